@@ -1,0 +1,50 @@
+# Helpers shared by every subsystem and test folder.
+
+# Warnings for our own code (generated code gets none of these).
+function(pendrel_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# pendrel_add_library(<name> [DEPS <targets>...])
+# Builds every .cpp/.h of the calling folder (and subfolders) into the static
+# library pendrel_<name>. DEPS are linked publicly: a subsystem may depend only
+# on the layers below it.
+function(pendrel_add_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(pendrel_${name} STATIC ${sources})
+    target_include_directories(pendrel_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(pendrel_${name} PUBLIC ${ARG_DEPS})
+    pendrel_warnings(pendrel_${name})
+endfunction()
+
+# pendrel_add_test(<name> SOURCES <files>... [LIBS <targets>...] [LABELS <labels>...])
+# Adds one QtTest executable to ctest. Every test runs headless, in UTC, with
+# its own temporary configuration directory and working directory (the test
+# main of tests/support sets them up; the environment here covers tools that
+# bypass it).
+function(pendrel_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE pendrel_testsupport Qt6::Test ${ARG_LIBS})
+    pendrel_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;PENDREL_TEST=1"
+        TIMEOUT 300)
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+endfunction()
+
+# pendrel_add_tests_in_folder(LIBS <targets>...)
+# Adds every tst_*.cpp of the calling folder as its own test executable.
+function(pendrel_add_tests_in_folder)
+    cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(test_source ${tests})
+        get_filename_component(test_name ${test_source} NAME_WE)
+        pendrel_add_test(${test_name} SOURCES ${test_source} LIBS ${ARG_LIBS} LABELS ${ARG_LABELS})
+    endforeach()
+endfunction()

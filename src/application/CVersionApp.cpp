@@ -1,0 +1,6 @@
+#include "CVersionApp.h"
+
+QString CVersionApp::getVersion()
+{
+    return QStringLiteral("1.8.0");
+}

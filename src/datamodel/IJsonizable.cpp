@@ -1,0 +1,3 @@
+#include "IJsonizable.h"
+
+IJsonizable::~IJsonizable() = default;

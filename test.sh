@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test tree (Debug, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test. Exits non-zero on failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+BUILD_DIR=${PENDREL_TEST_BUILD_DIR:-build-test}
+JOBS=$(nproc)
+
+cmake -S . -B "$BUILD_DIR" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug -DPENDREL_SANITIZE=ON -DPENDREL_BUILD_TESTS=ON >/dev/null
+cmake --build "$BUILD_DIR" --parallel "$JOBS"
+
+export QT_QPA_PLATFORM=offscreen
+export TZ=UTC
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/support/lsan.supp}
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+WORK_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_CONFIG_HOME" "$WORK_DIR"' EXIT
+
+cd "$BUILD_DIR"
+ctest --output-on-failure --parallel "$JOBS" "$@"
