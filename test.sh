@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 BUILD_DIR=${PENDREL_TEST_BUILD_DIR:-build-test}
-JOBS=$(nproc)
+JOBS=${PENDREL_JOBS:-$(nproc)}
 
 cmake -S . -B "$BUILD_DIR" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DPENDREL_SANITIZE=ON -DPENDREL_BUILD_TESTS=ON >/dev/null
