@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
+
+class QTranslator;
 
 // The application object: a holder of the program's long-lived objects and
 // process-wide values, as static members. It is never instantiated.
@@ -19,4 +22,18 @@ public:
     static QString defaultApplicationPath(const QString &executableName);
 
     static QString m_strApplicationPath;
+
+    // Language, locale and application font. A language is given by its
+    // English name or its code; the translation of a code is the resource
+    // ":/translations/<code>".
+    static QString loadLanguageSettings(const QString &language);
+    static QString convertToShortLanguageName(const QString &language);
+    static void setApplicationFont(const QString &code);
+    static void loadLocaleSettings(const QString &code);
+    static QString getApplicationLanguage();
+    static QLocale getApplicationLocale();
+
+    static QString m_applicationLanguage;
+    static QLocale m_applicationLocate;
+    static QTranslator *m_translator;
 };
