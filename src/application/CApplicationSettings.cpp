@@ -23,7 +23,9 @@ struct CommandLineOption
 class CommandLine
 {
 public:
-    explicit CommandLine(const QStringList &arguments) : m_arguments(arguments) {}
+    explicit CommandLine(const QStringList &arguments)
+        : m_arguments(arguments)
+    { }
 
     // Whether the option is given, and its value when it takes one.
     bool find(const CommandLineOption &option, QString *value = nullptr) const
@@ -48,14 +50,14 @@ private:
     QStringList m_arguments;
 };
 
-const CommandLineOption kHostOption{"--host", "-h", true};
-const CommandLineOption kPortOption{"--port", "-p", true};
-const CommandLineOption kLanguageOption{"--language", "-l", true};
-const CommandLineOption kQssOption{"--qss", "-q", true};
-const CommandLineOption kVersionOption{"--version", "-v", false};
-const CommandLineOption kResolutionOption{"--resolution", "-r", true};
-const CommandLineOption kWindowStateOption{"--windowState", "-ws", true};
-const CommandLineOption kNoWindowButtonOption{"--noWindowButton", "-nwb", false};
+const CommandLineOption kHostOption {"--host", "-h", true};
+const CommandLineOption kPortOption {"--port", "-p", true};
+const CommandLineOption kLanguageOption {"--language", "-l", true};
+const CommandLineOption kQssOption {"--qss", "-q", true};
+const CommandLineOption kVersionOption {"--version", "-v", false};
+const CommandLineOption kResolutionOption {"--resolution", "-r", true};
+const CommandLineOption kWindowStateOption {"--windowState", "-ws", true};
+const CommandLineOption kNoWindowButtonOption {"--noWindowButton", "-nwb", false};
 
 struct StartupSettings
 {
@@ -70,14 +72,11 @@ struct StartupSettings
 
     QMap<QString, QString> toMap() const
     {
-        return {{QStringLiteral("host"), host},
-                {QStringLiteral("port"), QString::number(port)},
-                {QStringLiteral("lang"), language},
-                {QStringLiteral("qss"), styleSheet},
-                {QStringLiteral("version"), version},
-                {QStringLiteral("resolution"), resolution},
-                {QStringLiteral("windowState"), QString::number(windowState)},
-                {QStringLiteral("noWindowButton"), QString::number(noWindowButton)}};
+        return {{QStringLiteral("host"), host}, {QStringLiteral("port"), QString::number(port)},
+            {QStringLiteral("lang"), language}, {QStringLiteral("qss"), styleSheet},
+            {QStringLiteral("version"), version}, {QStringLiteral("resolution"), resolution},
+            {QStringLiteral("windowState"), QString::number(windowState)},
+            {QStringLiteral("noWindowButton"), QString::number(noWindowButton)}};
     }
 };
 
@@ -100,12 +99,12 @@ bool isAcceptableStyleSheet(const QString &path)
 void readFromSettingsFile(StartupSettings &settings)
 {
     QString hostEntry;
-    CUtil::readSettings(hostEntry, settings.styleSheet, settings.language, CApplication::m_applicationGeometry,
-                        CApplication::m_applicationWindowStates);
+    CUtil::readSettings(hostEntry, settings.styleSheet, settings.language,
+        CApplication::m_applicationGeometry, CApplication::m_applicationWindowStates);
     applyHostEntry(hostEntry, settings);
     // Stores the defaults that were missing; the host entry is left alone.
-    CUtil::saveSettings(QString(), settings.styleSheet, settings.language, CApplication::m_applicationGeometry,
-                        CApplication::m_applicationWindowStates);
+    CUtil::saveSettings(QString(), settings.styleSheet, settings.language,
+        CApplication::m_applicationGeometry, CApplication::m_applicationWindowStates);
 }
 
 QString defaultHostEntry(int port)
@@ -124,8 +123,8 @@ void readHostAndPort(const CommandLine &commandLine, StartupSettings &settings)
         settings.host = hostValue;
     } else {
         const int storedDefaultPort = portGiven ? portValue.toInt() : CUtil::defaultPort();
-        applyHostEntry(CUtil::readSettingOption(CUtil::HostDefaultKey, defaultHostEntry(storedDefaultPort)),
-                       settings);
+        applyHostEntry(
+            CUtil::readSettingOption(CUtil::HostDefaultKey, defaultHostEntry(storedDefaultPort)), settings);
     }
     if (portGiven)
         settings.port = portValue.toInt();
@@ -138,7 +137,8 @@ void readLanguage(const CommandLine &commandLine, StartupSettings &settings)
             CUtil::saveSettingOption(CUtil::LanguageKey, settings.language);
         return;
     }
-    settings.language = CUtil::readSettingOption(CUtil::LanguageKey, QString::fromLatin1(CUtil::DefaultLanguage));
+    settings.language
+        = CUtil::readSettingOption(CUtil::LanguageKey, QString::fromLatin1(CUtil::DefaultLanguage));
     if (settings.language == QLatin1String(CUtil::DefaultLanguage))
         CUtil::saveSettingOption(CUtil::LanguageKey, settings.language);
 }
@@ -151,8 +151,8 @@ void readStyleSheet(const CommandLine &commandLine, StartupSettings &settings)
         CUtil::saveSettingOption(CUtil::StyleSheetKey, settings.styleSheet);
         return;
     }
-    settings.styleSheet =
-        CUtil::readSettingOption(CUtil::StyleSheetKey, QString::fromLatin1(CUtil::DefaultStyleSheet));
+    settings.styleSheet
+        = CUtil::readSettingOption(CUtil::StyleSheetKey, QString::fromLatin1(CUtil::DefaultStyleSheet));
     if (settings.styleSheet == QLatin1String(CUtil::DefaultStyleSheet))
         CUtil::saveSettingOption(CUtil::StyleSheetKey, settings.styleSheet);
 }

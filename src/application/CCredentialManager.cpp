@@ -4,9 +4,9 @@
 
 #include <QtDebug>
 
-CCredentialManager::CCredentialManager() : m_accessSettings(std::make_unique<CUserAccessSettings>())
-{
-}
+CCredentialManager::CCredentialManager()
+    : m_accessSettings(std::make_unique<CUserAccessSettings>())
+{ }
 
 CCredentialManager::~CCredentialManager() = default;
 
@@ -36,7 +36,8 @@ bool CCredentialManager::IsAllowed(const QString &group, AccessLevel level)
         return false;
     }
     // None and unknown role numbers get no more than an anonymous user.
-    const bool knownRole = m_userLevel >= toInt(UserRoles::Anonymous) && m_userLevel <= toInt(UserRoles::Administrator);
+    const bool knownRole
+        = m_userLevel >= toInt(UserRoles::Anonymous) && m_userLevel <= toInt(UserRoles::Administrator);
     const int role = knownRole ? m_userLevel : toInt(UserRoles::Anonymous);
     return role >= required;
 }

@@ -6,9 +6,10 @@
 #include <QStringList>
 #include <QtDebug>
 
-CSettings::CSettings(QObject *parent) : QObject(parent), m_document(new QDomDocument)
-{
-}
+CSettings::CSettings(QObject *parent)
+    : QObject(parent)
+    , m_document(new QDomDocument)
+{ }
 
 CSettings::~CSettings()
 {
@@ -87,8 +88,8 @@ bool CSettings::GetSettingAvailable(const QString &section, const QString &eleme
     return GetElement(section, element).hasAttribute(attribute);
 }
 
-void CSettings::SetSetting(const QString &section, const QString &element, const QString &attribute,
-                           const QString &value)
+void CSettings::SetSetting(
+    const QString &section, const QString &element, const QString &attribute, const QString &value)
 {
     GetElement(section, element).setAttribute(attribute, value);
 }
@@ -98,7 +99,8 @@ bool CSettings::GetSettingAsBool(const QString &section, const QString &element,
     return GetSetting(section, element, attribute) != QLatin1String("0");
 }
 
-void CSettings::SetSetting(const QString &section, const QString &element, const QString &attribute, bool value)
+void CSettings::SetSetting(
+    const QString &section, const QString &element, const QString &attribute, bool value)
 {
     SetSetting(section, element, attribute, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
@@ -108,13 +110,14 @@ int CSettings::GetSettingAsInt(const QString &section, const QString &element, c
     return GetSetting(section, element, attribute).toInt(nullptr, 10);
 }
 
-void CSettings::SetSetting(const QString &section, const QString &element, const QString &attribute, int value)
+void CSettings::SetSetting(
+    const QString &section, const QString &element, const QString &attribute, int value)
 {
     SetSetting(section, element, attribute, QString::number(value));
 }
 
-QByteArray CSettings::GetSettingAsByteArray(const QString &section, const QString &element,
-                                            const QString &attribute)
+QByteArray CSettings::GetSettingAsByteArray(
+    const QString &section, const QString &element, const QString &attribute)
 {
     QByteArray bytes;
     const QStringList fields = GetSetting(section, element, attribute).split(QLatin1Char('-'));
@@ -127,16 +130,16 @@ QByteArray CSettings::GetSettingAsByteArray(const QString &section, const QStrin
     return bytes;
 }
 
-void CSettings::SetSetting(const QString &section, const QString &element, const QString &attribute,
-                           const QByteArray &value)
+void CSettings::SetSetting(
+    const QString &section, const QString &element, const QString &attribute, const QByteArray &value)
 {
     SetSetting(section, element, attribute, QString::fromLatin1(value.toHex('-').toUpper()));
 }
 
 void CSettings::AddFormatting(QString &document)
 {
-    static const char *const names[] = {"player",     "automation", "contentBrowser", "ingest",  "showEditor",
-                                        "scheduler",  "monitoring", "logging",        "aboutTo"};
+    static const char *const names[] = {"player", "automation", "contentBrowser", "ingest", "showEditor",
+        "scheduler", "monitoring", "logging", "aboutTo"};
     for (const char *name : names)
         addComments(document, QString::fromLatin1(name));
 }

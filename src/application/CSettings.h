@@ -32,7 +32,8 @@ public:
     // The attribute's text; empty when absent.
     QString GetSetting(const QString &section, const QString &element, const QString &attribute);
     bool GetSettingAvailable(const QString &section, const QString &element, const QString &attribute);
-    void SetSetting(const QString &section, const QString &element, const QString &attribute, const QString &value);
+    void SetSetting(
+        const QString &section, const QString &element, const QString &attribute, const QString &value);
 
     // "0" is false; any other text, the empty one included, is true.
     bool GetSettingAsBool(const QString &section, const QString &element, const QString &attribute);
@@ -45,9 +46,10 @@ public:
     // Bytes as upper-case hexadecimal pairs joined by "-" ("0A-FF"). On
     // reading, each field that is a hexadecimal number gives its low eight
     // bits; other fields are skipped.
-    QByteArray GetSettingAsByteArray(const QString &section, const QString &element, const QString &attribute);
-    void SetSetting(const QString &section, const QString &element, const QString &attribute,
-                    const QByteArray &value);
+    QByteArray GetSettingAsByteArray(
+        const QString &section, const QString &element, const QString &attribute);
+    void SetSetting(
+        const QString &section, const QString &element, const QString &attribute, const QByteArray &value);
 
     // Puts a comment line "<!-- name related -->" above the first element of
     // each functionality area in a serialised access document.

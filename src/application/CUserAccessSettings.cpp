@@ -81,7 +81,9 @@ bool isAccessDocument(CSettings &settings)
 } // namespace
 
 CUserAccessSettings::CUserAccessSettings(QObject *parent)
-    : QObject(parent), m_filePath(accessFilePath()), m_settings(new CSettings(this))
+    : QObject(parent)
+    , m_filePath(accessFilePath())
+    , m_settings(new CSettings(this))
 {
     setUserAccessDefaultValue();
     if (m_filePath.isEmpty()) {
@@ -91,6 +93,9 @@ CUserAccessSettings::CUserAccessSettings(QObject *parent)
     const QFileInfo file(m_filePath);
     if (!file.exists()) {
         qWarning().noquote() << "Unable to open file: " + file.absoluteFilePath();
+        // Written at quit as an access document, even when nothing was asked.
+        QDomDocument &document = m_settings->document();
+        document.appendChild(document.createElement(QString::fromLatin1(kRoot)));
         m_writable = true;
         return;
     }
@@ -98,8 +103,8 @@ CUserAccessSettings::CUserAccessSettings(QObject *parent)
     if (!m_valid) {
         // Keep the administrator's file for repair; run on the built-in levels.
         qCritical().noquote() << "Access file " + file.absoluteFilePath()
-                                     + " is not a valid access document; built-in levels apply and the file "
-                                       "is left unchanged";
+                + " is not a valid access document; built-in levels apply and the file "
+                  "is left unchanged";
         m_settings->document() = QDomDocument();
         return;
     }
@@ -130,7 +135,8 @@ int CUserAccessSettings::GetFunctionalityGroupValue(const QString &attribute, co
     if (ok)
         return level;
     // A level that cannot be read must not open the group to everyone.
-    warnOnce(group, attribute, QStringLiteral("is not a number: \"%1\"; the built-in level applies").arg(text));
+    warnOnce(
+        group, attribute, QStringLiteral("is not a number: \"%1\"; the built-in level applies").arg(text));
     return getUserAccessValue(group, attribute);
 }
 
@@ -198,7 +204,8 @@ void CUserAccessSettings::setUserAccessDefaultValue()
 
 int CUserAccessSettings::getUserAccessValue(const QString &group, const QString &attribute)
 {
-    const QMap<QString, int> &defaults = attribute == QLatin1String(kRead) ? m_readDefaults : m_readWriteDefaults;
+    const QMap<QString, int> &defaults
+        = attribute == QLatin1String(kRead) ? m_readDefaults : m_readWriteDefaults;
     const auto found = defaults.constFind(group);
     if (found != defaults.constEnd())
         return found.value();

@@ -60,7 +60,7 @@ QList<HostInfoEntry> hostInfoEntries(QSettings &settings)
     settings.beginGroup(kHostInfoGroup);
     const QStringList keys = settings.childKeys();
     for (const QString &key : keys) {
-        HostInfoEntry entry{key, QString(), QString()};
+        HostInfoEntry entry {key, QString(), QString()};
         CUtil::splitHostEntry(settings.value(key).toString(), entry.host, entry.port);
         entries.append(entry);
     }
@@ -103,13 +103,15 @@ void CUtil::removeSettingOption(const QString &keyPath)
     settings.remove(keyPath);
 }
 
-void CUtil::readSettings(QString &hostEntryOut, QString &styleSheet, QString &language, QRect &geometry,
-                         int &windowState)
+void CUtil::readSettings(
+    QString &hostEntryOut, QString &styleSheet, QString &language, QRect &geometry, int &windowState)
 {
     QSettings settings = openStore();
-    hostEntryOut = settings.value(CUtil::HostDefaultKey, joinHostEntry(defaultHost(), QString::number(defaultPort())))
-                       .toString();
-    styleSheet = settings.value(CUtil::StyleSheetKey, QString::fromLatin1(CUtil::DefaultStyleSheet)).toString();
+    hostEntryOut
+        = settings.value(CUtil::HostDefaultKey, joinHostEntry(defaultHost(), QString::number(defaultPort())))
+              .toString();
+    styleSheet
+        = settings.value(CUtil::StyleSheetKey, QString::fromLatin1(CUtil::DefaultStyleSheet)).toString();
     language = settings.value(CUtil::LanguageKey, QString::fromLatin1(CUtil::DefaultLanguage)).toString();
 
     settings.beginGroup(kGeometryGroup);
@@ -121,7 +123,7 @@ void CUtil::readSettings(QString &hostEntryOut, QString &styleSheet, QString &la
 }
 
 void CUtil::saveSettings(const QString &hostEntryIn, const QString &styleSheet, const QString &language,
-                         const QRect &geometry, int windowState)
+    const QRect &geometry, int windowState)
 {
     if (!hostEntryIn.isEmpty()) {
         QString host;
@@ -204,7 +206,7 @@ bool CUtil::findHostInSettings(const QString &host, const QString &port)
     QSettings settings = openStore();
     const auto entries = hostInfoEntries(settings);
     return std::any_of(entries.begin(), entries.end(),
-                       [&](const HostInfoEntry &entry) { return entry.host == host && entry.port == port; });
+        [&](const HostInfoEntry &entry) { return entry.host == host && entry.port == port; });
 }
 
 QString CUtil::generateNewHostKey()

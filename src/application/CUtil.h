@@ -41,13 +41,13 @@ public:
     // Reads the default host entry ("host:port"), the style sheet path, the
     // language, the main window geometry and its window state, each with
     // its default.
-    static void readSettings(QString &hostEntry, QString &styleSheet, QString &language, QRect &geometry,
-                             int &windowState);
+    static void readSettings(
+        QString &hostEntry, QString &styleSheet, QString &language, QRect &geometry, int &windowState);
     // Writes each value that is set: a non-empty host entry (remembered and
     // made the default), style sheet and language, a non-empty geometry and
     // a window state other than 0.
     static void saveSettings(const QString &hostEntry, const QString &styleSheet, const QString &language,
-                             const QRect &geometry, int windowState);
+        const QRect &geometry, int windowState);
     static void saveApplicationGeometry(const QRect &geometry);
     static void saveApplicationWindowStates(int windowState);
 

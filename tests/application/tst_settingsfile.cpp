@@ -30,11 +30,9 @@ private slots:
     {
         for (int i = 1; i <= 6; ++i)
             QVERIFY(CUtil::updateHostSettings(QString("h%1").arg(i), "43758"));
-        QCOMPARE(hostInfo(), (SettingsContent{{"1", "h2:43758"},
-                                              {"2", "h3:43758"},
-                                              {"3", "h4:43758"},
-                                              {"4", "h5:43758"},
-                                              {"5", "h6:43758"}}));
+        QCOMPARE(hostInfo(),
+            (SettingsContent {{"1", "h2:43758"}, {"2", "h3:43758"}, {"3", "h4:43758"}, {"4", "h5:43758"},
+                {"5", "h6:43758"}}));
         QCOMPARE(CUtil::readSettingOption("Host-Default/Host"), QString("h6:43758"));
     }
 
@@ -54,7 +52,7 @@ private slots:
     void hostCarriesItsPort()
     {
         QVERIFY(CUtil::updateHostSettings("media:5000", "43758"));
-        QCOMPARE(hostInfo(), (SettingsContent{{"0", "media:5000"}}));
+        QCOMPARE(hostInfo(), (SettingsContent {{"0", "media:5000"}}));
         QCOMPARE(CUtil::readSettingOption("Host-Default/Host"), QString("media:5000"));
     }
 
@@ -64,7 +62,7 @@ private slots:
         CUtil::updateHostSettings("b", "1");
         CUtil::updateHostSettings("a", "2");
         QVERIFY(CUtil::removeHostSettings("a", "9"));
-        QCOMPARE(hostInfo(), (SettingsContent{{"1", "b:1"}}));
+        QCOMPARE(hostInfo(), (SettingsContent {{"1", "b:1"}}));
         QVERIFY(!CUtil::removeHostSettings("a", "1"));
     }
 
@@ -73,13 +71,13 @@ private slots:
     {
         QVERIFY(CUtil::updateHostSettings("[::1]", "43758"));
         QVERIFY(CUtil::updateHostSettings("[fe80::2]:5000", "43758"));
-        QCOMPARE(hostInfo(), (SettingsContent{{"0", "[::1]:43758"}, {"1", "[fe80::2]:5000"}}));
+        QCOMPARE(hostInfo(), (SettingsContent {{"0", "[::1]:43758"}, {"1", "[fe80::2]:5000"}}));
         QVERIFY(CUtil::findHostInSettings("[::1]", "43758"));
-        QCOMPARE(CUtil::getHostAddressListFromSettingsFile(), (QStringList{"[::1]", "[fe80::2]"}));
+        QCOMPARE(CUtil::getHostAddressListFromSettingsFile(), (QStringList {"[::1]", "[fe80::2]"}));
         QCOMPARE(CUtil::getHostInfoListFromSettingsFile(),
-                 (QMap<QString, QString>{{"[::1]", "43758"}, {"[fe80::2]", "5000"}}));
+            (QMap<QString, QString> {{"[::1]", "43758"}, {"[fe80::2]", "5000"}}));
         QVERIFY(CUtil::removeHostSettings("[::1]", QString()));
-        QCOMPARE(hostInfo(), (SettingsContent{{"1", "[fe80::2]:5000"}}));
+        QCOMPARE(hostInfo(), (SettingsContent {{"1", "[fe80::2]:5000"}}));
     }
 
     void splitEntry_data()
@@ -87,14 +85,30 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("port");
-        QTest::newRow("host and port") << "media:43758" << "media" << "43758";
-        QTest::newRow("no port") << "media" << "media" << "";
-        QTest::newRow("empty port") << "media:" << "media:" << "";
-        QTest::newRow("port not digits") << "media:12ab" << "media:12ab" << "";
-        QTest::newRow("bracketed with port") << "[::1]:43758" << "[::1]" << "43758";
-        QTest::newRow("bracketed without port") << "[::1]" << "[::1]" << "";
-        QTest::newRow("bare address stored with port") << "::1:43758" << "::1" << "43758";
-        QTest::newRow("no host") << ":5000" << "" << "5000";
+        QTest::newRow("host and port") << "media:43758"
+                                       << "media"
+                                       << "43758";
+        QTest::newRow("no port") << "media"
+                                 << "media"
+                                 << "";
+        QTest::newRow("empty port") << "media:"
+                                    << "media:"
+                                    << "";
+        QTest::newRow("port not digits") << "media:12ab"
+                                         << "media:12ab"
+                                         << "";
+        QTest::newRow("bracketed with port") << "[::1]:43758"
+                                             << "[::1]"
+                                             << "43758";
+        QTest::newRow("bracketed without port") << "[::1]"
+                                                << "[::1]"
+                                                << "";
+        QTest::newRow("bare address stored with port") << "::1:43758"
+                                                       << "::1"
+                                                       << "43758";
+        QTest::newRow("no host") << ":5000"
+                                 << ""
+                                 << "5000";
     }
     void splitEntry()
     {
@@ -112,7 +126,7 @@ private slots:
     void hostListInKeyTextOrder()
     {
         PendrelTest::writeSettingsFile({{"Host-Info/2", "two:1"}, {"Host-Info/10", "ten:1"}});
-        QCOMPARE(CUtil::getHostAddressListFromSettingsFile(), (QStringList{"ten", "two"}));
+        QCOMPARE(CUtil::getHostAddressListFromSettingsFile(), (QStringList {"ten", "two"}));
         QCOMPARE(CUtil::generateNewHostKey(), QString("11"));
     }
 
@@ -120,17 +134,12 @@ private slots:
     // so the list stays at five entries.
     void handEditedKeysArePruned()
     {
-        PendrelTest::writeSettingsFile({{"Host-Info/x", "x:1"},
-                                        {"Host-Info/007", "seven:1"},
-                                        {"Host-Info/3", "three:1"},
-                                        {"Host-Info/4", "four:1"},
-                                        {"Host-Info/5", "five:1"}});
+        PendrelTest::writeSettingsFile({{"Host-Info/x", "x:1"}, {"Host-Info/007", "seven:1"},
+            {"Host-Info/3", "three:1"}, {"Host-Info/4", "four:1"}, {"Host-Info/5", "five:1"}});
         QVERIFY(CUtil::updateHostSettings("new", "1"));
-        QCOMPARE(hostInfo(), (SettingsContent{{"007", "seven:1"},
-                                              {"3", "three:1"},
-                                              {"4", "four:1"},
-                                              {"5", "five:1"},
-                                              {"8", "new:1"}}));
+        QCOMPARE(hostInfo(),
+            (SettingsContent {
+                {"007", "seven:1"}, {"3", "three:1"}, {"4", "four:1"}, {"5", "five:1"}, {"8", "new:1"}}));
         for (int i = 0; i < 10; ++i)
             CUtil::updateHostSettings(QString("more%1").arg(i), "1");
         QCOMPARE(hostInfo().size(), 5);
@@ -159,15 +168,11 @@ private slots:
         QCOMPARE(PendrelTest::readSettingsFile(), SettingsContent());
 
         CUtil::saveSettings("media:5000", "/a.qss", "de", QRect(1, 2, 3, 4), 8);
-        QCOMPARE(PendrelTest::readSettingsFile(), (SettingsContent{{"Host-Default/Host", "media:5000"},
-                                                                   {"Host-Info/0", "media:5000"},
-                                                                   {"QSS-Info/Path", "/a.qss"},
-                                                                   {"Language-Info/Language", "de"},
-                                                                   {"MainWindow-Geometry/X", "1"},
-                                                                   {"MainWindow-Geometry/Y", "2"},
-                                                                   {"MainWindow-Geometry/W", "3"},
-                                                                   {"MainWindow-Geometry/H", "4"},
-                                                                   {"MainWindow-State/States", "8"}}));
+        QCOMPARE(PendrelTest::readSettingsFile(),
+            (SettingsContent {{"Host-Default/Host", "media:5000"}, {"Host-Info/0", "media:5000"},
+                {"QSS-Info/Path", "/a.qss"}, {"Language-Info/Language", "de"}, {"MainWindow-Geometry/X", "1"},
+                {"MainWindow-Geometry/Y", "2"}, {"MainWindow-Geometry/W", "3"},
+                {"MainWindow-Geometry/H", "4"}, {"MainWindow-State/States", "8"}}));
     }
 
     void optionWrittenAsTextAndRemoved()

@@ -7,7 +7,8 @@ namespace PendrelTest {
 namespace {
 QSettings openStore()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorna"), QStringLiteral("Pendrel"));
+    return QSettings(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorna"), QStringLiteral("Pendrel"));
 }
 } // namespace
 
