@@ -26,6 +26,9 @@ public:
     static constexpr const char *HostDefaultKey = "Host-Default/Host";
     static constexpr const char *StyleSheetKey = "QSS-Info/Path";
     static constexpr const char *LanguageKey = "Language-Info/Language";
+    // Seconds between the scheduler's auto-saves; no default (the scheduler
+    // page writes 3 when it reads an empty value).
+    static constexpr const char *SchedulerAutoSaveIntervalKey = "Scheduler-Preferences/AutoSaveTimeInterval";
     static constexpr const char *DefaultStyleSheet = ":/qss/basicwidgetstyle";
     static constexpr const char *DefaultLanguage = "en";
 

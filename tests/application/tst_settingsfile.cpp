@@ -177,7 +177,7 @@ private slots:
 
     void optionWrittenAsTextAndRemoved()
     {
-        CUtil::saveSettingOption("Scheduler-Preferences/AutoSaveTimeInterval", 3);
+        CUtil::saveSettingOption(CUtil::SchedulerAutoSaveIntervalKey, 3);
         QCOMPARE(CUtil::readSettingOption("Scheduler-Preferences/AutoSaveTimeInterval"), QString("3"));
         CUtil::removeSettingOption("Scheduler-Preferences/AutoSaveTimeInterval");
         QCOMPARE(CUtil::readSettingOption("Scheduler-Preferences/AutoSaveTimeInterval", 7), QString("7"));
