@@ -1,12 +1,10 @@
 #include "CInputClip.h"
 
+#include "CContentValidity.h"
+
 QString CInputClip::getDurationInTimeFormat() const
 {
-    const quint32 ms = quint32(m_durationInMilliseconds);
-    return QStringLiteral("%1:%2:%3")
-        .arg(ms / 3600000)
-        .arg((ms % 3600000) / 60000)
-        .arg((ms % 60000) / 1000);
+    return CContentValidity::durationToTimeFormat(quint32(m_durationInMilliseconds));
 }
 
 QMap<QString, QVariant> CInputClip::toJsonVariantMap()

@@ -1,5 +1,6 @@
 #include "CScheduledShowsInformation.h"
 
+#include "CDataUtil.h"
 #include "TRecordList.h"
 
 namespace {
@@ -16,10 +17,23 @@ void CScheduledShowsInformation::addShowToSchedule(const CScheduledShowInfo &ent
     m_schedule.insert(entry.getShowStartTime(), entry);
 }
 
+void CScheduledShowsInformation::addShowToSchedule(const CShowInfo *show, qint32 &start, bool snap)
+{
+    if (!show)
+        return;
+    if (snap)
+        start = CDataUtil::saturateToInt32(snappedStart(start));
+
+    CScheduledShowInfo entry;
+    entry.setShowId(show->getId());
+    entry.setShowTitle(show->getTitle());
+    entry.setDurationInSeconds(quint32(show->getDurationInMilliseconds() / 1000));
+    entry.setShowStartTime(quint32(start));
+    addShowToSchedule(entry);
+}
+
 qint64 CScheduledShowsInformation::snappedStart(qint64 start) const
 {
-    // Only the first entry, in schedule order, that ends after the start is
-    // looked at; the moved start is not tested again.
     for (const CScheduledShowInfo &entry : m_schedule) {
         const qint64 end = endOf(entry);
         if (end <= start)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CScheduledShowInfo.h"
+#include "CShowInfo.h"
 #include "IJsonizable.h"
 
 #include <QList>
@@ -21,6 +22,13 @@ public:
 
     // Inserts a copy under the entry's start.
     void addShowToSchedule(const CScheduledShowInfo &entry);
+    // Inserts a new entry for the show (its duration in whole seconds) at
+    // start. With snap set, a start that falls inside a performance first
+    // moves to the first whole minute strictly after that performance's end,
+    // and the moved start is written back. Only the first performance, in
+    // schedule order, that ends after start is looked at; the moved start is
+    // not tested again. A null show adds nothing.
+    void addShowToSchedule(const CShowInfo *show, qint32 &start, bool snap);
 
     // Appends a copy of every entry starting exactly at start, in schedule
     // order (the list is not cleared); false when there is none.
@@ -46,8 +54,6 @@ public:
     void fromJsonVariantMap(const QMap<QString, QVariant> &map) override;
 
 private:
-    // A start inside an entry moves to the first whole minute after that
-    // entry's end (see the show overload of addShowToSchedule).
     qint64 snappedStart(qint64 start) const;
 
     QMultiMap<quint32, CScheduledShowInfo> m_schedule;
