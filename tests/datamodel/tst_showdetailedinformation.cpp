@@ -437,6 +437,22 @@ private slots:
         QCOMPARE(rows(moved), QStringList{}); // NOLINT(bugprone-use-after-move): moved-from is empty
     }
 
+    // Qt containers copy their elements through const references.
+    void travelsInQtContainers()
+    {
+        const CShowDetailedInformation show = showWithCues();
+        QList<CShowDetailedInformation> shows{show};
+        shows.append(show);
+        shows.resize(8);
+        shows.removeFirst();
+        QCOMPARE(rows(shows.first()), rows(show));
+        QCOMPARE(cuesAt(shows.first(), 1), cuesAt(show, 1));
+
+        QList<CClipItem> clips{*show.getClips()->value(1)};
+        clips.prepend(CClipItem());
+        QCOMPARE(cues(clips.last()), cuesAt(show, 1));
+    }
+
     void selfAssignmentKeepsEverything()
     {
         CShowDetailedInformation show = showWithCues();
