@@ -2,7 +2,6 @@
 
 #include <QList>
 
-#include <iterator>
 #include <utility>
 
 // Moves behave as copies do (a new show starts with rowAddedAtIndex -1 and no

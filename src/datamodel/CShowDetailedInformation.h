@@ -21,7 +21,8 @@
 // getClipCount() counts the clips minus one: the number of real clips there.
 //
 // Copies are deep. A copy starts with rowAddedAtIndex -1 and no show
-// document; the target of an assignment keeps its own.
+// document; the target of an assignment keeps its own. Moves follow the same
+// rules, without copying the clips.
 class CShowDetailedInformation : public IJsonizable
 {
 public:
