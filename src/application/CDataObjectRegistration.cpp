@@ -1,6 +1,7 @@
 #include "CDataObjectRegistration.h"
 
 #include "CCplInformation.h"
+#include "CCueInformation.h"
 #include "CDeleteItem.h"
 #include "CErrorMessageInformation.h"
 #include "CErrorMessageMap.h"
@@ -8,7 +9,10 @@
 #include "CExternalStorageParsingInformation.h"
 #include "CFileSystemCheckStatus.h"
 #include "CIngestJobInformation.h"
+#include "CInputClipInformation.h"
 #include "CKdmInformation.h"
+#include "CLiveIpStreamingDetectionSource.h"
+#include "CLiveIpStreamingDetectionStatus.h"
 #include "CMainStatus.h"
 #include "CMonitoringInformation.h"
 #include "CParsingReport.h"
@@ -20,7 +24,10 @@
 #include "CProjectorMacroInformation.h"
 #include "CProjectorStatus.h"
 #include "CRAIDStatus.h"
+#include "CScheduledShowsInformation.h"
+#include "CShowDetailedInformation.h"
 #include "CShowInformation.h"
+#include "CSpecialClipInformation.h"
 #include "CStorageStatus.h"
 #include "CUserInformation.h"
 #include "CUserLogInformation.h"
@@ -32,16 +39,23 @@ void CDataObjectRegistration::registerDataObjects()
     qRegisterMetaType<CUserInfo>("CUserInfo");
     qRegisterMetaType<CUserInformation>("CUserInformation");
     qRegisterMetaType<CShowInformation>("CShowInformation");
+    qRegisterMetaType<CScheduledShowInfo>("CScheduledShowInfo");
+    qRegisterMetaType<CScheduledShowsInformation>("CScheduledShowsInformation");
     qRegisterMetaType<CCplInformation>("CCplInformation");
     qRegisterMetaType<CCplInfo>("CCplInfo");
     qRegisterMetaType<CShowInfo>("CShowInfo");
     qRegisterMetaType<CShowInfo>("CShowItem");
+    qRegisterMetaType<CShowDetailedInformation>("CShowDetailedInformation");
     qRegisterMetaType<CExternalStorageParsingInformation>("CExternalStorageParsingInformation");
     qRegisterMetaType<CExternalStorageInformation>("CExternalStorageInformation");
     qRegisterMetaType<CIngestJobInformation>("CIngestJobInformation");
     qRegisterMetaType<CKdmInformation>("CKdmInformation");
+    qRegisterMetaType<CSpecialClipInformation>("CSpecialClipInformation");
+    qRegisterMetaType<CSpecialClipInfo>("CSpecialClipInfo");
     qRegisterMetaType<CMainStatus>("CMainStatus");
     qRegisterMetaType<CPlayerStatus>("CPlayerStatus");
+    qRegisterMetaType<CCueInformation>("CCueInformation");
+    qRegisterMetaType<CCueInfo>("CCueInfo");
     qRegisterMetaType<CProductInformation>("CProductInformation");
     qRegisterMetaType<CMonitoringInformation>("CMonitoringInformation");
     qRegisterMetaType<CUserLogInformation>("CUserLogInformation");
@@ -58,4 +72,8 @@ void CDataObjectRegistration::registerDataObjects()
     qRegisterMetaType<DeleteItemList>("DeleteItemMap");
     qRegisterMetaType<ContentDelErrorMap>("ContentDelErrorMap");
     qRegisterMetaType<CRAIDStatus>("CRAIDStatus");
+    qRegisterMetaType<CInputClipInformation>("CInputClipInformation");
+    qRegisterMetaType<CInputClip>("CInputClip");
+    qRegisterMetaType<CLiveIpStreamingDetectionSource>("CLiveIpStreamingDetectionSource");
+    qRegisterMetaType<CLiveIpStreamingDetectionStatus>("CLiveIpStreamingDetectionStatus");
 }

@@ -1,4 +1,5 @@
 #include "CCplInformation.h"
+#include "CCueInformation.h"
 #include "CDataObjectRegistration.h"
 #include "CDeleteItem.h"
 #include "CErrorMessageInformation.h"
@@ -7,7 +8,10 @@
 #include "CExternalStorageParsingInformation.h"
 #include "CFileSystemCheckStatus.h"
 #include "CIngestJobInformation.h"
+#include "CInputClipInformation.h"
 #include "CKdmInformation.h"
+#include "CLiveIpStreamingDetectionSource.h"
+#include "CLiveIpStreamingDetectionStatus.h"
 #include "CMainStatus.h"
 #include "CMonitoringInformation.h"
 #include "CParsingReport.h"
@@ -19,7 +23,10 @@
 #include "CProjectorMacroInformation.h"
 #include "CProjectorStatus.h"
 #include "CRAIDStatus.h"
+#include "CScheduledShowsInformation.h"
+#include "CShowDetailedInformation.h"
 #include "CShowInformation.h"
+#include "CSpecialClipInformation.h"
 #include "CStorageStatus.h"
 #include "CUserInformation.h"
 #include "CUserLogInformation.h"
@@ -150,6 +157,69 @@ CMonitoringInformation sampleMonitoring()
     return monitoring;
 }
 
+// A show of two clips, the second with two cues.
+CShowDetailedInformation sampleShowWithClipsAndCues()
+{
+    CShowDetailedInformation show;
+    show.setId("urn:show:2");
+    show.setContentTitleText("Matinee");
+    CClipItem black;
+    black.setClipType(ClipType::BlackClip);
+    black.setDurationInMilliSeconds(10000);
+    show.addClipItem(0, black);
+    CClipItem feature;
+    feature.setClipType(ClipType::CplClip);
+    feature.setId("urn:cpl:1");
+    feature.setDurationInMilliSeconds(7200000);
+    show.addClipItem(1, feature);
+    CCueItem lightsDown;
+    lightsDown.setTitle("lights down");
+    lightsDown.setOffsetInMilliSeconds(0);
+    show.addCueItem(1, lightsDown);
+    CCueItem lightsUp;
+    lightsUp.setTitle("lights up");
+    lightsUp.setOffsetInMilliSeconds(7190000);
+    show.addCueItem(1, lightsUp);
+    return show;
+}
+
+CScheduledShowInfo sampleScheduledShow()
+{
+    CScheduledShowInfo entry;
+    entry.setShowId("urn:show:1");
+    entry.setShowTitle("Evening");
+    entry.setShowStartTime(1700003600);
+    entry.setDurationInSeconds(5400);
+    return entry;
+}
+
+CCueInfo sampleCue()
+{
+    CCueInfo cue;
+    cue.setTitle("lights down");
+    cue.setGroupTitle("house");
+    cue.setIsAvailableToUser(true);
+    return cue;
+}
+
+CSpecialClipInfo sampleSpecialClip()
+{
+    CSpecialClipInfo clip;
+    clip.setId("black-10s");
+    clip.setClipType(ClipType::BlackClip);
+    clip.setDurationInMilliseconds(10000);
+    return clip;
+}
+
+CInputClip sampleInputClip()
+{
+    CInputClip clip;
+    clip.setTitle("Live");
+    clip.setSourceIpAddress("239.1.1.1");
+    clip.setSourcePort(5000);
+    return clip;
+}
+
 DeleteItemList sampleDeleteItems()
 {
     CDeleteItem item;
@@ -161,35 +231,49 @@ DeleteItemList sampleDeleteItems()
     return {item};
 }
 
-const char *const registeredNames[] = {"CUserInfo",
-                                       "CUserInformation",
-                                       "CShowInformation",
-                                       "CCplInformation",
-                                       "CCplInfo",
-                                       "CShowInfo",
-                                       "CShowItem",
-                                       "CExternalStorageParsingInformation",
-                                       "CExternalStorageInformation",
-                                       "CIngestJobInformation",
-                                       "CKdmInformation",
-                                       "CMainStatus",
-                                       "CPlayerStatus",
-                                       "CProductInformation",
-                                       "CMonitoringInformation",
-                                       "CUserLogInformation",
-                                       "CErrorMessageMap",
-                                       "CProjectorMacroInformation",
-                                       "CErrorMessageInformation",
-                                       "CPlayerRecoveryInformation",
-                                       "CProjectorStatus",
-                                       "CStorageStatus",
-                                       "CParsingReport",
-                                       "CFileSystemCheckStatus",
-                                       "CProjectorLensInformation",
-                                       "CProjectorLightOutputMode",
-                                       "DeleteItemMap",
-                                       "ContentDelErrorMap",
-                                       "CRAIDStatus"};
+// Every registered name, in the order of registration.
+const char *const registeredNames[] = {
+    "CUserInfo",
+    "CUserInformation",
+    "CShowInformation",
+    "CScheduledShowInfo",
+    "CScheduledShowsInformation",
+    "CCplInformation",
+    "CCplInfo",
+    "CShowInfo",
+    "CShowItem",
+    "CShowDetailedInformation",
+    "CExternalStorageParsingInformation",
+    "CExternalStorageInformation",
+    "CIngestJobInformation",
+    "CKdmInformation",
+    "CSpecialClipInformation",
+    "CSpecialClipInfo",
+    "CMainStatus",
+    "CPlayerStatus",
+    "CCueInformation",
+    "CCueInfo",
+    "CProductInformation",
+    "CMonitoringInformation",
+    "CUserLogInformation",
+    "CErrorMessageMap",
+    "CProjectorMacroInformation",
+    "CErrorMessageInformation",
+    "CPlayerRecoveryInformation",
+    "CProjectorStatus",
+    "CStorageStatus",
+    "CParsingReport",
+    "CFileSystemCheckStatus",
+    "CProjectorLensInformation",
+    "CProjectorLightOutputMode",
+    "DeleteItemMap",
+    "ContentDelErrorMap",
+    "CRAIDStatus",
+    "CInputClipInformation",
+    "CInputClip",
+    "CLiveIpStreamingDetectionSource",
+    "CLiveIpStreamingDetectionStatus",
+};
 
 template <typename T>
 void addRow(const char *name, const T &value)
@@ -214,16 +298,23 @@ public slots:
     PENDREL_RECEIVE_SLOT(CUserInfo)
     PENDREL_RECEIVE_SLOT(CUserInformation)
     PENDREL_RECEIVE_SLOT(CShowInformation)
+    PENDREL_RECEIVE_SLOT(CScheduledShowInfo)
+    PENDREL_RECEIVE_SLOT(CScheduledShowsInformation)
     PENDREL_RECEIVE_SLOT(CCplInformation)
     PENDREL_RECEIVE_SLOT(CCplInfo)
     PENDREL_RECEIVE_SLOT(CShowInfo)
     PENDREL_RECEIVE_SLOT(CShowItem)
+    PENDREL_RECEIVE_SLOT(CShowDetailedInformation)
     PENDREL_RECEIVE_SLOT(CExternalStorageParsingInformation)
     PENDREL_RECEIVE_SLOT(CExternalStorageInformation)
     PENDREL_RECEIVE_SLOT(CIngestJobInformation)
     PENDREL_RECEIVE_SLOT(CKdmInformation)
+    PENDREL_RECEIVE_SLOT(CSpecialClipInformation)
+    PENDREL_RECEIVE_SLOT(CSpecialClipInfo)
     PENDREL_RECEIVE_SLOT(CMainStatus)
     PENDREL_RECEIVE_SLOT(CPlayerStatus)
+    PENDREL_RECEIVE_SLOT(CCueInformation)
+    PENDREL_RECEIVE_SLOT(CCueInfo)
     PENDREL_RECEIVE_SLOT(CProductInformation)
     PENDREL_RECEIVE_SLOT(CMonitoringInformation)
     PENDREL_RECEIVE_SLOT(CUserLogInformation)
@@ -240,6 +331,10 @@ public slots:
     PENDREL_RECEIVE_SLOT(DeleteItemMap)
     PENDREL_RECEIVE_SLOT(ContentDelErrorMap)
     PENDREL_RECEIVE_SLOT(CRAIDStatus)
+    PENDREL_RECEIVE_SLOT(CInputClipInformation)
+    PENDREL_RECEIVE_SLOT(CInputClip)
+    PENDREL_RECEIVE_SLOT(CLiveIpStreamingDetectionSource)
+    PENDREL_RECEIVE_SLOT(CLiveIpStreamingDetectionStatus)
 
 private:
     void store(const QVariant &value)
@@ -334,19 +429,41 @@ private slots:
         disk.setSizeInBytes(quint64(1) << 63);
         raid.addHDDStatus(&disk);
 
+        CScheduledShowsInformation schedule;
+        schedule.addShowToSchedule(sampleScheduledShow());
+        CSpecialClipInformation specialClips;
+        specialClips.addSpecialClip(sampleSpecialClip());
+        CCueInformation cues;
+        cues.addCueInfo(sampleCue());
+        CInputClipInformation inputs;
+        inputs.addInputClip(sampleInputClip());
+        CLiveIpStreamingDetectionSource source;
+        source.setSourceIpAddress("239.1.1.1");
+        source.setSourcePort(5000);
+        CLiveIpStreamingDetectionStatus detection;
+        detection.setIsRunning(true);
+        detection.setVideoPIDList({"256"});
+
         addRow("CUserInfo", user);
         addRow("CUserInformation", users);
         addRow("CShowInformation", shows);
+        addRow("CScheduledShowInfo", sampleScheduledShow());
+        addRow("CScheduledShowsInformation", schedule);
         addRow("CCplInformation", cpls);
         addRow("CCplInfo", cpl);
         addRow("CShowInfo", show);
         addRow("CShowItem", show);
+        addRow("CShowDetailedInformation", sampleShowWithClipsAndCues());
         addRow("CExternalStorageParsingInformation", sampleParsing());
         addRow("CExternalStorageInformation", storages);
         addRow("CIngestJobInformation", jobs);
         addRow("CKdmInformation", kdms);
+        addRow("CSpecialClipInformation", specialClips);
+        addRow("CSpecialClipInfo", sampleSpecialClip());
         addRow("CMainStatus", sampleMainStatus());
         addRow("CPlayerStatus", samplePlayerStatus());
+        addRow("CCueInformation", cues);
+        addRow("CCueInfo", sampleCue());
         addRow("CProductInformation", product);
         addRow("CMonitoringInformation", sampleMonitoring());
         addRow("CUserLogInformation", logs);
@@ -363,6 +480,10 @@ private slots:
         addRow("DeleteItemMap", sampleDeleteItems());
         addRow("ContentDelErrorMap", ContentDelErrorMap{{"urn:cpl:1", {12, 40}}, {"urn:kdm:1", {}}});
         addRow("CRAIDStatus", raid);
+        addRow("CInputClipInformation", inputs);
+        addRow("CInputClip", sampleInputClip());
+        addRow("CLiveIpStreamingDetectionSource", source);
+        addRow("CLiveIpStreamingDetectionStatus", detection);
     }
     void queuedFromWorkerThread()
     {
