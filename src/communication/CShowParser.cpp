@@ -129,8 +129,11 @@ void CShowParser::parseClipElement(const QDomElement &clipElement, unsigned int 
         parseCueListElement(cueList);
 
     m_show->addClipItem(row, clip);
-    for (const CCueItem &cue : qAsConst(m_cues))
-        m_show->addCueItem(row, cue);
+    // The clip files a cue before those already at its offset: filing from
+    // the last to the first keeps cues that share an offset in document
+    // order, so that reading and writing a show does not reorder them.
+    for (auto cue = m_cues.crbegin(); cue != m_cues.crend(); ++cue)
+        m_show->addCueItem(row, *cue);
     m_cues.clear();
 }
 

@@ -17,8 +17,8 @@ class CShowDetailedInformation;
 //
 // Children may come in any order; unknown nodes are skipped and missing
 // elements leave the record's defaults. A clip without "Type" has clip type
-// 0. Cues are kept in offset order; a cue's status, id and expected duration
-// are not kept.
+// 0. Cues are kept in offset order, cues sharing an offset in document
+// order; a cue's status, id and expected duration are not kept.
 class CShowParser : public CXmlDocumentParser
 {
 public:
