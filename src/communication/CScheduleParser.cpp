@@ -43,9 +43,17 @@ void CScheduleParser::parseScheduleElement(const QDomElement &root)
 {
     if (!m_schedule)
         return;
+    m_shows.clear();
     for (QDomElement showList = root.firstChildElement(QStringLiteral("ScheduledShows")); !showList.isNull();
          showList = showList.nextSiblingElement(QStringLiteral("ScheduledShows")))
         parseScheduleListElement(showList);
+    // The schedule files an entry before those already at its start: adding
+    // from the last to the first keeps entries that share a start in
+    // document order, so that reading and writing a schedule does not
+    // reorder them.
+    for (auto show = m_shows.crbegin(); show != m_shows.crend(); ++show)
+        m_schedule->addShowToSchedule(*show);
+    m_shows.clear();
 }
 
 void CScheduleParser::parseScheduleListElement(const QDomElement &showList)
@@ -68,5 +76,5 @@ void CScheduleParser::parseShowElement(const QDomElement &showElement)
         return;
     }
     fields.show.setShowStartTime(CDataUtil::shiftByOffset(start, qint64(m_offsetInSeconds)));
-    m_schedule->addShowToSchedule(fields.show);
+    m_shows.append(fields.show);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "CScheduledShowInfo.h"
 #include "CXmlDocumentParser.h"
+
+#include <QList>
 
 class CScheduledShowsInformation;
 
 // Reads an "SmsSchedule" document into a CScheduledShowsInformation. The
 // schedule is not cleared: every "ScheduledShow" of every "ScheduledShows"
-// element is added under its start, in document order, shows with equal
-// starts all kept. The "CoveredTimeRange" is not read. Shows travel by
+// element is added under its start, shows with equal starts all kept, in
+// document order. The "CoveredTimeRange" is not read. Shows travel by
 // title: entries read have no show id.
 //
 // Start dates are read as "yyyy-MM-ddTHH:mm:ss" in UTC, with an optional
@@ -30,4 +33,5 @@ private:
 
     CScheduledShowsInformation *m_schedule;
     int m_offsetInSeconds;
+    QList<CScheduledShowInfo> m_shows; // read, not yet added
 };
