@@ -233,7 +233,8 @@ public:
     static QString getIngestJobStateStr(IngestJobState state);
 
     // ---------------------------------------------------------------------
-    // HTML rendering of list rows (CUtilHtml.cpp, CUtilHtmlRows.cpp)
+    // HTML rendering of list rows (CUtilHtml.cpp, CUtilHtmlRows.cpp,
+    // CUtilClipRows.cpp)
     //
     // Every text taken from a record, the server or external storage is
     // escaped with formatForHTML before it goes into the markup, so it is
