@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QLocale>
+#include <QMap>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QTranslator;
 
@@ -36,4 +39,21 @@ public:
     static QString m_applicationLanguage;
     static QLocale m_applicationLocate;
     static QTranslator *m_translator;
+    // Start-up settings (CApplicationSettings.cpp).
+    //
+    // The settings map of one run, with the keys "host", "port", "lang",
+    // "qss", "version", "resolution", "windowState" and "noWindowButton",
+    // built from the program's arguments or, when there are none besides the
+    // program's name, from the settings file. The settings file is brought up
+    // to date on the way. Needs the Qt application object.
+    static QMap<QString, QString> initializeApplicationSettings();
+    // The same over a given argument list (the program's name first).
+    static QMap<QString, QString> initializeApplicationSettings(const QStringList &arguments);
+    // The main window's placement read from the settings file at the start of
+    // the run: a null rectangle and 2 (maximised) when it was not read.
+    static QRect getApplicationGeometry();
+    static int getApplicationWindowStates();
+
+    static QRect m_applicationGeometry;
+    static int m_applicationWindowStates;
 };

@@ -1,10 +1,10 @@
 // The language, locale and application font operations of CApplication.
 #include "CApplication.h"
+#include "CUtil.h"
 #include "CCustomMessageBox.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QSettings>
 #include <QTranslator>
 
 QString CApplication::m_applicationLanguage;
@@ -41,12 +41,9 @@ const QString kChineseJapaneseFont = QStringLiteral("hanwang");
 // that no font engine data outlives a Qt application object.
 QString g_defaultApplicationFont;
 
-// TODO(settings): read through CUtil::readSettingOption("Language-Info/Language", "en").
 QString readStoredLanguage()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorna"),
-                       QStringLiteral("Pendrel"));
-    return settings.value(QStringLiteral("Language-Info/Language"), kEnglish).toString();
+    return CUtil::readSettingOption(QString::fromLatin1(CUtil::LanguageKey), kEnglish);
 }
 
 // The fonts of the language table are not installed under their own names on

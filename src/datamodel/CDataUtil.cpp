@@ -2,6 +2,7 @@
 
 #include "CDateTime.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QtNumeric>
@@ -163,4 +164,23 @@ quint32 CDataUtil::shiftByOffset(quint32 seconds, qint64 offsetInSeconds)
 qint64 CDataUtil::shiftByOffset(qint64 seconds, qint64 offsetInSeconds)
 {
     return addSaturated(seconds, offsetInSeconds);
+}
+
+QString CDataUtil::getStorageStateString(StorageState state)
+{
+    switch (state) {
+    case StorageState::NotConnected:
+        return QCoreApplication::translate("QObject", "Not Connected");
+    case StorageState::Healthy:
+        return QCoreApplication::translate("QObject", "Healthy");
+    case StorageState::Degraded:
+        return QCoreApplication::translate("QObject", "Degraded");
+    case StorageState::Rebuilding:
+        return QCoreApplication::translate("QObject", "Rebuilding");
+    case StorageState::Warning:
+        return QCoreApplication::translate("QObject", "Warning");
+    case StorageState::Error:
+        return QCoreApplication::translate("QObject", "Error");
+    }
+    return QCoreApplication::translate("QObject", "Unknown");
 }

@@ -55,4 +55,8 @@ public:
     static qint32 shiftByOffset(qint32 seconds, qint64 offsetInSeconds);
     static quint32 shiftByOffset(quint32 seconds, qint64 offsetInSeconds);
     static qint64 shiftByOffset(qint64 seconds, qint64 offsetInSeconds);
+
+    // Translatable display text of a storage state ("Not Connected",
+    // "Healthy", ...); "Unknown" for any other value.
+    static QString getStorageStateString(StorageState state);
 };
