@@ -21,8 +21,7 @@ public:
     CProbeCommand(std::atomic<int> *executed, std::atomic<int> *deleted)
         : m_executed(executed)
         , m_deleted(deleted)
-    {
-    }
+    { }
     ~CProbeCommand() override { ++*m_deleted; }
     int execute() override
     {
@@ -116,7 +115,7 @@ void TestCommandEngine::runsRequestsInOrderOneBatchPerWakeUp()
     QVERIFY(notifier.waitForCount(5));
     QCOMPARE(operations(server), QStringList({"play", "pause", "stop", "resume", "clearItemOnPlayer"}));
     QCOMPARE(operations(notifier),
-             QStringList({"notifyPlay", "notifyPause", "notifyStop", "notifyResume", "notifyClear"}));
+        QStringList({"notifyPlay", "notifyPause", "notifyStop", "notifyResume", "notifyClear"}));
     for (const Notification &notification : notifier.notifications()) {
         QCOMPARE(notification.thread, &engine);
     }
@@ -129,8 +128,8 @@ void TestCommandEngine::stopDuringBatchFinishesItAndDropsTheQueue()
     CFakeSmsCommunication server;
     CRecordingNotifier notifier;
     CCommandEngine engine(&server);
-    std::atomic<int> executed{0};
-    std::atomic<int> deleted{0};
+    std::atomic<int> executed {0};
+    std::atomic<int> deleted {0};
     server.holdAt(QStringLiteral("play"));
     engine.play(&notifier);
     engine.pause(&notifier);
@@ -183,8 +182,8 @@ void TestCommandEngine::stopEndsAnIdleWorker()
 void TestCommandEngine::destroyingTheEngineDropsItsQueue()
 {
     CFakeSmsCommunication server;
-    std::atomic<int> executed{0};
-    std::atomic<int> deleted{0};
+    std::atomic<int> executed {0};
+    std::atomic<int> deleted {0};
     auto engine = std::make_unique<CCommandEngine>(&server);
     engine->addCommand(new CProbeCommand(&executed, &deleted));
     engine->addCommand(new CProbeCommand(&executed, &deleted));
