@@ -1,16 +1,13 @@
 #include "CFakeSmsCommunication.h"
 #include "CRecordingNotifier.h"
-#include "CRunningEngine.h"
+#include "ICommandHandlerInterface.h"
 #include "PendrelTestMain.h"
+#include "RequestRun.h"
 #include "SampleRecords.h"
-
-#include <functional>
 
 using namespace PendrelTest;
 
 namespace {
-
-using Request = std::function<void(ICommandHandlerInterface *, CRecordingNotifier *)>;
 
 // One regular request: what it sends to the server, and what it reports.
 // The report is (result, echoed parameters..., the server call's outputs...).
@@ -405,20 +402,14 @@ void TestCommandFamily::regularCommand()
     QFETCH(CommandCase, command);
 
     // Without a server interface: result 1 and the data as created.
-    {
-        CRecordingNotifier notifier;
-        CRunningEngine engine(nullptr);
-        command.request(&engine, &notifier);
-        QVERIFY(notifier.waitForCount(1));
-        engine.quitThread();
-        QCOMPARE(notifier.notifications().size(), 1);
-        const Notification notification = notifier.notifications().first();
-        QCOMPARE(notification.operation, command.notification);
-        QCOMPARE(notification.arguments.value(0), QVariant(1));
-        QCOMPARE(notification.arguments.mid(1, command.echoed.size()), command.echoed);
-        for (const QVariant &data : notification.arguments.mid(1 + command.echoed.size())) {
-            QVERIFY2(isUnfilled(data), qPrintable(data.toString()));
-        }
+    const RequestRun alone = runRequest(nullptr, command.request);
+    QCOMPARE(alone.notifications.size(), 1);
+    const Notification report = alone.notifications.first();
+    QCOMPARE(report.operation, command.notification);
+    QCOMPARE(report.arguments.value(0), QVariant(1));
+    QCOMPARE(report.arguments.mid(1, command.echoed.size()), command.echoed);
+    for (const QVariant &data : report.arguments.mid(1 + command.echoed.size())) {
+        QVERIFY2(isUnfilled(data), qPrintable(data.toString()));
     }
 
     // With a server: the operation called once with the kept parameters, and
@@ -426,25 +417,21 @@ void TestCommandFamily::regularCommand()
     for (const int result : {0, 1, 10544}) {
         CFakeSmsCommunication server;
         server.setDefaultResult(result);
-        CRecordingNotifier notifier;
-        CRunningEngine engine(&server);
-        command.request(&engine, &notifier);
-        QVERIFY(notifier.waitForCount(1));
-        engine.quitThread();
+        const RequestRun run = runRequest(&server, command.request);
 
-        const QList<FakeServerCall> calls = server.calls();
-        QCOMPARE(calls.size(), 1);
-        QCOMPARE(calls.first().operation, command.operation);
-        QCOMPARE(calls.first().arguments, command.arguments);
-        QCOMPARE(calls.first().thread, &engine);
+        QCOMPARE(run.calls.size(), 1);
+        const FakeServerCall call = run.calls.first();
+        QCOMPARE(call.operation, command.operation);
+        QCOMPARE(call.arguments, command.arguments);
+        QCOMPARE(call.thread, run.worker);
 
-        QCOMPARE(notifier.notifications().size(), 1);
-        const Notification notification = notifier.notifications().first();
+        QCOMPARE(run.notifications.size(), 1);
+        const Notification notification = run.notifications.first();
         QCOMPARE(notification.operation, command.notification);
-        QCOMPARE(notification.thread, &engine);
-        QCOMPARE(notification.arguments, QVariantList({result}) + command.echoed + calls.first().outputs);
+        QCOMPARE(notification.thread, run.worker);
+        QCOMPARE(notification.arguments, QVariantList({result}) + command.echoed + call.outputs);
         if (result != 0) {
-            for (const QVariant &data : calls.first().outputs) {
+            for (const QVariant &data : call.outputs) {
                 QVERIFY(isUnfilled(data));
             }
         }
