@@ -26,8 +26,9 @@ template <typename Record> QVariant addressOf(Record *record)
 }
 
 // One call of the fake server: the operation, its input arguments (records
-// as their variant maps), its outputs after the call (values as written,
-// records as their addresses) and the thread it ran on.
+// as their variant maps; the storage URL of a parsing-status record), its
+// outputs after the call (values as written, records as their addresses)
+// and the thread it ran on.
 struct FakeServerCall
 {
     QString operation;

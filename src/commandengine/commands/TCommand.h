@@ -11,6 +11,14 @@
 // The shared shape of the commands: each keeps the notifier, the server
 // interface and copies of its request's parameters, and its execute() calls
 // one server operation and reports once to the notifier.
+//
+// The regular commands are one-line classes over TCommand, grouped by
+// notifier in the *Commands.h headers. Written out are those that depart
+// from the shape: CCommandConnectToHost, CCommandGetConnectionStatus,
+// CCommandGetHostInformation, CCommandGetCpl, CCommandDeleteKdm,
+// CCommandGetSchedule, CCommandAdjustSecureTime,
+// CCommandGetExternalStorageParsingStatus, and the delete-error queries
+// (TDeleteErrorsCommand).
 
 using Server = ISmsCommunicationInterface;
 
