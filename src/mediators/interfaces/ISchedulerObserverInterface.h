@@ -1,0 +1,16 @@
+#pragma once
+
+class CScheduledShowsInformation;
+
+// Results of reading and saving the schedule.
+// Called on the command engine's worker thread while the mediator fans a
+// result out: copy what you keep at once (records are valid only during the
+// call), hand it to the GUI thread through a queued signal and touch no
+// widget here. Unregister before teardown (see TObserverRegistration).
+class ISchedulerObserverInterface
+{
+public:
+    virtual ~ISchedulerObserverInterface() = default;
+    virtual void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, long days) = 0;
+    virtual void notifyUpdateSchedule(int result, long from) = 0;
+};
