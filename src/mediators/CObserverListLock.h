@@ -35,5 +35,5 @@ public:
 private:
     QMutex m_mutex;
     // The thread whose fan-out holds m_mutex, or null.
-    std::atomic<Qt::HANDLE> m_fanOutThread { nullptr };
+    std::atomic<Qt::HANDLE> m_fanOutThread {nullptr};
 };

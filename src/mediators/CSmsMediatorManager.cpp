@@ -33,8 +33,7 @@ CSmsMediatorManager::CSmsMediatorManager(ICommandHandlerInterface *commandHandle
     , m_settingsMediator(new CSettingsMediatorImpl(commandHandler))
     , m_raidMediator(new CRaidMediatorImpl(commandHandler))
     , m_alternativeClipMediator(new CAlternativeClipMediatorImpl(commandHandler))
-{
-}
+{ }
 
 CSmsMediatorManager::~CSmsMediatorManager()
 {

@@ -47,7 +47,10 @@ public:
     IProjectorMediatorInterface *getProjectorMediator() const { return m_projectorMediator; }
     ISettingsMediatorInterface *getSettingsMediator() const { return m_settingsMediator; }
     IRaidMediatorInterface *getRaidMediator() const { return m_raidMediator; }
-    IAlternativeClipMediatorInterface *getAlternativeClipMediator() const { return m_alternativeClipMediator; }
+    IAlternativeClipMediatorInterface *getAlternativeClipMediator() const
+    {
+        return m_alternativeClipMediator;
+    }
 
 private:
     ICommandHandlerInterface *const m_commandHandler;

@@ -7,14 +7,12 @@
 // which it forwards requests to (the command manager's stable one, which
 // drops a request while no engine runs), and the list of its observers.
 // A mediator keeps no data of its domain.
-template <typename MediatorInterface, typename ObserverInterface>
-class TMediator : public MediatorInterface
+template <typename MediatorInterface, typename ObserverInterface> class TMediator : public MediatorInterface
 {
 public:
     explicit TMediator(ICommandHandlerInterface *commandHandler)
         : m_commandHandler(commandHandler)
-    {
-    }
+    { }
 
     TMediator(const TMediator &) = delete;
     TMediator &operator=(const TMediator &) = delete;

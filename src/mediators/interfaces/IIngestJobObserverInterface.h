@@ -23,7 +23,8 @@ public:
     virtual void notifyIngestJobList(int result, CIngestJobInformation *jobs) = 0;
     virtual void notifyExternalStorageList(int result, CExternalStorageInformation *storages) = 0;
     virtual void notifyParseExternalStorage(int result) = 0;
-    virtual void notifyExternalStorageParsingStatus(int result, CExternalStorageParsingInformation *information)
+    virtual void notifyExternalStorageParsingStatus(
+        int result, CExternalStorageParsingInformation *information)
         = 0;
     virtual void notifyParsingReport(int result, CParsingReport *report) = 0;
     virtual void notifyAddIngestJobs(int result) = 0;
