@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class CCacheData;
 class QTranslator;
 
 // The application object: a holder of the program's long-lived objects and
@@ -56,4 +57,10 @@ public:
 
     static QRect m_applicationGeometry;
     static int m_applicationWindowStates;
+
+    // The status cache (CApplicationCache.cpp): created once by the start
+    // routine and kept for the whole process, across restarts.
+    static CCacheData *m_cache;
+    // Empties the cached product information; nothing while there is no cache.
+    static void initializeProductInfo();
 };
