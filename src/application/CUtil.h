@@ -11,10 +11,14 @@
 #include <QUuid>
 #include <QVariant>
 
+class CClipItem;
 class CCplInfo;
+class CCueInfo;
 class CIngestJobInfo;
+class CInputClip;
 class CKdmInfo;
 class CShowInfo;
+class CSpecialClipInfo;
 class CUserLogInfo;
 class QWidget;
 
@@ -229,7 +233,8 @@ public:
     static QString getIngestJobStateStr(IngestJobState state);
 
     // ---------------------------------------------------------------------
-    // HTML rendering of list rows (CUtilHtml.cpp, CUtilHtmlRows.cpp)
+    // HTML rendering of list rows (CUtilHtml.cpp, CUtilHtmlRows.cpp,
+    // CUtilClipRows.cpp)
     //
     // Every text taken from a record, the server or external storage is
     // escaped with formatForHTML before it goes into the markup, so it is
@@ -263,6 +268,9 @@ public:
     static QString getHTML(const CKdmInfo *kdm, bool withIngestDate, bool withTitle);
     static QString getHTML(const CIngestJobInfo *job, bool withTitle);
     static QString getHTML(const CUserLogInfo &log);
+    static QString getHTML(const CCueInfo &cue);
+    static QString getHTML(const CSpecialClipInfo &clip, bool withTitle);
+    static QString getHTML(const CInputClip *clip);
 
     // Rows of the playlist editor. The title is shown literally (elide it
     // before passing it).
@@ -270,4 +278,7 @@ public:
                                          const QString &iconPath, const QString &title,
                                          bool cueRowsHidden, int width, unsigned int cueCount);
     static QString getPlayListHTMLForCue(const QString &offsetText, const QString &title);
+    // The clip row of a show's clip: its small icon, kind colour and title,
+    // with the cue count while its cue rows are hidden.
+    static QString getHTMLForClipItem(const CClipItem &clip, bool cueRowsHidden, const QString &timeText);
 };
