@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSimAccess.h"
+#include "CSimCall.h"
 #include "CSimResultCodes.h"
 
 #include <functional>
@@ -9,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <typeindex>
-
-class CSimCall;
 
 // The operations the simulator answers from its state, by name. An
 // operation without a handler answers NotImplemented. Register with

@@ -7,6 +7,7 @@
 #include <openssl/ssl.h>
 
 #include <netinet/in.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
 
@@ -17,12 +18,15 @@ namespace {
 // How often the accept loop looks for a stop request, in microseconds.
 constexpr int AcceptPollMicroseconds = 100000;
 
-// A peer that vanishes mid-answer must not kill the process.
-void ignoreBrokenPipes()
+// A peer that vanishes mid-answer must not kill the process: the server's
+// threads block SIGPIPE (a write then fails with EPIPE instead), without
+// touching how the rest of the process handles it.
+void blockBrokenPipes()
 {
-    struct sigaction current {};
-    if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-        signal(SIGPIPE, SIG_IGN);
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 } // namespace
@@ -47,12 +51,10 @@ bool CSimServer::start(const CSimulatorConfig &config, std::string *error)
             *error = "the bindings declare no operation";
         return false;
     }
-    ignoreBrokenPipes();
     soap_ssl_init();
     m_master = soap_new1(SOAP_IO_KEEPALIVE | SOAP_C_UTFSTRING);
     if (!listen(config, error)) {
-        soap_free(m_master);
-        m_master = nullptr;
+        releaseMaster();
         return false;
     }
     m_stopping = false;
@@ -76,7 +78,7 @@ bool CSimServer::listen(const CSimulatorConfig &config, std::string *error)
     if (SSL_CTX_use_certificate_chain_file(m_master->ctx, config.certificateFile.c_str()) != 1)
         return fail("cannot load the certificate " + config.certificateFile);
     if (SSL_CTX_use_PrivateKey_file(m_master->ctx, config.keyFile.c_str(), SSL_FILETYPE_PEM) != 1)
-        return fail("cannot load the private key " + config.keyFile);
+        return fail("cannot load the private key " + config.keyFile + ", or it does not match the certificate");
     if (SSL_CTX_check_private_key(m_master->ctx) != 1)
         return fail("the private key " + config.keyFile + " does not match the certificate");
 
@@ -101,6 +103,11 @@ void CSimServer::stop()
     m_stopping = true;
     m_acceptThread.join();
     dropConnections(false);
+    releaseMaster();
+}
+
+void CSimServer::releaseMaster()
+{
     soap_destroy(m_master);
     soap_end(m_master);
     soap_free(m_master);
@@ -109,6 +116,7 @@ void CSimServer::stop()
 
 void CSimServer::acceptLoop()
 {
+    blockBrokenPipes();
     while (!m_stopping) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -133,6 +141,7 @@ void CSimServer::startWorker(struct soap *context)
     m_workers.emplace_back();
     Worker &worker = m_workers.back();
     worker.connection = std::make_unique<CSimConnection>(m_simulator, context, m_nextConnectionId++);
+    // Started from the accept loop's thread, the worker inherits its blocked SIGPIPE.
     worker.thread = std::thread(&CSimConnection::run, worker.connection.get());
 }
 

@@ -44,6 +44,7 @@ private:
     };
 
     bool listen(const CSimulatorConfig &config, std::string *error);
+    void releaseMaster();
     void acceptLoop();
     void startWorker(struct soap *context);
     // Joins and removes the workers that match (with the lock held).
