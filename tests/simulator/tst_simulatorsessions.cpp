@@ -173,6 +173,51 @@ private slots:
         QCOMPARE(first.logout().result, 0u);
     }
 
+#if defined(SOAP_TYPE__ns1__GetCurrentUserResponse) && defined(SOAP_TYPE__ns1__GetCurrentSessionsResponse)        \
+    && defined(SOAP_TYPE__ns1__GetUserListResponse)
+    void usersAndSessionsAreListed()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        SimTestClient monitor(server.port());
+        SimTestClient operatorClient(server.port());
+
+        _ns1__GetCurrentUser currentRequest;
+        _ns1__GetCurrentUserResponse current;
+        QCOMPARE(monitor.call(&soap_call___ns1__GetCurrentUser, currentRequest, current), SOAP_OK);
+        QCOMPARE(current.GetCurrentUserResult, NotLoggedIn);
+        QVERIFY(!current.user);
+
+        QCOMPARE(monitor.login("Monitor", SimTestServer::MonitorPassword).result, 0u);
+        QCOMPARE(operatorClient.login("bob", SimTestServer::BobPassword, "desk-2").result, 0u);
+        QCOMPARE(operatorClient.call(&soap_call___ns1__GetCurrentUser, currentRequest, current), SOAP_OK);
+        QCOMPARE(current.GetCurrentUserResult, 0u);
+        QVERIFY(current.user);
+        QCOMPARE(current.user->Name, std::string("bob"));
+        QCOMPARE(current.user->Role, ns1__UserRole__Administrator);
+        QCOMPARE(current.user->SessionInfo, std::string("desk-2"));
+
+        _ns1__GetCurrentSessions sessionsRequest;
+        _ns1__GetCurrentSessionsResponse sessions;
+        QCOMPARE(monitor.call(&soap_call___ns1__GetCurrentSessions, sessionsRequest, sessions), SOAP_OK);
+        QVERIFY(sessions.list);
+        QCOMPARE(sessions.list->UserInformation.size(), std::size_t(2));
+        QCOMPARE(sessions.list->UserInformation[0]->Name, std::string("Monitor"));
+        QCOMPARE(sessions.list->UserInformation[1]->Name, std::string("bob"));
+
+        _ns1__GetUserList usersRequest;
+        _ns1__GetUserListResponse users;
+        QCOMPARE(monitor.call(&soap_call___ns1__GetUserList, usersRequest, users), SOAP_OK);
+        QVERIFY(users.list);
+        QCOMPARE(users.list->UserInformation.size(), std::size_t(3));
+        QCOMPARE(users.list->UserInformation[1]->Name, std::string("alice"));
+        QCOMPARE(users.list->UserInformation[1]->Role, ns1__UserRole__Projection);
+        // No password travels in an answer.
+        const auto entries = server.sim.requestLog().entries();
+        QVERIFY(entries.back().body.find(SimTestServer::AlicePassword) == std::string::npos);
+    }
+#endif
+
     void rebootEndsSessionsAndConnections()
     {
         SimTestServer server;
