@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QLocale>
+#include <QMap>
+#include <QRect>
 #include <QString>
+#include <QStringList>
+
+class CCacheData;
+class QTranslator;
 
 // The application object: a holder of the program's long-lived objects and
 // process-wide values, as static members. It is never instantiated.
@@ -19,4 +26,41 @@ public:
     static QString defaultApplicationPath(const QString &executableName);
 
     static QString m_strApplicationPath;
+
+    // Language, locale and application font. A language is given by its
+    // English name or its code; the translation of a code is the resource
+    // ":/translations/<code>".
+    static QString loadLanguageSettings(const QString &language);
+    static QString convertToShortLanguageName(const QString &language);
+    static void setApplicationFont(const QString &code);
+    static void loadLocaleSettings(const QString &code);
+    static QString getApplicationLanguage();
+    static QLocale getApplicationLocale();
+
+    static QString m_applicationLanguage;
+    static QLocale m_applicationLocate;
+    static QTranslator *m_translator;
+    // Start-up settings (CApplicationSettings.cpp).
+    //
+    // The settings map of one run, with the keys "host", "port", "lang",
+    // "qss", "version", "resolution", "windowState" and "noWindowButton",
+    // built from the program's arguments or, when there are none besides the
+    // program's name, from the settings file. The settings file is brought up
+    // to date on the way. Needs the Qt application object.
+    static QMap<QString, QString> initializeApplicationSettings();
+    // The same over a given argument list (the program's name first).
+    static QMap<QString, QString> initializeApplicationSettings(const QStringList &arguments);
+    // The main window's placement read from the settings file at the start of
+    // the run: a null rectangle and 2 (maximised) when it was not read.
+    static QRect getApplicationGeometry();
+    static int getApplicationWindowStates();
+
+    static QRect m_applicationGeometry;
+    static int m_applicationWindowStates;
+
+    // The status cache (CApplicationCache.cpp): created once by the start
+    // routine and kept for the whole process, across restarts.
+    static CCacheData *m_cache;
+    // Empties the cached product information; nothing while there is no cache.
+    static void initializeProductInfo();
 };

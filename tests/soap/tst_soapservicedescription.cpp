@@ -82,6 +82,7 @@ private slots:
             QCOMPARE(messageElement(m_definitions, output.attribute("message")), "ns1:" + name + "Response");
         }
         QCOMPARE(names, expectedOperations());
+        QCOMPARE(names.size(), 142); // the whole port type
     }
 
     void bindingIsSoap12DocumentWithActions()

@@ -1,0 +1,68 @@
+#include "CIngestOptionsSettings.h"
+
+#include "CParsingOptions.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+const QString Organisation = QStringLiteral("Vorna");
+const QString Application = QStringLiteral("Pendrel");
+const QString Group = QStringLiteral("Ingest-ParsingOption");
+const QString MaximumFolderDepthKey = QStringLiteral("MaximumFolderDepth");
+const QString AreMxfFilesParsedKey = QStringLiteral("AreMxfFilesParsed");
+const QString AreAssetmapSubFoldersParsedKey = QStringLiteral("AreAssetmapSubFoldersParsed");
+
+// The stored form of a flag: the same English word in every interface language.
+QString storedFlag(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// Empty, "0" and "false" in any letter case read as false, any other text as true.
+bool readFlag(const QSettings &settings, const QString &key)
+{
+    const QString text = settings.value(key).toString();
+    return !(text.isEmpty() || text == QLatin1String("0")
+             || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+bool CIngestOptionsSettings::readIngestOptions(CParsingOptions &options)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+    if (!settings.childGroups().contains(Group))
+        return false;
+
+    settings.beginGroup(Group);
+    // A depth that is not a non-negative decimal number reads as 0.
+    options.setMaximumFolderDepth(settings.value(MaximumFolderDepthKey).toString().toUInt());
+    options.setAreMxfFilesParsed(readFlag(settings, AreMxfFilesParsedKey));
+    options.setAreAssetmapSubFoldersParsed(readFlag(settings, AreAssetmapSubFoldersParsedKey));
+    settings.endGroup();
+    return true;
+}
+
+void CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+    settings.beginGroup(Group);
+    settings.setValue(MaximumFolderDepthKey, QString::number(options.getMaximumFolderDepth()));
+    settings.setValue(AreMxfFilesParsedKey, storedFlag(options.areMxfFilesParsed()));
+    settings.setValue(AreAssetmapSubFoldersParsedKey, storedFlag(options.areAssetmapSubFoldersParsed()));
+    settings.endGroup();
+    settings.sync();
+}
+
+QString CIngestOptionsSettings::boolToString(bool value)
+{
+    return value ? QCoreApplication::translate("QObject", "True")
+                 : QCoreApplication::translate("QObject", "False");
+}
+
+bool CIngestOptionsSettings::stringToBool(const QString &text)
+{
+    return text == QCoreApplication::translate("QObject", "True");
+}

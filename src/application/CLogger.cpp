@@ -1,0 +1,170 @@
+#include "CLogger.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <log4cplus/configurator.h>
+#include <log4cplus/fileappender.h>
+#include <log4cplus/layout.h>
+
+#include <cstdio>
+#include <memory>
+
+log4cplus::Logger CLogger::m_log4cplusLogger = log4cplus::Logger::getRoot();
+bool CLogger::m_bInitialized = false;
+
+namespace {
+
+const long kFallbackMaxFileSize = 5120;
+const int kFallbackBackupFiles = 5;
+const char kStdLogFileKey[] = "log4cplus.appender.StdLog.File";
+
+log4cplus::tstring toLogString(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+} // namespace
+
+void CLogger::Init(const QString &propertiesFile, const QString &loggerName)
+{
+    if (m_bInitialized)
+        return;
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    qInstallMessageHandler(LoggerMsgHandler);
+
+    if (QFile::exists(propertiesFile)) {
+        if (configureFromFile(propertiesFile)) {
+            qInfo() << "LoggerProperties file loaded: " << propertiesFile;
+        } else {
+            addFallbackAppender(loggerName);
+            qInfo() << "LoggerProperties file: " << propertiesFile
+                    << " could not be loaded !!.  Added default appender";
+        }
+    } else {
+        addFallbackAppender(loggerName);
+        qInfo() << "LoggerProperties file: " << propertiesFile
+                << " could not be found !!.  Added default appender";
+    }
+    m_bInitialized = true;
+}
+
+// A file counts as loaded when log4cplus accepted it and the root logger, into
+// which every message goes, ended up with at least one appender.
+bool CLogger::configureFromFile(const QString &propertiesFile)
+{
+    try {
+        log4cplus::PropertyConfigurator::doConfigure(toLogString(propertiesFile));
+    } catch (...) {
+        return false;
+    }
+    return !m_log4cplusLogger.getAllAppenders().empty();
+}
+
+void CLogger::addFallbackAppender(const QString &loggerName)
+{
+    log4cplus::SharedAppenderPtr appender(new log4cplus::RollingFileAppender(
+        toLogString(loggerName + QStringLiteral(".log")), kFallbackMaxFileSize, kFallbackBackupFiles,
+        true));
+    appender->setName(toLogString(loggerName));
+    appender->setLayout(std::make_unique<log4cplus::TTCCLayout>(false));
+    m_log4cplusLogger.addAppender(appender);
+}
+
+void CLogger::log(log4cplus::LogLevel level, const QString &text)
+{
+    m_log4cplusLogger.log(level, toLogString(text), nullptr, -1);
+}
+
+void CLogger::Debug(const QString &text)
+{
+    log(log4cplus::DEBUG_LOG_LEVEL, text);
+}
+
+void CLogger::Info(const QString &text)
+{
+    log(log4cplus::INFO_LOG_LEVEL, text);
+}
+
+void CLogger::Warning(const QString &text)
+{
+    log(log4cplus::WARN_LOG_LEVEL, text);
+}
+
+void CLogger::Error(const QString &text)
+{
+    log(log4cplus::ERROR_LOG_LEVEL, text);
+}
+
+void CLogger::Fatal(const QString &text)
+{
+    log(log4cplus::FATAL_LOG_LEVEL, text);
+}
+
+void CLogger::OverrideDefaultFilePath(const QString &directory, const QString &propertiesFile,
+                                      const QString &loggerName)
+{
+    if (directory.isEmpty())
+        return;
+    QString target = QDir::toNativeSeparators(directory);
+    if (!target.endsWith(QDir::separator()))
+        target.append(QDir::separator());
+    target += loggerName + QStringLiteral(".log");
+
+    QFile file(propertiesFile);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text | QIODevice::ExistingOnly))
+        return;
+
+    const QString key = QString::fromLatin1(kStdLogFileKey);
+    QStringList lines;
+    bool replaced = false;
+    QTextStream stream(&file);
+    while (!stream.atEnd()) {
+        QString line = stream.readLine();
+        if (line.contains(key)) {
+            if (line.endsWith(target))
+                return;
+            line = key + QLatin1Char('=') + target;
+            replaced = true;
+        }
+        lines.append(line);
+    }
+    if (!replaced)
+        return;
+
+    file.resize(0);
+    stream.seek(0);
+    for (const QString &line : lines) {
+        stream << line << '\n';
+        Debug(line);
+    }
+}
+
+void LoggerMsgHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    switch (type) {
+    case QtDebugMsg:
+        CLogger::Debug(message);
+        break;
+    case QtWarningMsg:
+        CLogger::Warning(message);
+        break;
+    case QtCriticalMsg:
+        CLogger::Error(message);
+        break;
+    case QtFatalMsg:
+        CLogger::Fatal(message);
+        break;
+    case QtInfoMsg:
+        CLogger::Info(message);
+        break;
+    default:
+        break;
+    }
+    const QByteArray line = message.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+}

@@ -1,0 +1,160 @@
+#include "CSettings.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QtDebug>
+
+CSettings::CSettings(QObject *parent)
+    : QObject(parent)
+    , m_document(new QDomDocument)
+{ }
+
+CSettings::~CSettings()
+{
+    delete m_document;
+}
+
+bool CSettings::OpenFile(const QString &fileName)
+{
+    qDebug() << "Open File" << fileName;
+    m_fileName = fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Failed to open filename";
+        return false;
+    }
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!m_document->setContent(&file, false, &error, &line, &column)) {
+        qDebug() << "Failed to parse xml document: " << error << "line" << line << "column" << column;
+        // Nothing of a half-read document is kept.
+        *m_document = QDomDocument();
+        return false;
+    }
+    return true;
+}
+
+bool CSettings::SaveFile(const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug() << "Failed to open file to save data";
+        return false;
+    }
+    file.write(m_document->toString(1).toUtf8());
+    if (!file.commit()) {
+        qDebug() << "Failed to save data to" << fileName << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QDomElement CSettings::GetElement(const QString &section, const QString &element)
+{
+    QDomElement sectionElement = m_document->firstChildElement(section);
+    if (sectionElement.isNull()) {
+        sectionElement = m_document->createElement(section);
+        m_document->appendChild(sectionElement);
+    }
+    QDomElement child = sectionElement.firstChildElement(element);
+    if (child.isNull()) {
+        child = m_document->createElement(element);
+        sectionElement.appendChild(child);
+    }
+    return child;
+}
+
+bool CSettings::DelElement(const QString &section, const QString &element)
+{
+    QDomElement sectionElement = m_document->firstChildElement(section);
+    if (sectionElement.isNull())
+        return false;
+    const QDomElement child = sectionElement.firstChildElement(element);
+    if (child.isNull())
+        return false;
+    return !sectionElement.removeChild(child).isNull();
+}
+
+QString CSettings::GetSetting(const QString &section, const QString &element, const QString &attribute)
+{
+    return GetElement(section, element).attribute(attribute, QString());
+}
+
+bool CSettings::GetSettingAvailable(const QString &section, const QString &element, const QString &attribute)
+{
+    return GetElement(section, element).hasAttribute(attribute);
+}
+
+void CSettings::SetSetting(
+    const QString &section, const QString &element, const QString &attribute, const QString &value)
+{
+    GetElement(section, element).setAttribute(attribute, value);
+}
+
+bool CSettings::GetSettingAsBool(const QString &section, const QString &element, const QString &attribute)
+{
+    return GetSetting(section, element, attribute) != QLatin1String("0");
+}
+
+void CSettings::SetSetting(
+    const QString &section, const QString &element, const QString &attribute, bool value)
+{
+    SetSetting(section, element, attribute, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int CSettings::GetSettingAsInt(const QString &section, const QString &element, const QString &attribute)
+{
+    return GetSetting(section, element, attribute).toInt(nullptr, 10);
+}
+
+void CSettings::SetSetting(
+    const QString &section, const QString &element, const QString &attribute, int value)
+{
+    SetSetting(section, element, attribute, QString::number(value));
+}
+
+QByteArray CSettings::GetSettingAsByteArray(
+    const QString &section, const QString &element, const QString &attribute)
+{
+    QByteArray bytes;
+    const QStringList fields = GetSetting(section, element, attribute).split(QLatin1Char('-'));
+    for (const QString &field : fields) {
+        bool ok = false;
+        const uint value = field.toUInt(&ok, 16);
+        if (ok)
+            bytes.append(static_cast<char>(value & 0xFF));
+    }
+    return bytes;
+}
+
+void CSettings::SetSetting(
+    const QString &section, const QString &element, const QString &attribute, const QByteArray &value)
+{
+    SetSetting(section, element, attribute, QString::fromLatin1(value.toHex('-').toUpper()));
+}
+
+void CSettings::AddFormatting(QString &document)
+{
+    static const char *const names[] = {"player", "automation", "contentBrowser", "ingest", "showEditor",
+        "scheduler", "monitoring", "logging", "aboutTo"};
+    for (const char *name : names)
+        addComments(document, QString::fromLatin1(name));
+}
+
+void CSettings::addComments(QString &document, const QString &name)
+{
+    const qsizetype position = document.indexOf(QLatin1Char('<') + name);
+    if (position < 3)
+        return;
+    if (document.contains(name + QLatin1String(" related -->")))
+        return;
+    document.insert(position - 2, QLatin1String("\n\n<!-- ") + name + QLatin1String(" related -->"));
+}
+
+QDomDocument &CSettings::document()
+{
+    return *m_document;
+}

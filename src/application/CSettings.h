@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomElement>
+#include <QObject>
+#include <QString>
+
+class QDomDocument;
+
+// An XML document in memory whose values are addressed by section (a
+// top-level element), element (a child of the section) and attribute.
+// Reading an address that is missing creates its section and element, so
+// the next save writes them. Only the first element of a name is used.
+class CSettings : public QObject
+{
+public:
+    explicit CSettings(QObject *parent = nullptr);
+    ~CSettings() override;
+
+    // Opens and parses the file into the document. False, with a debug
+    // message, when the file cannot be read or parsed.
+    bool OpenFile(const QString &fileName);
+    // Writes the document, indented by one space per level, as UTF-8. The
+    // file is replaced atomically: a failed write leaves the old file intact.
+    bool SaveFile(const QString &fileName);
+
+    // The element, created (with its section) when missing.
+    QDomElement GetElement(const QString &section, const QString &element);
+    // Removes the first such element; false when there is none. Creates nothing.
+    bool DelElement(const QString &section, const QString &element);
+
+    // The attribute's text; empty when absent.
+    QString GetSetting(const QString &section, const QString &element, const QString &attribute);
+    bool GetSettingAvailable(const QString &section, const QString &element, const QString &attribute);
+    void SetSetting(
+        const QString &section, const QString &element, const QString &attribute, const QString &value);
+
+    // "0" is false; any other text, the empty one included, is true.
+    bool GetSettingAsBool(const QString &section, const QString &element, const QString &attribute);
+    void SetSetting(const QString &section, const QString &element, const QString &attribute, bool value);
+
+    // Decimal; 0 when the text is not a decimal integer.
+    int GetSettingAsInt(const QString &section, const QString &element, const QString &attribute);
+    void SetSetting(const QString &section, const QString &element, const QString &attribute, int value);
+
+    // Bytes as upper-case hexadecimal pairs joined by "-" ("0A-FF"). On
+    // reading, each field that is a hexadecimal number gives its low eight
+    // bits; other fields are skipped.
+    QByteArray GetSettingAsByteArray(
+        const QString &section, const QString &element, const QString &attribute);
+    void SetSetting(
+        const QString &section, const QString &element, const QString &attribute, const QByteArray &value);
+
+    // Puts a comment line "<!-- name related -->" above the first element of
+    // each functionality area in a serialised access document.
+    static void AddFormatting(QString &document);
+    // The comment for one name: placed above the first "<name", once.
+    static void addComments(QString &document, const QString &name);
+
+    // A string literal would otherwise choose the bool form.
+    void SetSetting(const QString &, const QString &, const QString &, const char *) = delete;
+
+    QDomDocument &document();
+
+private:
+    QDomDocument *m_document;
+    QString m_fileName;
+};

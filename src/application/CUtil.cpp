@@ -1,0 +1,272 @@
+// Settings file helpers of CUtil.
+#include "CUtil.h"
+
+#include <QSettings>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char *const kOrganisation = "Vorna";
+const char *const kApplication = "Pendrel";
+
+const char *const kHostInfoGroup = "Host-Info";
+const char *const kUserNameKey = "Last-Successful-User/UserName";
+const char *const kGeometryGroup = "MainWindow-Geometry";
+const char *const kWindowStateKey = "MainWindow-State/States";
+
+const char *const kDefaultUserName = "admin";
+
+// The store, opened for one helper call; its destructor writes pending
+// changes to the file.
+QSettings openStore()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication);
+}
+
+// The remembered servers' keys with their numbers (0 for a key that is not a
+// number), sorted by number and then by key text.
+std::vector<std::pair<quint64, QString>> sortedHostKeys(QSettings &settings)
+{
+    settings.beginGroup(kHostInfoGroup);
+    const QStringList keys = settings.childKeys();
+    settings.endGroup();
+
+    std::vector<std::pair<quint64, QString>> numbered;
+    numbered.reserve(keys.size());
+    for (const QString &key : keys) {
+        bool ok = false;
+        const quint64 number = key.toULongLong(&ok, 10);
+        numbered.emplace_back(ok ? number : 0, key);
+    }
+    std::sort(numbered.begin(), numbered.end());
+    return numbered;
+}
+
+// One remembered server: its key and its entry split into host and port.
+struct HostInfoEntry
+{
+    QString key;
+    QString host;
+    QString port;
+};
+
+// The remembered servers, in the store's key order.
+QList<HostInfoEntry> hostInfoEntries(QSettings &settings)
+{
+    QList<HostInfoEntry> entries;
+    settings.beginGroup(kHostInfoGroup);
+    const QStringList keys = settings.childKeys();
+    for (const QString &key : keys) {
+        HostInfoEntry entry {key, QString(), QString()};
+        CUtil::splitHostEntry(settings.value(key).toString(), entry.host, entry.port);
+        entries.append(entry);
+    }
+    settings.endGroup();
+    return entries;
+}
+
+QString hostInfoKeyPath(const QString &key)
+{
+    return QString::fromLatin1(kHostInfoGroup) + QLatin1Char('/') + key;
+}
+
+} // namespace
+
+QString CUtil::defaultHost()
+{
+    return QStringLiteral("localhost");
+}
+
+int CUtil::defaultPort()
+{
+    return 43758;
+}
+
+QString CUtil::readSettingOption(const QString &keyPath, const QVariant &defaultValue)
+{
+    QSettings settings = openStore();
+    return settings.value(keyPath, defaultValue).toString();
+}
+
+void CUtil::saveSettingOption(const QString &keyPath, const QVariant &value)
+{
+    QSettings settings = openStore();
+    settings.setValue(keyPath, value.toString());
+}
+
+void CUtil::removeSettingOption(const QString &keyPath)
+{
+    QSettings settings = openStore();
+    settings.remove(keyPath);
+}
+
+void CUtil::readSettings(
+    QString &hostEntryOut, QString &styleSheet, QString &language, QRect &geometry, int &windowState)
+{
+    QSettings settings = openStore();
+    hostEntryOut
+        = settings.value(CUtil::HostDefaultKey, joinHostEntry(defaultHost(), QString::number(defaultPort())))
+              .toString();
+    styleSheet
+        = settings.value(CUtil::StyleSheetKey, QString::fromLatin1(CUtil::DefaultStyleSheet)).toString();
+    language = settings.value(CUtil::LanguageKey, QString::fromLatin1(CUtil::DefaultLanguage)).toString();
+
+    settings.beginGroup(kGeometryGroup);
+    const auto number = [&settings](const char *key) { return settings.value(key, 0).toString().toInt(); };
+    geometry = QRect(number("X"), number("Y"), number("W"), number("H"));
+    settings.endGroup();
+
+    windowState = settings.value(kWindowStateKey, 0).toString().toInt();
+}
+
+void CUtil::saveSettings(const QString &hostEntryIn, const QString &styleSheet, const QString &language,
+    const QRect &geometry, int windowState)
+{
+    if (!hostEntryIn.isEmpty()) {
+        QString host;
+        QString port;
+        if (!splitHostEntry(hostEntryIn, host, port))
+            port = QString::number(defaultPort());
+        updateHostSettings(host, port);
+    }
+    if (!styleSheet.isEmpty())
+        saveSettingOption(CUtil::StyleSheetKey, styleSheet);
+    if (!language.isEmpty())
+        saveSettingOption(CUtil::LanguageKey, language);
+    if (!geometry.isEmpty())
+        saveApplicationGeometry(geometry);
+    if (windowState != 0)
+        saveApplicationWindowStates(windowState);
+}
+
+void CUtil::saveApplicationGeometry(const QRect &geometry)
+{
+    QSettings settings = openStore();
+    settings.beginGroup(kGeometryGroup);
+    settings.setValue("X", QString::number(geometry.x()));
+    settings.setValue("Y", QString::number(geometry.y()));
+    settings.setValue("W", QString::number(geometry.width()));
+    settings.setValue("H", QString::number(geometry.height()));
+    settings.endGroup();
+}
+
+void CUtil::saveApplicationWindowStates(int windowState)
+{
+    saveSettingOption(kWindowStateKey, QString::number(windowState));
+}
+
+bool CUtil::splitHostEntry(const QString &entry, QString &host, QString &port)
+{
+    host = entry;
+    port.clear();
+    const qsizetype colon = entry.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0 || colon == entry.size() - 1)
+        return false;
+    // A colon inside brackets belongs to an IPv6 address.
+    if (entry.indexOf(QLatin1Char(']'), colon) >= 0)
+        return false;
+    for (qsizetype i = colon + 1; i < entry.size(); ++i) {
+        if (!entry.at(i).isDigit() || entry.at(i).unicode() > 0x7f)
+            return false;
+    }
+    host = entry.left(colon);
+    port = entry.mid(colon + 1);
+    return true;
+}
+
+QString CUtil::joinHostEntry(const QString &host, const QString &port)
+{
+    return host + QLatin1Char(':') + port;
+}
+
+bool CUtil::updateHostSettings(const QString &hostIn, const QString &portIn)
+{
+    QString host = hostIn;
+    QString port = portIn;
+    QString embeddedPort;
+    if (splitHostEntry(hostIn, host, embeddedPort))
+        port = embeddedPort;
+
+    bool added = false;
+    if (!findHostInSettings(host, port)) {
+        removeHostInfoFromSettingsIfMaxReached();
+        const QString key = generateNewHostKey();
+        saveSettingOption(hostInfoKeyPath(key), joinHostEntry(host, port));
+        added = true;
+    }
+    saveSettingOption(CUtil::HostDefaultKey, joinHostEntry(host, port));
+    return added;
+}
+
+bool CUtil::findHostInSettings(const QString &host, const QString &port)
+{
+    QSettings settings = openStore();
+    const auto entries = hostInfoEntries(settings);
+    return std::any_of(entries.begin(), entries.end(),
+        [&](const HostInfoEntry &entry) { return entry.host == host && entry.port == port; });
+}
+
+QString CUtil::generateNewHostKey()
+{
+    QSettings settings = openStore();
+    const auto keys = sortedHostKeys(settings);
+    if (keys.empty())
+        return QStringLiteral("0");
+    return QString::number(keys.back().first + 1);
+}
+
+void CUtil::removeHostInfoFromSettingsIfMaxReached()
+{
+    QSettings settings = openStore();
+    const auto keys = sortedHostKeys(settings);
+    if (keys.size() <= 4)
+        return;
+    // Remove the key that sorted first itself, not the text of its number:
+    // a hand-edited key such as "007" or "x" must go as well.
+    settings.remove(hostInfoKeyPath(keys.front().second));
+}
+
+bool CUtil::removeHostSettings(const QString &host, const QString &port)
+{
+    Q_UNUSED(port) // every port of the host goes
+    QSettings settings = openStore();
+    bool removed = false;
+    for (const HostInfoEntry &entry : hostInfoEntries(settings)) {
+        if (entry.host == host) {
+            settings.remove(hostInfoKeyPath(entry.key));
+            removed = true;
+        }
+    }
+    return removed;
+}
+
+QStringList CUtil::getHostAddressListFromSettingsFile()
+{
+    QSettings settings = openStore();
+    QStringList hosts;
+    for (const HostInfoEntry &entry : hostInfoEntries(settings))
+        hosts.append(entry.host);
+    return hosts;
+}
+
+QMap<QString, QString> CUtil::getHostInfoListFromSettingsFile()
+{
+    QSettings settings = openStore();
+    QMap<QString, QString> hosts;
+    for (const HostInfoEntry &entry : hostInfoEntries(settings))
+        hosts.insert(entry.host, entry.port);
+    return hosts;
+}
+
+void CUtil::updateUserNameSettings(const QString &userName)
+{
+    saveSettingOption(kUserNameKey, userName);
+}
+
+QString CUtil::getUserNameSettings()
+{
+    return readSettingOption(kUserNameKey, QString::fromLatin1(kDefaultUserName));
+}

@@ -1,0 +1,189 @@
+#include "CUtil.h"
+#include "PendrelTestMain.h"
+#include "SettingsFile.h"
+
+using PendrelTest::SettingsContent;
+
+namespace {
+
+// The "Host-Info" entries of the settings file.
+SettingsContent hostInfo()
+{
+    SettingsContent entries;
+    const SettingsContent content = PendrelTest::readSettingsFile();
+    for (auto it = content.constBegin(); it != content.constEnd(); ++it) {
+        if (it.key().startsWith("Host-Info/"))
+            entries.insert(it.key().mid(10), it.value());
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { PendrelTest::writeSettingsFile({}); }
+
+    void sixServersKeepFive()
+    {
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY(CUtil::updateHostSettings(QString("h%1").arg(i), "43758"));
+        QCOMPARE(hostInfo(),
+            (SettingsContent {{"1", "h2:43758"}, {"2", "h3:43758"}, {"3", "h4:43758"}, {"4", "h5:43758"},
+                {"5", "h6:43758"}}));
+        QCOMPARE(CUtil::readSettingOption("Host-Default/Host"), QString("h6:43758"));
+    }
+
+    void knownServerBecomesDefault()
+    {
+        QVERIFY(CUtil::updateHostSettings("a", "1"));
+        QVERIFY(CUtil::updateHostSettings("b", "1"));
+        QVERIFY(!CUtil::updateHostSettings("a", "1"));
+        QCOMPARE(hostInfo().size(), 2);
+        QCOMPARE(CUtil::readSettingOption("Host-Default/Host"), QString("a:1"));
+        QVERIFY(CUtil::updateHostSettings("a", "2"));
+        QCOMPARE(hostInfo().size(), 3);
+        QVERIFY(CUtil::findHostInSettings("a", "2"));
+        QVERIFY(!CUtil::findHostInSettings("a", "3"));
+    }
+
+    void hostCarriesItsPort()
+    {
+        QVERIFY(CUtil::updateHostSettings("media:5000", "43758"));
+        QCOMPARE(hostInfo(), (SettingsContent {{"0", "media:5000"}}));
+        QCOMPARE(CUtil::readSettingOption("Host-Default/Host"), QString("media:5000"));
+    }
+
+    void removeEveryPortOfHost()
+    {
+        CUtil::updateHostSettings("a", "1");
+        CUtil::updateHostSettings("b", "1");
+        CUtil::updateHostSettings("a", "2");
+        QVERIFY(CUtil::removeHostSettings("a", "9"));
+        QCOMPARE(hostInfo(), (SettingsContent {{"1", "b:1"}}));
+        QVERIFY(!CUtil::removeHostSettings("a", "1"));
+    }
+
+    // Bracketed addresses survive storing and splitting.
+    void bracketedAddress()
+    {
+        QVERIFY(CUtil::updateHostSettings("[::1]", "43758"));
+        QVERIFY(CUtil::updateHostSettings("[fe80::2]:5000", "43758"));
+        QCOMPARE(hostInfo(), (SettingsContent {{"0", "[::1]:43758"}, {"1", "[fe80::2]:5000"}}));
+        QVERIFY(CUtil::findHostInSettings("[::1]", "43758"));
+        QCOMPARE(CUtil::getHostAddressListFromSettingsFile(), (QStringList {"[::1]", "[fe80::2]"}));
+        QCOMPARE(CUtil::getHostInfoListFromSettingsFile(),
+            (QMap<QString, QString> {{"[::1]", "43758"}, {"[fe80::2]", "5000"}}));
+        QVERIFY(CUtil::removeHostSettings("[::1]", QString()));
+        QCOMPARE(hostInfo(), (SettingsContent {{"1", "[fe80::2]:5000"}}));
+    }
+
+    void splitEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("host and port") << "media:43758"
+                                       << "media"
+                                       << "43758";
+        QTest::newRow("no port") << "media"
+                                 << "media"
+                                 << "";
+        QTest::newRow("empty port") << "media:"
+                                    << "media:"
+                                    << "";
+        QTest::newRow("port not digits") << "media:12ab"
+                                         << "media:12ab"
+                                         << "";
+        QTest::newRow("bracketed with port") << "[::1]:43758"
+                                             << "[::1]"
+                                             << "43758";
+        QTest::newRow("bracketed without port") << "[::1]"
+                                                << "[::1]"
+                                                << "";
+        QTest::newRow("bare address stored with port") << "::1:43758"
+                                                       << "::1"
+                                                       << "43758";
+        QTest::newRow("no host") << ":5000"
+                                 << ""
+                                 << "5000";
+    }
+    void splitEntry()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QString splitHost;
+        QString splitPort;
+        QCOMPARE(CUtil::splitHostEntry(entry, splitHost, splitPort), !port.isEmpty());
+        QCOMPARE(splitHost, host);
+        QCOMPARE(splitPort, port);
+    }
+
+    // The list follows the store's text order of the keys: 10 before 2.
+    void hostListInKeyTextOrder()
+    {
+        PendrelTest::writeSettingsFile({{"Host-Info/2", "two:1"}, {"Host-Info/10", "ten:1"}});
+        QCOMPARE(CUtil::getHostAddressListFromSettingsFile(), (QStringList {"ten", "two"}));
+        QCOMPARE(CUtil::generateNewHostKey(), QString("11"));
+    }
+
+    // Hand-edited keys that are not plain numbers are pruned like the others,
+    // so the list stays at five entries.
+    void handEditedKeysArePruned()
+    {
+        PendrelTest::writeSettingsFile({{"Host-Info/x", "x:1"}, {"Host-Info/007", "seven:1"},
+            {"Host-Info/3", "three:1"}, {"Host-Info/4", "four:1"}, {"Host-Info/5", "five:1"}});
+        QVERIFY(CUtil::updateHostSettings("new", "1"));
+        QCOMPARE(hostInfo(),
+            (SettingsContent {
+                {"007", "seven:1"}, {"3", "three:1"}, {"4", "four:1"}, {"5", "five:1"}, {"8", "new:1"}}));
+        for (int i = 0; i < 10; ++i)
+            CUtil::updateHostSettings(QString("more%1").arg(i), "1");
+        QCOMPARE(hostInfo().size(), 5);
+    }
+
+    void userName()
+    {
+        QCOMPARE(CUtil::getUserNameSettings(), QString("admin"));
+        CUtil::updateUserNameSettings("operator");
+        QCOMPARE(CUtil::getUserNameSettings(), QString("operator"));
+    }
+
+    void readDefaultsAndSaveOnlySetValues()
+    {
+        QString host, sheet, language;
+        QRect geometry(1, 1, 1, 1);
+        int state = -1;
+        CUtil::readSettings(host, sheet, language, geometry, state);
+        QCOMPARE(host, QString("localhost:43758"));
+        QCOMPARE(sheet, QString(":/qss/basicwidgetstyle"));
+        QCOMPARE(language, QString("en"));
+        QCOMPARE(geometry, QRect(0, 0, 0, 0));
+        QCOMPARE(state, 0);
+
+        CUtil::saveSettings(QString(), QString(), QString(), QRect(0, 0, 0, 0), 0);
+        QCOMPARE(PendrelTest::readSettingsFile(), SettingsContent());
+
+        CUtil::saveSettings("media:5000", "/a.qss", "de", QRect(1, 2, 3, 4), 8);
+        QCOMPARE(PendrelTest::readSettingsFile(),
+            (SettingsContent {{"Host-Default/Host", "media:5000"}, {"Host-Info/0", "media:5000"},
+                {"QSS-Info/Path", "/a.qss"}, {"Language-Info/Language", "de"}, {"MainWindow-Geometry/X", "1"},
+                {"MainWindow-Geometry/Y", "2"}, {"MainWindow-Geometry/W", "3"},
+                {"MainWindow-Geometry/H", "4"}, {"MainWindow-State/States", "8"}}));
+    }
+
+    void optionWrittenAsTextAndRemoved()
+    {
+        CUtil::saveSettingOption(CUtil::SchedulerAutoSaveIntervalKey, 3);
+        QCOMPARE(CUtil::readSettingOption("Scheduler-Preferences/AutoSaveTimeInterval"), QString("3"));
+        CUtil::removeSettingOption("Scheduler-Preferences/AutoSaveTimeInterval");
+        QCOMPARE(CUtil::readSettingOption("Scheduler-Preferences/AutoSaveTimeInterval", 7), QString("7"));
+        QCOMPARE(CUtil::readSettingOption("Scheduler-Preferences/AutoSaveTimeInterval"), QString());
+    }
+};
+
+PENDREL_TEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"

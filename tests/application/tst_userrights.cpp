@@ -1,0 +1,297 @@
+#include "CApplication.h"
+#include "CCredentialManager.h"
+#include "CUserAccessSettings.h"
+#include "FileBytes.h"
+#include "PendrelTestMain.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+namespace {
+
+QString appDirectory()
+{
+    return PendrelTest::sandboxDirectory() + "/app";
+}
+
+QString accessFile()
+{
+    return appDirectory() + "/user_accessmanagement.xml";
+}
+
+CCredentialManager *rights()
+{
+    return CCredentialManager::getInstance();
+}
+
+// The children of the access file's root, one line each: the tag and its
+// attributes in name order ("player Read=1 ReadWrite=2").
+QStringList accessEntries()
+{
+    QDomDocument document;
+    if (!document.setContent(PendrelTest::readFileBytes(accessFile())))
+        return {"<not parsable>"};
+    QStringList entries;
+    for (QDomElement element = document.documentElement().firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        QStringList attributes;
+        const QDomNamedNodeMap map = element.attributes();
+        for (int i = 0; i < map.count(); ++i)
+            attributes << map.item(i).nodeName() + "=" + map.item(i).nodeValue();
+        attributes.sort();
+        entries << (QStringList {element.tagName()} + attributes).join(' ');
+    }
+    return entries;
+}
+
+bool allowed(int role, const QString &group, AccessLevel level)
+{
+    rights()->setUserLevel(role);
+    return rights()->IsAllowed(group, level);
+}
+
+} // namespace
+
+class TestUserRights : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        CApplication::setApplicationPath(appDirectory());
+        QFile::remove(accessFile());
+        rights()->reset();
+    }
+
+    // Every group with its built-in levels, checked for every role. The role
+    // None and numbers outside the roles get what an anonymous user gets.
+    void defaultMatrix_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<int>("readWrite");
+        const struct
+        {
+            const char *group;
+            int read;
+            int readWrite;
+        } levels[] = {
+            {"player", 1, 2},
+            {"player.play", 0, 2},
+            {"player.pause", 0, 2},
+            {"player.stop", 0, 2},
+            {"player.clipSelection", 0, 2},
+            {"player.clear", 0, 2},
+            {"player.changeMode", 0, 2},
+            {"automation", 1, 2},
+            {"automation.unlock", 0, 2},
+            {"control.zolt", 0, 3},
+            {"control.lens", 0, 3},
+            {"control.light", 0, 3},
+            {"control.patterns", 0, 3},
+            {"contentBrowser", 1, 2},
+            {"contentBrowser.deleteShow", 0, 3},
+            {"contentBrowser.openShowInPlayer", 0, 2},
+            {"contentBrowser.deleteClip", 0, 3},
+            {"contentBrowser.deleteKeys", 0, 3},
+            {"contentBrowser.deleteMultiple", 0, 3},
+            {"contentBrowser.openClipInPlayer", 0, 2},
+            {"ingest", 3, 2},
+            {"ingest.ingestNewContent", 0, 3},
+            {"ingest.abortAndDelete", 0, 3},
+            {"ingest.startIngestNow", 0, 3},
+            {"ingest.retryIngest", 0, 3},
+            {"ingest.playNow", 0, 2},
+            {"ingest.getExternalStorageList", 3, 2},
+            {"showEditor", 1, 2},
+            {"showEditor.deleteShow", 0, 3},
+            {"showEditor.editShow", 0, 3},
+            {"showEditor.openShowInPlayer", 0, 2},
+            {"showEditor.addShowInPlayList", 0, 3},
+            {"showEditor.openClipInPlayer", 0, 2},
+            {"showEditor.addClipInPlayList", 0, 3},
+            {"showEditor.addSpecialClipInPlayList", 0, 3},
+            {"showEditor.addCueInPlayList", 0, 3},
+            {"showEditor.CreateShow", 0, 3},
+            {"showEditor.AlternativeContent", 0, 3},
+            {"scheduler", 3, 3},
+            {"monitoring", 1, 3},
+            {"monitoring.syslog", 1, 0},
+            {"logging", 1, 2},
+            {"aboutTo", 1, 2},
+            {"about.retrieveCertificate", 0, 3},
+            {"about.retrieveImmersiveCertificate", 0, 3},
+            // Names are case-sensitive; groups without a built-in level are
+            // for administrators only.
+            {"showEditor.createShow", 5, 5},
+            {"no.such.group", 5, 5},
+        };
+        for (const auto &level : levels)
+            QTest::newRow(level.group) << QString(level.group) << level.read << level.readWrite;
+    }
+    void defaultMatrix()
+    {
+        QFETCH(QString, group);
+        QFETCH(int, read);
+        QFETCH(int, readWrite);
+        for (int role : {0, 1, 2, 3, 4, 5, 6, -1, 7, 1000}) {
+            const int effective = role >= 0 && role <= 5 ? role : 0;
+            QCOMPARE(allowed(role, group, AccessLevel::Read), effective >= read);
+            QCOMPARE(allowed(role, group, AccessLevel::ReadWrite), effective >= readWrite);
+        }
+    }
+
+    void noneIsRefused()
+    {
+        QVERIFY(!allowed(toInt(UserRoles::None), "player", AccessLevel::Read));
+        QVERIFY(!allowed(toInt(UserRoles::None), "scheduler", AccessLevel::ReadWrite));
+        QVERIFY(allowed(toInt(UserRoles::Monitoring), "player", AccessLevel::Read));
+    }
+
+    void unknownAccessLevelIsRefusedWithoutTouchingTheDocument()
+    {
+        QVERIFY(!allowed(toInt(UserRoles::Administrator), "player", static_cast<AccessLevel>(7)));
+        rights()->saveFile();
+        QCOMPARE(accessEntries(), QStringList());
+    }
+
+    // A file created at quit holds exactly the entries asked, in ask order.
+    void createdFileHoldsAskedEntries()
+    {
+        QVERIFY(!QFile::exists(accessFile()));
+        rights()->IsAllowed("scheduler", AccessLevel::ReadWrite);
+        rights()->IsAllowed("player", AccessLevel::Read);
+        rights()->IsAllowed("player.play", AccessLevel::ReadWrite);
+        rights()->IsAllowed("player", AccessLevel::ReadWrite);
+        rights()->IsAllowed("player", AccessLevel::Read);
+        rights()->IsAllowed("no.such.group", AccessLevel::Read);
+        rights()->saveFile();
+        QCOMPARE(accessEntries(),
+            (QStringList {"scheduler ReadWrite=3", "player Read=1 ReadWrite=2", "player.play ReadWrite=2",
+                "no.such.group Read=5"}));
+        QVERIFY(CUserAccessSettings::CheckAccessMgtFileValid(accessFile()));
+    }
+
+    // A run that asks nothing still leaves a valid access document.
+    void nothingAskedWritesEmptyAccessDocument()
+    {
+        rights()->saveFile();
+        QVERIFY(CUserAccessSettings::CheckAccessMgtFileValid(accessFile()));
+        QCOMPARE(accessEntries(), QStringList());
+    }
+
+    // A file that is not an access document is never rewritten; the
+    // built-in levels apply meanwhile.
+    void invalidFileLeftUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("truncated") << QByteArray("<UserAccess>\n <player Read=\"0");
+        QTest::newRow("other root") << QByteArray("<Access>\n <player Read=\"0\"/>\n</Access>\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void invalidFileLeftUnchanged()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(PendrelTest::writeFileBytes(accessFile(), content));
+        rights()->reset();
+        QVERIFY(!allowed(toInt(UserRoles::Anonymous), "player", AccessLevel::Read));
+        QVERIFY(allowed(toInt(UserRoles::Monitoring), "player", AccessLevel::Read));
+        rights()->saveFile();
+        QCOMPARE(PendrelTest::readFileBytes(accessFile()), content);
+    }
+
+    // A level that is not a number uses the built-in level and stays as it is.
+    void malformedLevelUsesDefault()
+    {
+        QVERIFY(PendrelTest::writeFileBytes(
+            accessFile(), "<UserAccess>\n <player Read=\"everyone\" ReadWrite=\"5\"/>\n</UserAccess>\n"));
+        rights()->reset();
+        QVERIFY(!allowed(toInt(UserRoles::Anonymous), "player", AccessLevel::Read));
+        QVERIFY(allowed(toInt(UserRoles::Monitoring), "player", AccessLevel::Read));
+        QVERIFY(!allowed(toInt(UserRoles::SuperUser), "player", AccessLevel::ReadWrite));
+        QVERIFY(allowed(toInt(UserRoles::Administrator), "player", AccessLevel::ReadWrite));
+        rights()->saveFile();
+        QCOMPARE(accessEntries(), QStringList {"player Read=everyone ReadWrite=5"});
+    }
+
+    void fileLevelsWin()
+    {
+        QVERIFY(PendrelTest::writeFileBytes(
+            accessFile(), "<UserAccess><player Read=\"-1\" ReadWrite=\"7\"/></UserAccess>"));
+        rights()->reset();
+        QVERIFY(allowed(toInt(UserRoles::Anonymous), "player", AccessLevel::Read));
+        QVERIFY(!allowed(toInt(UserRoles::Administrator), "player", AccessLevel::ReadWrite));
+    }
+
+    // Missing attributes are added; everything else of the file stays.
+    void missingAttributeAddedOthersKept()
+    {
+        QVERIFY(PendrelTest::writeFileBytes(accessFile(),
+            "<UserAccess>\n <!-- keep -->\n <player Read=\"0\"/>\n <custom x=\"y\"/>\n</UserAccess>\n"));
+        rights()->reset();
+        QVERIFY(allowed(toInt(UserRoles::Anonymous), "player", AccessLevel::Read));
+        QVERIFY(!allowed(toInt(UserRoles::Monitoring), "player", AccessLevel::ReadWrite));
+        rights()->saveFile();
+        QCOMPARE(accessEntries(), (QStringList {"player Read=0 ReadWrite=2", "custom x=y"}));
+        QVERIFY(PendrelTest::readFileBytes(accessFile()).contains("<!-- keep -->"));
+    }
+
+    // Logout and a new run start from an anonymous user and the file on disk.
+    void resetForgetsUserAndReloads()
+    {
+        QVERIFY(allowed(toInt(UserRoles::Administrator), "scheduler", AccessLevel::ReadWrite));
+        rights()->reset();
+        QVERIFY(!rights()->IsAllowed("scheduler", AccessLevel::ReadWrite));
+
+        QVERIFY(PendrelTest::writeFileBytes(
+            accessFile(), "<UserAccess><scheduler ReadWrite=\"0\"/></UserAccess>"));
+        rights()->reset();
+        QVERIFY(rights()->IsAllowed("scheduler", AccessLevel::ReadWrite));
+    }
+
+    // Without an application directory no file is read or written.
+    void unknownDirectoryWritesNothing()
+    {
+        CApplication::setApplicationPath(QString());
+        rights()->reset();
+        QVERIFY(!allowed(toInt(UserRoles::Anonymous), "player", AccessLevel::Read));
+        rights()->saveFile();
+        QVERIFY(!QFile::exists("user_accessmanagement.xml"));
+        QVERIFY(!QFile::exists(accessFile()));
+        QVERIFY(!CUserAccessSettings::ResetAccessMgtFile());
+    }
+
+    void fileOperations()
+    {
+        const QString valid = PendrelTest::sandboxDirectory() + "/valid.xml";
+        const QString otherRoot = PendrelTest::sandboxDirectory() + "/other.xml";
+        QVERIFY(PendrelTest::writeFileBytes(valid, "<UserAccess><player Read=\"2\"/></UserAccess>"));
+        QVERIFY(PendrelTest::writeFileBytes(otherRoot, "<Access/>"));
+        QVERIFY(CUserAccessSettings::CheckAccessMgtFileValid(valid));
+        QVERIFY(!CUserAccessSettings::CheckAccessMgtFileValid(otherRoot));
+        QVERIFY(
+            !CUserAccessSettings::CheckAccessMgtFileValid(PendrelTest::sandboxDirectory() + "/missing.xml"));
+
+        QVERIFY(PendrelTest::writeFileBytes(accessFile(), "<UserAccess/>"));
+        CUserAccessSettings::NewAccessMgtFile(otherRoot);
+        QCOMPARE(PendrelTest::readFileBytes(accessFile()), QByteArray("<UserAccess/>"));
+        CUserAccessSettings::NewAccessMgtFile(valid);
+        QCOMPARE(PendrelTest::readFileBytes(accessFile()), PendrelTest::readFileBytes(valid));
+
+        QVERIFY(CUserAccessSettings::ResetAccessMgtFile());
+        QVERIFY(!QFile::exists(accessFile()));
+        QVERIFY(!CUserAccessSettings::ResetAccessMgtFile());
+    }
+
+    void validity()
+    {
+        QVERIFY(!CUserAccessSettings().IsValid());
+        QVERIFY(PendrelTest::writeFileBytes(accessFile(), "<UserAccess/>"));
+        QVERIFY(CUserAccessSettings().IsValid());
+        QVERIFY(PendrelTest::writeFileBytes(accessFile(), "<Access/>"));
+        QVERIFY(!CUserAccessSettings().IsValid());
+    }
+};
+
+PENDREL_TEST_MAIN(TestUserRights)
+#include "tst_userrights.moc"

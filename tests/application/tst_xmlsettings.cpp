@@ -1,0 +1,176 @@
+#include "CSettings.h"
+#include "FileBytes.h"
+#include "PendrelTestMain.h"
+
+#include <QDomDocument>
+
+class TestXmlSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    // One attribute text read in every typed form; a null text means that
+    // the attribute is absent.
+    void typedReads_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asBool");
+        QTest::addColumn<int>("asInt");
+        QTest::addColumn<QByteArray>("asBytes");
+
+        QTest::newRow("absent") << QString() << true << 0 << QByteArray();
+        QTest::newRow("empty") << QString("") << true << 0 << QByteArray();
+        QTest::newRow("zero") << "0" << false << 0 << QByteArray(1, '\0');
+        QTest::newRow("one") << "1" << true << 1 << QByteArray(1, '\1');
+        QTest::newRow("word yes") << "yes" << true << 0 << QByteArray();
+        QTest::newRow("word false") << "false" << true << 0 << QByteArray();
+        QTest::newRow("digits then letters") << "12abc" << true << 0 << QByteArray("\xbc");
+        QTest::newRow("minus one") << "-1" << true << -1 << QByteArray(1, '\1');
+        QTest::newRow("byte pairs") << "0A-FF" << true << 0 << QByteArray::fromHex("0aff");
+        QTest::newRow("long, bad and empty fields")
+            << "1FF-zz--7" << true << 0 << QByteArray::fromHex("ff07");
+    }
+    void typedReads()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, asBool);
+        QFETCH(int, asInt);
+        QFETCH(QByteArray, asBytes);
+
+        CSettings settings;
+        if (!text.isNull())
+            settings.SetSetting("S", "e", "a", text);
+        QCOMPARE(settings.GetSetting("S", "e", "a"), text.isNull() ? QString("") : text);
+        QCOMPARE(settings.GetSettingAvailable("S", "e", "a"), !text.isNull());
+        QCOMPARE(settings.GetSettingAsBool("S", "e", "a"), asBool);
+        QCOMPARE(settings.GetSettingAsInt("S", "e", "a"), asInt);
+        QCOMPARE(settings.GetSettingAsByteArray("S", "e", "a"), asBytes);
+    }
+
+    void typedWrites()
+    {
+        CSettings settings;
+        settings.SetSetting("S", "e", "t", true);
+        settings.SetSetting("S", "e", "f", false);
+        settings.SetSetting("S", "e", "n", -42);
+        settings.SetSetting("S", "e", "b", QByteArray::fromHex("0aff"));
+        settings.SetSetting("S", "e", "empty", QByteArray());
+        QCOMPARE(settings.GetSetting("S", "e", "t"), QString("1"));
+        QCOMPARE(settings.GetSetting("S", "e", "f"), QString("0"));
+        QCOMPARE(settings.GetSetting("S", "e", "n"), QString("-42"));
+        QCOMPARE(settings.GetSetting("S", "e", "b"), QString("0A-FF"));
+        QCOMPARE(settings.GetSetting("S", "e", "empty"), QString(""));
+        QVERIFY(settings.GetSettingAvailable("S", "e", "empty"));
+    }
+
+    void everyByteRoundTrips()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 256; ++i)
+            bytes.append(static_cast<char>(i));
+        CSettings settings;
+        settings.SetSetting("S", "e", "a", bytes);
+        QCOMPARE(settings.GetSettingAsByteArray("S", "e", "a"), bytes);
+    }
+
+    // Reading a missing value leaves its section and element in the document.
+    void readCreatesAndSaveWrites()
+    {
+        const QString path = PendrelTest::sandboxDirectory() + "/created.xml";
+        CSettings settings;
+        QCOMPARE(settings.GetSetting("UserAccess", "player", "Read"), QString(""));
+        QVERIFY(settings.SaveFile(path));
+        QCOMPARE(PendrelTest::readFileBytes(path), QByteArray("<UserAccess>\n <player/>\n</UserAccess>\n"));
+    }
+
+    void otherSectionAddsTopLevelElement()
+    {
+        CSettings settings;
+        QVERIFY(settings.document().setContent(QString("<Other><x/></Other>")));
+        settings.SetSetting("UserAccess", "player", "Read", 1);
+        QCOMPARE(settings.document().toString(-1),
+            QString("<Other><x/></Other><UserAccess><player Read=\"1\"/></UserAccess>"));
+        QCOMPARE(settings.GetSetting("Other", "x", "a"), QString(""));
+        QCOMPARE(settings.document().childNodes().count(), 2);
+    }
+
+    void deleteElement()
+    {
+        CSettings settings;
+        QVERIFY(settings.document().setContent(QString("<S><e a=\"1\"/><e a=\"2\"/><f/></S>")));
+        QVERIFY(!settings.DelElement("S", "missing"));
+        QVERIFY(!settings.DelElement("T", "e"));
+        QCOMPARE(settings.document().toString(-1), QString("<S><e a=\"1\"/><e a=\"2\"/><f/></S>"));
+        QVERIFY(settings.DelElement("S", "e"));
+        QCOMPARE(settings.document().toString(-1), QString("<S><e a=\"2\"/><f/></S>"));
+    }
+
+    void openAndSave()
+    {
+        const QString path = PendrelTest::sandboxDirectory() + "/open.xml";
+        QVERIFY(PendrelTest::writeFileBytes(
+            path, "<UserAccess>\n <!-- note -->\n <player Read=\"1\" extra=\"x\"/>\n</UserAccess>\n"));
+        CSettings settings;
+        QVERIFY(settings.OpenFile(path));
+        QCOMPARE(settings.GetSettingAsInt("UserAccess", "player", "Read"), 1);
+        settings.SetSetting("UserAccess", "player", "ReadWrite", QString("é"));
+        QVERIFY(settings.SaveFile(path));
+
+        // Comments and unknown attributes stay; text is UTF-8. (The order of
+        // attributes within an element is the XML library's.)
+        const QByteArray saved = PendrelTest::readFileBytes(path);
+        QVERIFY(saved.startsWith("<UserAccess>\n <!-- note -->\n <player "));
+        QVERIFY(saved.contains(" ReadWrite=\"\xC3\xA9\""));
+        CSettings reopened;
+        QVERIFY(reopened.OpenFile(path));
+        QCOMPARE(reopened.GetSetting("UserAccess", "player", "extra"), QString("x"));
+        QCOMPARE(reopened.GetSetting("UserAccess", "player", "ReadWrite"), QString("é"));
+    }
+
+    void openFailures()
+    {
+        const QString path = PendrelTest::sandboxDirectory() + "/broken.xml";
+        CSettings settings;
+        QVERIFY(!settings.OpenFile(path));
+        QVERIFY(PendrelTest::writeFileBytes(path, "<UserAccess><player Read="));
+        QVERIFY(!settings.OpenFile(path));
+        QVERIFY(settings.document().isNull());
+    }
+
+    void saveToMissingDirectoryFails()
+    {
+        CSettings settings;
+        settings.SetSetting("S", "e", "a", 1);
+        QVERIFY(!settings.SaveFile(PendrelTest::sandboxDirectory() + "/no/such/dir/file.xml"));
+    }
+
+    void comments()
+    {
+        QString text
+            = "<UserAccess>\n <player Read=\"1\"/>\n <player.play ReadWrite=\"2\"/>\n</UserAccess>\n";
+        CSettings::addComments(text, "player");
+        CSettings::addComments(text, "player");
+        const QString expected = "<UserAccess>\n\n<!-- player related -->\n <player Read=\"1\"/>\n"
+                                 " <player.play ReadWrite=\"2\"/>\n</UserAccess>\n";
+        QCOMPARE(text, expected);
+
+        CSettings::addComments(text, "scheduler");
+        QCOMPARE(text, expected);
+        QString atStart = "<player/>";
+        CSettings::addComments(atStart, "player");
+        QCOMPARE(atStart, QString("<player/>"));
+    }
+
+    void formattingOfAccessDocument()
+    {
+        QString text = "<UserAccess>\n <ingest.playNow ReadWrite=\"2\"/>\n <aboutTo Read=\"1\"/>\n"
+                       " <ingest Read=\"3\"/>\n</UserAccess>\n";
+        CSettings::AddFormatting(text);
+        QCOMPARE(text,
+            QString("<UserAccess>\n\n<!-- ingest related -->\n <ingest.playNow ReadWrite=\"2\"/>\n"
+                    "\n<!-- aboutTo related -->\n <aboutTo Read=\"1\"/>\n"
+                    " <ingest Read=\"3\"/>\n</UserAccess>\n"));
+    }
+};
+
+PENDREL_TEST_MAIN(TestXmlSettings)
+#include "tst_xmlsettings.moc"
