@@ -186,7 +186,6 @@ private slots:
         QVERIFY(body.find("<ns1:GetVersion") != std::string::npos);
     }
 
-#if defined(SOAP_TYPE__ns1__GetProductInformationResponse) && defined(SOAP_TYPE__ns1__GetVersionDetailsResponse)
     void productAndVersionDetailsComeFromTheSeed()
     {
         SimTestServer server;
@@ -217,7 +216,6 @@ private slots:
         QCOMPARE(details.GetVersionDetailsResult, 0u);
         QCOMPARE(details.data, expected.versionDetails);
     }
-#endif
 
     void operationWithoutHandlerAnswersNotImplemented()
     {
