@@ -78,9 +78,8 @@ private slots:
         QCOMPARE(client.getVersion(version).status, SOAP_OK);
         QVERIFY(version.apiVersion);
         QCOMPARE(version.apiVersion->Minor, 1u);
-        // The session ends with its connection.
+        // The session stays with its connection.
         client.disconnect();
-        QTest::qWait(200);
         QCOMPARE(client.logout().result, CSimResultCodes::value(SimResult::NotLoggedIn));
 
         ::kill(process.processId(), stopSignal);
