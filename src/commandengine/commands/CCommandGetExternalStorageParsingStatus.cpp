@@ -1,0 +1,24 @@
+#include "CCommandGetExternalStorageParsingStatus.h"
+
+#include "CExternalStorageParsingInformation.h"
+
+#include <memory>
+
+CCommandGetExternalStorageParsingStatus::CCommandGetExternalStorageParsingStatus(
+    IIngestJobNotifierInterface *notifier, Server *smsComHandle, const QString &url)
+    : TNotifierCommand(notifier, smsComHandle)
+    , m_url(url)
+{
+}
+
+int CCommandGetExternalStorageParsingStatus::execute()
+{
+    int result = 1;
+    auto information = std::make_unique<CExternalStorageParsingInformation>();
+    information->setExternalStorageUrl(m_url);
+    if (m_smsComHandle) {
+        result = m_smsComHandle->getExternalStorageParsingStatus(information.get());
+    }
+    m_notifier->notifyExternalStorageParsingStatus(result, information.get());
+    return result;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TCommand.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QVector>
+
+// Asks the server, id by id in list order, which errors deleting each item
+// would raise, and reports the answers as one map (id to error codes). Stops
+// at the first failing call and reports its result code with the ids
+// answered before it. An empty id list asks nothing and reports 1.
+template <auto ServerCall, auto Report>
+class TDeleteErrorsCommand : public TNotifierCommand<typename CommandDetail::TMember<decltype(Report)>::Class>
+{
+public:
+    using Notifier = typename CommandDetail::TMember<decltype(Report)>::Class;
+
+    TDeleteErrorsCommand(Notifier *notifier, Server *smsComHandle, const QStringList &ids)
+        : TNotifierCommand<Notifier>(notifier, smsComHandle)
+        , m_ids(ids)
+    {
+    }
+
+    int execute() override
+    {
+        int result = 1;
+        QMap<QString, QVector<unsigned int>> errors;
+        if (this->m_smsComHandle) {
+            for (const QString &id : m_ids) {
+                QVector<unsigned int> codes;
+                result = (this->m_smsComHandle->*ServerCall)(id, codes);
+                if (result != 0) {
+                    break;
+                }
+                errors.insert(id, codes);
+            }
+        }
+        (this->m_notifier->*Report)(result, errors);
+        return result;
+    }
+
+private:
+    const QStringList m_ids;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+class CScheduledShowsInformation;
+
+// Results of reading and saving the schedule. Times are seconds since 1970.
+// Called on the command engine's worker thread; a record handed over by
+// pointer or reference is valid only during the call.
+class ISchedulerNotifierInterface
+{
+public:
+    virtual ~ISchedulerNotifierInterface() = default;
+
+    virtual void notifyGetSchedule(int result, CScheduledShowsInformation* schedule, qint32 days) = 0;
+    virtual void notifyUpdateSchedule(int result, qint32 from) = 0;
+};

@@ -1,0 +1,3 @@
+#include "ISmsCommunicationInterface.h"
+
+ISmsCommunicationInterface::~ISmsCommunicationInterface() {}
