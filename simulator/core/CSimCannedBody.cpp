@@ -37,8 +37,11 @@ std::string CSimCannedBody::element(const std::string &name, const std::string &
 
 std::string CSimCannedBody::malformedXml(const std::string &operation)
 {
-    const std::string whole = response(operation, resultElement(operation, 0));
-    return whole.substr(0, whole.find("</ns1:" + operation + "Result>")) + "</ns1:";
+    // The end tag of the response lacks its ">".
+    std::string body = response(operation, resultElement(operation, 0));
+    const std::string endTag = "</ns1:" + operation + "Response>";
+    body.erase(body.find(endTag) + endTag.size() - 1, 1);
+    return body;
 }
 
 std::string CSimCannedBody::wrongElement(const std::string &operation)

@@ -21,7 +21,8 @@ public:
     // <ns1:name>content</ns1:name>
     static std::string element(const std::string &name, const std::string &content);
 
-    // The answer cut off inside the response element: not well-formed XML.
+    // A complete answer that is not well-formed XML (an end tag without its
+    // ">"). gSOAP's reader forgives crossed or missing end tags; not this.
     static std::string malformedXml(const std::string &operation);
     // A response element of another name.
     static std::string wrongElement(const std::string &operation);

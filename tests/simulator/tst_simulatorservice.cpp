@@ -1,6 +1,7 @@
 #include "PendrelTestMain.h"
 #include "CSimCannedBody.h"
 #include "CSimOperationList.h"
+#include "CSimSeedLoader.h"
 #include "SimTestClient.h"
 #include "SimTestServer.h"
 
@@ -184,6 +185,39 @@ private slots:
         const std::string body = server.sim.requestLog().entries().front().body;
         QVERIFY(body.find("<ns1:GetVersion") != std::string::npos);
     }
+
+#if defined(SOAP_TYPE__ns1__GetProductInformationResponse) && defined(SOAP_TYPE__ns1__GetVersionDetailsResponse)
+    void productAndVersionDetailsComeFromTheSeed()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        QString error;
+        QVERIFY2(CSimSeedLoader::loadFile(PENDREL_SIMULATOR_DATA_DIR "/demo-seed.json", server.sim.state(), &error),
+                 qPrintable(error));
+        const CSimStateData expected = server.sim.state().access([](const CSimStateData &data) { return data; });
+        SimTestClient client(server.port());
+
+        _ns1__GetProductInformation productRequest;
+        _ns1__GetProductInformationResponse product;
+        QCOMPARE(client.call(&soap_call___ns1__GetProductInformation, productRequest, product), SOAP_OK);
+        QCOMPARE(product.GetProductInformationResult, CSimResultCodes::value(SimResult::NotLoggedIn));
+        QVERIFY(!product.productInfo);
+
+        QCOMPARE(client.login("alice", SimTestServer::AlicePassword).result, 0u);
+        QCOMPARE(client.call(&soap_call___ns1__GetProductInformation, productRequest, product), SOAP_OK);
+        QCOMPARE(product.GetProductInformationResult, 0u);
+        QVERIFY(product.productInfo);
+        QCOMPARE(product.productInfo->ProductName, expected.product.productName);
+        QCOMPARE(product.productInfo->SerialNumber, expected.product.serialNumber);
+        QCOMPARE(product.productInfo->ProjectorHostname, expected.product.projectorHostname);
+
+        _ns1__GetVersionDetails detailsRequest;
+        _ns1__GetVersionDetailsResponse details;
+        QCOMPARE(client.call(&soap_call___ns1__GetVersionDetails, detailsRequest, details), SOAP_OK);
+        QCOMPARE(details.GetVersionDetailsResult, 0u);
+        QCOMPARE(details.data, expected.versionDetails);
+    }
+#endif
 
     void operationWithoutHandlerAnswersNotImplemented()
     {
