@@ -261,6 +261,17 @@ private slots:
         QCOMPARE(main.getCurrentUser().getName(), QStringLiteral("Monitor"));
     }
 
+    // Request texts go out in UTF-8 too: an id outside Latin-1 selects its item.
+    void requestTextIsUtf8()
+    {
+        CSimPlayable item = feature();
+        item.id = "cpl-東京-ü";
+        m_env->sim.state().access([&](CSimStateData &data) { data.player.addPlayable(item); });
+        QCOMPARE(m_adapter->selectItemOnPlayer(QStringLiteral("cpl-東京-ü"), ItemType::CPL), 0);
+        QCOMPARE(playerState(), PlayerState::SelectionInProgress);
+        QCOMPARE(m_status.getSelectionId(), QStringLiteral("cpl-東京-ü"));
+    }
+
     // Nobody logged in: the main status carries no user, and the record
     // gets a default one.
     void mainStatusWithoutUser()
