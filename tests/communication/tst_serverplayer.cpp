@@ -62,17 +62,15 @@ private slots:
     void init()
     {
         CDateTime::setProjectorTimeZoneOffsetInSeconds(0);
-        m_env = std::make_unique<AdapterTestServer>();
-        QVERIFY2(m_env->server.started(), m_env->server.error().c_str());
+        QVERIFY(m_session.open(QStringLiteral("alice"), SimTestServer::AlicePassword));
+        m_env = m_session.env.get();
+        m_adapter = m_session.adapter.get();
         m_env->sim.state().access([](CSimStateData &data) { data.player.addPlayable(feature()); });
-        m_adapter = m_env->adapter();
-        QCOMPARE(m_adapter->login(QStringLiteral("alice"), QString::fromStdString(SimTestServer::AlicePassword)), 0);
     }
 
     void cleanup()
     {
-        m_adapter.reset();
-        m_env.reset();
+        m_session.close();
     }
 
     // Each step reads back, through the adapter, the state the simulator holds.
@@ -313,8 +311,9 @@ private:
         return playerState() == PlayerState::Playing;
     }
 
-    std::unique_ptr<AdapterTestServer> m_env;
-    std::unique_ptr<CWebServiceProxy> m_adapter;
+    OperatorSession m_session;
+    AdapterTestServer *m_env = nullptr;
+    CWebServiceProxy *m_adapter = nullptr;
     CPlayerStatus m_status;
 };
 

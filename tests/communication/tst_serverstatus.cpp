@@ -42,16 +42,14 @@ private slots:
 
     void init()
     {
-        m_env = std::make_unique<AdapterTestServer>();
-        QVERIFY2(m_env->server.started(), m_env->server.error().c_str());
-        m_adapter = m_env->adapter();
-        QCOMPARE(m_adapter->login(QStringLiteral("bob"), QString::fromStdString(SimTestServer::BobPassword)), 0);
+        QVERIFY(m_session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
+        m_env = m_session.env.get();
+        m_adapter = m_session.adapter.get();
     }
 
     void cleanup()
     {
-        m_adapter.reset();
-        m_env.reset();
+        m_session.close();
     }
 
     void usersAndSessions()
@@ -122,8 +120,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<AdapterTestServer> m_env;
-    std::unique_ptr<CWebServiceProxy> m_adapter;
+    OperatorSession m_session;
+    AdapterTestServer *m_env = nullptr;
+    CWebServiceProxy *m_adapter = nullptr;
 };
 
 PENDREL_TEST_MAIN(TestServerStatus)
