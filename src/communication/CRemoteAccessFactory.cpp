@@ -1,11 +1,12 @@
 #include "CRemoteAccessFactory.h"
 
-#include "ISmsCommunicationInterface.h"
+#include "CWebServiceProxy.h"
 
-CRemoteAccessFactory::CRemoteAccessFactory(const QString &host, int port, const QString &caFile)
+CRemoteAccessFactory::CRemoteAccessFactory(QString host, int port, QString caFile)
     : m_port(port)
-    , m_endpoint(QStringLiteral("https://") + host + QLatin1Char(':') + QString::number(port))
+    , m_endpoint(CWebServiceProxy::createDestinationUrl(host, port))
     , m_certificateFile(caFile)
+    , m_smsComHandle(new CWebServiceProxy(m_endpoint, caFile, true, QString(), QString(), QString()))
 {
 }
 
@@ -14,22 +15,7 @@ CRemoteAccessFactory::~CRemoteAccessFactory()
     delete m_smsComHandle;
 }
 
-ISmsCommunicationInterface *CRemoteAccessFactory::getSmsComHandle()
+ISmsCommunicationInterface *CRemoteAccessFactory::getSmsComHandle() const
 {
     return m_smsComHandle;
-}
-
-int CRemoteAccessFactory::getPort() const
-{
-    return m_port;
-}
-
-QString CRemoteAccessFactory::getEndpoint() const
-{
-    return m_endpoint;
-}
-
-QString CRemoteAccessFactory::getCertificateFile() const
-{
-    return m_certificateFile;
 }

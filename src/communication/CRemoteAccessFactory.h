@@ -2,34 +2,32 @@
 
 #include <QString>
 
+class CWebServiceProxy;
 class ISmsCommunicationInterface;
 
-// Builds and owns the one server adapter of the process, for the endpoint
-// "https://" + host + ":" + port and the CA certificate file. Created once,
-// on the GUI thread before the command engine starts, and kept until the
-// process ends.
-//
-// No adapter is built yet: the server interface is null, which the command
-// engine answers with the result code 1 (no server) for every request.
+// Creates the one server adapter at start and owns it until the program
+// ends. The adapter connects and logs in with the monitoring user during the
+// construction, on the calling thread, within its own time-outs; a server
+// that cannot be reached leaves an adapter that is not connected.
 class CRemoteAccessFactory
 {
 public:
-    CRemoteAccessFactory(const QString &host, int port, const QString &caFile);
+    CRemoteAccessFactory(QString host, int port, QString caFile);
     ~CRemoteAccessFactory();
-
     CRemoteAccessFactory(const CRemoteAccessFactory &) = delete;
     CRemoteAccessFactory &operator=(const CRemoteAccessFactory &) = delete;
 
-    // The server adapter; the factory keeps the ownership.
-    ISmsCommunicationInterface *getSmsComHandle();
-    int getPort() const;
-    // The endpoint the adapter is built for.
-    QString getEndpoint() const;
-    QString getCertificateFile() const;
+    // Never null after construction; the factory keeps the ownership.
+    ISmsCommunicationInterface *getSmsComHandle() const;
+    int getPort() const { return m_port; }
+    // The endpoint the adapter was built for (empty when host or port were
+    // refused) and the CA certificate file it trusts.
+    QString getEndpoint() const { return m_endpoint; }
+    QString getCertificateFile() const { return m_certificateFile; }
 
 private:
     int m_port;
-    ISmsCommunicationInterface *m_smsComHandle = nullptr;
     QString m_endpoint;
     QString m_certificateFile;
+    CWebServiceProxy *m_smsComHandle;
 };
