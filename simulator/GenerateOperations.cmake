@@ -1,0 +1,37 @@
+# Writes OUTPUT, the simulator's default server functions: one SIM_OPERATION
+# line per service operation that the generated bindings (STUB, soapStub.h)
+# declare, and the list of their names. Run at build time, so operations
+# added to the interface are answered without any edit here. The file is
+# rewritten only when its content changes.
+file(STRINGS ${STUB} declarations REGEX "SOAP_FMAC6 __ns1__[A-Za-z0-9_]+\\(struct soap\\*")
+set(operations "")
+foreach(line IN LISTS declarations)
+    string(REGEX MATCH "__ns1__([A-Za-z0-9_]+)\\(" match "${line}")
+    list(APPEND operations ${CMAKE_MATCH_1})
+endforeach()
+list(REMOVE_DUPLICATES operations)
+list(LENGTH operations count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no service operation found in ${STUB}")
+endif()
+
+set(content "// Generated at build time from soapStub.h: do not edit.\n")
+string(APPEND content "// The server function of every declared operation (${count}).\n\n")
+string(APPEND content "#include \"CSimDispatcher.h\"\n#include \"CSimOperationList.h\"\n\n")
+foreach(operation IN LISTS operations)
+    string(APPEND content "SIM_OPERATION(${operation})\n")
+endforeach()
+string(APPEND content "\nconst std::vector<std::string> &CSimOperationList::declared()\n{\n")
+string(APPEND content "    static const std::vector<std::string> operations = {\n")
+foreach(operation IN LISTS operations)
+    string(APPEND content "        \"${operation}\",\n")
+endforeach()
+string(APPEND content "    };\n    return operations;\n}\n")
+
+set(previous "")
+if(EXISTS ${OUTPUT})
+    file(READ ${OUTPUT} previous)
+endif()
+if(NOT previous STREQUAL content)
+    file(WRITE ${OUTPUT} "${content}")
+endif()

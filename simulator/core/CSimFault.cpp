@@ -1,0 +1,94 @@
+#include "CSimFault.h"
+
+namespace {
+CSimFault make(CSimFault::Kind kind)
+{
+    CSimFault fault;
+    fault.kind = kind;
+    return fault;
+}
+} // namespace
+
+CSimFault CSimFault::delay(int milliseconds)
+{
+    CSimFault fault = make(Kind::Delay);
+    fault.milliseconds = milliseconds;
+    return fault;
+}
+
+CSimFault CSimFault::noAnswer()
+{
+    return make(Kind::NoAnswer);
+}
+
+CSimFault CSimFault::closeBeforeAnswer()
+{
+    return make(Kind::CloseBeforeAnswer);
+}
+
+CSimFault CSimFault::closeAfterBytes(std::size_t bytes)
+{
+    CSimFault fault = make(Kind::CloseAfterBytes);
+    fault.bytes = bytes;
+    return fault;
+}
+
+CSimFault CSimFault::httpStatusOnly(int status)
+{
+    CSimFault fault = make(Kind::HttpStatus);
+    fault.httpStatus = status;
+    return fault;
+}
+
+CSimFault CSimFault::soapFault(bool sender)
+{
+    CSimFault fault = make(Kind::SoapFault);
+    fault.senderFault = sender;
+    return fault;
+}
+
+CSimFault CSimFault::rawBody(std::string body)
+{
+    CSimFault fault = make(Kind::RawBody);
+    fault.body = std::move(body);
+    return fault;
+}
+
+CSimFault CSimFault::trickle(int millisecondsPerByte)
+{
+    CSimFault fault = make(Kind::Trickle);
+    fault.milliseconds = millisecondsPerByte;
+    return fault;
+}
+
+CSimFault CSimFault::result(unsigned int code)
+{
+    CSimFault fault = make(Kind::ResultCode);
+    fault.resultCode = code;
+    return fault;
+}
+
+std::string CSimFault::describe() const
+{
+    switch (kind) {
+    case Kind::Delay:
+        return "delay " + std::to_string(milliseconds) + "ms";
+    case Kind::NoAnswer:
+        return "no answer";
+    case Kind::CloseBeforeAnswer:
+        return "close before answer";
+    case Kind::CloseAfterBytes:
+        return "close after " + std::to_string(bytes) + " bytes";
+    case Kind::HttpStatus:
+        return "HTTP " + std::to_string(httpStatus);
+    case Kind::SoapFault:
+        return senderFault ? "SOAP fault Sender" : "SOAP fault Receiver";
+    case Kind::RawBody:
+        return "raw body (" + std::to_string(body.size()) + " bytes)";
+    case Kind::Trickle:
+        return "trickle " + std::to_string(milliseconds) + "ms/byte";
+    case Kind::ResultCode:
+        return "result " + std::to_string(resultCode);
+    }
+    return "fault";
+}

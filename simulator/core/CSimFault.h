@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// One way to misbehave on a request, made by the named constructors.
+// Transport faults act on the connection; the others shape the answer.
+struct CSimFault
+{
+    enum class Kind {
+        Delay,             // answer normally after `milliseconds`
+        NoAnswer,          // read the request, never answer; the connection stays until the client goes
+        CloseBeforeAnswer, // close the connection instead of answering
+        CloseAfterBytes,   // send the first `bytes` bytes of the answer (HTTP header included), then close
+        HttpStatus,        // answer `httpStatus` with a short HTML page, no SOAP
+        SoapFault,         // answer a SOAP Fault, code Receiver (or Sender)
+        RawBody,           // answer HTTP 200 with `body` as the content, whatever it holds
+        Trickle,           // send the normal answer one byte every `milliseconds`
+        ResultCode,        // answer `resultCode` without running the operation
+    };
+
+    Kind kind = Kind::Delay;
+    int milliseconds = 0;
+    std::size_t bytes = 0;
+    int httpStatus = 0;
+    bool senderFault = false;
+    std::string body;
+    unsigned int resultCode = 0;
+
+    static CSimFault delay(int milliseconds);
+    static CSimFault noAnswer();
+    static CSimFault closeBeforeAnswer();
+    static CSimFault closeAfterBytes(std::size_t bytes);
+    static CSimFault httpStatusOnly(int status);
+    static CSimFault soapFault(bool sender = false);
+    static CSimFault rawBody(std::string body);
+    static CSimFault trickle(int millisecondsPerByte);
+    // Any code but 1, which the simulator never answers.
+    static CSimFault result(unsigned int code);
+
+    // A short name for the request log, as "delay 200ms".
+    std::string describe() const;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Complete HTTP responses written straight onto a connection, for the
+// faults that answer outside gSOAP's serialiser. Both keep the connection
+// alive and carry their length.
+class CSimRawAnswer
+{
+public:
+    // The status with a short HTML page and no SOAP content.
+    static std::string httpStatusPage(int status);
+    // HTTP 200 with the content type of SOAP 1.2 and `content` as it is.
+    static std::string soapContent(const std::string &content);
+
+private:
+    static std::string response(int status, const std::string &contentType, const std::string &content);
+};

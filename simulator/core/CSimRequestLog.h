@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CSimRequestEntry.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Every request the simulator received, in arrival order, for tests to
+// query. An entry is added before its answer is sent, so a client that got
+// its answer finds the request logged. Safe to use from any thread.
+class CSimRequestLog
+{
+public:
+    using Observer = std::function<void(const CSimRequestEntry &)>;
+
+    void append(CSimRequestEntry entry);
+    void clear();
+    // Keeps only the newest `entries` (0: all, the default), for a long run.
+    void setCapacity(std::size_t entries);
+
+    std::vector<CSimRequestEntry> entries() const;
+    std::vector<CSimRequestEntry> entriesFor(const std::string &operation) const;
+    std::vector<CSimRequestEntry> failures() const;
+    std::size_t size() const;
+    std::size_t count(const std::string &operation) const;
+    // Waits until the log holds at least `count` entries; false on time-out.
+    bool waitForSize(std::size_t count, int timeoutMs) const;
+
+    // Called (on the connection's thread) with every new entry.
+    void setObserver(Observer observer);
+
+private:
+    template <typename Predicate>
+    std::vector<CSimRequestEntry> select(Predicate predicate) const;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_added;
+    std::vector<CSimRequestEntry> m_entries;
+    std::uint64_t m_nextSequence = 1;
+    std::size_t m_capacity = 0;
+    Observer m_observer;
+};

@@ -1,0 +1,66 @@
+#include "CSimulator.h"
+
+#include "CSimPlayerHandlers.h"
+#include "CSimServer.h"
+#include "CSimSessionHandlers.h"
+#include "CSimStatusHandlers.h"
+#include "CSimVersionHandlers.h"
+
+CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_server(new CSimServer(*this))
+{
+    CSimSessionHandlers::registerIn(m_handlers);
+    CSimVersionHandlers::registerIn(m_handlers);
+    CSimStatusHandlers::registerIn(m_handlers);
+    CSimPlayerHandlers::registerIn(m_handlers);
+}
+
+CSimulator::~CSimulator()
+{
+    stop();
+}
+
+bool CSimulator::start(std::string *error)
+{
+    return m_server->start(m_config, error);
+}
+
+void CSimulator::stop()
+{
+    m_server->stop();
+}
+
+bool CSimulator::isRunning() const
+{
+    return m_server->isRunning();
+}
+
+int CSimulator::port() const
+{
+    return m_server->port();
+}
+
+void CSimulator::dropIdleConnections()
+{
+    m_server->dropConnections(true);
+}
+
+void CSimulator::reboot()
+{
+    m_server->dropConnections(false);
+    m_state.access([](CSimStateData &data) { data.sessions.clear(); });
+}
+
+int CSimulator::acceptedConnections() const
+{
+    return m_server->acceptedConnections();
+}
+
+int CSimulator::failedHandshakes() const
+{
+    return m_server->failedHandshakes();
+}
+
+int CSimulator::openConnections() const
+{
+    return m_server->openConnections();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CSimApiVersion.h"
+#include "CSimMainStatus.h"
+#include "CSimPlayer.h"
+#include "CSimProductInformation.h"
+#include "CSimSessionTable.h"
+#include "CSimUserDirectory.h"
+
+#include <string>
+
+// Everything the simulated server knows. Reached only through CSimState,
+// which holds its one lock; an area of the service adds its part here.
+struct CSimStateData
+{
+    CSimUserDirectory users;
+    CSimSessionTable sessions;
+    CSimApiVersion apiVersion;
+    CSimProductInformation product;
+    std::string versionDetails;
+    CSimMainStatus mainStatus;
+    CSimPlayer player;
+};

@@ -1,0 +1,268 @@
+#pragma once
+
+#include "ISmsCommunicationInterface.h"
+#include "soapStub.h"
+
+#include <QString>
+
+#include <string>
+
+class sms_USCORE1Soap12;
+
+// The media server's interface over the SOAP bindings: one HTTPS connection,
+// kept alive, that authenticates the server against the CA file and its host
+// name; the monitoring login whenever no operator is logged in; one blocking
+// request per operation. Not thread-safe: one caller at a time.
+//
+// The implementation is split by area: connection and login
+// (CWebServiceProxyConnection.cpp), status and sessions
+// (CWebServiceProxyStatus.cpp), player (CWebServiceProxyPlayer.cpp),
+// enumeration maps (CWebServiceProxyEnumerations.cpp) and the operations that
+// are not wired to the server yet (CWebServiceProxyPending.cpp). Every request
+// goes through callServer() (CWebServiceProxyCall.h).
+class CWebServiceProxy : public ISmsCommunicationInterface
+{
+public:
+    // Receive and send time-out of every wait, in seconds.
+    static const int DEFAULT_TIMEOUT;
+    // Time-out of opening the connection (TCP and TLS), in seconds.
+    static const int CONNECT_TIMEOUT;
+    // One whole message (sending a request or reading an answer) must end
+    // within this many receive time-outs, however slowly its bytes arrive.
+    static const int TRANSFER_TIMEOUT_FACTOR;
+    // The largest answer read, in bytes; a longer one fails the request.
+    static const quint64 MAX_MESSAGE_SIZE;
+    // The built-in monitoring user. Its password is read from the deployment
+    // file CMonitorAccount::defaultFilePath(); it is never built in.
+    static const QString USERNAME_DEFAULT;
+    // Settings key (CUtil settings file): "true" skips the check of the
+    // server's host name against its certificate. The certificate chain is
+    // checked whatever it says.
+    static const char *const SKIP_HOST_NAME_CHECK_KEY;
+
+    // userName empty: default-user mode (the monitoring user is logged in
+    // whenever no operator is). The monitoring password is read from
+    // monitorPasswordFile (CMonitorAccount::defaultFilePath() when empty).
+    CWebServiceProxy(QString endpointUrl, QString certificateFile, bool autoConnect, QString userName,
+                     QString password, QString remoteAddress, QString monitorPasswordFile = QString());
+    ~CWebServiceProxy() override;
+    CWebServiceProxy(const CWebServiceProxy &) = delete;
+    CWebServiceProxy &operator=(const CWebServiceProxy &) = delete;
+
+    // "https://" + host + ":" + port; empty (and the reason logged) when the
+    // host or the port cannot form an endpoint (CServerEndpoint).
+    static QString createDestinationUrl(QString host, int port);
+    static QString toQString(const std::string &text);
+    static std::string toStdString(const QString &text);
+    // True when actual >= required, part by part; a missing part counts 0.
+    static bool isVersionEqualOrHigher(QString required, QString actual);
+
+    bool initSoapSsl();
+    int loginAsDefaultUser();
+    void freeAllocatedSoapMemory();
+    // Whether the last login succeeded and no failure was noticed since.
+    bool isLoggedIn() const { return m_loggedIn; }
+    QString apiVersion() const { return m_apiVersion; }
+
+    // Connection, login and version (CWebServiceProxyConnection.cpp).
+    bool isConnected() override;
+    bool connectToServer(QString host, int port) override;
+    bool connectToServer(QString url) override;
+    void setTimeOut(int receiveSeconds, int sendSeconds) override;
+    void getHostInformation(QString *host, int *port) override;
+    int login(QString userName, QString password) override;
+    int logout() override;
+    int getVersion(QString &version) override;
+    int setSessionInfo(QString remoteAddress) override;
+    int autoConnect() override;
+
+    // Status, users and sessions (CWebServiceProxyStatus.cpp).
+    int getMainStatus(CMainStatus *status) override;
+    int getUserList(CUserInformation *users) override;
+    int getCurrentUser(CUserInfo *user) override;
+    int getCurrentSessions(CCurrentSessionInformation *sessions) override;
+    int getProductInformation(CProductInformation *information) override;
+    int getVersionDetails(QString &details) override;
+
+    // Player (CWebServiceProxyPlayer.cpp).
+    int getPlayerStatus(CPlayerStatus *status) override;
+    int getPlayerRecoveryInformation(CPlayerRecoveryInformation *information) override;
+    int selectItemOnPlayer(QString id, ItemType type) override;
+    int selectFromUrl(ItemType type, QString id, QString url, QString options) override;
+    int clearItemOnPlayer() override;
+    int play() override;
+    int pause() override;
+    int resume() override;
+    int stop() override;
+    int recover() override;
+    int changePosition(quint32 positionInMilliseconds) override;
+    int changeMode(PlayerMode mode) override;
+
+    // Content reads (CWebServiceProxyContent.cpp; until it is
+    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    int getShowList(CShowInformation *shows) override;
+    int addShow(CShowDetailedInformation *show) override;
+    int addShow(QString showPlaylist) override;
+    int getCplList(CCplInformation *cpls) override;
+    int getCpl(QString id, QString &document) override;
+    int getShow(QString id, CShowDetailedInformation *show) override;
+    int getShow(QString id, QString &showPlaylist) override;
+    int getSelectedShow(CShowDetailedInformation *show) override;
+    int getSelectedShow(QString &showPlaylist) override;
+    int getSpecialClipList(CSpecialClipInformation &clips) override;
+
+    // Content management (CWebServiceProxyContentManagement.cpp; until it is
+    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    int getKdmList(CKdmInformation *kdms) override;
+    int deleteShow(QString id, bool removeFromSchedule) override;
+    int getDeleteShowErrors(QString id, QVector<unsigned int> &errors) override;
+    int deleteShowList(QStringList ids, bool removeFromSchedule) override;
+    int deleteCpl(QString id, bool deleteKeys) override;
+    int getDeleteCplErrors(QString id, QVector<unsigned int> &errors) override;
+    int deleteCplList(QStringList ids) override;
+    int startCplCheck(QString id, QVector<QString> *options) override;
+    int cancelCplCheck(QString id) override;
+    int deleteKdm(QString id) override;
+    int deleteKdmList(QStringList ids) override;
+    int getDeleteKdmErrors(QString id, QVector<unsigned int> &errors) override;
+    int addKdm(QString document) override;
+    int deleteKdmByCplId(QString cplId) override;
+    int getCplCheckOptions(QVector<QString> &options) override;
+    int getCplCheckStatus(CCplCheckStatus *status) override;
+
+    // Ingest and external storage (CWebServiceProxyIngest.cpp; until it is
+    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    int getIngestJobList(CIngestJobInformation *jobs) override;
+    int addIngestJobs(CAddIngestJobInformation *jobs) override;
+    int addIngestJob(CAddIngestJobInfo *job, QString &jobId) override;
+    int clearIngestJobHistory() override;
+    int getExternalStorageList(CExternalStorageInformation *storages) override;
+    int parseExternalStorage(QString url, CParsingOptions *options) override;
+    int getExternalStorageParsingStatus(CExternalStorageParsingInformation *information) override;
+    int getParsingReport(QString url, CParsingReport *report) override;
+    int getParsedShowListPage(QString url, unsigned int first, unsigned int count, CShowInformation *shows) override;
+    int getParsedCplListPage(QString url, unsigned int first, unsigned int count, CCplInformation *cpls) override;
+    int getParsedKdmListPage(QString url, unsigned int first, unsigned int count, CKdmInformation *kdms) override;
+    int abortIngestJobs(QVector<QString> jobIds) override;
+    int switchToIngestJob(QString jobId) override;
+    int stopExternalStorageParsing(QString url) override;
+
+    // Projector, automation, schedule and input clips (CWebServiceProxyProjector.cpp; until it is
+    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    int getCueList(CCueInformation &cues) override;
+    int getProjectorMacros(CProjectorMacroInformation &macros) override;
+    int getAllProjectorMacros(CProjectorMacroInformation &macros) override;
+    int activateProjectorMacro(QString name) override;
+    int triggerAutomationCue(QString id) override;
+    int getSchedule(quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset) override;
+    int updateSchedule(CScheduledShowsInformation *schedule, qint32 from, qint32 to, qint32 offset) override;
+    int getProjectorStatus(CProjectorStatus *status) override;
+    int turnLamp(bool on) override;
+    int setDowser(bool closed) override;
+    int setProjectorInSleepMode() override;
+    int getProjectorTestPatterns(QStringList &patterns) override;
+    int activateProjectorTestPattern(QString name) override;
+    int getProjectorLensInformation(CProjectorLensInformation *information) override;
+    int controlProjectorLens(ProjectorLensOperation operation) override;
+    int getProjectorLightOutputMode(CProjectorLightOutputMode *mode) override;
+    int setProjectorLightOutputMode(CProjectorLightOutputMode *mode) override;
+    int getInputClipList(CInputClipInformation *clips) override;
+    int addInputClip(CInputClip *clip) override;
+    int deleteInputClip(QString title) override;
+    int startLiveIpStreamingDetection(CLiveIpStreamingDetectionSource *source) override;
+    int getLiveIpStreamingDetectionStatus(CLiveIpStreamingDetectionStatus *status) override;
+
+    // System, storage and maintenance (CWebServiceProxySystem.cpp; until it is
+    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    int getStorageStatus(CStorageStatus &status) override;
+    int updateSettings(const QString &document) override;
+    int getSettings(const QString &part, QString &document) override;
+    int getCertificateList(CCertificateInformation *certificates) override;
+    int getCertificate(QString kind, QString &certificate) override;
+    int getSettingsDefinition(QString &document) override;
+    int exportSecureLog(qint32 start, qint32 end) override;
+    int getSecureLogExportStatus(CSecureLogExportStatus *status) override;
+    int getMonitoringInformation(CMonitoringInformation &information) override;
+    int getSecureTime(quint64 &time, int &low, int &high) override;
+    int adjustSecureTime(int seconds) override;
+    int restoreFactorySettings() override;
+    int getErrorMessageMap(CErrorMessageMap &map) override;
+    int getErrorMessages(QString source, QString &document) override;
+    int getErrorMessages(QString source, CErrorMessageInformation *messages) override;
+    int exportSystemLog() override;
+    int getSystemLogExportStatus(CSystemLogExportStatus *status) override;
+    int restoreFactoryWebApp() override;
+    int uploadSettingsDefinition(QString document) override;
+    int testSettings(QString document) override;
+    int restorePartialFactorySettings(QString part) override;
+    int isDownloadCertificateEnabled(bool &enabled) override;
+    int configureRAID() override;
+    int getRAIDStatus(CRAIDStatus *status) override;
+    int identifyHDDFromRAID(int port, bool ledOn) override;
+    int reboot(QString options) override;
+    int startFileSystemCheck(QStringList options) override;
+    int getFileSystemCheckStatus(CFileSystemCheckStatus *status) override;
+    int getTestSettingsStatus(CTestSettingsStatus *status) override;
+    int getFileSystemCheckOptions(QStringList &options) override;
+    int cancelFileSystemCheck() override;
+    int getMonitoringDefinition(CMonitoringDefinition *definition) override;
+    int getMonitoringValues(qint32 &timeStamp, QList<int> *values) override;
+
+    // Enumeration maps between the messages and the domain records
+    // (CWebServiceProxyEnumerations.cpp): interpret* reads a message value,
+    // reinterpret* writes one; a value without a mapping gives the fallback.
+    static ContentState interpretContentState(ns1__ContentState state);
+    static IntegrityState interpretInregrityState(ns1__IntegrityState state);
+    static PictureEncodingType interpretPictureEncodingType(ns1__MainPictureEncodingType type);
+    static PlayerMode interpretPlayerMode(ns1__PlayerMode mode);
+    static PlayerMode interpretPlayerMode2(ns1__PlayerMode2 mode);
+    static ns1__PlayerMode reinterpretPlayerMode(PlayerMode mode);
+    static ns1__PlayerMode2 reinterpretPlayerMode2(PlayerMode mode);
+    static MainState interpretMainState(ns1__MainState state);
+    static PlayerState interpretPlayerState(ns1__PlayerState state);
+    static ItemType interpretItemType(ns1__ItemType type);
+    static ns1__ItemType reinterpretItemType(ItemType type);
+    static UserRoles interpretUserRoles(ns1__UserRole role);
+    static IngestJobState interpretIngestJobState(ns1__IngestJobState state);
+    static ParsingState interpretParsingState(ns1__ParsingState state);
+    static ClipType interpretClipType(ns1__SpecialClipType type);
+    static FileSystemState interpretFileSystemState(ns1__FileSystemState state);
+    static ProjectorState interpretProjectorState(ns1__ProjectorState state);
+
+private:
+    // One request through the proxy's forwarder (CWebServiceProxyCall.h):
+    // 1 when it fails on its way (failureText, when given, is logged with the
+    // gSOAP status), else the response's result code.
+    template <typename Request, typename Response>
+    int callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
+                   Request &request, Response &response, unsigned int Response::*result);
+    // The pattern of an operation without fields and nothing to convert.
+    template <typename Request, typename Response>
+    int callSimple(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
+                   unsigned int Response::*result);
+
+    // Marks that the answer's Body held an element (gSOAP element hook).
+    static int noteElementBegin(struct soap *soap, const char *tag);
+    void deleteProxy();
+    void configureLimits();
+    bool configureTls();
+    void resetLoginState();
+
+    QString m_apiVersion;
+    std::string m_endpoint;
+    std::string m_certificateFile;
+    sms_USCORE1Soap12 *m_soapProxy = nullptr;
+    bool m_defaultUserMode = false;
+    QString m_userName;
+    QString m_password;
+    QString m_remoteAddress;
+    QString m_sessionInfo;
+    bool m_loggedIn = false;
+    // The monitoring account's password from the deployment file; empty when
+    // that file is missing, unreadable or readable by others.
+    QString m_defaultPassword;
+    // Set by noteElementBegin while an answer is read.
+    bool m_answerHasBodyElement = false;
+    // The gSOAP status of the last request (SOAP_OK when an answer was read).
+    int m_lastSoapStatus = SOAP_OK;
+};

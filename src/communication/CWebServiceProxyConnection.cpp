@@ -1,0 +1,356 @@
+// Connection, TLS, login and interface version of the server adapter.
+
+#include "CMonitorAccount.h"
+#include "CServerEndpoint.h"
+#include "CUtil.h"
+#include "CWebServiceProxyCall.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QUrl>
+
+#include <algorithm>
+#include <csignal>
+#include <mutex>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+const int CWebServiceProxy::DEFAULT_TIMEOUT = 10;
+const int CWebServiceProxy::CONNECT_TIMEOUT = 5;
+// 10 s per wait, 30 s for one whole message: a peer that trickles its answer
+// byte by byte cannot hold the worker thread longer than that.
+const int CWebServiceProxy::TRANSFER_TIMEOUT_FACTOR = 3;
+// 64 MiB: far above the largest list a server sends (thousands of
+// compositions), far below what would exhaust the console's memory.
+const quint64 CWebServiceProxy::MAX_MESSAGE_SIZE = 64ull * 1024 * 1024;
+const QString CWebServiceProxy::USERNAME_DEFAULT = QStringLiteral("Monitor");
+const char *const CWebServiceProxy::SKIP_HOST_NAME_CHECK_KEY = "Connection/SkipHostNameCheck";
+
+namespace {
+
+// A peer that closes the connection while a request is written must fail the
+// call, not end the process with SIGPIPE (TLS writes do not take MSG_NOSIGNAL).
+void ignoreBrokenPipes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
+}
+
+} // namespace
+
+CWebServiceProxy::CWebServiceProxy(QString endpointUrl, QString certificateFile, bool autoConnect, QString userName,
+                                   QString password, QString remoteAddress, QString monitorPasswordFile)
+    : m_endpoint(endpointUrl.toStdString()),
+      m_certificateFile(QFile::encodeName(certificateFile).toStdString()),
+      m_defaultUserMode(userName.isEmpty()),
+      m_userName(userName),
+      m_password(password),
+      m_remoteAddress(remoteAddress)
+{
+    if (m_defaultUserMode)
+        m_defaultPassword = CMonitorAccount::readPassword(
+            monitorPasswordFile.isEmpty() ? CMonitorAccount::defaultFilePath() : monitorPasswordFile);
+    if (autoConnect)
+        CWebServiceProxy::autoConnect();
+}
+
+CWebServiceProxy::~CWebServiceProxy()
+{
+    deleteProxy();
+}
+
+QString CWebServiceProxy::createDestinationUrl(QString host, int port)
+{
+    QString reason;
+    const QString url = CServerEndpoint::buildUrl(host, port, &reason);
+    if (url.isEmpty())
+        CLogger::Error(QStringLiteral("CWebServiceAdapter: no endpoint for the server - %1").arg(reason));
+    return url;
+}
+
+QString CWebServiceProxy::toQString(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string CWebServiceProxy::toStdString(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+bool CWebServiceProxy::isVersionEqualOrHigher(QString required, QString actual)
+{
+    if (required.isEmpty() || actual.isEmpty())
+        return false;
+    const QStringList requiredParts = required.split(QLatin1Char('.'));
+    const QStringList actualParts = actual.split(QLatin1Char('.'));
+    const qsizetype count = std::max(requiredParts.size(), actualParts.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const int requiredPart = i < requiredParts.size() ? requiredParts.at(i).toInt() : 0;
+        const int actualPart = i < actualParts.size() ? actualParts.at(i).toInt() : 0;
+        if (requiredPart != actualPart)
+            return requiredPart < actualPart;
+    }
+    return true;
+}
+
+void CWebServiceProxy::deleteProxy()
+{
+    if (!m_soapProxy)
+        return;
+    freeAllocatedSoapMemory();
+    delete m_soapProxy;
+    m_soapProxy = nullptr;
+}
+
+void CWebServiceProxy::freeAllocatedSoapMemory()
+{
+    if (m_soapProxy && m_soapProxy->soap) {
+        soap_destroy(m_soapProxy->soap);
+        soap_end(m_soapProxy->soap);
+    }
+}
+
+int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *)
+{
+    // Level 2 is an element directly inside the SOAP Body.
+    if (soap->level == 2 && soap->user)
+        static_cast<CWebServiceProxy *>(soap->user)->m_answerHasBodyElement = true;
+    return SOAP_OK;
+}
+
+void CWebServiceProxy::configureLimits()
+{
+    struct soap *soap = m_soapProxy->soap;
+    soap->connect_timeout = CONNECT_TIMEOUT;
+    soap->recv_timeout = DEFAULT_TIMEOUT;
+    soap->send_timeout = DEFAULT_TIMEOUT;
+    soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * DEFAULT_TIMEOUT;
+    soap->recv_maxlength = MAX_MESSAGE_SIZE;
+    soap->socket_flags = MSG_NOSIGNAL;
+    soap->user = this;
+    soap->feltbegin = &CWebServiceProxy::noteElementBegin;
+}
+
+bool CWebServiceProxy::configureTls()
+{
+    struct soap *soap = m_soapProxy->soap;
+    unsigned short flags = SOAP_SSL_DEFAULT | SOAP_SSL_NO_DEFAULT_CA_PATH | SOAP_TLSv1_2 | SOAP_TLSv1_3;
+    if (CUtil::readSettingOption(QLatin1String(SKIP_HOST_NAME_CHECK_KEY), QStringLiteral("false"))
+            .compare(QLatin1String("true"), Qt::CaseInsensitive)
+        == 0) {
+        flags |= SOAP_SSL_SKIP_HOST_CHECK;
+        CLogger::Warning(QStringLiteral("CWebServiceAdapter: the server's host name is not checked against its "
+                                        "certificate (setting %1)")
+                             .arg(QLatin1String(SKIP_HOST_NAME_CHECK_KEY)));
+    }
+    bool ok = !m_certificateFile.empty() && QFile::exists(QFile::decodeName(m_certificateFile.c_str()));
+    if (ok) {
+        soap_ssl_init();
+        ok = soap_ssl_client_context(soap, flags, nullptr, nullptr, m_certificateFile.c_str(), nullptr, nullptr)
+             == SOAP_OK;
+    }
+    if (!ok)
+        CLogger::Error(QString::asprintf("CWebServiceAdapter::initSoapSsl failed! (endpoint: %s, cert. file: %s)",
+                                         m_endpoint.c_str(), m_certificateFile.c_str()));
+    return ok;
+}
+
+bool CWebServiceProxy::initSoapSsl()
+{
+    ignoreBrokenPipes();
+    deleteProxy();
+    m_soapProxy = new sms_USCORE1Soap12();
+    m_soapProxy->soap_endpoint_url = m_endpoint.c_str();
+    const bool useTls = CServerEndpoint::usesTls(toQString(m_endpoint));
+    bool result = false;
+    if (m_soapProxy->soap) {
+        configureLimits();
+        result = !useTls || configureTls();
+        if (result) {
+            soap_set_imode(m_soapProxy->soap, SOAP_IO_KEEPALIVE | SOAP_C_UTFSTRING);
+            soap_set_omode(m_soapProxy->soap, SOAP_IO_KEEPALIVE | SOAP_C_UTFSTRING);
+        }
+        CLogger::Debug(QStringLiteral("init soap done - using ssl: %1, result: %2").arg(int(useTls)).arg(int(result)));
+    }
+    // Without a verified TLS context no request may leave: the proxy goes.
+    if (!result)
+        deleteProxy();
+    return result;
+}
+
+void CWebServiceProxy::resetLoginState()
+{
+    m_loggedIn = false;
+    m_apiVersion.clear();
+}
+
+bool CWebServiceProxy::connectToServer(QString url)
+{
+    resetLoginState();
+    QString reason;
+    if (!CServerEndpoint::isValidUrl(url, &reason)) {
+        CLogger::Error(QStringLiteral("CWebServiceAdapter::connectToServer() endpoint refused - %1").arg(reason));
+        deleteProxy();
+        m_endpoint.clear();
+        return false;
+    }
+    deleteProxy();
+    m_endpoint = url.toStdString();
+    if (!initSoapSsl())
+        return false;
+    bool ok = true;
+    if (m_defaultUserMode)
+        ok = loginAsDefaultUser() == 0;
+    getVersion(m_apiVersion);
+    return ok;
+}
+
+bool CWebServiceProxy::connectToServer(QString host, int port)
+{
+    const QString url = createDestinationUrl(host, port);
+    if (url.isEmpty())
+        return false;
+    return connectToServer(url);
+}
+
+int CWebServiceProxy::loginAsDefaultUser()
+{
+    if (m_defaultPassword.isEmpty()) {
+        CLogger::Warning(QStringLiteral("CWebServiceAdapter: no monitoring password configured (%1) - the monitoring "
+                                        "login is skipped")
+                             .arg(QLatin1String(CMonitorAccount::FILE_NAME)));
+        return 1;
+    }
+    return login(USERNAME_DEFAULT, m_defaultPassword);
+}
+
+int CWebServiceProxy::login(QString userName, QString password)
+{
+    CLogger::Debug(QStringLiteral("CWebServiceAdapter::login() called, username ") + userName);
+    _ns1__Login request;
+    request.userName = toStdString(userName);
+    request.password = toStdString(password);
+    request.sessionInfo = toStdString(m_sessionInfo);
+    _ns1__LoginResponse response;
+    m_loggedIn = false;
+    const int result = callServer("CWebServiceAdapter::login() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Login,
+                                  request, response, &_ns1__LoginResponse::LoginResult);
+    std::fill(request.password.begin(), request.password.end(), '\0');
+    if (m_lastSoapStatus != SOAP_OK)
+        return 1;
+    if (result == 0) {
+        m_userName = userName;
+        m_password = password;
+        m_loggedIn = true;
+    } else if (m_defaultUserMode && userName != USERNAME_DEFAULT) {
+        loginAsDefaultUser();
+    }
+    if (m_apiVersion.isEmpty())
+        getVersion(m_apiVersion);
+    return result;
+}
+
+int CWebServiceProxy::logout()
+{
+    m_loggedIn = false;
+    // The operator's password is not kept past a logout, delivered or not.
+    m_password.clear();
+    int result = callSimple("CWebServiceAdapter::logout() Soap error %d", &sms_USCORE1Soap12::__ns1__Logout,
+                            &_ns1__LogoutResponse::LogoutResult);
+    if (m_lastSoapStatus != SOAP_OK)
+        return 1;
+    m_userName.clear();
+    if (m_defaultUserMode)
+        result = loginAsDefaultUser();
+    return result;
+}
+
+int CWebServiceProxy::autoConnect()
+{
+    if (m_loggedIn)
+        return 0;
+    const QString url = toQString(m_endpoint);
+    bool connected = false;
+    if (!url.isEmpty())
+        connected = connectToServer(url);
+    if (connected)
+        return login(m_userName, m_password);
+    return 1;
+}
+
+bool CWebServiceProxy::isConnected()
+{
+    if (!m_soapProxy)
+        return false;
+    callSimple("CWebServiceAdapter::isConnected() Soap error %d\n", &sms_USCORE1Soap12::__ns1__GetVersion,
+               &_ns1__GetVersionResponse::GetVersionResult);
+    if (m_lastSoapStatus != SOAP_OK) {
+        m_loggedIn = false;
+        return false;
+    }
+    return true;
+}
+
+int CWebServiceProxy::getVersion(QString &version)
+{
+    _ns1__GetVersion request;
+    _ns1__GetVersionResponse response;
+    const int result = callServer("CWebServiceAdapter::getVersion Soap error %d\n", &sms_USCORE1Soap12::__ns1__GetVersion,
+                                  request, response, &_ns1__GetVersionResponse::GetVersionResult);
+    if (result != 0)
+        return result;
+    if (!response.apiVersion) {
+        // A server that does not tell its version gets the older messages.
+        CLogger::Debug(QStringLiteral("CWebServiceAdapter::getVersion the server sent no version"));
+        version.clear();
+        return 0;
+    }
+    version = QStringLiteral("%1.%2").arg(response.apiVersion->Major).arg(response.apiVersion->Minor);
+    CLogger::Debug(QStringLiteral("Current version is ") + version);
+    return 0;
+}
+
+void CWebServiceProxy::setTimeOut(int receiveSeconds, int sendSeconds)
+{
+    if (!m_soapProxy || !m_soapProxy->soap)
+        return;
+    receiveSeconds = receiveSeconds < 1 ? DEFAULT_TIMEOUT : receiveSeconds;
+    sendSeconds = sendSeconds < 1 ? DEFAULT_TIMEOUT : sendSeconds;
+    m_soapProxy->soap->recv_timeout = receiveSeconds;
+    m_soapProxy->soap->send_timeout = sendSeconds;
+    m_soapProxy->soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * std::max(receiveSeconds, sendSeconds);
+}
+
+void CWebServiceProxy::getHostInformation(QString *host, int *port)
+{
+    const QUrl url(toQString(m_endpoint));
+    if (host)
+        *host = url.host();
+    if (port)
+        *port = url.port(-1);
+}
+
+int CWebServiceProxy::setSessionInfo(QString remoteAddress)
+{
+    if (!m_soapProxy)
+        return 0;
+    m_remoteAddress = remoteAddress;
+    CLogger::Debug(QStringLiteral(" setSessionInfo - remote address = ") + remoteAddress);
+    struct soap *soap = m_soapProxy->soap;
+    if (soap && soap_valid_socket(soap->socket)) {
+        struct sockaddr_storage address;
+        socklen_t length = sizeof(address);
+        unsigned int localPort = 65535;
+        if (getsockname(soap->socket, reinterpret_cast<struct sockaddr *>(&address), &length) == 0) {
+            if (address.ss_family == AF_INET)
+                localPort = ntohs(reinterpret_cast<struct sockaddr_in *>(&address)->sin_port);
+            else if (address.ss_family == AF_INET6)
+                localPort = ntohs(reinterpret_cast<struct sockaddr_in6 *>(&address)->sin6_port);
+        }
+        m_sessionInfo = remoteAddress + QLatin1Char(':') + QString::number(localPort);
+    }
+    return 0;
+}

@@ -1,0 +1,123 @@
+// Operations whose conversions are not wired to the server yet: each logs
+// that it is not available and returns 1 (a failure the caller does not show).
+// Replace an operation here by its real form in the file of its area.
+
+#include "CLogger.h"
+#include "CWebServiceProxy.h"
+
+namespace {
+
+int notAvailable(const char *operation)
+{
+    CLogger::Debug(QStringLiteral("CWebServiceAdapter::%1() not available").arg(QLatin1String(operation)));
+    return 1;
+}
+
+} // namespace
+
+#define PENDING_OPERATION(name) { return notAvailable(#name); }
+
+// Content reads
+int CWebServiceProxy::getShowList(CShowInformation *) PENDING_OPERATION(getShowList)
+int CWebServiceProxy::addShow(CShowDetailedInformation *) PENDING_OPERATION(addShow)
+int CWebServiceProxy::addShow(QString) PENDING_OPERATION(addShow)
+int CWebServiceProxy::getCplList(CCplInformation *) PENDING_OPERATION(getCplList)
+int CWebServiceProxy::getCpl(QString, QString &) PENDING_OPERATION(getCpl)
+int CWebServiceProxy::getShow(QString, CShowDetailedInformation *) PENDING_OPERATION(getShow)
+int CWebServiceProxy::getShow(QString, QString &) PENDING_OPERATION(getShow)
+int CWebServiceProxy::getSelectedShow(CShowDetailedInformation *) PENDING_OPERATION(getSelectedShow)
+int CWebServiceProxy::getSelectedShow(QString &) PENDING_OPERATION(getSelectedShow)
+int CWebServiceProxy::getSpecialClipList(CSpecialClipInformation &) PENDING_OPERATION(getSpecialClipList)
+
+// Content management
+int CWebServiceProxy::getKdmList(CKdmInformation *) PENDING_OPERATION(getKdmList)
+int CWebServiceProxy::deleteShow(QString, bool) PENDING_OPERATION(deleteShow)
+int CWebServiceProxy::getDeleteShowErrors(QString, QVector<unsigned int> &) PENDING_OPERATION(getDeleteShowErrors)
+int CWebServiceProxy::deleteShowList(QStringList, bool) PENDING_OPERATION(deleteShowList)
+int CWebServiceProxy::deleteCpl(QString, bool) PENDING_OPERATION(deleteCpl)
+int CWebServiceProxy::getDeleteCplErrors(QString, QVector<unsigned int> &) PENDING_OPERATION(getDeleteCplErrors)
+int CWebServiceProxy::deleteCplList(QStringList) PENDING_OPERATION(deleteCplList)
+int CWebServiceProxy::startCplCheck(QString, QVector<QString> *) PENDING_OPERATION(startCplCheck)
+int CWebServiceProxy::cancelCplCheck(QString) PENDING_OPERATION(cancelCplCheck)
+int CWebServiceProxy::deleteKdm(QString) PENDING_OPERATION(deleteKdm)
+int CWebServiceProxy::deleteKdmList(QStringList) PENDING_OPERATION(deleteKdmList)
+int CWebServiceProxy::getDeleteKdmErrors(QString, QVector<unsigned int> &) PENDING_OPERATION(getDeleteKdmErrors)
+int CWebServiceProxy::addKdm(QString) PENDING_OPERATION(addKdm)
+int CWebServiceProxy::deleteKdmByCplId(QString) PENDING_OPERATION(deleteKdmByCplId)
+int CWebServiceProxy::getCplCheckOptions(QVector<QString> &) PENDING_OPERATION(getCplCheckOptions)
+int CWebServiceProxy::getCplCheckStatus(CCplCheckStatus *) PENDING_OPERATION(getCplCheckStatus)
+
+// Ingest and external storage
+int CWebServiceProxy::getIngestJobList(CIngestJobInformation *) PENDING_OPERATION(getIngestJobList)
+int CWebServiceProxy::addIngestJobs(CAddIngestJobInformation *) PENDING_OPERATION(addIngestJobs)
+int CWebServiceProxy::addIngestJob(CAddIngestJobInfo *, QString &) PENDING_OPERATION(addIngestJob)
+int CWebServiceProxy::clearIngestJobHistory() PENDING_OPERATION(clearIngestJobHistory)
+int CWebServiceProxy::getExternalStorageList(CExternalStorageInformation *) PENDING_OPERATION(getExternalStorageList)
+int CWebServiceProxy::parseExternalStorage(QString, CParsingOptions *) PENDING_OPERATION(parseExternalStorage)
+int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInformation *) PENDING_OPERATION(getExternalStorageParsingStatus)
+int CWebServiceProxy::getParsingReport(QString, CParsingReport *) PENDING_OPERATION(getParsingReport)
+int CWebServiceProxy::getParsedShowListPage(QString, unsigned int, unsigned int, CShowInformation *) PENDING_OPERATION(getParsedShowListPage)
+int CWebServiceProxy::getParsedCplListPage(QString, unsigned int, unsigned int, CCplInformation *) PENDING_OPERATION(getParsedCplListPage)
+int CWebServiceProxy::getParsedKdmListPage(QString, unsigned int, unsigned int, CKdmInformation *) PENDING_OPERATION(getParsedKdmListPage)
+int CWebServiceProxy::abortIngestJobs(QVector<QString>) PENDING_OPERATION(abortIngestJobs)
+int CWebServiceProxy::switchToIngestJob(QString) PENDING_OPERATION(switchToIngestJob)
+int CWebServiceProxy::stopExternalStorageParsing(QString) PENDING_OPERATION(stopExternalStorageParsing)
+
+// Projector, automation, schedule and input clips
+int CWebServiceProxy::getCueList(CCueInformation &) PENDING_OPERATION(getCueList)
+int CWebServiceProxy::getProjectorMacros(CProjectorMacroInformation &) PENDING_OPERATION(getProjectorMacros)
+int CWebServiceProxy::getAllProjectorMacros(CProjectorMacroInformation &) PENDING_OPERATION(getAllProjectorMacros)
+int CWebServiceProxy::activateProjectorMacro(QString) PENDING_OPERATION(activateProjectorMacro)
+int CWebServiceProxy::triggerAutomationCue(QString) PENDING_OPERATION(triggerAutomationCue)
+int CWebServiceProxy::getSchedule(quint32, quint32, CScheduledShowsInformation *, qint32) PENDING_OPERATION(getSchedule)
+int CWebServiceProxy::updateSchedule(CScheduledShowsInformation *, qint32, qint32, qint32) PENDING_OPERATION(updateSchedule)
+int CWebServiceProxy::getProjectorStatus(CProjectorStatus *) PENDING_OPERATION(getProjectorStatus)
+int CWebServiceProxy::turnLamp(bool) PENDING_OPERATION(turnLamp)
+int CWebServiceProxy::setDowser(bool) PENDING_OPERATION(setDowser)
+int CWebServiceProxy::setProjectorInSleepMode() PENDING_OPERATION(setProjectorInSleepMode)
+int CWebServiceProxy::getProjectorTestPatterns(QStringList &) PENDING_OPERATION(getProjectorTestPatterns)
+int CWebServiceProxy::activateProjectorTestPattern(QString) PENDING_OPERATION(activateProjectorTestPattern)
+int CWebServiceProxy::getProjectorLensInformation(CProjectorLensInformation *) PENDING_OPERATION(getProjectorLensInformation)
+int CWebServiceProxy::controlProjectorLens(ProjectorLensOperation) PENDING_OPERATION(controlProjectorLens)
+int CWebServiceProxy::getProjectorLightOutputMode(CProjectorLightOutputMode *) PENDING_OPERATION(getProjectorLightOutputMode)
+int CWebServiceProxy::setProjectorLightOutputMode(CProjectorLightOutputMode *) PENDING_OPERATION(setProjectorLightOutputMode)
+int CWebServiceProxy::getInputClipList(CInputClipInformation *) PENDING_OPERATION(getInputClipList)
+int CWebServiceProxy::addInputClip(CInputClip *) PENDING_OPERATION(addInputClip)
+int CWebServiceProxy::deleteInputClip(QString) PENDING_OPERATION(deleteInputClip)
+int CWebServiceProxy::startLiveIpStreamingDetection(CLiveIpStreamingDetectionSource *) PENDING_OPERATION(startLiveIpStreamingDetection)
+int CWebServiceProxy::getLiveIpStreamingDetectionStatus(CLiveIpStreamingDetectionStatus *) PENDING_OPERATION(getLiveIpStreamingDetectionStatus)
+
+// System, storage and maintenance
+int CWebServiceProxy::getStorageStatus(CStorageStatus &) PENDING_OPERATION(getStorageStatus)
+int CWebServiceProxy::updateSettings(const QString &) PENDING_OPERATION(updateSettings)
+int CWebServiceProxy::getSettings(const QString &, QString &) PENDING_OPERATION(getSettings)
+int CWebServiceProxy::getCertificateList(CCertificateInformation *) PENDING_OPERATION(getCertificateList)
+int CWebServiceProxy::getCertificate(QString, QString &) PENDING_OPERATION(getCertificate)
+int CWebServiceProxy::getSettingsDefinition(QString &) PENDING_OPERATION(getSettingsDefinition)
+int CWebServiceProxy::exportSecureLog(qint32, qint32) PENDING_OPERATION(exportSecureLog)
+int CWebServiceProxy::getSecureLogExportStatus(CSecureLogExportStatus *) PENDING_OPERATION(getSecureLogExportStatus)
+int CWebServiceProxy::getMonitoringInformation(CMonitoringInformation &) PENDING_OPERATION(getMonitoringInformation)
+int CWebServiceProxy::getSecureTime(quint64 &, int &, int &) PENDING_OPERATION(getSecureTime)
+int CWebServiceProxy::adjustSecureTime(int) PENDING_OPERATION(adjustSecureTime)
+int CWebServiceProxy::restoreFactorySettings() PENDING_OPERATION(restoreFactorySettings)
+int CWebServiceProxy::getErrorMessageMap(CErrorMessageMap &) PENDING_OPERATION(getErrorMessageMap)
+int CWebServiceProxy::getErrorMessages(QString, QString &) PENDING_OPERATION(getErrorMessages)
+int CWebServiceProxy::getErrorMessages(QString, CErrorMessageInformation *) PENDING_OPERATION(getErrorMessages)
+int CWebServiceProxy::exportSystemLog() PENDING_OPERATION(exportSystemLog)
+int CWebServiceProxy::getSystemLogExportStatus(CSystemLogExportStatus *) PENDING_OPERATION(getSystemLogExportStatus)
+int CWebServiceProxy::restoreFactoryWebApp() PENDING_OPERATION(restoreFactoryWebApp)
+int CWebServiceProxy::uploadSettingsDefinition(QString) PENDING_OPERATION(uploadSettingsDefinition)
+int CWebServiceProxy::testSettings(QString) PENDING_OPERATION(testSettings)
+int CWebServiceProxy::restorePartialFactorySettings(QString) PENDING_OPERATION(restorePartialFactorySettings)
+int CWebServiceProxy::isDownloadCertificateEnabled(bool &) PENDING_OPERATION(isDownloadCertificateEnabled)
+int CWebServiceProxy::configureRAID() PENDING_OPERATION(configureRAID)
+int CWebServiceProxy::getRAIDStatus(CRAIDStatus *) PENDING_OPERATION(getRAIDStatus)
+int CWebServiceProxy::identifyHDDFromRAID(int, bool) PENDING_OPERATION(identifyHDDFromRAID)
+int CWebServiceProxy::reboot(QString) PENDING_OPERATION(reboot)
+int CWebServiceProxy::startFileSystemCheck(QStringList) PENDING_OPERATION(startFileSystemCheck)
+int CWebServiceProxy::getFileSystemCheckStatus(CFileSystemCheckStatus *) PENDING_OPERATION(getFileSystemCheckStatus)
+int CWebServiceProxy::getTestSettingsStatus(CTestSettingsStatus *) PENDING_OPERATION(getTestSettingsStatus)
+int CWebServiceProxy::getFileSystemCheckOptions(QStringList &) PENDING_OPERATION(getFileSystemCheckOptions)
+int CWebServiceProxy::cancelFileSystemCheck() PENDING_OPERATION(cancelFileSystemCheck)
+int CWebServiceProxy::getMonitoringDefinition(CMonitoringDefinition *) PENDING_OPERATION(getMonitoringDefinition)
+int CWebServiceProxy::getMonitoringValues(qint32 &, QList<int> *) PENDING_OPERATION(getMonitoringValues)

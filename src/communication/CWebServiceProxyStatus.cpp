@@ -1,0 +1,190 @@
+// Main status, users, sessions and product identity.
+
+#include "CCurrentSessionInformation.h"
+#include "CDateTime.h"
+#include "CMainStatus.h"
+#include "CProductInformation.h"
+#include "CUserInfo.h"
+#include "CUserInformation.h"
+#include "CWebServiceProxyCall.h"
+
+namespace {
+
+CUserInfo toUserInfo(const ns1__UserInformation &user, bool withSessionInfo)
+{
+    CUserInfo info;
+    info.setName(CWebServiceProxy::toQString(user.Name));
+    if (withSessionInfo)
+        info.setSessionInfo(CWebServiceProxy::toQString(user.SessionInfo));
+    info.setRole(CWebServiceProxy::interpretUserRoles(user.Role));
+    return info;
+}
+
+template <typename AddUser>
+void readUsers(const ns1__ArrayOfUserInformation *list, AddUser addUser)
+{
+    if (!list)
+        return;
+    for (const ns1__UserInformation *user : list->UserInformation) {
+        if (user) {
+            const CUserInfo info = toUserInfo(*user, true);
+            addUser(&info);
+        }
+    }
+}
+
+void readMainStatus(const ns1__MainStatus &in, const QString &apiVersion, CMainStatus &out)
+{
+    using P = CWebServiceProxy;
+    CUserInfo currentUser;
+    if (in.CurrentUser)
+        currentUser = toUserInfo(*in.CurrentUser, false);
+    out.setLocalTime(static_cast<qint64>(in.LocalTime));
+    out.setTimeZoneOffsetInMinutes(in.TimeZoneOffsetInMinutes);
+    const qint64 offsetInSeconds = static_cast<qint64>(in.TimeZoneOffsetInMinutes) * 60;
+    CDateTime::setProjectorTimeZoneOffsetInSeconds(offsetInSeconds);
+    out.setAuditoriumName(P::toQString(in.AuditoriumName));
+    out.setMainState(P::interpretMainState(in.MainState));
+    out.setMainMessagesLastChangeTime(static_cast<qint32>(in.MainMessagesLastChangeTime));
+    out.setCurrentUser(currentUser);
+    out.setUserListLastChangeTime(static_cast<qint32>(in.UserListLastChangeTime));
+    out.setProjectorState(P::interpretProjectorState(in.ProjectorState));
+    out.setProjectorLampOn(in.IsProjectorLampOn);
+    out.setProjectorDowserClosed(in.IsProjectorDowserClosed);
+    out.setPlayerLastChangeTime(static_cast<qint32>(in.PlayerLastChangeTime));
+    out.setPlayerMode(P::interpretPlayerMode(in.PlayerMode));
+    out.setPlayerState(P::interpretPlayerState(in.PlayerState));
+    out.setPlayerContentTitle(P::toQString(in.PlayerContentTitle));
+    out.setPlayerContentDurationInMilliseconds(in.PlayerContentDurationInMilliseconds);
+    out.setPlayerCurrentPositionInMilliseconds(in.PlayerCurrentPositionInMilliseconds);
+    out.setSchedulerLastChangeTime(static_cast<qint32>(in.SchedulerLastChangeTime));
+    out.setNextScheduleContentTitleText(P::toQString(in.NextScheduleTitle));
+    out.setNextScheduleStartTime(static_cast<qint64>(in.NextScheduleStartTime) + offsetInSeconds);
+    out.setIngestJobsLastChangeTime(static_cast<qint32>(in.IngestJobsLastChangeTime));
+    out.setCurrentIngestJobState(P::interpretIngestJobState(in.CurrentIngestJobState));
+    out.setCurrentIngestJobTitle(P::toQString(in.CurrentIngestJobTitle));
+    out.setCurrentIngestJobId(P::toQString(in.CurrentIngestJobId));
+    out.setCurrentIngestJobTotalSizeInBytes(in.CurrentIngestJobTotalSizeInBytes);
+    out.setCurrentIngestJobDoneSizeInBytes(in.CurrentIngestJobDoneSizeInBytes);
+    out.setCurrentIngestJobTransferSpeed(in.CurrentIngestJobTransferSpeedInBytesPerSecond);
+    out.setLocalStorageTotalSizeInBytes(in.LocalStorageTotalSizeInBytes);
+    out.setLocalStorageUsedSizeInBytes(in.LocalStorageUsedSizeInBytes);
+    out.setSplListLastChangeTime(static_cast<qint32>(in.SplListLastChangeTime));
+    out.setCplListLastChangeTime(static_cast<qint32>(in.CplListLastChangeTime));
+    out.setKdmListLastChangeTime(static_cast<qint32>(in.KdmListLastChangeTime));
+    out.setSpecialClipListLastChangeTime(static_cast<qint32>(in.SpecialClipListLastChangeTime));
+    out.setOutputCueListLastChangeTime(static_cast<qint32>(in.OutputCueListLastChangeTime));
+    out.setUpdateProgressionPercentage(in.UpdateProgressionPercentage);
+    out.setProjectorActiveTestPattern(P::toQString(in.ProjectorActiveTestPattern));
+    out.setExternalStorageListLastChangeTime(static_cast<qint32>(in.ExternalStorageListLastChangeTime));
+    out.setIsLocalStorageDisabled(in.IsLocalStorageDisabled);
+    out.setProjectorActiveMacro(P::toQString(in.ProjectorActiveMacro));
+    out.setIsRunningInFailsafeMode(in.IsRunningInFailsafeMode);
+    out.setNewUsbDeviceConnectionLastChangeTime(static_cast<qint32>(in.NewUsbDeviceConnectionLastChangeTime));
+    out.setStorageStatusLastChangeTime(static_cast<qint32>(in.StorageStatusLastChangeTime));
+    out.setIsConfiguredAsASlave(in.IsConfiguredAsASlave);
+    out.setIsConfiguredAsAMaster(in.IsConfiguredAsAMaster);
+    out.setIsImmersiveSoundConfigured(in.IsImmersiveSoundConfigured);
+    out.setIsImmersiveSoundContentSelected(in.IsImmersiveSoundContentSelected);
+    out.setIsImmersiveSoundRendererConnected(in.IsImmersiveSoundRendererConnected);
+    out.setIsImmersiveSoundRendereringValid(in.IsImmersiveSoundRendereringValid);
+    out.setInputClipListLastChangeTime(static_cast<qint64>(in.InputClipListLastChangeTime));
+    out.setPlayerSelectedShowLastChangeTime(static_cast<qint64>(in.PlayerSelectedShowLastChangeTime));
+    if (P::isVersionEqualOrHigher(QStringLiteral("1.1"), apiVersion))
+        out.setPlayerMode(P::interpretPlayerMode2(in.PlayerMode2));
+    if (P::isVersionEqualOrHigher(QStringLiteral("1.2"), apiVersion))
+        out.setFileSystemState(P::interpretFileSystemState(in.FileSystemState));
+}
+
+} // namespace
+
+int CWebServiceProxy::getMainStatus(CMainStatus *status)
+{
+    if (!m_soapProxy)
+        return 1;
+    _ns1__GetMainStatus request;
+    _ns1__GetMainStatusResponse response;
+    const int result = callServer("CWebServiceAdapter::getMainStatuss() Soap error %d\n",
+                                  &sms_USCORE1Soap12::__ns1__GetMainStatus, request, response,
+                                  &_ns1__GetMainStatusResponse::GetMainStatusResult);
+    if (result == 0 && response.status && status)
+        readMainStatus(*response.status, m_apiVersion, *status);
+    freeAllocatedSoapMemory();
+    return result;
+}
+
+int CWebServiceProxy::getUserList(CUserInformation *users)
+{
+    _ns1__GetUserList request;
+    _ns1__GetUserListResponse response;
+    const int result = callServer("CWebServiceAdapter::getUserList() Soap error %d\n",
+                                  &sms_USCORE1Soap12::__ns1__GetUserList, request, response,
+                                  &_ns1__GetUserListResponse::GetUserListResult);
+    if (result == 0 && users)
+        readUsers(response.list, [users](const CUserInfo *user) { users->addUser(user); });
+    return result;
+}
+
+int CWebServiceProxy::getCurrentSessions(CCurrentSessionInformation *sessions)
+{
+    _ns1__GetCurrentSessions request;
+    _ns1__GetCurrentSessionsResponse response;
+    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetCurrentSessions, request, response,
+                                  &_ns1__GetCurrentSessionsResponse::GetCurrentSessionsResult);
+    if (result == 0 && sessions)
+        readUsers(response.list,
+                  [sessions](const CUserInfo *user) { sessions->addCurrentSessionInformation(user); });
+    return result;
+}
+
+int CWebServiceProxy::getCurrentUser(CUserInfo *user)
+{
+    _ns1__GetCurrentUser request;
+    _ns1__GetCurrentUserResponse response;
+    const int result = callServer("CWebServiceAdapter::getCurrentUser() Soap error %d\n",
+                                  &sms_USCORE1Soap12::__ns1__GetCurrentUser, request, response,
+                                  &_ns1__GetCurrentUserResponse::GetCurrentUserResult);
+    if (m_lastSoapStatus == SOAP_OK && result != 0)
+        CLogger::Debug(QString::asprintf("CWebServiceAdapter::getCurrentUser() sms error %d\n", result));
+    if (result == 0 && response.user && user)
+        *user = toUserInfo(*response.user, true);
+    return result;
+}
+
+int CWebServiceProxy::getProductInformation(CProductInformation *information)
+{
+    _ns1__GetProductInformation request;
+    _ns1__GetProductInformationResponse response;
+    const int result = callServer("CWebServiceAdapter::getProductInformation() Soap error %d\n",
+                                  &sms_USCORE1Soap12::__ns1__GetProductInformation, request, response,
+                                  &_ns1__GetProductInformationResponse::GetProductInformationResult);
+    if (m_lastSoapStatus != SOAP_OK)
+        return 1;
+    if (!response.productInfo)
+        return result;
+    // The product information is shown whatever the result says; a refusal
+    // that still carries it is only logged.
+    if (result != 0)
+        CLogger::Debug(QString::asprintf("CWebServiceAdapter::getProductInformation() sms error %d\n", result));
+    if (information) {
+        const ns1__ProductInformation &in = *response.productInfo;
+        information->setCopyright(toQString(in.Copyright));
+        information->setHostname(toQString(in.Hostname));
+        information->setModel(toQString(in.Model));
+        information->setProductName(toQString(in.ProductName));
+        information->setSerialNumber(toQString(in.SerialNumber));
+        information->setVersion(toQString(in.Version));
+    }
+    return 0;
+}
+
+int CWebServiceProxy::getVersionDetails(QString &details)
+{
+    _ns1__GetVersionDetails request;
+    _ns1__GetVersionDetailsResponse response;
+    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetVersionDetails, request, response,
+                                  &_ns1__GetVersionDetailsResponse::GetVersionDetailsResult);
+    if (result == 0)
+        details = toQString(response.data);
+    return result;
+}

@@ -1,0 +1,172 @@
+#include "PendrelTestMain.h"
+#include "CSimApiVersion.h"
+#include "CSimClock.h"
+#include "CSimRequestEntry.h"
+#include "CSimResultCodes.h"
+#include "CSimSeedLoader.h"
+#include "CSimState.h"
+
+#include <set>
+#include <thread>
+
+// The simulator's parts without the network: the clock, the seed files,
+// versions, the table of result codes and the request log's masking.
+
+Q_DECLARE_METATYPE(std::string)
+
+class TestSimulatorState : public QObject
+{
+    Q_OBJECT
+private slots:
+    void manualClockMovesOnlyWhenAdvanced()
+    {
+        CSimClock clock;
+        QVERIFY(clock.isManual());
+        QCOMPARE(clock.nowMs(), CSimClock::DefaultStartMs);
+        std::vector<std::int64_t> told;
+        const int listener = clock.addListener([&](std::int64_t now) { told.push_back(now); });
+
+        clock.advance(1500);
+        clock.advance(-10); // never backwards
+        QCOMPARE(clock.nowMs(), CSimClock::DefaultStartMs + 1500);
+        QCOMPARE(clock.nowSeconds(), std::time_t(CSimClock::DefaultStartMs / 1000 + 1));
+        clock.removeListener(listener);
+        clock.advance(1);
+        QCOMPARE(told, std::vector<std::int64_t>{CSimClock::DefaultStartMs + 1500});
+    }
+
+    void realTimeClockRunsScaled()
+    {
+        CSimClock clock;
+        clock.setRealTime(1000.0, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QVERIFY(clock.nowMs() >= 20 * 1000);
+        const std::int64_t before = clock.nowMs();
+        clock.advance(1000000); // ignored in real time
+        QVERIFY(clock.nowMs() < before + 1000000);
+    }
+
+    void apiVersionText_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<std::string>("normalised");
+        QTest::newRow("1.0") << std::string("1.0") << true << std::string("1.0");
+        QTest::newRow("1.12") << std::string("1.12") << true << std::string("1.12");
+        QTest::newRow("nil") << std::string("nil") << true << std::string("nil");
+        QTest::newRow("empty") << std::string() << false << std::string();
+        QTest::newRow("one number") << std::string("1") << false << std::string();
+        QTest::newRow("three numbers") << std::string("1.2.3") << false << std::string();
+        QTest::newRow("letters") << std::string("v1.2") << false << std::string();
+    }
+
+    void apiVersionText()
+    {
+        QFETCH(std::string, text);
+        QFETCH(bool, valid);
+        const auto version = CSimApiVersion::parse(text);
+        QCOMPARE(bool(version), valid);
+        if (version)
+            QTEST(version->toString(), "normalised");
+    }
+
+    void resultCodesAreOneTableWithoutOne()
+    {
+        std::set<unsigned int> codes;
+        std::set<std::string> names;
+        for (const CSimResultCodes::Entry &entry : CSimResultCodes::table()) {
+            codes.insert(CSimResultCodes::value(entry.code));
+            names.insert(entry.shortName);
+        }
+        QCOMPARE(codes.size(), CSimResultCodes::table().size());
+        QCOMPARE(names.size(), CSimResultCodes::table().size());
+        QVERIFY(!codes.count(1));
+        QVERIFY(CSimResultCodes::find(CSimResultCodes::value(SimResult::NotImplemented)));
+        QVERIFY(!CSimResultCodes::find(1));
+    }
+
+    void passwordsAreMaskedInPrintedBodies()
+    {
+        CSimRequestEntry entry;
+        entry.body = "<ns1:Login><ns1:userName>alice</ns1:userName><ns1:password>s3cr&amp;t</ns1:password>"
+                     "<password>plain</password><x:password xsi:type=\"t\">other</x:password></ns1:Login>";
+        const std::string masked = entry.redactedBody();
+        QVERIFY(masked.find("s3cr") == std::string::npos);
+        QVERIFY(masked.find("plain") == std::string::npos);
+        QVERIFY(masked.find("other") == std::string::npos);
+        QVERIFY(masked.find("<ns1:userName>alice</ns1:userName>") != std::string::npos);
+        QVERIFY(masked.find("<ns1:password>***</ns1:password>") != std::string::npos);
+    }
+
+    void demoSeedLoads()
+    {
+        CSimState state;
+        QString error;
+        QVERIFY2(CSimSeedLoader::loadFile(PENDREL_SIMULATOR_DATA_DIR "/demo-seed.json", state, &error),
+                 qPrintable(error));
+        state.access([](const CSimStateData &data) {
+            QVERIFY(data.users.users().size() > 1);
+            QVERIFY(!data.users.find("Monitor")->hasPassword);
+            QVERIFY(!data.product.productName.empty());
+            QCOMPARE(data.apiVersion.toString(), std::string("1.2"));
+        });
+    }
+
+    void seedFile_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("users and version")
+            << QByteArray(R"({"apiVersion": "nil", "users": [{"name": "ann", "password": "pw", "role": "ShowManager"}]})")
+            << QString();
+        QTest::newRow("not JSON") << QByteArray("{users") << QString("");
+        QTest::newRow("not an object") << QByteArray("[]") << QString("not a JSON object");
+        QTest::newRow("unknown key") << QByteArray(R"({"user": []})") << QString("unknown key \"user\"");
+        QTest::newRow("bad version") << QByteArray(R"({"apiVersion": "2"})") << QString("apiVersion");
+        QTest::newRow("version not text") << QByteArray(R"({"apiVersion": 1.2})") << QString("must be a text");
+        QTest::newRow("unknown role")
+            << QByteArray(R"({"users": [{"name": "ann", "password": "pw", "role": "Janitor"}]})")
+            << QString("unknown role \"Janitor\"");
+        QTest::newRow("user without name") << QByteArray(R"({"users": [{"role": "Projection"}]})")
+                                           << QString("has no name");
+        QTest::newRow("monitor password in a seed")
+            << QByteArray(R"({"users": [{"name": "Monitor", "password": "x", "role": "Monitoring"}]})")
+            << QString("password of Monitor");
+        QTest::newRow("unknown product field") << QByteArray(R"({"productInformation": {"colour": "red"}})")
+                                               << QString("unknown key \"colour\"");
+    }
+
+    // A bad seed changes nothing, even when its first parts were good.
+    void seedFile()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        CSimState state;
+        QString message;
+        const bool loaded = CSimSeedLoader::loadJson(json, state, &message);
+        QCOMPARE(loaded, error.isNull());
+        if (loaded) {
+            state.access([](const CSimStateData &data) {
+                QVERIFY(data.apiVersion.nil);
+                QCOMPARE(data.users.find("ann")->role, ns1__UserRole__ShowManager);
+            });
+            return;
+        }
+        QVERIFY2(message.contains(error) && !message.isEmpty(), qPrintable(message));
+        state.access([](const CSimStateData &data) {
+            QCOMPARE(data.users.users().size(), std::size_t(1));
+            QCOMPARE(data.apiVersion.toString(), std::string("1.2"));
+        });
+    }
+
+    void seedErrorNamesTheFile()
+    {
+        CSimState state;
+        QString message;
+        QVERIFY(!CSimSeedLoader::loadFile("/nonexistent/seed.json", state, &message));
+        QVERIFY2(message.contains("/nonexistent/seed.json"), qPrintable(message));
+    }
+};
+
+PENDREL_TEST_MAIN(TestSimulatorState)
+#include "tst_simulatorstate.moc"
