@@ -5,6 +5,7 @@
 #include "CSimPlayer.h"
 #include "CSimProductInformation.h"
 #include "CSimSessionTable.h"
+#include "CSimSystem.h"
 #include "CSimUserDirectory.h"
 
 #include <string>
@@ -20,4 +21,5 @@ struct CSimStateData
     std::string versionDetails;
     CSimMainStatus mainStatus;
     CSimPlayer player;
+    CSimSystem system;
 };

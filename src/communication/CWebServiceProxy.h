@@ -32,6 +32,11 @@ public:
     static const int TRANSFER_TIMEOUT_FACTOR;
     // The largest answer read, in bytes; a longer one fails the request.
     static const quint64 MAX_MESSAGE_SIZE;
+    // The most items of one list in an answer; a longer list fails the request.
+    static const int MAX_LIST_ITEMS;
+    // The longest text field of an answer, in bytes; a longer one fails the
+    // request.
+    static const int MAX_TEXT_LENGTH;
     // The built-in monitoring user. Its password is read from the deployment
     // file CMonitorAccount::defaultFilePath(); it is never built in.
     static const QString USERNAME_DEFAULT;
@@ -172,8 +177,10 @@ public:
     int startLiveIpStreamingDetection(CLiveIpStreamingDetectionSource *source) override;
     int getLiveIpStreamingDetectionStatus(CLiveIpStreamingDetectionStatus *status) override;
 
-    // System, storage and maintenance (CWebServiceProxySystem.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // System, storage and maintenance: storage, RAID, file-system check and
+    // restart (CWebServiceProxyStorage.cpp); settings and certificates
+    // (CWebServiceProxySettings.cpp); secure time, log exports, error
+    // documents and monitoring (CWebServiceProxyMaintenance.cpp).
     int getStorageStatus(CStorageStatus &status) override;
     int updateSettings(const QString &document) override;
     int getSettings(const QString &part, QString &document) override;
@@ -228,6 +235,13 @@ public:
     static ClipType interpretClipType(ns1__SpecialClipType type);
     static FileSystemState interpretFileSystemState(ns1__FileSystemState state);
     static ProjectorState interpretProjectorState(ns1__ProjectorState state);
+    // System states (CWebServiceProxySystemStates.cpp).
+    static StorageState interpretStorageState(ns1__StorageState state);
+    static RAIDState interpretRAIDState(ns1__RAIDState state);
+    static FileSystemCheckState interpretFileSystemCheckState(ns1__FileSystemCheckState state);
+    static TestSettingsState interpretTestSattingsState(ns1__TestSettingsState state);
+    static SecureLogExportState interpretSecureLogExportState(ns1__SecureLogExportState state);
+    static SystemLogExportState interpretSystemLogExportState(ns1__SystemLogExportState state);
 
 private:
     // One request through the proxy's forwarder (CWebServiceProxyCall.h):
@@ -243,6 +257,27 @@ private:
 
     // Marks that the answer's Body held an element (gSOAP element hook).
     static int noteElementBegin(struct soap *soap, const char *tag);
+    // callServer, and a non-zero server result is logged with refusalText
+    // (CWebServiceProxyLoggedCall.h).
+    template <typename Request, typename Response>
+    int callLogged(const char *failureText, const char *refusalText,
+                   int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), Request &request, Response &response,
+                   unsigned int Response::*result);
+    // callSimple, and a non-zero server result is logged with refusalText.
+    template <typename Request, typename Response>
+    int callSimpleLogged(const char *failureText, const char *refusalText,
+                         int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), unsigned int Response::*result);
+    // An operation whose request is one text field and whose answer carries
+    // nothing but the result (CWebServiceProxyLoggedCall.h).
+    template <typename Request, typename Response>
+    int sendText(const char *failureText, const char *refusalText,
+                 int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), std::string Request::*field,
+                 const std::string &text, unsigned int Response::*result);
+    // After a restart of the server was asked for (reboot()), the next request
+    // first connects and logs in again; false when that failed, the restart
+    // then still pending (CWebServiceProxyStorage.cpp).
+    bool reconnectAfterRestart();
+
     void deleteProxy();
     void configureLimits();
     bool configureTls();
@@ -265,4 +300,6 @@ private:
     bool m_answerHasBodyElement = false;
     // The gSOAP status of the last request (SOAP_OK when an answer was read).
     int m_lastSoapStatus = SOAP_OK;
+    // The server was asked to restart: its sessions are gone.
+    bool m_restartPending = false;
 };
