@@ -5,8 +5,7 @@
 
 // Runs the function on the server's system state (CSimSystem) with the
 // state's lock held, and returns what it returns.
-template <typename Function>
-decltype(auto) simWithSystem(CSimCall &call, Function &&function)
+template <typename Function> decltype(auto) simWithSystem(CSimCall &call, Function &&function)
 {
     return call.state().access([&](CSimStateData &data) -> decltype(auto) { return function(data.system); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CDocumentTypeGuard.h"
 #include "ISmsCommunicationInterface.h"
 #include "soapStub.h"
 
@@ -257,6 +258,8 @@ private:
 
     // Marks that the answer's Body held an element (gSOAP element hook).
     static int noteElementBegin(struct soap *soap, const char *tag);
+    // Fails the answer that declares a document type (gSOAP receive hook).
+    static int refuseDocumentTypes(struct soap *soap, const char *data, size_t length);
     // callServer, and a non-zero server result is logged with refusalText
     // (CWebServiceProxyLoggedCall.h).
     template <typename Request, typename Response>
@@ -300,6 +303,7 @@ private:
     bool m_answerHasBodyElement = false;
     // The gSOAP status of the last request (SOAP_OK when an answer was read).
     int m_lastSoapStatus = SOAP_OK;
+    CDocumentTypeGuard m_documentTypeGuard;
     // The server was asked to restart: its sessions are gone.
     bool m_restartPending = false;
 };

@@ -126,6 +126,15 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *)
     return SOAP_OK;
 }
 
+int CWebServiceProxy::refuseDocumentTypes(struct soap *soap, const char *data, size_t length)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    if (!adapter || adapter->m_documentTypeGuard.accepts(data, length))
+        return SOAP_OK;
+    CLogger::Debug(QStringLiteral("CWebServiceAdapter: answer refused - it declares a document type"));
+    return SOAP_SYNTAX_ERROR;
+}
+
 void CWebServiceProxy::configureLimits()
 {
     struct soap *soap = m_soapProxy->soap;
@@ -134,11 +143,13 @@ void CWebServiceProxy::configureLimits()
     soap->send_timeout = DEFAULT_TIMEOUT;
     soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * DEFAULT_TIMEOUT;
     soap->recv_maxlength = MAX_MESSAGE_SIZE;
-    soap->maxoccurs = MAX_LIST_ITEMS;
+    // gSOAP refuses an item once the list already holds more than maxoccurs.
+    soap->maxoccurs = MAX_LIST_ITEMS - 1;
     soap->maxlength = MAX_TEXT_LENGTH;
     soap->socket_flags = MSG_NOSIGNAL;
     soap->user = this;
     soap->feltbegin = &CWebServiceProxy::noteElementBegin;
+    soap->fpreparerecv = &CWebServiceProxy::refuseDocumentTypes;
 }
 
 bool CWebServiceProxy::configureTls()

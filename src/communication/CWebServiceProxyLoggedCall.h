@@ -7,8 +7,8 @@
 
 template <typename Request, typename Response>
 int CWebServiceProxy::callLogged(const char *failureText, const char *refusalText,
-                                 int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), Request &request,
-                                 Response &response, unsigned int Response::*result)
+    int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), Request &request, Response &response,
+    unsigned int Response::*result)
 {
     const int code = callServer(failureText, forwarder, request, response, result);
     if (m_lastSoapStatus == SOAP_OK && code != 0)
@@ -18,8 +18,8 @@ int CWebServiceProxy::callLogged(const char *failureText, const char *refusalTex
 
 template <typename Request, typename Response>
 int CWebServiceProxy::sendText(const char *failureText, const char *refusalText,
-                               int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), std::string Request::*field,
-                               const std::string &text, unsigned int Response::*result)
+    int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), std::string Request::*field,
+    const std::string &text, unsigned int Response::*result)
 {
     Request request;
     Response response;
@@ -29,8 +29,7 @@ int CWebServiceProxy::sendText(const char *failureText, const char *refusalText,
 
 template <typename Request, typename Response>
 int CWebServiceProxy::callSimpleLogged(const char *failureText, const char *refusalText,
-                                       int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
-                                       unsigned int Response::*result)
+    int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), unsigned int Response::*result)
 {
     Request request;
     Response response;

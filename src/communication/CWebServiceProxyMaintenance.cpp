@@ -32,7 +32,7 @@ int CWebServiceProxy::getSecureTime(quint64 &time, int &low, int &high)
     _ns1__GetSecureTime request;
     _ns1__GetSecureTimeResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSecureTime, request, response,
-                                  &_ns1__GetSecureTimeResponse::GetSecureTimeResult);
+        &_ns1__GetSecureTimeResponse::GetSecureTimeResult);
     if (result == 0) {
         // A time before 1970 stays negative, read as a signed 64-bit value.
         time = static_cast<quint64>(static_cast<qint64>(response.time));
@@ -48,7 +48,7 @@ int CWebServiceProxy::adjustSecureTime(int seconds)
     request.adjustmentInSeconds = seconds;
     _ns1__AdjustSecureTimeResponse response;
     return callServer(nullptr, &sms_USCORE1Soap12::__ns1__AdjustSecureTime, request, response,
-                      &_ns1__AdjustSecureTimeResponse::AdjustSecureTimeResult);
+        &_ns1__AdjustSecureTimeResponse::AdjustSecureTimeResult);
 }
 
 int CWebServiceProxy::exportSecureLog(qint32 start, qint32 end)
@@ -58,7 +58,7 @@ int CWebServiceProxy::exportSecureLog(qint32 start, qint32 end)
     request.endDate = end;
     _ns1__ExportSecureLogResponse response;
     return callServer(nullptr, &sms_USCORE1Soap12::__ns1__ExportSecureLog, request, response,
-                      &_ns1__ExportSecureLogResponse::ExportSecureLogResult);
+        &_ns1__ExportSecureLogResponse::ExportSecureLogResult);
 }
 
 int CWebServiceProxy::getSecureLogExportStatus(CSecureLogExportStatus *status)
@@ -67,8 +67,8 @@ int CWebServiceProxy::getSecureLogExportStatus(CSecureLogExportStatus *status)
         return 1;
     _ns1__GetSecureLogExportStatus request;
     _ns1__GetSecureLogExportStatusResponse response;
-    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSecureLogExportStatus, request, response,
-                                  &_ns1__GetSecureLogExportStatusResponse::GetSecureLogExportStatusResult);
+    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSecureLogExportStatus, request,
+        response, &_ns1__GetSecureLogExportStatusResponse::GetSecureLogExportStatusResult);
     if (result == 0 && response.status) {
         const ns1__SecureLogExportStatus &in = *response.status;
         status->setDocumentCount(in.DocumentCount);
@@ -83,7 +83,7 @@ int CWebServiceProxy::getSecureLogExportStatus(CSecureLogExportStatus *status)
 int CWebServiceProxy::exportSystemLog()
 {
     return callSimple(nullptr, &sms_USCORE1Soap12::__ns1__ExportSystemLog,
-                      &_ns1__ExportSystemLogResponse::ExportSystemLogResult);
+        &_ns1__ExportSystemLogResponse::ExportSystemLogResult);
 }
 
 int CWebServiceProxy::getSystemLogExportStatus(CSystemLogExportStatus *status)
@@ -92,8 +92,8 @@ int CWebServiceProxy::getSystemLogExportStatus(CSystemLogExportStatus *status)
         return 1;
     _ns1__GetSystemLogExportStatus request;
     _ns1__GetSystemLogExportStatusResponse response;
-    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSystemLogExportStatus, request, response,
-                                  &_ns1__GetSystemLogExportStatusResponse::GetSystemLogExportStatusResult);
+    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSystemLogExportStatus, request,
+        response, &_ns1__GetSystemLogExportStatusResponse::GetSystemLogExportStatusResult);
     if (result == 0 && response.status) {
         status->setSystemLogExportState(interpretSystemLogExportState(response.status->State));
         status->setError(response.status->Error);
@@ -107,7 +107,7 @@ int CWebServiceProxy::getErrorMessageMap(CErrorMessageMap &map)
     _ns1__GetErrorMessageMap request;
     _ns1__GetErrorMessageMapResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetErrorMessageMap, request, response,
-                                  &_ns1__GetErrorMessageMapResponse::GetErrorMessageMapResult);
+        &_ns1__GetErrorMessageMapResponse::GetErrorMessageMapResult);
     if (result != 0)
         return result;
     const QString document = toQString(response.data);
@@ -125,7 +125,7 @@ int CWebServiceProxy::getErrorMessages(QString source, QString &document)
     request.messagesSource = CLatin1Text::toStdString(source);
     _ns1__GetErrorMessagesResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetErrorMessages, request, response,
-                                  &_ns1__GetErrorMessagesResponse::GetErrorMessagesResult);
+        &_ns1__GetErrorMessagesResponse::GetErrorMessagesResult);
     if (result == 0)
         document = toQString(response.data);
     return result;
@@ -154,8 +154,8 @@ int CWebServiceProxy::getMonitoringDefinition(CMonitoringDefinition *definition)
     _ns1__GetMonitoringDefinition request;
     _ns1__GetMonitoringDefinitionResponse response;
     const int result = callServer("CWebServiceAdapter::getMonitoringDefinition() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetMonitoringDefinition, request, response,
-                                  &_ns1__GetMonitoringDefinitionResponse::GetMonitoringDefinitionResult);
+        &sms_USCORE1Soap12::__ns1__GetMonitoringDefinition, request, response,
+        &_ns1__GetMonitoringDefinitionResponse::GetMonitoringDefinitionResult);
     if (result != 0 || !response.definitions)
         return result;
     for (const ns1__MonitoringValueDefinition *in : response.definitions->MonitoringValueDefinition) {
@@ -176,8 +176,8 @@ int CWebServiceProxy::getMonitoringValues(qint32 &timeStamp, QList<int> *values)
     _ns1__GetMonitoringValues request;
     _ns1__GetMonitoringValuesResponse response;
     const int result = callServer("CWebServiceAdapter::getMonitoringValues() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetMonitoringValues, request, response,
-                                  &_ns1__GetMonitoringValuesResponse::GetMonitoringValuesResult);
+        &sms_USCORE1Soap12::__ns1__GetMonitoringValues, request, response,
+        &_ns1__GetMonitoringValuesResponse::GetMonitoringValuesResult);
     if (result != 0)
         return result;
     timeStamp = CDataUtil::saturateToInt32(response.timestamp);

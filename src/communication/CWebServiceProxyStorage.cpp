@@ -30,8 +30,8 @@ int CWebServiceProxy::getStorageStatus(CStorageStatus &status)
     _ns1__GetStorageStatus request;
     _ns1__GetStorageStatusResponse response;
     const int result = callServer("CWebServiceAdapter::getStorageStatus() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetStorageStatus, request, response,
-                                  &_ns1__GetStorageStatusResponse::GetStorageStatusResult);
+        &sms_USCORE1Soap12::__ns1__GetStorageStatus, request, response,
+        &_ns1__GetStorageStatusResponse::GetStorageStatusResult);
     if (result == 0 && response.status) {
         const ns1__StorageStatus &in = *response.status;
         status.setError(in.Error);
@@ -46,8 +46,8 @@ int CWebServiceProxy::getStorageStatus(CStorageStatus &status)
 int CWebServiceProxy::configureRAID()
 {
     return callSimpleLogged("CWebServiceAdapter::configureRAID() Soap error %d\n",
-                            "CWebServiceAdapter::configureRAID() sms error %d\n",
-                            &sms_USCORE1Soap12::__ns1__ConfigureRAID, &_ns1__ConfigureRAIDResponse::ConfigureRAIDResult);
+        "CWebServiceAdapter::configureRAID() sms error %d\n", &sms_USCORE1Soap12::__ns1__ConfigureRAID,
+        &_ns1__ConfigureRAIDResponse::ConfigureRAIDResult);
 }
 
 int CWebServiceProxy::getRAIDStatus(CRAIDStatus *status)
@@ -57,9 +57,8 @@ int CWebServiceProxy::getRAIDStatus(CRAIDStatus *status)
     _ns1__GetRAIDStatus request;
     _ns1__GetRAIDStatusResponse response;
     const int result = callLogged("CWebServiceAdapter::getRAIDStatus() Soap error %d\n",
-                                  "CWebServiceAdapter::getRAIDStatus() sms error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetRAIDStatus, request, response,
-                                  &_ns1__GetRAIDStatusResponse::GetRAIDStatusResult);
+        "CWebServiceAdapter::getRAIDStatus() sms error %d\n", &sms_USCORE1Soap12::__ns1__GetRAIDStatus,
+        request, response, &_ns1__GetRAIDStatusResponse::GetRAIDStatusResult);
     if (result != 0 || !response.status)
         return result;
     status->setRAIDState(interpretRAIDState(response.status->State));
@@ -82,9 +81,9 @@ int CWebServiceProxy::identifyHDDFromRAID(int port, bool ledOn)
     request.turnLedOnElseOff = ledOn;
     _ns1__IdentifyHDDFromRAIDResponse response;
     return callLogged("CWebServiceAdapter::identifyHDDFromRAID() Soap error %d\n",
-                      "CWebServiceAdapter::identifyHDDFromRAID() sms error %d\n",
-                      &sms_USCORE1Soap12::__ns1__IdentifyHDDFromRAID, request, response,
-                      &_ns1__IdentifyHDDFromRAIDResponse::IdentifyHDDFromRAIDResult);
+        "CWebServiceAdapter::identifyHDDFromRAID() sms error %d\n",
+        &sms_USCORE1Soap12::__ns1__IdentifyHDDFromRAID, request, response,
+        &_ns1__IdentifyHDDFromRAIDResponse::IdentifyHDDFromRAIDResult);
 }
 
 int CWebServiceProxy::reboot(QString options)
@@ -92,8 +91,8 @@ int CWebServiceProxy::reboot(QString options)
     _ns1__Reboot request;
     request.options = CLatin1Text::toStdString(options);
     _ns1__RebootResponse response;
-    const int result = callServer("CWebServiceAdapter::reboot Soap error %d\n", &sms_USCORE1Soap12::__ns1__Reboot,
-                                  request, response, &_ns1__RebootResponse::RebootResult);
+    const int result = callServer("CWebServiceAdapter::reboot Soap error %d\n",
+        &sms_USCORE1Soap12::__ns1__Reboot, request, response, &_ns1__RebootResponse::RebootResult);
     // Accepted, or the connection went down on the way (perhaps with the
     // server): the sessions may be gone, so the next request logs in again.
     if (result == 0 || m_lastSoapStatus != SOAP_OK) {
@@ -106,7 +105,14 @@ int CWebServiceProxy::reboot(QString options)
 bool CWebServiceProxy::reconnectAfterRestart()
 {
     m_restartPending = false;
-    const bool connected = autoConnect() == 0 && m_loggedIn;
+    // The connection's own login (the monitoring user) replaces the stored
+    // user: the operator, if one was logged in, logs in again after it.
+    const QString userName = m_userName;
+    const QString password = m_password;
+    bool connected = connectToServer(toQString(m_endpoint));
+    if (connected && !userName.isEmpty() && (!m_defaultUserMode || userName != USERNAME_DEFAULT))
+        login(userName, password);
+    connected = connected && m_loggedIn;
     if (!connected) {
         CLogger::Debug(QStringLiteral("CWebServiceAdapter: no new login after the server's restart"));
         m_restartPending = true;
@@ -125,9 +131,9 @@ int CWebServiceProxy::startFileSystemCheck(QStringList options)
     }
     _ns1__StartFileSystemCheckResponse response;
     return callLogged("CWebServiceAdapter::StartFileSystemCheck Soap error %d\n",
-                      "CWebServiceAdapter::startFileSystemCheck StartFileSystemCheckResult is %d",
-                      &sms_USCORE1Soap12::__ns1__StartFileSystemCheck, request, response,
-                      &_ns1__StartFileSystemCheckResponse::StartFileSystemCheckResult);
+        "CWebServiceAdapter::startFileSystemCheck StartFileSystemCheckResult is %d",
+        &sms_USCORE1Soap12::__ns1__StartFileSystemCheck, request, response,
+        &_ns1__StartFileSystemCheckResponse::StartFileSystemCheckResult);
 }
 
 int CWebServiceProxy::getFileSystemCheckStatus(CFileSystemCheckStatus *status)
@@ -137,8 +143,8 @@ int CWebServiceProxy::getFileSystemCheckStatus(CFileSystemCheckStatus *status)
     _ns1__GetFileSystemCheckStatus request;
     _ns1__GetFileSystemCheckStatusResponse response;
     const int result = callServer("CWebServiceAdapter::GetFileSystemCheckStatus Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetFileSystemCheckStatus, request, response,
-                                  &_ns1__GetFileSystemCheckStatusResponse::GetFileSystemCheckStatusResult);
+        &sms_USCORE1Soap12::__ns1__GetFileSystemCheckStatus, request, response,
+        &_ns1__GetFileSystemCheckStatusResponse::GetFileSystemCheckStatusResult);
     if (result == 0 && response.status) {
         status->setError(response.status->Error);
         status->setElapsedTimeInSeconds(response.status->ElapsedTimeInSeconds);
@@ -152,8 +158,8 @@ int CWebServiceProxy::getFileSystemCheckOptions(QStringList &options)
     _ns1__GetFileSystemCheckOptions request;
     _ns1__GetFileSystemCheckOptionsResponse response;
     const int result = callServer("CWebServiceAdapter::getFileSystemCheckOptions Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetFileSystemCheckOptions, request, response,
-                                  &_ns1__GetFileSystemCheckOptionsResponse::GetFileSystemCheckOptionsResult);
+        &sms_USCORE1Soap12::__ns1__GetFileSystemCheckOptions, request, response,
+        &_ns1__GetFileSystemCheckOptionsResponse::GetFileSystemCheckOptionsResult);
     if (result == 0 && response.supportedOptions) {
         for (const std::string &option : response.supportedOptions->string)
             options.append(CLatin1Text::toQString(option));
@@ -164,6 +170,6 @@ int CWebServiceProxy::getFileSystemCheckOptions(QStringList &options)
 int CWebServiceProxy::cancelFileSystemCheck()
 {
     return callSimple("CWebServiceAdapter::CancelFileSystemCheck Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__CancelFileSystemCheck,
-                      &_ns1__CancelFileSystemCheckResponse::CancelFileSystemCheckResult);
+        &sms_USCORE1Soap12::__ns1__CancelFileSystemCheck,
+        &_ns1__CancelFileSystemCheckResponse::CancelFileSystemCheckResult);
 }
