@@ -1,4 +1,4 @@
-#include "AdministratorAdapter.h"
+#include "AdapterTestServer.h"
 #include "CErrorInfo.h"
 #include "CErrorMessageInformation.h"
 #include "CErrorMessageMap.h"
@@ -7,7 +7,9 @@
 #include "CSecureLogExportStatus.h"
 #include "CSimCannedBody.h"
 #include "CSystemLogExportStatus.h"
+#include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+#include "SimSystemChange.h"
 
 #include <QFile>
 
@@ -38,9 +40,10 @@ private slots:
 
     void secureTimeAndItsBounds()
     {
-        AdapterTestServer env;
-        auto adapter = administratorAdapter(env);
-        QVERIFY(adapter);
+        OperatorSession session;
+        QVERIFY(session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
+        AdapterTestServer &env = *session.env;
+        CWebServiceProxy *adapter = session.adapter.get();
         changeSystem(env, [](CSimSystem &system) { system.secureTime.budgetSeconds = 60; });
 
         quint64 time = 0;

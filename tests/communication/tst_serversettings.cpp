@@ -1,8 +1,10 @@
-#include "AdministratorAdapter.h"
+#include "AdapterTestServer.h"
 #include "CCertificateInformation.h"
 #include "CSimCannedBody.h"
 #include "CTestSettingsStatus.h"
+#include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+#include "SimSystemChange.h"
 #include "TestLog.h"
 
 // The settings and certificate operations against the simulator: the
@@ -115,9 +117,10 @@ private slots:
 
     void settingsDocuments()
     {
-        AdapterTestServer env;
-        auto adapter = administratorAdapter(env);
-        QVERIFY(adapter);
+        OperatorSession session;
+        QVERIFY(session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
+        AdapterTestServer &env = *session.env;
+        CWebServiceProxy *adapter = session.adapter.get();
 
         QString document = QStringLiteral("before");
         QCOMPARE(adapter->getSettings(QStringLiteral("Network"), document), 0);
@@ -155,9 +158,10 @@ private slots:
     // outside it becomes "?".
     void definitionAndTestTravelAsLatin1()
     {
-        AdapterTestServer env;
-        auto adapter = administratorAdapter(env);
-        QVERIFY(adapter);
+        OperatorSession session;
+        QVERIFY(session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
+        AdapterTestServer &env = *session.env;
+        CWebServiceProxy *adapter = session.adapter.get();
 
         QCOMPARE(
             adapter->uploadSettingsDefinition(QStringLiteral("<Definition>caf\u00e9 \u2605</Definition>")),

@@ -1,8 +1,10 @@
-#include "AdministratorAdapter.h"
+#include "AdapterTestServer.h"
 #include "CFileSystemCheckStatus.h"
 #include "CRAIDStatus.h"
 #include "CStorageStatus.h"
+#include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+#include "SimSystemChange.h"
 #include "TestLog.h"
 
 #include <QStringList>
@@ -97,9 +99,10 @@ private slots:
     // disk lights its LED, an unknown port is refused.
     void raidConfigurationAndIdentification()
     {
-        AdapterTestServer env;
-        auto adapter = administratorAdapter(env);
-        QVERIFY(adapter);
+        OperatorSession session;
+        QVERIFY(session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
+        AdapterTestServer &env = *session.env;
+        CWebServiceProxy *adapter = session.adapter.get();
 
         QCOMPARE(adapter->configureRAID(), WrongState);
         QVERIFY(PendrelTest::readLogFiles().contains(
@@ -146,10 +149,15 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(bool, optionsSent);
         QFETCH(int, expected);
-        AdapterTestServer env;
+        OperatorSession session;
+        QVERIFY(session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
+        AdapterTestServer &env = *session.env;
+        CWebServiceProxy *adapter = session.adapter.get();
+        // The version is read when the adapter connects.
         env.setApiVersion(version);
-        auto adapter = administratorAdapter(env);
-        QVERIFY(adapter);
+        QVERIFY(adapter->connectToServer(env.url()));
+        QCOMPARE(
+            adapter->login(QStringLiteral("bob"), QString::fromStdString(SimTestServer::BobPassword)), 0);
 
         QCOMPARE(adapter->startFileSystemCheck(options), expected);
 
@@ -171,9 +179,10 @@ private slots:
 
     void fileSystemCheckRunsAndCancels()
     {
-        AdapterTestServer env;
-        auto adapter = administratorAdapter(env);
-        QVERIFY(adapter);
+        OperatorSession session;
+        QVERIFY(session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
+        AdapterTestServer &env = *session.env;
+        CWebServiceProxy *adapter = session.adapter.get();
         QStringList options {QStringLiteral("kept")};
         QCOMPARE(adapter->getFileSystemCheckOptions(options), 0);
         QCOMPARE(options, (QStringList {"kept", "repair", "verbose"}));
@@ -198,9 +207,10 @@ private slots:
     // request logs in again over a new connection.
     void rebootReturnsTheServersResult()
     {
-        AdapterTestServer env;
-        auto adapter = administratorAdapter(env);
-        QVERIFY(adapter);
+        OperatorSession session;
+        QVERIFY(session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
+        AdapterTestServer &env = *session.env;
+        CWebServiceProxy *adapter = session.adapter.get();
         env.sim.faults().add("Reboot", CSimFault::result(7));
         env.sim.requestLog().clear();
 
@@ -214,9 +224,10 @@ private slots:
 
     void rebootLogsInAgainOverANewConnection()
     {
-        AdapterTestServer env;
-        auto adapter = administratorAdapter(env);
-        QVERIFY(adapter);
+        OperatorSession session;
+        QVERIFY(session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
+        AdapterTestServer &env = *session.env;
+        CWebServiceProxy *adapter = session.adapter.get();
         const int connectionsBefore = env.sim.acceptedConnections();
         env.sim.requestLog().clear();
 
