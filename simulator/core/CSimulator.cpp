@@ -1,5 +1,7 @@
 #include "CSimulator.h"
 
+#include "CSimContentHandlers.h"
+#include "CSimContentManagementHandlers.h"
 #include "CSimPlayerHandlers.h"
 #include "CSimServer.h"
 #include "CSimSessionHandlers.h"
@@ -12,6 +14,8 @@ CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_ser
     CSimVersionHandlers::registerIn(m_handlers);
     CSimStatusHandlers::registerIn(m_handlers);
     CSimPlayerHandlers::registerIn(m_handlers);
+    CSimContentHandlers::registerIn(m_handlers);
+    CSimContentManagementHandlers::registerIn(m_handlers);
 }
 
 CSimulator::~CSimulator()

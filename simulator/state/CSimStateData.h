@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSimApiVersion.h"
+#include "CSimContentStore.h"
 #include "CSimMainStatus.h"
 #include "CSimPlayer.h"
 #include "CSimProductInformation.h"
@@ -20,4 +21,5 @@ struct CSimStateData
     std::string versionDetails;
     CSimMainStatus mainStatus;
     CSimPlayer player;
+    CSimContentStore content;
 };
