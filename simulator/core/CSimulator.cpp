@@ -1,6 +1,8 @@
 #include "CSimulator.h"
 
 #include "CSimConnection.h"
+#include "CSimContentHandlers.h"
+#include "CSimContentManagementHandlers.h"
 #include "CSimMaintenanceHandlers.h"
 #include "CSimPlayerHandlers.h"
 #include "CSimServer.h"
@@ -19,6 +21,8 @@ CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_ser
     CSimStorageHandlers::registerIn(m_handlers);
     CSimSettingsHandlers::registerIn(m_handlers);
     CSimMaintenanceHandlers::registerIn(m_handlers);
+    CSimContentHandlers::registerIn(m_handlers);
+    CSimContentManagementHandlers::registerIn(m_handlers);
 }
 
 CSimulator::~CSimulator()

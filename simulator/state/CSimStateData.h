@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSimApiVersion.h"
+#include "CSimContentStore.h"
 #include "CSimMainStatus.h"
 #include "CSimPlayer.h"
 #include "CSimProductInformation.h"
@@ -22,4 +23,5 @@ struct CSimStateData
     CSimMainStatus mainStatus;
     CSimPlayer player;
     CSimSystem system;
+    CSimContentStore content;
 };
