@@ -1,9 +1,9 @@
 #include "AdapterTestServer.h"
+#include "CCplInformation.h"
 #include "CDateTime.h"
 #include "CErrorMessageMap.h"
 #include "CMainStatus.h"
 #include "CSimCannedBody.h"
-#include "CUserInformation.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
@@ -14,7 +14,7 @@
 #include <memory>
 
 // The adapter against a misbehaving server, one family of operations at a
-// time: a status read (getMainStatus), a list read (getUserList), a document
+// time: a status read (getMainStatus), a list read (getCplList), a document
 // read (getErrorMessageMap) and an action (play). Whatever the server does,
 // each call ends within the adapter's bounds, never crashes, returns 1 (or
 // the code the answer defines) and leaves the caller's records as they were
@@ -75,10 +75,10 @@ FamilyAnswer answerOf(Family family)
         return {"GetMainStatus", "status", {"status", "PlayerState"}, {"status", "AuditoriumName"},
             "CurrentUser", ""};
     case Family::List:
-        return {"GetUserList", "list", {"list", "UserInformation", "Role"},
-            {"list", "UserInformation", "Name"}, "UserInformation",
-            "<ns1:UserInformation><ns1:Name>u</ns1:Name><ns1:Role>Monitoring</ns1:Role>"
-            "<ns1:SessionInfo/></ns1:UserInformation>"};
+        return {"GetCplList", "list", {"list", "CplInformation", "State"},
+            {"list", "CplInformation", "Title"}, "CplInformation",
+            "<ns1:CplInformation><ns1:Id>urn:uuid:1</ns1:Id><ns1:State>Idle</ns1:State>"
+            "<ns1:Title>t</ns1:Title></ns1:CplInformation>"};
     case Family::Document:
         return {"GetErrorMessageMap", "", {}, {"data"}, "", ""};
     case Family::Action:
@@ -193,9 +193,9 @@ struct Records
         status.setAuditoriumName(QStringLiteral("before"));
         status.setPlayerState(PlayerState::Paused);
         status.setLocalTime(17);
-        CUserInfo user;
-        user.setName(QStringLiteral("before"));
-        users.addUser(&user);
+        CCplInfo cpl;
+        cpl.setId(QStringLiteral("before"));
+        cpls.addCpl(&cpl);
         errors.addErrorInfo(42, QStringLiteral("before"));
     }
 
@@ -207,7 +207,7 @@ struct Records
         case Family::Status:
             return status.toJsonVariantMap() == before.status.toJsonVariantMap();
         case Family::List:
-            return users.toJsonVariantMap() == before.users.toJsonVariantMap();
+            return cpls.toJsonVariantMap() == before.cpls.toJsonVariantMap();
         case Family::Document:
             return errors.toJsonVariantMap() == before.errors.toJsonVariantMap();
         case Family::Action:
@@ -222,7 +222,7 @@ struct Records
         case Family::Status:
             return adapter.getMainStatus(&status);
         case Family::List:
-            return adapter.getUserList(&users);
+            return adapter.getCplList(&cpls);
         case Family::Document:
             return adapter.getErrorMessageMap(errors);
         case Family::Action:
@@ -232,7 +232,7 @@ struct Records
     }
 
     CMainStatus status;
-    CUserInformation users;
+    CCplInformation cpls;
     CErrorMessageMap errors;
 };
 
