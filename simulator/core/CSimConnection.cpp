@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <string_view>
 
 namespace {
 
@@ -205,7 +206,7 @@ void CSimConnection::setOutputFault(const CSimFault &fault)
     m_hasOutputFault = true;
     m_outputFault = fault;
     m_sentBytes = 0;
-    if (fault.kind == CSimFault::Kind::CloseAfterBytes)
+    if (fault.kind == CSimFault::Kind::CloseAfterBytes || fault.kind == CSimFault::Kind::CloseAfterHeader)
         m_closeAfterRequest = true;
 }
 
@@ -228,6 +229,17 @@ int CSimConnection::send(const char *data, std::size_t length)
 {
     if (!m_hasOutputFault)
         return m_originalSend(m_soap, data, length);
+    if (m_outputFault.kind == CSimFault::Kind::CloseAfterHeader) {
+        // Once the header's end is seen, the rest is a count of bytes.
+        const std::string_view chunk(data, length);
+        const std::size_t headerEnd = chunk.find("\r\n\r\n");
+        if (headerEnd == std::string_view::npos) {
+            m_sentBytes += length;
+            return m_originalSend(m_soap, data, length);
+        }
+        m_outputFault.kind = CSimFault::Kind::CloseAfterBytes;
+        m_outputFault.bytes += m_sentBytes + headerEnd + 4;
+    }
     if (m_outputFault.kind == CSimFault::Kind::CloseAfterBytes) {
         const std::size_t room = m_outputFault.bytes > m_sentBytes ? m_outputFault.bytes - m_sentBytes : 0;
         const std::size_t now = std::min(room, length);

@@ -50,8 +50,13 @@ private:
                 return withoutAnswer();
             return std::nullopt;
         case CSimFault::Kind::CloseAfterBytes:
+        case CSimFault::Kind::CloseAfterHeader:
         case CSimFault::Kind::Trickle:
             m_connection.setOutputFault(fault);
+            return std::nullopt;
+        case CSimFault::Kind::ConnectionClose:
+            m_soap->keep_alive = 0;
+            m_connection.closeAfterRequest();
             return std::nullopt;
         case CSimFault::Kind::ResultCode:
             *result = fault.resultCode;

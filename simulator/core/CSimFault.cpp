@@ -68,6 +68,18 @@ CSimFault CSimFault::result(unsigned int code)
     return fault;
 }
 
+CSimFault CSimFault::closeAfterHeader(std::size_t contentBytes)
+{
+    CSimFault fault = make(Kind::CloseAfterHeader);
+    fault.bytes = contentBytes;
+    return fault;
+}
+
+CSimFault CSimFault::connectionClose()
+{
+    return make(Kind::ConnectionClose);
+}
+
 std::string CSimFault::describe() const
 {
     switch (kind) {
@@ -89,6 +101,10 @@ std::string CSimFault::describe() const
         return "trickle " + std::to_string(milliseconds) + "ms/byte";
     case Kind::ResultCode:
         return "result " + std::to_string(resultCode);
+    case Kind::CloseAfterHeader:
+        return "close after the header and " + std::to_string(bytes) + " bytes";
+    case Kind::ConnectionClose:
+        return "Connection: close";
     }
     return "fault";
 }

@@ -17,6 +17,8 @@ struct CSimFault
         RawBody,           // answer HTTP 200 with `body` as the content, whatever it holds
         Trickle,           // send the normal answer one byte every `milliseconds`
         ResultCode,        // answer `resultCode` without running the operation
+        CloseAfterHeader,  // send the answer's HTTP header and `bytes` bytes of its content, then close
+        ConnectionClose,   // answer normally with "Connection: close", then close
     };
 
     Kind kind = Kind::Delay;
@@ -37,6 +39,8 @@ struct CSimFault
     static CSimFault trickle(int millisecondsPerByte);
     // Any code but 1, which the simulator never answers.
     static CSimFault result(unsigned int code);
+    static CSimFault closeAfterHeader(std::size_t contentBytes = 0);
+    static CSimFault connectionClose();
 
     // A short name for the request log, as "delay 200ms".
     std::string describe() const;

@@ -162,6 +162,15 @@ void CSimServer::dropConnections(bool idleOnly)
     removeWorkers(selected);
 }
 
+void CSimServer::dropConnectionsExcept(int connectionId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (Worker &worker : m_workers) {
+        if (worker.connection->id() != connectionId)
+            worker.connection->drop();
+    }
+}
+
 template <typename Predicate>
 void CSimServer::removeWorkers(Predicate predicate)
 {

@@ -31,6 +31,9 @@ public:
 
     // Drops the idle connections (or all) and waits until they have ended.
     void dropConnections(bool idleOnly);
+    // Drops every connection but one, without waiting (the accept loop
+    // reaps them): callable from a connection's own thread.
+    void dropConnectionsExcept(int connectionId);
 
     int acceptedConnections() const { return m_accepted; }
     int failedHandshakes() const;

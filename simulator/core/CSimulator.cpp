@@ -1,9 +1,15 @@
 #include "CSimulator.h"
 
+#include "CSimConnection.h"
+#include "CSimContentHandlers.h"
+#include "CSimContentManagementHandlers.h"
+#include "CSimMaintenanceHandlers.h"
 #include "CSimPlayerHandlers.h"
 #include "CSimServer.h"
 #include "CSimSessionHandlers.h"
+#include "CSimSettingsHandlers.h"
 #include "CSimStatusHandlers.h"
+#include "CSimStorageHandlers.h"
 #include "CSimVersionHandlers.h"
 
 CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_server(new CSimServer(*this))
@@ -12,6 +18,11 @@ CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_ser
     CSimVersionHandlers::registerIn(m_handlers);
     CSimStatusHandlers::registerIn(m_handlers);
     CSimPlayerHandlers::registerIn(m_handlers);
+    CSimStorageHandlers::registerIn(m_handlers);
+    CSimSettingsHandlers::registerIn(m_handlers);
+    CSimMaintenanceHandlers::registerIn(m_handlers);
+    CSimContentHandlers::registerIn(m_handlers);
+    CSimContentManagementHandlers::registerIn(m_handlers);
 }
 
 CSimulator::~CSimulator()
@@ -47,6 +58,13 @@ void CSimulator::dropIdleConnections()
 void CSimulator::reboot()
 {
     m_server->dropConnections(false);
+    m_state.access([](CSimStateData &data) { data.sessions.clear(); });
+}
+
+void CSimulator::rebootAfterAnswer(CSimConnection &requester)
+{
+    requester.closeAfterRequest();
+    m_server->dropConnectionsExcept(requester.id());
     m_state.access([](CSimStateData &data) { data.sessions.clear(); });
 }
 

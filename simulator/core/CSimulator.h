@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class CSimConnection;
 class CSimServer;
 
 // The media-server simulator: the SOAP service over HTTPS on loopback,
@@ -47,6 +48,10 @@ public:
     void dropIdleConnections();
     // As if the server restarted: every connection and every session ends.
     void reboot();
+    // reboot() asked for by a request (the serving thread of `requester`):
+    // the other connections are dropped at once, the requester's once its
+    // answer is out.
+    void rebootAfterAnswer(CSimConnection &requester);
 
     int acceptedConnections() const;
     int failedHandshakes() const;

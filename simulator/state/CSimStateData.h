@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CSimApiVersion.h"
+#include "CSimContentStore.h"
 #include "CSimMainStatus.h"
 #include "CSimPlayer.h"
 #include "CSimProductInformation.h"
 #include "CSimSessionTable.h"
+#include "CSimSystem.h"
 #include "CSimUserDirectory.h"
 
 #include <string>
@@ -20,4 +22,6 @@ struct CSimStateData
     std::string versionDetails;
     CSimMainStatus mainStatus;
     CSimPlayer player;
+    CSimSystem system;
+    CSimContentStore content;
 };

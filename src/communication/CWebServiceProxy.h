@@ -1,12 +1,18 @@
 #pragma once
 
+#include "CDocumentTypeGuard.h"
 #include "ISmsCommunicationInterface.h"
+#include "TimeWindow.h"
 #include "soapStub.h"
 
+#include <QList>
 #include <QString>
 
 #include <string>
 
+class CCplInfo;
+class CKdmInfo;
+class CShowInfo;
 class sms_USCORE1Soap12;
 
 // The media server's interface over the SOAP bindings: one HTTPS connection,
@@ -32,6 +38,11 @@ public:
     static const int TRANSFER_TIMEOUT_FACTOR;
     // The largest answer read, in bytes; a longer one fails the request.
     static const quint64 MAX_MESSAGE_SIZE;
+    // The most items of one list in an answer; a longer list fails the request.
+    static const int MAX_LIST_ITEMS;
+    // The longest text field of an answer, in bytes; a longer one fails the
+    // request.
+    static const int MAX_TEXT_LENGTH;
     // The built-in monitoring user. Its password is read from the deployment
     // file CMonitorAccount::defaultFilePath(); it is never built in.
     static const QString USERNAME_DEFAULT;
@@ -98,8 +109,7 @@ public:
     int changePosition(quint32 positionInMilliseconds) override;
     int changeMode(PlayerMode mode) override;
 
-    // Content reads (CWebServiceProxyContent.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // Content reads and show uploads (CWebServiceProxyContent.cpp).
     int getShowList(CShowInformation *shows) override;
     int addShow(CShowDetailedInformation *show) override;
     int addShow(QString showPlaylist) override;
@@ -111,8 +121,7 @@ public:
     int getSelectedShow(QString &showPlaylist) override;
     int getSpecialClipList(CSpecialClipInformation &clips) override;
 
-    // Content management (CWebServiceProxyContentManagement.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // Content management (CWebServiceProxyContentManagement.cpp).
     int getKdmList(CKdmInformation *kdms) override;
     int deleteShow(QString id, bool removeFromSchedule) override;
     int getDeleteShowErrors(QString id, QVector<unsigned int> &errors) override;
@@ -172,8 +181,10 @@ public:
     int startLiveIpStreamingDetection(CLiveIpStreamingDetectionSource *source) override;
     int getLiveIpStreamingDetectionStatus(CLiveIpStreamingDetectionStatus *status) override;
 
-    // System, storage and maintenance (CWebServiceProxySystem.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // System, storage and maintenance: storage, RAID, file-system check and
+    // restart (CWebServiceProxyStorage.cpp); settings and certificates
+    // (CWebServiceProxySettings.cpp); secure time, log exports, error
+    // documents and monitoring (CWebServiceProxyMaintenance.cpp).
     int getStorageStatus(CStorageStatus &status) override;
     int updateSettings(const QString &document) override;
     int getSettings(const QString &part, QString &document) override;
@@ -228,6 +239,35 @@ public:
     static ClipType interpretClipType(ns1__SpecialClipType type);
     static FileSystemState interpretFileSystemState(ns1__FileSystemState state);
     static ProjectorState interpretProjectorState(ns1__ProjectorState state);
+    // System states (CWebServiceProxySystemStates.cpp).
+    static StorageState interpretStorageState(ns1__StorageState state);
+    static RAIDState interpretRAIDState(ns1__RAIDState state);
+    static FileSystemCheckState interpretFileSystemCheckState(ns1__FileSystemCheckState state);
+    static TestSettingsState interpretTestSattingsState(ns1__TestSettingsState state);
+    static SecureLogExportState interpretSecureLogExportState(ns1__SecureLogExportState state);
+    static SystemLogExportState interpretSystemLogExportState(ns1__SystemLogExportState state);
+
+    // Content record conversions (CWebServiceProxyContentRecords.cpp), shared
+    // by the content, ingest and player reads. Dates and window bounds are
+    // shifted by the projector offset in 64 bits and saturate in 32-bit record
+    // fields; texts are UTF-8; nil list items are skipped (a debug line each).
+    enum class CertificateKinds {
+        KnownOnly,  // "immersive_sound_renderer" stays, any other kind becomes "zolt_id"
+        AsReceived, // the kind text as the server sent it
+    };
+    static CCplInfo setCplInfo(const ns1__CplInformation &cpl);
+    static CKdmInfo setKdmInfo(const ns1__KdmInformation &kdm);
+    static CShowInfo setShowInfo(const ns1__ShowInformation &show);
+    static QList<TimeWindow> createTimeWindowList(const ns1__ArrayOfTimeWindowInformation &windows,
+                                                  CertificateKinds kinds = CertificateKinds::KnownOnly);
+    // The first of Feature, Trailer, Transitional, Advertisement, Teaser, PSA,
+    // Policy, Rating, Short, Test, Break contained in the text, ignoring case,
+    // spelled as listed; "Black" when none is.
+    static QString interpretContentKind(const QString &kind);
+
+    // The generated proxy of the current connection (null when there is
+    // none), for measurements that compare the adapter with a bare call.
+    sms_USCORE1Soap12 *soapProxy() const { return m_soapProxy; }
 
 private:
     // One request through the proxy's forwarder (CWebServiceProxyCall.h):
@@ -243,6 +283,29 @@ private:
 
     // Marks that the answer's Body held an element (gSOAP element hook).
     static int noteElementBegin(struct soap *soap, const char *tag);
+    // Fails the answer that declares a document type (gSOAP receive hook).
+    static int refuseDocumentTypes(struct soap *soap, const char *data, size_t length);
+    // callServer, and a non-zero server result is logged with refusalText
+    // (CWebServiceProxyLoggedCall.h).
+    template <typename Request, typename Response>
+    int callLogged(const char *failureText, const char *refusalText,
+                   int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), Request &request, Response &response,
+                   unsigned int Response::*result);
+    // callSimple, and a non-zero server result is logged with refusalText.
+    template <typename Request, typename Response>
+    int callSimpleLogged(const char *failureText, const char *refusalText,
+                         int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), unsigned int Response::*result);
+    // An operation whose request is one text field and whose answer carries
+    // nothing but the result (CWebServiceProxyLoggedCall.h).
+    template <typename Request, typename Response>
+    int sendText(const char *failureText, const char *refusalText,
+                 int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), std::string Request::*field,
+                 const std::string &text, unsigned int Response::*result);
+    // After a restart of the server was asked for (reboot()), the next request
+    // first connects and logs in again; false when that failed, the restart
+    // then still pending (CWebServiceProxyStorage.cpp).
+    bool reconnectAfterRestart();
+
     void deleteProxy();
     void configureLimits();
     bool configureTls();
@@ -265,4 +328,7 @@ private:
     bool m_answerHasBodyElement = false;
     // The gSOAP status of the last request (SOAP_OK when an answer was read).
     int m_lastSoapStatus = SOAP_OK;
+    CDocumentTypeGuard m_documentTypeGuard;
+    // The server was asked to restart: its sessions are gone.
+    bool m_restartPending = false;
 };

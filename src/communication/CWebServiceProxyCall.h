@@ -9,7 +9,9 @@
 
 // Sends the request through the proxy's forwarder and reads the answer into
 // the response. The result is:
-// - 1 without a proxy, when the request fails on its way (transport, TLS,
+// - 1 without a proxy, when a restart of the server was asked for and the
+//   connection and login cannot be made again (reconnectAfterRestart()),
+//   when the request fails on its way (transport, TLS,
 //   time-out, SOAP Fault, unreadable answer) or when the answer's Body holds
 //   no element at all (gSOAP would take that for a response with every
 //   default); failureText, when not null, is logged with the gSOAP status;
@@ -20,6 +22,10 @@ template <typename Request, typename Response>
 int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                                  Request &request, Response &response, unsigned int Response::*result)
 {
+    if (m_restartPending && !reconnectAfterRestart()) {
+        m_lastSoapStatus = SOAP_EOM;
+        return 1;
+    }
     m_lastSoapStatus = SOAP_EOM;
     if (!m_soapProxy || !m_soapProxy->soap) {
         CLogger::Debug(QStringLiteral("CWebServiceAdapter: no connection to the server"));

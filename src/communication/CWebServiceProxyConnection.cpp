@@ -25,6 +25,11 @@ const int CWebServiceProxy::TRANSFER_TIMEOUT_FACTOR = 3;
 // 64 MiB: far above the largest list a server sends (thousands of
 // compositions), far below what would exhaust the console's memory.
 const quint64 CWebServiceProxy::MAX_MESSAGE_SIZE = 64ull * 1024 * 1024;
+// Far above the thousands of items of the longest lists a server keeps.
+const int CWebServiceProxy::MAX_LIST_ITEMS = 100000;
+// 8 MiB: room for the largest documents carried as text (compositions,
+// schedules, settings definitions).
+const int CWebServiceProxy::MAX_TEXT_LENGTH = 8 * 1024 * 1024;
 const QString CWebServiceProxy::USERNAME_DEFAULT = QStringLiteral("Monitor");
 const char *const CWebServiceProxy::SKIP_HOST_NAME_CHECK_KEY = "Connection/SkipHostNameCheck";
 
@@ -121,6 +126,15 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *)
     return SOAP_OK;
 }
 
+int CWebServiceProxy::refuseDocumentTypes(struct soap *soap, const char *data, size_t length)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    if (!adapter || adapter->m_documentTypeGuard.accepts(data, length))
+        return SOAP_OK;
+    CLogger::Debug(QStringLiteral("CWebServiceAdapter: answer refused - it declares a document type"));
+    return SOAP_SYNTAX_ERROR;
+}
+
 void CWebServiceProxy::configureLimits()
 {
     struct soap *soap = m_soapProxy->soap;
@@ -129,9 +143,13 @@ void CWebServiceProxy::configureLimits()
     soap->send_timeout = DEFAULT_TIMEOUT;
     soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * DEFAULT_TIMEOUT;
     soap->recv_maxlength = MAX_MESSAGE_SIZE;
+    // gSOAP refuses an item once the list already holds more than maxoccurs.
+    soap->maxoccurs = MAX_LIST_ITEMS - 1;
+    soap->maxlength = MAX_TEXT_LENGTH;
     soap->socket_flags = MSG_NOSIGNAL;
     soap->user = this;
     soap->feltbegin = &CWebServiceProxy::noteElementBegin;
+    soap->fpreparerecv = &CWebServiceProxy::refuseDocumentTypes;
 }
 
 bool CWebServiceProxy::configureTls()

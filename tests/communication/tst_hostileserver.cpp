@@ -1,0 +1,394 @@
+#include "AdapterTestServer.h"
+#include "CCplInformation.h"
+#include "CDateTime.h"
+#include "CErrorMessageMap.h"
+#include "CMainStatus.h"
+#include "CSimCannedBody.h"
+#include "CWebServiceProxy.h"
+#include "PendrelTestMain.h"
+#include "TestLog.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <memory>
+
+// The adapter against a misbehaving server, one family of operations at a
+// time: a status read (getMainStatus), a list read (getCplList), a document
+// read (getErrorMessageMap) and an action (play). Whatever the server does,
+// each call ends within the adapter's bounds, never crashes, returns 1 (or
+// the code the answer defines) and leaves the caller's records as they were
+// unless it returns 0; and the next call works again.
+
+namespace {
+
+// The adapter's waits in this test: 1 s per wait, 3 s for one message.
+constexpr int WaitSeconds = 1;
+const qint64 BoundMs = (CWebServiceProxy::TRANSFER_TIMEOUT_FACTOR * WaitSeconds + 2) * 1000;
+constexpr qint64 SentinelOffset = 4242;
+const int NotAllowedForRole = int(CSimResultCodes::value(SimResult::NotAllowedForRole));
+
+enum class Family { Status, List, Document, Action };
+
+enum class Misbehaviour {
+    NotXml,
+    Http404,
+    Http500,
+    SenderFault,
+    ReceiverFault,
+    WrongElement,
+    EmptyBody,
+    WrongNumberType,
+    UnknownEnumeration,
+    NilRecord,
+    NilItems,
+    EntityDeclaration,
+    TooManyItems,
+    TooLargeBody,
+    HugeText,
+    ClosedAfterHeader,
+    ClosedMidBody,
+    Stall,
+    Trickle,
+    IdleConnectionClosed,
+    ClosedDuringCall,
+    ConnectionCloseAlways,
+};
+
+// Where each family's answer carries what a misbehaviour spoils. An empty
+// name: the family's answer has no such place, and the spoiled part takes
+// the place of the result or of an element the schema does not know.
+struct FamilyAnswer
+{
+    std::string operation;
+    std::string recordElement; // a nillable record or list
+    std::vector<std::string> enumerationPath; // an enumeration value
+    std::vector<std::string> textPath; // a text value
+    std::string itemElement; // the list's item, or a nested record
+    std::string itemXml; // one valid list item
+};
+
+FamilyAnswer answerOf(Family family)
+{
+    switch (family) {
+    case Family::Status:
+        return {"GetMainStatus", "status", {"status", "PlayerState"}, {"status", "AuditoriumName"},
+            "CurrentUser", ""};
+    case Family::List:
+        return {"GetCplList", "list", {"list", "CplInformation", "State"},
+            {"list", "CplInformation", "Title"}, "CplInformation",
+            "<ns1:CplInformation><ns1:Id>urn:uuid:1</ns1:Id><ns1:State>Idle</ns1:State>"
+            "<ns1:Title>t</ns1:Title></ns1:CplInformation>"};
+    case Family::Document:
+        return {"GetErrorMessageMap", "", {}, {"data"}, "", ""};
+    case Family::Action:
+        return {"Play", "", {}, {}, "", ""};
+    }
+    return {};
+}
+
+std::string element(const std::string &name, const std::string &content, const char *attributes = "")
+{
+    return "<ns1:" + name + attributes + ">" + content + "</ns1:" + name + ">";
+}
+
+// The answer with the result 0 and `content` after it.
+std::string answerWith(const std::string &operation, const std::string &content)
+{
+    return CSimCannedBody::response(operation, CSimCannedBody::resultElement(operation, 0) + content);
+}
+
+// `value` at the end of the path, or in an unknown element.
+std::string valueIn(
+    const FamilyAnswer &answer, const std::vector<std::string> &path, const std::string &value)
+{
+    if (path.empty())
+        return answerWith(answer.operation, element("Unexpected", value));
+    return CSimCannedBody::valueAt(answer.operation, path, value);
+}
+
+// The answer of a misbehaviour that is a body (empty for the others).
+std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
+{
+    const std::string &op = answer.operation;
+    const std::string nil = " xsi:nil=\"true\"";
+    switch (misbehaviour) {
+    case Misbehaviour::NotXml:
+        return "This is not XML: the server's front end answered in plain text.";
+    case Misbehaviour::WrongElement:
+        return CSimCannedBody::wrongElement(op);
+    case Misbehaviour::EmptyBody:
+        return CSimCannedBody::envelope("");
+    case Misbehaviour::WrongNumberType:
+        return CSimCannedBody::response(op, element(op + "Result", "zero"));
+    case Misbehaviour::UnknownEnumeration:
+        if (answer.enumerationPath.empty())
+            return CSimCannedBody::response(op, element(op + "Result", "Success"));
+        return CSimCannedBody::valueAt(op, answer.enumerationPath, "Dancing");
+    case Misbehaviour::NilRecord:
+        if (answer.recordElement.empty())
+            return CSimCannedBody::response(op, element(op + "Result", "", nil.c_str()));
+        return CSimCannedBody::nilRecord(op, answer.recordElement);
+    case Misbehaviour::NilItems:
+        if (answer.itemElement.empty())
+            return answerWith(op, element("Unexpected", element("Item", "", nil.c_str())));
+        return CSimCannedBody::nilListItems(
+            op, answer.recordElement, answer.itemElement, answer.itemXml.empty() ? 1 : 3);
+    case Misbehaviour::EntityDeclaration: {
+        std::string body = valueIn(answer, answer.textPath, "&big;");
+        const std::string declaration
+            = "<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY small \"xxxxxxxxxxxxxxxx\">"
+              "<!ENTITY big \"&small;&small;&small;&small;&small;&small;&small;\">]>";
+        return body.insert(body.find("?>") + 2, declaration);
+    }
+    case Misbehaviour::TooManyItems:
+        if (answer.itemXml.empty())
+            return CSimCannedBody::hugeList(
+                op, "Unexpected", "<ns1:Item/>", CWebServiceProxy::MAX_LIST_ITEMS + 1);
+        return CSimCannedBody::hugeList(
+            op, answer.recordElement, answer.itemXml, CWebServiceProxy::MAX_LIST_ITEMS + 1);
+    case Misbehaviour::TooLargeBody:
+        return valueIn(answer, answer.textPath, std::string(CWebServiceProxy::MAX_MESSAGE_SIZE + 1024, 'x'));
+    case Misbehaviour::HugeText:
+        return valueIn(answer, answer.textPath, std::string(10 * 1000 * 1000, 'x'));
+    default:
+        return std::string();
+    }
+}
+
+// The fault of a misbehaviour that acts on the transport or the status line.
+CSimFault transportFault(Misbehaviour misbehaviour)
+{
+    switch (misbehaviour) {
+    case Misbehaviour::Http404:
+        return CSimFault::httpStatusOnly(404);
+    case Misbehaviour::Http500:
+        return CSimFault::httpStatusOnly(500);
+    case Misbehaviour::SenderFault:
+        return CSimFault::soapFault(true);
+    case Misbehaviour::ReceiverFault:
+        return CSimFault::soapFault(false);
+    case Misbehaviour::ClosedAfterHeader:
+        return CSimFault::closeAfterHeader(0);
+    case Misbehaviour::ClosedMidBody:
+        return CSimFault::closeAfterHeader(120);
+    case Misbehaviour::Stall:
+        return CSimFault::noAnswer();
+    case Misbehaviour::Trickle:
+        return CSimFault::trickle(20);
+    case Misbehaviour::ClosedDuringCall:
+        return CSimFault::closeBeforeAnswer();
+    case Misbehaviour::ConnectionCloseAlways:
+        return CSimFault::connectionClose();
+    default:
+        return CSimFault::delay(0);
+    }
+}
+
+// The records of one call, filled with sentinels before it.
+struct Records
+{
+    Records()
+    {
+        status.setAuditoriumName(QStringLiteral("before"));
+        status.setPlayerState(PlayerState::Paused);
+        status.setLocalTime(17);
+        CCplInfo cpl;
+        cpl.setId(QStringLiteral("before"));
+        cpls.addCpl(&cpl);
+        errors.addErrorInfo(42, QStringLiteral("before"));
+    }
+
+    // Whether the family's records still hold the sentinels.
+    bool untouched(Family family)
+    {
+        Records before;
+        switch (family) {
+        case Family::Status:
+            return status.toJsonVariantMap() == before.status.toJsonVariantMap();
+        case Family::List:
+            return cpls.toJsonVariantMap() == before.cpls.toJsonVariantMap();
+        case Family::Document:
+            return errors.toJsonVariantMap() == before.errors.toJsonVariantMap();
+        case Family::Action:
+            return true;
+        }
+        return false;
+    }
+
+    int call(CWebServiceProxy &adapter, Family family)
+    {
+        switch (family) {
+        case Family::Status:
+            return adapter.getMainStatus(&status);
+        case Family::List:
+            return adapter.getCplList(&cpls);
+        case Family::Document:
+            return adapter.getErrorMessageMap(errors);
+        case Family::Action:
+            return adapter.play();
+        }
+        return -1;
+    }
+
+    CMainStatus status;
+    CCplInformation cpls;
+    CErrorMessageMap errors;
+};
+
+// The server marks a connection idle only once it waits for the next
+// request, a moment after the client has read its answer.
+bool dropIdleConnections(CSimulator &sim)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (sim.dropIdleConnections(); sim.openConnections() > 0 && timer.elapsed() < 5000;
+         sim.dropIdleConnections())
+        QThread::msleep(10);
+    return sim.openConnections() == 0;
+}
+
+// Waits until the server has ended every connection: after a failure the
+// adapter has closed its own, and a broken one may still be sending.
+bool waitForConnectionsToEnd(CSimulator &sim)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (sim.openConnections() > 0 && timer.elapsed() < 5000)
+        QThread::msleep(10);
+    return sim.openConnections() == 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Family)
+Q_DECLARE_METATYPE(Misbehaviour)
+
+class TestHostileServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        PendrelTest::startTestLog();
+        AdapterTestServer::writeMonitorPasswordFile();
+        m_env = std::make_unique<AdapterTestServer>();
+        QVERIFY2(m_env->server.started(), m_env->server.error().c_str());
+    }
+
+    void cleanupTestCase() { m_env.reset(); }
+
+    void misbehavingServer_data()
+    {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<Misbehaviour>("misbehaviour");
+        // What the call returns; on 0 the records hold what the answer said.
+        QTest::addColumn<int>("expected");
+        // Whether the adapter gave up the connection.
+        QTest::addColumn<bool>("connectionDropped");
+
+        const std::vector<std::pair<Family, const char *>> families = {{Family::Status, "status read"},
+            {Family::List, "list read"}, {Family::Document, "document read"}, {Family::Action, "action"}};
+        for (const auto &[family, familyName] : families) {
+            const bool hasList = family == Family::List;
+            const bool hasRecord = family == Family::Status || family == Family::List;
+            const bool hasText = family != Family::Action;
+            const bool readsDocument = family == Family::Document;
+            // A normal answer: the monitoring user may read, not play.
+            const int answered = family == Family::Action ? NotAllowedForRole : 0;
+            // readerFailure: the answer arrived whole, but the document it
+            // should carry could not be read (the connection stays).
+            const auto row
+                = [&](const char *name, Misbehaviour misbehaviour, int expected, bool readerFailure = false) {
+                      QTest::addRow("%s: %s", familyName, name)
+                          << family << misbehaviour << expected << (expected == 1 && !readerFailure);
+                  };
+            row("HTTP 200, not XML", Misbehaviour::NotXml, 1);
+            row("HTTP 404 without SOAP", Misbehaviour::Http404, 1);
+            row("HTTP 500 without SOAP", Misbehaviour::Http500, 1);
+            row("SOAP Fault, Sender", Misbehaviour::SenderFault, 1);
+            row("SOAP Fault, Receiver", Misbehaviour::ReceiverFault, 1);
+            row("wrong response element", Misbehaviour::WrongElement, 1);
+            row("empty Body", Misbehaviour::EmptyBody, 1);
+            row("text in a number", Misbehaviour::WrongNumberType, 1);
+            row("unknown enumeration name", Misbehaviour::UnknownEnumeration, 1);
+            // A nil record is an answer without it: 0, nothing converted. A
+            // nil result is no result; a document-less answer is unreadable.
+            row("nil record", Misbehaviour::NilRecord, hasRecord ? 0 : 1);
+            // Nil items are skipped; the action ignores what it does not know.
+            row("nil items", Misbehaviour::NilItems, readsDocument ? 1 : 0, readsDocument);
+            row("entity declaration", Misbehaviour::EntityDeclaration, 1);
+            row("list above the item limit", Misbehaviour::TooManyItems, hasList || readsDocument ? 1 : 0,
+                readsDocument);
+            row("body above the size limit", Misbehaviour::TooLargeBody, 1);
+            row("10 MB text field", Misbehaviour::HugeText, hasText ? 1 : 0);
+            row("closed after the header", Misbehaviour::ClosedAfterHeader, 1);
+            row("closed mid-body", Misbehaviour::ClosedMidBody, 1);
+            row("stall", Misbehaviour::Stall, 1);
+            row("trickle", Misbehaviour::Trickle, 1);
+            // The adapter opens a new connection and the session goes on.
+            row("idle connection closed between calls", Misbehaviour::IdleConnectionClosed, answered);
+            row("connection closed during the call", Misbehaviour::ClosedDuringCall, 1);
+            row("Connection: close on every answer", Misbehaviour::ConnectionCloseAlways, answered);
+        }
+    }
+
+    void misbehavingServer()
+    {
+        QFETCH(Family, family);
+        QFETCH(Misbehaviour, misbehaviour);
+        QFETCH(int, expected);
+        QFETCH(bool, connectionDropped);
+        CSimulator &sim = m_env->sim;
+        sim.faults().clear();
+        auto adapter = m_env->adapter();
+        QVERIFY(adapter->isLoggedIn());
+        adapter->setTimeOut(WaitSeconds, WaitSeconds);
+        const FamilyAnswer answer = answerOf(family);
+        const std::string body = spoiledBody(answer, misbehaviour);
+        if (!body.empty())
+            QVERIFY(sim.faults().add(answer.operation, CSimFault::rawBody(body)));
+        else if (misbehaviour == Misbehaviour::ConnectionCloseAlways)
+            sim.faults().addForAny(transportFault(misbehaviour), 0);
+        else if (misbehaviour == Misbehaviour::IdleConnectionClosed)
+            QVERIFY(dropIdleConnections(sim));
+        else
+            QVERIFY(sim.faults().add(answer.operation, transportFault(misbehaviour)));
+        CDateTime::setProjectorTimeZoneOffsetInSeconds(SentinelOffset);
+        const int connectionsBefore = sim.acceptedConnections();
+
+        Records records;
+        QElapsedTimer timer;
+        timer.start();
+        const int result = records.call(*adapter, family);
+        const qint64 elapsed = timer.elapsed();
+
+        QCOMPARE(result, expected);
+        QVERIFY2(elapsed < BoundMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        if (result != 0 || misbehaviour == Misbehaviour::NilRecord) {
+            QVERIFY(records.untouched(family));
+            QCOMPARE(CDateTime::getProjectorTimeZoneOffsetInSeconds(), SentinelOffset);
+        }
+        if (misbehaviour == Misbehaviour::ConnectionCloseAlways) {
+            // Each answer closes its connection: each call opens a new one.
+            QCOMPARE(records.call(*adapter, family), expected);
+            QCOMPARE(records.call(*adapter, family), expected);
+            QVERIFY(sim.acceptedConnections() >= connectionsBefore + 2);
+        }
+
+        // The adapter recovers: once the server has let go of the broken
+        // connection (and so of the session on it), the next call is
+        // answered normally.
+        sim.faults().clear();
+        if (connectionDropped)
+            QVERIFY(waitForConnectionsToEnd(sim));
+        Records next;
+        QCOMPARE(next.call(*adapter, family), family == Family::Action ? NotAllowedForRole : 0);
+    }
+
+private:
+    std::unique_ptr<AdapterTestServer> m_env;
+};
+
+PENDREL_TEST_MAIN(TestHostileServer)
+#include "tst_hostileserver.moc"
