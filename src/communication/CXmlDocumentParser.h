@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
+class QDomElement;
+
+// Base of the readers of the XML documents that the server sends inside its
+// messages, and of the local diagnostics file.
+//
+// A document is built as a DOM without namespace processing (a prefixed name
+// keeps its prefix) and must have the reader's root element, named exactly.
+// A document that declares a document type is refused before it is built: the
+// documents carry none, and entity declarations would let a small text expand
+// into a huge one. Only an accepted document reaches the target; a refused
+// one leaves it untouched and makes readXmlString return false.
+class CXmlDocumentParser
+{
+public:
+    virtual ~CXmlDocumentParser() = default;
+    CXmlDocumentParser(const CXmlDocumentParser &) = delete;
+    CXmlDocumentParser &operator=(const CXmlDocumentParser &) = delete;
+
+    // Reads the document into the target. False, with a message, when the
+    // text is not well-formed XML, declares a document type, or (with or
+    // without a message, as the reader chooses) has another root element.
+    bool readXmlString(const QString &text);
+    // Reads the whole file as text and reads that; false, with a message,
+    // when the file cannot be opened.
+    bool readFile(const QString &path);
+
+    // Base-10 numbers, white space around the digits allowed. A text that is
+    // not a number of the type's range gives 0.
+    static quint32 toUInt32(const QString &text);
+    static qint32 toInt32(const QString &text);
+    // A signed 32-bit number kept in an unsigned field: "-1" gives 4294967295.
+    static quint32 signedToUInt32(const QString &text);
+
+protected:
+    // rootName: the root element's exact name. wrongRootMessage: the message
+    // for another root; an empty text reports nothing.
+    CXmlDocumentParser(QString rootName, QString wrongRootMessage);
+
+    // Reads the accepted root element into the target.
+    virtual void parseRootElement(const QDomElement &root) = 0;
+    // Writes one line to the standard error stream.
+    virtual void reportError(const QString &message) const;
+
+private:
+    QString m_rootName;
+    QString m_wrongRootMessage;
+    QFile m_file;
+};
