@@ -1,13 +1,17 @@
 #include "CSimulator.h"
 
+#include "CSimPlayerHandlers.h"
 #include "CSimServer.h"
 #include "CSimSessionHandlers.h"
+#include "CSimStatusHandlers.h"
 #include "CSimVersionHandlers.h"
 
 CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_server(new CSimServer(*this))
 {
     CSimSessionHandlers::registerIn(m_handlers);
     CSimVersionHandlers::registerIn(m_handlers);
+    CSimStatusHandlers::registerIn(m_handlers);
+    CSimPlayerHandlers::registerIn(m_handlers);
 }
 
 CSimulator::~CSimulator()

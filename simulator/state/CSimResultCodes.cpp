@@ -16,6 +16,7 @@ const std::vector<CSimResultCodes::Entry> &CSimResultCodes::table()
         {SimResult::WrongState, "WrongState", "WARNING", "The operation is not possible in the current state."},
         {SimResult::InvalidArgument, "InvalidArgument", "ERROR", "A request field has a value that is not accepted."},
         {SimResult::NotImplemented, "NotImplemented", "ERROR", "The simulator does not implement this operation."},
+        {SimResult::KeyMissing, "KeyMissing", "ERROR", "The selection is encrypted and no key is valid for it now."},
     };
     return entries;
 }

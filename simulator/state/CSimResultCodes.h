@@ -18,6 +18,7 @@ enum class SimResult : unsigned int {
     WrongState = 106,
     InvalidArgument = 107,
     NotImplemented = 108,
+    KeyMissing = 109,
 };
 
 class CSimResultCodes

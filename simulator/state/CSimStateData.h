@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CSimApiVersion.h"
+#include "CSimMainStatus.h"
+#include "CSimPlayer.h"
 #include "CSimProductInformation.h"
 #include "CSimSessionTable.h"
 #include "CSimUserDirectory.h"
@@ -16,4 +18,6 @@ struct CSimStateData
     CSimApiVersion apiVersion;
     CSimProductInformation product;
     std::string versionDetails;
+    CSimMainStatus mainStatus;
+    CSimPlayer player;
 };

@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-const char *const CMonitorAccount::FILE_NAME = "monitor.password";
+const char *const CMonitorAccount::FILE_NAME = "monitor-password";
 const qint64 CMonitorAccount::MAX_FILE_SIZE = 4096;
 
 QString CMonitorAccount::defaultFilePath()

@@ -4,7 +4,7 @@
 
 // The media server's monitoring account, "Monitor", which the console uses
 // whenever no operator is logged in. Its password is deployment
-// configuration: the first line of the file "monitor.password" in the
+// configuration: the first line of the file "monitor-password" in the
 // application directory, which only the console's user may read or write
 // (mode 0600 or 0400). Static members only; never instantiated.
 class CMonitorAccount

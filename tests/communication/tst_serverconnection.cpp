@@ -1,0 +1,378 @@
+#include "AdapterTestServer.h"
+#include "CApplication.h"
+#include "CMainStatus.h"
+#include "CPlayerStatus.h"
+#include "CRemoteAccessFactory.h"
+#include "CUtil.h"
+#include "CWebServiceProxy.h"
+#include "PendrelTestMain.h"
+#include "StdoutCapture.h"
+#include "TestLog.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+// The adapter against the simulator: the start-up requests, server
+// authentication, logins and their fall-back, the version gates, and what
+// happens to the connection and the session when the server drops it.
+
+namespace {
+
+std::vector<std::string> operations(const CSimulator &sim)
+{
+    std::vector<std::string> names;
+    for (const CSimRequestEntry &entry : const_cast<CSimulator &>(sim).requestLog().entries())
+        names.push_back(entry.operation);
+    return names;
+}
+
+// The server marks a connection idle only once it waits for the next
+// request, a moment after the client has read its answer.
+bool dropIdleConnections(CSimulator &sim)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (sim.dropIdleConnections(); sim.openConnections() > 0 && timer.elapsed() < 5000; sim.dropIdleConnections())
+        QThread::msleep(10);
+    return sim.openConnections() == 0;
+}
+
+const unsigned int LoginFailed = CSimResultCodes::value(SimResult::LoginFailed);
+const unsigned int NotLoggedIn = CSimResultCodes::value(SimResult::NotLoggedIn);
+const QString Alice = QStringLiteral("alice");
+QString alicePassword()
+{
+    return QString::fromStdString(SimTestServer::AlicePassword);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::string)
+
+class TestServerConnection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        PendrelTest::startTestLog();
+    }
+
+    void init()
+    {
+        CUtil::removeSettingOption(QLatin1String(CWebServiceProxy::SKIP_HOST_NAME_CHECK_KEY));
+        AdapterTestServer::writeMonitorPasswordFile();
+    }
+
+    // The factory connects at once: Login, GetVersion (the version being
+    // unknown), GetVersion (the connection's own) and Login again with the
+    // stored monitoring user.
+    void startUpSendsTheFourRequests()
+    {
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        CApplication::setApplicationPath(AdapterTestServer::applicationDirectory());
+        CRemoteAccessFactory factory(QStringLiteral("localhost"), env.server.port(), AdapterTestServer::caFile());
+
+        const std::vector<std::string> expected = {"Login", "GetVersion", "GetVersion", "Login"};
+        QCOMPARE(operations(env.sim), expected);
+        for (const CSimRequestEntry &login : env.sim.requestLog().entriesFor("Login")) {
+            QVERIFY(login.body.find("<ns1:userName>Monitor</ns1:userName>") != std::string::npos);
+            QCOMPARE(login.resultCode, 0u);
+        }
+        QCOMPARE(env.sim.acceptedConnections(), 1);
+        QCOMPARE(factory.getPort(), env.server.port());
+        auto *adapter = static_cast<CWebServiceProxy *>(factory.getSmsComHandle());
+        QVERIFY(adapter->isLoggedIn());
+        QCOMPARE(adapter->apiVersion(), QStringLiteral("1.2"));
+    }
+
+    // The chain is always checked; only the host name check can be turned
+    // off. A refused server sees no request at all.
+    void serverIsAuthenticated_data()
+    {
+        QTest::addColumn<std::string>("certificate");
+        QTest::addColumn<bool>("skipHostCheck");
+        QTest::addColumn<bool>("connects");
+        QTest::newRow("trusted, right host") << std::string("server") << false << true;
+        QTest::newRow("self-signed rogue") << std::string("rogue") << false << false;
+        QTest::newRow("trusted, another host") << std::string("otherhost") << false << false;
+        QTest::newRow("another host, host check off") << std::string("otherhost") << true << true;
+        QTest::newRow("rogue, host check off") << std::string("rogue") << true << false;
+    }
+
+    void serverIsAuthenticated()
+    {
+        QFETCH(std::string, certificate);
+        QFETCH(bool, skipHostCheck);
+        QFETCH(bool, connects);
+        if (skipHostCheck)
+            CUtil::saveSettingOption(QLatin1String(CWebServiceProxy::SKIP_HOST_NAME_CHECK_KEY), QStringLiteral("true"));
+        AdapterTestServer env(certificate);
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+
+        auto adapter = env.adapter();
+
+        QCOMPARE(adapter->isLoggedIn(), connects);
+        QCOMPARE(adapter->isConnected(), connects);
+        QCOMPARE(env.sim.requestLog().count("Login") > 0, connects);
+        if (!connects)
+            QCOMPARE(env.sim.requestLog().size(), std::size_t(0));
+    }
+
+    // Without a CA file there is no connection at all, never an unverified one.
+    void missingCaFileLeavesTheAdapterUnconnected()
+    {
+        AdapterTestServer env;
+        CWebServiceProxy adapter(env.url(), AdapterTestServer::applicationDirectory() + "certificate/cacert.pem",
+                                 true, QString(), QString(), QString(), AdapterTestServer::monitorPasswordFile());
+
+        QVERIFY(!adapter.isConnected());
+        QCOMPARE(adapter.autoConnect(), 1);
+        QCOMPARE(adapter.getMainStatus(nullptr), 1);
+        QCOMPARE(env.sim.requestLog().size(), std::size_t(0));
+        QCOMPARE(env.sim.acceptedConnections(), 0);
+        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("initSoapSsl failed")));
+    }
+
+    // The endpoint is built from a valid host and port only.
+    void badHostOrPortSendsNothing_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port"); // -1: the server's
+        QTest::newRow("path in the host") << QStringLiteral("localhost/evil") << -1;
+        QTest::newRow("user in the host") << QStringLiteral("user@localhost") << -1;
+        QTest::newRow("port 0") << QStringLiteral("localhost") << 0;
+        QTest::newRow("port 70000") << QStringLiteral("localhost") << 70000;
+    }
+
+    void badHostOrPortSendsNothing()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        AdapterTestServer env;
+        auto adapter = env.adapter(false);
+        QVERIFY(!adapter->connectToServer(host, port < 0 ? env.server.port() : port));
+        QVERIFY(!adapter->isConnected());
+        QCOMPARE(env.sim.requestLog().size(), std::size_t(0));
+    }
+
+    // A refused operator login returns the server's code, and the console
+    // stays logged in as the monitoring user.
+    void refusedOperatorFallsBackToMonitor()
+    {
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+        env.sim.requestLog().clear();
+
+        QCOMPARE(adapter->login(Alice, QStringLiteral("wrong")), int(LoginFailed));
+
+        const auto logins = env.sim.requestLog().entriesFor("Login");
+        QCOMPARE(logins.size(), std::size_t(2));
+        QVERIFY(logins[0].body.find("<ns1:userName>alice</ns1:userName>") != std::string::npos);
+        QVERIFY(logins[1].body.find("<ns1:userName>Monitor</ns1:userName>") != std::string::npos);
+        QCOMPARE(logins[1].resultCode, 0u);
+        QVERIFY(adapter->isLoggedIn());
+        CMainStatus status;
+        QCOMPARE(adapter->getMainStatus(&status), 0);
+        QCOMPARE(status.getCurrentUser().getName(), QStringLiteral("Monitor"));
+    }
+
+    // A refused monitoring login is not retried.
+    void refusedMonitorIsNotRetried()
+    {
+        AdapterTestServer env;
+        AdapterTestServer::writeMonitorPasswordFile("Wrongpw0000");
+        auto adapter = env.adapter();
+
+        const std::vector<std::string> expected = {"Login", "GetVersion", "GetVersion"};
+        QCOMPARE(operations(env.sim), expected);
+        QVERIFY(!adapter->isLoggedIn());
+    }
+
+    // Without the deployment's password file (or with one others can read)
+    // the monitoring login is skipped; an operator can still log in.
+    void withoutMonitorPasswordOnlyOperatorsLogIn_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("no file") << false;
+        QTest::newRow("file readable by others") << true;
+    }
+
+    void withoutMonitorPasswordOnlyOperatorsLogIn()
+    {
+        QFETCH(bool, fileExists);
+        QFile::remove(AdapterTestServer::monitorPasswordFile());
+        if (fileExists)
+            AdapterTestServer::writeMonitorPasswordFile(QByteArray::fromStdString(SimTestServer::MonitorPassword),
+                                                        QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ReadOther);
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+
+        const std::vector<std::string> expected = {"GetVersion"};
+        QCOMPARE(operations(env.sim), expected);
+        QVERIFY(!adapter->isLoggedIn());
+        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("the monitoring login is skipped")));
+        QCOMPARE(adapter->login(Alice, alicePassword()), 0);
+        QVERIFY(adapter->isLoggedIn());
+    }
+
+    // The password leaves with the operator: an automatic reconnection after
+    // a logout would send none.
+    void logoutClearsThePassword()
+    {
+        AdapterTestServer env;
+        CWebServiceProxy adapter(env.url(), AdapterTestServer::caFile(), false, Alice, alicePassword(), QString());
+        QVERIFY(adapter.connectToServer(env.url()));
+        QCOMPARE(adapter.login(Alice, alicePassword()), 0);
+        QCOMPARE(adapter.logout(), 0);
+        QVERIFY(!adapter.isLoggedIn());
+
+        env.sim.requestLog().clear();
+        QCOMPARE(adapter.autoConnect(), int(LoginFailed));
+        const auto logins = env.sim.requestLog().entriesFor("Login");
+        QCOMPARE(logins.size(), std::size_t(1));
+        QVERIFY(logins[0].body.find(SimTestServer::AlicePassword) == std::string::npos);
+        QVERIFY(logins[0].body.find("<ns1:userName>alice") == std::string::npos);
+    }
+
+    // In default-user mode a logout returns to the monitoring user.
+    void logoutReturnsToMonitor()
+    {
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+        QCOMPARE(adapter->login(QStringLiteral("bob"), QString::fromStdString(SimTestServer::BobPassword)), 0);
+        env.sim.requestLog().clear();
+
+        QCOMPARE(adapter->logout(), 0);
+
+        const std::vector<std::string> expected = {"Logout", "Login"};
+        QCOMPARE(operations(env.sim), expected);
+        QVERIFY(env.sim.requestLog().entriesFor("Login")[0].body.find("Monitor") != std::string::npos);
+        QVERIFY(adapter->isLoggedIn());
+    }
+
+    // The interface version picks the message forms: the player mode from
+    // PlayerMode2 / Mode2 from 1.1 on, ChangeMode2 from 1.1 on, the
+    // file-system state from 1.2 on; an unknown version keeps the older ones.
+    void versionGatesChooseTheMessages_data()
+    {
+        QTest::addColumn<std::string>("version");
+        QTest::addColumn<QString>("adapterVersion");
+        QTest::addColumn<bool>("modes2");
+        QTest::addColumn<bool>("fileSystemState");
+        QTest::newRow("1.0") << std::string("1.0") << QStringLiteral("1.0") << false << false;
+        QTest::newRow("1.1") << std::string("1.1") << QStringLiteral("1.1") << true << false;
+        QTest::newRow("1.2") << std::string("1.2") << QStringLiteral("1.2") << true << true;
+        QTest::newRow("no version") << std::string("nil") << QString() << false << false;
+    }
+
+    void versionGatesChooseTheMessages()
+    {
+        QFETCH(std::string, version);
+        QFETCH(QString, adapterVersion);
+        QFETCH(bool, modes2);
+        QFETCH(bool, fileSystemState);
+        AdapterTestServer env;
+        env.setApiVersion(version);
+        env.sim.state().access([](CSimStateData &data) {
+            data.player.changeMode(ns1__PlayerMode2__Slave, 0);
+            data.mainStatus.fileSystemState = ns1__FileSystemState__FileSystemCheckRunning;
+        });
+        auto adapter = env.adapter();
+        QCOMPARE(adapter->apiVersion(), adapterVersion);
+        QVERIFY(adapter->isLoggedIn());
+
+        CMainStatus mainStatus;
+        mainStatus.setFileSystemState(FileSystemState::NotAvailable);
+        QCOMPARE(adapter->getMainStatus(&mainStatus), 0);
+        const PlayerMode expectedMode = modes2 ? PlayerMode::Slave : PlayerMode::Manual;
+        QCOMPARE(mainStatus.getPlayerMode(), expectedMode);
+        QCOMPARE(mainStatus.getFileSystemState(),
+                 fileSystemState ? FileSystemState::FileSystemCheckRunning : FileSystemState::NotAvailable);
+        CPlayerStatus playerStatus;
+        QCOMPARE(adapter->getPlayerStatus(&playerStatus), 0);
+        QCOMPARE(playerStatus.getMode(), expectedMode);
+
+        QCOMPARE(adapter->login(Alice, alicePassword()), 0);
+        env.sim.requestLog().clear();
+        QCOMPARE(adapter->changeMode(PlayerMode::Slave), 0);
+        if (modes2) {
+            QCOMPARE(env.sim.requestLog().count("ChangeMode2"), std::size_t(1));
+        } else {
+            const auto sent = env.sim.requestLog().entriesFor("ChangeMode");
+            QCOMPARE(sent.size(), std::size_t(1));
+            QVERIFY(sent[0].body.find("<ns1:newMode>Manual</ns1:newMode>") != std::string::npos);
+        }
+    }
+
+    // After the server closes an idle kept-alive connection the next call
+    // opens a new one and succeeds; the session follows the client.
+    void droppedIdleConnectionIsReplaced()
+    {
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+        QCOMPARE(env.sim.acceptedConnections(), 1);
+
+        QVERIFY(dropIdleConnections(env.sim));
+        CMainStatus status;
+        QCOMPARE(adapter->getMainStatus(&status), 0);
+
+        QCOMPARE(env.sim.acceptedConnections(), 2);
+        QCOMPARE(status.getCurrentUser().getName(), QStringLiteral("Monitor"));
+        QCOMPARE(env.sim.requestLog().count("Login"), std::size_t(2));
+    }
+
+    // With sessions bound to the connection, a dropped connection ends the
+    // operator's session: requests get the server's refusal, the adapter
+    // logs nobody in again, and a failed connection check marks it logged
+    // out.
+    void lostSessionIsNotReplacedBehindTheOperatorsBack()
+    {
+        AdapterTestServer env;
+        env.sim.state().access([](CSimStateData &data) { data.sessions.setMode(SimSessionMode::PerConnection); });
+        auto adapter = env.adapter();
+        QCOMPARE(adapter->login(Alice, alicePassword()), 0);
+        env.sim.requestLog().clear();
+
+        QVERIFY(dropIdleConnections(env.sim));
+        CPlayerStatus status;
+        QCOMPARE(adapter->getPlayerStatus(&status), int(NotLoggedIn));
+        QCOMPARE(adapter->play(), int(NotLoggedIn));
+        QVERIFY(adapter->isConnected());
+
+        env.sim.stop();
+        QVERIFY(!adapter->isConnected());
+        QVERIFY(!adapter->isLoggedIn());
+        QCOMPARE(env.sim.requestLog().count("Login"), std::size_t(0));
+    }
+
+    // No password reaches the log or the standard output, whatever happens
+    // to the logins.
+    void passwordsAreNeverPrinted()
+    {
+        const QByteArray wrong = "Wr0ng-Secret-42";
+        StdoutCapture capture;
+        {
+            AdapterTestServer env;
+            auto adapter = env.adapter();
+            adapter->login(Alice, alicePassword());
+            adapter->logout();
+            adapter->login(Alice, QString::fromLatin1(wrong));
+            env.sim.faults().add("Login", CSimFault::soapFault());
+            adapter->login(Alice, alicePassword());
+        }
+        const QByteArray printed = capture.text();
+
+        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("CWebServiceAdapter::login() called")));
+        for (const QByteArray &secret : {QByteArray::fromStdString(SimTestServer::MonitorPassword),
+                                         QByteArray::fromStdString(SimTestServer::AlicePassword), wrong}) {
+            QVERIFY2(!printed.contains(secret), secret.constData());
+            QVERIFY2(PendrelTest::isAbsentFromLog(QString::fromLatin1(secret)), secret.constData());
+        }
+    }
+};
+
+PENDREL_TEST_MAIN(TestServerConnection)
+#include "tst_serverconnection.moc"
