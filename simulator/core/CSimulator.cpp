@@ -1,9 +1,14 @@
 #include "CSimulator.h"
 
+#include "CSimIngestHandlers.h"
+#include "CSimInputHandlers.h"
 #include "CSimPlayerHandlers.h"
+#include "CSimProjectorHandlers.h"
+#include "CSimScheduleHandlers.h"
 #include "CSimServer.h"
 #include "CSimSessionHandlers.h"
 #include "CSimStatusHandlers.h"
+#include "CSimTimedAreas.h"
 #include "CSimVersionHandlers.h"
 
 CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_server(new CSimServer(*this))
@@ -12,6 +17,15 @@ CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_ser
     CSimVersionHandlers::registerIn(m_handlers);
     CSimStatusHandlers::registerIn(m_handlers);
     CSimPlayerHandlers::registerIn(m_handlers);
+    CSimIngestHandlers::registerIn(m_handlers);
+    CSimProjectorHandlers::registerIn(m_handlers);
+    CSimScheduleHandlers::registerIn(m_handlers);
+    CSimInputHandlers::registerIn(m_handlers);
+    // Ingest jobs, parses, output pulses and stream detections move with
+    // the clock, also between requests.
+    m_clock.addListener([this](std::int64_t nowMs) {
+        m_state.access([nowMs](CSimStateData &data) { CSimTimedAreas::update(data, nowMs); });
+    });
 }
 
 CSimulator::~CSimulator()

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "CSimApiVersion.h"
+#include "CSimAutomation.h"
+#include "CSimExternalStorages.h"
+#include "CSimIngestQueue.h"
+#include "CSimInputClips.h"
+#include "CSimLiveIpDetection.h"
 #include "CSimMainStatus.h"
 #include "CSimPlayer.h"
 #include "CSimProductInformation.h"
+#include "CSimProjector.h"
+#include "CSimSchedule.h"
 #include "CSimSessionTable.h"
 #include "CSimUserDirectory.h"
 
@@ -20,4 +27,11 @@ struct CSimStateData
     std::string versionDetails;
     CSimMainStatus mainStatus;
     CSimPlayer player;
+    CSimExternalStorages externalStorages;
+    CSimIngestQueue ingest;
+    CSimProjector projector;
+    CSimAutomation automation;
+    CSimSchedule schedule;
+    CSimInputClips inputClips;
+    CSimLiveIpDetection liveIpDetection;
 };

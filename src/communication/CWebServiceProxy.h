@@ -130,8 +130,8 @@ public:
     int getCplCheckOptions(QVector<QString> &options) override;
     int getCplCheckStatus(CCplCheckStatus *status) override;
 
-    // Ingest and external storage (CWebServiceProxyIngest.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // Ingest and external storage (CWebServiceProxyIngest.cpp; the parse
+    // status and the parsed pages: CWebServiceProxyParsedContent.cpp).
     int getIngestJobList(CIngestJobInformation *jobs) override;
     int addIngestJobs(CAddIngestJobInformation *jobs) override;
     int addIngestJob(CAddIngestJobInfo *job, QString &jobId) override;
@@ -147,8 +147,9 @@ public:
     int switchToIngestJob(QString jobId) override;
     int stopExternalStorageParsing(QString url) override;
 
-    // Projector, automation, schedule and input clips (CWebServiceProxyProjector.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // Projector and automation (CWebServiceProxyProjector.cpp), schedule
+    // (CWebServiceProxySchedule.cpp), input clips and live IP stream
+    // detection (CWebServiceProxyInputClip.cpp).
     int getCueList(CCueInformation &cues) override;
     int getProjectorMacros(CProjectorMacroInformation &macros) override;
     int getAllProjectorMacros(CProjectorMacroInformation &macros) override;
@@ -228,6 +229,10 @@ public:
     static ClipType interpretClipType(ns1__SpecialClipType type);
     static FileSystemState interpretFileSystemState(ns1__FileSystemState state);
     static ProjectorState interpretProjectorState(ns1__ProjectorState state);
+
+    // Input clips, all thirteen fields one to one (CWebServiceProxyInputClip.cpp).
+    static CInputClip toInputClip(const ns1__InputClipInformation &clip);
+    static ns1__InputClipInformation fromInputClip(const CInputClip &clip);
 
 private:
     // One request through the proxy's forwarder (CWebServiceProxyCall.h):
