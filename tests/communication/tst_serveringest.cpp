@@ -1,0 +1,343 @@
+#include "CAddIngestJobInformation.h"
+#include "CSimCannedBody.h"
+#include "CDateTime.h"
+#include "CExternalStorageInformation.h"
+#include "CIngestJobInformation.h"
+#include "CMainStatus.h"
+#include "CParsingOptions.h"
+#include "CParsingReport.h"
+#include "OperatorSession.h"
+#include "PendrelTestMain.h"
+#include "TestLog.h"
+
+// Ingest and external storages against the simulator: storages and their
+// parse, reports, ingest jobs with their dates and titles, the queue's
+// operations, and failures that must leave the caller's records alone.
+
+namespace {
+
+const std::string Usb = "usb://sdb1";
+const QString UsbUrl = QString::fromStdString(Usb);
+const QString Feature = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1001");
+const QString Trailer = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1002");
+
+// Parses the storage to its end.
+bool scan(OperatorSession &session, const QString &url = UsbUrl)
+{
+    CParsingOptions options;
+    if (session.adapter().parseExternalStorage(url, &options) != 0)
+        return false;
+    session.sim().clock().advance(CSimExternalStorage::ScanDurationMs);
+    CParsingReport report;
+    return session.adapter().getParsingReport(url, &report) == 0
+           && report.getParsingStatus() == ParsingState::Completed;
+}
+
+CAddIngestJobInfo jobFor(const QString &itemId, ItemType type, const QString &title)
+{
+    CAddIngestJobInfo job;
+    job.setTitle(title);
+    job.setExternalStorageUrl(UsbUrl);
+    job.setItemId(itemId);
+    job.setItemType(type);
+    return job;
+}
+
+QVector<CIngestJobInfo> jobList(OperatorSession &session, int *result = nullptr)
+{
+    CIngestJobInformation jobs;
+    const int code = session.adapter().getIngestJobList(&jobs);
+    if (result)
+        *result = code;
+    return *jobs.getIngestJobList();
+}
+
+// The simulated time, in whole seconds.
+qint64 nowSeconds(OperatorSession &session)
+{
+    return session.sim().clock().nowMs() / 1000;
+}
+
+} // namespace
+
+class TestServerIngest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        PendrelTest::startTestLog();
+    }
+
+    void cleanup()
+    {
+        CDateTime::setProjectorTimeZoneOffsetInSeconds(0);
+    }
+
+    void storageListShowsTheStorageAndItsParse()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        CExternalStorageInformation storages;
+        QCOMPARE(session.adapter().getExternalStorageList(&storages), 0);
+        QCOMPARE(storages.getExternalStorageInfoList()->size(), 1);
+        const CExternalStorageInfo usb = storages.getExternalStorageInfoList()->first();
+        QCOMPARE(usb.getUrl(), UsbUrl);
+        QCOMPARE(usb.getName(), QStringLiteral("USB disk"));
+        QVERIFY(usb.getIsConnection());
+        QVERIFY(!usb.getIsBeingParsed());
+        QCOMPARE(usb.getTotalSizeInBytes(), 2000ull * 1000 * 1000 * 1000);
+        QCOMPARE(usb.getUsedSizeInBytes(), 600ull * 1000 * 1000 * 1000);
+
+        CParsingOptions options;
+        QCOMPARE(session.adapter().parseExternalStorage(UsbUrl, &options), 0);
+        CExternalStorageInformation parsing;
+        QCOMPARE(session.adapter().getExternalStorageList(&parsing), 0);
+        QVERIFY(parsing.getExternalStorageInfoList()->first().getIsBeingParsed());
+    }
+
+    // The options travel with the request and come back in the report;
+    // the scan completes after its simulated duration.
+    void reportEchoesTheOptionsAndCompletes()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        CParsingOptions options;
+        options.setMaximumFolderDepth(3);
+        options.setAreMxfFilesParsed(false);
+        QCOMPARE(session.adapter().parseExternalStorage(UsbUrl, &options), 0);
+        QVERIFY(session.requestBodies("ParseExternalStorage").back().find(
+                    "<ns1:MaximumFolderDepth>3</ns1:MaximumFolderDepth>")
+                != std::string::npos);
+
+        CParsingReport running;
+        QCOMPARE(session.adapter().getParsingReport(UsbUrl, &running), 0);
+        QCOMPARE(running.getParsingStatus(), ParsingState::ScanInProgress);
+        QCOMPARE(running.getParsingOption()->getMaximumFolderDepth(), 3u);
+        QVERIFY(!running.getParsingOption()->areMxfFilesParsed());
+        QVERIFY(running.getParsingOption()->areAssetmapSubFoldersParsed());
+
+        session.sim().clock().advance(CSimExternalStorage::ScanDurationMs);
+        CParsingReport done;
+        QCOMPARE(session.adapter().getParsingReport(UsbUrl, &done), 0);
+        QCOMPARE(done.getParsingStatus(), ParsingState::Completed);
+        QCOMPARE(done.getCplCount(), 2u);
+        QCOMPARE(done.getKdmCount(), 1u);
+        QCOMPARE(done.getShowCount(), 1u);
+        QCOMPARE(done.getProcessedFilesCount(), done.getTotalFilesCount());
+    }
+
+    void stoppedScanIsInterrupted()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        CParsingOptions options;
+        QCOMPARE(session.adapter().parseExternalStorage(UsbUrl, &options), 0);
+        QCOMPARE(session.adapter().stopExternalStorageParsing(UsbUrl), 0);
+        QCOMPARE(session.adapter().stopExternalStorageParsing(UsbUrl), int(SimResult::WrongState));
+        CParsingReport report;
+        QCOMPARE(session.adapter().getParsingReport(UsbUrl, &report), 0);
+        QCOMPARE(report.getParsingStatus(), ParsingState::Interrupted);
+        QCOMPARE(session.adapter().parseExternalStorage(QStringLiteral("usb://nothing"), &options),
+                 int(SimResult::UnknownId));
+    }
+
+    // A server that leaves the options out of its report: the report keeps
+    // the options it held, while everything else is read.
+    void reportWithoutOptionsKeepsThePreviousOptions()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        session.state([](CSimStateData &data) { data.externalStorages.reportOmitsOptions = true; });
+        QVERIFY(scan(session));
+        CParsingReport report;
+        CParsingOptions previous;
+        previous.setMaximumFolderDepth(7);
+        previous.setAreMxfFilesParsed(false);
+        previous.setAreAssetmapSubFoldersParsed(false);
+        report.setParsingOption(&previous);
+        QCOMPARE(session.adapter().getParsingReport(UsbUrl, &report), 0);
+        QCOMPARE(report.getParsingStatus(), ParsingState::Completed);
+        QCOMPARE(report.getCplCount(), 2u);
+        QCOMPARE(report.getParsingOption()->getMaximumFolderDepth(), 7u);
+        QVERIFY(!report.getParsingOption()->areMxfFilesParsed());
+        QVERIFY(!report.getParsingOption()->areAssetmapSubFoldersParsed());
+    }
+
+    // Only the issue date moves into projector time; start and end dates
+    // are the server's own.
+    void issueDateIsShiftedStartAndEndAreNot()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        session.state([](CSimStateData &data) {
+            CSimExternalStorage &usb = *data.externalStorages.find(Usb);
+            usb.items[1].issueDateSeconds = 1000;
+            data.mainStatus.timeZoneOffsetInMinutes = 60;
+        });
+        CMainStatus status;
+        QCOMPARE(session.adapter().getMainStatus(&status), 0);
+        QCOMPARE(CDateTime::getProjectorTimeZoneOffsetInSeconds(), 3600);
+        QVERIFY(scan(session));
+        const qint64 start = nowSeconds(session);
+        CAddIngestJobInfo job = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
+        QString jobId;
+        QCOMPARE(session.adapter().addIngestJob(&job, jobId), 0);
+        QVERIFY(!jobId.isEmpty());
+
+        // 2 GB at 100 MB/s: done after 20 s.
+        session.sim().clock().advance(25000);
+        const QVector<CIngestJobInfo> jobs = jobList(session);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].getId(), jobId);
+        QCOMPARE(jobs[0].getIssueDate(), 4600);
+        QCOMPARE(jobs[0].getStartDate(), qint32(start));
+        QCOMPARE(jobs[0].getEndDate(), quint64(start + 20));
+        QCOMPARE(jobs[0].getState(), IngestJobState::Completed);
+        QCOMPARE(jobs[0].getItemType(), ItemType::CPL);
+        QCOMPARE(jobs[0].getItemId(), Trailer);
+        QCOMPARE(jobs[0].getExternalStorageUrl(), UsbUrl);
+        QCOMPARE(jobs[0].getIssuer(), QStringLiteral("Studio Lumière"));
+    }
+
+    // Sent as UTF-8 by addIngestJobs, read back as UTF-8 from the list.
+    void nonAsciiTitleSurvivesBothWays()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        QVERIFY(scan(session));
+        const QString title = QStringLiteral("Été à Paris – Ωmega 映画");
+        CAddIngestJobInformation request;
+        request.addNewIngestJob(jobFor(Feature, ItemType::CPL, title));
+        QCOMPARE(session.adapter().addIngestJobs(&request), 0);
+        QVERIFY(session.requestBodies("AddIngestJobs").back().find(title.toUtf8().toStdString())
+                != std::string::npos);
+        const QVector<CIngestJobInfo> jobs = jobList(session);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].getTitle(), title);
+        QCOMPARE(jobs[0].getState(), IngestJobState::Running);
+        QVERIFY(jobs[0].getTransferSpeedInBytesPerSecond() > 0);
+    }
+
+    void emptyRequestSendsAnEmptyJobList()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        CAddIngestJobInformation none;
+        QCOMPARE(session.adapter().addIngestJobs(&none), 0);
+        const std::string body = session.requestBodies("AddIngestJobs").back();
+        QVERIFY(body.find("jobList") != std::string::npos);
+        QVERIFY(body.find("IngestJobToAdd") == std::string::npos);
+    }
+
+    // A refused job leaves the caller's id as it was; a job for an item no
+    // parse has found is refused.
+    void refusedJobKeepsTheJobId()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        CAddIngestJobInfo job = jobFor(Feature, ItemType::CPL, QStringLiteral("Feature"));
+        QString jobId = QStringLiteral("unchanged");
+        QCOMPARE(session.adapter().addIngestJob(&job, jobId), int(SimResult::UnknownId));
+        QCOMPARE(jobId, QStringLiteral("unchanged"));
+    }
+
+    // The connection drops while the list is read: 1, and the list keeps
+    // what it held.
+    void droppedConnectionLeavesTheJobListUntouched()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        CIngestJobInformation jobs;
+        CIngestJobInfo kept;
+        kept.setId(QStringLiteral("kept"));
+        jobs.addIngestJob(&kept);
+        session.sim().faults().add("GetIngestJobList", CSimFault::closeBeforeAnswer());
+        QCOMPARE(session.adapter().getIngestJobList(&jobs), 1);
+        QCOMPARE(jobs.getIngestJobList()->size(), 1);
+        QCOMPARE(jobs.getIngestJobList()->first().getId(), QStringLiteral("kept"));
+        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("CWebServiceAdapter::getIngestJobList() Soap error")));
+    }
+
+    void nilJobsAreSkipped()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        session.sim().faults().add("GetIngestJobList", CSimFault::rawBody(CSimCannedBody::nilListItems(
+                                                               "GetIngestJobList", "list", "IngestJobStatus", 2)));
+        int result = -1;
+        QVERIFY(jobList(session, &result).isEmpty());
+        QCOMPARE(result, 0);
+    }
+
+    // Two jobs queue behind each other: a switch runs the second, an abort
+    // cancels the first, the main status follows the running job, and the
+    // history clears the ended jobs only.
+    void queueSwitchAbortAndHistory()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        QVERIFY(scan(session));
+        CAddIngestJobInfo feature = jobFor(Feature, ItemType::CPL, QStringLiteral("Feature"));
+        CAddIngestJobInfo trailer = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
+        QString featureId;
+        QString trailerId;
+        QCOMPARE(session.adapter().addIngestJob(&feature, featureId), 0);
+        QCOMPARE(session.adapter().addIngestJob(&trailer, trailerId), 0);
+        QVector<CIngestJobInfo> jobs = jobList(session);
+        QCOMPARE(jobs.size(), 2);
+        QCOMPARE(jobs[0].getState(), IngestJobState::Running);
+        QCOMPARE(jobs[1].getState(), IngestJobState::Pending);
+
+        QCOMPARE(session.adapter().switchToIngestJob(trailerId), 0);
+        CMainStatus status;
+        QCOMPARE(session.adapter().getMainStatus(&status), 0);
+        QCOMPARE(status.getCurrentIngestJobId(), trailerId);
+        QCOMPARE(status.getCurrentIngestJobState(), IngestJobState::Running);
+        QCOMPARE(status.getCurrentIngestJobTitle(), QStringLiteral("Trailer"));
+
+        session.sim().clock().advance(10000);
+        QCOMPARE(session.adapter().getMainStatus(&status), 0);
+        QCOMPARE(status.getCurrentIngestJobDoneSizeInBytes(), 1000ull * 1000 * 1000);
+
+        QCOMPARE(session.adapter().abortIngestJobs({featureId}), 0);
+        session.sim().clock().advance(20000);
+        jobs = jobList(session);
+        QCOMPARE(jobs.size(), 2);
+        for (const CIngestJobInfo &job : jobs)
+            QCOMPARE(job.getState(), job.getId() == featureId ? IngestJobState::Canceled : IngestJobState::Completed);
+        QCOMPARE(session.adapter().abortIngestJobs({featureId}), int(SimResult::WrongState));
+        QCOMPARE(session.adapter().switchToIngestJob(QStringLiteral("none")), int(SimResult::UnknownId));
+
+        QCOMPARE(session.adapter().clearIngestJobHistory(), 0);
+        QVERIFY(jobList(session).isEmpty());
+        QVERIFY(session.requestBodies("AbortIngestJobs").front().find(featureId.toStdString()) != std::string::npos);
+    }
+
+    // A completed job's item joins the server's content and moves the
+    // matching list's last-change time.
+    void completedJobDeliversItsItem()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        QVERIFY(scan(session));
+        CMainStatus before;
+        QCOMPARE(session.adapter().getMainStatus(&before), 0);
+        CAddIngestJobInfo job = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
+        QString jobId;
+        QCOMPARE(session.adapter().addIngestJob(&job, jobId), 0);
+        session.sim().clock().advance(21000);
+        CMainStatus after;
+        QCOMPARE(session.adapter().getMainStatus(&after), 0);
+        QVERIFY(after.getCplListLastChangeTime() > before.getCplListLastChangeTime());
+        QVERIFY(after.getIngestJobsLastChangeTime() > before.getIngestJobsLastChangeTime());
+        QCOMPARE(after.getCurrentIngestJobState(), IngestJobState::None);
+        const bool delivered = session.state([&](const CSimStateData &data) {
+            return data.ingest.delivered.size() == 1 && data.ingest.delivered[0].id == Trailer.toStdString();
+        });
+        QVERIFY(delivered);
+    }
+};
+
+PENDREL_TEST_MAIN(TestServerIngest)
+#include "tst_serveringest.moc"
