@@ -11,8 +11,7 @@ namespace {
 
 // Runs a change of the ingest area at the request's time, with the timed
 // machines caught up first and the main status mirrored afterwards.
-template <typename Function>
-auto onIngest(CSimCall &call, Function function)
+template <typename Function> auto onIngest(CSimCall &call, Function function)
 {
     return call.state().access([&](CSimStateData &data) {
         CSimTimedAreas::update(data, call.nowMs());
@@ -23,8 +22,7 @@ auto onIngest(CSimCall &call, Function function)
 }
 
 // Runs an operation on the storage of the URL; UnknownId without one.
-template <typename Function>
-SimResult onStorage(CSimCall &call, const std::string &url, Function function)
+template <typename Function> SimResult onStorage(CSimCall &call, const std::string &url, Function function)
 {
     return onIngest(call, [&](CSimStateData &data, std::int64_t nowMs) {
         CSimExternalStorage *storage = data.externalStorages.find(url);
@@ -34,8 +32,7 @@ SimResult onStorage(CSimCall &call, const std::string &url, Function function)
 
 // Starts or stops a parse; a success moves the storage list's time (the
 // storage's parsing flag changed).
-template <typename Change>
-SimResult changeParse(CSimCall &call, const std::string &url, Change change)
+template <typename Change> SimResult changeParse(CSimCall &call, const std::string &url, Change change)
 {
     return onStorage(call, url, [&](CSimStateData &data, CSimExternalStorage &storage, std::int64_t nowMs) {
         const SimResult result = change(storage, nowMs);
@@ -99,8 +96,8 @@ ns1__ShowInformation *toShow(struct soap *soap, const CSimStorageItem &item)
     return show;
 }
 
-ns1__ArrayOfCplInformation *cplArray(struct soap *soap, const std::vector<const CSimStorageItem *> &items,
-                                     const std::string &url)
+ns1__ArrayOfCplInformation *cplArray(
+    struct soap *soap, const std::vector<const CSimStorageItem *> &items, const std::string &url)
 {
     ns1__ArrayOfCplInformation *array = soap_new_ns1__ArrayOfCplInformation(soap);
     for (const CSimStorageItem *item : items)
@@ -124,8 +121,8 @@ ns1__ArrayOfShowInformation *showArray(struct soap *soap, const std::vector<cons
     return array;
 }
 
-SimResult getExternalStorageList(CSimCall &call, const _ns1__GetExternalStorageList &,
-                                 _ns1__GetExternalStorageListResponse &response)
+SimResult getExternalStorageList(
+    CSimCall &call, const _ns1__GetExternalStorageList &, _ns1__GetExternalStorageListResponse &response)
 {
     response.list = soap_new_ns1__ArrayOfExternalStorageInformation(call.soap());
     return onIngest(call, [&](CSimStateData &data, std::int64_t) {
@@ -143,8 +140,8 @@ SimResult getExternalStorageList(CSimCall &call, const _ns1__GetExternalStorageL
     });
 }
 
-SimResult parseExternalStorage(CSimCall &call, const _ns1__ParseExternalStorage &request,
-                               _ns1__ParseExternalStorageResponse &)
+SimResult parseExternalStorage(
+    CSimCall &call, const _ns1__ParseExternalStorage &request, _ns1__ParseExternalStorageResponse &)
 {
     if (!request.options)
         return SimResult::InvalidArgument;
@@ -158,52 +155,55 @@ SimResult parseExternalStorage(CSimCall &call, const _ns1__ParseExternalStorage 
 }
 
 SimResult stopExternalStorageParsing(CSimCall &call, const _ns1__StopExternalStorageParsing &request,
-                                     _ns1__StopExternalStorageParsingResponse &)
+    _ns1__StopExternalStorageParsingResponse &)
 {
     return changeParse(call, request.url,
-                       [](CSimExternalStorage &storage, std::int64_t nowMs) { return storage.stopParsing(nowMs); });
+        [](CSimExternalStorage &storage, std::int64_t nowMs) { return storage.stopParsing(nowMs); });
 }
 
-SimResult getExternalStorageParsingStatus(CSimCall &call, const _ns1__GetExternalStorageParsingStatus &request,
-                                          _ns1__GetExternalStorageParsingStatusResponse &response)
+SimResult getExternalStorageParsingStatus(CSimCall &call,
+    const _ns1__GetExternalStorageParsingStatus &request,
+    _ns1__GetExternalStorageParsingStatusResponse &response)
 {
     struct soap *soap = call.soap();
-    return onStorage(call, request.url, [&](CSimStateData &, const CSimExternalStorage &storage, std::int64_t) {
-        ns1__ParsingStatus *status = soap_new_ns1__ParsingStatus(soap);
-        status->State = storage.parsingState();
-        status->TotalFileCount = storage.totalFileCount();
-        status->ProcessedFileCount = storage.processedFileCount();
-        status->ShowList = showArray(soap, storage.found(ns1__ItemType__Show));
-        status->CplList = cplArray(soap, storage.found(ns1__ItemType__CPL), storage.url);
-        status->KdmList = kdmArray(soap, storage.found(ns1__ItemType__KDM));
-        response.status = status;
-        return SimResult::Success;
-    });
+    return onStorage(
+        call, request.url, [&](CSimStateData &, const CSimExternalStorage &storage, std::int64_t) {
+            ns1__ParsingStatus *status = soap_new_ns1__ParsingStatus(soap);
+            status->State = storage.parsingState();
+            status->TotalFileCount = storage.totalFileCount();
+            status->ProcessedFileCount = storage.processedFileCount();
+            status->ShowList = showArray(soap, storage.found(ns1__ItemType__Show));
+            status->CplList = cplArray(soap, storage.found(ns1__ItemType__CPL), storage.url);
+            status->KdmList = kdmArray(soap, storage.found(ns1__ItemType__KDM));
+            response.status = status;
+            return SimResult::Success;
+        });
 }
 
 // The options the parse ran with are echoed, unless the storages are set to
 // leave them out.
-SimResult getParsingReport(CSimCall &call, const _ns1__GetParsingReport &request,
-                           _ns1__GetParsingReportResponse &response)
+SimResult getParsingReport(
+    CSimCall &call, const _ns1__GetParsingReport &request, _ns1__GetParsingReportResponse &response)
 {
     struct soap *soap = call.soap();
-    return onStorage(call, request.url, [&](CSimStateData &data, const CSimExternalStorage &storage, std::int64_t) {
-        ns1__ParsingReport *report = soap_new_ns1__ParsingReport(soap);
-        report->State = storage.parsingState();
-        report->TotalFileCount = storage.totalFileCount();
-        report->ProcessedFileCount = storage.processedFileCount();
-        report->CplCount = static_cast<unsigned int>(storage.found(ns1__ItemType__CPL).size());
-        report->KdmCount = static_cast<unsigned int>(storage.found(ns1__ItemType__KDM).size());
-        report->ShowCount = static_cast<unsigned int>(storage.found(ns1__ItemType__Show).size());
-        if (!data.externalStorages.reportOmitsOptions) {
-            report->Options = soap_new_ns1__ParsingOptions(soap);
-            report->Options->MaximumFolderDepth = storage.options().maximumFolderDepth;
-            report->Options->AreMxfFilesParsed = storage.options().areMxfFilesParsed;
-            report->Options->AreAssetmapSubFoldersParsed = storage.options().areAssetmapSubFoldersParsed;
-        }
-        response.report = report;
-        return SimResult::Success;
-    });
+    return onStorage(
+        call, request.url, [&](CSimStateData &data, const CSimExternalStorage &storage, std::int64_t) {
+            ns1__ParsingReport *report = soap_new_ns1__ParsingReport(soap);
+            report->State = storage.parsingState();
+            report->TotalFileCount = storage.totalFileCount();
+            report->ProcessedFileCount = storage.processedFileCount();
+            report->CplCount = static_cast<unsigned int>(storage.found(ns1__ItemType__CPL).size());
+            report->KdmCount = static_cast<unsigned int>(storage.found(ns1__ItemType__KDM).size());
+            report->ShowCount = static_cast<unsigned int>(storage.found(ns1__ItemType__Show).size());
+            if (!data.externalStorages.reportOmitsOptions) {
+                report->Options = soap_new_ns1__ParsingOptions(soap);
+                report->Options->MaximumFolderDepth = storage.options().maximumFolderDepth;
+                report->Options->AreMxfFilesParsed = storage.options().areMxfFilesParsed;
+                report->Options->AreAssetmapSubFoldersParsed = storage.options().areAssetmapSubFoldersParsed;
+            }
+            response.report = report;
+            return SimResult::Success;
+        });
 }
 
 // One page of what a parse found: the storage's found items of a type from
@@ -211,37 +211,38 @@ SimResult getParsingReport(CSimCall &call, const _ns1__GetParsingReport &request
 template <typename Request, typename Fill>
 SimResult parsedPage(CSimCall &call, const Request &request, ns1__ItemType type, Fill fill)
 {
-    return onStorage(call, request.url, [&](CSimStateData &, const CSimExternalStorage &storage, std::int64_t) {
-        fill(storage.page(type, request.firstItemIndex, request.maximumItemCount), storage.url);
-        return SimResult::Success;
-    });
+    return onStorage(
+        call, request.url, [&](CSimStateData &, const CSimExternalStorage &storage, std::int64_t) {
+            fill(storage.page(type, request.firstItemIndex, request.maximumItemCount), storage.url);
+            return SimResult::Success;
+        });
 }
 
-SimResult getParsedCplListPage(CSimCall &call, const _ns1__GetParsedCplListPage &request,
-                               _ns1__GetParsedCplListPageResponse &response)
+SimResult getParsedCplListPage(
+    CSimCall &call, const _ns1__GetParsedCplListPage &request, _ns1__GetParsedCplListPageResponse &response)
 {
     return parsedPage(call, request, ns1__ItemType__CPL, [&](const auto &items, const std::string &url) {
         response.cplListPage = cplArray(call.soap(), items, url);
     });
 }
 
-SimResult getParsedKdmListPage(CSimCall &call, const _ns1__GetParsedKdmListPage &request,
-                               _ns1__GetParsedKdmListPageResponse &response)
+SimResult getParsedKdmListPage(
+    CSimCall &call, const _ns1__GetParsedKdmListPage &request, _ns1__GetParsedKdmListPageResponse &response)
 {
-    return parsedPage(call, request, ns1__ItemType__KDM, [&](const auto &items, const std::string &) {
-        response.kdmListPage = kdmArray(call.soap(), items);
-    });
+    return parsedPage(call, request, ns1__ItemType__KDM,
+        [&](const auto &items, const std::string &) { response.kdmListPage = kdmArray(call.soap(), items); });
 }
 
-SimResult getParsedShowListPage(CSimCall &call, const _ns1__GetParsedShowListPage &request,
-                                _ns1__GetParsedShowListPageResponse &response)
+SimResult getParsedShowListPage(
+    CSimCall &call, const _ns1__GetParsedShowListPage &request, _ns1__GetParsedShowListPageResponse &response)
 {
     return parsedPage(call, request, ns1__ItemType__Show, [&](const auto &items, const std::string &) {
         response.showListPage = showArray(call.soap(), items);
     });
 }
 
-SimResult getIngestJobList(CSimCall &call, const _ns1__GetIngestJobList &, _ns1__GetIngestJobListResponse &response)
+SimResult getIngestJobList(
+    CSimCall &call, const _ns1__GetIngestJobList &, _ns1__GetIngestJobListResponse &response)
 {
     response.list = soap_new_ns1__ArrayOfIngestJobStatus(call.soap());
     return onIngest(call, [&](CSimStateData &data, std::int64_t) {
@@ -282,7 +283,8 @@ SimResult queueJob(CSimStateData &data, const ns1__IngestJobToAdd &job, std::int
     return SimResult::Success;
 }
 
-SimResult addIngestJob(CSimCall &call, const _ns1__AddIngestJob &request, _ns1__AddIngestJobResponse &response)
+SimResult addIngestJob(
+    CSimCall &call, const _ns1__AddIngestJob &request, _ns1__AddIngestJobResponse &response)
 {
     if (!request.jobToAdd)
         return SimResult::InvalidArgument;
@@ -301,7 +303,8 @@ SimResult addIngestJobs(CSimCall &call, const _ns1__AddIngestJobs &request, _ns1
         return SimResult::InvalidArgument;
     return onIngest(call, [&](CSimStateData &data, std::int64_t nowMs) {
         for (const ns1__IngestJobToAdd *job : request.jobList->IngestJobToAdd) {
-            const CSimExternalStorage *storage = job ? data.externalStorages.find(job->ExternalStorageUrl) : nullptr;
+            const CSimExternalStorage *storage
+                = job ? data.externalStorages.find(job->ExternalStorageUrl) : nullptr;
             if (!storage || !storage->findFound(job->ItemId, job->ItemType))
                 return SimResult::UnknownId;
         }
@@ -314,8 +317,7 @@ SimResult addIngestJobs(CSimCall &call, const _ns1__AddIngestJobs &request, _ns1
 }
 
 // Runs a change of the queue that moves the job list's time on success.
-template <typename Change>
-SimResult changeQueue(CSimCall &call, Change change)
+template <typename Change> SimResult changeQueue(CSimCall &call, Change change)
 {
     return onIngest(call, [&](CSimStateData &data, std::int64_t nowMs) {
         const SimResult result = change(data.ingest, nowMs);
@@ -325,22 +327,25 @@ SimResult changeQueue(CSimCall &call, Change change)
     });
 }
 
-SimResult abortIngestJobs(CSimCall &call, const _ns1__AbortIngestJobs &request, _ns1__AbortIngestJobsResponse &)
+SimResult abortIngestJobs(
+    CSimCall &call, const _ns1__AbortIngestJobs &request, _ns1__AbortIngestJobsResponse &)
 {
     std::vector<std::string> ids;
     if (request.jobIdList)
         ids = request.jobIdList->string;
-    return changeQueue(call, [&](CSimIngestQueue &queue, std::int64_t nowMs) { return queue.abort(ids, nowMs); });
+    return changeQueue(
+        call, [&](CSimIngestQueue &queue, std::int64_t nowMs) { return queue.abort(ids, nowMs); });
 }
 
-SimResult switchToIngestJob(CSimCall &call, const _ns1__SwitchToIngestJob &request, _ns1__SwitchToIngestJobResponse &)
+SimResult switchToIngestJob(
+    CSimCall &call, const _ns1__SwitchToIngestJob &request, _ns1__SwitchToIngestJobResponse &)
 {
     return changeQueue(call,
-                       [&](CSimIngestQueue &queue, std::int64_t nowMs) { return queue.switchTo(request.jobId, nowMs); });
+        [&](CSimIngestQueue &queue, std::int64_t nowMs) { return queue.switchTo(request.jobId, nowMs); });
 }
 
-SimResult clearIngestJobHistory(CSimCall &call, const _ns1__ClearIngestJobHistory &,
-                                _ns1__ClearIngestJobHistoryResponse &)
+SimResult clearIngestJobHistory(
+    CSimCall &call, const _ns1__ClearIngestJobHistory &, _ns1__ClearIngestJobHistoryResponse &)
 {
     return changeQueue(call, [](CSimIngestQueue &queue, std::int64_t) {
         queue.clearHistory();

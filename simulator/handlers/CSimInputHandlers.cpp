@@ -47,7 +47,8 @@ CSimInputClip fromMessage(const ns1__InputClipInformation &in)
     return clip;
 }
 
-SimResult getInputClipList(CSimCall &call, const _ns1__GetInputClipList &, _ns1__GetInputClipListResponse &response)
+SimResult getInputClipList(
+    CSimCall &call, const _ns1__GetInputClipList &, _ns1__GetInputClipListResponse &response)
 {
     response.list = soap_new_ns1__ArrayOfInputClipInformation(call.soap());
     call.state().access([&](const CSimStateData &data) {
@@ -58,8 +59,7 @@ SimResult getInputClipList(CSimCall &call, const _ns1__GetInputClipList &, _ns1_
 }
 
 // Runs a change of the input clips that moves their list's time on success.
-template <typename Change>
-SimResult changeClips(CSimCall &call, Change change)
+template <typename Change> SimResult changeClips(CSimCall &call, Change change)
 {
     return call.state().access([&](CSimStateData &data) {
         const SimResult result = change(data.inputClips);
@@ -77,13 +77,14 @@ SimResult addInputClip(CSimCall &call, const _ns1__AddInputClip &request, _ns1__
     return changeClips(call, [&](CSimInputClips &clips) { return clips.add(clip); });
 }
 
-SimResult deleteInputClip(CSimCall &call, const _ns1__DeleteInputClip &request, _ns1__DeleteInputClipResponse &)
+SimResult deleteInputClip(
+    CSimCall &call, const _ns1__DeleteInputClip &request, _ns1__DeleteInputClipResponse &)
 {
     return changeClips(call, [&](CSimInputClips &clips) { return clips.remove(request.inputClipTitle); });
 }
 
-SimResult getDefaultInputClip(CSimCall &call, const _ns1__GetDefaultInputClip &request,
-                              _ns1__GetDefaultInputClipResponse &response)
+SimResult getDefaultInputClip(
+    CSimCall &call, const _ns1__GetDefaultInputClip &request, _ns1__GetDefaultInputClipResponse &response)
 {
     if (request.inputType.empty())
         return SimResult::InvalidArgument;
@@ -92,13 +93,13 @@ SimResult getDefaultInputClip(CSimCall &call, const _ns1__GetDefaultInputClip &r
 }
 
 SimResult startDetection(CSimCall &call, const _ns1__StartLiveIpStreamingDetection &request,
-                         _ns1__StartLiveIpStreamingDetectionResponse &)
+    _ns1__StartLiveIpStreamingDetectionResponse &)
 {
     if (!request.source)
         return SimResult::InvalidArgument;
     return call.state().access([&](CSimStateData &data) {
         return data.liveIpDetection.start(request.source->NetworkInterface, request.source->SourceIpAddress,
-                                          request.source->SourcePort, call.nowMs());
+            request.source->SourcePort, call.nowMs());
     });
 }
 
@@ -110,7 +111,7 @@ ns1__ArrayOfString *pidArray(struct soap *soap, const std::vector<std::string> &
 }
 
 SimResult getDetectionStatus(CSimCall &call, const _ns1__GetLiveIpStreamingDetectionStatus &,
-                             _ns1__GetLiveIpStreamingDetectionStatusResponse &response)
+    _ns1__GetLiveIpStreamingDetectionStatusResponse &response)
 {
     ns1__LiveIpStreamingDetectionStatus *status = soap_new_ns1__LiveIpStreamingDetectionStatus(call.soap());
     response.status = status;

@@ -10,8 +10,7 @@
 namespace {
 
 // Runs a projector operation; a success shows in the main status.
-template <typename Operation>
-SimResult onProjector(CSimCall &call, Operation operation)
+template <typename Operation> SimResult onProjector(CSimCall &call, Operation operation)
 {
     return call.state().access([&](CSimStateData &data) {
         const SimResult result = operation(data.projector);
@@ -25,8 +24,8 @@ SimResult onProjector(CSimCall &call, Operation operation)
     });
 }
 
-SimResult getProjectorStatus(CSimCall &call, const _ns1__GetProjectorStatus &,
-                             _ns1__GetProjectorStatusResponse &response)
+SimResult getProjectorStatus(
+    CSimCall &call, const _ns1__GetProjectorStatus &, _ns1__GetProjectorStatusResponse &response)
 {
     ns1__ProjectorStatus *status = soap_new_ns1__ProjectorStatus(call.soap());
     response.status = status;
@@ -65,20 +64,20 @@ SimResult setDowser(CSimCall &call, const _ns1__SetDowser &request, _ns1__SetDow
     });
 }
 
-SimResult setInSleepMode(CSimCall &call, const _ns1__SetProjectorInSleepMode &,
-                         _ns1__SetProjectorInSleepModeResponse &)
+SimResult setInSleepMode(
+    CSimCall &call, const _ns1__SetProjectorInSleepMode &, _ns1__SetProjectorInSleepModeResponse &)
 {
     return onProjector(call, [](CSimProjector &projector) { return projector.setInSleepMode(); });
 }
 
-SimResult setOutOfSleepMode(CSimCall &call, const _ns1__SetProjectorOutOfSleepMode &,
-                            _ns1__SetProjectorOutOfSleepModeResponse &)
+SimResult setOutOfSleepMode(
+    CSimCall &call, const _ns1__SetProjectorOutOfSleepMode &, _ns1__SetProjectorOutOfSleepModeResponse &)
 {
     return onProjector(call, [](CSimProjector &projector) { return projector.setOutOfSleepMode(); });
 }
 
-SimResult getProjectorMacros(CSimCall &call, const _ns1__GetProjectorMacros &,
-                             _ns1__GetProjectorMacrosResponse &response)
+SimResult getProjectorMacros(
+    CSimCall &call, const _ns1__GetProjectorMacros &, _ns1__GetProjectorMacrosResponse &response)
 {
     return onProjector(call, [&](const CSimProjector &projector) {
         response.list = simStringArray(call.soap(), projector.presetMacros);
@@ -86,8 +85,8 @@ SimResult getProjectorMacros(CSimCall &call, const _ns1__GetProjectorMacros &,
     });
 }
 
-SimResult getAllProjectorMacros(CSimCall &call, const _ns1__GetAllProjectorMacros &,
-                                _ns1__GetAllProjectorMacrosResponse &response)
+SimResult getAllProjectorMacros(
+    CSimCall &call, const _ns1__GetAllProjectorMacros &, _ns1__GetAllProjectorMacrosResponse &response)
 {
     return onProjector(call, [&](const CSimProjector &projector) {
         response.list = simStringArray(call.soap(), projector.allMacros);
@@ -95,14 +94,15 @@ SimResult getAllProjectorMacros(CSimCall &call, const _ns1__GetAllProjectorMacro
     });
 }
 
-SimResult activateProjectorMacro(CSimCall &call, const _ns1__ActivateProjectorMacro &request,
-                                 _ns1__ActivateProjectorMacroResponse &)
+SimResult activateProjectorMacro(
+    CSimCall &call, const _ns1__ActivateProjectorMacro &request, _ns1__ActivateProjectorMacroResponse &)
 {
-    return onProjector(call, [&](CSimProjector &projector) { return projector.activateMacro(request.macroName); });
+    return onProjector(
+        call, [&](CSimProjector &projector) { return projector.activateMacro(request.macroName); });
 }
 
-SimResult getProjectorTestPatterns(CSimCall &call, const _ns1__GetProjectorTestPatterns &,
-                                   _ns1__GetProjectorTestPatternsResponse &response)
+SimResult getProjectorTestPatterns(
+    CSimCall &call, const _ns1__GetProjectorTestPatterns &, _ns1__GetProjectorTestPatternsResponse &response)
 {
     return onProjector(call, [&](const CSimProjector &projector) {
         response.list = simStringArray(call.soap(), projector.testPatterns);
@@ -111,14 +111,14 @@ SimResult getProjectorTestPatterns(CSimCall &call, const _ns1__GetProjectorTestP
 }
 
 SimResult activateProjectorTestPattern(CSimCall &call, const _ns1__ActivateProjectorTestPattern &request,
-                                       _ns1__ActivateProjectorTestPatternResponse &)
+    _ns1__ActivateProjectorTestPatternResponse &)
 {
     return onProjector(call,
-                       [&](CSimProjector &projector) { return projector.activateTestPattern(request.testPatternName); });
+        [&](CSimProjector &projector) { return projector.activateTestPattern(request.testPatternName); });
 }
 
 SimResult getProjectorLensInformation(CSimCall &call, const _ns1__GetProjectorLensInformation &,
-                                      _ns1__GetProjectorLensInformationResponse &response)
+    _ns1__GetProjectorLensInformationResponse &response)
 {
     return onProjector(call, [&](const CSimProjector &projector) {
         response.identifier = projector.lensIdentifier;
@@ -127,8 +127,8 @@ SimResult getProjectorLensInformation(CSimCall &call, const _ns1__GetProjectorLe
     });
 }
 
-SimResult controlProjectorLens(CSimCall &call, const _ns1__ControlProjectorLens &request,
-                               _ns1__ControlProjectorLensResponse &)
+SimResult controlProjectorLens(
+    CSimCall &call, const _ns1__ControlProjectorLens &request, _ns1__ControlProjectorLensResponse &)
 {
     if (request.operation < ns1__ProjectorLensOperation__ShiftLeft
         || request.operation > ns1__ProjectorLensOperation__FocusFar)
@@ -140,7 +140,7 @@ SimResult controlProjectorLens(CSimCall &call, const _ns1__ControlProjectorLens 
 }
 
 SimResult getProjectorLightOutputMode(CSimCall &call, const _ns1__GetProjectorLightOutputMode &,
-                                      _ns1__GetProjectorLightOutputModeResponse &response)
+    _ns1__GetProjectorLightOutputModeResponse &response)
 {
     ns1__ProjectorLightOutputMode *mode = soap_new_ns1__ProjectorLightOutputMode(call.soap());
     response.lightOutputMode = mode;
@@ -154,7 +154,7 @@ SimResult getProjectorLightOutputMode(CSimCall &call, const _ns1__GetProjectorLi
 }
 
 SimResult setProjectorLightOutputMode(CSimCall &call, const _ns1__SetProjectorLightOutputMode &request,
-                                      _ns1__SetProjectorLightOutputModeResponse &)
+    _ns1__SetProjectorLightOutputModeResponse &)
 {
     if (!request.lightOutputMode)
         return SimResult::InvalidArgument;
@@ -211,8 +211,8 @@ SimResult getGpioStatus(CSimCall &call, const _ns1__GetGpioStatus &, _ns1__GetGp
 SimResult setGpo(CSimCall &call, const _ns1__SetGpo &request, _ns1__SetGpoResponse &)
 {
     return call.state().access([&](CSimStateData &data) {
-        return data.automation.setOutput(request.outputIndex, request.upElseDown, request.pulseDurationInMilliseconds,
-                                         call.nowMs());
+        return data.automation.setOutput(
+            request.outputIndex, request.upElseDown, request.pulseDurationInMilliseconds, call.nowMs());
     });
 }
 

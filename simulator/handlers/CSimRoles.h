@@ -6,7 +6,7 @@
 // Anonymous and Monitoring); reading needs only a session.
 inline const CSimAccess &simOperators()
 {
-    static const CSimAccess access =
-        CSimAccess::roles({ns1__UserRole__Projection, ns1__UserRole__ShowManager, ns1__UserRole__Administrator});
+    static const CSimAccess access = CSimAccess::roles(
+        {ns1__UserRole__Projection, ns1__UserRole__ShowManager, ns1__UserRole__Administrator});
     return access;
 }

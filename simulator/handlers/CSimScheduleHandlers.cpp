@@ -17,9 +17,8 @@ namespace {
 bool hasShowTitled(const CSimStateData &data, const std::string &title)
 {
     const std::vector<CSimStorageItem> &items = data.ingest.delivered;
-    return std::any_of(items.begin(), items.end(), [&](const CSimStorageItem &item) {
-        return item.type == ns1__ItemType__Show && item.title == title;
-    });
+    return std::any_of(items.begin(), items.end(),
+        [&](const CSimStorageItem &item) { return item.type == ns1__ItemType__Show && item.title == title; });
 }
 
 SimResult getSchedule(CSimCall &call, const _ns1__GetSchedule &request, _ns1__GetScheduleResponse &response)
@@ -28,8 +27,8 @@ SimResult getSchedule(CSimCall &call, const _ns1__GetSchedule &request, _ns1__Ge
     const std::int64_t to = static_cast<std::int64_t>(request.endDate);
     if (from > to)
         return SimResult::InvalidArgument;
-    const std::vector<CSimScheduledShow> shows =
-        call.state().access([&](const CSimStateData &data) { return data.schedule.within(from, to); });
+    const std::vector<CSimScheduledShow> shows
+        = call.state().access([&](const CSimStateData &data) { return data.schedule.within(from, to); });
     response.data = CSimScheduleDocument::write(from, to, shows);
     return SimResult::Success;
 }
@@ -43,7 +42,8 @@ SimResult updateSchedule(CSimCall &call, const _ns1__UpdateSchedule &request, _n
         return SimResult::InvalidArgument;
     return call.state().access([&](CSimStateData &data) {
         for (CSimScheduledShow &show : update->shows)
-            show.error = hasShowTitled(data, show.showTitle) ? 0 : CSimResultCodes::value(SimResult::UnknownId);
+            show.error
+                = hasShowTitled(data, show.showTitle) ? 0 : CSimResultCodes::value(SimResult::UnknownId);
         data.schedule.replaceRange(update->from, update->to, std::move(update->shows));
         data.mainStatus.touch(&CSimLastChangeTimes::scheduler, call.nowMs() / 1000);
         CSimTimedAreas::mirrorIntoMainStatus(data, call.nowMs());
@@ -51,7 +51,8 @@ SimResult updateSchedule(CSimCall &call, const _ns1__UpdateSchedule &request, _n
     });
 }
 
-SimResult getScheduleStatus(CSimCall &call, const _ns1__GetScheduleStatus &, _ns1__GetScheduleStatusResponse &response)
+SimResult getScheduleStatus(
+    CSimCall &call, const _ns1__GetScheduleStatus &, _ns1__GetScheduleStatusResponse &response)
 {
     response.status = soap_new_ns1__ScheduleStatus(call.soap());
     call.state().access([&](const CSimStateData &data) {
@@ -65,7 +66,7 @@ SimResult getScheduleStatus(CSimCall &call, const _ns1__GetScheduleStatus &, _ns
 }
 
 SimResult getNextScheduledEvent(CSimCall &call, const _ns1__GetNextScheduledEventInformation &,
-                                _ns1__GetNextScheduledEventInformationResponse &response)
+    _ns1__GetNextScheduledEventInformationResponse &response)
 {
     call.state().access([&](const CSimStateData &data) {
         if (const CSimScheduledShow *next = data.schedule.next(call.nowMs() / 1000)) {

@@ -42,8 +42,9 @@ SimResult CSimAutomation::setOutput(int index, bool up, unsigned int pulseMs, st
         return SimResult::InvalidArgument;
     const bool before = outputs[static_cast<std::size_t>(index)];
     outputs[static_cast<std::size_t>(index)] = up;
-    m_pulses.erase(std::remove_if(m_pulses.begin(), m_pulses.end(), [&](const Pulse &p) { return p.index == index; }),
-                   m_pulses.end());
+    m_pulses.erase(
+        std::remove_if(m_pulses.begin(), m_pulses.end(), [&](const Pulse &p) { return p.index == index; }),
+        m_pulses.end());
     if (pulseMs > 0)
         m_pulses.push_back({index, before, nowMs + pulseMs});
     return SimResult::Success;

@@ -55,14 +55,15 @@ std::vector<const CSimStorageItem *> CSimExternalStorage::found(ns1__ItemType ty
     return result;
 }
 
-std::vector<const CSimStorageItem *> CSimExternalStorage::page(ns1__ItemType type, unsigned int first,
-                                                                unsigned int count) const
+std::vector<const CSimStorageItem *> CSimExternalStorage::page(
+    ns1__ItemType type, unsigned int first, unsigned int count) const
 {
     const std::vector<const CSimStorageItem *> all = found(type);
     if (first >= all.size())
         return {};
     const std::size_t end = std::min<std::size_t>(all.size(), std::size_t(first) + count);
-    return std::vector<const CSimStorageItem *>(all.begin() + first, all.begin() + static_cast<std::ptrdiff_t>(end));
+    return std::vector<const CSimStorageItem *>(
+        all.begin() + first, all.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 const CSimStorageItem *CSimExternalStorage::findFound(const std::string &id, ns1__ItemType type) const

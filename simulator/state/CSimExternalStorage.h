@@ -54,7 +54,8 @@ public:
     // The items of the type found so far, in storage order.
     std::vector<const CSimStorageItem *> found(ns1__ItemType type) const;
     // Found items of the type from index first, at most count of them.
-    std::vector<const CSimStorageItem *> page(ns1__ItemType type, unsigned int first, unsigned int count) const;
+    std::vector<const CSimStorageItem *> page(
+        ns1__ItemType type, unsigned int first, unsigned int count) const;
     // The item when the last parse found it.
     const CSimStorageItem *findFound(const std::string &id, ns1__ItemType type) const;
 

@@ -7,13 +7,13 @@ namespace {
 bool hasEnded(ns1__IngestJobState state)
 {
     return state == ns1__IngestJobState__Completed || state == ns1__IngestJobState__Failed
-           || state == ns1__IngestJobState__Canceled;
+        || state == ns1__IngestJobState__Canceled;
 }
 
 } // namespace
 
-std::string CSimIngestQueue::add(const std::string &title, const std::string &url, const CSimStorageItem &item,
-                                 std::int64_t nowMs)
+std::string CSimIngestQueue::add(
+    const std::string &title, const std::string &url, const CSimStorageItem &item, std::int64_t nowMs)
 {
     update(nowMs);
     CSimIngestJob job;
@@ -64,10 +64,12 @@ SimResult CSimIngestQueue::switchTo(const std::string &id, std::int64_t nowMs)
         current->transferSpeedInBytesPerSecond = 0;
     }
     // The chosen job moves to the front of the queue and runs.
-    auto target = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const CSimIngestJob &j) { return j.id == targetId; });
+    auto target = std::find_if(
+        m_jobs.begin(), m_jobs.end(), [&](const CSimIngestJob &j) { return j.id == targetId; });
     CSimIngestJob moved = *target;
     m_jobs.erase(target);
-    auto firstOpen = std::find_if(m_jobs.begin(), m_jobs.end(), [](const CSimIngestJob &j) { return !hasEnded(j.state); });
+    auto firstOpen = std::find_if(
+        m_jobs.begin(), m_jobs.end(), [](const CSimIngestJob &j) { return !hasEnded(j.state); });
     moved.state = ns1__IngestJobState__Running;
     moved.transferSpeedInBytesPerSecond = TransferSpeedInBytesPerSecond;
     if (moved.startDateSeconds == 0)
@@ -78,8 +80,9 @@ SimResult CSimIngestQueue::switchTo(const std::string &id, std::int64_t nowMs)
 
 void CSimIngestQueue::clearHistory()
 {
-    m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(), [](const CSimIngestJob &j) { return hasEnded(j.state); }),
-                 m_jobs.end());
+    m_jobs.erase(std::remove_if(
+                     m_jobs.begin(), m_jobs.end(), [](const CSimIngestJob &j) { return hasEnded(j.state); }),
+        m_jobs.end());
 }
 
 SimResult CSimIngestQueue::block(std::int64_t nowMs)
@@ -118,15 +121,15 @@ std::vector<CSimIngestJob> CSimIngestQueue::update(std::int64_t nowMs)
     m_lastUpdateMs = std::max(m_lastUpdateMs, nowMs);
     // A job that ends within the elapsed time hands the rest to the next one.
     while (CSimIngestJob *job = running()) {
-        const std::uint64_t budget = static_cast<std::uint64_t>(elapsedMs) * job->transferSpeedInBytesPerSecond / 1000;
+        const std::uint64_t budget
+            = static_cast<std::uint64_t>(elapsedMs) * job->transferSpeedInBytesPerSecond / 1000;
         if (budget < job->remainingSizeInBytes) {
             job->remainingSizeInBytes -= budget;
             break;
         }
         const std::int64_t usedMs = job->transferSpeedInBytesPerSecond
-                                        ? static_cast<std::int64_t>(job->remainingSizeInBytes * 1000
-                                                                    / job->transferSpeedInBytesPerSecond)
-                                        : elapsedMs;
+            ? static_cast<std::int64_t>(job->remainingSizeInBytes * 1000 / job->transferSpeedInBytesPerSecond)
+            : elapsedMs;
         elapsedMs -= std::min(elapsedMs, usedMs);
         job->remainingSizeInBytes = 0;
         job->transferSpeedInBytesPerSecond = 0;

@@ -42,8 +42,8 @@ public:
     static constexpr std::uint64_t TransferSpeedInBytesPerSecond = 100ull * 1000 * 1000;
 
     // The new job's id.
-    std::string add(const std::string &title, const std::string &url, const CSimStorageItem &item,
-                    std::int64_t nowMs);
+    std::string add(
+        const std::string &title, const std::string &url, const CSimStorageItem &item, std::int64_t nowMs);
     // UnknownId when a listed job does not exist, WrongState when one has
     // already ended; then nothing is aborted.
     SimResult abort(const std::vector<std::string> &ids, std::int64_t nowMs);

@@ -15,8 +15,8 @@ SimResult CSimInputClips::add(const CSimInputClip &clip)
 {
     if (clip.title.empty() || clip.inputType.empty())
         return SimResult::InvalidArgument;
-    const bool exists = std::any_of(m_clips.begin(), m_clips.end(),
-                                    [&](const CSimInputClip &c) { return c.title == clip.title; });
+    const bool exists = std::any_of(
+        m_clips.begin(), m_clips.end(), [&](const CSimInputClip &c) { return c.title == clip.title; });
     if (exists)
         return SimResult::InUse;
     m_clips.push_back(clip);
@@ -25,7 +25,8 @@ SimResult CSimInputClips::add(const CSimInputClip &clip)
 
 SimResult CSimInputClips::remove(const std::string &title)
 {
-    auto clip = std::find_if(m_clips.begin(), m_clips.end(), [&](const CSimInputClip &c) { return c.title == title; });
+    auto clip = std::find_if(
+        m_clips.begin(), m_clips.end(), [&](const CSimInputClip &c) { return c.title == title; });
     if (clip == m_clips.end())
         return SimResult::UnknownId;
     m_clips.erase(clip);

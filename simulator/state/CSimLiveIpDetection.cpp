@@ -7,8 +7,8 @@ CSimLiveIpDetection::CSimLiveIpDetection()
     streams["239.1.1.2:5000"] = {{}, {"300"}, {}};
 }
 
-SimResult CSimLiveIpDetection::start(const std::string &networkInterface, const std::string &address, int port,
-                                     std::int64_t nowMs)
+SimResult CSimLiveIpDetection::start(
+    const std::string &networkInterface, const std::string &address, int port, std::int64_t nowMs)
 {
     if (address.empty() || port <= 0 || port > 65535)
         return SimResult::InvalidArgument;

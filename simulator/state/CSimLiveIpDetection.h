@@ -27,7 +27,8 @@ public:
     CSimLiveIpDetection();
 
     // InvalidArgument without an address or port.
-    SimResult start(const std::string &networkInterface, const std::string &address, int port, std::int64_t nowMs);
+    SimResult start(
+        const std::string &networkInterface, const std::string &address, int port, std::int64_t nowMs);
     void update(std::int64_t nowMs);
 
     bool isRunning() const { return m_running; }

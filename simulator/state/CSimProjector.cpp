@@ -3,11 +3,10 @@
 #include <algorithm>
 
 CSimProjector::CSimProjector()
-    : allMacros{"Flat", "Scope", "3D", "Alternative content", "Lamp test"},
-      presetMacros{"Flat", "Scope", "3D"},
-      testPatterns{"Red", "Green", "Blue", "White", "Cross hatch", "Colour bars"}
-{
-}
+    : allMacros {"Flat", "Scope", "3D", "Alternative content", "Lamp test"}
+    , presetMacros {"Flat", "Scope", "3D"}
+    , testPatterns {"Red", "Green", "Blue", "White", "Cross hatch", "Colour bars"}
+{ }
 
 bool CSimProjector::contains(const std::vector<std::string> &names, const std::string &name)
 {

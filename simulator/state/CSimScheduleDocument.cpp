@@ -70,7 +70,7 @@ std::string CSimScheduleDocument::dateText(std::int64_t seconds)
     return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc())
                .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
                .toStdString()
-           + "+00:00";
+        + "+00:00";
 }
 
 std::optional<std::int64_t> CSimScheduleDocument::parseDate(const std::string &value)
@@ -87,7 +87,8 @@ std::optional<std::int64_t> CSimScheduleDocument::parseDate(const std::string &v
     return parsed.toSecsSinceEpoch();
 }
 
-std::string CSimScheduleDocument::write(std::int64_t from, std::int64_t to, const std::vector<CSimScheduledShow> &shows)
+std::string CSimScheduleDocument::write(
+    std::int64_t from, std::int64_t to, const std::vector<CSimScheduledShow> &shows)
 {
     QString document;
     QXmlStreamWriter writer(&document);

@@ -89,8 +89,8 @@ int CWebServiceProxy::getIngestJobList(CIngestJobInformation *jobs)
     _ns1__GetIngestJobList request;
     _ns1__GetIngestJobListResponse response;
     const int result = callServer("CWebServiceAdapter::getIngestJobList() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetIngestJobList, request, response,
-                                  &_ns1__GetIngestJobListResponse::GetIngestJobListResult);
+        &sms_USCORE1Soap12::__ns1__GetIngestJobList, request, response,
+        &_ns1__GetIngestJobListResponse::GetIngestJobListResult);
     if (result == 0 && response.list) {
         const qint64 offset = CDateTime::getProjectorTimeZoneOffsetInSeconds();
         for (const ns1__IngestJobStatus *job : response.list->IngestJobStatus) {
@@ -118,8 +118,9 @@ int CWebServiceProxy::addIngestJobs(CAddIngestJobInformation *jobs)
     _ns1__AddIngestJobs request;
     request.jobList = &jobList;
     _ns1__AddIngestJobsResponse response;
-    return callServer("CWebServiceAdapter::addIngestJobs() Soap error %d\n", &sms_USCORE1Soap12::__ns1__AddIngestJobs,
-                      request, response, &_ns1__AddIngestJobsResponse::AddIngestJobsResult);
+    return callServer("CWebServiceAdapter::addIngestJobs() Soap error %d\n",
+        &sms_USCORE1Soap12::__ns1__AddIngestJobs, request, response,
+        &_ns1__AddIngestJobsResponse::AddIngestJobsResult);
 }
 
 int CWebServiceProxy::addIngestJob(CAddIngestJobInfo *job, QString &jobId)
@@ -131,8 +132,8 @@ int CWebServiceProxy::addIngestJob(CAddIngestJobInfo *job, QString &jobId)
     request.jobToAdd = &element;
     _ns1__AddIngestJobResponse response;
     const int result = callServer("CWebServiceAdapter::addIngestJob() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__AddIngestJob, request, response,
-                                  &_ns1__AddIngestJobResponse::AddIngestJobResult);
+        &sms_USCORE1Soap12::__ns1__AddIngestJob, request, response,
+        &_ns1__AddIngestJobResponse::AddIngestJobResult);
     if (result == 0)
         jobId = toQString(response.jobId);
     return result;
@@ -141,8 +142,8 @@ int CWebServiceProxy::addIngestJob(CAddIngestJobInfo *job, QString &jobId)
 int CWebServiceProxy::clearIngestJobHistory()
 {
     return callSimple("CWebServiceAdapter::ClearIngestJobHistory() Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__ClearIngestJobHistory,
-                      &_ns1__ClearIngestJobHistoryResponse::ClearIngestJobHistoryResult);
+        &sms_USCORE1Soap12::__ns1__ClearIngestJobHistory,
+        &_ns1__ClearIngestJobHistoryResponse::ClearIngestJobHistoryResult);
 }
 
 int CWebServiceProxy::abortIngestJobs(QVector<QString> jobIds)
@@ -153,8 +154,8 @@ int CWebServiceProxy::abortIngestJobs(QVector<QString> jobIds)
     request.jobIdList = &jobIdList;
     _ns1__AbortIngestJobsResponse response;
     return callServer("CWebServiceAdapter::abortIngestJobs() Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__AbortIngestJobs, request, response,
-                      &_ns1__AbortIngestJobsResponse::AbortIngestJobsResult);
+        &sms_USCORE1Soap12::__ns1__AbortIngestJobs, request, response,
+        &_ns1__AbortIngestJobsResponse::AbortIngestJobsResult);
 }
 
 int CWebServiceProxy::switchToIngestJob(QString jobId)
@@ -163,8 +164,8 @@ int CWebServiceProxy::switchToIngestJob(QString jobId)
     request.jobId = toStdString(jobId);
     _ns1__SwitchToIngestJobResponse response;
     return callServer("CWebServiceAdapter::switchToIngestJob() Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__SwitchToIngestJob, request, response,
-                      &_ns1__SwitchToIngestJobResponse::SwitchToIngestJobResult);
+        &sms_USCORE1Soap12::__ns1__SwitchToIngestJob, request, response,
+        &_ns1__SwitchToIngestJobResponse::SwitchToIngestJobResult);
 }
 
 int CWebServiceProxy::getExternalStorageList(CExternalStorageInformation *storages)
@@ -174,8 +175,8 @@ int CWebServiceProxy::getExternalStorageList(CExternalStorageInformation *storag
     _ns1__GetExternalStorageList request;
     _ns1__GetExternalStorageListResponse response;
     const int result = callServer("CWebServiceAdapter::getExternalStorageList() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetExternalStorageList, request, response,
-                                  &_ns1__GetExternalStorageListResponse::GetExternalStorageListResult);
+        &sms_USCORE1Soap12::__ns1__GetExternalStorageList, request, response,
+        &_ns1__GetExternalStorageListResponse::GetExternalStorageListResult);
     if (result == 0 && response.list) {
         for (const ns1__ExternalStorageInformation *storage : response.list->ExternalStorageInformation) {
             if (storage)
@@ -198,8 +199,8 @@ int CWebServiceProxy::parseExternalStorage(QString url, CParsingOptions *options
     request.options = &element;
     _ns1__ParseExternalStorageResponse response;
     return callServer("CWebServiceAdapter::parseExternalStorage() Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__ParseExternalStorage, request, response,
-                      &_ns1__ParseExternalStorageResponse::ParseExternalStorageResult);
+        &sms_USCORE1Soap12::__ns1__ParseExternalStorage, request, response,
+        &_ns1__ParseExternalStorageResponse::ParseExternalStorageResult);
 }
 
 int CWebServiceProxy::getParsingReport(QString url, CParsingReport *report)
@@ -210,8 +211,8 @@ int CWebServiceProxy::getParsingReport(QString url, CParsingReport *report)
     request.url = toStdString(url);
     _ns1__GetParsingReportResponse response;
     const int result = callServer("CWebServiceAdapter::getParsingReport() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetParsingReport, request, response,
-                                  &_ns1__GetParsingReportResponse::GetParsingReportResult);
+        &sms_USCORE1Soap12::__ns1__GetParsingReport, request, response,
+        &_ns1__GetParsingReportResponse::GetParsingReportResult);
     if (result == 0 && response.report)
         readParsingReport(*response.report, *report);
     return result;
@@ -223,6 +224,6 @@ int CWebServiceProxy::stopExternalStorageParsing(QString url)
     request.url = toStdString(url);
     _ns1__StopExternalStorageParsingResponse response;
     return callServer("CWebServiceAdapter::stopExternalStorageParsing() Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__StopExternalStorageParsing, request, response,
-                      &_ns1__StopExternalStorageParsingResponse::StopExternalStorageParsingResult);
+        &sms_USCORE1Soap12::__ns1__StopExternalStorageParsing, request, response,
+        &_ns1__StopExternalStorageParsingResponse::StopExternalStorageParsingResult);
 }

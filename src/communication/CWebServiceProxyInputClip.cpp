@@ -53,8 +53,8 @@ int CWebServiceProxy::getInputClipList(CInputClipInformation *clips)
     _ns1__GetInputClipList request;
     _ns1__GetInputClipListResponse response;
     const int result = callServer("CWebServiceAdapter::getInputClipList Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetInputClipList, request, response,
-                                  &_ns1__GetInputClipListResponse::GetInputClipListResult);
+        &sms_USCORE1Soap12::__ns1__GetInputClipList, request, response,
+        &_ns1__GetInputClipListResponse::GetInputClipListResult);
     if (result == 0 && response.list) {
         for (const ns1__InputClipInformation *clip : response.list->InputClipInformation) {
             if (clip)
@@ -72,8 +72,9 @@ int CWebServiceProxy::addInputClip(CInputClip *clip)
     _ns1__AddInputClip request;
     request.clip = &element;
     _ns1__AddInputClipResponse response;
-    return callServer("CWebServiceAdapter::addInputClip Soap error %d\n", &sms_USCORE1Soap12::__ns1__AddInputClip,
-                      request, response, &_ns1__AddInputClipResponse::AddInputClipResult);
+    return callServer("CWebServiceAdapter::addInputClip Soap error %d\n",
+        &sms_USCORE1Soap12::__ns1__AddInputClip, request, response,
+        &_ns1__AddInputClipResponse::AddInputClipResult);
 }
 
 int CWebServiceProxy::deleteInputClip(QString title)
@@ -82,8 +83,8 @@ int CWebServiceProxy::deleteInputClip(QString title)
     request.inputClipTitle = toStdString(title);
     _ns1__DeleteInputClipResponse response;
     return callServer("CWebServiceAdapter::deleteInputClip Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__DeleteInputClip, request, response,
-                      &_ns1__DeleteInputClipResponse::DeleteInputClipResult);
+        &sms_USCORE1Soap12::__ns1__DeleteInputClip, request, response,
+        &_ns1__DeleteInputClipResponse::DeleteInputClipResult);
 }
 
 int CWebServiceProxy::startLiveIpStreamingDetection(CLiveIpStreamingDetectionSource *source)
@@ -98,8 +99,8 @@ int CWebServiceProxy::startLiveIpStreamingDetection(CLiveIpStreamingDetectionSou
     request.source = &element;
     _ns1__StartLiveIpStreamingDetectionResponse response;
     return callServer("CWebServiceAdapter::startLiveIpStreamingDetection Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__StartLiveIpStreamingDetection, request, response,
-                      &_ns1__StartLiveIpStreamingDetectionResponse::StartLiveIpStreamingDetectionResult);
+        &sms_USCORE1Soap12::__ns1__StartLiveIpStreamingDetection, request, response,
+        &_ns1__StartLiveIpStreamingDetectionResponse::StartLiveIpStreamingDetectionResult);
 }
 
 // A PID list absent from the answer leaves the record's list as it was.
@@ -110,8 +111,8 @@ int CWebServiceProxy::getLiveIpStreamingDetectionStatus(CLiveIpStreamingDetectio
     _ns1__GetLiveIpStreamingDetectionStatus request;
     _ns1__GetLiveIpStreamingDetectionStatusResponse response;
     const int result = callServer("CWebServiceAdapter::getLiveIpStreamingDetectionStatus Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetLiveIpStreamingDetectionStatus, request, response,
-                                  &_ns1__GetLiveIpStreamingDetectionStatusResponse::GetLiveIpStreamingDetectionStatusResult);
+        &sms_USCORE1Soap12::__ns1__GetLiveIpStreamingDetectionStatus, request, response,
+        &_ns1__GetLiveIpStreamingDetectionStatusResponse::GetLiveIpStreamingDetectionStatusResult);
     if (result != 0 || !response.status)
         return result;
     const ns1__LiveIpStreamingDetectionStatus &in = *response.status;

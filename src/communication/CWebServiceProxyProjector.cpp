@@ -60,7 +60,7 @@ int CWebServiceProxy::getCueList(CCueInformation &cues)
     _ns1__GetCueList request;
     _ns1__GetCueListResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetCueList, request, response,
-                                  &_ns1__GetCueListResponse::GetCueListResult);
+        &_ns1__GetCueListResponse::GetCueListResult);
     if (result == 0 && response.list) {
         for (const ns1__CueInformation *cue : response.list->CueInformation) {
             if (cue)
@@ -75,8 +75,9 @@ int CWebServiceProxy::triggerAutomationCue(QString id)
     _ns1__TriggerCue request;
     request.id = toStdString(id);
     _ns1__TriggerCueResponse response;
-    return callServer("CWebServiceAdapter::triggerAutomationCue() Soap error %d\n", &sms_USCORE1Soap12::__ns1__TriggerCue,
-                      request, response, &_ns1__TriggerCueResponse::TriggerCueResult);
+    return callServer("CWebServiceAdapter::triggerAutomationCue() Soap error %d\n",
+        &sms_USCORE1Soap12::__ns1__TriggerCue, request, response,
+        &_ns1__TriggerCueResponse::TriggerCueResult);
 }
 
 int CWebServiceProxy::getProjectorMacros(CProjectorMacroInformation &macros)
@@ -84,7 +85,7 @@ int CWebServiceProxy::getProjectorMacros(CProjectorMacroInformation &macros)
     _ns1__GetProjectorMacros request;
     _ns1__GetProjectorMacrosResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetProjectorMacros, request, response,
-                                  &_ns1__GetProjectorMacrosResponse::GetProjectorMacrosResult);
+        &_ns1__GetProjectorMacrosResponse::GetProjectorMacrosResult);
     if (result == 0)
         addMacros(response.list, macros);
     return result;
@@ -94,8 +95,8 @@ int CWebServiceProxy::getAllProjectorMacros(CProjectorMacroInformation &macros)
 {
     _ns1__GetAllProjectorMacros request;
     _ns1__GetAllProjectorMacrosResponse response;
-    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetAllProjectorMacros, request, response,
-                                  &_ns1__GetAllProjectorMacrosResponse::GetAllProjectorMacrosResult);
+    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetAllProjectorMacros, request,
+        response, &_ns1__GetAllProjectorMacrosResponse::GetAllProjectorMacrosResult);
     if (result == 0)
         addMacros(response.list, macros);
     return result;
@@ -107,7 +108,7 @@ int CWebServiceProxy::activateProjectorMacro(QString name)
     request.macroName = toStdString(name);
     _ns1__ActivateProjectorMacroResponse response;
     return callServer(nullptr, &sms_USCORE1Soap12::__ns1__ActivateProjectorMacro, request, response,
-                      &_ns1__ActivateProjectorMacroResponse::ActivateProjectorMacroResult);
+        &_ns1__ActivateProjectorMacroResponse::ActivateProjectorMacroResult);
 }
 
 int CWebServiceProxy::getProjectorStatus(CProjectorStatus *status)
@@ -117,7 +118,7 @@ int CWebServiceProxy::getProjectorStatus(CProjectorStatus *status)
     _ns1__GetProjectorStatus request;
     _ns1__GetProjectorStatusResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetProjectorStatus, request, response,
-                                  &_ns1__GetProjectorStatusResponse::GetProjectorStatusResult);
+        &_ns1__GetProjectorStatusResponse::GetProjectorStatusResult);
     if (result == 0 && response.status)
         readProjectorStatus(*response.status, *status);
     return result;
@@ -129,7 +130,7 @@ int CWebServiceProxy::turnLamp(bool on)
     request.onElseOff = on;
     _ns1__TurnLampResponse response;
     return callServer(nullptr, &sms_USCORE1Soap12::__ns1__TurnLamp, request, response,
-                      &_ns1__TurnLampResponse::TurnLampResult);
+        &_ns1__TurnLampResponse::TurnLampResult);
 }
 
 int CWebServiceProxy::setDowser(bool closed)
@@ -138,13 +139,13 @@ int CWebServiceProxy::setDowser(bool closed)
     request.closedElseOpen = closed;
     _ns1__SetDowserResponse response;
     return callServer(nullptr, &sms_USCORE1Soap12::__ns1__SetDowser, request, response,
-                      &_ns1__SetDowserResponse::SetDowserResult);
+        &_ns1__SetDowserResponse::SetDowserResult);
 }
 
 int CWebServiceProxy::setProjectorInSleepMode()
 {
     return callSimple(nullptr, &sms_USCORE1Soap12::__ns1__SetProjectorInSleepMode,
-                      &_ns1__SetProjectorInSleepModeResponse::SetProjectorInSleepModeResult);
+        &_ns1__SetProjectorInSleepModeResponse::SetProjectorInSleepModeResult);
 }
 
 int CWebServiceProxy::getProjectorTestPatterns(QStringList &patterns)
@@ -152,12 +153,13 @@ int CWebServiceProxy::getProjectorTestPatterns(QStringList &patterns)
     _ns1__GetProjectorTestPatterns request;
     _ns1__GetProjectorTestPatternsResponse response;
     const int result = callServer("CWebServiceAdapter::getProjectorTestPatterns() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetProjectorTestPatterns, request, response,
-                                  &_ns1__GetProjectorTestPatternsResponse::GetProjectorTestPatternsResult);
+        &sms_USCORE1Soap12::__ns1__GetProjectorTestPatterns, request, response,
+        &_ns1__GetProjectorTestPatternsResponse::GetProjectorTestPatternsResult);
     if (result == 0)
         patterns.append(CSoapStringArray::toStringList(response.list));
     else if (m_lastSoapStatus == SOAP_OK)
-        CLogger::Debug(QString::asprintf("CWebServiceAdapter::getProjectorTestPatterns() sms error %d\n", result));
+        CLogger::Debug(
+            QString::asprintf("CWebServiceAdapter::getProjectorTestPatterns() sms error %d\n", result));
     return result;
 }
 
@@ -167,10 +169,11 @@ int CWebServiceProxy::activateProjectorTestPattern(QString name)
     request.testPatternName = toStdString(name);
     _ns1__ActivateProjectorTestPatternResponse response;
     const int result = callServer("CWebServiceAdapter::activateProjectorTestPattern Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__ActivateProjectorTestPattern, request, response,
-                                  &_ns1__ActivateProjectorTestPatternResponse::ActivateProjectorTestPatternResult);
+        &sms_USCORE1Soap12::__ns1__ActivateProjectorTestPattern, request, response,
+        &_ns1__ActivateProjectorTestPatternResponse::ActivateProjectorTestPatternResult);
     if (result != 0 && m_lastSoapStatus == SOAP_OK)
-        CLogger::Debug(QString::asprintf("CWebServiceAdapter::activateProjectorTestPattern sms error %d\n", result));
+        CLogger::Debug(
+            QString::asprintf("CWebServiceAdapter::activateProjectorTestPattern sms error %d\n", result));
     return result;
 }
 
@@ -181,8 +184,8 @@ int CWebServiceProxy::getProjectorLensInformation(CProjectorLensInformation *inf
     _ns1__GetProjectorLensInformation request;
     _ns1__GetProjectorLensInformationResponse response;
     const int result = callServer("CWebServiceAdapter::getProjectorLensInformation() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetProjectorLensInformation, request, response,
-                                  &_ns1__GetProjectorLensInformationResponse::GetProjectorLensInformationResult);
+        &sms_USCORE1Soap12::__ns1__GetProjectorLensInformation, request, response,
+        &_ns1__GetProjectorLensInformationResponse::GetProjectorLensInformationResult);
     if (result == 0) {
         information->setIdentifier(toQString(response.identifier));
         information->setDescription(toQString(response.description));
@@ -194,15 +197,16 @@ int CWebServiceProxy::controlProjectorLens(ProjectorLensOperation operation)
 {
     const int value = static_cast<int>(operation);
     if (value < ns1__ProjectorLensOperation__ShiftLeft || value > ns1__ProjectorLensOperation__FocusFar) {
-        CLogger::Debug(QStringLiteral("CWebServiceAdapter::controlProjectorLens unknown operation %1").arg(value));
+        CLogger::Debug(
+            QStringLiteral("CWebServiceAdapter::controlProjectorLens unknown operation %1").arg(value));
         return 1;
     }
     _ns1__ControlProjectorLens request;
     request.operation = static_cast<ns1__ProjectorLensOperation>(value);
     _ns1__ControlProjectorLensResponse response;
     return callServer("CWebServiceAdapter::controlProjectorLens Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__ControlProjectorLens, request, response,
-                      &_ns1__ControlProjectorLensResponse::ControlProjectorLensResult);
+        &sms_USCORE1Soap12::__ns1__ControlProjectorLens, request, response,
+        &_ns1__ControlProjectorLensResponse::ControlProjectorLensResult);
 }
 
 int CWebServiceProxy::getProjectorLightOutputMode(CProjectorLightOutputMode *mode)
@@ -212,8 +216,8 @@ int CWebServiceProxy::getProjectorLightOutputMode(CProjectorLightOutputMode *mod
     _ns1__GetProjectorLightOutputMode request;
     _ns1__GetProjectorLightOutputModeResponse response;
     const int result = callServer("CWebServiceAdapter::getProjectorLightOutputMode() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetProjectorLightOutputMode, request, response,
-                                  &_ns1__GetProjectorLightOutputModeResponse::GetProjectorLightOutputModeResult);
+        &sms_USCORE1Soap12::__ns1__GetProjectorLightOutputMode, request, response,
+        &_ns1__GetProjectorLightOutputModeResponse::GetProjectorLightOutputModeResult);
     if (result == 0 && response.lightOutputMode) {
         const ns1__ProjectorLightOutputMode &in = *response.lightOutputMode;
         mode->setIsCLOEnabled(in.IsCLOEnabled);
@@ -239,6 +243,6 @@ int CWebServiceProxy::setProjectorLightOutputMode(CProjectorLightOutputMode *mod
     request.lightOutputMode = &element;
     _ns1__SetProjectorLightOutputModeResponse response;
     return callServer("CWebServiceAdapter::setProjectorLightOutputMode Soap error %d\n",
-                      &sms_USCORE1Soap12::__ns1__SetProjectorLightOutputMode, request, response,
-                      &_ns1__SetProjectorLightOutputModeResponse::SetProjectorLightOutputModeResult);
+        &sms_USCORE1Soap12::__ns1__SetProjectorLightOutputMode, request, response,
+        &_ns1__SetProjectorLightOutputModeResponse::SetProjectorLightOutputModeResult);
 }

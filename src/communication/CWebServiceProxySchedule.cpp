@@ -12,7 +12,8 @@
 // back to every start it reads. A document that cannot be read gives 1 and
 // leaves the schedule as it was, so the caller never takes it for an empty
 // range that a later save would write over the server's shows.
-int CWebServiceProxy::getSchedule(quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset)
+int CWebServiceProxy::getSchedule(
+    quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset)
 {
     if (isMissingArgument(schedule, "getSchedule", "a schedule"))
         return 1;
@@ -21,19 +22,21 @@ int CWebServiceProxy::getSchedule(quint32 from, quint32 to, CScheduledShowsInfor
     request.endDate = static_cast<time_t>(CDataUtil::shiftByOffset(to, -static_cast<qint64>(offset)));
     _ns1__GetScheduleResponse response;
     int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSchedule, request, response,
-                            &_ns1__GetScheduleResponse::GetScheduleResult);
+        &_ns1__GetScheduleResponse::GetScheduleResult);
     if (result == 0) {
         CScheduleParser parser(schedule, offset);
         if (!parser.readXmlString(toQString(response.data))) {
-            CLogger::Debug(QStringLiteral("CWebServiceAdapter::getSchedule() unreadable schedule document (%1 bytes)")
-                               .arg(response.data.size()));
+            CLogger::Debug(
+                QStringLiteral("CWebServiceAdapter::getSchedule() unreadable schedule document (%1 bytes)")
+                    .arg(response.data.size()));
             result = 1;
         }
     }
     return result;
 }
 
-int CWebServiceProxy::updateSchedule(CScheduledShowsInformation *schedule, qint32 from, qint32 to, qint32 offset)
+int CWebServiceProxy::updateSchedule(
+    CScheduledShowsInformation *schedule, qint32 from, qint32 to, qint32 offset)
 {
     if (isMissingArgument(schedule, "updateSchedule", "a schedule"))
         return 1;
@@ -44,5 +47,5 @@ int CWebServiceProxy::updateSchedule(CScheduledShowsInformation *schedule, qint3
     request.data = toStdString(document);
     _ns1__UpdateScheduleResponse response;
     return callServer(nullptr, &sms_USCORE1Soap12::__ns1__UpdateSchedule, request, response,
-                      &_ns1__UpdateScheduleResponse::UpdateScheduleResult);
+        &_ns1__UpdateScheduleResponse::UpdateScheduleResult);
 }

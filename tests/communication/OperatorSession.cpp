@@ -6,7 +6,8 @@ OperatorSession::OperatorSession()
     if (!env.server.started())
         return;
     m_adapter = env.adapter();
-    m_ready = m_adapter->login(QStringLiteral("alice"), QString::fromStdString(SimTestServer::AlicePassword)) == 0;
+    m_ready = m_adapter->login(QStringLiteral("alice"), QString::fromStdString(SimTestServer::AlicePassword))
+        == 0;
 }
 
 std::vector<std::string> OperatorSession::requestBodies(const std::string &operation)

@@ -20,8 +20,7 @@ public:
     CWebServiceProxy &adapter() { return *m_adapter; }
     CSimulator &sim() { return env.sim; }
     // Runs the function on the simulator's state, under its lock.
-    template <typename Function>
-    decltype(auto) state(Function &&function)
+    template <typename Function> decltype(auto) state(Function &&function)
     {
         return env.sim.state().access(std::forward<Function>(function));
     }

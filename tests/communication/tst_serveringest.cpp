@@ -1,11 +1,11 @@
 #include "CAddIngestJobInformation.h"
-#include "CSimCannedBody.h"
 #include "CDateTime.h"
 #include "CExternalStorageInformation.h"
 #include "CIngestJobInformation.h"
 #include "CMainStatus.h"
 #include "CParsingOptions.h"
 #include "CParsingReport.h"
+#include "CSimCannedBody.h"
 #include "OperatorSession.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
@@ -30,7 +30,7 @@ bool scan(OperatorSession &session, const QString &url = UsbUrl)
     session.sim().clock().advance(CSimExternalStorage::ScanDurationMs);
     CParsingReport report;
     return session.adapter().getParsingReport(url, &report) == 0
-           && report.getParsingStatus() == ParsingState::Completed;
+        && report.getParsingStatus() == ParsingState::Completed;
 }
 
 CAddIngestJobInfo jobFor(const QString &itemId, ItemType type, const QString &title)
@@ -64,15 +64,9 @@ class TestServerIngest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        PendrelTest::startTestLog();
-    }
+    void initTestCase() { PendrelTest::startTestLog(); }
 
-    void cleanup()
-    {
-        CDateTime::setProjectorTimeZoneOffsetInSeconds(0);
-    }
+    void cleanup() { CDateTime::setProjectorTimeZoneOffsetInSeconds(0); }
 
     void storageListShowsTheStorageAndItsParse()
     {
@@ -106,9 +100,10 @@ private slots:
         options.setMaximumFolderDepth(3);
         options.setAreMxfFilesParsed(false);
         QCOMPARE(session.adapter().parseExternalStorage(UsbUrl, &options), 0);
-        QVERIFY(session.requestBodies("ParseExternalStorage").back().find(
-                    "<ns1:MaximumFolderDepth>3</ns1:MaximumFolderDepth>")
-                != std::string::npos);
+        QVERIFY(session.requestBodies("ParseExternalStorage")
+                    .back()
+                    .find("<ns1:MaximumFolderDepth>3</ns1:MaximumFolderDepth>")
+            != std::string::npos);
 
         CParsingReport running;
         QCOMPARE(session.adapter().getParsingReport(UsbUrl, &running), 0);
@@ -139,7 +134,7 @@ private slots:
         QCOMPARE(session.adapter().getParsingReport(UsbUrl, &report), 0);
         QCOMPARE(report.getParsingStatus(), ParsingState::Interrupted);
         QCOMPARE(session.adapter().parseExternalStorage(QStringLiteral("usb://nothing"), &options),
-                 int(SimResult::UnknownId));
+            int(SimResult::UnknownId));
     }
 
     // A server that leaves the options out of its report: the report keeps
@@ -211,7 +206,7 @@ private slots:
         request.addNewIngestJob(jobFor(Feature, ItemType::CPL, title));
         QCOMPARE(session.adapter().addIngestJobs(&request), 0);
         QVERIFY(session.requestBodies("AddIngestJobs").back().find(title.toUtf8().toStdString())
-                != std::string::npos);
+            != std::string::npos);
         const QVector<CIngestJobInfo> jobs = jobList(session);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs[0].getTitle(), title);
@@ -256,15 +251,17 @@ private slots:
         QCOMPARE(session.adapter().getIngestJobList(&jobs), 1);
         QCOMPARE(jobs.getIngestJobList()->size(), 1);
         QCOMPARE(jobs.getIngestJobList()->first().getId(), QStringLiteral("kept"));
-        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("CWebServiceAdapter::getIngestJobList() Soap error")));
+        QVERIFY(PendrelTest::readLogFiles().contains(
+            QStringLiteral("CWebServiceAdapter::getIngestJobList() Soap error")));
     }
 
     void nilJobsAreSkipped()
     {
         OperatorSession session;
         QVERIFY(session.ready());
-        session.sim().faults().add("GetIngestJobList", CSimFault::rawBody(CSimCannedBody::nilListItems(
-                                                               "GetIngestJobList", "list", "IngestJobStatus", 2)));
+        session.sim().faults().add("GetIngestJobList",
+            CSimFault::rawBody(
+                CSimCannedBody::nilListItems("GetIngestJobList", "list", "IngestJobStatus", 2)));
         int result = -1;
         QVERIFY(jobList(session, &result).isEmpty());
         QCOMPARE(result, 0);
@@ -305,13 +302,15 @@ private slots:
         jobs = jobList(session);
         QCOMPARE(jobs.size(), 2);
         for (const CIngestJobInfo &job : jobs)
-            QCOMPARE(job.getState(), job.getId() == featureId ? IngestJobState::Canceled : IngestJobState::Completed);
+            QCOMPARE(job.getState(),
+                job.getId() == featureId ? IngestJobState::Canceled : IngestJobState::Completed);
         QCOMPARE(session.adapter().abortIngestJobs({featureId}), int(SimResult::WrongState));
         QCOMPARE(session.adapter().switchToIngestJob(QStringLiteral("none")), int(SimResult::UnknownId));
 
         QCOMPARE(session.adapter().clearIngestJobHistory(), 0);
         QVERIFY(jobList(session).isEmpty());
-        QVERIFY(session.requestBodies("AbortIngestJobs").front().find(featureId.toStdString()) != std::string::npos);
+        QVERIFY(session.requestBodies("AbortIngestJobs").front().find(featureId.toStdString())
+            != std::string::npos);
     }
 
     // A completed job's item joins the server's content and moves the

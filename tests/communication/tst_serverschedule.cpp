@@ -13,7 +13,7 @@
 namespace {
 
 const qint64 Day = 1704067200; // 2024-01-01T00:00:00Z, the simulator's start
-const qint32 Offset = 3600;     // the projector one hour ahead of UTC
+const qint32 Offset = 3600; // the projector one hour ahead of UTC
 
 CScheduledShowInfo entry(const QString &title, quint32 start, quint32 duration)
 {
@@ -39,7 +39,8 @@ std::vector<std::pair<std::int64_t, std::string>> serverShows(OperatorSession &s
 {
     return session.state([](const CSimStateData &data) {
         std::vector<std::pair<std::int64_t, std::string>> shows;
-        for (const CSimScheduledShow &show : data.schedule.within(0, std::numeric_limits<std::int64_t>::max()))
+        for (const CSimScheduledShow &show :
+            data.schedule.within(0, std::numeric_limits<std::int64_t>::max()))
             shows.emplace_back(show.startSeconds, show.showTitle);
         return shows;
     });
@@ -60,8 +61,10 @@ private slots:
         CScheduledShowsInformation schedule;
         QCOMPARE(session.adapter().getSchedule(7200, 10800, &schedule, 3600), 0);
         const std::string body = session.requestBodies("GetSchedule").back();
-        QVERIFY2(body.find("<ns1:startDate>1970-01-01T01:00:00Z</ns1:startDate>") != std::string::npos, body.c_str());
-        QVERIFY2(body.find("<ns1:endDate>1970-01-01T02:00:00Z</ns1:endDate>") != std::string::npos, body.c_str());
+        QVERIFY2(body.find("<ns1:startDate>1970-01-01T01:00:00Z</ns1:startDate>") != std::string::npos,
+            body.c_str());
+        QVERIFY2(
+            body.find("<ns1:endDate>1970-01-01T02:00:00Z</ns1:endDate>") != std::string::npos, body.c_str());
     }
 
     void roundTripUnderTwoTimeZones_data()
@@ -95,8 +98,8 @@ private slots:
         schedule.addShowToSchedule(entry(QStringLiteral("Outside"), to + 1, 60));
         QCOMPARE(session.adapter().updateSchedule(&schedule, qint32(from), qint32(to), Offset), 0);
 
-        const std::vector<std::pair<std::int64_t, std::string>> expected = {
-            {from + 14 * 3600 - Offset, "Matinée"}, {from + 20 * 3600 - Offset, "Evening show"}};
+        const std::vector<std::pair<std::int64_t, std::string>> expected
+            = {{from + 14 * 3600 - Offset, "Matinée"}, {from + 20 * 3600 - Offset, "Evening show"}};
         QCOMPARE(serverShows(session), expected);
 
         CScheduledShowsInformation readBack;
@@ -126,8 +129,8 @@ private slots:
         CScheduledShowsInformation schedule;
         schedule.addShowToSchedule(entry(QStringLiteral("New"), quint32(Day + 4500), 60));
         QCOMPARE(session.adapter().updateSchedule(&schedule, qint32(Day + 4000), qint32(Day + 6000), 0), 0);
-        const std::vector<std::pair<std::int64_t, std::string>> expected = {
-            {Day + 1000, "Before"}, {Day + 4500, "New"}, {Day + 9000, "After"}};
+        const std::vector<std::pair<std::int64_t, std::string>> expected
+            = {{Day + 1000, "Before"}, {Day + 4500, "New"}, {Day + 9000, "After"}};
         QCOMPARE(serverShows(session), expected);
     }
 
@@ -147,16 +150,16 @@ private slots:
         QCOMPARE(session.adapter().getSchedule(from, to, &schedule, 0), 0);
         QCOMPARE(schedule.getAllShowsFromSchedule().size(), 2);
 
-        const std::string broken = CSimCannedBody::response(
-            "GetSchedule", CSimCannedBody::resultElement("GetSchedule", 0)
-                               + CSimCannedBody::element("data", "&lt;SmsSchedule&gt;&lt;ScheduledShows&gt;"));
+        const std::string broken = CSimCannedBody::response("GetSchedule",
+            CSimCannedBody::resultElement("GetSchedule", 0)
+                + CSimCannedBody::element("data", "&lt;SmsSchedule&gt;&lt;ScheduledShows&gt;"));
         session.sim().faults().add("GetSchedule", CSimFault::rawBody(broken));
         QCOMPARE(session.adapter().getSchedule(from, to, &schedule, 0), 1);
         QCOMPARE(schedule.getAllShowsFromSchedule().size(), 2);
 
         QCOMPARE(session.adapter().updateSchedule(&schedule, qint32(from), qint32(to), 0), 0);
-        const std::vector<std::pair<std::int64_t, std::string>> expected = {{Day + 3600, "First"},
-                                                                            {Day + 7200, "Second"}};
+        const std::vector<std::pair<std::int64_t, std::string>> expected
+            = {{Day + 3600, "First"}, {Day + 7200, "Second"}};
         QCOMPARE(serverShows(session), expected);
     }
 
@@ -167,11 +170,12 @@ private slots:
         OperatorSession session;
         QVERIFY(session.ready());
         CScheduledShowsInformation schedule;
-        session.sim().faults().add("GetSchedule", CSimFault::result(CSimResultCodes::value(SimResult::WrongState)));
+        session.sim().faults().add(
+            "GetSchedule", CSimFault::result(CSimResultCodes::value(SimResult::WrongState)));
         QCOMPARE(session.adapter().getSchedule(0, 100, &schedule, 0), int(SimResult::WrongState));
-        const std::string foreign = CSimCannedBody::response(
-            "GetSchedule", CSimCannedBody::resultElement("GetSchedule", 0)
-                               + CSimCannedBody::element("data", "&lt;ShowPlaylist/&gt;"));
+        const std::string foreign = CSimCannedBody::response("GetSchedule",
+            CSimCannedBody::resultElement("GetSchedule", 0)
+                + CSimCannedBody::element("data", "&lt;ShowPlaylist/&gt;"));
         session.sim().faults().add("GetSchedule", CSimFault::rawBody(foreign));
         QCOMPARE(session.adapter().getSchedule(0, 100, &schedule, 0), 1);
         QVERIFY(schedule.getAllShowsFromSchedule().isEmpty());
