@@ -1,5 +1,7 @@
 #include "CSimulator.h"
 
+#include "CSimContentHandlers.h"
+#include "CSimContentManagementHandlers.h"
 #include "CSimIngestHandlers.h"
 #include "CSimInputHandlers.h"
 #include "CSimPlayerHandlers.h"
@@ -17,6 +19,8 @@ CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_ser
     CSimVersionHandlers::registerIn(m_handlers);
     CSimStatusHandlers::registerIn(m_handlers);
     CSimPlayerHandlers::registerIn(m_handlers);
+    CSimContentHandlers::registerIn(m_handlers);
+    CSimContentManagementHandlers::registerIn(m_handlers);
     CSimIngestHandlers::registerIn(m_handlers);
     CSimProjectorHandlers::registerIn(m_handlers);
     CSimScheduleHandlers::registerIn(m_handlers);

@@ -46,6 +46,7 @@ public:
 
     // Adds the item, or replaces the one with the same id.
     void addPlayable(const CSimPlayable &item) { m_playables[item.id] = item; }
+    void removePlayable(const std::string &id) { m_playables.erase(id); }
     const CSimPlayable *findPlayable(const std::string &id) const;
 
     // Moves the timed states and the position up to nowMs.

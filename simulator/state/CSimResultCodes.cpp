@@ -17,6 +17,10 @@ const std::vector<CSimResultCodes::Entry> &CSimResultCodes::table()
         {SimResult::InvalidArgument, "InvalidArgument", "ERROR", "A request field has a value that is not accepted."},
         {SimResult::NotImplemented, "NotImplemented", "ERROR", "The simulator does not implement this operation."},
         {SimResult::KeyMissing, "KeyMissing", "ERROR", "The selection is encrypted and no key is valid for it now."},
+        {SimResult::UsedByShow, "UsedByShow", "WARNING", "A show plays the item: it cannot be removed."},
+        {SimResult::SelectedInPlayer, "SelectedInPlayer", "WARNING",
+         "The item is selected in the player: it cannot be removed."},
+        {SimResult::BeingIngested, "BeingIngested", "WARNING", "The item is being ingested: it cannot be removed."},
     };
     return entries;
 }

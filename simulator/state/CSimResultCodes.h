@@ -19,6 +19,9 @@ enum class SimResult : unsigned int {
     InvalidArgument = 107,
     NotImplemented = 108,
     KeyMissing = 109,
+    UsedByShow = 110,
+    SelectedInPlayer = 111,
+    BeingIngested = 112,
 };
 
 class CSimResultCodes

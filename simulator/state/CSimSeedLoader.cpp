@@ -1,5 +1,6 @@
 #include "CSimSeedLoader.h"
 
+#include "CSimContentSeedReader.h"
 #include "CSimState.h"
 #include "soapH.h"
 
@@ -20,6 +21,7 @@ struct Seed
     std::optional<std::string> versionDetails;
     std::optional<CSimProductInformation> product;
     std::vector<CSimUser> users;
+    std::optional<CSimContentStore> content;
 };
 
 class SeedReader
@@ -29,8 +31,10 @@ public:
 
     bool read(const QJsonObject &root, Seed &seed)
     {
-        return onlyKeys(root, {"apiVersion", "versionDetails", "productInformation", "users"}, "the seed")
-               && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed);
+        return onlyKeys(root, {"apiVersion", "versionDetails", "productInformation", "users", "content"}, "the seed")
+               && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
+               && (!root.contains("content")
+                   || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error));
     }
 
 private:
@@ -195,6 +199,10 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
             data.product = *seed.product;
         for (const CSimUser &user : seed.users)
             data.users.add(user);
+        if (seed.content) {
+            data.content = *seed.content;
+            data.content.publishTo(data.player);
+        }
     });
     return true;
 }

@@ -8,7 +8,8 @@ class CSimState;
 // Reads a seed file (JSON) into the simulator's state:
 //   { "apiVersion": "1.2", "versionDetails": "...",
 //     "productInformation": { "productName": "...", "model": "...", ... },
-//     "users": [ { "name": "...", "password": "...", "role": "Projection" } ] }
+//     "users": [ { "name": "...", "password": "...", "role": "Projection" } ],
+//     "content": { ... } }   (CSimContentSeedReader)
 // Every key is optional; unknown keys are errors. The monitoring account may
 // appear only without a password: its password never comes from a seed.
 // The whole file is checked first: on any error the state is left unchanged.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSimApiVersion.h"
+#include "CSimContentStore.h"
 #include "CSimAutomation.h"
 #include "CSimExternalStorages.h"
 #include "CSimIngestQueue.h"
@@ -27,6 +28,7 @@ struct CSimStateData
     std::string versionDetails;
     CSimMainStatus mainStatus;
     CSimPlayer player;
+    CSimContentStore content;
     CSimExternalStorages externalStorages;
     CSimIngestQueue ingest;
     CSimProjector projector;

@@ -21,8 +21,7 @@
 namespace {
 // The command's own copy of a record handed in by pointer; an empty record
 // for a null pointer (whose command then has no server interface).
-template <typename Record>
-Record copyOf(const Record *record)
+template <typename Record> Record copyOf(const Record *record)
 {
     return record ? *record : Record();
 }
@@ -31,7 +30,8 @@ Record copyOf(const Record *record)
 ISmsCommunicationInterface *CCommandBuilder::serverFor(const void *record)
 {
     if (!record) {
-        CLogger::Warning(QStringLiteral("CCommandBuilder: a request came without its record; reported as failed"));
+        CLogger::Warning(
+            QStringLiteral("CCommandBuilder: a request came without its record; reported as failed"));
         return nullptr;
     }
     return server();

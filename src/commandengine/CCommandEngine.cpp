@@ -2,8 +2,7 @@
 
 CCommandEngine::CCommandEngine(ISmsCommunicationInterface *smsComHandle)
     : CCommandEngineCore(smsComHandle)
-{
-}
+{ }
 
 CCommandEngine::~CCommandEngine()
 {

@@ -3,17 +3,16 @@
 #include "ICommandInterface.h"
 #include "ISmsCommunicationInterface.h"
 
-CCommandEngineCore::CCommandEngineCore(ISmsCommunicationInterface* smsComHandle)
+CCommandEngineCore::CCommandEngineCore(ISmsCommunicationInterface *smsComHandle)
     : m_smsComHandle(smsComHandle)
-{
-}
+{ }
 
 CCommandEngineCore::~CCommandEngineCore()
 {
     quitThread();
 }
 
-void CCommandEngineCore::addCommand(ICommandInterface* command)
+void CCommandEngineCore::addCommand(ICommandInterface *command)
 {
     QMutexLocker locker(&m_queueMutex);
     m_commandQueue.enqueue(command);
@@ -23,7 +22,7 @@ void CCommandEngineCore::addCommand(ICommandInterface* command)
 void CCommandEngineCore::run()
 {
     while (getThreadRunnable()) {
-        QQueue<ICommandInterface*> batch;
+        QQueue<ICommandInterface *> batch;
         {
             QMutexLocker locker(&m_queueMutex);
             // The flag is read under the queue mutex: a stop clears it before
@@ -38,13 +37,13 @@ void CCommandEngineCore::run()
     }
 }
 
-void CCommandEngineCore::executeCommands(QQueue<ICommandInterface*>& batch)
+void CCommandEngineCore::executeCommands(QQueue<ICommandInterface *> &batch)
 {
     while (!batch.isEmpty()) {
         if (m_autoConnect.load() && m_smsComHandle) {
             m_smsComHandle->autoConnect();
         }
-        ICommandInterface* command = batch.dequeue();
+        ICommandInterface *command = batch.dequeue();
         command->execute();
         delete command;
     }
@@ -66,7 +65,7 @@ void CCommandEngineCore::quitThread()
 
 void CCommandEngineCore::cleanUp()
 {
-    QQueue<ICommandInterface*> dropped;
+    QQueue<ICommandInterface *> dropped;
     {
         QMutexLocker locker(&m_queueMutex);
         dropped.swap(m_commandQueue);

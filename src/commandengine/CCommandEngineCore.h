@@ -20,12 +20,12 @@ class ISmsCommunicationInterface;
 class CCommandEngineCore : public QThread
 {
 public:
-    explicit CCommandEngineCore(ISmsCommunicationInterface* smsComHandle);
+    explicit CCommandEngineCore(ISmsCommunicationInterface *smsComHandle);
     ~CCommandEngineCore() override;
 
     // Takes ownership of the command and queues it; callable from any thread,
     // never waits for the command to run.
-    void addCommand(ICommandInterface* command);
+    void addCommand(ICommandInterface *command);
 
     // Stops the worker and joins it (the batch in progress finishes), then
     // deletes the commands still queued without running them.
@@ -39,17 +39,17 @@ public:
 
 protected:
     void run() override;
-    void executeCommands(QQueue<ICommandInterface*>& batch);
+    void executeCommands(QQueue<ICommandInterface *> &batch);
     void wakeThread();
     void cleanUp();
 
-    ISmsCommunicationInterface* const m_smsComHandle;
+    ISmsCommunicationInterface *const m_smsComHandle;
 
 private:
     QMutex m_threadMutex;
     QWaitCondition m_waitCondition;
     QMutex m_queueMutex;
-    QQueue<ICommandInterface*> m_commandQueue;
-    std::atomic<bool> m_autoConnect{false};
+    QQueue<ICommandInterface *> m_commandQueue;
+    std::atomic<bool> m_autoConnect {false};
     bool m_threadRunnable = false;
 };

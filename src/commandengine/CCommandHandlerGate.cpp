@@ -7,7 +7,8 @@
 namespace {
 void warnDropped()
 {
-    CLogger::Warning(QStringLiteral("CCommandHandlerGate: the command engine is not running; request dropped"));
+    CLogger::Warning(
+        QStringLiteral("CCommandHandlerGate: the command engine is not running; request dropped"));
 }
 } // namespace
 

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "ISmsCommunicationInterface.h"
+#include "TimeWindow.h"
 #include "soapStub.h"
 
+#include <QList>
 #include <QString>
 
 #include <string>
 
+class CCplInfo;
+class CKdmInfo;
+class CShowInfo;
 class sms_USCORE1Soap12;
 
 // The media server's interface over the SOAP bindings: one HTTPS connection,
@@ -98,8 +103,7 @@ public:
     int changePosition(quint32 positionInMilliseconds) override;
     int changeMode(PlayerMode mode) override;
 
-    // Content reads (CWebServiceProxyContent.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // Content reads and show uploads (CWebServiceProxyContent.cpp).
     int getShowList(CShowInformation *shows) override;
     int addShow(CShowDetailedInformation *show) override;
     int addShow(QString showPlaylist) override;
@@ -111,8 +115,7 @@ public:
     int getSelectedShow(QString &showPlaylist) override;
     int getSpecialClipList(CSpecialClipInformation &clips) override;
 
-    // Content management (CWebServiceProxyContentManagement.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // Content management (CWebServiceProxyContentManagement.cpp).
     int getKdmList(CKdmInformation *kdms) override;
     int deleteShow(QString id, bool removeFromSchedule) override;
     int getDeleteShowErrors(QString id, QVector<unsigned int> &errors) override;
@@ -233,6 +236,28 @@ public:
     // Input clips, all thirteen fields one to one (CWebServiceProxyInputClip.cpp).
     static CInputClip toInputClip(const ns1__InputClipInformation &clip);
     static ns1__InputClipInformation fromInputClip(const CInputClip &clip);
+
+    // Content record conversions (CWebServiceProxyContentRecords.cpp), shared
+    // by the content, ingest and player reads. Dates and window bounds are
+    // shifted by the projector offset in 64 bits and saturate in 32-bit record
+    // fields; texts are UTF-8; nil list items are skipped (a debug line each).
+    enum class CertificateKinds {
+        KnownOnly,  // "immersive_sound_renderer" stays, any other kind becomes "zolt_id"
+        AsReceived, // the kind text as the server sent it
+    };
+    static CCplInfo setCplInfo(const ns1__CplInformation &cpl);
+    static CKdmInfo setKdmInfo(const ns1__KdmInformation &kdm);
+    static CShowInfo setShowInfo(const ns1__ShowInformation &show);
+    static QList<TimeWindow> createTimeWindowList(const ns1__ArrayOfTimeWindowInformation &windows,
+                                                  CertificateKinds kinds = CertificateKinds::KnownOnly);
+    // The first of Feature, Trailer, Transitional, Advertisement, Teaser, PSA,
+    // Policy, Rating, Short, Test, Break contained in the text, ignoring case,
+    // spelled as listed; "Black" when none is.
+    static QString interpretContentKind(const QString &kind);
+
+    // The generated proxy of the current connection (null when there is
+    // none), for measurements that compare the adapter with a bare call.
+    sms_USCORE1Soap12 *soapProxy() const { return m_soapProxy; }
 
 private:
     // One request through the proxy's forwarder (CWebServiceProxyCall.h):

@@ -31,6 +31,9 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
         status = SOAP_NO_DATA;
     m_lastSoapStatus = status;
     if (status != SOAP_OK) {
+        // Whatever the peer still sends belongs to the failed answer: the
+        // next request opens a new connection.
+        soap_force_closesock(m_soapProxy->soap);
         if (failureText)
             CLogger::Debug(QString::asprintf(failureText, status));
         return 1;

@@ -17,36 +17,6 @@ int notAvailable(const char *operation)
 
 #define PENDING_OPERATION(name) { return notAvailable(#name); }
 
-// Content reads
-int CWebServiceProxy::getShowList(CShowInformation *) PENDING_OPERATION(getShowList)
-int CWebServiceProxy::addShow(CShowDetailedInformation *) PENDING_OPERATION(addShow)
-int CWebServiceProxy::addShow(QString) PENDING_OPERATION(addShow)
-int CWebServiceProxy::getCplList(CCplInformation *) PENDING_OPERATION(getCplList)
-int CWebServiceProxy::getCpl(QString, QString &) PENDING_OPERATION(getCpl)
-int CWebServiceProxy::getShow(QString, CShowDetailedInformation *) PENDING_OPERATION(getShow)
-int CWebServiceProxy::getShow(QString, QString &) PENDING_OPERATION(getShow)
-int CWebServiceProxy::getSelectedShow(CShowDetailedInformation *) PENDING_OPERATION(getSelectedShow)
-int CWebServiceProxy::getSelectedShow(QString &) PENDING_OPERATION(getSelectedShow)
-int CWebServiceProxy::getSpecialClipList(CSpecialClipInformation &) PENDING_OPERATION(getSpecialClipList)
-
-// Content management
-int CWebServiceProxy::getKdmList(CKdmInformation *) PENDING_OPERATION(getKdmList)
-int CWebServiceProxy::deleteShow(QString, bool) PENDING_OPERATION(deleteShow)
-int CWebServiceProxy::getDeleteShowErrors(QString, QVector<unsigned int> &) PENDING_OPERATION(getDeleteShowErrors)
-int CWebServiceProxy::deleteShowList(QStringList, bool) PENDING_OPERATION(deleteShowList)
-int CWebServiceProxy::deleteCpl(QString, bool) PENDING_OPERATION(deleteCpl)
-int CWebServiceProxy::getDeleteCplErrors(QString, QVector<unsigned int> &) PENDING_OPERATION(getDeleteCplErrors)
-int CWebServiceProxy::deleteCplList(QStringList) PENDING_OPERATION(deleteCplList)
-int CWebServiceProxy::startCplCheck(QString, QVector<QString> *) PENDING_OPERATION(startCplCheck)
-int CWebServiceProxy::cancelCplCheck(QString) PENDING_OPERATION(cancelCplCheck)
-int CWebServiceProxy::deleteKdm(QString) PENDING_OPERATION(deleteKdm)
-int CWebServiceProxy::deleteKdmList(QStringList) PENDING_OPERATION(deleteKdmList)
-int CWebServiceProxy::getDeleteKdmErrors(QString, QVector<unsigned int> &) PENDING_OPERATION(getDeleteKdmErrors)
-int CWebServiceProxy::addKdm(QString) PENDING_OPERATION(addKdm)
-int CWebServiceProxy::deleteKdmByCplId(QString) PENDING_OPERATION(deleteKdmByCplId)
-int CWebServiceProxy::getCplCheckOptions(QVector<QString> &) PENDING_OPERATION(getCplCheckOptions)
-int CWebServiceProxy::getCplCheckStatus(CCplCheckStatus *) PENDING_OPERATION(getCplCheckStatus)
-
 // Ingest and external storage
 int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInformation *) PENDING_OPERATION(getExternalStorageParsingStatus)
 int CWebServiceProxy::getParsedShowListPage(QString, unsigned int, unsigned int, CShowInformation *) PENDING_OPERATION(getParsedShowListPage)

@@ -1,31 +1,11 @@
 // The server's player: its status, selection, transport, position, mode and
 // recovery.
 
-#include "CDateTime.h"
 #include "CPlayerRecoveryInformation.h"
 #include "CPlayerStatus.h"
 #include "CWebServiceProxyCall.h"
 
 namespace {
-
-// A time-window bound shifted by the projector offset, in 32-bit arithmetic.
-qint32 shifted(time_t seconds, qint64 offset)
-{
-    return static_cast<qint32>(static_cast<quint32>(seconds) + static_cast<quint32>(offset));
-}
-
-TimeWindow toTimeWindow(const ns1__TimeWindowInformation &in, qint64 offset)
-{
-    TimeWindow window;
-    window.notValidBefore = shifted(in.NotValidBefore, offset);
-    window.notValidAfter = shifted(in.NotValidAfter, offset);
-    window.cKdmMaximumPlaybackCount = in.CKdmMaximumPlaybackCount;
-    window.cKdmRemainingPlaybackCount = in.CKdmRemainingPlaybackCount;
-    window.cKdmFreePlayStartingFrameIndex = in.CKdmFreePlayStartingFrameIndex;
-    window.cKdmFreePlayStartingPositionInMilliseconds = in.CKdmFreePlayStartingPositionInMilliseconds;
-    window.matchingCertificateKind = CWebServiceProxy::toQString(in.MatchingCertificateKind);
-    return window;
-}
 
 void readPlayerStatus(const ns1__PlayerStatus &in, const QString &apiVersion, CPlayerStatus &out)
 {
@@ -48,11 +28,10 @@ void readPlayerStatus(const ns1__PlayerStatus &in, const QString &apiVersion, CP
     out.setSelectionIntegrityState(P::interpretInregrityState(in.SelectionIntegrity));
     out.setSelectionHasEncryptedClips(in.SelectionHasEncryptedClips);
     if (in.SelectionTimeWindows) {
-        const qint64 offset = CDateTime::getProjectorTimeZoneOffsetInSeconds();
-        for (const ns1__TimeWindowInformation *window : in.SelectionTimeWindows->TimeWindowInformation) {
-            if (window)
-                out.addTimeWindow(toTimeWindow(*window, offset));
-        }
+        // The player shows the key kinds as the server names them.
+        for (const TimeWindow &window :
+             P::createTimeWindowList(*in.SelectionTimeWindows, P::CertificateKinds::AsReceived))
+            out.addTimeWindow(window);
     }
     out.setIsConfiguredAsAMaster(in.IsConfiguredAsAMaster);
     out.setIsConfiguredAsASlave(in.IsConfiguredAsASlave);

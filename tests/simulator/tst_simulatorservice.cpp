@@ -226,11 +226,12 @@ private slots:
         SimTestClient client(server.port());
         QCOMPARE(client.login("alice", SimTestServer::AlicePassword).result, 0u);
 
-        _ns1__GetCplList request;
-        _ns1__GetCplListResponse response;
-        QCOMPARE(client.call(&soap_call___ns1__GetCplList, request, response), SOAP_OK);
-        QCOMPARE(response.GetCplListResult, CSimResultCodes::value(SimResult::NotImplemented));
-        QVERIFY(!response.list);
+        // No area answers the id-only composition list.
+        _ns1__GetCplIdList request;
+        _ns1__GetCplIdListResponse response;
+        QCOMPARE(client.call(&soap_call___ns1__GetCplIdList, request, response), SOAP_OK);
+        QCOMPARE(response.GetCplIdListResult, CSimResultCodes::value(SimResult::NotImplemented));
+        QVERIFY(!response.idList);
     }
 
     void everyDeclaredOperationHasAServerFunction()

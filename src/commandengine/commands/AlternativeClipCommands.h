@@ -11,23 +11,21 @@
 
 class CCommandGetInputClipList
     : public TQueryCommand<&Server::getInputClipList, &IAlternativeClipNotifierInterface::notifyInputClipList,
-                           CInputClipInformation>
+          CInputClipInformation>
 {
     using TCommand::TCommand;
 };
 
 // Keeps its own copy of the clip.
-class CCommandAddInputClip
-    : public TRequestCommand<&Server::addInputClip, &IAlternativeClipNotifierInterface::notifyAddInputClip,
-                             CInputClip>
+class CCommandAddInputClip : public TRequestCommand<&Server::addInputClip,
+                                 &IAlternativeClipNotifierInterface::notifyAddInputClip, CInputClip>
 {
     using TCommand::TCommand;
 };
 
 // Reports the title back, so that observers can drop that clip.
-class CCommandDeleteInputClip
-    : public TEchoCommand<&Server::deleteInputClip, &IAlternativeClipNotifierInterface::notifyDeleteInputClip,
-                          QString>
+class CCommandDeleteInputClip : public TEchoCommand<&Server::deleteInputClip,
+                                    &IAlternativeClipNotifierInterface::notifyDeleteInputClip, QString>
 {
     using TCommand::TCommand;
 };
@@ -35,16 +33,16 @@ class CCommandDeleteInputClip
 // Keeps its own copy of the detection source.
 class CCommandStartLiveIpStreamingDetection
     : public TRequestCommand<&Server::startLiveIpStreamingDetection,
-                             &IAlternativeClipNotifierInterface::notifyStartLiveIpStreamingDetection,
-                             CLiveIpStreamingDetectionSource>
+          &IAlternativeClipNotifierInterface::notifyStartLiveIpStreamingDetection,
+          CLiveIpStreamingDetectionSource>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetLiveIpStreamingDetectionStatus
     : public TQueryCommand<&Server::getLiveIpStreamingDetectionStatus,
-                           &IAlternativeClipNotifierInterface::notifyGetLiveIpStreamingDetectionStatus,
-                           CLiveIpStreamingDetectionStatus>
+          &IAlternativeClipNotifierInterface::notifyGetLiveIpStreamingDetectionStatus,
+          CLiveIpStreamingDetectionStatus>
 {
     using TCommand::TCommand;
 };

@@ -6,9 +6,8 @@
 
 // Logging in and out, and the server's user list.
 
-class CCommandGetUserList
-    : public TQueryCommand<&Server::getUserList, &IAuthenticationNotifierInterface::notifyUserList,
-                           CUserInformation>
+class CCommandGetUserList : public TQueryCommand<&Server::getUserList,
+                                &IAuthenticationNotifierInterface::notifyUserList, CUserInformation>
 {
     using TCommand::TCommand;
 };
@@ -20,7 +19,8 @@ class CCommandLogin
     using TCommand::TCommand;
 };
 
-class CCommandLogout : public TRequestCommand<&Server::logout, &IAuthenticationNotifierInterface::notifyLogout>
+class CCommandLogout
+    : public TRequestCommand<&Server::logout, &IAuthenticationNotifierInterface::notifyLogout>
 {
     using TCommand::TCommand;
 };

@@ -15,29 +15,28 @@ class CCommandGetCueList
 
 class CCommandGetProjectorMacros
     : public TQueryCommand<&Server::getProjectorMacros, &IAutomationNotifierInterface::notifyProjectorMacros,
-                           CProjectorMacroInformation>
+          CProjectorMacroInformation>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetAllProjectorMacros
     : public TQueryCommand<&Server::getAllProjectorMacros,
-                           &IAutomationNotifierInterface::notifyAllProjectorMacros, CProjectorMacroInformation>
+          &IAutomationNotifierInterface::notifyAllProjectorMacros, CProjectorMacroInformation>
 {
     using TCommand::TCommand;
 };
 
 class CCommandActivateProjectorMacro
     : public TRequestCommand<&Server::activateProjectorMacro,
-                             &IAutomationNotifierInterface::notifyActivateProjectorMacro, QString>
+          &IAutomationNotifierInterface::notifyActivateProjectorMacro, QString>
 {
     using TCommand::TCommand;
 };
 
 // Reports the cue id back with the result code.
-class CCommandTriggerCue
-    : public TEchoCommand<&Server::triggerAutomationCue, &IAutomationNotifierInterface::notifyTriggerAutomation,
-                          QString>
+class CCommandTriggerCue : public TEchoCommand<&Server::triggerAutomationCue,
+                               &IAutomationNotifierInterface::notifyTriggerAutomation, QString>
 {
     using TCommand::TCommand;
 };

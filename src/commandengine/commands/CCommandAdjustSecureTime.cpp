@@ -4,12 +4,11 @@
 
 #include <limits>
 
-CCommandAdjustSecureTime::CCommandAdjustSecureTime(ISettingsNotifierInterface *notifier, Server *smsComHandle,
-                                                   quint64 adjustmentInSeconds)
+CCommandAdjustSecureTime::CCommandAdjustSecureTime(
+    ISettingsNotifierInterface *notifier, Server *smsComHandle, quint64 adjustmentInSeconds)
     : TNotifierCommand(notifier, smsComHandle)
     , m_adjustmentInSeconds(adjustmentInSeconds)
-{
-}
+{ }
 
 bool CCommandAdjustSecureTime::fitsInAdjustment(quint64 adjustmentInSeconds)
 {

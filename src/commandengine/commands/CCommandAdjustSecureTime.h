@@ -10,8 +10,8 @@
 class CCommandAdjustSecureTime : public TNotifierCommand<ISettingsNotifierInterface>
 {
 public:
-    CCommandAdjustSecureTime(ISettingsNotifierInterface *notifier, Server *smsComHandle,
-                             quint64 adjustmentInSeconds);
+    CCommandAdjustSecureTime(
+        ISettingsNotifierInterface *notifier, Server *smsComHandle, quint64 adjustmentInSeconds);
 
     int execute() override;
 

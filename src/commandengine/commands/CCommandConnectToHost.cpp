@@ -1,20 +1,18 @@
 #include "CCommandConnectToHost.h"
 
-CCommandConnectToHost::CCommandConnectToHost(IConnectionNotifierInterface *notifier, Server *smsComHandle,
-                                             const QString &host, int port)
+CCommandConnectToHost::CCommandConnectToHost(
+    IConnectionNotifierInterface *notifier, Server *smsComHandle, const QString &host, int port)
     : TNotifierCommand(notifier, smsComHandle)
     , m_host(host)
     , m_port(port)
-{
-}
+{ }
 
-CCommandConnectToHost::CCommandConnectToHost(IConnectionNotifierInterface *notifier, Server *smsComHandle,
-                                             const QString &url)
+CCommandConnectToHost::CCommandConnectToHost(
+    IConnectionNotifierInterface *notifier, Server *smsComHandle, const QString &url)
     : TNotifierCommand(notifier, smsComHandle)
     , m_port(0)
     , m_url(url)
-{
-}
+{ }
 
 int CCommandConnectToHost::execute()
 {

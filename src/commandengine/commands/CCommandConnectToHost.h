@@ -10,8 +10,8 @@
 class CCommandConnectToHost : public TNotifierCommand<IConnectionNotifierInterface>
 {
 public:
-    CCommandConnectToHost(IConnectionNotifierInterface *notifier, Server *smsComHandle, const QString &host,
-                          int port);
+    CCommandConnectToHost(
+        IConnectionNotifierInterface *notifier, Server *smsComHandle, const QString &host, int port);
     CCommandConnectToHost(IConnectionNotifierInterface *notifier, Server *smsComHandle, const QString &url);
 
     int execute() override;

@@ -1,11 +1,10 @@
 #include "CCommandDeleteKdm.h"
 
-CCommandDeleteKdm::CCommandDeleteKdm(IKdmNotifierInterface *notifier, Server *smsComHandle,
-                                     const QStringList &ids)
+CCommandDeleteKdm::CCommandDeleteKdm(
+    IKdmNotifierInterface *notifier, Server *smsComHandle, const QStringList &ids)
     : TNotifierCommand(notifier, smsComHandle)
     , m_ids(ids)
-{
-}
+{ }
 
 int CCommandDeleteKdm::execute()
 {

@@ -3,8 +3,7 @@
 CCommandGetCpl::CCommandGetCpl(ICplNotifierInterface *notifier, Server *smsComHandle, const QString &id)
     : TNotifierCommand(notifier, smsComHandle)
     , m_id(id)
-{
-}
+{ }
 
 int CCommandGetCpl::execute()
 {

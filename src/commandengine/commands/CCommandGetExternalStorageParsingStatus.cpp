@@ -8,8 +8,7 @@ CCommandGetExternalStorageParsingStatus::CCommandGetExternalStorageParsingStatus
     IIngestJobNotifierInterface *notifier, Server *smsComHandle, const QString &url)
     : TNotifierCommand(notifier, smsComHandle)
     , m_url(url)
-{
-}
+{ }
 
 int CCommandGetExternalStorageParsingStatus::execute()
 {

@@ -9,8 +9,8 @@
 class CCommandGetExternalStorageParsingStatus : public TNotifierCommand<IIngestJobNotifierInterface>
 {
 public:
-    CCommandGetExternalStorageParsingStatus(IIngestJobNotifierInterface *notifier, Server *smsComHandle,
-                                            const QString &url);
+    CCommandGetExternalStorageParsingStatus(
+        IIngestJobNotifierInterface *notifier, Server *smsComHandle, const QString &url);
 
     int execute() override;
 

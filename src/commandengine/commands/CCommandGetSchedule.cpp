@@ -7,14 +7,13 @@ namespace {
 const quint32 secondsPerDay = 86400;
 }
 
-CCommandGetSchedule::CCommandGetSchedule(ISchedulerNotifierInterface *notifier, Server *smsComHandle,
-                                         quint32 from, quint32 to, qint32 offset)
+CCommandGetSchedule::CCommandGetSchedule(
+    ISchedulerNotifierInterface *notifier, Server *smsComHandle, quint32 from, quint32 to, qint32 offset)
     : TNotifierCommand(notifier, smsComHandle)
     , m_from(from)
     , m_to(to)
     , m_offset(offset)
-{
-}
+{ }
 
 int CCommandGetSchedule::execute()
 {

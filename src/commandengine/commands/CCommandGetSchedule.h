@@ -9,8 +9,8 @@
 class CCommandGetSchedule : public TNotifierCommand<ISchedulerNotifierInterface>
 {
 public:
-    CCommandGetSchedule(ISchedulerNotifierInterface *notifier, Server *smsComHandle, quint32 from, quint32 to,
-                        qint32 offset);
+    CCommandGetSchedule(
+        ISchedulerNotifierInterface *notifier, Server *smsComHandle, quint32 from, quint32 to, qint32 offset);
 
     int execute() override;
 

@@ -27,8 +27,7 @@ class CCommandDeleteCpl
 // Keeps the id and the check-option list, which the engine always leaves
 // null: no check options are sent.
 class CCommandStartCplCheck : public TEchoCommand<&Server::startCplCheck,
-                                                  &ICplNotifierInterface::notifyStartCplCheck, QString,
-                                                  QVector<QString> *>
+                                  &ICplNotifierInterface::notifyStartCplCheck, QString, QVector<QString> *>
 {
     using TCommand::TCommand;
 };
@@ -45,23 +44,20 @@ class CCommandGetCplDelError
     using TDeleteErrorsCommand::TDeleteErrorsCommand;
 };
 
-class CCommandGetSpecialClipList
-    : public TQueryCommand<&Server::getSpecialClipList, &ICplNotifierInterface::notifySpecialClipList,
-                           CSpecialClipInformation>
+class CCommandGetSpecialClipList : public TQueryCommand<&Server::getSpecialClipList,
+                                       &ICplNotifierInterface::notifySpecialClipList, CSpecialClipInformation>
 {
     using TCommand::TCommand;
 };
 
-class CCommandGetCplCheckOptions
-    : public TQueryCommand<&Server::getCplCheckOptions, &ICplNotifierInterface::notifyGetCplCheckOptions,
-                           QVector<QString>>
+class CCommandGetCplCheckOptions : public TQueryCommand<&Server::getCplCheckOptions,
+                                       &ICplNotifierInterface::notifyGetCplCheckOptions, QVector<QString>>
 {
     using TCommand::TCommand;
 };
 
-class CCommandGetCplCheckStatus
-    : public TQueryCommand<&Server::getCplCheckStatus, &ICplNotifierInterface::notifyGetCplCheckStatus,
-                           CCplCheckStatus>
+class CCommandGetCplCheckStatus : public TQueryCommand<&Server::getCplCheckStatus,
+                                      &ICplNotifierInterface::notifyGetCplCheckStatus, CCplCheckStatus>
 {
     using TCommand::TCommand;
 };

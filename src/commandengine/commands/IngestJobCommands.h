@@ -17,31 +17,30 @@
 // Ingest jobs, external storages and their parsing, the storage status, and
 // opening content of a storage in the player.
 
-class CCommandGetIngestJobList
-    : public TQueryCommand<&Server::getIngestJobList, &IIngestJobNotifierInterface::notifyIngestJobList,
-                           CIngestJobInformation>
+class CCommandGetIngestJobList : public TQueryCommand<&Server::getIngestJobList,
+                                     &IIngestJobNotifierInterface::notifyIngestJobList, CIngestJobInformation>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetExternalStorageList
     : public TQueryCommand<&Server::getExternalStorageList,
-                           &IIngestJobNotifierInterface::notifyExternalStorageList, CExternalStorageInformation>
+          &IIngestJobNotifierInterface::notifyExternalStorageList, CExternalStorageInformation>
 {
     using TCommand::TCommand;
 };
 
 // Keeps the storage URL and its own copy of the parsing options.
 class CCommandParseExternalStorage
-    : public TRequestCommand<&Server::parseExternalStorage, &IIngestJobNotifierInterface::notifyParseExternalStorage,
-                             QString, CParsingOptions>
+    : public TRequestCommand<&Server::parseExternalStorage,
+          &IIngestJobNotifierInterface::notifyParseExternalStorage, QString, CParsingOptions>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetParsingReport
     : public TCommand<&Server::getParsingReport, &IIngestJobNotifierInterface::notifyParsingReport,
-                      std::tuple<QString>, std::tuple<CParsingReport>>
+          std::tuple<QString>, std::tuple<CParsingReport>>
 {
     using TCommand::TCommand;
 };
@@ -54,21 +53,21 @@ using TParsedListPageCommand
 
 class CCommandGetParsedShowListPage
     : public TParsedListPageCommand<&Server::getParsedShowListPage,
-                                    &IIngestJobNotifierInterface::notifyParsedShowListPage, CShowInformation>
+          &IIngestJobNotifierInterface::notifyParsedShowListPage, CShowInformation>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetParsedCplListPage
     : public TParsedListPageCommand<&Server::getParsedCplListPage,
-                                    &IIngestJobNotifierInterface::notifyParsedCplListPage, CCplInformation>
+          &IIngestJobNotifierInterface::notifyParsedCplListPage, CCplInformation>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetParsedKdmListPage
     : public TParsedListPageCommand<&Server::getParsedKdmListPage,
-                                    &IIngestJobNotifierInterface::notifyParsedKdmListPage, CKdmInformation>
+          &IIngestJobNotifierInterface::notifyParsedKdmListPage, CKdmInformation>
 {
     using TCommand::TCommand;
 };
@@ -77,59 +76,54 @@ class CCommandGetParsedKdmListPage
 // result is 0).
 class CCommandAddIngestJob
     : public TCommand<&Server::addIngestJob, &IIngestJobNotifierInterface::notifyAddIngestJob,
-                      std::tuple<CAddIngestJobInfo>, std::tuple<QString>>
+          std::tuple<CAddIngestJobInfo>, std::tuple<QString>>
 {
     using TCommand::TCommand;
 };
 
 // Keeps its own copy of the job list.
-class CCommandAddIngestJobs
-    : public TRequestCommand<&Server::addIngestJobs, &IIngestJobNotifierInterface::notifyAddIngestJobs,
-                             CAddIngestJobInformation>
+class CCommandAddIngestJobs : public TRequestCommand<&Server::addIngestJobs,
+                                  &IIngestJobNotifierInterface::notifyAddIngestJobs, CAddIngestJobInformation>
 {
     using TCommand::TCommand;
 };
 
-class CCommandClearIngestJobHistory
-    : public TRequestCommand<&Server::clearIngestJobHistory,
-                             &IIngestJobNotifierInterface::notifyClearIngestJobHistory>
+class CCommandClearIngestJobHistory : public TRequestCommand<&Server::clearIngestJobHistory,
+                                          &IIngestJobNotifierInterface::notifyClearIngestJobHistory>
 {
     using TCommand::TCommand;
 };
 
-class CCommandAbortIngestJobs
-    : public TRequestCommand<&Server::abortIngestJobs, &IIngestJobNotifierInterface::notifyAbortIngestJobs,
-                             QVector<QString>>
+class CCommandAbortIngestJobs : public TRequestCommand<&Server::abortIngestJobs,
+                                    &IIngestJobNotifierInterface::notifyAbortIngestJobs, QVector<QString>>
 {
     using TCommand::TCommand;
 };
 
-class CCommandSwitchToIngestJob
-    : public TRequestCommand<&Server::switchToIngestJob, &IIngestJobNotifierInterface::notifySwitchToIngestJob,
-                             QString>
+class CCommandSwitchToIngestJob : public TRequestCommand<&Server::switchToIngestJob,
+                                      &IIngestJobNotifierInterface::notifySwitchToIngestJob, QString>
 {
     using TCommand::TCommand;
 };
 
 class CCommandStopExternalStorageParsing
     : public TRequestCommand<&Server::stopExternalStorageParsing,
-                             &IIngestJobNotifierInterface::notifyStopExternalStorageParsing, QString>
+          &IIngestJobNotifierInterface::notifyStopExternalStorageParsing, QString>
 {
     using TCommand::TCommand;
 };
 
 // The state of the server's own storage.
-class CCommandGetStorageStatus
-    : public TQueryCommand<&Server::getStorageStatus, &IIngestJobNotifierInterface::notifyGetStorageStatus,
-                           CStorageStatus>
+class CCommandGetStorageStatus : public TQueryCommand<&Server::getStorageStatus,
+                                     &IIngestJobNotifierInterface::notifyGetStorageStatus, CStorageStatus>
 {
     using TCommand::TCommand;
 };
 
 // Keeps the item type, the selection id, the storage URL and the options.
 class CCommandSelectFromURL
-    : public TRequestCommand<&Server::selectFromUrl, &IIngestJobNotifierInterface::notifySelectFromURL, ItemType,
-                             QString, QString, QString>
+    : public TRequestCommand<&Server::selectFromUrl, &IIngestJobNotifierInterface::notifySelectFromURL,
+          ItemType, QString, QString, QString>
 {
     using TCommand::TCommand;
 };

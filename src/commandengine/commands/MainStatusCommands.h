@@ -10,29 +10,29 @@
 // The server's main status, product information, error-message map and open
 // sessions.
 
-class CCommandGetMainStatus
-    : public TQueryCommand<&Server::getMainStatus, &IMainStatusNotifierInterface::notifyMainStatus, CMainStatus>
+class CCommandGetMainStatus : public TQueryCommand<&Server::getMainStatus,
+                                  &IMainStatusNotifierInterface::notifyMainStatus, CMainStatus>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetProductInformation
-    : public TQueryCommand<&Server::getProductInformation, &IMainStatusNotifierInterface::notifyProductInformation,
-                           CProductInformation>
+    : public TQueryCommand<&Server::getProductInformation,
+          &IMainStatusNotifierInterface::notifyProductInformation, CProductInformation>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetErrorMessageMap
-    : public TQueryCommand<&Server::getErrorMessageMap, &IMainStatusNotifierInterface::notifyGetErrorMessageMap,
-                           CErrorMessageMap>
+    : public TQueryCommand<&Server::getErrorMessageMap,
+          &IMainStatusNotifierInterface::notifyGetErrorMessageMap, CErrorMessageMap>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetCurrentSessions
-    : public TQueryCommand<&Server::getCurrentSessions, &IMainStatusNotifierInterface::notifyGetCurrentSessions,
-                           CCurrentSessionInformation>
+    : public TQueryCommand<&Server::getCurrentSessions,
+          &IMainStatusNotifierInterface::notifyGetCurrentSessions, CCurrentSessionInformation>
 {
     using TCommand::TCommand;
 };

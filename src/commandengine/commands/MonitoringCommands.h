@@ -12,7 +12,7 @@
 // The server interface reads the local diagnostics file.
 class CCommandGetMonitoringInformation
     : public TQueryCommand<&Server::getMonitoringInformation,
-                           &IMonitoringNotifierInterface::notifyGetMonitoringInformation, CMonitoringInformation>
+          &IMonitoringNotifierInterface::notifyGetMonitoringInformation, CMonitoringInformation>
 {
     using TCommand::TCommand;
 };
@@ -25,7 +25,7 @@ class CCommandExportSystemLog
 
 class CCommandGetSystemLogExportStatus
     : public TQueryCommand<&Server::getSystemLogExportStatus,
-                           &IMonitoringNotifierInterface::notifyGetSystemLogExportStatus, CSystemLogExportStatus>
+          &IMonitoringNotifierInterface::notifyGetSystemLogExportStatus, CSystemLogExportStatus>
 {
     using TCommand::TCommand;
 };
@@ -33,8 +33,8 @@ class CCommandGetSystemLogExportStatus
 // The error-messages document of the kept source, read into records.
 class CCommandGetErrorMessages
     : public TCommand<serverOperation<QString, CErrorMessageInformation *>(&Server::getErrorMessages),
-                      &IMonitoringNotifierInterface::notifyGetErrorMessages, std::tuple<QString>,
-                      std::tuple<CErrorMessageInformation>>
+          &IMonitoringNotifierInterface::notifyGetErrorMessages, std::tuple<QString>,
+          std::tuple<CErrorMessageInformation>>
 {
     using TCommand::TCommand;
 };
@@ -42,23 +42,22 @@ class CCommandGetErrorMessages
 // The same document as text, which the status page saves as the health report.
 class CCommandExportHealthReport
     : public TCommand<serverOperation<QString, QString &>(&Server::getErrorMessages),
-                      &IMonitoringNotifierInterface::notifyExportHealthReport, std::tuple<QString>,
-                      std::tuple<QString>>
+          &IMonitoringNotifierInterface::notifyExportHealthReport, std::tuple<QString>, std::tuple<QString>>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetMonitoringDefinition
     : public TQueryCommand<&Server::getMonitoringDefinition,
-                           &IMonitoringNotifierInterface::notifyGetMonitoringDefinition, CMonitoringDefinition>
+          &IMonitoringNotifierInterface::notifyGetMonitoringDefinition, CMonitoringDefinition>
 {
     using TCommand::TCommand;
 };
 
 // Reports the time stamp (0 unless the result is 0) and the values.
 class CCommandGetMonitoringValues
-    : public TQueryCommand<&Server::getMonitoringValues, &IMonitoringNotifierInterface::notifyGetMonitoringValues,
-                           qint32, QList<int>>
+    : public TQueryCommand<&Server::getMonitoringValues,
+          &IMonitoringNotifierInterface::notifyGetMonitoringValues, qint32, QList<int>>
 {
     using TCommand::TCommand;
 };

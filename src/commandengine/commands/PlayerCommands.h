@@ -27,20 +27,21 @@ class CCommandStop : public TRequestCommand<&Server::stop, &IPlayerNotifierInter
     using TCommand::TCommand;
 };
 
-class CCommandGetPlayerStatus
-    : public TQueryCommand<&Server::getPlayerStatus, &IPlayerNotifierInterface::notifyPlayerStatus, CPlayerStatus>
+class CCommandGetPlayerStatus : public TQueryCommand<&Server::getPlayerStatus,
+                                    &IPlayerNotifierInterface::notifyPlayerStatus, CPlayerStatus>
 {
     using TCommand::TCommand;
 };
 
-class CCommandClear : public TRequestCommand<&Server::clearItemOnPlayer, &IPlayerNotifierInterface::notifyClear>
+class CCommandClear
+    : public TRequestCommand<&Server::clearItemOnPlayer, &IPlayerNotifierInterface::notifyClear>
 {
     using TCommand::TCommand;
 };
 
 // Keeps the item id and the item type.
-class CCommandSelect
-    : public TRequestCommand<&Server::selectItemOnPlayer, &IPlayerNotifierInterface::notifySelect, QString, ItemType>
+class CCommandSelect : public TRequestCommand<&Server::selectItemOnPlayer,
+                           &IPlayerNotifierInterface::notifySelect, QString, ItemType>
 {
     using TCommand::TCommand;
 };
@@ -51,20 +52,21 @@ class CCommandRecover : public TRequestCommand<&Server::recover, &IPlayerNotifie
 };
 
 // Keeps the new position in milliseconds.
-class CCommandChangePosition
-    : public TRequestCommand<&Server::changePosition, &IPlayerNotifierInterface::notifyChangePosition, quint32>
+class CCommandChangePosition : public TRequestCommand<&Server::changePosition,
+                                   &IPlayerNotifierInterface::notifyChangePosition, quint32>
 {
     using TCommand::TCommand;
 };
 
-class CCommandChangeMode : public TRequestCommand<&Server::changeMode, &IPlayerNotifierInterface::notifyChangeMode, PlayerMode>
+class CCommandChangeMode
+    : public TRequestCommand<&Server::changeMode, &IPlayerNotifierInterface::notifyChangeMode, PlayerMode>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetPlayerRecoveryInformation
-    : public TQueryCommand<&Server::getPlayerRecoveryInformation, &IPlayerNotifierInterface::notifyPlayerRecoveryInformation,
-                           CPlayerRecoveryInformation>
+    : public TQueryCommand<&Server::getPlayerRecoveryInformation,
+          &IPlayerNotifierInterface::notifyPlayerRecoveryInformation, CPlayerRecoveryInformation>
 {
     using TCommand::TCommand;
 };

@@ -9,9 +9,8 @@
 // Projector control: status, lamp, dowser, sleep mode, test patterns, lens
 // and light output.
 
-class CCommandGetProjectorStatus
-    : public TQueryCommand<&Server::getProjectorStatus, &IProjectorNotifierInterface::notifyProjectorStatus,
-                           CProjectorStatus>
+class CCommandGetProjectorStatus : public TQueryCommand<&Server::getProjectorStatus,
+                                       &IProjectorNotifierInterface::notifyProjectorStatus, CProjectorStatus>
 {
     using TCommand::TCommand;
 };
@@ -30,38 +29,36 @@ class CCommandSetDowser
     using TCommand::TCommand;
 };
 
-class CCommandSetProjInSleepMode
-    : public TRequestCommand<&Server::setProjectorInSleepMode,
-                             &IProjectorNotifierInterface::notifySetProjectorInSleepMode>
+class CCommandSetProjInSleepMode : public TRequestCommand<&Server::setProjectorInSleepMode,
+                                       &IProjectorNotifierInterface::notifySetProjectorInSleepMode>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetProjectTestPatterns
     : public TQueryCommand<&Server::getProjectorTestPatterns,
-                           &IProjectorNotifierInterface::notifyGetProjectorTestPatterns, QStringList>
+          &IProjectorNotifierInterface::notifyGetProjectorTestPatterns, QStringList>
 {
     using TCommand::TCommand;
 };
 
 class CCommandActivateProjectTestPattern
     : public TRequestCommand<&Server::activateProjectorTestPattern,
-                             &IProjectorNotifierInterface::notifyActivateProjectorTestPattern, QString>
+          &IProjectorNotifierInterface::notifyActivateProjectorTestPattern, QString>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetProjectorLensInformation
     : public TQueryCommand<&Server::getProjectorLensInformation,
-                           &IProjectorNotifierInterface::notifyGetProjectorLensInformation,
-                           CProjectorLensInformation>
+          &IProjectorNotifierInterface::notifyGetProjectorLensInformation, CProjectorLensInformation>
 {
     using TCommand::TCommand;
 };
 
 class CCommandControlProjectorLens
-    : public TRequestCommand<&Server::controlProjectorLens, &IProjectorNotifierInterface::notifyControlProjectorLens,
-                             ProjectorLensOperation>
+    : public TRequestCommand<&Server::controlProjectorLens,
+          &IProjectorNotifierInterface::notifyControlProjectorLens, ProjectorLensOperation>
 {
     using TCommand::TCommand;
 };
@@ -70,8 +67,7 @@ class CCommandControlProjectorLens
 // result is 0.
 class CCommandGetProjectorLightOutputMode
     : public TQueryCommand<&Server::getProjectorLightOutputMode,
-                           &IProjectorNotifierInterface::notifyGetProjectorLightOutputMode,
-                           CProjectorLightOutputMode>
+          &IProjectorNotifierInterface::notifyGetProjectorLightOutputMode, CProjectorLightOutputMode>
 {
     using TCommand::TCommand;
 };
@@ -79,8 +75,7 @@ class CCommandGetProjectorLightOutputMode
 // Keeps its own copy of the mode.
 class CCommandSetProjectorLightOutputMode
     : public TRequestCommand<&Server::setProjectorLightOutputMode,
-                             &IProjectorNotifierInterface::notifySetProjectorLightOutputMode,
-                             CProjectorLightOutputMode>
+          &IProjectorNotifierInterface::notifySetProjectorLightOutputMode, CProjectorLightOutputMode>
 {
     using TCommand::TCommand;
 };

@@ -13,16 +13,15 @@ class CCommandConfigureRAID
     using TCommand::TCommand;
 };
 
-class CCommandGetRAIDStatus
-    : public TQueryCommand<&Server::getRAIDStatus, &IRAIDStatusNotifierInterface::notifyGetRAIDStatus, CRAIDStatus>
+class CCommandGetRAIDStatus : public TQueryCommand<&Server::getRAIDStatus,
+                                  &IRAIDStatusNotifierInterface::notifyGetRAIDStatus, CRAIDStatus>
 {
     using TCommand::TCommand;
 };
 
 // Keeps the disk's port number and the LED flag (true on).
-class CCommandIdentifyHDDFromRAID
-    : public TRequestCommand<&Server::identifyHDDFromRAID, &IRAIDStatusNotifierInterface::notifyIdentifyHDDFromRAID,
-                             int, bool>
+class CCommandIdentifyHDDFromRAID : public TRequestCommand<&Server::identifyHDDFromRAID,
+                                        &IRAIDStatusNotifierInterface::notifyIdentifyHDDFromRAID, int, bool>
 {
     using TCommand::TCommand;
 };
@@ -35,28 +34,27 @@ class CCommandReboot
 
 class CCommandStartFileSystemCheck
     : public TRequestCommand<&Server::startFileSystemCheck,
-                             &IRAIDStatusNotifierInterface::notifyStartFileSystemCheck, QStringList>
+          &IRAIDStatusNotifierInterface::notifyStartFileSystemCheck, QStringList>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetFileSystemCheckStatus
     : public TQueryCommand<&Server::getFileSystemCheckStatus,
-                           &IRAIDStatusNotifierInterface::notifyFileSystemCheckStatus, CFileSystemCheckStatus>
+          &IRAIDStatusNotifierInterface::notifyFileSystemCheckStatus, CFileSystemCheckStatus>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetFileSystemCheckOptions
     : public TQueryCommand<&Server::getFileSystemCheckOptions,
-                           &IRAIDStatusNotifierInterface::notifyFileSystemCheckOptions, QStringList>
+          &IRAIDStatusNotifierInterface::notifyFileSystemCheckOptions, QStringList>
 {
     using TCommand::TCommand;
 };
 
-class CCommandCancelFileSystemCheck
-    : public TRequestCommand<&Server::cancelFileSystemCheck,
-                             &IRAIDStatusNotifierInterface::notifyCancelFileSystemCheck>
+class CCommandCancelFileSystemCheck : public TRequestCommand<&Server::cancelFileSystemCheck,
+                                          &IRAIDStatusNotifierInterface::notifyCancelFileSystemCheck>
 {
     using TCommand::TCommand;
 };

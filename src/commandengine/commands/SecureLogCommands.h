@@ -5,16 +5,15 @@
 #include "TCommand.h"
 
 // The secure log export. Keeps the start and end dates (seconds since 1970).
-class CCommandExportSecureLog
-    : public TRequestCommand<&Server::exportSecureLog, &ISecureLogNotifierInterface::notifyExportSecureLog, qint32,
-                             qint32>
+class CCommandExportSecureLog : public TRequestCommand<&Server::exportSecureLog,
+                                    &ISecureLogNotifierInterface::notifyExportSecureLog, qint32, qint32>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetSecureLogExportStatus
     : public TQueryCommand<&Server::getSecureLogExportStatus,
-                           &ISecureLogNotifierInterface::notifyGetSecureLogExportStatus, CSecureLogExportStatus>
+          &ISecureLogNotifierInterface::notifyGetSecureLogExportStatus, CSecureLogExportStatus>
 {
     using TCommand::TCommand;
 };

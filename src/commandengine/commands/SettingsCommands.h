@@ -9,49 +9,48 @@
 // The server's settings, certificates, secure time, version and factory
 // restore.
 
-class CCommandUpdateSettings
-    : public TRequestCommand<&Server::updateSettings, &ISettingsNotifierInterface::notifyUpdateSettings, QString>
+class CCommandUpdateSettings : public TRequestCommand<&Server::updateSettings,
+                                   &ISettingsNotifierInterface::notifyUpdateSettings, QString>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetSettings
-    : public TCommand<&Server::getSettings, &ISettingsNotifierInterface::notifyGetSettings, std::tuple<QString>,
-                      std::tuple<QString>>
+    : public TCommand<&Server::getSettings, &ISettingsNotifierInterface::notifyGetSettings,
+          std::tuple<QString>, std::tuple<QString>>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetCertificateList
     : public TQueryCommand<&Server::getCertificateList, &ISettingsNotifierInterface::notifyCertificateInfo,
-                           CCertificateInformation>
+          CCertificateInformation>
 {
     using TCommand::TCommand;
 };
 
 class CCommandGetCertificate
-    : public TCommand<&Server::getCertificate, &ISettingsNotifierInterface::notifyCertificate, std::tuple<QString>,
-                      std::tuple<QString>>
+    : public TCommand<&Server::getCertificate, &ISettingsNotifierInterface::notifyCertificate,
+          std::tuple<QString>, std::tuple<QString>>
 {
     using TCommand::TCommand;
 };
 
-class CCommandGetSettingsDefinition
-    : public TQueryCommand<&Server::getSettingsDefinition, &ISettingsNotifierInterface::notifySettingsDefinition,
-                           QString>
+class CCommandGetSettingsDefinition : public TQueryCommand<&Server::getSettingsDefinition,
+                                          &ISettingsNotifierInterface::notifySettingsDefinition, QString>
 {
     using TCommand::TCommand;
 };
 
-class CCommandRestoreFactorySettings
-    : public TRequestCommand<&Server::restoreFactorySettings, &ISettingsNotifierInterface::notifyRestoreSettings>
+class CCommandRestoreFactorySettings : public TRequestCommand<&Server::restoreFactorySettings,
+                                           &ISettingsNotifierInterface::notifyRestoreSettings>
 {
     using TCommand::TCommand;
 };
 
 class CCommandUploadSettingsDefinition
     : public TRequestCommand<&Server::uploadSettingsDefinition,
-                             &ISettingsNotifierInterface::notifyUploadSettingsDefinition, QString>
+          &ISettingsNotifierInterface::notifyUploadSettingsDefinition, QString>
 {
     using TCommand::TCommand;
 };
@@ -63,24 +62,22 @@ class CCommandTestSettings
 };
 
 class CCommandGetTestSettingsStatus
-    : public TQueryCommand<&Server::getTestSettingsStatus, &ISettingsNotifierInterface::notifyGetTestSettingsStatus,
-                           CTestSettingsStatus>
+    : public TQueryCommand<&Server::getTestSettingsStatus,
+          &ISettingsNotifierInterface::notifyGetTestSettingsStatus, CTestSettingsStatus>
 {
     using TCommand::TCommand;
 };
 
 // Reports the secure time and the low and high adjustment bounds, all 0
 // unless the result is 0.
-class CCommandGetSecureTime
-    : public TQueryCommand<&Server::getSecureTime, &ISettingsNotifierInterface::notifyGetSecureTime, quint64, int,
-                           int>
+class CCommandGetSecureTime : public TQueryCommand<&Server::getSecureTime,
+                                  &ISettingsNotifierInterface::notifyGetSecureTime, quint64, int, int>
 {
     using TCommand::TCommand;
 };
 
-class CCommandGetVersionDetails
-    : public TQueryCommand<&Server::getVersionDetails, &ISettingsNotifierInterface::notifyGetVersionDetails,
-                           QString>
+class CCommandGetVersionDetails : public TQueryCommand<&Server::getVersionDetails,
+                                      &ISettingsNotifierInterface::notifyGetVersionDetails, QString>
 {
     using TCommand::TCommand;
 };
@@ -99,7 +96,7 @@ class CCommandRestoreFactoryWebApp
 
 class CCommandRestorePartialFactorySettings
     : public TRequestCommand<&Server::restorePartialFactorySettings,
-                             &ISettingsNotifierInterface::notifyRestorePartialFactorySettings, QString>
+          &ISettingsNotifierInterface::notifyRestorePartialFactorySettings, QString>
 {
     using TCommand::TCommand;
 };
@@ -107,7 +104,7 @@ class CCommandRestorePartialFactorySettings
 // Reports the flag, false unless the result is 0.
 class CCommandIsDownloadCertificateEnabled
     : public TQueryCommand<&Server::isDownloadCertificateEnabled,
-                           &ISettingsNotifierInterface::notifyIsDownloadCertificateEnabled, bool>
+          &ISettingsNotifierInterface::notifyIsDownloadCertificateEnabled, bool>
 {
     using TCommand::TCommand;
 };

@@ -17,8 +17,7 @@ class CCommandGetShowList
 
 class CCommandGetShow
     : public TCommand<serverOperation<QString, CShowDetailedInformation *>(&Server::getShow),
-                      &IShowNotifierInterface::notifyShow, std::tuple<QString>,
-                      std::tuple<CShowDetailedInformation>>
+          &IShowNotifierInterface::notifyShow, std::tuple<QString>, std::tuple<CShowDetailedInformation>>
 {
     using TCommand::TCommand;
 };
@@ -26,7 +25,7 @@ class CCommandGetShow
 // The show selected in the server's player.
 class CCommandGetSelectedShow
     : public TQueryCommand<serverOperation<CShowDetailedInformation *>(&Server::getSelectedShow),
-                           &IShowNotifierInterface::notifySelectedShow, CShowDetailedInformation>
+          &IShowNotifierInterface::notifySelectedShow, CShowDetailedInformation>
 {
     using TCommand::TCommand;
 };
@@ -34,7 +33,7 @@ class CCommandGetSelectedShow
 // Reports the show's document text, empty unless the result is 0.
 class CCommandExportShow
     : public TCommand<serverOperation<QString, QString &>(&Server::getShow),
-                      &IShowNotifierInterface::notifyExportShow, std::tuple<QString>, std::tuple<QString>>
+          &IShowNotifierInterface::notifyExportShow, std::tuple<QString>, std::tuple<QString>>
 {
     using TCommand::TCommand;
 };
@@ -48,15 +47,14 @@ class CCommandDeleteShow
 };
 
 // Keeps its own copy of the show.
-class CCommandAddShow
-    : public TRequestCommand<serverOperation<CShowDetailedInformation *>(&Server::addShow),
-                             &IShowNotifierInterface::notifyAddShow, CShowDetailedInformation>
+class CCommandAddShow : public TRequestCommand<serverOperation<CShowDetailedInformation *>(&Server::addShow),
+                            &IShowNotifierInterface::notifyAddShow, CShowDetailedInformation>
 {
     using TCommand::TCommand;
 };
 
-class CCommandGetShowDelError
-    : public TDeleteErrorsCommand<&Server::getDeleteShowErrors, &IShowNotifierInterface::notifyShowGetDelError>
+class CCommandGetShowDelError : public TDeleteErrorsCommand<&Server::getDeleteShowErrors,
+                                    &IShowNotifierInterface::notifyShowGetDelError>
 {
     using TDeleteErrorsCommand::TDeleteErrorsCommand;
 };

@@ -11,29 +11,34 @@
 // The shared shape of the commands: each keeps the notifier, the server
 // interface and copies of its request's parameters, and its execute() calls
 // one server operation and reports once to the notifier.
+//
+// The regular commands are one-line classes over TCommand, grouped by
+// notifier in the *Commands.h headers. Written out are those that depart
+// from the shape: CCommandConnectToHost, CCommandGetConnectionStatus,
+// CCommandGetHostInformation, CCommandGetCpl, CCommandDeleteKdm,
+// CCommandGetSchedule, CCommandAdjustSecureTime,
+// CCommandGetExternalStorageParsingStatus, and the delete-error queries
+// (TDeleteErrorsCommand).
 
 using Server = ISmsCommunicationInterface;
 
 namespace CommandDetail {
 
 // The class and the parameter types of a member function.
-template <typename Function>
-struct TMember;
+template <typename Function> struct TMember;
 
-template <typename Class_, typename Return, typename... Params>
-struct TMember<Return (Class_::*)(Params...)> {
+template <typename Class_, typename Return, typename... Params> struct TMember<Return (Class_::*)(Params...)>
+{
     using Class = Class_;
     using Params_ = std::tuple<Params...>;
 };
 
-template <auto Function>
-using TParam = typename TMember<decltype(Function)>::Params_;
+template <auto Function> using TParam = typename TMember<decltype(Function)>::Params_;
 
 // A kept value or a result record as the argument of a parameter of type
 // Param: a record goes by its address where Param is a pointer, otherwise the
 // value itself (bound to a reference, or copied for a value parameter).
-template <typename Param, typename Value>
-decltype(auto) asArgument(Value& value)
+template <typename Param, typename Value> decltype(auto) asArgument(Value &value)
 {
     if constexpr (std::is_pointer_v<Param> && !std::is_pointer_v<Value>) {
         return &value;
@@ -43,7 +48,7 @@ decltype(auto) asArgument(Value& value)
 }
 
 template <auto Function, typename Object, std::size_t... Index, typename... Values>
-auto invokeIndexed(Object* object, std::index_sequence<Index...>, Values&... values)
+auto invokeIndexed(Object *object, std::index_sequence<Index...>, Values &...values)
 {
     using Params = TParam<Function>;
     static_assert(std::tuple_size_v<Params> == sizeof...(Values), "argument count");
@@ -51,40 +56,35 @@ auto invokeIndexed(Object* object, std::index_sequence<Index...>, Values&... val
 }
 
 // Calls the member function with the values, each adapted to its parameter.
-template <auto Function, typename Object, typename... Values>
-auto invoke(Object* object, Values&... values)
+template <auto Function, typename Object, typename... Values> auto invoke(Object *object, Values &...values)
 {
-    return invokeIndexed<Function>(object, std::index_sequence_for<Values...>{}, values...);
+    return invokeIndexed<Function>(object, std::index_sequence_for<Values...> {}, values...);
 }
 
 } // namespace CommandDetail
 
 // Picks one overload of a server operation by its parameter types.
-template <typename... Params>
-constexpr auto serverOperation(int (Server::*operation)(Params...))
+template <typename... Params> constexpr auto serverOperation(int (Server::*operation)(Params...))
 {
     return operation;
 }
 
 // The two pointers every command holds; neither is owned. Without a server
 // interface a command makes no server call and reports result code 1.
-template <typename Notifier>
-class TNotifierCommand : public ICommandInterface
+template <typename Notifier> class TNotifierCommand : public ICommandInterface
 {
 public:
-    TNotifierCommand(Notifier* notifier, Server* smsComHandle)
+    TNotifierCommand(Notifier *notifier, Server *smsComHandle)
         : m_notifier(notifier)
         , m_smsComHandle(smsComHandle)
-    {
-    }
+    { }
 
 protected:
-    Notifier* const m_notifier;
-    Server* const m_smsComHandle;
+    Notifier *const m_notifier;
+    Server *const m_smsComHandle;
 };
 
-template <auto ServerCall, auto Report, typename Kept, typename Results, int Echo = -1>
-class TCommand;
+template <auto ServerCall, auto Report, typename Kept, typename Results, int Echo = -1> class TCommand;
 
 // Kept: the request's parameters, copied when the command is built (records
 // by copy assignment into a default-constructed record). Results: what the
@@ -99,7 +99,7 @@ class TCommand<ServerCall, Report, std::tuple<Kept...>, std::tuple<Results...>, 
 public:
     using Notifier = typename CommandDetail::TMember<decltype(Report)>::Class;
 
-    TCommand(Notifier* notifier, Server* smsComHandle, const Kept&... kept)
+    TCommand(Notifier *notifier, Server *smsComHandle, const Kept &...kept)
         : TNotifierCommand<Notifier>(notifier, smsComHandle)
     {
         m_kept = std::tie(kept...);
@@ -108,25 +108,25 @@ public:
     int execute() override
     {
         int result = 1;
-        std::tuple<Results...> data{};
+        std::tuple<Results...> data {};
         if (this->m_smsComHandle) {
             result = std::apply(
-                [&](auto&... kept) {
+                [&](auto &...kept) {
                     return std::apply(
-                        [&](auto&... filled) {
-                            return CommandDetail::invoke<ServerCall>(this->m_smsComHandle, kept..., filled...);
+                        [&](auto &...filled) {
+                            return CommandDetail::invoke<ServerCall>(
+                                this->m_smsComHandle, kept..., filled...);
                         },
                         data);
                 },
                 m_kept);
         }
-        std::apply([&](auto&... filled) { report(result, filled...); }, data);
+        std::apply([&](auto &...filled) { report(result, filled...); }, data);
         return result;
     }
 
 private:
-    template <typename... Filled>
-    void report(int result, Filled&... filled)
+    template <typename... Filled> void report(int result, Filled &...filled)
     {
         if constexpr (Echo >= 0) {
             CommandDetail::invoke<Report>(this->m_notifier, result, std::get<Echo>(m_kept), filled...);

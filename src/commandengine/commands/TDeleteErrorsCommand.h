@@ -19,8 +19,7 @@ public:
     TDeleteErrorsCommand(Notifier *notifier, Server *smsComHandle, const QStringList &ids)
         : TNotifierCommand<Notifier>(notifier, smsComHandle)
         , m_ids(ids)
-    {
-    }
+    { }
 
     int execute() override
     {

@@ -13,9 +13,10 @@ class IAlternativeClipNotifierInterface
 public:
     virtual ~IAlternativeClipNotifierInterface() = default;
 
-    virtual void notifyInputClipList(int result, CInputClipInformation* clips) = 0;
+    virtual void notifyInputClipList(int result, CInputClipInformation *clips) = 0;
     virtual void notifyDeleteInputClip(int result, QString title) = 0;
     virtual void notifyAddInputClip(int result) = 0;
     virtual void notifyStartLiveIpStreamingDetection(int result) = 0;
-    virtual void notifyGetLiveIpStreamingDetectionStatus(int result, CLiveIpStreamingDetectionStatus* status) = 0;
+    virtual void notifyGetLiveIpStreamingDetectionStatus(int result, CLiveIpStreamingDetectionStatus *status)
+        = 0;
 };

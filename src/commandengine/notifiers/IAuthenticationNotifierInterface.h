@@ -12,5 +12,5 @@ public:
 
     virtual void notifyLogin(int result) = 0;
     virtual void notifyLogout(int result) = 0;
-    virtual void notifyUserList(int result, CUserInformation* users) = 0;
+    virtual void notifyUserList(int result, CUserInformation *users) = 0;
 };

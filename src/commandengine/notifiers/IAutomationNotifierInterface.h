@@ -14,8 +14,8 @@ public:
     virtual ~IAutomationNotifierInterface() = default;
 
     virtual void notifyTriggerAutomation(int result, QString cueId) = 0;
-    virtual void notifyCueList(int result, CCueInformation* cues) = 0;
-    virtual void notifyProjectorMacros(int result, CProjectorMacroInformation& macros) = 0;
-    virtual void notifyAllProjectorMacros(int result, CProjectorMacroInformation& macros) = 0;
+    virtual void notifyCueList(int result, CCueInformation *cues) = 0;
+    virtual void notifyProjectorMacros(int result, CProjectorMacroInformation &macros) = 0;
+    virtual void notifyAllProjectorMacros(int result, CProjectorMacroInformation &macros) = 0;
     virtual void notifyActivateProjectorMacro(int result) = 0;
 };

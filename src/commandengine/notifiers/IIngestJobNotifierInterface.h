@@ -19,20 +19,22 @@ class IIngestJobNotifierInterface
 public:
     virtual ~IIngestJobNotifierInterface() = default;
 
-    virtual void notifyIngestJobList(int result, CIngestJobInformation* jobs) = 0;
+    virtual void notifyIngestJobList(int result, CIngestJobInformation *jobs) = 0;
     virtual void notifyAbortIngestJobs(int result) = 0;
-    virtual void notifyGetStorageStatus(int result, CStorageStatus* status) = 0;
-    virtual void notifyExternalStorageList(int result, CExternalStorageInformation* storages) = 0;
+    virtual void notifyGetStorageStatus(int result, CStorageStatus *status) = 0;
+    virtual void notifyExternalStorageList(int result, CExternalStorageInformation *storages) = 0;
     virtual void notifyParseExternalStorage(int result) = 0;
-    virtual void notifyExternalStorageParsingStatus(int result, CExternalStorageParsingInformation* information) = 0;
-    virtual void notifyParsingReport(int result, CParsingReport* report) = 0;
+    virtual void notifyExternalStorageParsingStatus(
+        int result, CExternalStorageParsingInformation *information)
+        = 0;
+    virtual void notifyParsingReport(int result, CParsingReport *report) = 0;
     virtual void notifyAddIngestJobs(int result) = 0;
     virtual void notifyAddIngestJob(int result, QString jobId) = 0;
     virtual void notifySwitchToIngestJob(int result) = 0;
     virtual void notifyStopExternalStorageParsing(int result) = 0;
-    virtual void notifyParsedShowListPage(int result, CShowInformation* shows) = 0;
-    virtual void notifyParsedCplListPage(int result, CCplInformation* cpls) = 0;
-    virtual void notifyParsedKdmListPage(int result, CKdmInformation* kdms) = 0;
+    virtual void notifyParsedShowListPage(int result, CShowInformation *shows) = 0;
+    virtual void notifyParsedCplListPage(int result, CCplInformation *cpls) = 0;
+    virtual void notifyParsedKdmListPage(int result, CKdmInformation *kdms) = 0;
     virtual void notifyClearIngestJobHistory(int result) = 0;
     virtual void notifySelectFromURL(int result) = 0;
 };

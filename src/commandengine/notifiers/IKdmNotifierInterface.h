@@ -15,7 +15,7 @@ class IKdmNotifierInterface
 public:
     virtual ~IKdmNotifierInterface() = default;
 
-    virtual void notifyKdmList(int result, CKdmInformation* kdms) = 0;
+    virtual void notifyKdmList(int result, CKdmInformation *kdms) = 0;
     virtual void notifyKdmDelete(int result, QStringList ids) = 0;
     virtual void notifyKdmDeleteByCplId(int result, QString cplId) = 0;
     virtual void notifyKdm(int result) = 0;

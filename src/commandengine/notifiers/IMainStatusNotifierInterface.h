@@ -14,8 +14,8 @@ class IMainStatusNotifierInterface
 public:
     virtual ~IMainStatusNotifierInterface() = default;
 
-    virtual void notifyMainStatus(int result, CMainStatus* status) = 0;
-    virtual void notifyProductInformation(int result, CProductInformation* information) = 0;
-    virtual void notifyGetErrorMessageMap(int result, CErrorMessageMap* map) = 0;
-    virtual void notifyGetCurrentSessions(int result, CCurrentSessionInformation* sessions) = 0;
+    virtual void notifyMainStatus(int result, CMainStatus *status) = 0;
+    virtual void notifyProductInformation(int result, CProductInformation *information) = 0;
+    virtual void notifyGetErrorMessageMap(int result, CErrorMessageMap *map) = 0;
+    virtual void notifyGetCurrentSessions(int result, CCurrentSessionInformation *sessions) = 0;
 };

@@ -18,11 +18,11 @@ class IMonitoringNotifierInterface
 public:
     virtual ~IMonitoringNotifierInterface() = default;
 
-    virtual void notifyGetMonitoringInformation(int result, CMonitoringInformation& information) = 0;
+    virtual void notifyGetMonitoringInformation(int result, CMonitoringInformation &information) = 0;
     virtual void notifyExportSystemLog(int result) = 0;
-    virtual void notifyGetSystemLogExportStatus(int result, CSystemLogExportStatus* status) = 0;
+    virtual void notifyGetSystemLogExportStatus(int result, CSystemLogExportStatus *status) = 0;
     virtual void notifyExportHealthReport(int result, QString document) = 0;
-    virtual void notifyGetErrorMessages(int result, CErrorMessageInformation* messages) = 0;
-    virtual void notifyGetMonitoringDefinition(int result, CMonitoringDefinition* definition) = 0;
-    virtual void notifyGetMonitoringValues(int result, qint32 timeStamp, QList<int>* values) = 0;
+    virtual void notifyGetErrorMessages(int result, CErrorMessageInformation *messages) = 0;
+    virtual void notifyGetMonitoringDefinition(int result, CMonitoringDefinition *definition) = 0;
+    virtual void notifyGetMonitoringValues(int result, qint32 timeStamp, QList<int> *values) = 0;
 };

@@ -16,10 +16,10 @@ public:
     virtual void notifyResume(int result) = 0;
     virtual void notifyStop(int result) = 0;
     virtual void notifyClear(int result) = 0;
-    virtual void notifyPlayerStatus(int result, CPlayerStatus* status) = 0;
+    virtual void notifyPlayerStatus(int result, CPlayerStatus *status) = 0;
     virtual void notifySelect(int result) = 0;
     virtual void notifyRecovery(int result) = 0;
     virtual void notifyChangePosition(int result) = 0;
     virtual void notifyChangeMode(int result) = 0;
-    virtual void notifyPlayerRecoveryInformation(int result, CPlayerRecoveryInformation& information) = 0;
+    virtual void notifyPlayerRecoveryInformation(int result, CPlayerRecoveryInformation &information) = 0;
 };

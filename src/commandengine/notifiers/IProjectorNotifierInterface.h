@@ -18,10 +18,10 @@ public:
     virtual void notifySetProjectorInSleepMode(int result) = 0;
     virtual void notifyGetProjectorTestPatterns(int result, QStringList patterns) = 0;
     virtual void notifyActivateProjectorTestPattern(int result) = 0;
-    virtual void notifyProjectorStatus(int result, CProjectorStatus& status) = 0;
-    virtual void notifyGetProjectorLensInformation(int result, CProjectorLensInformation* information) = 0;
+    virtual void notifyProjectorStatus(int result, CProjectorStatus &status) = 0;
+    virtual void notifyGetProjectorLensInformation(int result, CProjectorLensInformation *information) = 0;
     virtual void notifyControlProjectorLens(int result) = 0;
-    virtual void notifyGetProjectorLightOutputMode(int result, CProjectorLightOutputMode* mode) = 0;
+    virtual void notifyGetProjectorLightOutputMode(int result, CProjectorLightOutputMode *mode) = 0;
     virtual void notifySetProjectorLightOutputMode(int result) = 0;
 
 protected:

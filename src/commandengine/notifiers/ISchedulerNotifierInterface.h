@@ -12,6 +12,6 @@ class ISchedulerNotifierInterface
 public:
     virtual ~ISchedulerNotifierInterface() = default;
 
-    virtual void notifyGetSchedule(int result, CScheduledShowsInformation* schedule, qint32 days) = 0;
+    virtual void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) = 0;
     virtual void notifyUpdateSchedule(int result, qint32 from) = 0;
 };

@@ -11,5 +11,5 @@ public:
     virtual ~ISecureLogNotifierInterface() = default;
 
     virtual void notifyExportSecureLog(int result) = 0;
-    virtual void notifyGetSecureLogExportStatus(int result, CSecureLogExportStatus* status) = 0;
+    virtual void notifyGetSecureLogExportStatus(int result, CSecureLogExportStatus *status) = 0;
 };

@@ -18,7 +18,7 @@ public:
     virtual void notifyUpdateSettings(int result) = 0;
     virtual void notifyGetSettings(int result, QString document) = 0;
     virtual void notifySettingsDefinition(int result, QString definition) = 0;
-    virtual void notifyCertificateInfo(int result, CCertificateInformation* certificates) = 0;
+    virtual void notifyCertificateInfo(int result, CCertificateInformation *certificates) = 0;
     virtual void notifyCertificate(int result, QString certificate) = 0;
     virtual void notifyAdjustSecureTime(int result) = 0;
     virtual void notifyGetSecureTime(int result, quint64 time, int lowBound, int highBound) = 0;
@@ -30,5 +30,5 @@ public:
     virtual void notifyTestSettings(int result) = 0;
     virtual void notifyRestorePartialFactorySettings(int result) = 0;
     virtual void notifyIsDownloadCertificateEnabled(int result, bool enabled) = 0;
-    virtual void notifyGetTestSettingsStatus(int result, CTestSettingsStatus* status) = 0;
+    virtual void notifyGetTestSettingsStatus(int result, CTestSettingsStatus *status) = 0;
 };

@@ -1,0 +1,168 @@
+// Content reads: the composition, show and special-clip lists, one
+// composition's document, one show's or the selected show's playlist, and
+// the show uploads.
+
+#include "CCplInfo.h"
+#include "CCplInformation.h"
+#include "CReceivedList.h"
+#include "CShowDetailedInformation.h"
+#include "CShowGenerator.h"
+#include "CShowInfo.h"
+#include "CShowInformation.h"
+#include "CShowParser.h"
+#include "CSpecialClipInfo.h"
+#include "CSpecialClipInformation.h"
+#include "CWebServiceProxyCall.h"
+
+namespace {
+
+CSpecialClipInfo toSpecialClipInfo(const ns1__SpecialClipInformation &in)
+{
+    using P = CWebServiceProxy;
+    CSpecialClipInfo clip;
+    clip.setContentKind(P::interpretContentKind(P::toQString(in.ContentKind)));
+    clip.setClipType(P::interpretClipType(in.Type));
+    clip.setDurationInMilliseconds(static_cast<quint32>(in.DurationInMilliseconds));
+    // A special clip is identified by its title.
+    clip.setId(P::toQString(in.Title));
+    clip.setTitle(P::toQString(in.Title));
+    clip.setStereoscopicOutputMode(P::toQString(in.StereoscopicOutputMode));
+    return clip;
+}
+
+// Reads a show document into the record; false, the record untouched, when
+// the document cannot be read.
+bool readShowDocument(const QString &document, CShowDetailedInformation *show)
+{
+    CShowParser parser(show);
+    if (parser.readXmlString(document))
+        return true;
+    CLogger::Debug(QStringLiteral("CWebServiceAdapter: show document of %1 bytes not readable")
+                       .arg(document.toUtf8().size()));
+    return false;
+}
+
+} // namespace
+
+int CWebServiceProxy::getShowList(CShowInformation *shows)
+{
+    _ns1__GetShowList request;
+    _ns1__GetShowListResponse response;
+    const int result = callServer("CWebServiceAdapter::getShowList() Soap error %d\n",
+                                  &sms_USCORE1Soap12::__ns1__GetShowList, request, response,
+                                  &_ns1__GetShowListResponse::GetShowListResult);
+    if (result == 0 && response.list && shows) {
+        CReceivedList::forEach(&response.list->ShowInformation, "GetShowList", [shows](const ns1__ShowInformation &in) {
+            const CShowInfo show = setShowInfo(in);
+            shows->addShow(&show);
+        });
+    }
+    return result;
+}
+
+int CWebServiceProxy::getCplList(CCplInformation *cpls)
+{
+    _ns1__GetCplList request;
+    _ns1__GetCplListResponse response;
+    const int result = callServer("CWebServiceAdapter::getCplList() Soap error %d\n",
+                                  &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
+                                  &_ns1__GetCplListResponse::GetCplListResult);
+    if (result == 0 && response.list && cpls) {
+        CReceivedList::forEach(&response.list->CplInformation, "GetCplList", [cpls](const ns1__CplInformation &in) {
+            const CCplInfo cpl = setCplInfo(in);
+            cpls->addCpl(&cpl);
+        });
+    }
+    // The composition list is the largest answer: its memory goes at once.
+    freeAllocatedSoapMemory();
+    return result;
+}
+
+int CWebServiceProxy::getSpecialClipList(CSpecialClipInformation &clips)
+{
+    _ns1__GetSpecialClipList request;
+    _ns1__GetSpecialClipListResponse response;
+    const int result = callServer("CWebServiceAdapter::getSpecialClipList() Soap error %d\n",
+                                  &sms_USCORE1Soap12::__ns1__GetSpecialClipList, request, response,
+                                  &_ns1__GetSpecialClipListResponse::GetSpecialClipListResult);
+    if (result == 0 && response.list) {
+        CReceivedList::forEach(&response.list->SpecialClipInformation, "GetSpecialClipList",
+                               [&clips](const ns1__SpecialClipInformation &in) {
+                                   clips.addSpecialClip(toSpecialClipInfo(in));
+                               });
+    }
+    return result;
+}
+
+int CWebServiceProxy::getCpl(QString id, QString &document)
+{
+    _ns1__GetCpl request;
+    request.id = toStdString(id);
+    _ns1__GetCplResponse response;
+    const int result =
+        callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetCpl, request, response, &_ns1__GetCplResponse::GetCplResult);
+    if (result == 0)
+        document = toQString(response.data);
+    return result;
+}
+
+int CWebServiceProxy::getShow(QString id, QString &showPlaylist)
+{
+    _ns1__GetShow request;
+    request.id = toStdString(id);
+    _ns1__GetShowResponse response;
+    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetShow, request, response,
+                                  &_ns1__GetShowResponse::GetShowResult);
+    if (result == 0)
+        showPlaylist = toQString(response.data);
+    return result;
+}
+
+int CWebServiceProxy::getSelectedShow(QString &showPlaylist)
+{
+    _ns1__GetSelectedShow request;
+    _ns1__GetSelectedShowResponse response;
+    const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSelectedShow, request, response,
+                                  &_ns1__GetSelectedShowResponse::GetSelectedShowResult);
+    if (result == 0)
+        showPlaylist = toQString(response.data);
+    return result;
+}
+
+int CWebServiceProxy::getShow(QString id, CShowDetailedInformation *show)
+{
+    QString document;
+    const int result = getShow(id, document);
+    if (result != 0 || !show)
+        return result;
+    return readShowDocument(document, show) ? 0 : 1;
+}
+
+int CWebServiceProxy::getSelectedShow(CShowDetailedInformation *show)
+{
+    QString document;
+    const int result = getSelectedShow(document);
+    if (result != 0 || !show)
+        return result;
+    return readShowDocument(document, show) ? 0 : 1;
+}
+
+int CWebServiceProxy::addShow(CShowDetailedInformation *show)
+{
+    if (!show)
+        return 1;
+    QString document;
+    CShowGenerator().generateShow(show, document);
+    CLogger::Debug(QStringLiteral("CWebServiceProxy::addShow %1").arg(show->getId()));
+    return addShow(document);
+}
+
+int CWebServiceProxy::addShow(QString showPlaylist)
+{
+    _ns1__AddShow request;
+    request.data = toStdString(showPlaylist);
+    CLogger::Debug(QStringLiteral("CWebServiceProxy::addShow document of %1 bytes").arg(request.data.size()));
+    _ns1__AddShowResponse response;
+    return callServer("CWebServiceAdapter::addShow() Soap error %d\n", &sms_USCORE1Soap12::__ns1__AddShow, request,
+                      response, &_ns1__AddShowResponse::AddShowResult);
+}

@@ -1,0 +1,294 @@
+#include "CCommandEngine.h"
+#include "CCommandManager.h"
+#include "CFakeSmsCommunication.h"
+#include "CRecordingNotifier.h"
+#include "ICommandInterface.h"
+#include "PendrelTestMain.h"
+#include "TestLog.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace PendrelTest;
+
+namespace {
+
+// Counts whether it ran and whether it was deleted.
+class CProbeCommand : public ICommandInterface
+{
+public:
+    CProbeCommand(std::atomic<int> *executed, std::atomic<int> *deleted)
+        : m_executed(executed)
+        , m_deleted(deleted)
+    { }
+    ~CProbeCommand() override { ++*m_deleted; }
+    int execute() override
+    {
+        ++*m_executed;
+        return 0;
+    }
+
+private:
+    std::atomic<int> *m_executed;
+    std::atomic<int> *m_deleted;
+};
+
+void startWorker(CCommandEngine &engine)
+{
+    engine.setThreadRunnable(true);
+    engine.start();
+}
+
+// The engine whose worker made the first logged server call.
+CCommandEngineCore *engineOfFirstCall(const CFakeSmsCommunication &server)
+{
+    return dynamic_cast<CCommandEngineCore *>(server.calls().value(0).thread);
+}
+
+// Releases the server's gate once the engine's run flag has been cleared,
+// i.e. once a stop is under way, so the held batch ends after the stop.
+std::thread releaseWhenStopping(CFakeSmsCommunication &server, CCommandEngineCore *engine)
+{
+    return std::thread([&server, engine] {
+        while (engine->getThreadRunnable()) {
+            QThread::msleep(1);
+        }
+        server.release();
+    });
+}
+
+QStringList operations(const CRecordingNotifier &notifier)
+{
+    QStringList names;
+    for (const Notification &notification : notifier.notifications()) {
+        names << notification.operation;
+    }
+    return names;
+}
+
+QStringList operations(const CFakeSmsCommunication &server)
+{
+    QStringList names;
+    for (const FakeServerCall &call : server.calls()) {
+        names << call.operation;
+    }
+    return names;
+}
+
+} // namespace
+
+class TestCommandEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsRequestsInOrderOneBatchPerWakeUp();
+    void stopDuringBatchFinishesItAndDropsTheQueue();
+    void stopEndsAnIdleWorker_data();
+    void stopEndsAnIdleWorker();
+    void destroyingTheEngineDropsItsQueue();
+    void autoConnectRunsBeforeEveryCommand();
+
+    void shutDownWithoutEngineDoesNothing();
+    void secondInitKeepsTheRunningEngine();
+    void requestWhileNoEngineRunsIsDropped();
+    void initAfterShutDownStartsAfresh();
+};
+
+void TestCommandEngine::runsRequestsInOrderOneBatchPerWakeUp()
+{
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandEngine engine(&server);
+    // Queued before the worker starts, so its first wake-up takes all three.
+    server.holdAt(QStringLiteral("play"));
+    engine.play(&notifier);
+    engine.pause(&notifier);
+    engine.stop(&notifier);
+    startWorker(engine);
+    QVERIFY(server.waitUntilHeld());
+    engine.resume(&notifier);
+    engine.clear(&notifier);
+    server.release();
+
+    QVERIFY(notifier.waitForCount(5));
+    QCOMPARE(operations(server), QStringList({"play", "pause", "stop", "resume", "clearItemOnPlayer"}));
+    QCOMPARE(operations(notifier),
+        QStringList({"notifyPlay", "notifyPause", "notifyStop", "notifyResume", "notifyClear"}));
+    for (const Notification &notification : notifier.notifications()) {
+        QCOMPARE(notification.thread, &engine);
+    }
+    engine.quitThread();
+    QVERIFY(engine.isFinished());
+}
+
+void TestCommandEngine::stopDuringBatchFinishesItAndDropsTheQueue()
+{
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandEngine engine(&server);
+    std::atomic<int> executed {0};
+    std::atomic<int> deleted {0};
+    server.holdAt(QStringLiteral("play"));
+    engine.play(&notifier);
+    engine.pause(&notifier);
+    startWorker(engine);
+    QVERIFY(server.waitUntilHeld());
+    // Queued behind the running batch.
+    engine.stop(&notifier);
+    engine.addCommand(new CProbeCommand(&executed, &deleted));
+
+    std::thread releaser = releaseWhenStopping(server, &engine);
+    engine.quitThread();
+    releaser.join();
+
+    QVERIFY(engine.isFinished());
+    QCOMPARE(operations(notifier), QStringList({"notifyPlay", "notifyPause"}));
+    QCOMPARE(operations(server), QStringList({"play", "pause"}));
+    QCOMPARE(executed.load(), 0);
+    QCOMPARE(deleted.load(), 1);
+}
+
+void TestCommandEngine::stopEndsAnIdleWorker_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("afterABatch");
+    QTest::newRow("never started") << false << false;
+    QTest::newRow("right after start") << true << false;
+    QTest::newRow("waiting after a batch") << true << true;
+}
+
+void TestCommandEngine::stopEndsAnIdleWorker()
+{
+    QFETCH(bool, started);
+    QFETCH(bool, afterABatch);
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandEngine engine(&server);
+    if (started) {
+        startWorker(engine);
+    }
+    if (afterABatch) {
+        engine.play(&notifier);
+        QVERIFY(notifier.waitForCount(1));
+    }
+    engine.quitThread();
+    QVERIFY(!engine.isRunning());
+    engine.quitThread();
+    QVERIFY(!engine.isRunning());
+}
+
+void TestCommandEngine::destroyingTheEngineDropsItsQueue()
+{
+    CFakeSmsCommunication server;
+    std::atomic<int> executed {0};
+    std::atomic<int> deleted {0};
+    auto engine = std::make_unique<CCommandEngine>(&server);
+    engine->addCommand(new CProbeCommand(&executed, &deleted));
+    engine->addCommand(new CProbeCommand(&executed, &deleted));
+    engine.reset();
+    QCOMPARE(executed.load(), 0);
+    QCOMPARE(deleted.load(), 2);
+}
+
+void TestCommandEngine::autoConnectRunsBeforeEveryCommand()
+{
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandEngine engine(&server);
+    engine.enableAutoConnect(true);
+    engine.play(&notifier);
+    engine.pause(&notifier);
+    startWorker(engine);
+    QVERIFY(notifier.waitForCount(2));
+    QCOMPARE(operations(server), QStringList({"autoConnect", "play", "autoConnect", "pause"}));
+}
+
+void TestCommandEngine::shutDownWithoutEngineDoesNothing()
+{
+    CCommandManager manager;
+    ICommandHandlerInterface *handler = manager.getCommandHandler();
+    QVERIFY(handler);
+    manager.shutDown();
+    manager.shutDown();
+    QCOMPARE(manager.getCommandHandler(), handler);
+}
+
+void TestCommandEngine::secondInitKeepsTheRunningEngine()
+{
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandManager manager;
+    manager.init(&server);
+    ICommandHandlerInterface *handler = manager.getCommandHandler();
+    server.holdAt(QStringLiteral("play"));
+    handler->play(&notifier);
+    QVERIFY(server.waitUntilHeld());
+    manager.init(&server);
+    QCOMPARE(manager.getCommandHandler(), handler);
+    handler->pause(&notifier);
+    server.release();
+
+    QVERIFY(notifier.waitForCount(2));
+    const QList<Notification> notifications = notifier.notifications();
+    QCOMPARE(operations(notifier), QStringList({"notifyPlay", "notifyPause"}));
+    QCOMPARE(notifications.at(1).thread, notifications.at(0).thread);
+    QVERIFY(notifications.at(0).thread != QThread::currentThread());
+    manager.shutDown();
+    manager.shutDown();
+}
+
+void TestCommandEngine::requestWhileNoEngineRunsIsDropped()
+{
+    startTestLog();
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandManager manager;
+    ICommandHandlerInterface *handler = manager.getCommandHandler();
+    handler->getMainStatus(&notifier); // before the first init
+    manager.init(&server);
+    handler->play(&notifier);
+    QVERIFY(notifier.waitForCount(1));
+    manager.shutDown();
+
+    QCOMPARE(manager.getCommandHandler(), handler);
+    handler->pause(&notifier);
+    handler->enableAutoConnect(true);
+    manager.init(&server);
+    handler->stop(&notifier);
+
+    QVERIFY(notifier.waitForCount(2));
+    manager.shutDown();
+    QCOMPARE(operations(notifier), QStringList({"notifyPlay", "notifyStop"}));
+    QCOMPARE(operations(server), QStringList({"play", "stop"}));
+    QCOMPARE(readLogFiles().count(QStringLiteral("command engine is not running; request dropped")), 3);
+}
+
+void TestCommandEngine::initAfterShutDownStartsAfresh()
+{
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandManager manager;
+    ICommandHandlerInterface *handler = manager.getCommandHandler();
+    manager.init(&server);
+    server.holdAt(QStringLiteral("play"));
+    handler->play(&notifier);
+    QVERIFY(server.waitUntilHeld());
+    handler->pause(&notifier); // queued behind the held batch: dropped by the stop
+
+    std::thread releaser = releaseWhenStopping(server, engineOfFirstCall(server));
+    manager.shutDown();
+    releaser.join();
+    QCOMPARE(operations(notifier), QStringList({"notifyPlay"}));
+
+    manager.init(&server);
+    handler->stop(&notifier);
+    QVERIFY(notifier.waitForCount(2));
+    manager.shutDown();
+    QCOMPARE(operations(notifier), QStringList({"notifyPlay", "notifyStop"}));
+    QCOMPARE(server.callCount(QStringLiteral("pause")), 0);
+}
+
+PENDREL_TEST_MAIN(TestCommandEngine)
+#include "tst_commandengine.moc"

@@ -1,0 +1,423 @@
+#include "CCommandManager.h"
+#include "CFakeSmsCommunication.h"
+#include "CRecordingNotifier.h"
+#include "ICommandHandlerInterface.h"
+#include "PendrelTestMain.h"
+#include "RequestRun.h"
+#include "SampleRecords.h"
+#include "TestLog.h"
+
+using namespace PendrelTest;
+
+namespace {
+
+using ContentErrors = QMap<QString, QVector<unsigned int>>;
+
+QStringList operations(const QList<Notification> &notifications)
+{
+    QStringList names;
+    for (const Notification &notification : notifications) {
+        names << notification.operation;
+    }
+    return names;
+}
+
+// The server, or none when the row asks for no server interface.
+CFakeSmsCommunication *serverFor(bool withServer, CFakeSmsCommunication &server)
+{
+    return withServer ? &server : nullptr;
+}
+
+} // namespace
+
+class TestIrregularCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void connectToHostReportsStatusThenHost_data();
+    void connectToHostReportsStatusThenHost();
+    void connectToUrlReportsStatusOnly();
+    void connectionStatusTurnsTheAnswerIntoACode_data();
+    void connectionStatusTurnsTheAnswerIntoACode();
+    void hostInformationReportsNoCode();
+    void getCplReportsOnlyTheCode();
+    void deleteKdmPicksTheSingleOrTheListCall_data();
+    void deleteKdmPicksTheSingleOrTheListCall();
+    void deleteErrorQueriesStopAtTheFirstFailure_data();
+    void deleteErrorQueriesStopAtTheFirstFailure();
+    void scheduleReportsTheDayCount_data();
+    void scheduleReportsTheDayCount();
+    void adjustSecureTimeSendsOnly32BitValues_data();
+    void adjustSecureTimeSendsOnly32BitValues();
+    void parsingStatusNamesTheStorageInTheRecord_data();
+    void parsingStatusNamesTheStorageInTheRecord();
+    void requestWithoutItsRecordReportsFailure_data();
+    void requestWithoutItsRecordReportsFailure();
+    void requestParametersNeverReachTheLog();
+};
+
+void TestIrregularCommands::initTestCase()
+{
+    startTestLog();
+}
+
+void TestIrregularCommands::connectToHostReportsStatusThenHost_data()
+{
+    QTest::addColumn<bool>("withServer");
+    QTest::addColumn<int>("serverResult");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("connected") << true << 0 << 0;
+    QTest::newRow("no answer") << true << 1 << 1;
+    QTest::newRow("no server interface") << false << 0 << 1;
+}
+
+void TestIrregularCommands::connectToHostReportsStatusThenHost()
+{
+    QFETCH(bool, withServer);
+    QFETCH(int, serverResult);
+    QFETCH(int, expected);
+    CFakeSmsCommunication server;
+    server.setDefaultResult(serverResult);
+    const RequestRun run = runRequest(
+        serverFor(withServer, server), [](auto h, auto n) { h->connectToHost(n, "media-1", 43758); }, 2);
+
+    QCOMPARE(run.notifications.size(), 2);
+    QCOMPARE(run.notifications.at(0).operation, QStringLiteral("notifyConnectionStatus"));
+    QCOMPARE(run.notifications.at(0).arguments, QVariantList({expected}));
+    QCOMPARE(run.notifications.at(1).operation, QStringLiteral("notifyConnectToHost"));
+    QCOMPARE(run.notifications.at(1).arguments, QVariantList({expected, "media-1", 43758}));
+    if (withServer) {
+        QCOMPARE(run.calls.size(), 1);
+        QCOMPARE(run.calls.first().operation, QStringLiteral("connectToServer(host)"));
+        QCOMPARE(run.calls.first().arguments, QVariantList({"media-1", 43758}));
+    }
+}
+
+void TestIrregularCommands::connectToUrlReportsStatusOnly()
+{
+    CFakeSmsCommunication server;
+    const RequestRun run = runRequest(
+        &server, [](auto h, auto n) { h->connectToHost(n, QStringLiteral("https://media-1:443")); });
+
+    QCOMPARE(operations(run.notifications), QStringList({"notifyConnectionStatus"}));
+    QCOMPARE(run.notifications.first().arguments, QVariantList({0}));
+    QCOMPARE(run.calls.size(), 1);
+    QCOMPARE(run.calls.first().operation, QStringLiteral("connectToServer(url)"));
+    QCOMPARE(run.calls.first().arguments, QVariantList({"https://media-1:443"}));
+}
+
+void TestIrregularCommands::connectionStatusTurnsTheAnswerIntoACode_data()
+{
+    QTest::addColumn<bool>("withServer");
+    QTest::addColumn<int>("serverResult");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("answers") << true << 0 << 0;
+    QTest::newRow("does not answer") << true << 1 << 1;
+    QTest::newRow("no server interface") << false << 0 << 1;
+}
+
+void TestIrregularCommands::connectionStatusTurnsTheAnswerIntoACode()
+{
+    QFETCH(bool, withServer);
+    QFETCH(int, serverResult);
+    QFETCH(int, expected);
+    CFakeSmsCommunication server;
+    server.setDefaultResult(serverResult);
+    const RequestRun run
+        = runRequest(serverFor(withServer, server), [](auto h, auto n) { h->getConnectionStatus(n); });
+
+    QCOMPARE(operations(run.notifications), QStringList({"notifyConnectionStatus"}));
+    QCOMPARE(run.notifications.first().arguments, QVariantList({expected}));
+}
+
+void TestIrregularCommands::hostInformationReportsNoCode()
+{
+    CFakeSmsCommunication server;
+    server.setHostInformation(QStringLiteral("media-2"), 8443);
+    const auto request = [](auto h, auto n) { h->getHostInformation(n); };
+
+    const RequestRun run = runRequest(&server, request);
+    QCOMPARE(operations(run.notifications), QStringList({"notifyHostInformation"}));
+    QCOMPARE(run.notifications.first().arguments, QVariantList({"media-2", 8443}));
+
+    const RequestRun alone = runRequest(nullptr, request);
+    QCOMPARE(alone.notifications.first().arguments, QVariantList({QString(), 43758}));
+}
+
+void TestIrregularCommands::getCplReportsOnlyTheCode()
+{
+    CFakeSmsCommunication server;
+    server.setDefaultResult(10544);
+    const RequestRun run = runRequest(&server, [](auto h, auto n) { h->getCpl("cpl-1", n); });
+
+    QCOMPARE(run.calls.size(), 1);
+    QCOMPARE(run.calls.first().operation, QStringLiteral("getCpl"));
+    QCOMPARE(run.calls.first().arguments, QVariantList({"cpl-1"}));
+    QCOMPARE(operations(run.notifications), QStringList({"notifyCpl"}));
+    QCOMPARE(run.notifications.first().arguments, QVariantList({10544}));
+}
+
+void TestIrregularCommands::deleteKdmPicksTheSingleOrTheListCall_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::newRow("one id") << QStringList({"kdm-1"}) << "deleteKdm" << QVariantList({"kdm-1"});
+    QTest::newRow("two ids") << QStringList({"kdm-1", "kdm-2"}) << "deleteKdmList"
+                             << QVariantList({QStringList({"kdm-1", "kdm-2"})});
+    QTest::newRow("no id") << QStringList() << "deleteKdmList" << QVariantList({QStringList()});
+}
+
+void TestIrregularCommands::deleteKdmPicksTheSingleOrTheListCall()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(QString, operation);
+    QFETCH(QVariantList, arguments);
+    const auto request = [ids](auto h, auto n) { h->deleteKdm(ids, n); };
+    for (const int result : {0, 10544}) {
+        CFakeSmsCommunication server;
+        server.setDefaultResult(result);
+        const RequestRun run = runRequest(&server, request);
+        QCOMPARE(run.calls.size(), 1);
+        QCOMPARE(run.calls.first().operation, operation);
+        QCOMPARE(run.calls.first().arguments, arguments);
+        QCOMPARE(operations(run.notifications), QStringList({"notifyKdmDelete"}));
+        QCOMPARE(run.notifications.first().arguments, QVariantList({result, ids}));
+    }
+    const RequestRun alone = runRequest(nullptr, request);
+    QCOMPARE(alone.notifications.first().arguments, QVariantList({1, ids}));
+}
+
+void TestIrregularCommands::deleteErrorQueriesStopAtTheFirstFailure_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QList<int>>("serverResults");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("answered");
+
+    struct Kind
+    {
+        const char *name;
+        QString operation;
+        QString notification;
+        std::function<Request(QStringList)> request;
+    };
+    const QList<Kind> kinds = {
+        {"CPL", "getDeleteCplErrors", "notifyCplGetDelError",
+            [](QStringList ids) -> Request {
+                return [ids](auto h, auto n) { h->getCplDeleteErrors(n, ids); };
+            }},
+        {"KDM", "getDeleteKdmErrors", "notifyKdmGetDelError",
+            [](QStringList ids) -> Request {
+                return [ids](auto h, auto n) { h->getKdmDeleteErrors(n, ids); };
+            }},
+        {"show", "getDeleteShowErrors", "notifyShowGetDelError",
+            [](QStringList ids) -> Request {
+                return [ids](auto h, auto n) { h->getShowDeleteErrors(n, ids); };
+            }},
+    };
+    const QStringList three = {"a", "b", "c"};
+    for (const Kind &kind : kinds) {
+        const auto row = [&](const char *what, const QStringList &ids, const QList<int> &results,
+                             int expected, const QStringList &asked, const QStringList &answered) {
+            QTest::addRow("%s, %s", kind.name, what)
+                << kind.request(ids) << kind.operation << kind.notification << ids << results << expected
+                << asked << answered;
+        };
+        row("all answered", three, {0}, 0, three, three);
+        row("second fails", three, {0, 10544, 0}, 10544, {"a", "b"}, {"a"});
+        row("first fails in transport", three, {1}, 1, {"a"}, {});
+        row("no id", {}, {0}, 1, {}, {});
+        row("an id twice", {"a", "a"}, {0}, 0, {"a", "a"}, {"a"});
+    }
+}
+
+void TestIrregularCommands::deleteErrorQueriesStopAtTheFirstFailure()
+{
+    QFETCH(Request, request);
+    QFETCH(QString, operation);
+    QFETCH(QString, notification);
+    QFETCH(QList<int>, serverResults);
+    QFETCH(int, expected);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, answered);
+    CFakeSmsCommunication server;
+    server.setResults(operation, serverResults);
+    const RequestRun run = runRequest(&server, request);
+
+    QStringList askedIds;
+    for (const FakeServerCall &call : run.calls) {
+        QCOMPARE(call.operation, operation);
+        askedIds << call.arguments.value(0).toString();
+    }
+    QCOMPARE(askedIds, asked);
+    ContentErrors errors;
+    for (const QString &id : answered) {
+        errors.insert(id, {10544u, 7u});
+    }
+    QCOMPARE(operations(run.notifications), QStringList({notification}));
+    QCOMPARE(run.notifications.first().arguments, QVariantList({expected, QVariant::fromValue(errors)}));
+
+    const RequestRun alone = runRequest(nullptr, request);
+    QCOMPARE(alone.notifications.first().arguments, QVariantList({1, QVariant::fromValue(ContentErrors())}));
+}
+
+void TestIrregularCommands::scheduleReportsTheDayCount_data()
+{
+    QTest::addColumn<quint32>("from");
+    QTest::addColumn<quint32>("to");
+    QTest::addColumn<int>("serverResult");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("days");
+    const quint32 day = 86400;
+    QTest::newRow("one day") << 10 * day << 11 * day - 1 << 0 << true << 0 << 1;
+    QTest::newRow("a day and a second") << 10 * day << 11 * day << 0 << true << 0 << 2;
+    QTest::newRow("one second") << 10 * day << 10 * day << 0 << true << 0 << 1;
+    QTest::newRow("a week, refused") << 10 * day << 17 * day - 1 << 10544 << true << 10544 << 7;
+    QTest::newRow("ends before it starts") << 11 * day << 10 * day << 0 << false << 1 << 0;
+}
+
+void TestIrregularCommands::scheduleReportsTheDayCount()
+{
+    QFETCH(quint32, from);
+    QFETCH(quint32, to);
+    QFETCH(int, serverResult);
+    QFETCH(bool, sent);
+    QFETCH(int, expected);
+    QFETCH(int, days);
+    CFakeSmsCommunication server;
+    server.setDefaultResult(serverResult);
+    const RequestRun run = runRequest(&server, [=](auto h, auto n) { h->getSchedule(from, to, -3600, n); });
+
+    QCOMPARE(run.calls.size(), sent ? 1 : 0);
+    if (sent) {
+        QCOMPARE(run.calls.first().operation, QStringLiteral("getSchedule"));
+        QCOMPARE(run.calls.first().arguments,
+            QVariantList({QVariant::fromValue(from), QVariant::fromValue(to), -3600}));
+    }
+    QCOMPARE(operations(run.notifications), QStringList({"notifyGetSchedule"}));
+    const QVariantList reported = run.notifications.first().arguments;
+    QCOMPARE(reported.value(0), QVariant(expected));
+    QVERIFY(reported.value(1).value<RecordAddress>().address != 0);
+    QCOMPARE(reported.value(2), QVariant(days));
+}
+
+void TestIrregularCommands::adjustSecureTimeSendsOnly32BitValues_data()
+{
+    QTest::addColumn<quint64>("adjustment");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("5") << quint64(5) << true << 5;
+    QTest::newRow("2^32 - 1 is -1") << quint64(0xFFFFFFFFu) << true << -1;
+    QTest::newRow("-1 sign-extended") << quint64(-1) << true << -1;
+    QTest::newRow("-2^31 sign-extended") << quint64(0xFFFFFFFF80000000ULL) << true << INT_MIN;
+    QTest::newRow("2^32 + 5") << (quint64(1) << 32) + 5 << false << 0;
+    QTest::newRow("upper half set, not a sign extension") << quint64(0xFFFFFFFF00000005ULL) << false << 0;
+    QTest::newRow("-2^31 - 1") << quint64(-2147483649LL) << false << 0;
+}
+
+void TestIrregularCommands::adjustSecureTimeSendsOnly32BitValues()
+{
+    QFETCH(quint64, adjustment);
+    QFETCH(bool, sent);
+    QFETCH(int, seconds);
+    CFakeSmsCommunication server;
+    const RequestRun run = runRequest(&server, [=](auto h, auto n) { h->adjustSecureTime(adjustment, n); });
+
+    QCOMPARE(operations(run.notifications), QStringList({"notifyAdjustSecureTime"}));
+    QCOMPARE(run.notifications.first().arguments, QVariantList({sent ? 0 : 1}));
+    QCOMPARE(run.calls.size(), sent ? 1 : 0);
+    if (sent) {
+        QCOMPARE(run.calls.first().arguments, QVariantList({seconds}));
+    } else {
+        QVERIFY(readLogFiles().contains(QStringLiteral("the adjustment does not fit in 32 bits")));
+    }
+}
+
+void TestIrregularCommands::parsingStatusNamesTheStorageInTheRecord_data()
+{
+    QTest::addColumn<bool>("withServer");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("server") << true << 0;
+    QTest::newRow("no server interface") << false << 1;
+}
+
+void TestIrregularCommands::parsingStatusNamesTheStorageInTheRecord()
+{
+    QFETCH(bool, withServer);
+    QFETCH(int, expected);
+    CFakeSmsCommunication server;
+    const RequestRun run = runRequest(serverFor(withServer, server),
+        [](auto h, auto n) { h->getExternalStorageParsingStatus(n, "usb://disk-1"); });
+
+    QCOMPARE(operations(run.notifications), QStringList({"notifyExternalStorageParsingStatus"}));
+    const QVariantList reported = run.notifications.first().arguments;
+    QCOMPARE(reported.value(0), QVariant(expected));
+    QVERIFY(reported.value(1).value<RecordAddress>().address != 0);
+    if (withServer) {
+        QCOMPARE(run.calls.size(), 1);
+        QCOMPARE(run.calls.first().arguments, QVariantList({"usb://disk-1"}));
+        QCOMPARE(reported.value(1), run.calls.first().outputs.value(0));
+    }
+}
+
+void TestIrregularCommands::requestWithoutItsRecordReportsFailure_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("notification");
+    QTest::newRow("addShow") << Request([](auto h, auto n) { h->addShow(nullptr, n); }) << "notifyAddShow";
+    QTest::newRow("parseExternalStorage")
+        << Request([](auto h, auto n) { h->parseExternalStorage("usb://disk-1", nullptr, n); })
+        << "notifyParseExternalStorage";
+    QTest::newRow("addIngestJob") << Request([](auto h, auto n) { h->addIngestJob(n, nullptr); })
+                                  << "notifyAddIngestJob";
+    QTest::newRow("addIngestJobs") << Request([](auto h, auto n) { h->addIngestJobs(n, nullptr); })
+                                   << "notifyAddIngestJobs";
+    QTest::newRow("addInputClip") << Request([](auto h, auto n) { h->addInputClip(nullptr, n); })
+                                  << "notifyAddInputClip";
+    QTest::newRow("startLiveIpStreamingDetection")
+        << Request([](auto h, auto n) { h->startLiveIpStreamingDetection(n, nullptr); })
+        << "notifyStartLiveIpStreamingDetection";
+    QTest::newRow("setProjectorLightOutputMode")
+        << Request([](auto h, auto n) { h->setProjectorLightOutputMode(n, nullptr); })
+        << "notifySetProjectorLightOutputMode";
+    QTest::newRow("updateSchedule") << Request([](auto h, auto n) {
+        h->updateSchedule(nullptr, 0, 86399, 0, n);
+    }) << "notifyUpdateSchedule";
+}
+
+void TestIrregularCommands::requestWithoutItsRecordReportsFailure()
+{
+    QFETCH(Request, request);
+    QFETCH(QString, notification);
+    CFakeSmsCommunication server;
+    const RequestRun run = runRequest(&server, request);
+    QVERIFY(run.calls.isEmpty());
+    QCOMPARE(operations(run.notifications), QStringList({notification}));
+    QCOMPARE(run.notifications.first().arguments.value(0), QVariant(1));
+}
+
+void TestIrregularCommands::requestParametersNeverReachTheLog()
+{
+    const QString password = QStringLiteral("pw-7f3a9c");
+    CFakeSmsCommunication server;
+    runRequest(&server, [&](auto h, auto n) { h->login("operator", password, n); });
+    runRequest(&server, [](auto h, auto n) { h->adjustSecureTime(quint64(1) << 40, n); });
+    CCommandManager manager; // no engine: the request is dropped with a warning
+    CRecordingNotifier notifier;
+    manager.getCommandHandler()->login(QStringLiteral("operator"), password, &notifier);
+
+    QVERIFY(readLogFiles().contains(QStringLiteral("request dropped")));
+    QVERIFY(isAbsentFromLog(password));
+    QVERIFY(isAbsentFromLog(QString::number(quint64(1) << 40)));
+}
+
+PENDREL_TEST_MAIN(TestIrregularCommands)
+#include "tst_irregularcommands.moc"

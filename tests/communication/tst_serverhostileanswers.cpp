@@ -1,0 +1,148 @@
+#include "AdapterTestServer.h"
+#include "CDateTime.h"
+#include "CMainStatus.h"
+#include "CPlayerStatus.h"
+#include "CSimCannedBody.h"
+#include "CWebServiceProxy.h"
+#include "PendrelTestMain.h"
+#include "TestLog.h"
+
+#include <QElapsedTimer>
+
+// Answers that are slow, broken or hostile: each read fails with 1 within
+// its bound, without a crash, and leaves the caller's records (and the
+// process-wide time-zone offset) as they were.
+
+Q_DECLARE_METATYPE(CSimFault)
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+// The adapter's waits in this test: 1 s per wait, so 3 s for one message.
+constexpr int WaitSeconds = 1;
+constexpr qint64 BoundMs = (3 * WaitSeconds + 2) * 1000;
+constexpr qint64 SentinelOffset = 4242;
+
+CMainStatus sentinelMainStatus()
+{
+    CMainStatus status;
+    status.setAuditoriumName(QStringLiteral("before"));
+    status.setPlayerState(PlayerState::Paused);
+    status.setLocalTime(17);
+    status.setPlayerCurrentPositionInMilliseconds(99);
+    return status;
+}
+
+CPlayerStatus sentinelPlayerStatus()
+{
+    CPlayerStatus status;
+    status.setTitle(QStringLiteral("before"));
+    status.setState(PlayerState::Paused);
+    status.setCurrentPositionInMilliseconds(99);
+    return status;
+}
+
+} // namespace
+
+class TestServerHostileAnswers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        PendrelTest::startTestLog();
+        AdapterTestServer::writeMonitorPasswordFile();
+    }
+
+    void hostileAnswer_data()
+    {
+        QTest::addColumn<std::string>("operation");
+        QTest::addColumn<CSimFault>("fault");
+        QTest::addColumn<int>("expected");
+
+        for (const std::string operation : {"GetMainStatus", "GetPlayerStatus"}) {
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::newRow((operation + ": " + name).c_str()) << operation;
+            };
+            row("delay past the time-out") << CSimFault::delay(WaitSeconds * 1000 + 1500) << 1;
+            row("no answer") << CSimFault::noAnswer() << 1;
+            row("close before the answer") << CSimFault::closeBeforeAnswer() << 1;
+            row("close mid-answer") << CSimFault::closeAfterBytes(300) << 1;
+            row("trickle") << CSimFault::trickle(40) << 1;
+            row("malformed XML") << CSimFault::rawBody(CSimCannedBody::malformedXml(operation)) << 1;
+            row("unknown enumeration name")
+                << CSimFault::rawBody(CSimCannedBody::valueAt(
+                       operation, {"status", operation == "GetMainStatus" ? "PlayerState" : "State"}, "Dancing"))
+                << 1;
+            row("response of another name") << CSimFault::rawBody(CSimCannedBody::wrongElement(operation)) << 1;
+            row("empty Body") << CSimFault::rawBody(CSimCannedBody::envelope("")) << 1;
+            row("HTTP 500") << CSimFault::httpStatusOnly(500) << 1;
+            row("SOAP Fault") << CSimFault::soapFault() << 1;
+            row("SOAP Fault, sender") << CSimFault::soapFault(true) << 1;
+            row("refusal") << CSimFault::result(106) << 106;
+            row("nil status") << CSimFault::rawBody(CSimCannedBody::nilRecord(operation, "status")) << 0;
+        }
+    }
+
+    void hostileAnswer()
+    {
+        QFETCH(std::string, operation);
+        QFETCH(CSimFault, fault);
+        QFETCH(int, expected);
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        adapter->setTimeOut(WaitSeconds, WaitSeconds);
+        QVERIFY(env.sim.faults().add(operation, fault));
+        CDateTime::setProjectorTimeZoneOffsetInSeconds(SentinelOffset);
+
+        CMainStatus mainStatus = sentinelMainStatus();
+        CPlayerStatus playerStatus = sentinelPlayerStatus();
+        QElapsedTimer timer;
+        timer.start();
+        const int result = operation == "GetMainStatus" ? adapter->getMainStatus(&mainStatus)
+                                                        : adapter->getPlayerStatus(&playerStatus);
+        const qint64 elapsed = timer.elapsed();
+
+        QCOMPARE(result, expected);
+        QVERIFY2(elapsed < BoundMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        CMainStatus mainBefore = sentinelMainStatus();
+        CPlayerStatus playerBefore = sentinelPlayerStatus();
+        QCOMPARE(mainStatus.toJsonVariantMap(), mainBefore.toJsonVariantMap());
+        QCOMPARE(playerStatus.toJsonVariantMap(), playerBefore.toJsonVariantMap());
+        QCOMPARE(CDateTime::getProjectorTimeZoneOffsetInSeconds(), SentinelOffset);
+
+        // The adapter recovers: the next answer is read normally.
+        env.sim.faults().clear();
+        QCOMPARE(adapter->getMainStatus(&mainStatus), 0);
+        QCOMPARE(mainStatus.getAuditoriumName(), QStringLiteral("Auditorium 1"));
+    }
+
+    // An answer larger than the adapter accepts fails instead of filling
+    // the memory; a large one under the limit is read.
+    void oversizedAnswerFails_data()
+    {
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("under the limit") << 4 << 0;
+        QTest::newRow("over the limit") << int(CWebServiceProxy::MAX_MESSAGE_SIZE / (1024 * 1024)) + 1 << 1;
+    }
+
+    void oversizedAnswerFails()
+    {
+        QFETCH(int, megabytes);
+        QFETCH(int, expected);
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+        const std::string item = CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x'));
+        env.sim.faults().add("GetMainStatus", CSimFault::rawBody(CSimCannedBody::hugeList(
+                                                  "GetMainStatus", "status", item, megabytes)));
+        CMainStatus status = sentinelMainStatus();
+        QCOMPARE(adapter->getMainStatus(&status), expected);
+        QCOMPARE(status.getAuditoriumName(), expected == 0 ? QString() : QStringLiteral("before"));
+    }
+};
+
+PENDREL_TEST_MAIN(TestServerHostileAnswers)
+#include "tst_serverhostileanswers.moc"
