@@ -1,6 +1,7 @@
 #include "CSimIngestHandlers.h"
 
 #include "CSimCall.h"
+#include "CSimContentRecords.h"
 #include "CSimHandlerRegistry.h"
 #include "CSimRoles.h"
 #include "CSimState.h"
@@ -42,82 +43,38 @@ template <typename Change> SimResult changeParse(CSimCall &call, const std::stri
     });
 }
 
-ns1__CplInformation *toCpl(struct soap *soap, const CSimStorageItem &item, const std::string &url)
-{
-    ns1__CplInformation *cpl = soap_new_ns1__CplInformation(soap);
-    cpl->Id = item.id;
-    cpl->State = ns1__ContentState__Idle;
-    cpl->Integrity = ns1__IntegrityState__NotChecked;
-    cpl->RemoteStorage = url;
-    cpl->Title = item.title;
-    cpl->ContentKind = item.contentKind;
-    cpl->AnnotationText = item.title;
-    cpl->Issuer = item.issuer;
-    cpl->IssueDate = static_cast<time_t>(item.issueDateSeconds);
-    cpl->DurationInMilliseconds = item.durationMs;
-    cpl->DurationInFrames = item.durationMs * 24 / 1000;
-    cpl->MainPictureEncoding = ns1__MainPictureEncodingType__Jpeg2000;
-    cpl->MainPictureEditRateNumerator = 24;
-    cpl->MainPictureEditRateDenominator = 1;
-    cpl->TotalSizeInBytes = item.sizeInBytes;
-    cpl->IngestRemainingSizeInBytes = item.sizeInBytes;
-    return cpl;
-}
-
-ns1__KdmInformation *toKdm(struct soap *soap, const CSimStorageItem &item)
-{
-    ns1__KdmInformation *kdm = soap_new_ns1__KdmInformation(soap);
-    kdm->Id = item.id;
-    kdm->Title = item.title;
-    kdm->AnnotationText = item.title;
-    kdm->NotValidBefore = static_cast<time_t>(item.notValidBeforeSeconds);
-    kdm->NotValidAfter = static_cast<time_t>(item.notValidAfterSeconds);
-    kdm->IssueDate = static_cast<time_t>(item.issueDateSeconds);
-    kdm->CplId = item.cplId;
-    kdm->State = ns1__ContentState__Idle;
-    kdm->TotalSizeInBytes = item.sizeInBytes;
-    kdm->IngestRemainingSizeInBytes = item.sizeInBytes;
-    kdm->MatchingCertificateKind = "zolt_id";
-    return kdm;
-}
-
-ns1__ShowInformation *toShow(struct soap *soap, const CSimStorageItem &item)
-{
-    ns1__ShowInformation *show = soap_new_ns1__ShowInformation(soap);
-    show->Id = item.id;
-    show->State = ns1__ContentState__Idle;
-    show->Integrity = ns1__IntegrityState__NotChecked;
-    show->Title = item.title;
-    show->DurationInMilliseconds = item.durationMs;
-    show->ExpectedDurationInMilliseconds = item.durationMs;
-    show->IssueDate = static_cast<time_t>(item.issueDateSeconds);
-    show->TotalSizeInBytes = item.sizeInBytes;
-    show->IngestRemainingSizeInBytes = item.sizeInBytes;
-    return show;
-}
-
-ns1__ArrayOfCplInformation *cplArray(
-    struct soap *soap, const std::vector<const CSimStorageItem *> &items, const std::string &url)
+// What a parse found, as the service's records: the storage's items not
+// yet ingested, each with all of its size still to copy.
+ns1__ArrayOfCplInformation *cplArray(struct soap *soap, const CSimContentStore &store,
+    const std::vector<const CSimStorageItem *> &items, const std::string &url)
 {
     ns1__ArrayOfCplInformation *array = soap_new_ns1__ArrayOfCplInformation(soap);
-    for (const CSimStorageItem *item : items)
-        array->CplInformation.push_back(toCpl(soap, *item, url));
+    for (const CSimStorageItem *item : items) {
+        CSimComposition found = item->composition;
+        found.remoteStorage = url;
+        found.ingestRemainingSizeInBytes = found.totalSizeInBytes;
+        array->CplInformation.push_back(CSimContentRecords::composition(soap, store, found));
+    }
     return array;
 }
 
 ns1__ArrayOfKdmInformation *kdmArray(struct soap *soap, const std::vector<const CSimStorageItem *> &items)
 {
     ns1__ArrayOfKdmInformation *array = soap_new_ns1__ArrayOfKdmInformation(soap);
-    for (const CSimStorageItem *item : items)
-        array->KdmInformation.push_back(toKdm(soap, *item));
+    for (const CSimStorageItem *item : items) {
+        CSimKey found = item->key;
+        found.ingestRemainingSizeInBytes = found.totalSizeInBytes;
+        array->KdmInformation.push_back(CSimContentRecords::key(soap, found));
+    }
     return array;
 }
 
-ns1__ArrayOfShowInformation *showArray(struct soap *soap, const std::vector<const CSimStorageItem *> &items)
+ns1__ArrayOfShowInformation *showArray(
+    struct soap *soap, const CSimContentStore &store, const std::vector<const CSimStorageItem *> &items)
 {
     ns1__ArrayOfShowInformation *array = soap_new_ns1__ArrayOfShowInformation(soap);
     for (const CSimStorageItem *item : items)
-        array->ShowInformation.push_back(toShow(soap, *item));
+        array->ShowInformation.push_back(CSimContentRecords::show(soap, store, item->show));
     return array;
 }
 
@@ -167,13 +124,13 @@ SimResult getExternalStorageParsingStatus(CSimCall &call,
 {
     struct soap *soap = call.soap();
     return onStorage(
-        call, request.url, [&](CSimStateData &, const CSimExternalStorage &storage, std::int64_t) {
+        call, request.url, [&](CSimStateData &data, const CSimExternalStorage &storage, std::int64_t) {
             ns1__ParsingStatus *status = soap_new_ns1__ParsingStatus(soap);
             status->State = storage.parsingState();
             status->TotalFileCount = storage.totalFileCount();
             status->ProcessedFileCount = storage.processedFileCount();
-            status->ShowList = showArray(soap, storage.found(ns1__ItemType__Show));
-            status->CplList = cplArray(soap, storage.found(ns1__ItemType__CPL), storage.url);
+            status->ShowList = showArray(soap, data.content, storage.found(ns1__ItemType__Show));
+            status->CplList = cplArray(soap, data.content, storage.found(ns1__ItemType__CPL), storage.url);
             status->KdmList = kdmArray(soap, storage.found(ns1__ItemType__KDM));
             response.status = status;
             return SimResult::Success;
@@ -212,8 +169,8 @@ template <typename Request, typename Fill>
 SimResult parsedPage(CSimCall &call, const Request &request, ns1__ItemType type, Fill fill)
 {
     return onStorage(
-        call, request.url, [&](CSimStateData &, const CSimExternalStorage &storage, std::int64_t) {
-            fill(storage.page(type, request.firstItemIndex, request.maximumItemCount), storage.url);
+        call, request.url, [&](CSimStateData &data, const CSimExternalStorage &storage, std::int64_t) {
+            fill(data.content, storage.page(type, request.firstItemIndex, request.maximumItemCount), storage.url);
             return SimResult::Success;
         });
 }
@@ -221,24 +178,28 @@ SimResult parsedPage(CSimCall &call, const Request &request, ns1__ItemType type,
 SimResult getParsedCplListPage(
     CSimCall &call, const _ns1__GetParsedCplListPage &request, _ns1__GetParsedCplListPageResponse &response)
 {
-    return parsedPage(call, request, ns1__ItemType__CPL, [&](const auto &items, const std::string &url) {
-        response.cplListPage = cplArray(call.soap(), items, url);
-    });
+    return parsedPage(call, request, ns1__ItemType__CPL,
+        [&](const CSimContentStore &store, const auto &items, const std::string &url) {
+            response.cplListPage = cplArray(call.soap(), store, items, url);
+        });
 }
 
 SimResult getParsedKdmListPage(
     CSimCall &call, const _ns1__GetParsedKdmListPage &request, _ns1__GetParsedKdmListPageResponse &response)
 {
     return parsedPage(call, request, ns1__ItemType__KDM,
-        [&](const auto &items, const std::string &) { response.kdmListPage = kdmArray(call.soap(), items); });
+        [&](const CSimContentStore &, const auto &items, const std::string &) {
+            response.kdmListPage = kdmArray(call.soap(), items);
+        });
 }
 
 SimResult getParsedShowListPage(
     CSimCall &call, const _ns1__GetParsedShowListPage &request, _ns1__GetParsedShowListPageResponse &response)
 {
-    return parsedPage(call, request, ns1__ItemType__Show, [&](const auto &items, const std::string &) {
-        response.showListPage = showArray(call.soap(), items);
-    });
+    return parsedPage(call, request, ns1__ItemType__Show,
+        [&](const CSimContentStore &store, const auto &items, const std::string &) {
+            response.showListPage = showArray(call.soap(), store, items);
+        });
 }
 
 SimResult getIngestJobList(
@@ -252,10 +213,10 @@ SimResult getIngestJobList(
             status->Id = job.id;
             status->Title = job.title;
             status->ExternalStorageUrl = job.externalStorageUrl;
-            status->ItemId = job.item.id;
+            status->ItemId = job.item.id();
             status->ItemType = job.item.type;
-            status->Issuer = job.item.issuer;
-            status->IssueDate = static_cast<time_t>(job.item.issueDateSeconds);
+            status->Issuer = job.item.issuer();
+            status->IssueDate = static_cast<time_t>(job.item.issueDate());
             status->StartDate = static_cast<time_t>(job.startDateSeconds);
             status->EndDate = static_cast<time_t>(job.endDateSeconds);
             status->IngestRemainingSizeInBytes = job.remainingSizeInBytes;

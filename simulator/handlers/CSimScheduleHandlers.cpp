@@ -12,13 +12,12 @@
 
 namespace {
 
-// Whether the server holds a show of that title: one that an ingest job
-// brought in.
+// Whether the content store holds a show of that title.
 bool hasShowTitled(const CSimStateData &data, const std::string &title)
 {
-    const std::vector<CSimStorageItem> &items = data.ingest.delivered;
-    return std::any_of(items.begin(), items.end(),
-        [&](const CSimStorageItem &item) { return item.type == ns1__ItemType__Show && item.title == title; });
+    const std::vector<CSimShow> &shows = data.content.shows().items();
+    return std::any_of(
+        shows.begin(), shows.end(), [&](const CSimShow &show) { return show.summary.title == title; });
 }
 
 SimResult getSchedule(CSimCall &call, const _ns1__GetSchedule &request, _ns1__GetScheduleResponse &response)
@@ -46,6 +45,8 @@ SimResult updateSchedule(CSimCall &call, const _ns1__UpdateSchedule &request, _n
                 = hasShowTitled(data, show.showTitle) ? 0 : CSimResultCodes::value(SimResult::UnknownId);
         data.schedule.replaceRange(update->from, update->to, std::move(update->shows));
         data.mainStatus.touch(&CSimLastChangeTimes::scheduler, call.nowMs() / 1000);
+        data.mainStatus.nextScheduleTitle.clear();
+        data.mainStatus.nextScheduleStartTime = 0;
         CSimTimedAreas::mirrorIntoMainStatus(data, call.nowMs());
         return SimResult::Success;
     });

@@ -69,7 +69,7 @@ std::vector<const CSimStorageItem *> CSimExternalStorage::page(
 const CSimStorageItem *CSimExternalStorage::findFound(const std::string &id, ns1__ItemType type) const
 {
     for (const CSimStorageItem *item : found(type)) {
-        if (item->id == id)
+        if (item->id() == id)
             return item;
     }
     return nullptr;

@@ -21,8 +21,8 @@ std::string CSimIngestQueue::add(
     job.title = title;
     job.externalStorageUrl = url;
     job.item = item;
-    job.totalSizeInBytes = item.sizeInBytes;
-    job.remainingSizeInBytes = item.sizeInBytes;
+    job.totalSizeInBytes = item.sizeInBytes();
+    job.remainingSizeInBytes = job.totalSizeInBytes;
     m_jobs.push_back(job);
     startNext(nowMs);
     return m_jobs.back().id;

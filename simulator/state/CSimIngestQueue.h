@@ -59,9 +59,6 @@ public:
     const CSimIngestJob *currentJob() const;
     bool isBlocked() const { return m_blocked; }
 
-    // The items of the completed jobs, in the order they were completed.
-    std::vector<CSimStorageItem> delivered;
-
 private:
     CSimIngestJob *find(const std::string &id);
     CSimIngestJob *running();

@@ -24,37 +24,60 @@ void CSimTimedAreas::update(CSimStateData &data, std::int64_t nowMs)
     mirrorIntoMainStatus(data, nowMs);
 }
 
+// A queue or a schedule that was never used leaves the main status as it
+// was set (by a test or a seed).
 void CSimTimedAreas::mirrorIntoMainStatus(CSimStateData &data, std::int64_t nowMs)
 {
-    CSimCurrentIngestJob &current = data.mainStatus.currentIngestJob;
-    current = CSimCurrentIngestJob();
-    if (const CSimIngestJob *job = data.ingest.currentJob()) {
-        current.state = job->state;
-        current.title = job->title;
-        current.id = job->id;
-        current.totalSizeInBytes = job->totalSizeInBytes;
-        current.doneSizeInBytes = job->totalSizeInBytes - job->remainingSizeInBytes;
-        current.transferSpeedInBytesPerSecond = job->transferSpeedInBytesPerSecond;
+    if (!data.ingest.jobs().empty()) {
+        CSimCurrentIngestJob &current = data.mainStatus.currentIngestJob;
+        current = CSimCurrentIngestJob();
+        if (const CSimIngestJob *job = data.ingest.currentJob()) {
+            current.state = job->state;
+            current.title = job->title;
+            current.id = job->id;
+            current.totalSizeInBytes = job->totalSizeInBytes;
+            current.doneSizeInBytes = job->totalSizeInBytes - job->remainingSizeInBytes;
+            current.transferSpeedInBytesPerSecond = job->transferSpeedInBytesPerSecond;
+        }
     }
-    const CSimScheduledShow *next = data.schedule.next(nowMs / 1000);
-    data.mainStatus.nextScheduleTitle = next ? next->showTitle : std::string();
-    data.mainStatus.nextScheduleStartTime = next ? next->startSeconds : 0;
+    if (data.schedule.size() > 0) {
+        const CSimScheduledShow *next = data.schedule.next(nowMs / 1000);
+        data.mainStatus.nextScheduleTitle = next ? next->showTitle : std::string();
+        data.mainStatus.nextScheduleStartTime = next ? next->startSeconds : 0;
+    }
 }
 
 void CSimTimedAreas::deliver(CSimStateData &data, const CSimIngestJob &job, std::int64_t nowSeconds)
 {
-    switch (job.item.type) {
-    case ns1__ItemType__CPL:
+    const CSimStorageItem &item = job.item;
+    switch (item.type) {
+    case ns1__ItemType__CPL: {
+        CSimComposition composition = item.composition;
+        composition.ingestDate = nowSeconds;
+        composition.ingestRemainingSizeInBytes = 0;
+        composition.remoteStorage.clear();
+        data.content.putComposition(composition);
         data.mainStatus.touch(&CSimLastChangeTimes::cplList, nowSeconds);
         break;
-    case ns1__ItemType__KDM:
+    }
+    case ns1__ItemType__KDM: {
+        CSimKey key = item.key;
+        key.ingestDate = nowSeconds;
+        key.ingestRemainingSizeInBytes = 0;
+        data.content.putKey(key);
         data.mainStatus.touch(&CSimLastChangeTimes::kdmList, nowSeconds);
-        break;
-    case ns1__ItemType__Show:
-        data.mainStatus.touch(&CSimLastChangeTimes::splList, nowSeconds);
-        break;
-    default:
+        data.mainStatus.touch(&CSimLastChangeTimes::cplList, nowSeconds); // the composition's windows
         break;
     }
-    data.ingest.delivered.push_back(job.item);
+    case ns1__ItemType__Show: {
+        CSimShow show = item.show;
+        show.ingestDate = nowSeconds;
+        data.content.putShow(show);
+        data.mainStatus.touch(&CSimLastChangeTimes::splList, nowSeconds);
+        break;
+    }
+    default:
+        return;
+    }
+    data.content.publishTo(data.player);
 }

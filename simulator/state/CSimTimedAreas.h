@@ -14,7 +14,8 @@ class CSimTimedAreas
 {
 public:
     static void update(CSimStateData &data, std::int64_t nowMs);
-    // The main status's next show and current ingest job, from the state.
+    // The main status's next show and current ingest job, from the schedule
+    // and the queue once they hold anything.
     static void mirrorIntoMainStatus(CSimStateData &data, std::int64_t nowMs);
 
 private:

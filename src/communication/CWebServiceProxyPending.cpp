@@ -17,12 +17,6 @@ int notAvailable(const char *operation)
 
 #define PENDING_OPERATION(name) { return notAvailable(#name); }
 
-// Ingest and external storage
-int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInformation *) PENDING_OPERATION(getExternalStorageParsingStatus)
-int CWebServiceProxy::getParsedShowListPage(QString, unsigned int, unsigned int, CShowInformation *) PENDING_OPERATION(getParsedShowListPage)
-int CWebServiceProxy::getParsedCplListPage(QString, unsigned int, unsigned int, CCplInformation *) PENDING_OPERATION(getParsedCplListPage)
-int CWebServiceProxy::getParsedKdmListPage(QString, unsigned int, unsigned int, CKdmInformation *) PENDING_OPERATION(getParsedKdmListPage)
-
 // System, storage and maintenance
 int CWebServiceProxy::getStorageStatus(CStorageStatus &) PENDING_OPERATION(getStorageStatus)
 int CWebServiceProxy::updateSettings(const QString &) PENDING_OPERATION(updateSettings)

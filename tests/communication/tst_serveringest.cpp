@@ -1,10 +1,14 @@
 #include "CAddIngestJobInformation.h"
+#include "CCplInformation.h"
 #include "CDateTime.h"
 #include "CExternalStorageInformation.h"
+#include "CExternalStorageParsingInformation.h"
 #include "CIngestJobInformation.h"
+#include "CKdmInformation.h"
 #include "CMainStatus.h"
 #include "CParsingOptions.h"
 #include "CParsingReport.h"
+#include "CShowInformation.h"
 #include "CSimCannedBody.h"
 #include "OperatorSession.h"
 #include "PendrelTestMain.h"
@@ -159,6 +163,80 @@ private slots:
         QVERIFY(!report.getParsingOption()->areAssetmapSubFoldersParsed());
     }
 
+    void pages_data()
+    {
+        QTest::addColumn<unsigned int>("first");
+        QTest::addColumn<unsigned int>("count");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("whole") << 0u << 10u << QStringList({Feature, Trailer});
+        QTest::newRow("first only") << 0u << 1u << QStringList({Feature});
+        QTest::newRow("second on") << 1u << 5u << QStringList({Trailer});
+        QTest::newRow("at the end") << 2u << 5u << QStringList();
+        QTest::newRow("far beyond") << 4000000000u << 5u << QStringList();
+        QTest::newRow("none wanted") << 0u << 0u << QStringList();
+    }
+
+    // Pages honour the first index and the count; a page beyond the end is
+    // empty. Every item carries the storage it was found on.
+    void pages()
+    {
+        QFETCH(unsigned int, first);
+        QFETCH(unsigned int, count);
+        QFETCH(QStringList, expected);
+        OperatorSession session;
+        QVERIFY(session.ready());
+        QVERIFY(scan(session));
+        CCplInformation cpls;
+        QCOMPARE(session.adapter().getParsedCplListPage(UsbUrl, first, count, &cpls), 0);
+        QStringList ids;
+        for (const CCplInfo &cpl : *cpls.getCplList()) {
+            ids << cpl.getId();
+            QCOMPARE(cpl.getExternalStorageUrl(), UsbUrl);
+        }
+        QCOMPARE(ids, expected);
+    }
+
+    void keyAndShowPages()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        QVERIFY(scan(session));
+        CKdmInformation kdms;
+        QCOMPARE(session.adapter().getParsedKdmListPage(UsbUrl, 0, 10, &kdms), 0);
+        QCOMPARE(kdms.getKdmList()->size(), 1);
+        QCOMPARE(kdms.getKdmList()->first().getCplId(), Feature);
+        QCOMPARE(kdms.getKdmList()->first().getExternalStorageUrl(), UsbUrl);
+        CShowInformation shows;
+        QCOMPARE(session.adapter().getParsedShowListPage(UsbUrl, 0, 10, &shows), 0);
+        QCOMPARE(shows.getShowList()->size(), 1);
+        QCOMPARE(shows.getShowList()->first().getTitle(), QStringLiteral("Evening show"));
+        QCOMPARE(session.adapter().getParsedShowListPage(QStringLiteral("usb://none"), 0, 10, &shows),
+            int(SimResult::UnknownId));
+        QCOMPARE(shows.getShowList()->size(), 1);
+    }
+
+    // The status appends what was found to what the record holds, each item
+    // marked with the record's storage.
+    void parsingStatusAppendsTheFoundItems()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        QVERIFY(scan(session));
+        CExternalStorageParsingInformation information;
+        information.setExternalStorageUrl(UsbUrl);
+        CCplInfo earlier;
+        earlier.setId(QStringLiteral("earlier"));
+        information.addCplInfo(earlier);
+        QCOMPARE(session.adapter().getExternalStorageParsingStatus(&information), 0);
+        QCOMPARE(information.getParsingStatus(), ParsingState::Completed);
+        QCOMPARE(information.getCplInfoList()->size(), 3);
+        QCOMPARE(information.getKdmInfoList()->size(), 1);
+        QCOMPARE(information.getShowInfoList()->size(), 1);
+        QCOMPARE(information.getCplInfoList()->last().getExternalStorageUrl(), UsbUrl);
+        QCOMPARE(information.getShowInfoList()->first().getExternalStorageUrl(), UsbUrl);
+        QCOMPARE(information.getProcessedFilesCount(), information.getTotalFilesCount());
+    }
+
     // Only the issue date moves into projector time; start and end dates
     // are the server's own.
     void issueDateIsShiftedStartAndEndAreNot()
@@ -167,7 +245,7 @@ private slots:
         QVERIFY(session.ready());
         session.state([](CSimStateData &data) {
             CSimExternalStorage &usb = *data.externalStorages.find(Usb);
-            usb.items[1].issueDateSeconds = 1000;
+            usb.items[1].setIssueDate(1000);
             data.mainStatus.timeZoneOffsetInMinutes = 60;
         });
         CMainStatus status;
@@ -313,6 +391,34 @@ private slots:
             != std::string::npos);
     }
 
+    // Scan the storage, pick a composition from what it found, queue it and
+    // let the clock run: the composition is then one of the server's.
+    void ingestedCompositionJoinsTheCompositionList()
+    {
+        OperatorSession session;
+        QVERIFY(session.ready());
+        CCplInformation before;
+        QCOMPARE(session.adapter().getCplList(&before), 0);
+        CCplInfo found;
+        QVERIFY(!before.getCplById(Trailer, found));
+
+        QVERIFY(scan(session));
+        CCplInformation page;
+        QCOMPARE(session.adapter().getParsedCplListPage(UsbUrl, 0, 10, &page), 0);
+        QVERIFY(page.getCplById(Trailer, found));
+        CAddIngestJobInfo job = jobFor(found.getId(), ItemType::CPL, found.getTitle());
+        QString jobId;
+        QCOMPARE(session.adapter().addIngestJob(&job, jobId), 0);
+        session.sim().clock().advance(21000);
+
+        CCplInformation after;
+        QCOMPARE(session.adapter().getCplList(&after), 0);
+        CCplInfo ingested;
+        QVERIFY(after.getCplById(Trailer, ingested));
+        QCOMPARE(ingested.getTitle(), found.getTitle());
+        QCOMPARE(ingested.getIngestRemainingSizeInBytes(), 0ull);
+    }
+
     // A completed job's item joins the server's content and moves the
     // matching list's last-change time.
     void completedJobDeliversItsItem()
@@ -332,7 +438,7 @@ private slots:
         QVERIFY(after.getIngestJobsLastChangeTime() > before.getIngestJobsLastChangeTime());
         QCOMPARE(after.getCurrentIngestJobState(), IngestJobState::None);
         const bool delivered = session.state([&](const CSimStateData &data) {
-            return data.ingest.delivered.size() == 1 && data.ingest.delivered[0].id == Trailer.toStdString();
+            return data.content.compositions().find(Trailer.toStdString());
         });
         QVERIFY(delivered);
     }

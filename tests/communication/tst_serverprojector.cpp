@@ -328,6 +328,21 @@ private slots:
         QTest::newRow("getParsingReport") << "getParsingReport" << AdapterCall([](CWebServiceProxy &a) {
             return a.getParsingReport(QStringLiteral("usb://sdb1"), nullptr);
         });
+        QTest::newRow("getExternalStorageParsingStatus")
+            << "getExternalStorageParsingStatus"
+            << AdapterCall([](CWebServiceProxy &a) { return a.getExternalStorageParsingStatus(nullptr); });
+        QTest::newRow("getParsedShowListPage")
+            << "getParsedShowListPage" << AdapterCall([](CWebServiceProxy &a) {
+                   return a.getParsedShowListPage(QString(), 0, 1, nullptr);
+               });
+        QTest::newRow("getParsedCplListPage")
+            << "getParsedCplListPage" << AdapterCall([](CWebServiceProxy &a) {
+                   return a.getParsedCplListPage(QString(), 0, 1, nullptr);
+               });
+        QTest::newRow("getParsedKdmListPage")
+            << "getParsedKdmListPage" << AdapterCall([](CWebServiceProxy &a) {
+                   return a.getParsedKdmListPage(QString(), 0, 1, nullptr);
+               });
         QTest::newRow("getSchedule") << "getSchedule" << AdapterCall([](CWebServiceProxy &a) {
             return a.getSchedule(0, 10, nullptr, 0);
         });

@@ -85,10 +85,10 @@ private slots:
         OperatorSession session;
         QVERIFY(session.ready());
         session.state([](CSimStateData &data) {
-            CSimStorageItem show;
-            show.type = ns1__ItemType__Show;
-            show.title = "Evening show";
-            data.ingest.delivered.push_back(show);
+            CSimShow show;
+            show.summary.id = "urn:uuid:5c1d0e7e-0000-4000-8000-000000000001";
+            show.summary.title = "Evening show";
+            data.content.putShow(show);
         });
         const quint32 from = quint32(Day + 86400);
         const quint32 to = from + 86400 - 1;
