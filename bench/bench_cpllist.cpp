@@ -153,11 +153,16 @@ int main(int argc, char *argv[])
     std::printf("adapter getCplList:   %9.2f ms\n", adapterMs);
     std::printf("ratio adapter/bare:   %9.2f (goal <= 1.5)\n", bareMs > 0 ? adapterMs / bareMs : 0.0);
 
+    // The simulator runs in this process: its request log grows with every
+    // request and is emptied before each measurement.
+    server.sim.requestLog().clear();
+    malloc_trim(0);
     const std::size_t heapBefore = heapInUse();
     const long rssBefore = residentKiB();
     const int repeats = 20;
     for (int i = 0; i < repeats; ++i)
         viaAdapter();
+    server.sim.requestLog().clear();
     malloc_trim(0);
     const std::size_t heapAfter = heapInUse();
     const long rssAfter = residentKiB();
