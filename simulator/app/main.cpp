@@ -12,6 +12,9 @@
 
 namespace {
 
+// The program may run for days: its request log keeps the newest entries.
+constexpr std::size_t RequestLogCapacity = 10000;
+
 void printRequest(const CSimRequestEntry &entry)
 {
     std::printf("%s\n%s\n", entry.summary().c_str(), entry.redactedBody().c_str());
@@ -42,6 +45,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "pendrel-simulator: %s\n", qPrintable(error));
         return 1;
     }
+    simulator.requestLog().setCapacity(RequestLogCapacity);
     if (commandLine.logRequests())
         simulator.requestLog().setObserver(&printRequest);
     const bool monitorCanLogIn = simulator.state().access(

@@ -119,7 +119,6 @@ void CSimConnection::serveRequests()
         }
         soap_destroy(m_soap);
         soap_end(m_soap);
-        m_inRequest = false;
         if (m_closeAfterRequest || !m_soap->keep_alive)
             break;
     }
@@ -127,6 +126,7 @@ void CSimConnection::serveRequests()
 
 void CSimConnection::startRequest()
 {
+    m_inRequest = false; // until the first bytes of the next request arrive
     m_received.clear();
     m_requestLogged = false;
     m_closeAfterRequest = false;

@@ -9,6 +9,8 @@ void CSimRequestLog::append(CSimRequestEntry entry)
         std::lock_guard<std::mutex> lock(m_mutex);
         entry.sequence = m_nextSequence++;
         m_entries.push_back(entry);
+        if (m_capacity && m_entries.size() > m_capacity)
+            m_entries.erase(m_entries.begin(), m_entries.end() - static_cast<std::ptrdiff_t>(m_capacity));
         observer = m_observer;
     }
     m_added.notify_all();
@@ -20,6 +22,12 @@ void CSimRequestLog::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.clear();
+}
+
+void CSimRequestLog::setCapacity(std::size_t entries)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_capacity = entries;
 }
 
 template <typename Predicate>

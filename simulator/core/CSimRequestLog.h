@@ -18,6 +18,8 @@ public:
 
     void append(CSimRequestEntry entry);
     void clear();
+    // Keeps only the newest `entries` (0: all, the default), for a long run.
+    void setCapacity(std::size_t entries);
 
     std::vector<CSimRequestEntry> entries() const;
     std::vector<CSimRequestEntry> entriesFor(const std::string &operation) const;
@@ -38,5 +40,6 @@ private:
     mutable std::condition_variable m_added;
     std::vector<CSimRequestEntry> m_entries;
     std::uint64_t m_nextSequence = 1;
+    std::size_t m_capacity = 0;
     Observer m_observer;
 };

@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <sstream>
 
 namespace {
@@ -122,8 +123,13 @@ void CSimServer::acceptLoop()
             std::lock_guard<std::mutex> lock(m_mutex);
             removeWorkers([](const Worker &worker) { return worker.connection->hasFinished(); });
         }
-        if (!soap_valid_socket(soap_accept(m_master)))
-            continue; // the poll interval passed, or a connection failed before it was accepted
+        if (!soap_valid_socket(soap_accept(m_master))) {
+            // The poll interval passed; or accepting failed (as when out of
+            // descriptors): then pause rather than spin.
+            if (m_master->errnum != 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
         struct soap *context = soap_copy(m_master);
         if (!context) {
             soap_force_closesock(m_master);

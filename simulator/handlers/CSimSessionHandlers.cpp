@@ -20,8 +20,6 @@ SimResult logout(CSimCall &call, const _ns1__Logout &, _ns1__LogoutResponse &)
     return call.state().access([&](CSimStateData &data) { return data.sessions.logout(call.client(), call.nowMs()); });
 }
 
-#if defined(SOAP_TYPE__ns1__GetCurrentUserResponse) || defined(SOAP_TYPE__ns1__GetUserListResponse)                  \
-    || defined(SOAP_TYPE__ns1__GetCurrentSessionsResponse)
 ns1__UserInformation *userInformation(struct soap *soap, const std::string &name, ns1__UserRole role,
                                       const std::string &sessionInfo)
 {
@@ -31,9 +29,7 @@ ns1__UserInformation *userInformation(struct soap *soap, const std::string &name
     user->SessionInfo = sessionInfo;
     return user;
 }
-#endif
 
-#ifdef SOAP_TYPE__ns1__GetCurrentUserResponse
 SimResult getCurrentUser(CSimCall &call, const _ns1__GetCurrentUser &, _ns1__GetCurrentUserResponse &response)
 {
     return call.state().access([&](CSimStateData &data) {
@@ -44,9 +40,7 @@ SimResult getCurrentUser(CSimCall &call, const _ns1__GetCurrentUser &, _ns1__Get
         return SimResult::Success;
     });
 }
-#endif
 
-#ifdef SOAP_TYPE__ns1__GetUserListResponse
 SimResult getUserList(CSimCall &call, const _ns1__GetUserList &, _ns1__GetUserListResponse &response)
 {
     response.list = soap_new_ns1__ArrayOfUserInformation(call.soap());
@@ -56,9 +50,7 @@ SimResult getUserList(CSimCall &call, const _ns1__GetUserList &, _ns1__GetUserLi
     });
     return SimResult::Success;
 }
-#endif
 
-#ifdef SOAP_TYPE__ns1__GetCurrentSessionsResponse
 SimResult getCurrentSessions(CSimCall &call, const _ns1__GetCurrentSessions &,
                              _ns1__GetCurrentSessionsResponse &response)
 {
@@ -70,7 +62,6 @@ SimResult getCurrentSessions(CSimCall &call, const _ns1__GetCurrentSessions &,
     });
     return SimResult::Success;
 }
-#endif
 
 } // namespace
 
@@ -78,13 +69,7 @@ void CSimSessionHandlers::registerIn(CSimHandlerRegistry &registry)
 {
     SIM_REGISTER(registry, Login, CSimAccess::anyone(), &login);
     SIM_REGISTER(registry, Logout, CSimAccess::loggedIn(), &logout);
-#ifdef SOAP_TYPE__ns1__GetCurrentUserResponse
     SIM_REGISTER(registry, GetCurrentUser, CSimAccess::loggedIn(), &getCurrentUser);
-#endif
-#ifdef SOAP_TYPE__ns1__GetUserListResponse
     SIM_REGISTER(registry, GetUserList, CSimAccess::loggedIn(), &getUserList);
-#endif
-#ifdef SOAP_TYPE__ns1__GetCurrentSessionsResponse
     SIM_REGISTER(registry, GetCurrentSessions, CSimAccess::loggedIn(), &getCurrentSessions);
-#endif
 }

@@ -18,15 +18,12 @@ SimResult getVersion(CSimCall &call, const _ns1__GetVersion &, _ns1__GetVersionR
     return SimResult::Success;
 }
 
-#ifdef SOAP_TYPE__ns1__GetVersionDetailsResponse
 SimResult getVersionDetails(CSimCall &call, const _ns1__GetVersionDetails &, _ns1__GetVersionDetailsResponse &response)
 {
     response.data = call.state().access([](const CSimStateData &data) { return data.versionDetails; });
     return SimResult::Success;
 }
-#endif
 
-#ifdef SOAP_TYPE__ns1__GetProductInformationResponse
 SimResult getProductInformation(CSimCall &call, const _ns1__GetProductInformation &,
                                 _ns1__GetProductInformationResponse &response)
 {
@@ -43,7 +40,6 @@ SimResult getProductInformation(CSimCall &call, const _ns1__GetProductInformatio
     response.productInfo = info;
     return SimResult::Success;
 }
-#endif
 
 } // namespace
 
@@ -51,10 +47,6 @@ void CSimVersionHandlers::registerIn(CSimHandlerRegistry &registry)
 {
     // The version doubles as the connection test: it needs no session.
     SIM_REGISTER(registry, GetVersion, CSimAccess::anyone(), &getVersion);
-#ifdef SOAP_TYPE__ns1__GetVersionDetailsResponse
     SIM_REGISTER(registry, GetVersionDetails, CSimAccess::loggedIn(), &getVersionDetails);
-#endif
-#ifdef SOAP_TYPE__ns1__GetProductInformationResponse
     SIM_REGISTER(registry, GetProductInformation, CSimAccess::loggedIn(), &getProductInformation);
-#endif
 }

@@ -55,3 +55,18 @@ void AdapterTestServer::setApiVersion(const std::string &version)
     const CSimApiVersion parsed = *CSimApiVersion::parse(version);
     sim.state().access([&](CSimStateData &data) { data.apiVersion = parsed; });
 }
+
+bool OperatorSession::open(const QString &user, const std::string &password)
+{
+    env = std::make_unique<AdapterTestServer>();
+    if (!env->server.started())
+        return false;
+    adapter = env->adapter();
+    return adapter->login(user, QString::fromStdString(password)) == 0;
+}
+
+void OperatorSession::close()
+{
+    adapter.reset();
+    env.reset();
+}

@@ -40,3 +40,16 @@ public:
     SimTestServer server;
     CSimulator &sim;
 };
+
+// A started simulator and an adapter logged in as an operator, for test
+// classes that open one per test function (open() in init(), close() in
+// cleanup()).
+struct OperatorSession
+{
+    // False when the simulator did not start or the login was refused.
+    bool open(const QString &user, const std::string &password);
+    void close();
+
+    std::unique_ptr<AdapterTestServer> env;
+    std::unique_ptr<CWebServiceProxy> adapter;
+};

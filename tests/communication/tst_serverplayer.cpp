@@ -62,17 +62,15 @@ private slots:
     void init()
     {
         CDateTime::setProjectorTimeZoneOffsetInSeconds(0);
-        m_env = std::make_unique<AdapterTestServer>();
-        QVERIFY2(m_env->server.started(), m_env->server.error().c_str());
+        QVERIFY(m_session.open(QStringLiteral("alice"), SimTestServer::AlicePassword));
+        m_env = m_session.env.get();
+        m_adapter = m_session.adapter.get();
         m_env->sim.state().access([](CSimStateData &data) { data.player.addPlayable(feature()); });
-        m_adapter = m_env->adapter();
-        QCOMPARE(m_adapter->login(QStringLiteral("alice"), QString::fromStdString(SimTestServer::AlicePassword)), 0);
     }
 
     void cleanup()
     {
-        m_adapter.reset();
-        m_env.reset();
+        m_session.close();
     }
 
     // Each step reads back, through the adapter, the state the simulator holds.
@@ -261,6 +259,17 @@ private slots:
         QCOMPARE(main.getCurrentUser().getName(), QStringLiteral("Monitor"));
     }
 
+    // Request texts go out in UTF-8 too: an id outside Latin-1 selects its item.
+    void requestTextIsUtf8()
+    {
+        CSimPlayable item = feature();
+        item.id = "cpl-東京-ü";
+        m_env->sim.state().access([&](CSimStateData &data) { data.player.addPlayable(item); });
+        QCOMPARE(m_adapter->selectItemOnPlayer(QStringLiteral("cpl-東京-ü"), ItemType::CPL), 0);
+        QCOMPARE(playerState(), PlayerState::SelectionInProgress);
+        QCOMPARE(m_status.getSelectionId(), QStringLiteral("cpl-東京-ü"));
+    }
+
     // Nobody logged in: the main status carries no user, and the record
     // gets a default one.
     void mainStatusWithoutUser()
@@ -302,8 +311,9 @@ private:
         return playerState() == PlayerState::Playing;
     }
 
-    std::unique_ptr<AdapterTestServer> m_env;
-    std::unique_ptr<CWebServiceProxy> m_adapter;
+    OperatorSession m_session;
+    AdapterTestServer *m_env = nullptr;
+    CWebServiceProxy *m_adapter = nullptr;
     CPlayerStatus m_status;
 };
 

@@ -221,9 +221,10 @@ private slots:
             SimTestClient client(server.port());
             busyAnswer = client.login("alice", SimTestServer::AlicePassword);
         });
-        QTRY_COMPARE(server.sim.openConnections(), 2);
-        QTRY_VERIFY(server.sim.requestLog().size() == 1 && server.sim.openConnections() == 2);
-        QTest::qWait(100); // the Login request is being served (delayed)
+        // The rule is taken when the Login is dispatched: it is then being
+        // served (delayed).
+        QTRY_COMPARE(server.sim.faults().pending(), std::size_t(0));
+        QCOMPARE(server.sim.openConnections(), 2);
         server.sim.dropIdleConnections();
         QCOMPARE(server.sim.openConnections(), 1);
         busy.join();

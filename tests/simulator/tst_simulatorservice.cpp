@@ -67,6 +67,32 @@ private slots:
             QCOMPARE(entry.connectionId, entries.front().connectionId);
     }
 
+    // gSOAP's own serve loop closes a connection after 100 requests.
+    void connectionOutlastsAHundredCalls()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        SimTestClient client(server.port());
+        for (int i = 0; i < 120; ++i)
+            QCOMPARE(client.getVersion().status, SOAP_OK);
+        QCOMPARE(server.sim.acceptedConnections(), 1);
+    }
+
+    void requestLogCanKeepOnlyTheNewest()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        server.sim.requestLog().setCapacity(2);
+        SimTestClient client(server.port());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(client.getVersion().status, SOAP_OK);
+        QCOMPARE(client.logout().status, SOAP_OK);
+        const auto entries = server.sim.requestLog().entries();
+        QCOMPARE(entries.size(), std::size_t(2));
+        QCOMPARE(entries[0].sequence, std::uint64_t(3));
+        QCOMPARE(entries[1].operation, std::string("Logout"));
+    }
+
     // The client refuses a server it cannot trust before it sends anything.
     // A certificate of an unknown issuer ends the handshake on both sides; a
     // trusted certificate of another host is refused by the client after a
@@ -186,7 +212,6 @@ private slots:
         QVERIFY(body.find("<ns1:GetVersion") != std::string::npos);
     }
 
-#if defined(SOAP_TYPE__ns1__GetProductInformationResponse) && defined(SOAP_TYPE__ns1__GetVersionDetailsResponse)
     void productAndVersionDetailsComeFromTheSeed()
     {
         SimTestServer server;
@@ -217,7 +242,6 @@ private slots:
         QCOMPARE(details.GetVersionDetailsResult, 0u);
         QCOMPARE(details.data, expected.versionDetails);
     }
-#endif
 
     void operationWithoutHandlerAnswersNotImplemented()
     {

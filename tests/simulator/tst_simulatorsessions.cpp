@@ -173,8 +173,6 @@ private slots:
         QCOMPARE(first.logout().result, 0u);
     }
 
-#if defined(SOAP_TYPE__ns1__GetCurrentUserResponse) && defined(SOAP_TYPE__ns1__GetCurrentSessionsResponse)        \
-    && defined(SOAP_TYPE__ns1__GetUserListResponse)
     void usersAndSessionsAreListed()
     {
         SimTestServer server;
@@ -216,7 +214,6 @@ private slots:
         const auto entries = server.sim.requestLog().entries();
         QVERIFY(entries.back().body.find(SimTestServer::AlicePassword) == std::string::npos);
     }
-#endif
 
     void rebootEndsSessionsAndConnections()
     {
