@@ -1,15 +1,6 @@
-#include "CVersionApp.h"
-
-#include <QCoreApplication>
-#include <QTextStream>
+#include "MainApplication.h"
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.contains(QStringLiteral("--version")) || arguments.contains(QStringLiteral("-v"))) {
-        QTextStream(stdout) << CVersionApp::getVersion() << Qt::endl;
-        return 0;
-    }
-    return 0;
+    return runMainApplication(argc, argv);
 }

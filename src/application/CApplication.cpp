@@ -23,3 +23,18 @@ QString CApplication::defaultApplicationPath(const QString &executableName)
         return overridden;
     return QStringLiteral("/home/kvrn/sms/") + executableName;
 }
+
+CRemoteAccessFactory *CApplication::m_accessManager = nullptr;
+CCommandManager *CApplication::m_cmdManager = nullptr;
+CSmsMediatorManager *CApplication::m_smsMediator = nullptr;
+bool CApplication::m_restartValue = false;
+
+void CApplication::setRestartValue(bool restart)
+{
+    m_restartValue = restart;
+}
+
+bool CApplication::getRestartValue()
+{
+    return m_restartValue;
+}

@@ -7,6 +7,9 @@
 #include <QStringList>
 
 class CCacheData;
+class CCommandManager;
+class CRemoteAccessFactory;
+class CSmsMediatorManager;
 class QTranslator;
 
 // The application object: a holder of the program's long-lived objects and
@@ -63,4 +66,27 @@ public:
     static CCacheData *m_cache;
     // Empties the cached product information; nothing while there is no cache.
     static void initializeProductInfo();
+
+    // The long-lived objects of the other layers and the restart request.
+    // init, cleanUp and destroyInstances build on every layer and live with
+    // the start routine (src/startup/CApplicationObjects.cpp).
+    //
+    // Builds or keeps, in this order: logging, the status cache (once), the
+    // remote-access factory for host and port (once), the command manager
+    // (once) with its engine started, and a new mediator manager (every run).
+    static void init(const QString &host, int port);
+    // Stops and deletes the command engine, when there is a command manager.
+    static void cleanUp();
+    // Deletes the status cache, the remote-access factory, the mediator
+    // manager and the command manager.
+    static void destroyInstances();
+
+    // Set when the run ends to start a new one (a language change).
+    static void setRestartValue(bool restart);
+    static bool getRestartValue();
+
+    static CRemoteAccessFactory *m_accessManager;
+    static CCommandManager *m_cmdManager;
+    static CSmsMediatorManager *m_smsMediator;
+    static bool m_restartValue;
 };

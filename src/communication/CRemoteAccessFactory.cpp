@@ -3,9 +3,10 @@
 #include "CWebServiceProxy.h"
 
 CRemoteAccessFactory::CRemoteAccessFactory(QString host, int port, QString caFile)
-    : m_port(port),
-      m_smsComHandle(new CWebServiceProxy(CWebServiceProxy::createDestinationUrl(host, port), caFile, true, QString(),
-                                          QString(), QString()))
+    : m_port(port)
+    , m_endpoint(CWebServiceProxy::createDestinationUrl(host, port))
+    , m_certificateFile(caFile)
+    , m_smsComHandle(new CWebServiceProxy(m_endpoint, caFile, true, QString(), QString(), QString()))
 {
 }
 

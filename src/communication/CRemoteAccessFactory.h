@@ -20,8 +20,14 @@ public:
     // Never null after construction; the factory keeps the ownership.
     ISmsCommunicationInterface *getSmsComHandle() const;
     int getPort() const { return m_port; }
+    // The endpoint the adapter was built for (empty when host or port were
+    // refused) and the CA certificate file it trusts.
+    QString getEndpoint() const { return m_endpoint; }
+    QString getCertificateFile() const { return m_certificateFile; }
 
 private:
     int m_port;
+    QString m_endpoint;
+    QString m_certificateFile;
     CWebServiceProxy *m_smsComHandle;
 };

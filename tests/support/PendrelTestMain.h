@@ -26,3 +26,14 @@ QString sandboxDirectory();
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+// Like PENDREL_TEST_MAIN, without a Qt application object: for tests whose
+// code under test builds its own (the start routine).
+#define PENDREL_TEST_APPLESS_MAIN(TestObject)                                                      \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        PendrelTest::prepareEnvironment();                                                         \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

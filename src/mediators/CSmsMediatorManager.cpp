@@ -1,0 +1,8 @@
+#include "CSmsMediatorManager.h"
+
+CSmsMediatorManager::CSmsMediatorManager(ICommandHandlerInterface *commandHandler)
+    : m_commandHandler(commandHandler)
+{
+}
+
+CSmsMediatorManager::~CSmsMediatorManager() = default;

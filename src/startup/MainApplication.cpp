@@ -1,0 +1,132 @@
+#include "MainApplication.h"
+
+#include "CApplication.h"
+#include "CCredentialManager.h"
+#include "CDataObjectRegistration.h"
+#include "CMainWindow.h"
+#include "CUtil.h"
+#include "CVersionApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSplashScreen>
+#include <QTextStream>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+int g_displayDelay = 2000;
+
+// The start-up settings of one run, from the settings map.
+struct RunSettings
+{
+    explicit RunSettings(const QMap<QString, QString> &map)
+        : host(map.value(QStringLiteral("host")))
+        , port(map.value(QStringLiteral("port")).toInt())
+        , language(map.value(QStringLiteral("lang")))
+        , styleSheet(map.value(QStringLiteral("qss")))
+        , version(map.value(QStringLiteral("version")))
+        , resolution(map.value(QStringLiteral("resolution")))
+        , windowState(map.value(QStringLiteral("windowState")).toInt())
+        , noWindowButton(map.value(QStringLiteral("noWindowButton")).toInt() != 0)
+    { }
+
+    QString host;
+    int port;
+    QString language;
+    QString styleSheet;
+    QString version;
+    QString resolution;
+    int windowState;
+    bool noWindowButton;
+};
+
+// A server that drops a TLS connection must not end the process: writes to
+// a closed socket report an error instead of raising SIGPIPE.
+void ignoreBrokenPipe()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+QSplashScreen *showSplash()
+{
+    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/images/Splash")), Qt::WindowStaysOnTopHint);
+    // Closing the splash before the main window shows must not end the
+    // event loop as the last window closed.
+    splash->setAttribute(Qt::WA_QuitOnClose, false);
+    splash->show();
+    return splash;
+}
+
+CMainWindow *createMainWindow(const RunSettings &settings)
+{
+    CMainWindow *mainWindow = CMainWindow::getInstance();
+    mainWindow->setObjectName(QStringLiteral("pendrel"));
+    if (!settings.resolution.isEmpty())
+        mainWindow->setMainWindowResolution(settings.resolution);
+    if (settings.windowState != -1)
+        mainWindow->setWindowState(Qt::WindowStates(settings.windowState));
+    if (settings.noWindowButton) {
+        mainWindow->setWindowFlags(mainWindow->windowFlags()
+                                   & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    }
+    mainWindow->setupUI(settings.styleSheet);
+    return mainWindow;
+}
+
+} // namespace
+
+int startMainApplication(int argc, char **argv)
+{
+    ignoreBrokenPipe();
+    QApplication application(argc, argv);
+    const RunSettings settings(CApplication::initializeApplicationSettings());
+    if (!settings.version.isEmpty()) {
+        QTextStream(stdout) << settings.version << Qt::endl;
+        return 0;
+    }
+
+    CDataObjectRegistration::registerDataObjects();
+    const QString applicationPath
+        = CApplication::defaultApplicationPath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QSplashScreen *splash = showSplash();
+    CApplication::setApplicationPath(applicationPath);
+    CApplication::init(settings.host, settings.port);
+    // The previous run's user is gone: back to the access file's rights.
+    CCredentialManager::getInstance()->reset();
+    QTimer::singleShot(g_displayDelay, splash, &QWidget::close);
+    CApplication::loadLanguageSettings(settings.language);
+
+    CMainWindow *mainWindow = createMainWindow(settings);
+    CApplication::setRestartValue(false);
+    QTimer::singleShot(g_displayDelay, mainWindow, &QWidget::show);
+    QCoreApplication::processEvents();
+    qInfo() << QStringLiteral("Pendrel %1 started").arg(CVersionApp::getVersion());
+
+    int result = application.exec();
+
+    CUtil::saveApplicationGeometry(mainWindow->geometry());
+    CUtil::saveApplicationWindowStates(int(mainWindow->windowState()));
+    delete splash;
+    if (CApplication::getRestartValue()) {
+        qWarning("Restarting application");
+        result = RestartApplicationResult;
+    }
+    CMainWindow::destroyInstance();
+    return result;
+}
+
+int runMainApplication(int argc, char **argv)
+{
+    int result = startMainApplication(argc, argv);
+    while (result == RestartApplicationResult)
+        result = startMainApplication(1, argv);
+    return result;
+}
+
+void setStartupDisplayDelay(int milliseconds)
+{
+    g_displayDelay = milliseconds;
+}

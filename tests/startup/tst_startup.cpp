@@ -1,0 +1,267 @@
+#include "CApplication.h"
+#include "CCommandManager.h"
+#include "CCredentialManager.h"
+#include "CMainWindow.h"
+#include "CRemoteAccessFactory.h"
+#include "CSmsMediatorManager.h"
+#include "ICommandHandlerInterface.h"
+#include "IMainStatusNotifierInterface.h"
+#include "MainApplication.h"
+#include "PendrelTestMain.h"
+#include "SettingsFile.h"
+#include "TestLog.h"
+
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+
+// Records the result of a main-status request; -1 until it is answered.
+class MainStatusNotifier : public IMainStatusNotifierInterface
+{
+public:
+    void notifyMainStatus(int result, CMainStatus *) override { m_result = result; }
+    void notifyProductInformation(int, CProductInformation *) override { }
+    void notifyGetErrorMessageMap(int, CErrorMessageMap *) override { }
+    void notifyGetCurrentSessions(int, CCurrentSessionInformation *) override { }
+
+    std::atomic<int> m_result {-1};
+};
+
+// What one run of the start routine looked like while its event loop ran.
+struct RunRecord
+{
+    QStringList arguments;
+    CRemoteAccessFactory *factory = nullptr;
+    CSmsMediatorManager *mediators = nullptr;
+    ICommandHandlerInterface *commandHandler = nullptr;
+    QRect available; // the primary screen's available area
+    QRect geometry;  // the main window's when the run ends
+    bool splashClosedWhenShown = false;
+    bool mayPlayAtStart = true;
+    int mainStatusResult = -1;
+};
+
+// How each run ends, in order: true asks for a restart (as the settings
+// page does), false closes the main window (as the window system does).
+QList<bool> g_restartRequests;
+QList<RunRecord> g_runs;
+
+CMainWindow *findMainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == QLatin1String("pendrel"))
+            return qobject_cast<CMainWindow *>(window);
+    }
+    return nullptr;
+}
+
+bool splashVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](QWidget *w) { return qobject_cast<QSplashScreen *>(w) && w->isVisible(); });
+}
+
+// Plays the operator of one run: once the event loop runs and the main
+// window is shown, records the run, logs in an administrator, asks one
+// main status through the run's mediators and, when it is answered, ends
+// the run as g_restartRequests says.
+class RunScript : public QObject
+{
+public:
+    explicit RunScript(QObject *parent)
+        : QObject(parent)
+    {
+        g_runs.append(RunRecord());
+        g_runs.last().arguments = QCoreApplication::arguments();
+        connect(&m_timer, &QTimer::timeout, this, &RunScript::tick);
+        m_timer.start(10);
+    }
+
+private:
+    void tick()
+    {
+        CMainWindow *window = findMainWindow();
+        if (!window || !window->isVisible() || QThread::currentThread()->loopLevel() == 0)
+            return;
+        RunRecord &run = g_runs.last();
+        if (!m_asked) {
+            m_asked = true;
+            m_waiting.start();
+            run.factory = CApplication::m_accessManager;
+            run.mediators = CApplication::m_smsMediator;
+            run.commandHandler = run.mediators ? run.mediators->getCommandHandler() : nullptr;
+            run.splashClosedWhenShown = !splashVisible();
+            run.mayPlayAtStart = CCredentialManager::getInstance()->IsAllowed("player.play", AccessLevel::ReadWrite);
+            CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Administrator));
+            if (run.commandHandler)
+                run.commandHandler->getMainStatus(&m_notifier);
+            return;
+        }
+        if (m_notifier.m_result == -1 && m_waiting.elapsed() < 10000)
+            return;
+        run.mainStatusResult = m_notifier.m_result;
+        run.available = QGuiApplication::primaryScreen()->availableGeometry();
+        run.geometry = window->geometry();
+        m_timer.stop();
+        const bool restart = !g_restartRequests.isEmpty() && g_restartRequests.takeFirst();
+        if (restart) {
+            CApplication::setRestartValue(true);
+            window->slotQuitApplication();
+        } else {
+            window->close();
+        }
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_waiting;
+    MainStatusNotifier m_notifier;
+    bool m_asked = false;
+};
+
+// Called whenever a Qt application object is built: scripts that run.
+void scriptRun()
+{
+    new RunScript(QCoreApplication::instance());
+}
+
+QByteArray programName()
+{
+    return QByteArrayLiteral("tst_startup");
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        PendrelTest::startTestLog();
+        setStartupDisplayDelay(50);
+        qAddPreRoutine(scriptRun);
+    }
+
+    void versionOptionBuildsNothing()
+    {
+        QByteArray program = programName();
+        QByteArray option("--version");
+        char *argv[] = {program.data(), option.data(), nullptr};
+        QCOMPARE(startMainApplication(2, argv), 0);
+        QVERIFY(!CApplication::m_cache);
+        QVERIFY(!CApplication::m_accessManager);
+        QVERIFY(!CApplication::m_cmdManager);
+        QVERIFY(!CApplication::m_smsMediator);
+        QVERIFY(!PendrelTest::readLogFiles().contains(QStringLiteral("started")));
+    }
+
+    // A restart asked for in the first run starts a second run without the
+    // command line, on the same server adapter and command engine gate, with
+    // new mediators; every run saves the window's placement.
+    void restartRunsAgainWithoutCommandLine()
+    {
+        g_runs.clear();
+        g_restartRequests = {true, false};
+        QByteArray program = programName();
+        QList<QByteArray> arguments = {program, "--host", "media-1.example", "--port", "1111", "--resolution",
+                                       "640x480", "--windowState", "0"};
+        QList<char *> argv;
+        for (QByteArray &argument : arguments)
+            argv.append(argument.data());
+        argv.append(nullptr);
+
+        QCOMPARE(runMainApplication(int(arguments.size()), argv.data()), 0);
+
+        QCOMPARE(g_runs.size(), 2);
+        const RunRecord &first = g_runs.at(0);
+        const RunRecord &second = g_runs.at(1);
+        QCOMPARE(first.arguments.size(), arguments.size());
+        QCOMPARE(second.arguments.size(), 1);
+
+        QVERIFY(first.factory);
+        QCOMPARE(second.factory, first.factory);
+        QCOMPARE(CApplication::m_accessManager, first.factory);
+        QCOMPARE(first.factory->getEndpoint(), QStringLiteral("https://media-1.example:1111"));
+        QCOMPARE(first.factory->getPort(), 1111);
+        QCOMPARE(first.factory->getCertificateFile(),
+                 qEnvironmentVariable("PENDREL_APP_DIR") + QStringLiteral("/certificate/cacert.pem"));
+
+        // The old mediators are deleted before the new ones are built; the
+        // sanitizer's quarantine keeps the freed address from being reused.
+        QVERIFY(first.mediators);
+        QVERIFY(second.mediators);
+#if defined(__SANITIZE_ADDRESS__)
+        QVERIFY(second.mediators != first.mediators);
+#endif
+        QCOMPARE(CApplication::m_smsMediator, second.mediators);
+        QVERIFY(first.commandHandler);
+        QCOMPARE(second.commandHandler, first.commandHandler);
+
+        // Without a server adapter every request reports 1, in both runs.
+        QCOMPARE(first.mainStatusResult, 1);
+        QCOMPARE(second.mainStatusResult, 1);
+
+        QVERIFY(first.splashClosedWhenShown);
+        QVERIFY(second.splashClosedWhenShown);
+
+        // The administrator of the first run is forgotten by the second.
+        QVERIFY(!first.mayPlayAtStart);
+        QVERIFY(!second.mayPlayAtStart);
+        QVERIFY(!CApplication::getRestartValue());
+
+        // The first run is placed for 640 x 480 by its command line, the
+        // second where the first one was saved.
+        const QRect placed((first.available.width() - 640) / 2, (first.available.height() - 480) / 2, 800, 600);
+        QCOMPARE(first.geometry, placed);
+        QCOMPARE(second.geometry, placed);
+        const PendrelTest::SettingsContent settings = PendrelTest::readSettingsFile();
+        QCOMPARE(settings.value("MainWindow-Geometry/X"), QString::number(placed.x()));
+        QCOMPARE(settings.value("MainWindow-Geometry/Y"), QString::number(placed.y()));
+        QCOMPARE(settings.value("MainWindow-Geometry/W"), QStringLiteral("800"));
+        QCOMPARE(settings.value("MainWindow-Geometry/H"), QStringLiteral("600"));
+        QCOMPARE(settings.value("MainWindow-State/States"), QStringLiteral("0"));
+
+        const QString log = PendrelTest::readLogFiles();
+        QCOMPARE(log.count(QStringLiteral("INFO root <> - \"Pendrel 1.8.0 started\"")), 2);
+        QCOMPARE(log.count(QStringLiteral("WARN root <> - Restarting application")), 1);
+    }
+
+    // After a run has ended, its engine is gone: a request through the
+    // request interface the pages held is dropped and nobody is notified.
+    void requestAfterRunEndsIsDropped()
+    {
+        QVERIFY(!g_runs.isEmpty());
+        ICommandHandlerInterface *commandHandler = g_runs.last().commandHandler;
+        QVERIFY(commandHandler);
+        MainStatusNotifier notifier;
+        commandHandler->getMainStatus(&notifier);
+        QThread::msleep(100);
+        QCOMPARE(notifier.m_result.load(), -1);
+    }
+
+    void brokenPipeIsIgnored()
+    {
+        struct sigaction action = {};
+        QCOMPARE(sigaction(SIGPIPE, nullptr, &action), 0);
+        QVERIFY(action.sa_handler == SIG_IGN);
+    }
+
+    void cleanupTestCase()
+    {
+        CApplication::destroyInstances();
+        QVERIFY(!CApplication::m_cmdManager);
+        QVERIFY(!CApplication::m_accessManager);
+    }
+};
+
+PENDREL_TEST_APPLESS_MAIN(TestStartup)
+#include "tst_startup.moc"
