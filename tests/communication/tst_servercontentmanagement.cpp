@@ -44,24 +44,26 @@ QString elementOf(const std::string &body, const QString &name)
     return element.match(QString::fromStdString(body)).captured(0);
 }
 
+// The ids of a list read through the adapter, in list order.
+template <typename List, typename Read, typename Items>
+QStringList idsOf(CWebServiceProxy &adapter, Read read, Items items)
+{
+    List list;
+    (adapter.*read)(&list);
+    QStringList ids;
+    for (const auto &item : *(list.*items)())
+        ids << item.getId();
+    return ids;
+}
+
 QStringList keyIds(CWebServiceProxy &adapter)
 {
-    CKdmInformation kdms;
-    adapter.getKdmList(&kdms);
-    QStringList ids;
-    for (const CKdmInfo &kdm : *kdms.getKdmList())
-        ids << kdm.getId();
-    return ids;
+    return idsOf<CKdmInformation>(adapter, &CWebServiceProxy::getKdmList, &CKdmInformation::getKdmList);
 }
 
 QStringList compositionIds(CWebServiceProxy &adapter)
 {
-    CCplInformation cpls;
-    adapter.getCplList(&cpls);
-    QStringList ids;
-    for (const CCplInfo &cpl : *cpls.getCplList())
-        ids << cpl.getId();
-    return ids;
+    return idsOf<CCplInformation>(adapter, &CWebServiceProxy::getCplList, &CCplInformation::getCplList);
 }
 
 QString keyDocument(const QString &id, const QString &cplId, const QString &title = QStringLiteral("Clé – 鍵"))
