@@ -1,3 +1,4 @@
+#include "AdapterTestServer.h"
 #include "CAddIngestJobInformation.h"
 #include "CCplInformation.h"
 #include "CDateTime.h"
@@ -10,7 +11,7 @@
 #include "CParsingReport.h"
 #include "CShowInformation.h"
 #include "CSimCannedBody.h"
-#include "OperatorSession.h"
+#include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
 
@@ -29,11 +30,11 @@ const QString Trailer = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7
 bool scan(OperatorSession &session, const QString &url = UsbUrl)
 {
     CParsingOptions options;
-    if (session.adapter().parseExternalStorage(url, &options) != 0)
+    if (session.adapter->parseExternalStorage(url, &options) != 0)
         return false;
-    session.sim().clock().advance(CSimExternalStorage::ScanDurationMs);
+    session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
     CParsingReport report;
-    return session.adapter().getParsingReport(url, &report) == 0
+    return session.adapter->getParsingReport(url, &report) == 0
         && report.getParsingStatus() == ParsingState::Completed;
 }
 
@@ -50,7 +51,7 @@ CAddIngestJobInfo jobFor(const QString &itemId, ItemType type, const QString &ti
 QVector<CIngestJobInfo> jobList(OperatorSession &session, int *result = nullptr)
 {
     CIngestJobInformation jobs;
-    const int code = session.adapter().getIngestJobList(&jobs);
+    const int code = session.adapter->getIngestJobList(&jobs);
     if (result)
         *result = code;
     return *jobs.getIngestJobList();
@@ -59,7 +60,7 @@ QVector<CIngestJobInfo> jobList(OperatorSession &session, int *result = nullptr)
 // The simulated time, in whole seconds.
 qint64 nowSeconds(OperatorSession &session)
 {
-    return session.sim().clock().nowMs() / 1000;
+    return session.env->sim.clock().nowMs() / 1000;
 }
 
 } // namespace
@@ -68,16 +69,20 @@ class TestServerIngest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        AdapterTestServer::writeMonitorPasswordFile();
+        QVERIFY(m_session.open(QStringLiteral("alice"), SimTestServer::AlicePassword));
+    }
+
     void initTestCase() { PendrelTest::startTestLog(); }
 
     void cleanup() { CDateTime::setProjectorTimeZoneOffsetInSeconds(0); }
 
     void storageListShowsTheStorageAndItsParse()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CExternalStorageInformation storages;
-        QCOMPARE(session.adapter().getExternalStorageList(&storages), 0);
+        QCOMPARE(m_session.adapter->getExternalStorageList(&storages), 0);
         QCOMPARE(storages.getExternalStorageInfoList()->size(), 1);
         const CExternalStorageInfo usb = storages.getExternalStorageInfoList()->first();
         QCOMPARE(usb.getUrl(), UsbUrl);
@@ -88,9 +93,9 @@ private slots:
         QCOMPARE(usb.getUsedSizeInBytes(), 600ull * 1000 * 1000 * 1000);
 
         CParsingOptions options;
-        QCOMPARE(session.adapter().parseExternalStorage(UsbUrl, &options), 0);
+        QCOMPARE(m_session.adapter->parseExternalStorage(UsbUrl, &options), 0);
         CExternalStorageInformation parsing;
-        QCOMPARE(session.adapter().getExternalStorageList(&parsing), 0);
+        QCOMPARE(m_session.adapter->getExternalStorageList(&parsing), 0);
         QVERIFY(parsing.getExternalStorageInfoList()->first().getIsBeingParsed());
     }
 
@@ -98,27 +103,26 @@ private slots:
     // the scan completes after its simulated duration.
     void reportEchoesTheOptionsAndCompletes()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CParsingOptions options;
         options.setMaximumFolderDepth(3);
         options.setAreMxfFilesParsed(false);
-        QCOMPARE(session.adapter().parseExternalStorage(UsbUrl, &options), 0);
-        QVERIFY(session.requestBodies("ParseExternalStorage")
+        QCOMPARE(m_session.adapter->parseExternalStorage(UsbUrl, &options), 0);
+        QVERIFY(m_session.env->sim.requestLog()
+                    .entriesFor("ParseExternalStorage")
                     .back()
-                    .find("<ns1:MaximumFolderDepth>3</ns1:MaximumFolderDepth>")
+                    .body.find("<ns1:MaximumFolderDepth>3</ns1:MaximumFolderDepth>")
             != std::string::npos);
 
         CParsingReport running;
-        QCOMPARE(session.adapter().getParsingReport(UsbUrl, &running), 0);
+        QCOMPARE(m_session.adapter->getParsingReport(UsbUrl, &running), 0);
         QCOMPARE(running.getParsingStatus(), ParsingState::ScanInProgress);
         QCOMPARE(running.getParsingOption()->getMaximumFolderDepth(), 3u);
         QVERIFY(!running.getParsingOption()->areMxfFilesParsed());
         QVERIFY(running.getParsingOption()->areAssetmapSubFoldersParsed());
 
-        session.sim().clock().advance(CSimExternalStorage::ScanDurationMs);
+        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
         CParsingReport done;
-        QCOMPARE(session.adapter().getParsingReport(UsbUrl, &done), 0);
+        QCOMPARE(m_session.adapter->getParsingReport(UsbUrl, &done), 0);
         QCOMPARE(done.getParsingStatus(), ParsingState::Completed);
         QCOMPARE(done.getCplCount(), 2u);
         QCOMPARE(done.getKdmCount(), 1u);
@@ -128,16 +132,14 @@ private slots:
 
     void stoppedScanIsInterrupted()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CParsingOptions options;
-        QCOMPARE(session.adapter().parseExternalStorage(UsbUrl, &options), 0);
-        QCOMPARE(session.adapter().stopExternalStorageParsing(UsbUrl), 0);
-        QCOMPARE(session.adapter().stopExternalStorageParsing(UsbUrl), int(SimResult::WrongState));
+        QCOMPARE(m_session.adapter->parseExternalStorage(UsbUrl, &options), 0);
+        QCOMPARE(m_session.adapter->stopExternalStorageParsing(UsbUrl), 0);
+        QCOMPARE(m_session.adapter->stopExternalStorageParsing(UsbUrl), int(SimResult::WrongState));
         CParsingReport report;
-        QCOMPARE(session.adapter().getParsingReport(UsbUrl, &report), 0);
+        QCOMPARE(m_session.adapter->getParsingReport(UsbUrl, &report), 0);
         QCOMPARE(report.getParsingStatus(), ParsingState::Interrupted);
-        QCOMPARE(session.adapter().parseExternalStorage(QStringLiteral("usb://nothing"), &options),
+        QCOMPARE(m_session.adapter->parseExternalStorage(QStringLiteral("usb://nothing"), &options),
             int(SimResult::UnknownId));
     }
 
@@ -145,17 +147,16 @@ private slots:
     // the options it held, while everything else is read.
     void reportWithoutOptionsKeepsThePreviousOptions()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
-        session.state([](CSimStateData &data) { data.externalStorages.reportOmitsOptions = true; });
-        QVERIFY(scan(session));
+        m_session.env->sim.state().access(
+            [](CSimStateData &data) { data.externalStorages.reportOmitsOptions = true; });
+        QVERIFY(scan(m_session));
         CParsingReport report;
         CParsingOptions previous;
         previous.setMaximumFolderDepth(7);
         previous.setAreMxfFilesParsed(false);
         previous.setAreAssetmapSubFoldersParsed(false);
         report.setParsingOption(&previous);
-        QCOMPARE(session.adapter().getParsingReport(UsbUrl, &report), 0);
+        QCOMPARE(m_session.adapter->getParsingReport(UsbUrl, &report), 0);
         QCOMPARE(report.getParsingStatus(), ParsingState::Completed);
         QCOMPARE(report.getCplCount(), 2u);
         QCOMPARE(report.getParsingOption()->getMaximumFolderDepth(), 7u);
@@ -183,11 +184,9 @@ private slots:
         QFETCH(unsigned int, first);
         QFETCH(unsigned int, count);
         QFETCH(QStringList, expected);
-        OperatorSession session;
-        QVERIFY(session.ready());
-        QVERIFY(scan(session));
+        QVERIFY(scan(m_session));
         CCplInformation cpls;
-        QCOMPARE(session.adapter().getParsedCplListPage(UsbUrl, first, count, &cpls), 0);
+        QCOMPARE(m_session.adapter->getParsedCplListPage(UsbUrl, first, count, &cpls), 0);
         QStringList ids;
         for (const CCplInfo &cpl : *cpls.getCplList()) {
             ids << cpl.getId();
@@ -198,19 +197,17 @@ private slots:
 
     void keyAndShowPages()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
-        QVERIFY(scan(session));
+        QVERIFY(scan(m_session));
         CKdmInformation kdms;
-        QCOMPARE(session.adapter().getParsedKdmListPage(UsbUrl, 0, 10, &kdms), 0);
+        QCOMPARE(m_session.adapter->getParsedKdmListPage(UsbUrl, 0, 10, &kdms), 0);
         QCOMPARE(kdms.getKdmList()->size(), 1);
         QCOMPARE(kdms.getKdmList()->first().getCplId(), Feature);
         QCOMPARE(kdms.getKdmList()->first().getExternalStorageUrl(), UsbUrl);
         CShowInformation shows;
-        QCOMPARE(session.adapter().getParsedShowListPage(UsbUrl, 0, 10, &shows), 0);
+        QCOMPARE(m_session.adapter->getParsedShowListPage(UsbUrl, 0, 10, &shows), 0);
         QCOMPARE(shows.getShowList()->size(), 1);
         QCOMPARE(shows.getShowList()->first().getTitle(), QStringLiteral("Evening show"));
-        QCOMPARE(session.adapter().getParsedShowListPage(QStringLiteral("usb://none"), 0, 10, &shows),
+        QCOMPARE(m_session.adapter->getParsedShowListPage(QStringLiteral("usb://none"), 0, 10, &shows),
             int(SimResult::UnknownId));
         QCOMPARE(shows.getShowList()->size(), 1);
     }
@@ -219,15 +216,13 @@ private slots:
     // marked with the record's storage.
     void parsingStatusAppendsTheFoundItems()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
-        QVERIFY(scan(session));
+        QVERIFY(scan(m_session));
         CExternalStorageParsingInformation information;
         information.setExternalStorageUrl(UsbUrl);
         CCplInfo earlier;
         earlier.setId(QStringLiteral("earlier"));
         information.addCplInfo(earlier);
-        QCOMPARE(session.adapter().getExternalStorageParsingStatus(&information), 0);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&information), 0);
         QCOMPARE(information.getParsingStatus(), ParsingState::Completed);
         QCOMPARE(information.getCplInfoList()->size(), 3);
         QCOMPARE(information.getKdmInfoList()->size(), 1);
@@ -241,26 +236,24 @@ private slots:
     // are the server's own.
     void issueDateIsShiftedStartAndEndAreNot()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
-        session.state([](CSimStateData &data) {
+        m_session.env->sim.state().access([](CSimStateData &data) {
             CSimExternalStorage &usb = *data.externalStorages.find(Usb);
             usb.items[1].setIssueDate(1000);
             data.mainStatus.timeZoneOffsetInMinutes = 60;
         });
         CMainStatus status;
-        QCOMPARE(session.adapter().getMainStatus(&status), 0);
+        QCOMPARE(m_session.adapter->getMainStatus(&status), 0);
         QCOMPARE(CDateTime::getProjectorTimeZoneOffsetInSeconds(), 3600);
-        QVERIFY(scan(session));
-        const qint64 start = nowSeconds(session);
+        QVERIFY(scan(m_session));
+        const qint64 start = nowSeconds(m_session);
         CAddIngestJobInfo job = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
         QString jobId;
-        QCOMPARE(session.adapter().addIngestJob(&job, jobId), 0);
+        QCOMPARE(m_session.adapter->addIngestJob(&job, jobId), 0);
         QVERIFY(!jobId.isEmpty());
 
         // 2 GB at 100 MB/s: done after 20 s.
-        session.sim().clock().advance(25000);
-        const QVector<CIngestJobInfo> jobs = jobList(session);
+        m_session.env->sim.clock().advance(25000);
+        const QVector<CIngestJobInfo> jobs = jobList(m_session);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs[0].getId(), jobId);
         QCOMPARE(jobs[0].getIssueDate(), 4600);
@@ -276,16 +269,17 @@ private slots:
     // Sent as UTF-8 by addIngestJobs, read back as UTF-8 from the list.
     void nonAsciiTitleSurvivesBothWays()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
-        QVERIFY(scan(session));
+        QVERIFY(scan(m_session));
         const QString title = QStringLiteral("Été à Paris – Ωmega 映画");
         CAddIngestJobInformation request;
         request.addNewIngestJob(jobFor(Feature, ItemType::CPL, title));
-        QCOMPARE(session.adapter().addIngestJobs(&request), 0);
-        QVERIFY(session.requestBodies("AddIngestJobs").back().find(title.toUtf8().toStdString())
+        QCOMPARE(m_session.adapter->addIngestJobs(&request), 0);
+        QVERIFY(m_session.env->sim.requestLog()
+                    .entriesFor("AddIngestJobs")
+                    .back()
+                    .body.find(title.toUtf8().toStdString())
             != std::string::npos);
-        const QVector<CIngestJobInfo> jobs = jobList(session);
+        const QVector<CIngestJobInfo> jobs = jobList(m_session);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs[0].getTitle(), title);
         QCOMPARE(jobs[0].getState(), IngestJobState::Running);
@@ -294,11 +288,9 @@ private slots:
 
     void emptyRequestSendsAnEmptyJobList()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CAddIngestJobInformation none;
-        QCOMPARE(session.adapter().addIngestJobs(&none), 0);
-        const std::string body = session.requestBodies("AddIngestJobs").back();
+        QCOMPARE(m_session.adapter->addIngestJobs(&none), 0);
+        const std::string body = m_session.env->sim.requestLog().entriesFor("AddIngestJobs").back().body;
         QVERIFY(body.find("jobList") != std::string::npos);
         QVERIFY(body.find("IngestJobToAdd") == std::string::npos);
     }
@@ -307,11 +299,9 @@ private slots:
     // parse has found is refused.
     void refusedJobKeepsTheJobId()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CAddIngestJobInfo job = jobFor(Feature, ItemType::CPL, QStringLiteral("Feature"));
         QString jobId = QStringLiteral("unchanged");
-        QCOMPARE(session.adapter().addIngestJob(&job, jobId), int(SimResult::UnknownId));
+        QCOMPARE(m_session.adapter->addIngestJob(&job, jobId), int(SimResult::UnknownId));
         QCOMPARE(jobId, QStringLiteral("unchanged"));
     }
 
@@ -319,14 +309,12 @@ private slots:
     // what it held.
     void droppedConnectionLeavesTheJobListUntouched()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CIngestJobInformation jobs;
         CIngestJobInfo kept;
         kept.setId(QStringLiteral("kept"));
         jobs.addIngestJob(&kept);
-        session.sim().faults().add("GetIngestJobList", CSimFault::closeBeforeAnswer());
-        QCOMPARE(session.adapter().getIngestJobList(&jobs), 1);
+        m_session.env->sim.faults().add("GetIngestJobList", CSimFault::closeBeforeAnswer());
+        QCOMPARE(m_session.adapter->getIngestJobList(&jobs), 1);
         QCOMPARE(jobs.getIngestJobList()->size(), 1);
         QCOMPARE(jobs.getIngestJobList()->first().getId(), QStringLiteral("kept"));
         QVERIFY(PendrelTest::readLogFiles().contains(
@@ -335,13 +323,11 @@ private slots:
 
     void nilJobsAreSkipped()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
-        session.sim().faults().add("GetIngestJobList",
+        m_session.env->sim.faults().add("GetIngestJobList",
             CSimFault::rawBody(
                 CSimCannedBody::nilListItems("GetIngestJobList", "list", "IngestJobStatus", 2)));
         int result = -1;
-        QVERIFY(jobList(session, &result).isEmpty());
+        QVERIFY(jobList(m_session, &result).isEmpty());
         QCOMPARE(result, 0);
     }
 
@@ -350,44 +336,45 @@ private slots:
     // history clears the ended jobs only.
     void queueSwitchAbortAndHistory()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
-        QVERIFY(scan(session));
+        QVERIFY(scan(m_session));
         CAddIngestJobInfo feature = jobFor(Feature, ItemType::CPL, QStringLiteral("Feature"));
         CAddIngestJobInfo trailer = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
         QString featureId;
         QString trailerId;
-        QCOMPARE(session.adapter().addIngestJob(&feature, featureId), 0);
-        QCOMPARE(session.adapter().addIngestJob(&trailer, trailerId), 0);
-        QVector<CIngestJobInfo> jobs = jobList(session);
+        QCOMPARE(m_session.adapter->addIngestJob(&feature, featureId), 0);
+        QCOMPARE(m_session.adapter->addIngestJob(&trailer, trailerId), 0);
+        QVector<CIngestJobInfo> jobs = jobList(m_session);
         QCOMPARE(jobs.size(), 2);
         QCOMPARE(jobs[0].getState(), IngestJobState::Running);
         QCOMPARE(jobs[1].getState(), IngestJobState::Pending);
 
-        QCOMPARE(session.adapter().switchToIngestJob(trailerId), 0);
+        QCOMPARE(m_session.adapter->switchToIngestJob(trailerId), 0);
         CMainStatus status;
-        QCOMPARE(session.adapter().getMainStatus(&status), 0);
+        QCOMPARE(m_session.adapter->getMainStatus(&status), 0);
         QCOMPARE(status.getCurrentIngestJobId(), trailerId);
         QCOMPARE(status.getCurrentIngestJobState(), IngestJobState::Running);
         QCOMPARE(status.getCurrentIngestJobTitle(), QStringLiteral("Trailer"));
 
-        session.sim().clock().advance(10000);
-        QCOMPARE(session.adapter().getMainStatus(&status), 0);
+        m_session.env->sim.clock().advance(10000);
+        QCOMPARE(m_session.adapter->getMainStatus(&status), 0);
         QCOMPARE(status.getCurrentIngestJobDoneSizeInBytes(), 1000ull * 1000 * 1000);
 
-        QCOMPARE(session.adapter().abortIngestJobs({featureId}), 0);
-        session.sim().clock().advance(20000);
-        jobs = jobList(session);
+        QCOMPARE(m_session.adapter->abortIngestJobs({featureId}), 0);
+        m_session.env->sim.clock().advance(20000);
+        jobs = jobList(m_session);
         QCOMPARE(jobs.size(), 2);
         for (const CIngestJobInfo &job : jobs)
             QCOMPARE(job.getState(),
                 job.getId() == featureId ? IngestJobState::Canceled : IngestJobState::Completed);
-        QCOMPARE(session.adapter().abortIngestJobs({featureId}), int(SimResult::WrongState));
-        QCOMPARE(session.adapter().switchToIngestJob(QStringLiteral("none")), int(SimResult::UnknownId));
+        QCOMPARE(m_session.adapter->abortIngestJobs({featureId}), int(SimResult::WrongState));
+        QCOMPARE(m_session.adapter->switchToIngestJob(QStringLiteral("none")), int(SimResult::UnknownId));
 
-        QCOMPARE(session.adapter().clearIngestJobHistory(), 0);
-        QVERIFY(jobList(session).isEmpty());
-        QVERIFY(session.requestBodies("AbortIngestJobs").front().find(featureId.toStdString())
+        QCOMPARE(m_session.adapter->clearIngestJobHistory(), 0);
+        QVERIFY(jobList(m_session).isEmpty());
+        QVERIFY(m_session.env->sim.requestLog()
+                    .entriesFor("AbortIngestJobs")
+                    .front()
+                    .body.find(featureId.toStdString())
             != std::string::npos);
     }
 
@@ -395,24 +382,22 @@ private slots:
     // let the clock run: the composition is then one of the server's.
     void ingestedCompositionJoinsTheCompositionList()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CCplInformation before;
-        QCOMPARE(session.adapter().getCplList(&before), 0);
+        QCOMPARE(m_session.adapter->getCplList(&before), 0);
         CCplInfo found;
         QVERIFY(!before.getCplById(Trailer, found));
 
-        QVERIFY(scan(session));
+        QVERIFY(scan(m_session));
         CCplInformation page;
-        QCOMPARE(session.adapter().getParsedCplListPage(UsbUrl, 0, 10, &page), 0);
+        QCOMPARE(m_session.adapter->getParsedCplListPage(UsbUrl, 0, 10, &page), 0);
         QVERIFY(page.getCplById(Trailer, found));
         CAddIngestJobInfo job = jobFor(found.getId(), ItemType::CPL, found.getTitle());
         QString jobId;
-        QCOMPARE(session.adapter().addIngestJob(&job, jobId), 0);
-        session.sim().clock().advance(21000);
+        QCOMPARE(m_session.adapter->addIngestJob(&job, jobId), 0);
+        m_session.env->sim.clock().advance(21000);
 
         CCplInformation after;
-        QCOMPARE(session.adapter().getCplList(&after), 0);
+        QCOMPARE(m_session.adapter->getCplList(&after), 0);
         CCplInfo ingested;
         QVERIFY(after.getCplById(Trailer, ingested));
         QCOMPARE(ingested.getTitle(), found.getTitle());
@@ -423,25 +408,26 @@ private slots:
     // matching list's last-change time.
     void completedJobDeliversItsItem()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
-        QVERIFY(scan(session));
+        QVERIFY(scan(m_session));
         CMainStatus before;
-        QCOMPARE(session.adapter().getMainStatus(&before), 0);
+        QCOMPARE(m_session.adapter->getMainStatus(&before), 0);
         CAddIngestJobInfo job = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
         QString jobId;
-        QCOMPARE(session.adapter().addIngestJob(&job, jobId), 0);
-        session.sim().clock().advance(21000);
+        QCOMPARE(m_session.adapter->addIngestJob(&job, jobId), 0);
+        m_session.env->sim.clock().advance(21000);
         CMainStatus after;
-        QCOMPARE(session.adapter().getMainStatus(&after), 0);
+        QCOMPARE(m_session.adapter->getMainStatus(&after), 0);
         QVERIFY(after.getCplListLastChangeTime() > before.getCplListLastChangeTime());
         QVERIFY(after.getIngestJobsLastChangeTime() > before.getIngestJobsLastChangeTime());
         QCOMPARE(after.getCurrentIngestJobState(), IngestJobState::None);
-        const bool delivered = session.state([&](const CSimStateData &data) {
+        const bool delivered = m_session.env->sim.state().access([&](const CSimStateData &data) {
             return data.content.compositions().find(Trailer.toStdString());
         });
         QVERIFY(delivered);
     }
+
+private:
+    OperatorSession m_session;
 };
 
 PENDREL_TEST_MAIN(TestServerIngest)

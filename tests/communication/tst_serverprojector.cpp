@@ -1,3 +1,4 @@
+#include "AdapterTestServer.h"
 #include "CAddIngestJobInformation.h"
 #include "CCueInformation.h"
 #include "CExternalStorageInformation.h"
@@ -15,7 +16,7 @@
 #include "CProjectorMacroInformation.h"
 #include "CProjectorStatus.h"
 #include "CScheduledShowsInformation.h"
-#include "OperatorSession.h"
+#include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
 
@@ -66,7 +67,7 @@ void compareClips(const CInputClip &actual, const CInputClip &expected)
 CProjectorStatus projectorStatus(OperatorSession &session)
 {
     CProjectorStatus status;
-    session.adapter().getProjectorStatus(&status);
+    session.adapter->getProjectorStatus(&status);
     return status;
 }
 
@@ -80,13 +81,19 @@ class TestServerProjector : public QObject
 {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        AdapterTestServer::writeMonitorPasswordFile();
+        QVERIFY(m_session.open(QStringLiteral("alice"), SimTestServer::AlicePassword));
+    }
+
+    void cleanup() { m_session.close(); }
+
     void initTestCase() { PendrelTest::startTestLog(); }
 
     void statusLampDowserAndSleep()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
-        CProjectorStatus status = projectorStatus(session);
+        CProjectorStatus status = projectorStatus(m_session);
         QCOMPARE(status.getVendor(), QStringLiteral("Lumen"));
         QCOMPARE(status.getModel(), QStringLiteral("L-4000"));
         QCOMPARE(status.getIpAddress(), QStringLiteral("192.168.100.20"));
@@ -98,50 +105,48 @@ private slots:
         QCOMPARE(status.getMaximumResolutionHeightInPixel(), 2160u);
         QCOMPARE(status.getLampRunTimeInSeconds(), 1200u * 3600);
 
-        QCOMPARE(session.adapter().turnLamp(false), 0);
-        QCOMPARE(session.adapter().setDowser(true), 0);
-        status = projectorStatus(session);
+        QCOMPARE(m_session.adapter->turnLamp(false), 0);
+        QCOMPARE(m_session.adapter->setDowser(true), 0);
+        status = projectorStatus(m_session);
         QVERIFY(!status.getLampOn());
         QVERIFY(status.getDowserClosed());
         CMainStatus main;
-        QCOMPARE(session.adapter().getMainStatus(&main), 0);
+        QCOMPARE(m_session.adapter->getMainStatus(&main), 0);
         QVERIFY(!main.isProjectorLampOn());
         QVERIFY(main.isProjectorDowserClosed());
 
-        QCOMPARE(session.adapter().turnLamp(true), 0);
-        QCOMPARE(session.adapter().setProjectorInSleepMode(), 0);
-        QVERIFY(!projectorStatus(session).getLampOn());
-        session.state([](CSimStateData &data) {
+        QCOMPARE(m_session.adapter->turnLamp(true), 0);
+        QCOMPARE(m_session.adapter->setProjectorInSleepMode(), 0);
+        QVERIFY(!projectorStatus(m_session).getLampOn());
+        m_session.env->sim.state().access([](CSimStateData &data) {
             data.projector.isSleepModeSupported = false;
             data.projector.setResolution4K(false);
         });
-        QCOMPARE(session.adapter().setProjectorInSleepMode(), int(SimResult::WrongState));
-        QCOMPARE(projectorStatus(session).getMaximumResolutionWidthInPixel(), 2048u);
-        QCOMPARE(projectorStatus(session).getMaximumResolutionHeightInPixel(), 1080u);
+        QCOMPARE(m_session.adapter->setProjectorInSleepMode(), int(SimResult::WrongState));
+        QCOMPARE(projectorStatus(m_session).getMaximumResolutionWidthInPixel(), 2048u);
+        QCOMPARE(projectorStatus(m_session).getMaximumResolutionHeightInPixel(), 1080u);
     }
 
     // Two lists; an unknown macro is refused with the server's code.
     void macros()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CProjectorMacroInformation presets;
-        QCOMPARE(session.adapter().getProjectorMacros(presets), 0);
+        QCOMPARE(m_session.adapter->getProjectorMacros(presets), 0);
         QCOMPARE(presets.getProjectorMacros(), QStringList({"Flat", "Scope", "3D"}));
         CProjectorMacroInformation all;
-        QCOMPARE(session.adapter().getAllProjectorMacros(all), 0);
+        QCOMPARE(m_session.adapter->getAllProjectorMacros(all), 0);
         QCOMPARE(all.getProjectorMacros().size(), 5);
-        QCOMPARE(session.adapter().activateProjectorMacro(QStringLiteral("Scope")), 0);
-        QCOMPARE(projectorStatus(session).getActiveMacro(), QStringLiteral("Scope"));
+        QCOMPARE(m_session.adapter->activateProjectorMacro(QStringLiteral("Scope")), 0);
+        QCOMPARE(projectorStatus(m_session).getActiveMacro(), QStringLiteral("Scope"));
         QCOMPARE(
-            session.adapter().activateProjectorMacro(QStringLiteral("Disco")), int(SimResult::UnknownId));
-        QCOMPARE(projectorStatus(session).getActiveMacro(), QStringLiteral("Scope"));
+            m_session.adapter->activateProjectorMacro(QStringLiteral("Disco")), int(SimResult::UnknownId));
+        QCOMPARE(projectorStatus(m_session).getActiveMacro(), QStringLiteral("Scope"));
 
         CProjectorMacroInformation untouched;
-        session.sim().faults().add("GetProjectorMacros", CSimFault::closeBeforeAnswer());
-        QCOMPARE(session.adapter().getProjectorMacros(untouched), 1);
-        session.sim().faults().add("GetProjectorMacros", CSimFault::result(106));
-        QCOMPARE(session.adapter().getProjectorMacros(untouched), 106);
+        m_session.env->sim.faults().add("GetProjectorMacros", CSimFault::closeBeforeAnswer());
+        QCOMPARE(m_session.adapter->getProjectorMacros(untouched), 1);
+        m_session.env->sim.faults().add("GetProjectorMacros", CSimFault::result(106));
+        QCOMPARE(m_session.adapter->getProjectorMacros(untouched), 106);
         QVERIFY(untouched.getProjectorMacros().isEmpty());
     }
 
@@ -149,31 +154,30 @@ private slots:
     // off; a refusal is returned and logged with the server's code.
     void testPatterns()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         QStringList patterns = {QStringLiteral("kept")};
-        QCOMPARE(session.adapter().getProjectorTestPatterns(patterns), 0);
+        QCOMPARE(m_session.adapter->getProjectorTestPatterns(patterns), 0);
         QCOMPARE(patterns.size(), 7);
         QCOMPARE(patterns.first(), QStringLiteral("kept"));
-        QCOMPARE(session.adapter().activateProjectorTestPattern(QStringLiteral("Red")), 0);
-        QCOMPARE(projectorStatus(session).getActiveTestPattern(), QStringLiteral("Red"));
+        QCOMPARE(m_session.adapter->activateProjectorTestPattern(QStringLiteral("Red")), 0);
+        QCOMPARE(projectorStatus(m_session).getActiveTestPattern(), QStringLiteral("Red"));
         QCOMPARE(
-            session.adapter().activateProjectorTestPattern(QStringLiteral("Framing_uncorrected_VX4K")), 0);
+            m_session.adapter->activateProjectorTestPattern(QStringLiteral("Framing_uncorrected_VX4K")), 0);
 
-        QCOMPARE(session.adapter().activateProjectorTestPattern(QString()), 0);
-        const std::string body = session.requestBodies("ActivateProjectorTestPattern").back();
+        QCOMPARE(m_session.adapter->activateProjectorTestPattern(QString()), 0);
+        const std::string body
+            = m_session.env->sim.requestLog().entriesFor("ActivateProjectorTestPattern").back().body;
         QVERIFY2(body.find("<ns1:testPatternName></ns1:testPatternName>") != std::string::npos
                 || body.find("<ns1:testPatternName/>") != std::string::npos,
             body.c_str());
-        QVERIFY(projectorStatus(session).getActiveTestPattern().isEmpty());
+        QVERIFY(projectorStatus(m_session).getActiveTestPattern().isEmpty());
 
-        QCOMPARE(session.adapter().activateProjectorTestPattern(QStringLiteral("Plaid")),
+        QCOMPARE(m_session.adapter->activateProjectorTestPattern(QStringLiteral("Plaid")),
             int(SimResult::UnknownId));
         QVERIFY(PendrelTest::readLogFiles().contains(
             QStringLiteral("CWebServiceAdapter::activateProjectorTestPattern sms error 104")));
-        session.sim().faults().add("GetProjectorTestPatterns", CSimFault::result(4));
+        m_session.env->sim.faults().add("GetProjectorTestPatterns", CSimFault::result(4));
         QStringList unchanged;
-        QCOMPARE(session.adapter().getProjectorTestPatterns(unchanged), 4);
+        QCOMPARE(m_session.adapter->getProjectorTestPatterns(unchanged), 4);
         QVERIFY(unchanged.isEmpty());
         QVERIFY(PendrelTest::readLogFiles().contains(
             QStringLiteral("CWebServiceAdapter::getProjectorTestPatterns() sms error 4")));
@@ -181,18 +185,17 @@ private slots:
 
     void lensAndLightOutput()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CProjectorLensInformation lens;
-        QCOMPARE(session.adapter().getProjectorLensInformation(&lens), 0);
+        QCOMPARE(m_session.adapter->getProjectorLensInformation(&lens), 0);
         QCOMPARE(lens.getIdentifier(), QStringLiteral("LENS-1.45-2.05"));
         QCOMPARE(lens.getDescription(), QStringLiteral("Zoom lens 1.45-2.05:1"));
-        QCOMPARE(session.adapter().controlProjectorLens(ProjectorLensOperation::ZoomIn), 0);
-        QCOMPARE(session.state([](const CSimStateData &data) { return data.projector.lastLensOperation(); }),
+        QCOMPARE(m_session.adapter->controlProjectorLens(ProjectorLensOperation::ZoomIn), 0);
+        QCOMPARE(m_session.env->sim.state().access(
+                     [](const CSimStateData &data) { return data.projector.lastLensOperation(); }),
             ns1__ProjectorLensOperation__ZoomIn);
         // An operation outside the enumeration never reaches the server.
-        QCOMPARE(session.adapter().controlProjectorLens(static_cast<ProjectorLensOperation>(42)), 1);
-        QCOMPARE(session.sim().requestLog().count("ControlProjectorLens"), 1u);
+        QCOMPARE(m_session.adapter->controlProjectorLens(static_cast<ProjectorLensOperation>(42)), 1);
+        QCOMPARE(m_session.env->sim.requestLog().count("ControlProjectorLens"), 1u);
 
         // The percent flag is always sent false.
         CProjectorLightOutputMode mode;
@@ -200,8 +203,8 @@ private slots:
         mode.setLampDimming(80);
         mode.setTargetFootlambert(1250);
         mode.setIsLampDimmingInPercent(true);
-        QCOMPARE(session.adapter().setProjectorLightOutputMode(&mode), 0);
-        const bool recorded = session.state([](const CSimStateData &data) {
+        QCOMPARE(m_session.adapter->setProjectorLightOutputMode(&mode), 0);
+        const bool recorded = m_session.env->sim.state().access([](const CSimStateData &data) {
             const CSimProjector &p = data.projector;
             return p.isCLOEnabled && p.lampDimming == 80 && p.targetFootlambert == 1250
                 && !p.isLampDimmingInPercent;
@@ -209,7 +212,7 @@ private slots:
         QVERIFY(recorded);
         CProjectorLightOutputMode readBack;
         readBack.setIsLampDimmingInPercent(true);
-        QCOMPARE(session.adapter().getProjectorLightOutputMode(&readBack), 0);
+        QCOMPARE(m_session.adapter->getProjectorLightOutputMode(&readBack), 0);
         QVERIFY(readBack.getIsCLOEnabled());
         QCOMPARE(readBack.getLampDimming(), 80);
         QCOMPARE(readBack.getTargetFootlambert(), 1250);
@@ -219,10 +222,8 @@ private slots:
     // The server's result comes back, refusals included.
     void cues()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CCueInformation cues;
-        QCOMPARE(session.adapter().getCueList(cues), 0);
+        QCOMPARE(m_session.adapter->getCueList(cues), 0);
         QCOMPARE(cues.getCueList()->size(), 4);
         CCueInfo curtain;
         QVERIFY(cues.getCueById(QStringLiteral("Curtain open"), curtain));
@@ -232,33 +233,31 @@ private slots:
         QVERIFY(cues.getCueById(QStringLiteral("Intermission"), intermission));
         QVERIFY(!intermission.getIsAvailableToUser());
 
-        QCOMPARE(session.adapter().triggerAutomationCue(QStringLiteral("Lights down")), 0);
+        QCOMPARE(m_session.adapter->triggerAutomationCue(QStringLiteral("Lights down")), 0);
         QCOMPARE(
-            session.adapter().triggerAutomationCue(QStringLiteral("Fireworks")), int(SimResult::UnknownId));
-        QCOMPARE(session.adapter().triggerAutomationCue(QStringLiteral("Intermission")),
+            m_session.adapter->triggerAutomationCue(QStringLiteral("Fireworks")), int(SimResult::UnknownId));
+        QCOMPARE(m_session.adapter->triggerAutomationCue(QStringLiteral("Intermission")),
             int(SimResult::WrongState));
-        const std::vector<std::string> triggered
-            = session.state([](const CSimStateData &data) { return data.automation.triggered; });
+        const std::vector<std::string> triggered = m_session.env->sim.state().access(
+            [](const CSimStateData &data) { return data.automation.triggered; });
         QCOMPARE(triggered, std::vector<std::string> {"Lights down"});
     }
 
     void inputClipRoundTripsWithNonAsciiTitle()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CInputClip clip = liveClip(QStringLiteral("Concert à l'Opéra – 東京"));
-        QCOMPARE(session.adapter().addInputClip(&clip), 0);
-        QCOMPARE(session.adapter().addInputClip(&clip), int(SimResult::InUse));
+        QCOMPARE(m_session.adapter->addInputClip(&clip), 0);
+        QCOMPARE(m_session.adapter->addInputClip(&clip), int(SimResult::InUse));
         CInputClipInformation clips;
-        QCOMPARE(session.adapter().getInputClipList(&clips), 0);
+        QCOMPARE(m_session.adapter->getInputClipList(&clips), 0);
         CInputClip readBack;
         QVERIFY(clips.getInputClipByTitle(clip.getTitle(), readBack));
         compareClips(readBack, clip);
 
-        QCOMPARE(session.adapter().deleteInputClip(clip.getTitle()), 0);
-        QCOMPARE(session.adapter().deleteInputClip(clip.getTitle()), int(SimResult::UnknownId));
+        QCOMPARE(m_session.adapter->deleteInputClip(clip.getTitle()), 0);
+        QCOMPARE(m_session.adapter->deleteInputClip(clip.getTitle()), int(SimResult::UnknownId));
         CInputClipInformation after;
-        QCOMPARE(session.adapter().getInputClipList(&after), 0);
+        QCOMPARE(m_session.adapter->getInputClipList(&after), 0);
         QVERIFY(!after.getInputClipByTitle(clip.getTitle(), readBack));
     }
 
@@ -272,22 +271,20 @@ private slots:
     // and a kind of PID the stream lacks leaves the record's list alone.
     void liveIpDetectionFindsPids()
     {
-        OperatorSession session;
-        QVERIFY(session.ready());
         CLiveIpStreamingDetectionSource source;
         source.setNetworkInterface(QStringLiteral("eth1"));
         source.setSourceIpAddress(QStringLiteral("239.1.1.2"));
         source.setSourcePort(5000);
-        QCOMPARE(session.adapter().startLiveIpStreamingDetection(&source), 0);
+        QCOMPARE(m_session.adapter->startLiveIpStreamingDetection(&source), 0);
 
         CLiveIpStreamingDetectionStatus status;
         status.setVideoPIDList({QStringLiteral("previous")});
-        QCOMPARE(session.adapter().getLiveIpStreamingDetectionStatus(&status), 0);
+        QCOMPARE(m_session.adapter->getLiveIpStreamingDetectionStatus(&status), 0);
         QVERIFY(status.getIsRunning());
         QVERIFY(status.getAudioPIDList().isEmpty());
 
-        session.sim().clock().advance(CSimLiveIpDetection::DetectionMs);
-        QCOMPARE(session.adapter().getLiveIpStreamingDetectionStatus(&status), 0);
+        m_session.env->sim.clock().advance(CSimLiveIpDetection::DetectionMs);
+        QCOMPARE(m_session.adapter->getLiveIpStreamingDetectionStatus(&status), 0);
         QVERIFY(!status.getIsRunning());
         QCOMPARE(status.getError(), 0u);
         QCOMPARE(status.getSourceIPAddress(), QStringLiteral("239.1.1.2"));
@@ -297,9 +294,9 @@ private slots:
         QCOMPARE(status.getVideoPIDList(), QStringList({"previous"}));
 
         source.setSourceIpAddress(QStringLiteral("239.1.1.1"));
-        QCOMPARE(session.adapter().startLiveIpStreamingDetection(&source), 0);
-        session.sim().clock().advance(CSimLiveIpDetection::DetectionMs);
-        QCOMPARE(session.adapter().getLiveIpStreamingDetectionStatus(&status), 0);
+        QCOMPARE(m_session.adapter->startLiveIpStreamingDetection(&source), 0);
+        m_session.env->sim.clock().advance(CSimLiveIpDetection::DetectionMs);
+        QCOMPARE(m_session.adapter->getLiveIpStreamingDetectionStatus(&status), 0);
         QCOMPARE(status.getVideoPIDList(), QStringList({"256"}));
         QCOMPARE(status.getAudioPIDList(), QStringList({"257", "258"}));
         QCOMPARE(status.getTextPIDList(), QStringList({"259"}));
@@ -379,14 +376,15 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(AdapterCall, call);
-        OperatorSession session;
-        QVERIFY(session.ready());
-        const std::size_t requests = session.sim().requestLog().size();
-        QCOMPARE(call(session.adapter()), 1);
-        QCOMPARE(session.sim().requestLog().size(), requests);
+        const std::size_t requests = m_session.env->sim.requestLog().size();
+        QCOMPARE(call(*m_session.adapter), 1);
+        QCOMPARE(m_session.env->sim.requestLog().size(), requests);
         QVERIFY(PendrelTest::readLogFiles().contains(
             QStringLiteral("CWebServiceAdapter::%1() called without").arg(operation)));
     }
+
+private:
+    OperatorSession m_session;
 };
 
 PENDREL_TEST_MAIN(TestServerProjector)
