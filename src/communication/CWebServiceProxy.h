@@ -20,11 +20,10 @@ class sms_USCORE1Soap12;
 // name; the monitoring login whenever no operator is logged in; one blocking
 // request per operation. Not thread-safe: one caller at a time.
 //
-// The implementation is split by area: connection and login
-// (CWebServiceProxyConnection.cpp), status and sessions
-// (CWebServiceProxyStatus.cpp), player (CWebServiceProxyPlayer.cpp),
-// enumeration maps (CWebServiceProxyEnumerations.cpp) and the operations that
-// are not wired to the server yet (CWebServiceProxyPending.cpp). Every request
+// The implementation is split by area, one CWebServiceProxy<Area>.cpp each:
+// connection and login, status and sessions, player, enumeration maps,
+// content reads and management, ingest and parsed content, projector,
+// schedule, input clips, storage, settings and maintenance. Every request
 // goes through callServer() (CWebServiceProxyCall.h).
 class CWebServiceProxy : public ISmsCommunicationInterface
 {
