@@ -1,4 +1,5 @@
 #include "CCplCheckStatus.h"
+#include "CDateTime.h"
 #include "CCplInfo.h"
 #include "CCplInformation.h"
 #include "CKdmInfo.h"
@@ -102,6 +103,8 @@ private slots:
 
     void init()
     {
+        // Dates arrive in the projector's time once a main status was read.
+        CDateTime::setProjectorTimeZoneOffsetInSeconds(0);
         m_server = std::make_unique<ContentTestServer>();
         QVERIFY2(m_server->error().empty(), m_server->error().c_str());
     }
