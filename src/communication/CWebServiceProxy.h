@@ -21,8 +21,9 @@ class sms_USCORE1Soap12;
 //
 // The implementation is split by area: connection and login
 // (CWebServiceProxyConnection.cpp), status and sessions
-// (CWebServiceProxyStatus.cpp), player (CWebServiceProxyPlayer.cpp),
-// enumeration maps (CWebServiceProxyEnumerations.cpp) and the operations that
+// (CWebServiceProxyStatus.cpp), player (CWebServiceProxyPlayer.cpp), content
+// (CWebServiceProxyContent.cpp, CWebServiceProxyContentManagement.cpp and the
+// record conversions of CWebServiceProxyContentRecords.cpp), enumeration maps (CWebServiceProxyEnumerations.cpp) and the operations that
 // are not wired to the server yet (CWebServiceProxyPending.cpp). Every request
 // goes through callServer() (CWebServiceProxyCall.h).
 class CWebServiceProxy : public ISmsCommunicationInterface
