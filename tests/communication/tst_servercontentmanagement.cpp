@@ -1,8 +1,10 @@
 #include "CCplCheckStatus.h"
+#include "CDateTime.h"
 #include "CCplInfo.h"
 #include "CCplInformation.h"
 #include "CKdmInfo.h"
 #include "CKdmInformation.h"
+#include "CMainStatus.h"
 #include "CShowInformation.h"
 #include "CSimCannedBody.h"
 #include "ContentTestServer.h"
@@ -101,6 +103,8 @@ private slots:
 
     void init()
     {
+        // Dates arrive in the projector's time once a main status was read.
+        CDateTime::setProjectorTimeZoneOffsetInSeconds(0);
         m_server = std::make_unique<ContentTestServer>();
         QVERIFY2(m_server->error().empty(), m_server->error().c_str());
     }
@@ -192,6 +196,27 @@ private slots:
         QCOMPARE(errors, Codes{});
         QCOMPARE(adapter().deleteCpl(QStringLiteral("cpl-clear"), false), 0);
         QVERIFY(!compositionIds(adapter()).contains(QStringLiteral("cpl-clear")));
+    }
+
+    // A change moves the last-change times of the lists it touches, so the
+    // console fetches them again; a refused one moves nothing.
+    void changesMoveTheListTimes()
+    {
+        auto times = [this] {
+            CMainStatus status;
+            adapter().getMainStatus(&status);
+            return QVector<qint32>{status.getCplListLastChangeTime(), status.getKdmListLastChangeTime(),
+                                   status.getSplListLastChangeTime()};
+        };
+        const QVector<qint32> start = times();
+        QCOMPARE(adapter().deleteCpl(QStringLiteral("cpl-clear"), false), InUse);
+        QCOMPARE(times(), start);
+        QCOMPARE(adapter().deleteShow(QStringLiteral("show-2"), false), 0);
+        QVector<qint32> now = times();
+        QVERIFY(now[0] == start[0] && now[1] == start[1] && now[2] > start[2]);
+        QCOMPARE(adapter().addKdm(keyDocument(QStringLiteral("key-x"), QStringLiteral("cpl-bare"))), 0);
+        const QVector<qint32> afterKey = times();
+        QVERIFY(afterKey[0] > now[0] && afterKey[1] > now[1]);
     }
 
     // A list delete removes all or nothing.

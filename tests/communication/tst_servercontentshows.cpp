@@ -1,5 +1,6 @@
 #include "CClipItem.h"
 #include "CCueItem.h"
+#include "CDateTime.h"
 #include "CShowDetailedInformation.h"
 #include "CShowGenerator.h"
 #include "CShowInfo.h"
@@ -104,6 +105,8 @@ private slots:
 
     void init()
     {
+        // Dates arrive in the projector's time once a main status was read.
+        CDateTime::setProjectorTimeZoneOffsetInSeconds(0);
         m_server = std::make_unique<ContentTestServer>();
         QVERIFY2(m_server->error().empty(), m_server->error().c_str());
     }
