@@ -4,12 +4,17 @@
 #include "CSimContentHandlers.h"
 #include "CSimContentManagementHandlers.h"
 #include "CSimMaintenanceHandlers.h"
+#include "CSimIngestHandlers.h"
+#include "CSimInputHandlers.h"
 #include "CSimPlayerHandlers.h"
+#include "CSimProjectorHandlers.h"
+#include "CSimScheduleHandlers.h"
 #include "CSimServer.h"
 #include "CSimSessionHandlers.h"
 #include "CSimSettingsHandlers.h"
 #include "CSimStatusHandlers.h"
 #include "CSimStorageHandlers.h"
+#include "CSimTimedAreas.h"
 #include "CSimVersionHandlers.h"
 
 CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_server(new CSimServer(*this))
@@ -23,6 +28,15 @@ CSimulator::CSimulator(const CSimulatorConfig &config) : m_config(config), m_ser
     CSimMaintenanceHandlers::registerIn(m_handlers);
     CSimContentHandlers::registerIn(m_handlers);
     CSimContentManagementHandlers::registerIn(m_handlers);
+    CSimIngestHandlers::registerIn(m_handlers);
+    CSimProjectorHandlers::registerIn(m_handlers);
+    CSimScheduleHandlers::registerIn(m_handlers);
+    CSimInputHandlers::registerIn(m_handlers);
+    // Ingest jobs, parses, output pulses and stream detections move with
+    // the clock, also between requests.
+    m_clock.addListener([this](std::int64_t nowMs) {
+        m_state.access([nowMs](CSimStateData &data) { CSimTimedAreas::update(data, nowMs); });
+    });
 }
 
 CSimulator::~CSimulator()

@@ -14,10 +14,17 @@ bool playsComposition(const CSimShow &show, const std::string &cplId)
                        [&cplId](const CSimShowClip &clip) { return clip.type == "CPL" && clip.id == cplId; });
 }
 
-void addReason(std::vector<SimResult> &errors, bool applies, SimResult reason)
+// The reasons a delete is refused, in this order.
+std::vector<SimResult> refusals(bool usedByShow, bool selected, ns1__ContentState state)
 {
-    if (applies)
-        errors.push_back(reason);
+    std::vector<SimResult> errors;
+    if (usedByShow)
+        errors.push_back(SimResult::UsedByShow);
+    if (selected)
+        errors.push_back(SimResult::SelectedInPlayer);
+    if (state == ns1__ContentState__BeingIngested)
+        errors.push_back(SimResult::BeingIngested);
+    return errors;
 }
 
 CSimKeyWindow toKeyWindow(const CSimKey &key)
@@ -113,11 +120,7 @@ std::vector<SimResult> CSimContentStore::cplDeleteErrors(const std::string &id, 
     const CSimComposition *cpl = m_compositions.find(id);
     if (!cpl)
         return {SimResult::UnknownId};
-    std::vector<SimResult> errors;
-    addReason(errors, isPlayedByShow(id), SimResult::UsedByShow);
-    addReason(errors, selectedIds(player).count(id) != 0, SimResult::SelectedInPlayer);
-    addReason(errors, cpl->state == ns1__ContentState__BeingIngested, SimResult::BeingIngested);
-    return errors;
+    return refusals(isPlayedByShow(id), selectedIds(player).count(id) != 0, cpl->state);
 }
 
 std::vector<SimResult> CSimContentStore::keyDeleteErrors(const std::string &id, const CSimPlayer &player) const
@@ -125,10 +128,7 @@ std::vector<SimResult> CSimContentStore::keyDeleteErrors(const std::string &id, 
     const CSimKey *key = m_keys.find(id);
     if (!key)
         return {SimResult::UnknownId};
-    std::vector<SimResult> errors;
-    addReason(errors, selectedIds(player).count(key->cplId) != 0, SimResult::SelectedInPlayer);
-    addReason(errors, key->state == ns1__ContentState__BeingIngested, SimResult::BeingIngested);
-    return errors;
+    return refusals(false, selectedIds(player).count(key->cplId) != 0, key->state);
 }
 
 std::vector<SimResult> CSimContentStore::showDeleteErrors(const std::string &id, const CSimPlayer &player) const
@@ -136,10 +136,7 @@ std::vector<SimResult> CSimContentStore::showDeleteErrors(const std::string &id,
     const CSimShow *show = m_shows.find(id);
     if (!show)
         return {SimResult::UnknownId};
-    std::vector<SimResult> errors;
-    addReason(errors, selectedIds(player).count(id) != 0, SimResult::SelectedInPlayer);
-    addReason(errors, show->state == ns1__ContentState__BeingIngested, SimResult::BeingIngested);
-    return errors;
+    return refusals(false, selectedIds(player).count(id) != 0, show->state);
 }
 
 template <typename List, typename Errors>

@@ -2,9 +2,16 @@
 
 #include "CSimApiVersion.h"
 #include "CSimContentStore.h"
+#include "CSimAutomation.h"
+#include "CSimExternalStorages.h"
+#include "CSimIngestQueue.h"
+#include "CSimInputClips.h"
+#include "CSimLiveIpDetection.h"
 #include "CSimMainStatus.h"
 #include "CSimPlayer.h"
 #include "CSimProductInformation.h"
+#include "CSimProjector.h"
+#include "CSimSchedule.h"
 #include "CSimSessionTable.h"
 #include "CSimSystem.h"
 #include "CSimUserDirectory.h"
@@ -24,4 +31,11 @@ struct CSimStateData
     CSimPlayer player;
     CSimSystem system;
     CSimContentStore content;
+    CSimExternalStorages externalStorages;
+    CSimIngestQueue ingest;
+    CSimProjector projector;
+    CSimAutomation automation;
+    CSimSchedule schedule;
+    CSimInputClips inputClips;
+    CSimLiveIpDetection liveIpDetection;
 };

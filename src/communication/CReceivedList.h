@@ -8,7 +8,8 @@
 
 // The items of a list read from a server answer. A list of records may hold
 // nil items (xsi:nil="true" in the answer), which gSOAP reads as null
-// pointers: they are skipped, each with a debug line, and never dereferenced.
+// pointers: they are skipped and never dereferenced; one debug line per list
+// tells how many were.
 class CReceivedList
 {
 public:
@@ -21,11 +22,17 @@ public:
     {
         if (!items)
             return;
+        std::size_t skipped = 0;
         for (const Item *item : *items) {
             if (item)
                 visit(*item);
             else
-                CLogger::Debug(QStringLiteral("CWebServiceAdapter: nil item skipped in %1").arg(QLatin1String(listName)));
+                ++skipped;
         }
+        if (skipped > 0)
+            CLogger::Debug(QStringLiteral("CWebServiceAdapter: nil item skipped in %1 (%2 of %3 items)")
+                               .arg(QLatin1String(listName))
+                               .arg(skipped)
+                               .arg(items->size()));
     }
 };

@@ -20,11 +20,10 @@ class sms_USCORE1Soap12;
 // name; the monitoring login whenever no operator is logged in; one blocking
 // request per operation. Not thread-safe: one caller at a time.
 //
-// The implementation is split by area: connection and login
-// (CWebServiceProxyConnection.cpp), status and sessions
-// (CWebServiceProxyStatus.cpp), player (CWebServiceProxyPlayer.cpp),
-// enumeration maps (CWebServiceProxyEnumerations.cpp) and the operations that
-// are not wired to the server yet (CWebServiceProxyPending.cpp). Every request
+// The implementation is split by area, one CWebServiceProxy<Area>.cpp each:
+// connection and login, status and sessions, player, enumeration maps,
+// content reads and management, ingest and parsed content, projector,
+// schedule, input clips, storage, settings and maintenance. Every request
 // goes through callServer() (CWebServiceProxyCall.h).
 class CWebServiceProxy : public ISmsCommunicationInterface
 {
@@ -139,8 +138,8 @@ public:
     int getCplCheckOptions(QVector<QString> &options) override;
     int getCplCheckStatus(CCplCheckStatus *status) override;
 
-    // Ingest and external storage (CWebServiceProxyIngest.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // Ingest and external storage (CWebServiceProxyIngest.cpp; the parse
+    // status and the parsed pages: CWebServiceProxyParsedContent.cpp).
     int getIngestJobList(CIngestJobInformation *jobs) override;
     int addIngestJobs(CAddIngestJobInformation *jobs) override;
     int addIngestJob(CAddIngestJobInfo *job, QString &jobId) override;
@@ -156,8 +155,9 @@ public:
     int switchToIngestJob(QString jobId) override;
     int stopExternalStorageParsing(QString url) override;
 
-    // Projector, automation, schedule and input clips (CWebServiceProxyProjector.cpp; until it is
-    // written, each logs and returns 1: CWebServiceProxyPending.cpp).
+    // Projector and automation (CWebServiceProxyProjector.cpp), schedule
+    // (CWebServiceProxySchedule.cpp), input clips and live IP stream
+    // detection (CWebServiceProxyInputClip.cpp).
     int getCueList(CCueInformation &cues) override;
     int getProjectorMacros(CProjectorMacroInformation &macros) override;
     int getAllProjectorMacros(CProjectorMacroInformation &macros) override;
@@ -246,6 +246,10 @@ public:
     static TestSettingsState interpretTestSattingsState(ns1__TestSettingsState state);
     static SecureLogExportState interpretSecureLogExportState(ns1__SecureLogExportState state);
     static SystemLogExportState interpretSystemLogExportState(ns1__SystemLogExportState state);
+
+    // Input clips, all thirteen fields one to one (CWebServiceProxyInputClip.cpp).
+    static CInputClip toInputClip(const ns1__InputClipInformation &clip);
+    static ns1__InputClipInformation fromInputClip(const CInputClip &clip);
 
     // Content record conversions (CWebServiceProxyContentRecords.cpp), shared
     // by the content, ingest and player reads. Dates and window bounds are

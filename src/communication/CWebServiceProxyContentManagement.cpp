@@ -23,14 +23,19 @@ ns1__ArrayOfString toStringArray(const Texts &texts)
     return array;
 }
 
-// On an answer with an error list the vector becomes exactly its codes.
-void readErrorList(const ns1__ArrayOfUnsignedInt *list, QVector<unsigned int> &errors)
+// Why the delete of an item would be refused: call(request, response) sends
+// the request for the id; on 0 with an error list the vector becomes exactly
+// its codes, otherwise it is left as it was.
+template <typename Request, typename Response, typename Call>
+int readDeleteErrors(const QString &id, QVector<unsigned int> &errors, Call call)
 {
-    if (!list)
-        return;
-    errors.clear();
-    for (unsigned int code : list->unsignedInt)
-        errors.append(code);
+    Request request;
+    request.id = CWebServiceProxy::toStdString(id);
+    Response response;
+    const int result = call(request, response);
+    if (result == 0 && response.errorList)
+        errors = QVector<unsigned int>(response.errorList->unsignedInt.begin(), response.errorList->unsignedInt.end());
+    return result;
 }
 
 // The request of an operation that carries one id and converts nothing.
@@ -100,35 +105,32 @@ int CWebServiceProxy::deleteKdmByCplId(QString cplId)
 
 int CWebServiceProxy::getDeleteKdmErrors(QString id, QVector<unsigned int> &errors)
 {
-    IdRequest<_ns1__GetDeleteKdmErrors, _ns1__GetDeleteKdmErrorsResponse> call(id);
-    const int result = callServer("CWebServiceAdapter::getDeleteKdmErrors() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetDeleteKdmErrors, call.request, call.response,
-                                  &_ns1__GetDeleteKdmErrorsResponse::GetDeleteKdmErrorsResult);
-    if (result == 0)
-        readErrorList(call.response.errorList, errors);
-    return result;
+    return readDeleteErrors<_ns1__GetDeleteKdmErrors, _ns1__GetDeleteKdmErrorsResponse>(
+        id, errors, [this](auto &request, auto &response) {
+            return callServer("CWebServiceAdapter::getDeleteKdmErrors() Soap error %d\n",
+                              &sms_USCORE1Soap12::__ns1__GetDeleteKdmErrors, request, response,
+                              &_ns1__GetDeleteKdmErrorsResponse::GetDeleteKdmErrorsResult);
+        });
 }
 
 int CWebServiceProxy::getDeleteCplErrors(QString id, QVector<unsigned int> &errors)
 {
-    IdRequest<_ns1__GetDeleteCplErrors, _ns1__GetDeleteCplErrorsResponse> call(id);
-    const int result = callServer("CWebServiceAdapter::getDeleteCplErrors() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetDeleteCplErrors, call.request, call.response,
-                                  &_ns1__GetDeleteCplErrorsResponse::GetDeleteCplErrorsResult);
-    if (result == 0)
-        readErrorList(call.response.errorList, errors);
-    return result;
+    return readDeleteErrors<_ns1__GetDeleteCplErrors, _ns1__GetDeleteCplErrorsResponse>(
+        id, errors, [this](auto &request, auto &response) {
+            return callServer("CWebServiceAdapter::getDeleteCplErrors() Soap error %d\n",
+                              &sms_USCORE1Soap12::__ns1__GetDeleteCplErrors, request, response,
+                              &_ns1__GetDeleteCplErrorsResponse::GetDeleteCplErrorsResult);
+        });
 }
 
 int CWebServiceProxy::getDeleteShowErrors(QString id, QVector<unsigned int> &errors)
 {
-    IdRequest<_ns1__GetDeleteShowErrors, _ns1__GetDeleteShowErrorsResponse> call(id);
-    const int result = callServer("CWebServiceAdapter::getDeleteShowErrors() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetDeleteShowErrors, call.request, call.response,
-                                  &_ns1__GetDeleteShowErrorsResponse::GetDeleteShowErrorsResult);
-    if (result == 0)
-        readErrorList(call.response.errorList, errors);
-    return result;
+    return readDeleteErrors<_ns1__GetDeleteShowErrors, _ns1__GetDeleteShowErrorsResponse>(
+        id, errors, [this](auto &request, auto &response) {
+            return callServer("CWebServiceAdapter::getDeleteShowErrors() Soap error %d\n",
+                              &sms_USCORE1Soap12::__ns1__GetDeleteShowErrors, request, response,
+                              &_ns1__GetDeleteShowErrorsResponse::GetDeleteShowErrorsResult);
+        });
 }
 
 int CWebServiceProxy::deleteShow(QString id, bool removeFromSchedule)

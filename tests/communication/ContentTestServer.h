@@ -15,16 +15,19 @@
 
 // The simulator seeded with the content of data/content-seed.json and an
 // adapter logged in as the operator "alice" (Projection); the projector's
-// time-zone offset is +60 minutes. Header-only fixture of the content tests.
+// time-zone offset is +60 minutes; the interface version is the simulator's
+// default unless given ("1.1", ...). Header-only fixture of the content tests.
 class ContentTestServer
 {
 public:
     static constexpr int OffsetMinutes = 60;
 
-    ContentTestServer()
+    explicit ContentTestServer(const std::string &apiVersion = std::string())
     {
         if (!env.server.started())
             return;
+        if (!apiVersion.empty())
+            env.setApiVersion(apiVersion);
         QString error;
         const QString seed = QFINDTESTDATA("data/content-seed.json");
         if (!CSimSeedLoader::loadFile(seed, env.sim.state(), &error)) {

@@ -1,0 +1,173 @@
+// Reading a composition list of 10 000 entries: the server adapter's
+// getCplList (request, answer, conversion into domain records, release of the
+// answer's memory) against the bare gSOAP call on the same kept-alive TLS
+// connection (request and answer only), both against the simulator in
+// process. Then the heap across repeated list reads, which must not grow.
+//
+// Usage: bench_cpllist [compositions] [rounds]
+// Prints the median time of each way, their ratio (goal: at most 1.5) and
+// the heap in use and the resident size before and after the repeated reads.
+// Build in Release without sanitizers to measure.
+
+#include "CCplInformation.h"
+#include "CSimContentStore.h"
+#include "CWebServiceProxy.h"
+#include "SimTestServer.h"
+#include "soapsms_USCORE1Soap12Proxy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <log4cplus/logger.h>
+#include <log4cplus/nullappender.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+// A library like a large server's: features and shorter items, a tenth of
+// them encrypted with two keys, ratings and subtitle languages on some.
+void seed(CSimulator &sim, int count)
+{
+    sim.state().access([count](CSimStateData &data) {
+        for (int i = 0; i < count; ++i) {
+            CSimComposition cpl;
+            cpl.id = "urn:uuid:00000000-0000-4000-8000-" + std::to_string(100000000000 + i);
+            cpl.title = "Composition " + std::to_string(i) + " – Été";
+            cpl.annotationText = "COMPOSITION_" + std::to_string(i) + "_FTR_S_EN-XX_51_2K";
+            cpl.contentKind = i % 5 == 0 ? "feature" : "trailer";
+            cpl.contentVersionId = "urn:uuid:version-" + std::to_string(i);
+            cpl.contentVersionLabelText = "version label " + std::to_string(i);
+            cpl.issueDate = 1700000000 + i;
+            cpl.ingestDate = 1700100000 + i;
+            cpl.durationInMilliseconds = 120000 + i;
+            cpl.durationInFrames = 2880 + i;
+            cpl.totalSizeInBytes = (std::uint64_t(5) << 30) + std::uint64_t(i);
+            cpl.soundLanguage = "en";
+            cpl.encrypted = i % 10 == 0;
+            if (i % 3 == 0) {
+                cpl.ratings = std::vector<CSimRating>{{"MPAA", "PG-13"}};
+                cpl.closedSubtitleLanguages = std::vector<std::string>{"en", "fr"};
+            }
+            data.content.putComposition(cpl);
+            if (cpl.encrypted) {
+                for (int k = 0; k < 2; ++k) {
+                    CSimKey key;
+                    key.id = cpl.id + "-key-" + std::to_string(k);
+                    key.cplId = cpl.id;
+                    key.notValidBefore = 1700000000;
+                    key.notValidAfter = 1800000000;
+                    data.content.putKey(key);
+                }
+            }
+        }
+    });
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double milliseconds(const std::function<bool()> &run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!run())
+        std::fprintf(stderr, "bench_cpllist: a read failed\n");
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * 4 : -1;
+}
+
+std::size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    // The adapter's debug lines are not part of the measurement.
+    log4cplus::Logger::getRoot().addAppender(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
+
+    SimTestServer server;
+    if (!server.started()) {
+        std::fprintf(stderr, "bench_cpllist: %s\n", server.error().c_str());
+        return 1;
+    }
+    seed(server.sim, count);
+    CWebServiceProxy adapter(QStringLiteral("https://localhost:%1").arg(server.port()),
+                             QString::fromStdString(SimTestServer::pkiFile("cacert.pem")), true,
+                             QStringLiteral("alice"), QString::fromStdString(SimTestServer::AlicePassword),
+                             QString());
+    if (!adapter.isLoggedIn() || !adapter.soapProxy()) {
+        std::fprintf(stderr, "bench_cpllist: the adapter could not log in\n");
+        return 1;
+    }
+
+    auto viaAdapter = [&adapter, count] {
+        CCplInformation cpls;
+        return adapter.getCplList(&cpls) == 0 && cpls.getCplList()->size() == count;
+    };
+    sms_USCORE1Soap12 *proxy = adapter.soapProxy();
+    auto bare = [proxy, count] {
+        _ns1__GetCplList request;
+        _ns1__GetCplListResponse response;
+        const bool ok = proxy->__ns1__GetCplList(&request, &response) == SOAP_OK && response.list
+                        && response.list->CplInformation.size() == std::size_t(count);
+        soap_destroy(proxy->soap);
+        soap_end(proxy->soap);
+        return ok;
+    };
+
+    viaAdapter();
+    bare();
+    std::vector<double> adapterTimes;
+    std::vector<double> bareTimes;
+    for (int i = 0; i < rounds; ++i) {
+        bareTimes.push_back(milliseconds(bare));
+        adapterTimes.push_back(milliseconds(viaAdapter));
+    }
+    const double adapterMs = median(adapterTimes);
+    const double bareMs = median(bareTimes);
+    std::printf("compositions: %d, rounds: %d\n", count, rounds);
+    std::printf("bare gSOAP call:      %9.2f ms\n", bareMs);
+    std::printf("adapter getCplList:   %9.2f ms\n", adapterMs);
+    std::printf("ratio adapter/bare:   %9.2f (goal <= 1.5)\n", bareMs > 0 ? adapterMs / bareMs : 0.0);
+
+    // The simulator runs in this process: its request log grows with every
+    // request and is emptied before each measurement.
+    server.sim.requestLog().clear();
+    malloc_trim(0);
+    const std::size_t heapBefore = heapInUse();
+    const long rssBefore = residentKiB();
+    const int repeats = 20;
+    for (int i = 0; i < repeats; ++i)
+        viaAdapter();
+    server.sim.requestLog().clear();
+    malloc_trim(0);
+    const std::size_t heapAfter = heapInUse();
+    const long rssAfter = residentKiB();
+    std::printf("heap in use over %d reads: %zu -> %zu bytes (%+lld)\n", repeats, heapBefore, heapAfter,
+                static_cast<long long>(heapAfter) - static_cast<long long>(heapBefore));
+    std::printf("resident size:             %ld -> %ld KiB (%+ld)\n", rssBefore, rssAfter, rssAfter - rssBefore);
+    return 0;
+}

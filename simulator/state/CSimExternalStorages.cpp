@@ -1,0 +1,101 @@
+#include "CSimExternalStorages.h"
+
+namespace {
+
+// The ShowPlaylist of a show playing the clips, in order.
+std::string playlistOf(
+    const std::string &id, const std::string &title, const std::vector<CSimComposition> &clips)
+{
+    std::string document = "<?xml version=\"1.0\"?>\n<ShowPlaylist version=\"1.0\">\n    <Id>" + id
+        + "</Id>\n    <ContentTitleText>" + title + "</ContentTitleText>\n    <AnnotationText>" + title
+        + "</AnnotationText>\n    <Issuer></Issuer>\n    <IssueDate></IssueDate>\n"
+        + "    <Creator></Creator>\n    <ClipList>\n";
+    for (const CSimComposition &clip : clips) {
+        document += "        <Clip>\n            <Type>CPL</Type>\n            <Id>" + clip.id
+            + "</Id>\n            <ContentTitleText>" + clip.title
+            + "</ContentTitleText>\n            <DurationInMilliseconds>"
+            + std::to_string(clip.durationInMilliseconds) + "</DurationInMilliseconds>\n"
+            + "            <ContentKind>" + clip.contentKind + "</ContentKind>\n"
+            + "            <DurationInFrames>" + std::to_string(clip.durationInFrames)
+            + "</DurationInFrames>\n            <CueList/>\n        </Clip>\n";
+    }
+    return document + "    </ClipList>\n</ShowPlaylist>\n";
+}
+
+} // namespace
+
+CSimExternalStorages::CSimExternalStorages()
+{
+    const std::int64_t issued = 1701388800; // 2023-12-01
+    CSimExternalStorage usb;
+    usb.url = "usb://sdb1";
+    usb.name = "USB disk";
+    usb.totalSizeInBytes = 2000ull * 1000 * 1000 * 1000;
+    usb.usedSizeInBytes = 600ull * 1000 * 1000 * 1000;
+
+    CSimComposition feature;
+    feature.id = "urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1001";
+    feature.title = "Le Grand Voyage_FTR_F_FR-XX_51_2K_20231201_OV";
+    feature.annotationText = "Le Grand Voyage";
+    feature.issuer = "Studio Lumière";
+    feature.issueDate = issued;
+    feature.integrity = ns1__IntegrityState__NotChecked;
+    feature.durationInMilliseconds = 6420000;
+    feature.durationInFrames = 6420 * 24;
+    feature.totalSizeInBytes = 350ull * 1000 * 1000 * 1000;
+    feature.encrypted = true;
+    CSimComposition trailer = feature;
+    trailer.id = "urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1002";
+    trailer.title = "Night Train_TLR_F_EN-XX_51_2K_20231201_OV";
+    trailer.annotationText = "Night Train";
+    trailer.contentKind = "trailer";
+    trailer.durationInMilliseconds = 150000;
+    trailer.durationInFrames = 150 * 24;
+    trailer.totalSizeInBytes = 2ull * 1000 * 1000 * 1000;
+    trailer.encrypted = false;
+
+    CSimKey key;
+    key.id = "urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a2001";
+    key.title = "KDM Le Grand Voyage";
+    key.cplId = feature.id;
+    key.issueDate = issued;
+    key.notValidBefore = issued;
+    key.notValidAfter = issued + 90 * 86400;
+    key.totalSizeInBytes = 12000;
+
+    CSimShow show;
+    show.summary.id = "urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a3001";
+    show.summary.title = "Evening show";
+    show.playlist = playlistOf(show.summary.id, show.summary.title, {trailer, feature});
+    show.issueDate = issued;
+    for (const CSimComposition *clip : {&trailer, &feature})
+        show.summary.clips.push_back(
+            {"CPL", clip->id, clip->title, clip->contentKind, clip->durationInMilliseconds});
+
+    usb.items = {CSimStorageItem::of(feature), CSimStorageItem::of(trailer), CSimStorageItem::of(key),
+        CSimStorageItem::of(show)};
+    m_storages.push_back(usb);
+}
+
+void CSimExternalStorages::add(const CSimExternalStorage &storage)
+{
+    if (CSimExternalStorage *existing = find(storage.url))
+        *existing = storage;
+    else
+        m_storages.push_back(storage);
+}
+
+CSimExternalStorage *CSimExternalStorages::find(const std::string &url)
+{
+    for (CSimExternalStorage &storage : m_storages) {
+        if (storage.url == url)
+            return &storage;
+    }
+    return nullptr;
+}
+
+void CSimExternalStorages::update(std::int64_t nowMs)
+{
+    for (CSimExternalStorage &storage : m_storages)
+        storage.update(nowMs);
+}

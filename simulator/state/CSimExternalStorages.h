@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CSimExternalStorage.h"
+
+#include <string>
+#include <vector>
+
+// The external storages the server sees, in the order they were added, by
+// URL. With reportOmitsOptions set, parsing reports leave out the options
+// (as servers of older versions do).
+class CSimExternalStorages
+{
+public:
+    // One connected USB disk holding two compositions, a key for the first
+    // and a show.
+    CSimExternalStorages();
+
+    // Adds the storage or replaces the one with the same URL.
+    void add(const CSimExternalStorage &storage);
+    CSimExternalStorage *find(const std::string &url);
+    const std::vector<CSimExternalStorage> &storages() const { return m_storages; }
+    void update(std::int64_t nowMs);
+
+    bool reportOmitsOptions = false;
+
+private:
+    std::vector<CSimExternalStorage> m_storages;
+};

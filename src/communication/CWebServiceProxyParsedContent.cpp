@@ -1,0 +1,138 @@
+// What the parse of an external storage found: the whole status with its
+// shows, compositions and keys, and the same items a page at a time. Every
+// item found is marked with the storage it was found on.
+
+#include "CAdapterArgument.h"
+#include "CCplInformation.h"
+#include "CExternalStorageParsingInformation.h"
+#include "CKdmInformation.h"
+#include "CReceivedList.h"
+#include "CShowInformation.h"
+#include "CWebServiceProxyCall.h"
+
+namespace {
+
+// Converts each present item of a found list, marks it with the storage URL
+// and hands it to add.
+template <typename Item, typename Convert, typename Add>
+void addFound(
+    const std::vector<Item *> *items, const char *listName, const QString &url, Convert convert, Add add)
+{
+    CReceivedList::forEach(items, listName, [&](const Item &in) {
+        auto record = convert(in);
+        record.setExternalStorageUrl(url);
+        add(record);
+    });
+}
+
+// One page request: the storage, the first item's index and the largest
+// number of items; the answer is read only on result 0.
+template <typename Request, typename Response, typename Call, typename Read>
+int readPage(const QString &url, unsigned int first, unsigned int count, Call call, Read read)
+{
+    Request request;
+    request.url = CWebServiceProxy::toStdString(url);
+    request.firstItemIndex = first;
+    request.maximumItemCount = count;
+    Response response;
+    const int result = call(request, response);
+    if (result == 0)
+        read(response);
+    return result;
+}
+
+} // namespace
+
+int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInformation *information)
+{
+    if (isMissingArgument(information, "getExternalStorageParsingStatus"))
+        return 1;
+    const QString url = information->getExternalStorageUrl();
+    _ns1__GetExternalStorageParsingStatus request;
+    request.url = toStdString(url);
+    _ns1__GetExternalStorageParsingStatusResponse response;
+    const int result = callServer("CWebServiceAdapter::getExternalStorageParsingStatus() Soap error %d\n",
+        &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
+        &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
+    if (result != 0 || !response.status)
+        return result;
+    const ns1__ParsingStatus &status = *response.status;
+    if (status.ShowList) {
+        addFound(&status.ShowList->ShowInformation, "ShowList", url, &CWebServiceProxy::setShowInfo,
+            [information](const CShowInfo &show) { information->addShowInfo(show); });
+    }
+    if (status.CplList) {
+        addFound(&status.CplList->CplInformation, "CplList", url, &CWebServiceProxy::setCplInfo,
+            [information](const CCplInfo &cpl) { information->addCplInfo(cpl); });
+    }
+    if (status.KdmList) {
+        addFound(&status.KdmList->KdmInformation, "KdmList", url, &CWebServiceProxy::setKdmInfo,
+            [information](const CKdmInfo &kdm) { information->addKdmInfo(kdm); });
+    }
+    information->setParsingStatus(interpretParsingState(status.State));
+    information->setProcessedFilesCount(status.ProcessedFileCount);
+    information->setTotalFilesCount(status.TotalFileCount);
+    information->setError(status.Error);
+    return result;
+}
+
+int CWebServiceProxy::getParsedShowListPage(
+    QString url, unsigned int first, unsigned int count, CShowInformation *shows)
+{
+    if (isMissingArgument(shows, "getParsedShowListPage"))
+        return 1;
+    using Response = _ns1__GetParsedShowListPageResponse;
+    return readPage<_ns1__GetParsedShowListPage, Response>(
+        url, first, count,
+        [this](auto &request, auto &response) {
+            return callServer("CWebServiceAdapter::getParsedShowListPage() Soap error %d\n",
+                &sms_USCORE1Soap12::__ns1__GetParsedShowListPage, request, response,
+                &Response::GetParsedShowListPageResult);
+        },
+        [&](const Response &response) {
+            if (response.showListPage)
+                addFound(&response.showListPage->ShowInformation, "showListPage", url,
+                    &CWebServiceProxy::setShowInfo,
+                    [shows](const CShowInfo &show) { shows->addShow(&show); });
+        });
+}
+
+int CWebServiceProxy::getParsedCplListPage(
+    QString url, unsigned int first, unsigned int count, CCplInformation *cpls)
+{
+    if (isMissingArgument(cpls, "getParsedCplListPage"))
+        return 1;
+    using Response = _ns1__GetParsedCplListPageResponse;
+    return readPage<_ns1__GetParsedCplListPage, Response>(
+        url, first, count,
+        [this](auto &request, auto &response) {
+            return callServer("CWebServiceAdapter::getParsedCplListPage() Soap error %d\n",
+                &sms_USCORE1Soap12::__ns1__GetParsedCplListPage, request, response,
+                &Response::GetParsedCplListPageResult);
+        },
+        [&](const Response &response) {
+            if (response.cplListPage)
+                addFound(&response.cplListPage->CplInformation, "cplListPage", url,
+                    &CWebServiceProxy::setCplInfo, [cpls](const CCplInfo &cpl) { cpls->addCpl(&cpl); });
+        });
+}
+
+int CWebServiceProxy::getParsedKdmListPage(
+    QString url, unsigned int first, unsigned int count, CKdmInformation *kdms)
+{
+    if (isMissingArgument(kdms, "getParsedKdmListPage"))
+        return 1;
+    using Response = _ns1__GetParsedKdmListPageResponse;
+    return readPage<_ns1__GetParsedKdmListPage, Response>(
+        url, first, count,
+        [this](auto &request, auto &response) {
+            return callServer("CWebServiceAdapter::getParsedKdmListPage() Soap error %d\n",
+                &sms_USCORE1Soap12::__ns1__GetParsedKdmListPage, request, response,
+                &Response::GetParsedKdmListPageResult);
+        },
+        [&](const Response &response) {
+            if (response.kdmListPage)
+                addFound(&response.kdmListPage->KdmInformation, "kdmListPage", url,
+                    &CWebServiceProxy::setKdmInfo, [kdms](const CKdmInfo &kdm) { kdms->addKdm(&kdm); });
+        });
+}

@@ -1,0 +1,434 @@
+#include "AdapterTestServer.h"
+#include "CAddIngestJobInformation.h"
+#include "CCplInformation.h"
+#include "CDateTime.h"
+#include "CExternalStorageInformation.h"
+#include "CExternalStorageParsingInformation.h"
+#include "CIngestJobInformation.h"
+#include "CKdmInformation.h"
+#include "CMainStatus.h"
+#include "CParsingOptions.h"
+#include "CParsingReport.h"
+#include "CShowInformation.h"
+#include "CSimCannedBody.h"
+#include "CWebServiceProxy.h"
+#include "PendrelTestMain.h"
+#include "TestLog.h"
+
+// Ingest and external storages against the simulator: storages and their
+// parse, reports, ingest jobs with their dates and titles, the queue's
+// operations, and failures that must leave the caller's records alone.
+
+namespace {
+
+const std::string Usb = "usb://sdb1";
+const QString UsbUrl = QString::fromStdString(Usb);
+const QString Feature = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1001");
+const QString Trailer = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1002");
+
+// Parses the storage to its end.
+bool scan(OperatorSession &session, const QString &url = UsbUrl)
+{
+    CParsingOptions options;
+    if (session.adapter->parseExternalStorage(url, &options) != 0)
+        return false;
+    session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
+    CParsingReport report;
+    return session.adapter->getParsingReport(url, &report) == 0
+        && report.getParsingStatus() == ParsingState::Completed;
+}
+
+CAddIngestJobInfo jobFor(const QString &itemId, ItemType type, const QString &title)
+{
+    CAddIngestJobInfo job;
+    job.setTitle(title);
+    job.setExternalStorageUrl(UsbUrl);
+    job.setItemId(itemId);
+    job.setItemType(type);
+    return job;
+}
+
+QVector<CIngestJobInfo> jobList(OperatorSession &session, int *result = nullptr)
+{
+    CIngestJobInformation jobs;
+    const int code = session.adapter->getIngestJobList(&jobs);
+    if (result)
+        *result = code;
+    return *jobs.getIngestJobList();
+}
+
+// The simulated time, in whole seconds.
+qint64 nowSeconds(OperatorSession &session)
+{
+    return session.env->sim.clock().nowMs() / 1000;
+}
+
+} // namespace
+
+class TestServerIngest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        AdapterTestServer::writeMonitorPasswordFile();
+        QVERIFY(m_session.open(QStringLiteral("alice"), SimTestServer::AlicePassword));
+    }
+
+    void initTestCase() { PendrelTest::startTestLog(); }
+
+    void cleanup() { CDateTime::setProjectorTimeZoneOffsetInSeconds(0); }
+
+    void storageListShowsTheStorageAndItsParse()
+    {
+        CExternalStorageInformation storages;
+        QCOMPARE(m_session.adapter->getExternalStorageList(&storages), 0);
+        QCOMPARE(storages.getExternalStorageInfoList()->size(), 1);
+        const CExternalStorageInfo usb = storages.getExternalStorageInfoList()->first();
+        QCOMPARE(usb.getUrl(), UsbUrl);
+        QCOMPARE(usb.getName(), QStringLiteral("USB disk"));
+        QVERIFY(usb.getIsConnection());
+        QVERIFY(!usb.getIsBeingParsed());
+        QCOMPARE(usb.getTotalSizeInBytes(), 2000ull * 1000 * 1000 * 1000);
+        QCOMPARE(usb.getUsedSizeInBytes(), 600ull * 1000 * 1000 * 1000);
+
+        CParsingOptions options;
+        QCOMPARE(m_session.adapter->parseExternalStorage(UsbUrl, &options), 0);
+        CExternalStorageInformation parsing;
+        QCOMPARE(m_session.adapter->getExternalStorageList(&parsing), 0);
+        QVERIFY(parsing.getExternalStorageInfoList()->first().getIsBeingParsed());
+    }
+
+    // The options travel with the request and come back in the report;
+    // the scan completes after its simulated duration.
+    void reportEchoesTheOptionsAndCompletes()
+    {
+        CParsingOptions options;
+        options.setMaximumFolderDepth(3);
+        options.setAreMxfFilesParsed(false);
+        QCOMPARE(m_session.adapter->parseExternalStorage(UsbUrl, &options), 0);
+        QVERIFY(m_session.env->sim.requestLog()
+                    .entriesFor("ParseExternalStorage")
+                    .back()
+                    .body.find("<ns1:MaximumFolderDepth>3</ns1:MaximumFolderDepth>")
+            != std::string::npos);
+
+        CParsingReport running;
+        QCOMPARE(m_session.adapter->getParsingReport(UsbUrl, &running), 0);
+        QCOMPARE(running.getParsingStatus(), ParsingState::ScanInProgress);
+        QCOMPARE(running.getParsingOption()->getMaximumFolderDepth(), 3u);
+        QVERIFY(!running.getParsingOption()->areMxfFilesParsed());
+        QVERIFY(running.getParsingOption()->areAssetmapSubFoldersParsed());
+
+        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
+        CParsingReport done;
+        QCOMPARE(m_session.adapter->getParsingReport(UsbUrl, &done), 0);
+        QCOMPARE(done.getParsingStatus(), ParsingState::Completed);
+        QCOMPARE(done.getCplCount(), 2u);
+        QCOMPARE(done.getKdmCount(), 1u);
+        QCOMPARE(done.getShowCount(), 1u);
+        QCOMPARE(done.getProcessedFilesCount(), done.getTotalFilesCount());
+    }
+
+    void stoppedScanIsInterrupted()
+    {
+        CParsingOptions options;
+        QCOMPARE(m_session.adapter->parseExternalStorage(UsbUrl, &options), 0);
+        QCOMPARE(m_session.adapter->stopExternalStorageParsing(UsbUrl), 0);
+        QCOMPARE(m_session.adapter->stopExternalStorageParsing(UsbUrl), int(SimResult::WrongState));
+        CParsingReport report;
+        QCOMPARE(m_session.adapter->getParsingReport(UsbUrl, &report), 0);
+        QCOMPARE(report.getParsingStatus(), ParsingState::Interrupted);
+        QCOMPARE(m_session.adapter->parseExternalStorage(QStringLiteral("usb://nothing"), &options),
+            int(SimResult::UnknownId));
+    }
+
+    // A server that leaves the options out of its report: the report keeps
+    // the options it held, while everything else is read.
+    void reportWithoutOptionsKeepsThePreviousOptions()
+    {
+        m_session.env->sim.state().access(
+            [](CSimStateData &data) { data.externalStorages.reportOmitsOptions = true; });
+        QVERIFY(scan(m_session));
+        CParsingReport report;
+        CParsingOptions previous;
+        previous.setMaximumFolderDepth(7);
+        previous.setAreMxfFilesParsed(false);
+        previous.setAreAssetmapSubFoldersParsed(false);
+        report.setParsingOption(&previous);
+        QCOMPARE(m_session.adapter->getParsingReport(UsbUrl, &report), 0);
+        QCOMPARE(report.getParsingStatus(), ParsingState::Completed);
+        QCOMPARE(report.getCplCount(), 2u);
+        QCOMPARE(report.getParsingOption()->getMaximumFolderDepth(), 7u);
+        QVERIFY(!report.getParsingOption()->areMxfFilesParsed());
+        QVERIFY(!report.getParsingOption()->areAssetmapSubFoldersParsed());
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<unsigned int>("first");
+        QTest::addColumn<unsigned int>("count");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("whole") << 0u << 10u << QStringList({Feature, Trailer});
+        QTest::newRow("first only") << 0u << 1u << QStringList({Feature});
+        QTest::newRow("second on") << 1u << 5u << QStringList({Trailer});
+        QTest::newRow("at the end") << 2u << 5u << QStringList();
+        QTest::newRow("far beyond") << 4000000000u << 5u << QStringList();
+        QTest::newRow("none wanted") << 0u << 0u << QStringList();
+    }
+
+    // Pages honour the first index and the count; a page beyond the end is
+    // empty. Every item carries the storage it was found on.
+    void pages()
+    {
+        QFETCH(unsigned int, first);
+        QFETCH(unsigned int, count);
+        QFETCH(QStringList, expected);
+        QVERIFY(scan(m_session));
+        CCplInformation cpls;
+        QCOMPARE(m_session.adapter->getParsedCplListPage(UsbUrl, first, count, &cpls), 0);
+        QStringList ids;
+        for (const CCplInfo &cpl : *cpls.getCplList()) {
+            ids << cpl.getId();
+            QCOMPARE(cpl.getExternalStorageUrl(), UsbUrl);
+        }
+        QCOMPARE(ids, expected);
+    }
+
+    void keyAndShowPages()
+    {
+        QVERIFY(scan(m_session));
+        CKdmInformation kdms;
+        QCOMPARE(m_session.adapter->getParsedKdmListPage(UsbUrl, 0, 10, &kdms), 0);
+        QCOMPARE(kdms.getKdmList()->size(), 1);
+        QCOMPARE(kdms.getKdmList()->first().getCplId(), Feature);
+        QCOMPARE(kdms.getKdmList()->first().getExternalStorageUrl(), UsbUrl);
+        CShowInformation shows;
+        QCOMPARE(m_session.adapter->getParsedShowListPage(UsbUrl, 0, 10, &shows), 0);
+        QCOMPARE(shows.getShowList()->size(), 1);
+        QCOMPARE(shows.getShowList()->first().getTitle(), QStringLiteral("Evening show"));
+        QCOMPARE(m_session.adapter->getParsedShowListPage(QStringLiteral("usb://none"), 0, 10, &shows),
+            int(SimResult::UnknownId));
+        QCOMPARE(shows.getShowList()->size(), 1);
+    }
+
+    // The status appends what was found to what the record holds, each item
+    // marked with the record's storage.
+    void parsingStatusAppendsTheFoundItems()
+    {
+        QVERIFY(scan(m_session));
+        CExternalStorageParsingInformation information;
+        information.setExternalStorageUrl(UsbUrl);
+        CCplInfo earlier;
+        earlier.setId(QStringLiteral("earlier"));
+        information.addCplInfo(earlier);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&information), 0);
+        QCOMPARE(information.getParsingStatus(), ParsingState::Completed);
+        QCOMPARE(information.getCplInfoList()->size(), 3);
+        QCOMPARE(information.getKdmInfoList()->size(), 1);
+        QCOMPARE(information.getShowInfoList()->size(), 1);
+        QCOMPARE(information.getCplInfoList()->last().getExternalStorageUrl(), UsbUrl);
+        QCOMPARE(information.getShowInfoList()->first().getExternalStorageUrl(), UsbUrl);
+        QCOMPARE(information.getProcessedFilesCount(), information.getTotalFilesCount());
+    }
+
+    // Only the issue date moves into projector time; start and end dates
+    // are the server's own.
+    void issueDateIsShiftedStartAndEndAreNot()
+    {
+        m_session.env->sim.state().access([](CSimStateData &data) {
+            CSimExternalStorage &usb = *data.externalStorages.find(Usb);
+            usb.items[1].setIssueDate(1000);
+            data.mainStatus.timeZoneOffsetInMinutes = 60;
+        });
+        CMainStatus status;
+        QCOMPARE(m_session.adapter->getMainStatus(&status), 0);
+        QCOMPARE(CDateTime::getProjectorTimeZoneOffsetInSeconds(), 3600);
+        QVERIFY(scan(m_session));
+        const qint64 start = nowSeconds(m_session);
+        CAddIngestJobInfo job = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
+        QString jobId;
+        QCOMPARE(m_session.adapter->addIngestJob(&job, jobId), 0);
+        QVERIFY(!jobId.isEmpty());
+
+        // 2 GB at 100 MB/s: done after 20 s.
+        m_session.env->sim.clock().advance(25000);
+        const QVector<CIngestJobInfo> jobs = jobList(m_session);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].getId(), jobId);
+        QCOMPARE(jobs[0].getIssueDate(), 4600);
+        QCOMPARE(jobs[0].getStartDate(), qint32(start));
+        QCOMPARE(jobs[0].getEndDate(), quint64(start + 20));
+        QCOMPARE(jobs[0].getState(), IngestJobState::Completed);
+        QCOMPARE(jobs[0].getItemType(), ItemType::CPL);
+        QCOMPARE(jobs[0].getItemId(), Trailer);
+        QCOMPARE(jobs[0].getExternalStorageUrl(), UsbUrl);
+        QCOMPARE(jobs[0].getIssuer(), QStringLiteral("Studio Lumière"));
+    }
+
+    // Sent as UTF-8 by addIngestJobs, read back as UTF-8 from the list.
+    void nonAsciiTitleSurvivesBothWays()
+    {
+        QVERIFY(scan(m_session));
+        const QString title = QStringLiteral("Été à Paris – Ωmega 映画");
+        CAddIngestJobInformation request;
+        request.addNewIngestJob(jobFor(Feature, ItemType::CPL, title));
+        QCOMPARE(m_session.adapter->addIngestJobs(&request), 0);
+        QVERIFY(m_session.env->sim.requestLog()
+                    .entriesFor("AddIngestJobs")
+                    .back()
+                    .body.find(title.toUtf8().toStdString())
+            != std::string::npos);
+        const QVector<CIngestJobInfo> jobs = jobList(m_session);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].getTitle(), title);
+        QCOMPARE(jobs[0].getState(), IngestJobState::Running);
+        QVERIFY(jobs[0].getTransferSpeedInBytesPerSecond() > 0);
+    }
+
+    void emptyRequestSendsAnEmptyJobList()
+    {
+        CAddIngestJobInformation none;
+        QCOMPARE(m_session.adapter->addIngestJobs(&none), 0);
+        const std::string body = m_session.env->sim.requestLog().entriesFor("AddIngestJobs").back().body;
+        QVERIFY(body.find("jobList") != std::string::npos);
+        QVERIFY(body.find("IngestJobToAdd") == std::string::npos);
+    }
+
+    // A refused job leaves the caller's id as it was; a job for an item no
+    // parse has found is refused.
+    void refusedJobKeepsTheJobId()
+    {
+        CAddIngestJobInfo job = jobFor(Feature, ItemType::CPL, QStringLiteral("Feature"));
+        QString jobId = QStringLiteral("unchanged");
+        QCOMPARE(m_session.adapter->addIngestJob(&job, jobId), int(SimResult::UnknownId));
+        QCOMPARE(jobId, QStringLiteral("unchanged"));
+    }
+
+    // The connection drops while the list is read: 1, and the list keeps
+    // what it held.
+    void droppedConnectionLeavesTheJobListUntouched()
+    {
+        CIngestJobInformation jobs;
+        CIngestJobInfo kept;
+        kept.setId(QStringLiteral("kept"));
+        jobs.addIngestJob(&kept);
+        m_session.env->sim.faults().add("GetIngestJobList", CSimFault::closeBeforeAnswer());
+        QCOMPARE(m_session.adapter->getIngestJobList(&jobs), 1);
+        QCOMPARE(jobs.getIngestJobList()->size(), 1);
+        QCOMPARE(jobs.getIngestJobList()->first().getId(), QStringLiteral("kept"));
+        QVERIFY(PendrelTest::readLogFiles().contains(
+            QStringLiteral("CWebServiceAdapter::getIngestJobList() Soap error")));
+    }
+
+    void nilJobsAreSkipped()
+    {
+        m_session.env->sim.faults().add("GetIngestJobList",
+            CSimFault::rawBody(
+                CSimCannedBody::nilListItems("GetIngestJobList", "list", "IngestJobStatus", 2)));
+        int result = -1;
+        QVERIFY(jobList(m_session, &result).isEmpty());
+        QCOMPARE(result, 0);
+    }
+
+    // Two jobs queue behind each other: a switch runs the second, an abort
+    // cancels the first, the main status follows the running job, and the
+    // history clears the ended jobs only.
+    void queueSwitchAbortAndHistory()
+    {
+        QVERIFY(scan(m_session));
+        CAddIngestJobInfo feature = jobFor(Feature, ItemType::CPL, QStringLiteral("Feature"));
+        CAddIngestJobInfo trailer = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
+        QString featureId;
+        QString trailerId;
+        QCOMPARE(m_session.adapter->addIngestJob(&feature, featureId), 0);
+        QCOMPARE(m_session.adapter->addIngestJob(&trailer, trailerId), 0);
+        QVector<CIngestJobInfo> jobs = jobList(m_session);
+        QCOMPARE(jobs.size(), 2);
+        QCOMPARE(jobs[0].getState(), IngestJobState::Running);
+        QCOMPARE(jobs[1].getState(), IngestJobState::Pending);
+
+        QCOMPARE(m_session.adapter->switchToIngestJob(trailerId), 0);
+        CMainStatus status;
+        QCOMPARE(m_session.adapter->getMainStatus(&status), 0);
+        QCOMPARE(status.getCurrentIngestJobId(), trailerId);
+        QCOMPARE(status.getCurrentIngestJobState(), IngestJobState::Running);
+        QCOMPARE(status.getCurrentIngestJobTitle(), QStringLiteral("Trailer"));
+
+        m_session.env->sim.clock().advance(10000);
+        QCOMPARE(m_session.adapter->getMainStatus(&status), 0);
+        QCOMPARE(status.getCurrentIngestJobDoneSizeInBytes(), 1000ull * 1000 * 1000);
+
+        QCOMPARE(m_session.adapter->abortIngestJobs({featureId}), 0);
+        m_session.env->sim.clock().advance(20000);
+        jobs = jobList(m_session);
+        QCOMPARE(jobs.size(), 2);
+        for (const CIngestJobInfo &job : jobs)
+            QCOMPARE(job.getState(),
+                job.getId() == featureId ? IngestJobState::Canceled : IngestJobState::Completed);
+        QCOMPARE(m_session.adapter->abortIngestJobs({featureId}), int(SimResult::WrongState));
+        QCOMPARE(m_session.adapter->switchToIngestJob(QStringLiteral("none")), int(SimResult::UnknownId));
+
+        QCOMPARE(m_session.adapter->clearIngestJobHistory(), 0);
+        QVERIFY(jobList(m_session).isEmpty());
+        QVERIFY(m_session.env->sim.requestLog()
+                    .entriesFor("AbortIngestJobs")
+                    .front()
+                    .body.find(featureId.toStdString())
+            != std::string::npos);
+    }
+
+    // Scan the storage, pick a composition from what it found, queue it and
+    // let the clock run: the composition is then one of the server's.
+    void ingestedCompositionJoinsTheCompositionList()
+    {
+        CCplInformation before;
+        QCOMPARE(m_session.adapter->getCplList(&before), 0);
+        CCplInfo found;
+        QVERIFY(!before.getCplById(Trailer, found));
+
+        QVERIFY(scan(m_session));
+        CCplInformation page;
+        QCOMPARE(m_session.adapter->getParsedCplListPage(UsbUrl, 0, 10, &page), 0);
+        QVERIFY(page.getCplById(Trailer, found));
+        CAddIngestJobInfo job = jobFor(found.getId(), ItemType::CPL, found.getTitle());
+        QString jobId;
+        QCOMPARE(m_session.adapter->addIngestJob(&job, jobId), 0);
+        m_session.env->sim.clock().advance(21000);
+
+        CCplInformation after;
+        QCOMPARE(m_session.adapter->getCplList(&after), 0);
+        CCplInfo ingested;
+        QVERIFY(after.getCplById(Trailer, ingested));
+        QCOMPARE(ingested.getTitle(), found.getTitle());
+        QCOMPARE(ingested.getIngestRemainingSizeInBytes(), 0ull);
+    }
+
+    // A completed job's item joins the server's content and moves the
+    // matching list's last-change time.
+    void completedJobDeliversItsItem()
+    {
+        QVERIFY(scan(m_session));
+        CMainStatus before;
+        QCOMPARE(m_session.adapter->getMainStatus(&before), 0);
+        CAddIngestJobInfo job = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
+        QString jobId;
+        QCOMPARE(m_session.adapter->addIngestJob(&job, jobId), 0);
+        m_session.env->sim.clock().advance(21000);
+        CMainStatus after;
+        QCOMPARE(m_session.adapter->getMainStatus(&after), 0);
+        QVERIFY(after.getCplListLastChangeTime() > before.getCplListLastChangeTime());
+        QVERIFY(after.getIngestJobsLastChangeTime() > before.getIngestJobsLastChangeTime());
+        QCOMPARE(after.getCurrentIngestJobState(), IngestJobState::None);
+        const bool delivered = m_session.env->sim.state().access([&](const CSimStateData &data) {
+            return data.content.compositions().find(Trailer.toStdString());
+        });
+        QVERIFY(delivered);
+    }
+
+private:
+    OperatorSession m_session;
+};
+
+PENDREL_TEST_MAIN(TestServerIngest)
+#include "tst_serveringest.moc"
