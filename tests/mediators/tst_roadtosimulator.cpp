@@ -34,7 +34,6 @@ namespace {
 
 const QString FeatureId = QStringLiteral("urn:uuid:road-feature-1");
 const unsigned int InUse = CSimResultCodes::value(SimResult::InUse);
-const unsigned int NotImplemented = CSimResultCodes::value(SimResult::NotImplemented);
 constexpr qint64 SimulatorStartSeconds = CSimClock::DefaultStartMs / 1000;
 
 CSimPlayable feature()
@@ -268,9 +267,6 @@ void TestRoadToSimulator::deleteErrorQueryStopsAtTheFailingId()
 
     m_mediators->getCplMediator()->getCplDeleteErrors(ids);
     QVERIFY(log.waitForCount(1));
-    if (m_env->sim.requestLog().count("GetDeleteCplErrors") == 0) {
-        QSKIP("The server adapter does not send the composition delete-error query yet");
-    }
     const QMap<QString, QVector<unsigned int>> answered {{ids.at(0), {}}};
     QCOMPARE(log.entries().first(),
         (Observation {
@@ -294,11 +290,8 @@ void TestRoadToSimulator::scheduleSaveAndReadRoundTrip()
 
     m_mediators->getSchedulerMediator()->updateSchedule(&schedule, long(from), long(to), 0);
     QVERIFY(page.waitFor(QStringLiteral("notifyUpdateSchedule")));
-    const int saved = page.find(QStringLiteral("notifyUpdateSchedule"))->result;
-    if (m_env->sim.requestLog().count("UpdateSchedule") == 0 || saved == int(NotImplemented)) {
-        QSKIP("The schedule is not served on the way to the simulator yet");
-    }
-    QCOMPARE(saved, 0);
+    QCOMPARE(page.find(QStringLiteral("notifyUpdateSchedule"))->result, 0);
+    QCOMPARE(m_env->sim.requestLog().count("UpdateSchedule"), std::size_t(1));
 
     m_mediators->getSchedulerMediator()->getSchedule(from, to, 0);
     QVERIFY(page.waitFor(QStringLiteral("notifyGetSchedule")));
