@@ -316,6 +316,9 @@ private:
     void resetLoginState();
 
     QString m_apiVersion;
+    // Receive and send time-outs in seconds, applied to every new connection.
+    int m_receiveTimeout = DEFAULT_TIMEOUT;
+    int m_sendTimeout = DEFAULT_TIMEOUT;
     std::string m_endpoint;
     std::string m_certificateFile;
     sms_USCORE1Soap12 *m_soapProxy = nullptr;

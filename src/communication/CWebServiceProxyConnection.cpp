@@ -139,9 +139,10 @@ void CWebServiceProxy::configureLimits()
 {
     struct soap *soap = m_soapProxy->soap;
     soap->connect_timeout = CONNECT_TIMEOUT;
-    soap->recv_timeout = DEFAULT_TIMEOUT;
-    soap->send_timeout = DEFAULT_TIMEOUT;
-    soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * DEFAULT_TIMEOUT;
+    // The time-outs last set survive a new connection.
+    soap->recv_timeout = m_receiveTimeout;
+    soap->send_timeout = m_sendTimeout;
+    soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * std::max(m_receiveTimeout, m_sendTimeout);
     soap->recv_maxlength = MAX_MESSAGE_SIZE;
     // gSOAP refuses an item once the list already holds more than maxoccurs.
     soap->maxoccurs = MAX_LIST_ITEMS - 1;
@@ -333,13 +334,13 @@ int CWebServiceProxy::getVersion(QString &version)
 
 void CWebServiceProxy::setTimeOut(int receiveSeconds, int sendSeconds)
 {
+    m_receiveTimeout = receiveSeconds < 1 ? DEFAULT_TIMEOUT : receiveSeconds;
+    m_sendTimeout = sendSeconds < 1 ? DEFAULT_TIMEOUT : sendSeconds;
     if (!m_soapProxy || !m_soapProxy->soap)
         return;
-    receiveSeconds = receiveSeconds < 1 ? DEFAULT_TIMEOUT : receiveSeconds;
-    sendSeconds = sendSeconds < 1 ? DEFAULT_TIMEOUT : sendSeconds;
-    m_soapProxy->soap->recv_timeout = receiveSeconds;
-    m_soapProxy->soap->send_timeout = sendSeconds;
-    m_soapProxy->soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * std::max(receiveSeconds, sendSeconds);
+    m_soapProxy->soap->recv_timeout = m_receiveTimeout;
+    m_soapProxy->soap->send_timeout = m_sendTimeout;
+    m_soapProxy->soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * std::max(m_receiveTimeout, m_sendTimeout);
 }
 
 void CWebServiceProxy::getHostInformation(QString *host, int *port)

@@ -7,6 +7,7 @@
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
 #include "StdoutCapture.h"
+#include "soapsms_USCORE1Soap12Proxy.h"
 #include "TestLog.h"
 
 #include <QElapsedTimer>
@@ -322,6 +323,19 @@ private slots:
         QCOMPARE(env.sim.acceptedConnections(), 2);
         QCOMPARE(status.getCurrentUser().getName(), QStringLiteral("Monitor"));
         QCOMPARE(env.sim.requestLog().count("Login"), std::size_t(2));
+    }
+
+    // Time-outs set by the caller still hold after the adapter connects anew.
+    void timeOutsSurviveANewConnection()
+    {
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+        adapter->setTimeOut(3, 4);
+        QVERIFY(adapter->connectToServer(env.url()));
+        QVERIFY(adapter->soapProxy());
+        QCOMPARE(adapter->soapProxy()->soap->recv_timeout, 3);
+        QCOMPARE(adapter->soapProxy()->soap->send_timeout, 4);
+        QCOMPARE(adapter->soapProxy()->soap->transfer_timeout, CWebServiceProxy::TRANSFER_TIMEOUT_FACTOR * 4);
     }
 
     // With sessions bound to the connection, a dropped connection ends the
