@@ -9,7 +9,15 @@ cd "$(dirname "$0")"
 BUILD_DIR=${PENDREL_TEST_BUILD_DIR:-build-test}
 JOBS=${PENDREL_JOBS:-$(nproc)}
 
-cmake -S . -B "$BUILD_DIR" -G Ninja \
+# A compiler cache, when one is installed, makes rebuilds of other checkouts
+# of the tree (worktrees, fresh clones) cheap.
+LAUNCHER=()
+if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+    LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
+cmake -S . -B "$BUILD_DIR" -G Ninja "${LAUNCHER[@]}" \
     -DCMAKE_BUILD_TYPE=Debug -DPENDREL_SANITIZE=ON -DPENDREL_BUILD_TESTS=ON >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
