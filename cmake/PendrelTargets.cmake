@@ -5,18 +5,48 @@ function(pendrel_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# pendrel_add_library(<name> [DEPS <targets>...])
+# pendrel_add_library(<name> [FOLDERS <dirs>...] [EXCLUDE <regex>...] [ALSO <files>...]
+#                     [INCLUDES <dirs>...] [DEPS <targets>...])
 # Builds every .cpp/.h of the calling folder (and subfolders) into the static
-# library pendrel_<name>. DEPS are linked publicly: a subsystem may depend only
-# on the layers below it.
+# library pendrel_<name>. FOLDERS limits the sources to those subfolders of
+# the calling folder; EXCLUDE drops every file whose path matches one of the
+# expressions (files that belong to another library); ALSO adds files from
+# elsewhere (the exceptions another library's folders leave); INCLUDES adds
+# folders (below the calling one) whose headers are included by bare name. DEPS are linked
+# publicly: a subsystem may depend only on the layers below it. A library
+# whose folders hold no source yet is an interface library.
 function(pendrel_add_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    add_library(pendrel_${name} STATIC ${sources})
-    target_include_directories(pendrel_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(pendrel_${name} PUBLIC ${ARG_DEPS})
-    pendrel_warnings(pendrel_${name})
+    cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;ALSO;INCLUDES;DEPS" ${ARGN})
+    set(patterns)
+    if(ARG_FOLDERS)
+        foreach(folder ${ARG_FOLDERS})
+            list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
+                                 ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+        endforeach()
+    else()
+        set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    foreach(expression ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "${expression}")
+    endforeach()
+    list(APPEND sources ${ARG_ALSO})
+    set(include_dirs ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(folder ${ARG_FOLDERS} ${ARG_INCLUDES})
+        list(APPEND include_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    endforeach()
+    set(compiled ${sources})
+    list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+    if(compiled)
+        add_library(pendrel_${name} STATIC ${sources})
+        target_include_directories(pendrel_${name} PUBLIC ${include_dirs})
+        target_link_libraries(pendrel_${name} PUBLIC ${ARG_DEPS})
+        pendrel_warnings(pendrel_${name})
+    else()
+        add_library(pendrel_${name} INTERFACE)
+        target_include_directories(pendrel_${name} INTERFACE ${include_dirs})
+        target_link_libraries(pendrel_${name} INTERFACE ${ARG_DEPS})
+    endif()
 endfunction()
 
 # pendrel_add_test(<name> SOURCES <files>... [LIBS <targets>...] [LABELS <labels>...])
