@@ -12,4 +12,19 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>Nenhum conteúdo para exibir</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir no reprodutor</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+</context>
 </TS>
