@@ -2,7 +2,8 @@
 #include "CCustomView.h"
 #include "CPopupOptionFrame.h"
 #include "ItemDataRoles.h"
-#include "PendrelTestMain.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QDrag>
@@ -301,6 +302,7 @@ private slots:
         QVERIFY(list.view.filterModel(0, QRegularExpression(QStringLiteral("nothing"))) == 0);
         const QImage empty = list.view.viewport()->grab().toImage();
         QVERIFY(hasDarkPixelNear(empty, centre, 12));
+        PendrelTest::saveGrab(&list.view, QStringLiteral("empty-list"));
         QVERIFY(!hasDarkPixelNear(empty, QPoint(20, 20), 10));
     }
 
@@ -453,9 +455,11 @@ private slots:
         const QRect below = list.view.visualRect(list.view.indexBelow(played));
         // Right of the text, inside the played row and under it.
         QCOMPARE(image.pixelColor(r.right() - 3, r.center().y()), QColor(Qt::lightGray));
+        list.click(list.shown(QStringLiteral("Row 04"), 1));
+        PendrelTest::saveGrab(&list.view, QStringLiteral("played-area-and-option-frame"));
         QVERIFY(image.pixelColor(below.right() - 3, below.center().y()) != QColor(Qt::lightGray));
     }
 };
 
-PENDREL_TEST_MAIN(TestCustomView)
+PENDREL_GUI_TEST_MAIN(TestCustomView)
 #include "tst_customview.moc"

@@ -1,8 +1,15 @@
+#include "CDelegateEditorWidget.h"
 #include "CHtmlDelegate.h"
+#include "CMarqueeLabel.h"
+#include "GrabSaver.h"
 #include "ItemDataRoles.h"
-#include "PendrelTestMain.h"
+#include "GuiTestMain.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTreeView>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -234,6 +241,83 @@ private slots:
         QVERIFY(delegate.sizeHint(cellOption(), own).height() >= 24);
     }
 
+    void rowEditorOnlyForClippedTitlesThatAskForIt()
+    {
+        const QString title = QStringLiteral("A very long composition title that never fits the cell");
+        const QModelIndex asks = cell(QStringLiteral("short"), {{TitleRole, title}, {MarqueeEditorRole, 1},
+                                                                {MetaDataRole, QStringLiteral("<i>meta</i>")}});
+        const QModelIndex doesNotAsk = cell(QStringLiteral("short"), {{TitleRole, title}});
+        const QModelIndex fits = cell(QStringLiteral("a display text wider than its title"),
+                                      {{TitleRole, QStringLiteral("Fits")}, {MarqueeEditorRole, 1}});
+        QTreeView view;
+        CHtmlDelegate delegate;
+        view.setItemDelegate(&delegate);
+        view.setEditTriggers(QAbstractItemView::CurrentChanged);
+        view.setModel(&m_model);
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // Open editors; a closed one is hidden at once and deleted later.
+        auto editors = [&view] {
+            QList<CDelegateEditorWidget *> open;
+            for (CDelegateEditorWidget *editor : view.viewport()->findChildren<CDelegateEditorWidget *>())
+                if (editor->isVisible())
+                    open << editor;
+            return open;
+        };
+
+        view.setCurrentIndex(doesNotAsk);
+        QVERIFY(editors().isEmpty());
+        view.setCurrentIndex(fits);
+        QVERIFY(editors().isEmpty());
+        view.setCurrentIndex(asks);
+        QCOMPARE(editors().size(), 1);
+        CDelegateEditorWidget *editor = editors().first();
+        QCOMPARE(editor->geometry(), view.visualRect(asks));
+        QCOMPARE(editor->scrollLabel()->text(), title);
+        QCOMPARE(editor->scrollLabel()->objectName(), QStringLiteral("m_scrollLabel"));
+        QCOMPARE(editor->staticLabel()->text(), QStringLiteral("<i>meta</i>"));
+        QCOMPARE(editor->staticLabel()->objectName(), QStringLiteral("m_staticLabel"));
+        QCOMPARE(editor->getHtmlData(), QStringLiteral("short"));
+        QVERIFY(editor->scrollLabel()->geometry().bottom() <= editor->staticLabel()->geometry().top());
+        QCOMPARE(editor->contentsMargins(), QMargins(0, 0, 0, 1));
+        PendrelTest::saveGrab(&view, QStringLiteral("row-editor"));
+        // Moving on commits and closes it.
+        view.setCurrentIndex(doesNotAsk);
+        QVERIFY(editors().isEmpty());
+    }
+
+    void commitWritesTitleMetadataAndDisplayInOrder()
+    {
+        RecordingDelegate delegate;
+        const QString title = QStringLiteral("Tom & Jerry");
+        const QModelIndex source = cell(QStringLiteral("<b>shown</b>"),
+                                        {{TitleRole, title}, {MetaDataRole, QStringLiteral("<i>meta</i>")}});
+        const QModelIndex target = cell(QStringLiteral("<b>before</b>"), {{TitleRole, QStringLiteral("Other")}});
+        CDelegateEditorWidget editor;
+        delegate.setEditorData(&editor, source);
+        QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
+        delegate.setModelData(&editor, &m_model, target);
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>().first(), int(TitleRole));
+        QCOMPARE(changed.at(1).at(2).value<QList<int>>().first(), int(MetaDataRole));
+        QCOMPARE(changed.at(2).at(2).value<QList<int>>().first(), int(Qt::DisplayRole));
+        QCOMPARE(target.data(TitleRole).toString(), title);
+        QCOMPARE(target.data().toString(), QStringLiteral("<b>shown</b>"));
+
+        // From now on the cell paints its title and the metadata.
+        delegate.hintWidth = 300;
+        paintCell(delegate, target);
+        QCOMPARE(delegate.html, QStringLiteral("<div class='titleStyle'>Tom &amp; Jerry</div> <i>meta</i>"));
+
+        // Another editor is left alone.
+        QLineEdit other;
+        changed.clear();
+        delegate.setEditorData(&other, source);
+        delegate.setModelData(&other, &m_model, target);
+        QCOMPARE(changed.size(), 0);
+    }
+
     void sizeHintFollowsTheDisplayText()
     {
         CHtmlDelegate delegate;
@@ -245,5 +329,5 @@ private slots:
     }
 };
 
-PENDREL_TEST_MAIN(TestHtmlDelegate)
+PENDREL_GUI_TEST_MAIN(TestHtmlDelegate)
 #include "tst_htmldelegate.moc"

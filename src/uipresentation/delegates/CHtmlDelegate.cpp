@@ -1,5 +1,6 @@
 #include "CHtmlDelegate.h"
 
+#include "CDelegateEditorWidget.h"
 #include "CSafeTextDocument.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
@@ -105,17 +106,38 @@ QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
     return QSize(static_cast<int>(document.idealWidth()), static_cast<int>(document.size().height()));
 }
 
-QWidget *CHtmlDelegate::createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *CHtmlDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
 {
-    return nullptr;
+    // Only rows that ask for it, and only when their title does not fit.
+    const QStyleOptionViewItem cell(option);
+    if (!index.data(MarqueeEditorRole).isValid() || !isTextCliped(cell, index))
+        return nullptr;
+    auto *editor = new CDelegateEditorWidget(parent);
+    editor->setFont(option.font);
+    editor->startScroll(1000);
+    return editor;
 }
 
-void CHtmlDelegate::setEditorData(QWidget *, const QModelIndex &) const
+void CHtmlDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
+    auto *rowEditor = qobject_cast<CDelegateEditorWidget *>(editor);
+    if (!rowEditor)
+        return;
+    rowEditor->setTitleData(index.data(TitleRole).toString());
+    rowEditor->setMetaData(index.data(MetaDataRole).toString());
+    rowEditor->setHtmlData(index.data(Qt::DisplayRole).toString());
 }
 
-void CHtmlDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const
+void CHtmlDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
+    auto *rowEditor = qobject_cast<CDelegateEditorWidget *>(editor);
+    if (!rowEditor || !model)
+        return;
+    model->setData(index, rowEditor->getTitlelData(), TitleRole);
+    model->setData(index, rowEditor->getMetaData(), MetaDataRole);
+    model->setData(index, rowEditor->getHtmlData(), Qt::DisplayRole);
+    rowEditor->stopScroll();
 }
 
 void CHtmlDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
