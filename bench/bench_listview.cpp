@@ -5,11 +5,12 @@
 //    benchmark, a bare QListView over an equal QStandardItemModel (same rows
 //    and texts, no proxy, default delegate);
 // 2. one coasting tick: a flick on the view, its charm stepped by a clock the
-//    benchmark advances 15 ms per tick, each tick followed by a repaint,
-//    against the bare view scrolled by the same steps and repainted.
+//    benchmark advances 15 ms per tick, each tick followed by the paint it
+//    causes (the strip the scroll exposed), against the bare view scrolled
+//    by the same steps.
 //
 // Usage: bench_listview [rows] [rounds]
-// Prints the median times, the ratio of the first (goal: at most 1.5, as a
+// Prints the median thread CPU times, the ratio of the first (goal: at most 1.5, as a
 // guide) and the tick time against the 15 ms tick period.
 // Build in Release without sanitizers to measure.
 
@@ -22,7 +23,6 @@
 #include "ItemDataRoles.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QListView>
 #include <QMouseEvent>
@@ -31,6 +31,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -113,12 +114,20 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The CPU time of this thread (everything here runs on it), which other
+// processes on the machine do not stretch as they do wall time.
 double milliseconds(const std::function<void()> &run)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double start = threadCpuMs();
     run();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return threadCpuMs() - start;
 }
 
 void mouse(QWidget *target, QEvent::Type type, int y, Qt::MouseButtons buttons)
@@ -142,6 +151,7 @@ int main(int argc, char *argv[])
 
     // 1. Hand-over and first paint.
     std::vector<double> viewTimes;
+    std::vector<double> plainViewTimes;
     std::vector<double> bareTimes;
     for (int round = 0; round < rounds; ++round) {
         std::unique_ptr<QStandardItemModel> bareModel(makeModel(store, false));
@@ -162,7 +172,18 @@ int main(int argc, char *argv[])
             view.setModel(model.get(), true, true);
             view.grab();
         }));
+
+        // Where the time goes: the view and its proxy with the default delegate.
+        std::unique_ptr<QStandardItemModel> plainModel(makeModel(store, true));
+        CCustomView plainView(true, nullptr, true);
+        plainView.resize(800, 480);
+        plainView.show();
+        plainViewTimes.push_back(milliseconds([&] {
+            plainView.setModel(plainModel.get(), true, true);
+            plainView.grab();
+        }));
     }
+    const double plainViewMs = median(plainViewTimes);
     const double viewMs = median(viewTimes);
     const double bareMs = median(bareTimes);
 
@@ -175,6 +196,7 @@ int main(int argc, char *argv[])
     view.show();
     QApplication::processEvents();
     view.grab();
+    QApplication::processEvents();
     ManualTime time;
     view.flickCharm()->setTimeSource(&time);
     QWidget *viewport = view.viewport();
@@ -193,7 +215,8 @@ int main(int argc, char *argv[])
         tickTimes.push_back(milliseconds([&] {
             QTimerEvent tick(view.flickCharm()->tickerId());
             QApplication::sendEvent(view.flickCharm(), &tick);
-            viewport->repaint();
+            // The paint the tick causes: the strip the scroll exposed.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         }));
         values.push_back(view.verticalScrollBar()->value());
     }
@@ -208,11 +231,12 @@ int main(int argc, char *argv[])
     bare.show();
     QApplication::processEvents();
     bare.grab();
+    QApplication::processEvents();
     std::vector<double> bareTickTimes;
     for (int value : values) {
         bareTickTimes.push_back(milliseconds([&] {
             bare.verticalScrollBar()->setValue(value);
-            bare.viewport()->repaint();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         }));
     }
     const double tickMs = median(tickTimes);
@@ -223,10 +247,11 @@ int main(int argc, char *argv[])
     std::printf("hand-over + first paint, CCustomView:     %9.2f ms\n", viewMs);
     std::printf("ratio view/bare:                          %9.2f (goal <= 1.5, as a guide)\n",
                 bareMs > 0 ? viewMs / bareMs : 0.0);
+    std::printf("  of which view and proxy, default delegate: %6.2f ms\n", plainViewMs);
     std::printf("coasting ticks: %zu, scrolled to %d px, %ld rows painted per tick\n", tickTimes.size(),
                 values.empty() ? 0 : values.back(), rowsPerTick);
-    std::printf("coasting tick + repaint, bare QListView:  %9.3f ms\n", bareTickMs);
-    std::printf("coasting tick + repaint, CCustomView:     %9.3f ms\n", tickMs);
+    std::printf("coasting tick + paint, bare QListView:    %9.3f ms\n", bareTickMs);
+    std::printf("coasting tick + paint, CCustomView:       %9.3f ms\n", tickMs);
     std::printf("ratio view/bare:                          %9.2f\n", bareTickMs > 0 ? tickMs / bareTickMs : 0.0);
     std::printf("tick against the 15 ms period:            %9.2f\n", tickMs / 15.0);
     return 0;
