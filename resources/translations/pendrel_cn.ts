@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_GB">
 <context>
+    <name>CSubpageWidget</name>
+    <message>
+        <source>Subpage</source>
+        <translation>子页面</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Language settings</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
 <context>
+    <name>CSubpageWidget</name>
+    <message>
+        <source>Subpage</source>
+        <translation>Sous-page</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Language settings</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_GB">
 <context>
+    <name>CSubpageWidget</name>
+    <message>
+        <source>Subpage</source>
+        <translation>サブページ</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Language settings</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_GB">
 <context>
+    <name>CSubpageWidget</name>
+    <message>
+        <source>Subpage</source>
+        <translation>하위 페이지</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Language settings</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_GB">
 <context>
+    <name>CSubpageWidget</name>
+    <message>
+        <source>Subpage</source>
+        <translation>Subpágina</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Language settings</source>
