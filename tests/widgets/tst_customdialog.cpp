@@ -3,35 +3,17 @@
 #include "CCustomPushButton.h"
 #include "ModalAnswerer.h"
 #include "ModalDialogCloser.h"
-#include "PendrelTestMain.h"
+#include "MouseEvents.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
 
-#include <QDir>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-void saveDialogGrab(QWidget *dialog, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("PENDREL_TEST_ARTIFACTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QVERIFY(dialog->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &position, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(position), QPointF(widget->mapToGlobal(position)), button, buttons,
-                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
-    QApplication::sendEvent(widget, &event);
-}
 
 // A dialog frame with some content, as a subclass builds it.
 class FramedDialog : public CCustomDialog
@@ -85,7 +67,7 @@ private slots:
         QVERIFY(cross->geometry().left() > title->geometry().left());
         auto *content = dialog.findChildren<QLabel *>().constLast();
         QVERIFY(content->geometry().top() >= title->geometry().bottom());
-        saveDialogGrab(&dialog, QStringLiteral("frame"));
+        QVERIFY(!PendrelTest::saveGrab(&dialog, QStringLiteral("frame")).isEmpty());
 
         FramedDialog withoutCross(&page, false);
         withoutCross.show();
@@ -112,22 +94,22 @@ private slots:
         const QPoint start = dialog.pos();
         auto *title = dialog.findChild<QLabel *>(QStringLiteral("m_windowTitle"));
 
-        sendMouse(&dialog, QEvent::MouseMove, QPoint(40, 30), Qt::NoButton, Qt::NoButton);
+        PendrelTest::send(&dialog, PendrelTest::mouseMove(&dialog, QPoint(40, 30), Qt::NoButton));
         QCOMPARE(dialog.pos(), start);
 
-        sendMouse(title, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        PendrelTest::send(title, PendrelTest::mousePress(title, QPoint(5, 5)));
         const QPoint grabbed = title->mapTo(&dialog, QPoint(5, 5));
-        sendMouse(&dialog, QEvent::MouseMove, grabbed + QPoint(20, 15), Qt::NoButton, Qt::LeftButton);
+        PendrelTest::send(&dialog, PendrelTest::mouseMove(&dialog, grabbed + QPoint(20, 15)));
         QCOMPARE(dialog.pos(), start + QPoint(20, 15));
-        sendMouse(&dialog, QEvent::MouseMove, grabbed + QPoint(-30, 5), Qt::NoButton, Qt::LeftButton);
+        PendrelTest::send(&dialog, PendrelTest::mouseMove(&dialog, grabbed + QPoint(-30, 5)));
         QCOMPARE(dialog.pos(), start + QPoint(-10, 20));
 
-        sendMouse(&dialog, QEvent::MouseButtonRelease, grabbed, Qt::LeftButton, Qt::NoButton);
-        sendMouse(&dialog, QEvent::MouseMove, grabbed + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+        PendrelTest::send(&dialog, PendrelTest::mouseRelease(&dialog, grabbed));
+        PendrelTest::send(&dialog, PendrelTest::mouseMove(&dialog, grabbed + QPoint(50, 50), Qt::NoButton));
         QCOMPARE(dialog.pos(), start + QPoint(-10, 20));
 
-        sendMouse(&dialog, QEvent::MouseButtonPress, QPoint(3, 40), Qt::RightButton, Qt::RightButton);
-        sendMouse(&dialog, QEvent::MouseMove, QPoint(13, 40), Qt::NoButton, Qt::RightButton);
+        PendrelTest::send(&dialog, PendrelTest::mousePress(&dialog, QPoint(3, 40), Qt::RightButton));
+        PendrelTest::send(&dialog, PendrelTest::mouseMove(&dialog, QPoint(13, 40), Qt::RightButton));
         QCOMPARE(dialog.pos(), start + QPoint(0, 20));
     }
 
@@ -203,7 +185,7 @@ private slots:
             QVERIFY(cross->isVisible());
             QVERIFY(qAbs(cross->geometry().right() - last.right()) <= 2);
             QVERIFY(box->width() <= 800 && box->height() <= 600);
-            saveDialogGrab(box, QStringLiteral("messagebox-question"));
+            QVERIFY(!PendrelTest::saveGrab(box, QStringLiteral("messagebox-question")).isEmpty());
         });
         CCustomMessageBox box(nullptr);
         QCOMPARE(box.showMessageBox(QStringLiteral("Delete confirmation"),
@@ -238,7 +220,7 @@ private slots:
             QCOMPARE(!button->icon().isNull(), icon);
             auto *message = box->findChild<QLabel *>(QStringLiteral("lblMessage"));
             QVERIFY(message->height() >= 2 * message->fontMetrics().height());
-            saveDialogGrab(box, QStringLiteral("messagebox-type%1").arg(type));
+            QVERIFY(!PendrelTest::saveGrab(box, QStringLiteral("messagebox-type%1").arg(type)).isEmpty());
         });
         CCustomMessageBox box(nullptr);
         QCOMPARE(box.showMessageBox(QStringLiteral("Ingest"), QStringLiteral("The content is<br>already present."),
@@ -252,7 +234,7 @@ private slots:
         PendrelTest::ModalAnswerer answerer(QStringLiteral("Ok"));
         answerer.setBeforePress([](QWidget *box) {
             QVERIFY(box->width() <= 800);
-            saveDialogGrab(box, QStringLiteral("messagebox-long"));
+            QVERIFY(!PendrelTest::saveGrab(box, QStringLiteral("messagebox-long")).isEmpty());
         });
         CCustomMessageBox box(nullptr);
         box.showMessageBox(QStringLiteral("Ingest error"),
@@ -262,5 +244,5 @@ private slots:
     }
 };
 
-PENDREL_TEST_MAIN(TestCustomDialog)
+PENDREL_GUI_TEST_MAIN(TestCustomDialog)
 #include "tst_customdialog.moc"

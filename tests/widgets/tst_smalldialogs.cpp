@@ -3,22 +3,13 @@
 #include "CRenameDialog.h"
 #include "CStereoscopicOutputModeDialog.h"
 #include "ModalAnswerer.h"
-#include "PendrelTestMain.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-void saveDialogGrab(QWidget *dialog, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("PENDREL_TEST_ARTIFACTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QVERIFY(dialog->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
 
 QPushButton *buttonWithCaption(QWidget *dialog, const QString &caption)
 {
@@ -77,7 +68,7 @@ private slots:
         answerer.setBeforePress([&](QWidget *dialog) {
             if (!typed.isNull())
                 typeInto(dialog, typed);
-            saveDialogGrab(dialog, QStringLiteral("inputdialog"));
+            QVERIFY(!PendrelTest::saveGrab(dialog, QStringLiteral("inputdialog")).isEmpty());
         });
         QWidget page;
         CCustomInputDialog dialog(&page);
@@ -131,7 +122,7 @@ private slots:
             QCOMPARE(line->selectedText(), old);
             if (!typed.isNull())
                 typeInto(dialog, typed);
-            saveDialogGrab(dialog, QStringLiteral("renamedialog"));
+            QVERIFY(!PendrelTest::saveGrab(dialog, QStringLiteral("renamedialog")).isEmpty());
         });
         QWidget page;
         CRenameDialog dialog(&page);
@@ -204,7 +195,7 @@ private slots:
             if (pick >= 0)
                 combo->setCurrentIndex(pick);
             QCOMPARE(ok->isEnabled(), okAtOpen || pick >= 0);
-            saveDialogGrab(dialog, QStringLiteral("stereoscopicdialog"));
+            QVERIFY(!PendrelTest::saveGrab(dialog, QStringLiteral("stereoscopicdialog")).isEmpty());
         });
         QWidget page;
         CStereoscopicOutputModeDialog dialog(&page);
@@ -248,5 +239,5 @@ private slots:
     }
 };
 
-PENDREL_TEST_MAIN(TestSmallDialogs)
+PENDREL_GUI_TEST_MAIN(TestSmallDialogs)
 #include "tst_smalldialogs.moc"
