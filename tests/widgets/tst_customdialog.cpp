@@ -1,6 +1,7 @@
 #include "CCustomDialog.h"
 #include "CCustomMessageBox.h"
 #include "CCustomPushButton.h"
+#include "CUtil.h"
 #include "ModalAnswerer.h"
 #include "ModalDialogCloser.h"
 #include "MouseEvents.h"
@@ -163,6 +164,9 @@ private slots:
     // message; the cross is at the right of the title row.
     void messageBoxLayout()
     {
+        // As on a page of the console: under the built-in style sheet.
+        QWidget page;
+        CUtil::setStyle(&page, QString::fromLatin1(CUtil::DefaultStyleSheet));
         PendrelTest::ModalAnswerer answerer(QStringLiteral("Cancel"));
         answerer.setBeforePress([](QWidget *box) {
             const QList<CCustomPushButton *> buttons = boxButtons(box);
@@ -187,7 +191,7 @@ private slots:
             QVERIFY(box->width() <= 800 && box->height() <= 600);
             QVERIFY(!PendrelTest::saveGrab(box, QStringLiteral("messagebox-question")).isEmpty());
         });
-        CCustomMessageBox box(nullptr);
+        CCustomMessageBox box(&page);
         QCOMPARE(box.showMessageBox(QStringLiteral("Delete confirmation"),
                                     QStringLiteral("Do you want to proceed ahead with delete?"),
                                     {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")},

@@ -2,6 +2,7 @@
 #include "CCustomInputDialog.h"
 #include "CRenameDialog.h"
 #include "CStereoscopicOutputModeDialog.h"
+#include "CUtil.h"
 #include "ModalAnswerer.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
@@ -10,6 +11,13 @@
 #include <QPushButton>
 
 namespace {
+
+// A page of the console: under the built-in style sheet.
+class StyledPage : public QWidget
+{
+public:
+    StyledPage() { CUtil::setStyle(this, QString::fromLatin1(CUtil::DefaultStyleSheet)); }
+};
 
 QPushButton *buttonWithCaption(QWidget *dialog, const QString &caption)
 {
@@ -70,7 +78,7 @@ private slots:
                 typeInto(dialog, typed);
             QVERIFY(!PendrelTest::saveGrab(dialog, QStringLiteral("inputdialog")).isEmpty());
         });
-        QWidget page;
+        StyledPage page;
         CCustomInputDialog dialog(&page);
         bool accepted = !ok;
         QCOMPARE(dialog.getText(QStringLiteral("New folder"), QStringLiteral("Folder name"), given, &accepted), text);
@@ -124,7 +132,7 @@ private slots:
                 typeInto(dialog, typed);
             QVERIFY(!PendrelTest::saveGrab(dialog, QStringLiteral("renamedialog")).isEmpty());
         });
-        QWidget page;
+        StyledPage page;
         CRenameDialog dialog(&page);
         dialog.setText(old);
         dialog.exec();
@@ -197,7 +205,7 @@ private slots:
             QCOMPARE(ok->isEnabled(), okAtOpen || pick >= 0);
             QVERIFY(!PendrelTest::saveGrab(dialog, QStringLiteral("stereoscopicdialog")).isEmpty());
         });
-        QWidget page;
+        StyledPage page;
         CStereoscopicOutputModeDialog dialog(&page);
         dialog.setText(given);
         dialog.exec();
