@@ -94,7 +94,8 @@ private slots:
             for (auto it = faults.cbegin(); it != faults.cend(); ++it)
                 report += QStringLiteral("  %1: %2\n").arg(it.key(), it.value().join(QLatin1Char(' ')));
             report += QStringLiteral("Build the target update_translations, then translate and finish "
-                                     "the entries in resources/translations/pendrel_<language>.ts.");
+                                     "the entries in resources/translations/pendrel_<language>.ts, "
+                                     "using the words of resources/translations/glossary.md.");
             QFAIL(qPrintable(report));
         }
     }
