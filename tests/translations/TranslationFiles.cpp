@@ -1,6 +1,7 @@
 #include "TranslationFiles.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace PendrelTest {
@@ -140,6 +141,87 @@ TsFile readTsFile(const QString &path)
     if (xml.hasError())
         file.error = QStringLiteral("%1, line %2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
     return file;
+}
+
+} // namespace PendrelTest
+
+namespace PendrelTest {
+
+namespace {
+
+QStringList splitRow(const QString &line)
+{
+    QStringList cells;
+    QString cell;
+    const QString row = line.trimmed();
+    // Between the leading and the trailing "|".
+    for (int i = 1; i < row.size(); ++i) {
+        const QChar c = row.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < row.size() && row.at(i + 1) == QLatin1Char('|')) {
+            cell += QLatin1Char('|');
+            ++i;
+        } else if (c == QLatin1Char('|')) {
+            cells.append(cell);
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    for (QString &text : cells) {
+        text = text.trimmed();
+        if (text.size() >= 2 && text.startsWith(QLatin1Char('`')) && text.endsWith(QLatin1Char('`')))
+            text = text.mid(1, text.size() - 2);
+    }
+    return cells;
+}
+
+bool isSeparator(const QStringList &cells)
+{
+    for (const QString &cell : cells) {
+        if (cell.isEmpty() || cell.contains(QRegularExpression(QStringLiteral("[^-:]"))))
+            return false;
+    }
+    return !cells.isEmpty();
+}
+
+} // namespace
+
+QList<QStringList> readMarkdownTable(const QString &path, const QString &heading)
+{
+    QList<QStringList> rows;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    bool underHeading = heading.isEmpty();
+    bool inTable = false;
+    bool headerSeen = false;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("#"))) {
+            if (inTable)
+                break;
+            underHeading = heading.isEmpty()
+                           || line.mid(line.indexOf(QLatin1Char(' ')) + 1).trimmed() == heading;
+            continue;
+        }
+        if (!underHeading)
+            continue;
+        if (!line.trimmed().startsWith(QLatin1Char('|'))) {
+            if (inTable)
+                break;
+            continue;
+        }
+        inTable = true;
+        const QStringList cells = splitRow(line);
+        if (!headerSeen) {
+            headerSeen = true; // the header row
+            continue;
+        }
+        if (isSeparator(cells))
+            continue;
+        rows.append(cells);
+    }
+    return rows;
 }
 
 } // namespace PendrelTest

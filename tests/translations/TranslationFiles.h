@@ -44,3 +44,13 @@ TsFile readTsFile(const QString &path);
 QString quoted(const QString &text);
 
 } // namespace PendrelTest
+
+namespace PendrelTest {
+
+// The rows of the first Markdown table under the heading (a line "## ..."
+// equal to it), or of the file's first table when heading is empty; header
+// and separator rows left out. A cell in backticks is taken literally (for
+// white space); elsewhere "\|" stands for "|". Empty when there is none.
+QList<QStringList> readMarkdownTable(const QString &path, const QString &heading = QString());
+
+} // namespace PendrelTest
