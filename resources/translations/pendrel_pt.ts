@@ -220,11 +220,11 @@
     <name>CCustomView</name>
     <message>
         <source>No content to view</source>
-        <translation>Nenhum conteúdo para exibir</translation>
+        <translation>Nenhum conteúdo para mostrar</translation>
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Abrir no reprodutor</translation>
+        <translation>Abrir no leitor</translation>
     </message>
     <message>
         <source>Select</source>

@@ -220,7 +220,7 @@
     <name>CCustomView</name>
     <message>
         <source>No content to view</source>
-        <translation>Нет содержимого для просмотра</translation>
+        <translation>Нет контента для просмотра</translation>
     </message>
     <message>
         <source>Open in player</source>
