@@ -48,7 +48,6 @@ private slots:
         QCOMPARE(title->text(), QStringLiteral("Subpage"));
         QVERIFY(page.findChild<QPushButton *>(QStringLiteral("m_btnShowCallerWidget")));
         QCOMPARE(page.getCallerWidgetIndex(), -1);
-        QVERIFY(page.windowFlags() == Qt::Widget || page.parentWidget() == nullptr);
         page.show();
         PendrelTest::saveGrab(&page, QStringLiteral("subpage-new"));
         // The title sits left, the back button right.
@@ -94,7 +93,9 @@ private slots:
     void aRowNobodyPlacedIsFreed()
     {
         // Under the leak checker: the unplaced row and its widgets go with the page.
-        CSubpageWidget page;
+        QWidget stack;
+        CSubpageWidget page(&stack);
+        QVERIFY(!page.isWindow());
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("m_subpageTitle"))->text(),
                  QStringLiteral("Subpage"));
     }
