@@ -333,27 +333,27 @@
     </message>
     <message>
         <source>projector - communication not initialized - projector control disabled</source>
-        <translation>投影机 - 通信未初始化 - 投影机控制已禁用</translation>
+        <translation>放映机 - 通信未初始化 - 放映机控制已禁用</translation>
     </message>
     <message>
         <source>projector - command failed</source>
-        <translation>投影机 - 命令失败</translation>
+        <translation>放映机 - 命令失败</translation>
     </message>
     <message>
         <source>automation - engine not available - cue handling rejected</source>
-        <translation>自动化 - 引擎不可用 - 提示处理被拒绝</translation>
+        <translation>自动化 - 引擎不可用 - 提示点处理被拒绝</translation>
     </message>
     <message>
         <source>automation - cue not found - cue handling rejected</source>
-        <translation>自动化 - 未找到提示 - 提示处理被拒绝</translation>
+        <translation>自动化 - 未找到提示点 - 提示点处理被拒绝</translation>
     </message>
     <message>
         <source>automation - invalid cue format - cue rejected</source>
-        <translation>自动化 - 提示格式无效 - 提示被拒绝</translation>
+        <translation>自动化 - 提示点格式无效 - 提示点被拒绝</translation>
     </message>
     <message>
         <source>automation - device not connected - cue not executed</source>
-        <translation>自动化 - 设备未连接 - 提示未执行</translation>
+        <translation>自动化 - 设备未连接 - 提示点未执行</translation>
     </message>
     <message>
         <source>automation - macro not found - macro not executed</source>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>自动化 - 提示执行失败 - 提示未执行</translation>
+        <translation>自动化 - 提示点执行失败 - 提示点未执行</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
-        <translation>自动化 - 提示列表已满 - 提示被拒绝</translation>
+        <translation>自动化 - 提示点列表已满 - 提示点被拒绝</translation>
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>delete - content scheduled - cannot delete content</source>
-        <translation>删除 - 内容已排入计划 - 无法删除内容</translation>
+        <translation>删除 - 内容已排入排期 - 无法删除内容</translation>
     </message>
     <message>
         <source>delete - KDM not found - cannot delete KDM</source>
@@ -581,39 +581,39 @@
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
-        <translation>计划 - 计划格式无效 - 计划更新被拒绝</translation>
+        <translation>排期 - 排期格式无效 - 排期更新被拒绝</translation>
     </message>
     <message>
         <source>scheduler - show not found - schedule update rejected</source>
-        <translation>计划 - 未找到节目 - 计划更新被拒绝</translation>
+        <translation>排期 - 未找到节目 - 排期更新被拒绝</translation>
     </message>
     <message>
         <source>scheduler - schedule overlap - schedule update rejected</source>
-        <translation>计划 - 计划时间重叠 - 计划更新被拒绝</translation>
+        <translation>排期 - 排期时间重叠 - 排期更新被拒绝</translation>
     </message>
     <message>
         <source>scheduler - schedule in the past - schedule update rejected</source>
-        <translation>计划 - 计划时间已过 - 计划更新被拒绝</translation>
+        <translation>排期 - 排期时间已过 - 排期更新被拒绝</translation>
     </message>
     <message>
         <source>scheduler - schedule not available - cannot read schedule</source>
-        <translation>计划 - 计划不可用 - 无法读取计划</translation>
+        <translation>排期 - 排期不可用 - 无法读取排期</translation>
     </message>
     <message>
         <source>scheduler - scheduled show failed - show not started</source>
-        <translation>计划 - 计划节目失败 - 节目未启动</translation>
+        <translation>排期 - 排期节目失败 - 节目未启动</translation>
     </message>
     <message>
         <source>scheduler - schedule disabled - scheduled shows not started</source>
-        <translation>计划 - 计划已禁用 - 计划节目未启动</translation>
+        <translation>排期 - 排期已禁用 - 排期节目未启动</translation>
     </message>
     <message>
         <source>scheduler - no valid KDM for scheduled show - show not started</source>
-        <translation>计划 - 计划节目没有有效的 KDM - 节目未启动</translation>
+        <translation>排期 - 排期节目没有有效的 KDM - 节目未启动</translation>
     </message>
     <message>
         <source>scheduler - schedule modified by another user</source>
-        <translation>计划 - 计划已被其他用户修改</translation>
+        <translation>排期 - 排期已被其他用户修改</translation>
     </message>
     <message>
         <source>security - clock adjustment out of allowed range - adjustment rejected</source>
@@ -749,11 +749,11 @@
     </message>
     <message>
         <source>player - projector not ready - cannot play</source>
-        <translation>播放器 - 投影机未就绪 - 无法播放</translation>
+        <translation>播放器 - 放映机未就绪 - 无法播放</translation>
     </message>
     <message>
         <source>player - projector communication error - cannot play</source>
-        <translation>播放器 - 投影机通信错误 - 无法播放</translation>
+        <translation>播放器 - 放映机通信错误 - 无法播放</translation>
     </message>
     <message>
         <source>player - media block not ready - cannot play</source>
@@ -845,11 +845,11 @@
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>播放器 - 自动化提示失败 - 节目继续</translation>
+        <translation>播放器 - 自动化提示点失败 - 节目继续</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
-        <translation>播放器 - 错过计划启动时间 - 节目未启动</translation>
+        <translation>播放器 - 错过排期启动时间 - 节目未启动</translation>
     </message>
     <message>
         <source>player - key store failed - key  rejected</source>
@@ -1048,7 +1048,7 @@
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>计划</translation>
+        <translation>排期</translation>
     </message>
 </context>
 <context>

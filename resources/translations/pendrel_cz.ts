@@ -341,19 +341,19 @@
     </message>
     <message>
         <source>automation - engine not available - cue handling rejected</source>
-        <translation>automatizace - modul není k dispozici - zpracování cue odmítnuto</translation>
+        <translation>automatizace - modul není k dispozici - zpracování značek odmítnuto</translation>
     </message>
     <message>
         <source>automation - cue not found - cue handling rejected</source>
-        <translation>automatizace - cue nenalezen - zpracování cue odmítnuto</translation>
+        <translation>automatizace - značka nenalezena - zpracování značek odmítnuto</translation>
     </message>
     <message>
         <source>automation - invalid cue format - cue rejected</source>
-        <translation>automatizace - neplatný formát cue - cue odmítnut</translation>
+        <translation>automatizace - neplatný formát značky - značka odmítnuta</translation>
     </message>
     <message>
         <source>automation - device not connected - cue not executed</source>
-        <translation>automatizace - zařízení není připojeno - cue neprovedeno</translation>
+        <translation>automatizace - zařízení není připojeno - značka neprovedena</translation>
     </message>
     <message>
         <source>automation - macro not found - macro not executed</source>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>automatizace - provedení cue selhalo - cue neprovedeno</translation>
+        <translation>automatizace - provedení značky selhalo - značka neprovedena</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
-        <translation>automatizace - seznam cue je plný - cue odmítnut</translation>
+        <translation>automatizace - seznam značek je plný - značka odmítnuta</translation>
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>storage - storage full - cannot ingest content</source>
-        <translation>úložiště - úložiště je plné - obsah nelze ingestovat</translation>
+        <translation>úložiště - úložiště je plné - obsah nelze importovat</translation>
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>delete - content being ingested - cannot delete content</source>
-        <translation>mazání - obsah se právě ingestuje - obsah nelze smazat</translation>
+        <translation>mazání - obsah se právě importuje - obsah nelze smazat</translation>
     </message>
     <message>
         <source>delete - content scheduled - cannot delete content</source>
@@ -481,103 +481,103 @@
     </message>
     <message>
         <source>ingest - not available - cannot scan or ingest</source>
-        <translation>ingest - není k dispozici - nelze prohledávat ani ingestovat</translation>
+        <translation>import - není k dispozici - nelze prohledávat ani importovat</translation>
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>prohledání ingestu - zdroj nenalezen - zdroj nelze prohledat</translation>
+        <translation>prohledání importu - zdroj nenalezen - zdroj nelze prohledat</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>prohledání ingestu - zdroj není přístupný - zdroj nelze prohledat</translation>
+        <translation>prohledání importu - zdroj není přístupný - zdroj nelze prohledat</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>prohledání ingestu - prohledání již probíhá - prohledání odmítnuto</translation>
+        <translation>prohledání importu - prohledání již probíhá - prohledání odmítnuto</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>prohledání ingestu - prohledání zdroje nezahájeno - zpráva o prohledání není k dispozici</translation>
+        <translation>prohledání importu - prohledání zdroje nezahájeno - zpráva o prohledání není k dispozici</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>prohledání ingestu - prohledání selhalo - zpráva o prohledání není k dispozici</translation>
+        <translation>prohledání importu - prohledání selhalo - zpráva o prohledání není k dispozici</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>prohledání ingestu - prohledání přerušeno - zpráva o prohledání neúplná</translation>
+        <translation>prohledání importu - prohledání přerušeno - zpráva o prohledání neúplná</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>prohledání ingestu - neplatná cesta ke zdroji - zdroj nelze prohledat</translation>
+        <translation>prohledání importu - neplatná cesta ke zdroji - zdroj nelze prohledat</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>prohledání ingestu - nepodporovaný souborový systém - zdroj nelze prohledat</translation>
+        <translation>prohledání importu - nepodporovaný souborový systém - zdroj nelze prohledat</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>prohledání ingestu - zpracování selhalo - obsah není uveden</translation>
+        <translation>prohledání importu - zpracování selhalo - obsah není uveden</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>prohledání ingestu - neplatné možnosti zpracování - prohledání odmítnuto</translation>
+        <translation>prohledání importu - neplatné možnosti zpracování - prohledání odmítnuto</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>úloha ingestu - požadovaná položka nenalezena - nelze ingestovat</translation>
+        <translation>úloha importu - požadovaná položka nenalezena - nelze importovat</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>úloha ingestu - obsah již byl ingestován - ingest odmítnut</translation>
+        <translation>úloha importu - obsah již byl importován - import odmítnut</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>úloha ingestu - nedostatek místa v úložišti - nelze ingestovat</translation>
+        <translation>úloha importu - nedostatek místa v úložišti - nelze importovat</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
-        <translation>úloha ingestu - kopírování selhalo - ingest přerušen</translation>
+        <translation>úloha importu - kopírování selhalo - import přerušen</translation>
     </message>
     <message>
         <source>ingest job - hash check failed - ingest aborted</source>
-        <translation>úloha ingestu - kontrola hashe selhala - ingest přerušen</translation>
+        <translation>úloha importu - kontrola hashe selhala - import přerušen</translation>
     </message>
     <message>
         <source>ingest job - job not found - cannot change job</source>
-        <translation>úloha ingestu - úloha nenalezena - úlohu nelze změnit</translation>
+        <translation>úloha importu - úloha nenalezena - úlohu nelze změnit</translation>
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>úloha ingestu - úloha již běží - úlohu nelze odebrat</translation>
+        <translation>úloha importu - úloha již běží - úlohu nelze odebrat</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
-        <translation>ingest - ingest vypnut - nelze prohledávat ani ingestovat</translation>
+        <translation>import - import vypnut - nelze prohledávat ani importovat</translation>
     </message>
     <message>
         <source>ingest - storage not mounted - cannot scan or ingest</source>
-        <translation>ingest - úložiště není připojeno - nelze prohledávat ani ingestovat</translation>
+        <translation>import - úložiště není připojeno - nelze prohledávat ani importovat</translation>
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>ingest - příliš mnoho úloh ingestu - nelze ingestovat</translation>
+        <translation>import - příliš mnoho úloh importu - nelze importovat</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>prohledání ingestu - zdroj odebrán během prohledávání - zpráva o prohledání neúplná</translation>
+        <translation>prohledání importu - zdroj odebrán během prohledávání - zpráva o prohledání neúplná</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
-        <translation>úloha ingestu - zdroj odpojen - ingest přerušen</translation>
+        <translation>úloha importu - zdroj odpojen - import přerušen</translation>
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>úloha ingestu - neplatný KDM - KDM nelze ingestovat</translation>
+        <translation>úloha importu - neplatný KDM - KDM nelze importovat</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>úloha ingestu - neplatné představení - představení nelze ingestovat</translation>
+        <translation>úloha importu - neplatné představení - představení nelze importovat</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>přehrávač - cue automatizace selhal - představení pokračuje</translation>
+        <translation>přehrávač - značka automatizace selhala - představení pokračuje</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Ingest</source>
-        <translation>Ingest</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Status</source>

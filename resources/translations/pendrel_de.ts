@@ -481,103 +481,103 @@
     </message>
     <message>
         <source>ingest - not available - cannot scan or ingest</source>
-        <translation>Ingest - nicht verfügbar - Suchen und Einspielen nicht möglich</translation>
+        <translation>Einspielen - nicht verfügbar - Suchen und Einspielen nicht möglich</translation>
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>Ingest Suche - Quelle nicht gefunden - Quelle kann nicht durchsucht werden</translation>
+        <translation>Einspielsuche - Quelle nicht gefunden - Quelle kann nicht durchsucht werden</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>Ingest Suche - Quelle nicht zugänglich - Quelle kann nicht durchsucht werden</translation>
+        <translation>Einspielsuche - Quelle nicht zugänglich - Quelle kann nicht durchsucht werden</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>Ingest Suche - Suche läuft bereits - Suche abgelehnt</translation>
+        <translation>Einspielsuche - Suche läuft bereits - Suche abgelehnt</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>Ingest Suche - Suche der Quelle nicht gestartet - Suchbericht nicht verfügbar</translation>
+        <translation>Einspielsuche - Suche der Quelle nicht gestartet - Suchbericht nicht verfügbar</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>Ingest Suche - Suche fehlgeschlagen - Suchbericht nicht verfügbar</translation>
+        <translation>Einspielsuche - Suche fehlgeschlagen - Suchbericht nicht verfügbar</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>Ingest Suche - Suche abgebrochen - Suchbericht unvollständig</translation>
+        <translation>Einspielsuche - Suche abgebrochen - Suchbericht unvollständig</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>Ingest Suche - ungültiger Quellpfad - Quelle kann nicht durchsucht werden</translation>
+        <translation>Einspielsuche - ungültiger Quellpfad - Quelle kann nicht durchsucht werden</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>Ingest Suche - nicht unterstütztes Dateisystem - Quelle kann nicht durchsucht werden</translation>
+        <translation>Einspielsuche - nicht unterstütztes Dateisystem - Quelle kann nicht durchsucht werden</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>Ingest Suche - Auswertung fehlgeschlagen - Inhalt nicht aufgeführt</translation>
+        <translation>Einspielsuche - Auswertung fehlgeschlagen - Inhalt nicht aufgeführt</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>Ingest Suche - ungültige Auswertungsoptionen - Suche abgelehnt</translation>
+        <translation>Einspielsuche - ungültige Auswertungsoptionen - Suche abgelehnt</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>Ingest Auftrag - angefordertes Element nicht gefunden - Einspielen nicht möglich</translation>
+        <translation>Einspielauftrag - angefordertes Element nicht gefunden - Einspielen nicht möglich</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>Ingest Auftrag - Inhalt bereits eingespielt - Einspielen abgelehnt</translation>
+        <translation>Einspielauftrag - Inhalt bereits eingespielt - Einspielen abgelehnt</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>Ingest Auftrag - nicht genügend Speicherplatz - Einspielen nicht möglich</translation>
+        <translation>Einspielauftrag - nicht genügend Speicherplatz - Einspielen nicht möglich</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
-        <translation>Ingest Auftrag - Kopieren fehlgeschlagen - Einspielen abgebrochen</translation>
+        <translation>Einspielauftrag - Kopieren fehlgeschlagen - Einspielen abgebrochen</translation>
     </message>
     <message>
         <source>ingest job - hash check failed - ingest aborted</source>
-        <translation>Ingest Auftrag - Hash-Prüfung fehlgeschlagen - Einspielen abgebrochen</translation>
+        <translation>Einspielauftrag - Hash-Prüfung fehlgeschlagen - Einspielen abgebrochen</translation>
     </message>
     <message>
         <source>ingest job - job not found - cannot change job</source>
-        <translation>Ingest Auftrag - Auftrag nicht gefunden - Auftrag kann nicht geändert werden</translation>
+        <translation>Einspielauftrag - Auftrag nicht gefunden - Auftrag kann nicht geändert werden</translation>
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>Ingest Auftrag - Auftrag läuft bereits - Auftrag kann nicht entfernt werden</translation>
+        <translation>Einspielauftrag - Auftrag läuft bereits - Auftrag kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
-        <translation>Ingest - Ingest deaktiviert - Suchen und Einspielen nicht möglich</translation>
+        <translation>Einspielen - Einspielen deaktiviert - Suchen und Einspielen nicht möglich</translation>
     </message>
     <message>
         <source>ingest - storage not mounted - cannot scan or ingest</source>
-        <translation>Ingest - Speicher nicht eingebunden - Suchen und Einspielen nicht möglich</translation>
+        <translation>Einspielen - Speicher nicht eingebunden - Suchen und Einspielen nicht möglich</translation>
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>Ingest - zu viele Ingest Aufträge - Einspielen nicht möglich</translation>
+        <translation>Einspielen - zu viele Einspielaufträge - Einspielen nicht möglich</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>Ingest Suche - Quelle während der Suche entfernt - Suchbericht unvollständig</translation>
+        <translation>Einspielsuche - Quelle während der Suche entfernt - Suchbericht unvollständig</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
-        <translation>Ingest Auftrag - Quelle getrennt - Einspielen abgebrochen</translation>
+        <translation>Einspielauftrag - Quelle getrennt - Einspielen abgebrochen</translation>
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>Ingest Auftrag - ungültige KDM - KDM kann nicht eingespielt werden</translation>
+        <translation>Einspielauftrag - ungültige KDM - KDM kann nicht eingespielt werden</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>Ingest Auftrag - ungültige Show - Show kann nicht eingespielt werden</translation>
+        <translation>Einspielauftrag - ungültige Show - Show kann nicht eingespielt werden</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Ingest</source>
-        <translation>Ingest</translation>
+        <translation>Einspielen</translation>
     </message>
     <message>
         <source>Status</source>

@@ -341,19 +341,19 @@
     </message>
     <message>
         <source>automation - engine not available - cue handling rejected</source>
-        <translation>automatización - motor no disponible - gestión de cues rechazada</translation>
+        <translation>automatización - motor no disponible - gestión de señales rechazada</translation>
     </message>
     <message>
         <source>automation - cue not found - cue handling rejected</source>
-        <translation>automatización - cue no encontrado - gestión de cues rechazada</translation>
+        <translation>automatización - señal no encontrada - gestión de señales rechazada</translation>
     </message>
     <message>
         <source>automation - invalid cue format - cue rejected</source>
-        <translation>automatización - formato de cue no válido - cue rechazado</translation>
+        <translation>automatización - formato de señal no válido - señal rechazada</translation>
     </message>
     <message>
         <source>automation - device not connected - cue not executed</source>
-        <translation>automatización - dispositivo no conectado - cue no ejecutado</translation>
+        <translation>automatización - dispositivo no conectado - señal no ejecutada</translation>
     </message>
     <message>
         <source>automation - macro not found - macro not executed</source>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>automatización - ejecución del cue fallida - cue no ejecutado</translation>
+        <translation>automatización - ejecución de la señal fallida - señal no ejecutada</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
-        <translation>automatización - lista de cues llena - cue rechazado</translation>
+        <translation>automatización - lista de señales llena - señal rechazada</translation>
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
@@ -433,15 +433,15 @@
     </message>
     <message>
         <source>save show - invalid format - save show rejected</source>
-        <translation>guardar sesión - formato no válido - guardado de la sesión rechazado</translation>
+        <translation>guardar programa - formato no válido - guardado del programa rechazado</translation>
     </message>
     <message>
         <source>save show - content not found - save show rejected</source>
-        <translation>guardar sesión - contenido no encontrado - guardado de la sesión rechazado</translation>
+        <translation>guardar programa - contenido no encontrado - guardado del programa rechazado</translation>
     </message>
     <message>
         <source>save show - show already exists - save show rejected</source>
-        <translation>guardar sesión - la sesión ya existe - guardado de la sesión rechazado</translation>
+        <translation>guardar programa - el programa ya existe - guardado del programa rechazado</translation>
     </message>
     <message>
         <source>delete - content not found - cannot delete content</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>delete - content used by a show - cannot delete content</source>
-        <translation>eliminación - contenido usado por una sesión - no se puede eliminar el contenido</translation>
+        <translation>eliminación - contenido usado por un programa - no se puede eliminar el contenido</translation>
     </message>
     <message>
         <source>delete - content selected in player - cannot delete content</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>delete - show not found - cannot delete show</source>
-        <translation>eliminación - sesión no encontrada - no se puede eliminar la sesión</translation>
+        <translation>eliminación - programa no encontrado - no se puede eliminar el programa</translation>
     </message>
     <message>
         <source>delete - storage not writable - cannot delete content</source>
@@ -577,43 +577,43 @@
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>tarea de ingesta - sesión no válida - no se puede ingerir la sesión</translation>
+        <translation>tarea de ingesta - programa no válido - no se puede ingerir el programa</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
-        <translation>programador - formato de programación no válido - actualización de la programación rechazada</translation>
+        <translation>planificador - formato de programación no válido - actualización de la programación rechazada</translation>
     </message>
     <message>
         <source>scheduler - show not found - schedule update rejected</source>
-        <translation>programador - sesión no encontrada - actualización de la programación rechazada</translation>
+        <translation>planificador - programa no encontrado - actualización de la programación rechazada</translation>
     </message>
     <message>
         <source>scheduler - schedule overlap - schedule update rejected</source>
-        <translation>programador - solapamiento en la programación - actualización de la programación rechazada</translation>
+        <translation>planificador - solapamiento en la programación - actualización de la programación rechazada</translation>
     </message>
     <message>
         <source>scheduler - schedule in the past - schedule update rejected</source>
-        <translation>programador - programación en el pasado - actualización de la programación rechazada</translation>
+        <translation>planificador - programación en el pasado - actualización de la programación rechazada</translation>
     </message>
     <message>
         <source>scheduler - schedule not available - cannot read schedule</source>
-        <translation>programador - programación no disponible - no se puede leer la programación</translation>
+        <translation>planificador - programación no disponible - no se puede leer la programación</translation>
     </message>
     <message>
         <source>scheduler - scheduled show failed - show not started</source>
-        <translation>programador - sesión programada fallida - sesión no iniciada</translation>
+        <translation>planificador - programa planificado fallido - programa no iniciado</translation>
     </message>
     <message>
         <source>scheduler - schedule disabled - scheduled shows not started</source>
-        <translation>programador - programación desactivada - sesiones programadas no iniciadas</translation>
+        <translation>planificador - programación desactivada - programas planificados no iniciados</translation>
     </message>
     <message>
         <source>scheduler - no valid KDM for scheduled show - show not started</source>
-        <translation>programador - ninguna KDM válida para la sesión programada - sesión no iniciada</translation>
+        <translation>planificador - ninguna KDM válida para el programa planificado - programa no iniciado</translation>
     </message>
     <message>
         <source>scheduler - schedule modified by another user</source>
-        <translation>programador - programación modificada por otro usuario</translation>
+        <translation>planificador - programación modificada por otro usuario</translation>
     </message>
     <message>
         <source>security - clock adjustment out of allowed range - adjustment rejected</source>
@@ -673,15 +673,15 @@
     </message>
     <message>
         <source>player - show not found - cannot select</source>
-        <translation>reproductor - sesión no encontrada - no se puede seleccionar</translation>
+        <translation>reproductor - programa no encontrado - no se puede seleccionar</translation>
     </message>
     <message>
         <source>player - invalid show format - cannot select</source>
-        <translation>reproductor - formato de sesión no válido - no se puede seleccionar</translation>
+        <translation>reproductor - formato de programa no válido - no se puede seleccionar</translation>
     </message>
     <message>
         <source>player - empty show - cannot select</source>
-        <translation>reproductor - sesión vacía - no se puede seleccionar</translation>
+        <translation>reproductor - programa vacío - no se puede seleccionar</translation>
     </message>
     <message>
         <source>player - content not playable - cannot select</source>
@@ -741,11 +741,11 @@
     </message>
     <message>
         <source>player - recovery not possible - show cleared</source>
-        <translation>reproductor - recuperación imposible - sesión borrada</translation>
+        <translation>reproductor - recuperación imposible - programa borrado</translation>
     </message>
     <message>
         <source>player - recovery failed - show cleared</source>
-        <translation>reproductor - recuperación fallida - sesión borrada</translation>
+        <translation>reproductor - recuperación fallida - programa borrado</translation>
     </message>
     <message>
         <source>player - projector not ready - cannot play</source>
@@ -845,11 +845,11 @@
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>reproductor - cue de automatización fallido - sesión continuada</translation>
+        <translation>reproductor - señal de automatización fallida - programa continuado</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
-        <translation>reproductor - inicio programado perdido - sesión no iniciada</translation>
+        <translation>reproductor - inicio programado perdido - programa no iniciado</translation>
     </message>
     <message>
         <source>player - key store failed - key  rejected</source>
@@ -1044,11 +1044,11 @@
     </message>
     <message>
         <source>Show editor</source>
-        <translation>Editor de sesión</translation>
+        <translation>Editor de programas</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Programador</translation>
+        <translation>Planificador</translation>
     </message>
 </context>
 <context>

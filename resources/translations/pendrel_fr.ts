@@ -341,19 +341,19 @@
     </message>
     <message>
         <source>automation - engine not available - cue handling rejected</source>
-        <translation>automatisation - moteur non disponible - traitement des cues refusé</translation>
+        <translation>automatisation - moteur non disponible - traitement des repères refusé</translation>
     </message>
     <message>
         <source>automation - cue not found - cue handling rejected</source>
-        <translation>automatisation - cue introuvable - traitement des cues refusé</translation>
+        <translation>automatisation - repère introuvable - traitement des repères refusé</translation>
     </message>
     <message>
         <source>automation - invalid cue format - cue rejected</source>
-        <translation>automatisation - format de cue non valide - cue refusé</translation>
+        <translation>automatisation - format de repère non valide - repère refusé</translation>
     </message>
     <message>
         <source>automation - device not connected - cue not executed</source>
-        <translation>automatisation - appareil non connecté - cue non exécuté</translation>
+        <translation>automatisation - appareil non connecté - repère non exécuté</translation>
     </message>
     <message>
         <source>automation - macro not found - macro not executed</source>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>automatisation - échec de l'exécution du cue - cue non exécuté</translation>
+        <translation>automatisation - échec de l'exécution du repère - repère non exécuté</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
-        <translation>automatisation - liste de cues pleine - cue refusé</translation>
+        <translation>automatisation - liste de repères pleine - repère refusé</translation>
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>storage - storage full - cannot ingest content</source>
-        <translation>stockage - stockage plein - impossible d'ingérer le contenu</translation>
+        <translation>stockage - stockage plein - impossible d'importer le contenu</translation>
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>delete - content being ingested - cannot delete content</source>
-        <translation>suppression - contenu en cours d'ingest - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d'importation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content scheduled - cannot delete content</source>
@@ -481,103 +481,103 @@
     </message>
     <message>
         <source>ingest - not available - cannot scan or ingest</source>
-        <translation>ingest - non disponible - analyse et ingest impossibles</translation>
+        <translation>importation - non disponible - analyse et importation impossibles</translation>
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>analyse d'ingest - source introuvable - impossible d'analyser la source</translation>
+        <translation>analyse d'importation - source introuvable - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>analyse d'ingest - source inaccessible - impossible d'analyser la source</translation>
+        <translation>analyse d'importation - source inaccessible - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>analyse d'ingest - analyse déjà en cours - analyse refusée</translation>
+        <translation>analyse d'importation - analyse déjà en cours - analyse refusée</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>analyse d'ingest - analyse de la source non démarrée - rapport d'analyse non disponible</translation>
+        <translation>analyse d'importation - analyse de la source non démarrée - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>analyse d'ingest - échec de l'analyse - rapport d'analyse non disponible</translation>
+        <translation>analyse d'importation - échec de l'analyse - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>analyse d'ingest - analyse interrompue - rapport d'analyse incomplet</translation>
+        <translation>analyse d'importation - analyse interrompue - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>analyse d'ingest - chemin de source non valide - impossible d'analyser la source</translation>
+        <translation>analyse d'importation - chemin de source non valide - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>analyse d'ingest - système de fichiers non pris en charge - impossible d'analyser la source</translation>
+        <translation>analyse d'importation - système de fichiers non pris en charge - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>analyse d'ingest - échec de l'analyse syntaxique - contenu non listé</translation>
+        <translation>analyse d'importation - échec de l'analyse syntaxique - contenu non listé</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>analyse d'ingest - options d'analyse non valides - analyse refusée</translation>
+        <translation>analyse d'importation - options d'analyse non valides - analyse refusée</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>tâche d'ingest - élément demandé introuvable - ingest impossible</translation>
+        <translation>tâche d'importation - élément demandé introuvable - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>tâche d'ingest - contenu déjà ingéré - ingest refusé</translation>
+        <translation>tâche d'importation - contenu déjà importé - importation refusée</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>tâche d'ingest - espace de stockage insuffisant - ingest impossible</translation>
+        <translation>tâche d'importation - espace de stockage insuffisant - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
-        <translation>tâche d'ingest - échec de la copie - ingest interrompu</translation>
+        <translation>tâche d'importation - échec de la copie - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - hash check failed - ingest aborted</source>
-        <translation>tâche d'ingest - échec de la vérification du hachage - ingest interrompu</translation>
+        <translation>tâche d'importation - échec de la vérification du hachage - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - job not found - cannot change job</source>
-        <translation>tâche d'ingest - tâche introuvable - impossible de modifier la tâche</translation>
+        <translation>tâche d'importation - tâche introuvable - impossible de modifier la tâche</translation>
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>tâche d'ingest - tâche déjà en cours - impossible de retirer la tâche</translation>
+        <translation>tâche d'importation - tâche déjà en cours - impossible de retirer la tâche</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
-        <translation>ingest - ingest désactivé - analyse et ingest impossibles</translation>
+        <translation>importation - importation désactivée - analyse et importation impossibles</translation>
     </message>
     <message>
         <source>ingest - storage not mounted - cannot scan or ingest</source>
-        <translation>ingest - stockage non monté - analyse et ingest impossibles</translation>
+        <translation>importation - stockage non monté - analyse et importation impossibles</translation>
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>ingest - trop de tâches d'ingest - ingest impossible</translation>
+        <translation>importation - trop de tâches d'importation - importation impossible</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>analyse d'ingest - source retirée pendant l'analyse - rapport d'analyse incomplet</translation>
+        <translation>analyse d'importation - source retirée pendant l'analyse - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
-        <translation>tâche d'ingest - source déconnectée - ingest interrompu</translation>
+        <translation>tâche d'importation - source déconnectée - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>tâche d'ingest - KDM non valide - impossible d'ingérer la KDM</translation>
+        <translation>tâche d'importation - KDM non valide - impossible d'importer la KDM</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>tâche d'ingest - séance non valide - impossible d'ingérer la séance</translation>
+        <translation>tâche d'importation - séance non valide - impossible d'importer la séance</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>lecteur - échec du cue d'automatisation - séance poursuivie</translation>
+        <translation>lecteur - échec du repère d'automatisation - séance poursuivie</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Ingest</source>
-        <translation>Ingest</translation>
+        <translation>Importation</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>Show editor</source>
-        <translation>Éditeur de séance</translation>
+        <translation>Éditeur de séances</translation>
     </message>
     <message>
         <source>Scheduler</source>

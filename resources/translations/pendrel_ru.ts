@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>Logout</source>
-        <translation>Выход</translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Close</source>
