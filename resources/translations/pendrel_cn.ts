@@ -215,6 +215,848 @@
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>no error</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>zolt - unexpected error</source>
+        <translation>zolt - 意外错误</translation>
+    </message>
+    <message>
+        <source>zolt - invalid command arguments - command rejected</source>
+        <translation>zolt - 命令参数无效 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>zolt - internal communication error</source>
+        <translation>zolt - 内部通信错误</translation>
+    </message>
+    <message>
+        <source>zolt - command not supported - command rejected</source>
+        <translation>zolt - 不支持该命令 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>zolt - system busy - command rejected</source>
+        <translation>zolt - 系统繁忙 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>zolt - operation timeout - command aborted</source>
+        <translation>zolt - 操作超时 - 命令已中止</translation>
+    </message>
+    <message>
+        <source>zolt - invalid user login - login denied</source>
+        <translation>zolt - 用户登录无效 - 登录被拒绝</translation>
+    </message>
+    <message>
+        <source>zolt - insufficient user rights - command rejected</source>
+        <translation>zolt - 用户权限不足 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>zolt - no user logged in - command rejected</source>
+        <translation>zolt - 没有用户登录 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>zolt - user already logged in</source>
+        <translation>zolt - 用户已登录</translation>
+    </message>
+    <message>
+        <source>zolt - session expired - login required</source>
+        <translation>zolt - 会话已过期 - 需要登录</translation>
+    </message>
+    <message>
+        <source>zolt - service not started</source>
+        <translation>zolt - 服务未启动</translation>
+    </message>
+    <message>
+        <source>zolt - license expired</source>
+        <translation>zolt - 许可证已过期</translation>
+    </message>
+    <message>
+        <source>zolt - system restart required</source>
+        <translation>zolt - 需要重启系统</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings format - settings rejected</source>
+        <translation>设置 - 设置格式无效 - 设置被拒绝</translation>
+    </message>
+    <message>
+        <source>settings - unknown settings section - settings rejected</source>
+        <translation>设置 - 未知的设置部分 - 设置被拒绝</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings value - settings rejected</source>
+        <translation>设置 - 设置值无效 - 设置被拒绝</translation>
+    </message>
+    <message>
+        <source>settings - settings read only - settings rejected</source>
+        <translation>设置 - 设置为只读 - 设置被拒绝</translation>
+    </message>
+    <message>
+        <source>settings - settings write failed - settings not saved</source>
+        <translation>设置 - 设置写入失败 - 设置未保存</translation>
+    </message>
+    <message>
+        <source>settings - settings test failed - settings not applied</source>
+        <translation>设置 - 设置测试失败 - 设置未应用</translation>
+    </message>
+    <message>
+        <source>settings - settings test already running - test rejected</source>
+        <translation>设置 - 设置测试已在运行 - 测试被拒绝</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings definition - definition rejected</source>
+        <translation>设置 - 设置定义无效 - 定义被拒绝</translation>
+    </message>
+    <message>
+        <source>settings - factory settings restore failed - settings unchanged</source>
+        <translation>设置 - 恢复出厂设置失败 - 设置未更改</translation>
+    </message>
+    <message>
+        <source>settings - network configuration failed - settings not applied</source>
+        <translation>设置 - 网络配置失败 - 设置未应用</translation>
+    </message>
+    <message>
+        <source>settings - time zone configuration failed - settings not applied</source>
+        <translation>设置 - 时区配置失败 - 设置未应用</translation>
+    </message>
+    <message>
+        <source>settings - certificate not found - cannot export certificate</source>
+        <translation>设置 - 未找到证书 - 无法导出证书</translation>
+    </message>
+    <message>
+        <source>settings - log export failed - log not available</source>
+        <translation>设置 - 日志导出失败 - 日志不可用</translation>
+    </message>
+    <message>
+        <source>settings - settings file not found - unable to load</source>
+        <translation>设置 - 未找到设置文件 - 无法加载</translation>
+    </message>
+    <message>
+        <source>projector - communication not initialized - projector control disabled</source>
+        <translation>放映机 - 通信未初始化 - 放映机控制已禁用</translation>
+    </message>
+    <message>
+        <source>projector - command failed</source>
+        <translation>放映机 - 命令失败</translation>
+    </message>
+    <message>
+        <source>automation - engine not available - cue handling rejected</source>
+        <translation>自动化 - 引擎不可用 - 提示点处理被拒绝</translation>
+    </message>
+    <message>
+        <source>automation - cue not found - cue handling rejected</source>
+        <translation>自动化 - 未找到提示点 - 提示点处理被拒绝</translation>
+    </message>
+    <message>
+        <source>automation - invalid cue format - cue rejected</source>
+        <translation>自动化 - 提示点格式无效 - 提示点被拒绝</translation>
+    </message>
+    <message>
+        <source>automation - device not connected - cue not executed</source>
+        <translation>自动化 - 设备未连接 - 提示点未执行</translation>
+    </message>
+    <message>
+        <source>automation - macro not found - macro not executed</source>
+        <translation>自动化 - 未找到宏 - 宏未执行</translation>
+    </message>
+    <message>
+        <source>automation - cue execution failed - cue not executed</source>
+        <translation>自动化 - 提示点执行失败 - 提示点未执行</translation>
+    </message>
+    <message>
+        <source>automation - cue list full - cue rejected</source>
+        <translation>自动化 - 提示点列表已满 - 提示点被拒绝</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is broken - storage is not available</source>
+        <translation>存储 - RAID 已损坏 - 存储不可用</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch - HDD full capacity not used</source>
+        <translation>存储 - HDD 容量不匹配 - 未使用 HDD 全部容量</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch</source>
+        <translation>存储 - HDD 容量不匹配</translation>
+    </message>
+    <message>
+        <source>storage - HDD missing</source>
+        <translation>存储 - 缺少 HDD</translation>
+    </message>
+    <message>
+        <source>storage - HDD failure</source>
+        <translation>存储 - HDD 故障</translation>
+    </message>
+    <message>
+        <source>storage - RAID rebuild in progress</source>
+        <translation>存储 - RAID 正在重建</translation>
+    </message>
+    <message>
+        <source>storage - RAID not configured</source>
+        <translation>存储 - RAID 未配置</translation>
+    </message>
+    <message>
+        <source>storage - storage almost full</source>
+        <translation>存储 - 存储空间即将用完</translation>
+    </message>
+    <message>
+        <source>storage - storage full - cannot ingest content</source>
+        <translation>存储 - 存储空间已满 - 无法导入内容</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is degraded</source>
+        <translation>存储 - RAID 已降级</translation>
+    </message>
+    <message>
+        <source>storage - file system check required</source>
+        <translation>存储 - 需要检查文件系统</translation>
+    </message>
+    <message>
+        <source>check - requested content not found</source>
+        <translation>检查 - 未找到请求的内容</translation>
+    </message>
+    <message>
+        <source>check - content check already running - check rejected</source>
+        <translation>检查 - 内容检查已在运行 - 检查被拒绝</translation>
+    </message>
+    <message>
+        <source>check - content corrupted - cannot play content</source>
+        <translation>检查 - 内容已损坏 - 无法播放内容</translation>
+    </message>
+    <message>
+        <source>check - hash mismatch - content check failed</source>
+        <translation>检查 - 哈希值不匹配 - 内容检查失败</translation>
+    </message>
+    <message>
+        <source>check - asset missing - content check failed</source>
+        <translation>检查 - 缺少资源 - 内容检查失败</translation>
+    </message>
+    <message>
+        <source>save show - invalid format - save show rejected</source>
+        <translation>保存节目 - 格式无效 - 保存节目被拒绝</translation>
+    </message>
+    <message>
+        <source>save show - content not found - save show rejected</source>
+        <translation>保存节目 - 未找到内容 - 保存节目被拒绝</translation>
+    </message>
+    <message>
+        <source>save show - show already exists - save show rejected</source>
+        <translation>保存节目 - 节目已存在 - 保存节目被拒绝</translation>
+    </message>
+    <message>
+        <source>delete - content not found - cannot delete content</source>
+        <translation>删除 - 未找到内容 - 无法删除内容</translation>
+    </message>
+    <message>
+        <source>delete - content in use - cannot delete content</source>
+        <translation>删除 - 内容正在使用 - 无法删除内容</translation>
+    </message>
+    <message>
+        <source>delete - content used by a show - cannot delete content</source>
+        <translation>删除 - 内容被节目使用 - 无法删除内容</translation>
+    </message>
+    <message>
+        <source>delete - content selected in player - cannot delete content</source>
+        <translation>删除 - 内容已在播放器中选中 - 无法删除内容</translation>
+    </message>
+    <message>
+        <source>delete - content being ingested - cannot delete content</source>
+        <translation>删除 - 内容正在导入 - 无法删除内容</translation>
+    </message>
+    <message>
+        <source>delete - content scheduled - cannot delete content</source>
+        <translation>删除 - 内容已排入排期 - 无法删除内容</translation>
+    </message>
+    <message>
+        <source>delete - KDM not found - cannot delete KDM</source>
+        <translation>删除 - 未找到 KDM - 无法删除 KDM</translation>
+    </message>
+    <message>
+        <source>delete - show not found - cannot delete show</source>
+        <translation>删除 - 未找到节目 - 无法删除节目</translation>
+    </message>
+    <message>
+        <source>delete - storage not writable - cannot delete content</source>
+        <translation>删除 - 存储不可写 - 无法删除内容</translation>
+    </message>
+    <message>
+        <source>ingest - not available - cannot scan or ingest</source>
+        <translation>导入 - 不可用 - 无法扫描或导入</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not found - cannot scan source</source>
+        <translation>导入扫描 - 未找到来源 - 无法扫描来源</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not accessible - cannot scan source</source>
+        <translation>导入扫描 - 来源无法访问 - 无法扫描来源</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan already running - scan rejected</source>
+        <translation>导入扫描 - 扫描已在运行 - 扫描被拒绝</translation>
+    </message>
+    <message>
+        <source>ingest scan - source scan not started - scan report not available</source>
+        <translation>导入扫描 - 来源扫描未启动 - 扫描报告不可用</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan failed - scan report not available</source>
+        <translation>导入扫描 - 扫描失败 - 扫描报告不可用</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan aborted - scan report incomplete</source>
+        <translation>导入扫描 - 扫描已中止 - 扫描报告不完整</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid source path - cannot scan source</source>
+        <translation>导入扫描 - 来源路径无效 - 无法扫描来源</translation>
+    </message>
+    <message>
+        <source>ingest scan - unsupported file system - cannot scan source</source>
+        <translation>导入扫描 - 不支持的文件系统 - 无法扫描来源</translation>
+    </message>
+    <message>
+        <source>ingest scan - parsing failed - content not listed</source>
+        <translation>导入扫描 - 解析失败 - 内容未列出</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid parsing options - scan rejected</source>
+        <translation>导入扫描 - 解析选项无效 - 扫描被拒绝</translation>
+    </message>
+    <message>
+        <source>ingest job - requested item not found - cannot ingest</source>
+        <translation>导入任务 - 未找到请求的项目 - 无法导入</translation>
+    </message>
+    <message>
+        <source>ingest job - content already ingested - ingest rejected</source>
+        <translation>导入任务 - 内容已导入 - 导入被拒绝</translation>
+    </message>
+    <message>
+        <source>ingest job - not enough storage space - cannot ingest</source>
+        <translation>导入任务 - 存储空间不足 - 无法导入</translation>
+    </message>
+    <message>
+        <source>ingest job - copy failed - ingest aborted</source>
+        <translation>导入任务 - 复制失败 - 导入已中止</translation>
+    </message>
+    <message>
+        <source>ingest job - hash check failed - ingest aborted</source>
+        <translation>导入任务 - 哈希检查失败 - 导入已中止</translation>
+    </message>
+    <message>
+        <source>ingest job - job not found - cannot change job</source>
+        <translation>导入任务 - 未找到任务 - 无法更改任务</translation>
+    </message>
+    <message>
+        <source>ingest job - job already running - cannot remove job</source>
+        <translation>导入任务 - 任务已在运行 - 无法移除任务</translation>
+    </message>
+    <message>
+        <source>ingest - ingest disabled - cannot scan or ingest</source>
+        <translation>导入 - 导入已禁用 - 无法扫描或导入</translation>
+    </message>
+    <message>
+        <source>ingest - storage not mounted - cannot scan or ingest</source>
+        <translation>导入 - 存储未挂载 - 无法扫描或导入</translation>
+    </message>
+    <message>
+        <source>ingest - too many ingest jobs - cannot ingest</source>
+        <translation>导入 - 导入任务过多 - 无法导入</translation>
+    </message>
+    <message>
+        <source>ingest scan - source removed during scan - scan report incomplete</source>
+        <translation>导入扫描 - 扫描期间来源被移除 - 扫描报告不完整</translation>
+    </message>
+    <message>
+        <source>ingest job - source disconnected - ingest aborted</source>
+        <translation>导入任务 - 来源已断开 - 导入已中止</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid KDM - cannot ingest KDM</source>
+        <translation>导入任务 - KDM 无效 - 无法导入 KDM</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid show - cannot ingest show</source>
+        <translation>导入任务 - 节目无效 - 无法导入节目</translation>
+    </message>
+    <message>
+        <source>scheduler - invalid schedule format - schedule update rejected</source>
+        <translation>排期 - 排期格式无效 - 排期更新被拒绝</translation>
+    </message>
+    <message>
+        <source>scheduler - show not found - schedule update rejected</source>
+        <translation>排期 - 未找到节目 - 排期更新被拒绝</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule overlap - schedule update rejected</source>
+        <translation>排期 - 排期时间重叠 - 排期更新被拒绝</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule in the past - schedule update rejected</source>
+        <translation>排期 - 排期时间已过 - 排期更新被拒绝</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule not available - cannot read schedule</source>
+        <translation>排期 - 排期不可用 - 无法读取排期</translation>
+    </message>
+    <message>
+        <source>scheduler - scheduled show failed - show not started</source>
+        <translation>排期 - 排期节目失败 - 节目未启动</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule disabled - scheduled shows not started</source>
+        <translation>排期 - 排期已禁用 - 排期节目未启动</translation>
+    </message>
+    <message>
+        <source>scheduler - no valid KDM for scheduled show - show not started</source>
+        <translation>排期 - 排期节目没有有效的 KDM - 节目未启动</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule modified by another user</source>
+        <translation>排期 - 排期已被其他用户修改</translation>
+    </message>
+    <message>
+        <source>security - clock adjustment out of allowed range - adjustment rejected</source>
+        <translation>安全 - 时钟调整超出允许范围 - 调整被拒绝</translation>
+    </message>
+    <message>
+        <source>security - secure clock not available - adjustment rejected</source>
+        <translation>安全 - 安全时钟不可用 - 调整被拒绝</translation>
+    </message>
+    <message>
+        <source>security - security manager not available - cannot play</source>
+        <translation>安全 - 安全管理器不可用 - 无法播放</translation>
+    </message>
+    <message>
+        <source>security - tamper detected - playback disabled</source>
+        <translation>安全 - 检测到篡改 - 播放已禁用</translation>
+    </message>
+    <message>
+        <source>Mezzanine not found or version too low</source>
+        <translation>未找到 Mezzanine 或版本过低</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip title - cannot save clip</source>
+        <translation>设置 - 片段标题无效 - 无法保存片段</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip properties - cannot save clip</source>
+        <translation>设置 - 片段属性无效 - 无法保存片段</translation>
+    </message>
+    <message>
+        <source>settings - clip not found - cannot delete clip</source>
+        <translation>设置 - 未找到片段 - 无法删除片段</translation>
+    </message>
+    <message>
+        <source>player - source read error - play might fail</source>
+        <translation>播放器 - 来源读取错误 - 播放可能失败</translation>
+    </message>
+    <message>
+        <source>player - playback interrupted</source>
+        <translation>播放器 - 播放中断</translation>
+    </message>
+    <message>
+        <source>player - invalid player state - command rejected</source>
+        <translation>播放器 - 播放器状态无效 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>player - command rejected</source>
+        <translation>播放器 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>player - selection failed - cannot play</source>
+        <translation>播放器 - 选择失败 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - content not found - cannot select</source>
+        <translation>播放器 - 未找到内容 - 无法选择</translation>
+    </message>
+    <message>
+        <source>player - show not found - cannot select</source>
+        <translation>播放器 - 未找到节目 - 无法选择</translation>
+    </message>
+    <message>
+        <source>player - invalid show format - cannot select</source>
+        <translation>播放器 - 节目格式无效 - 无法选择</translation>
+    </message>
+    <message>
+        <source>player - empty show - cannot select</source>
+        <translation>播放器 - 节目为空 - 无法选择</translation>
+    </message>
+    <message>
+        <source>player - content not playable - cannot select</source>
+        <translation>播放器 - 内容不可播放 - 无法选择</translation>
+    </message>
+    <message>
+        <source>player - content incomplete - cannot play</source>
+        <translation>播放器 - 内容不完整 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - content corrupted - cannot play</source>
+        <translation>播放器 - 内容已损坏 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - unsupported content format - cannot play</source>
+        <translation>播放器 - 不支持的内容格式 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - unsupported frame rate - cannot play</source>
+        <translation>播放器 - 不支持的帧率 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - unsupported resolution - cannot play</source>
+        <translation>播放器 - 不支持的分辨率 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - unsupported audio format - cannot play</source>
+        <translation>播放器 - 不支持的音频格式 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - subtitle error - subtitles not shown</source>
+        <translation>播放器 - 字幕错误 - 字幕未显示</translation>
+    </message>
+    <message>
+        <source>player - invalid position - position rejected</source>
+        <translation>播放器 - 位置无效 - 位置被拒绝</translation>
+    </message>
+    <message>
+        <source>player - positioning failed - position unchanged</source>
+        <translation>播放器 - 定位失败 - 位置未更改</translation>
+    </message>
+    <message>
+        <source>player - no next clip - command rejected</source>
+        <translation>播放器 - 没有下一个片段 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>player - no previous clip - command rejected</source>
+        <translation>播放器 - 没有上一个片段 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>player - invalid player mode - mode not changed</source>
+        <translation>播放器 - 播放器模式无效 - 模式未更改</translation>
+    </message>
+    <message>
+        <source>player - player busy - command rejected</source>
+        <translation>播放器 - 播放器繁忙 - 命令被拒绝</translation>
+    </message>
+    <message>
+        <source>player - recovery not possible - show cleared</source>
+        <translation>播放器 - 无法恢复 - 节目已清除</translation>
+    </message>
+    <message>
+        <source>player - recovery failed - show cleared</source>
+        <translation>播放器 - 恢复失败 - 节目已清除</translation>
+    </message>
+    <message>
+        <source>player - projector not ready - cannot play</source>
+        <translation>播放器 - 放映机未就绪 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - projector communication error - cannot play</source>
+        <translation>播放器 - 放映机通信错误 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - media block not ready - cannot play</source>
+        <translation>播放器 - 媒体块未就绪 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - media block communication error - cannot play</source>
+        <translation>播放器 - 媒体块通信错误 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - audio device not ready - cannot play</source>
+        <translation>播放器 - 音频设备未就绪 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - 3D system not ready - cannot play</source>
+        <translation>播放器 - 3D 系统未就绪 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - KDM not found - cannot play</source>
+        <translation>播放器 - 未找到 KDM - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - no valid KDM found - cannot play</source>
+        <translation>播放器 - 未找到有效的 KDM - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - KDM expired - cannot play</source>
+        <translation>播放器 - KDM 已过期 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - KDM not yet valid - cannot play</source>
+        <translation>播放器 - KDM 尚未生效 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - KDM not for this device - cannot play</source>
+        <translation>播放器 - KDM 不适用于此设备 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - KDM signature invalid - cannot play</source>
+        <translation>播放器 - KDM 签名无效 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - KDM decryption failed - cannot play</source>
+        <translation>播放器 - KDM 解密失败 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - content key missing - cannot play</source>
+        <translation>播放器 - 缺少内容密钥 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - certificate chain invalid - cannot play</source>
+        <translation>播放器 - 证书链无效 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - device certificate expired - cannot play</source>
+        <translation>播放器 - 设备证书已过期 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - trusted device list mismatch - cannot play</source>
+        <translation>播放器 - 可信设备列表不匹配 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - forensic marking error - cannot play</source>
+        <translation>播放器 - 取证水印错误 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - secure clock error - cannot play</source>
+        <translation>播放器 - 安全时钟错误 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - decryption error - playback stopped</source>
+        <translation>播放器 - 解密错误 - 播放已停止</translation>
+    </message>
+    <message>
+        <source>player - decoder error - playback stopped</source>
+        <translation>播放器 - 解码器错误 - 播放已停止</translation>
+    </message>
+    <message>
+        <source>player - frame drop detected - playback degraded</source>
+        <translation>播放器 - 检测到丢帧 - 播放质量下降</translation>
+    </message>
+    <message>
+        <source>player - audio sync lost - playback degraded</source>
+        <translation>播放器 - 音频同步丢失 - 播放质量下降</translation>
+    </message>
+    <message>
+        <source>player - playback stopped by operator</source>
+        <translation>播放器 - 播放被操作员停止</translation>
+    </message>
+    <message>
+        <source>player - automation cue failed - show continued</source>
+        <translation>播放器 - 自动化提示点失败 - 节目继续</translation>
+    </message>
+    <message>
+        <source>player - scheduled start missed - show not started</source>
+        <translation>播放器 - 错过排期启动时间 - 节目未启动</translation>
+    </message>
+    <message>
+        <source>player - key store failed - key  rejected</source>
+        <translation>播放器 - 密钥存储失败 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key store full - cannot load key</source>
+        <translation>播放器 - 密钥存储已满 - 无法加载密钥</translation>
+    </message>
+    <message>
+        <source>player - key format invalid - key  rejected</source>
+        <translation>播放器 - 密钥格式无效 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key already loaded - key  rejected</source>
+        <translation>播放器 - 密钥已加载 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key expired - key  rejected</source>
+        <translation>播放器 - 密钥已过期 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key not for this device - key  rejected</source>
+        <translation>播放器 - 密钥不适用于此设备 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key load failed - cannot play</source>
+        <translation>播放器 - 密钥加载失败 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - key not valid for content - cannot play</source>
+        <translation>播放器 - 密钥对内容无效 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - key window too short - cannot play</source>
+        <translation>播放器 - 密钥有效期过短 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - key revoked - cannot play</source>
+        <translation>播放器 - 密钥已吊销 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - key verification failed - cannot play</source>
+        <translation>播放器 - 密钥验证失败 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - key not compliant with standard (SMPTE 430-1) - cannot play</source>
+        <translation>播放器 - 密钥不符合标准 (SMPTE 430-1) - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - key signature invalid - key  rejected</source>
+        <translation>播放器 - 密钥签名无效 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key certificate invalid - key  rejected</source>
+        <translation>播放器 - 密钥证书无效 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key decryption failed - key  rejected</source>
+        <translation>播放器 - 密钥解密失败 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key content mismatch - key  rejected</source>
+        <translation>播放器 - 密钥与内容不匹配 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key recipient mismatch - key  rejected</source>
+        <translation>播放器 - 密钥接收方不匹配 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key time window invalid - key  rejected</source>
+        <translation>播放器 - 密钥有效期无效 - 密钥被拒绝</translation>
+    </message>
+    <message>
+        <source>player - key removal failed - key not removed</source>
+        <translation>播放器 - 密钥移除失败 - 密钥未移除</translation>
+    </message>
+    <message>
+        <source>player - live input not detected - live IP not available</source>
+        <translation>播放器 - 未检测到直播输入 - 直播 IP 不可用</translation>
+    </message>
+    <message>
+        <source>player - mezzanine communication error - live IP not available</source>
+        <translation>播放器 - Mezzanine 通信错误 - 直播 IP 不可用</translation>
+    </message>
+    <message>
+        <source>player - live stream format unsupported - live IP not available</source>
+        <translation>播放器 - 不支持的直播流格式 - 直播 IP 不可用</translation>
+    </message>
+    <message>
+        <source>player - live stream interrupted - live IP not available</source>
+        <translation>播放器 - 直播流中断 - 直播 IP 不可用</translation>
+    </message>
+    <message>
+        <source>player - IMB not ready - cannot play</source>
+        <translation>播放器 - IMB 未就绪 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - IMB communication error - cannot play</source>
+        <translation>播放器 - IMB 通信错误 - 无法播放</translation>
+    </message>
+    <message>
+        <source>player - IMB error - format configuration failed</source>
+        <translation>播放器 - IMB 错误 - 格式配置失败</translation>
+    </message>
+    <message>
+        <source>settings - clip title already exist - cannot save clip</source>
+        <translation>设置 - 片段标题已存在 - 无法保存片段</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>连接失败</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>正在更新内容数据库... &lt;br&gt;此操作可能需要几分钟。请稍候。</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>正在检查文件系统</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>中止文件系统检查</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>请稍候，正在注销</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>重新连接</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>重新登录</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>节目编辑器</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>排期</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>正在更新... 请勿关闭系统</translation>
+    </message>
 </context>
 <context>
     <name>CCustomView</name>

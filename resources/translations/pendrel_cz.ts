@@ -215,6 +215,848 @@
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
+    <message>
+        <source>no error</source>
+        <translation>žádná chyba</translation>
+    </message>
+    <message>
+        <source>zolt - unexpected error</source>
+        <translation>zolt - neočekávaná chyba</translation>
+    </message>
+    <message>
+        <source>zolt - invalid command arguments - command rejected</source>
+        <translation>zolt - neplatné argumenty příkazu - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>zolt - internal communication error</source>
+        <translation>zolt - chyba interní komunikace</translation>
+    </message>
+    <message>
+        <source>zolt - command not supported - command rejected</source>
+        <translation>zolt - příkaz není podporován - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>zolt - system busy - command rejected</source>
+        <translation>zolt - systém je zaneprázdněn - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>zolt - operation timeout - command aborted</source>
+        <translation>zolt - časový limit operace vypršel - příkaz přerušen</translation>
+    </message>
+    <message>
+        <source>zolt - invalid user login - login denied</source>
+        <translation>zolt - neplatné přihlášení uživatele - přihlášení odepřeno</translation>
+    </message>
+    <message>
+        <source>zolt - insufficient user rights - command rejected</source>
+        <translation>zolt - nedostatečná práva uživatele - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>zolt - no user logged in - command rejected</source>
+        <translation>zolt - není přihlášen žádný uživatel - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>zolt - user already logged in</source>
+        <translation>zolt - uživatel je již přihlášen</translation>
+    </message>
+    <message>
+        <source>zolt - session expired - login required</source>
+        <translation>zolt - relace vypršela - vyžadováno přihlášení</translation>
+    </message>
+    <message>
+        <source>zolt - service not started</source>
+        <translation>zolt - služba není spuštěna</translation>
+    </message>
+    <message>
+        <source>zolt - license expired</source>
+        <translation>zolt - licence vypršela</translation>
+    </message>
+    <message>
+        <source>zolt - system restart required</source>
+        <translation>zolt - vyžadován restart systému</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings format - settings rejected</source>
+        <translation>nastavení - neplatný formát nastavení - nastavení odmítnuto</translation>
+    </message>
+    <message>
+        <source>settings - unknown settings section - settings rejected</source>
+        <translation>nastavení - neznámá sekce nastavení - nastavení odmítnuto</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings value - settings rejected</source>
+        <translation>nastavení - neplatná hodnota nastavení - nastavení odmítnuto</translation>
+    </message>
+    <message>
+        <source>settings - settings read only - settings rejected</source>
+        <translation>nastavení - nastavení jen pro čtení - nastavení odmítnuto</translation>
+    </message>
+    <message>
+        <source>settings - settings write failed - settings not saved</source>
+        <translation>nastavení - zápis nastavení selhal - nastavení neuloženo</translation>
+    </message>
+    <message>
+        <source>settings - settings test failed - settings not applied</source>
+        <translation>nastavení - test nastavení selhal - nastavení nepoužito</translation>
+    </message>
+    <message>
+        <source>settings - settings test already running - test rejected</source>
+        <translation>nastavení - test nastavení již probíhá - test odmítnut</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings definition - definition rejected</source>
+        <translation>nastavení - neplatná definice nastavení - definice odmítnuta</translation>
+    </message>
+    <message>
+        <source>settings - factory settings restore failed - settings unchanged</source>
+        <translation>nastavení - obnovení továrního nastavení selhalo - nastavení nezměněno</translation>
+    </message>
+    <message>
+        <source>settings - network configuration failed - settings not applied</source>
+        <translation>nastavení - konfigurace sítě selhala - nastavení nepoužito</translation>
+    </message>
+    <message>
+        <source>settings - time zone configuration failed - settings not applied</source>
+        <translation>nastavení - konfigurace časového pásma selhala - nastavení nepoužito</translation>
+    </message>
+    <message>
+        <source>settings - certificate not found - cannot export certificate</source>
+        <translation>nastavení - certifikát nenalezen - certifikát nelze exportovat</translation>
+    </message>
+    <message>
+        <source>settings - log export failed - log not available</source>
+        <translation>nastavení - export protokolu selhal - protokol není k dispozici</translation>
+    </message>
+    <message>
+        <source>settings - settings file not found - unable to load</source>
+        <translation>nastavení - soubor nastavení nenalezen - nelze načíst</translation>
+    </message>
+    <message>
+        <source>projector - communication not initialized - projector control disabled</source>
+        <translation>projektor - komunikace není inicializována - ovládání projektoru vypnuto</translation>
+    </message>
+    <message>
+        <source>projector - command failed</source>
+        <translation>projektor - příkaz selhal</translation>
+    </message>
+    <message>
+        <source>automation - engine not available - cue handling rejected</source>
+        <translation>automatizace - modul není k dispozici - zpracování značek odmítnuto</translation>
+    </message>
+    <message>
+        <source>automation - cue not found - cue handling rejected</source>
+        <translation>automatizace - značka nenalezena - zpracování značek odmítnuto</translation>
+    </message>
+    <message>
+        <source>automation - invalid cue format - cue rejected</source>
+        <translation>automatizace - neplatný formát značky - značka odmítnuta</translation>
+    </message>
+    <message>
+        <source>automation - device not connected - cue not executed</source>
+        <translation>automatizace - zařízení není připojeno - značka neprovedena</translation>
+    </message>
+    <message>
+        <source>automation - macro not found - macro not executed</source>
+        <translation>automatizace - makro nenalezeno - makro neprovedeno</translation>
+    </message>
+    <message>
+        <source>automation - cue execution failed - cue not executed</source>
+        <translation>automatizace - provedení značky selhalo - značka neprovedena</translation>
+    </message>
+    <message>
+        <source>automation - cue list full - cue rejected</source>
+        <translation>automatizace - seznam značek je plný - značka odmítnuta</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is broken - storage is not available</source>
+        <translation>úložiště - RAID je poškozen - úložiště není k dispozici</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch - HDD full capacity not used</source>
+        <translation>úložiště - neshoda velikosti HDD - plná kapacita HDD nevyužita</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch</source>
+        <translation>úložiště - neshoda velikosti HDD</translation>
+    </message>
+    <message>
+        <source>storage - HDD missing</source>
+        <translation>úložiště - chybí HDD</translation>
+    </message>
+    <message>
+        <source>storage - HDD failure</source>
+        <translation>úložiště - porucha HDD</translation>
+    </message>
+    <message>
+        <source>storage - RAID rebuild in progress</source>
+        <translation>úložiště - probíhá obnova RAID</translation>
+    </message>
+    <message>
+        <source>storage - RAID not configured</source>
+        <translation>úložiště - RAID není nakonfigurován</translation>
+    </message>
+    <message>
+        <source>storage - storage almost full</source>
+        <translation>úložiště - úložiště je téměř plné</translation>
+    </message>
+    <message>
+        <source>storage - storage full - cannot ingest content</source>
+        <translation>úložiště - úložiště je plné - obsah nelze importovat</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is degraded</source>
+        <translation>úložiště - RAID je degradován</translation>
+    </message>
+    <message>
+        <source>storage - file system check required</source>
+        <translation>úložiště - vyžadována kontrola souborového systému</translation>
+    </message>
+    <message>
+        <source>check - requested content not found</source>
+        <translation>kontrola - požadovaný obsah nenalezen</translation>
+    </message>
+    <message>
+        <source>check - content check already running - check rejected</source>
+        <translation>kontrola - kontrola obsahu již probíhá - kontrola odmítnuta</translation>
+    </message>
+    <message>
+        <source>check - content corrupted - cannot play content</source>
+        <translation>kontrola - obsah je poškozen - obsah nelze přehrát</translation>
+    </message>
+    <message>
+        <source>check - hash mismatch - content check failed</source>
+        <translation>kontrola - neshoda hashe - kontrola obsahu selhala</translation>
+    </message>
+    <message>
+        <source>check - asset missing - content check failed</source>
+        <translation>kontrola - chybí asset - kontrola obsahu selhala</translation>
+    </message>
+    <message>
+        <source>save show - invalid format - save show rejected</source>
+        <translation>uložení představení - neplatný formát - uložení představení odmítnuto</translation>
+    </message>
+    <message>
+        <source>save show - content not found - save show rejected</source>
+        <translation>uložení představení - obsah nenalezen - uložení představení odmítnuto</translation>
+    </message>
+    <message>
+        <source>save show - show already exists - save show rejected</source>
+        <translation>uložení představení - představení již existuje - uložení představení odmítnuto</translation>
+    </message>
+    <message>
+        <source>delete - content not found - cannot delete content</source>
+        <translation>mazání - obsah nenalezen - obsah nelze smazat</translation>
+    </message>
+    <message>
+        <source>delete - content in use - cannot delete content</source>
+        <translation>mazání - obsah se používá - obsah nelze smazat</translation>
+    </message>
+    <message>
+        <source>delete - content used by a show - cannot delete content</source>
+        <translation>mazání - obsah používá představení - obsah nelze smazat</translation>
+    </message>
+    <message>
+        <source>delete - content selected in player - cannot delete content</source>
+        <translation>mazání - obsah je vybrán v přehrávači - obsah nelze smazat</translation>
+    </message>
+    <message>
+        <source>delete - content being ingested - cannot delete content</source>
+        <translation>mazání - obsah se právě importuje - obsah nelze smazat</translation>
+    </message>
+    <message>
+        <source>delete - content scheduled - cannot delete content</source>
+        <translation>mazání - obsah je naplánován - obsah nelze smazat</translation>
+    </message>
+    <message>
+        <source>delete - KDM not found - cannot delete KDM</source>
+        <translation>mazání - KDM nenalezen - KDM nelze smazat</translation>
+    </message>
+    <message>
+        <source>delete - show not found - cannot delete show</source>
+        <translation>mazání - představení nenalezeno - představení nelze smazat</translation>
+    </message>
+    <message>
+        <source>delete - storage not writable - cannot delete content</source>
+        <translation>mazání - do úložiště nelze zapisovat - obsah nelze smazat</translation>
+    </message>
+    <message>
+        <source>ingest - not available - cannot scan or ingest</source>
+        <translation>import - není k dispozici - nelze prohledávat ani importovat</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not found - cannot scan source</source>
+        <translation>prohledání importu - zdroj nenalezen - zdroj nelze prohledat</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not accessible - cannot scan source</source>
+        <translation>prohledání importu - zdroj není přístupný - zdroj nelze prohledat</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan already running - scan rejected</source>
+        <translation>prohledání importu - prohledání již probíhá - prohledání odmítnuto</translation>
+    </message>
+    <message>
+        <source>ingest scan - source scan not started - scan report not available</source>
+        <translation>prohledání importu - prohledání zdroje nezahájeno - zpráva o prohledání není k dispozici</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan failed - scan report not available</source>
+        <translation>prohledání importu - prohledání selhalo - zpráva o prohledání není k dispozici</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan aborted - scan report incomplete</source>
+        <translation>prohledání importu - prohledání přerušeno - zpráva o prohledání neúplná</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid source path - cannot scan source</source>
+        <translation>prohledání importu - neplatná cesta ke zdroji - zdroj nelze prohledat</translation>
+    </message>
+    <message>
+        <source>ingest scan - unsupported file system - cannot scan source</source>
+        <translation>prohledání importu - nepodporovaný souborový systém - zdroj nelze prohledat</translation>
+    </message>
+    <message>
+        <source>ingest scan - parsing failed - content not listed</source>
+        <translation>prohledání importu - zpracování selhalo - obsah není uveden</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid parsing options - scan rejected</source>
+        <translation>prohledání importu - neplatné možnosti zpracování - prohledání odmítnuto</translation>
+    </message>
+    <message>
+        <source>ingest job - requested item not found - cannot ingest</source>
+        <translation>úloha importu - požadovaná položka nenalezena - nelze importovat</translation>
+    </message>
+    <message>
+        <source>ingest job - content already ingested - ingest rejected</source>
+        <translation>úloha importu - obsah již byl importován - import odmítnut</translation>
+    </message>
+    <message>
+        <source>ingest job - not enough storage space - cannot ingest</source>
+        <translation>úloha importu - nedostatek místa v úložišti - nelze importovat</translation>
+    </message>
+    <message>
+        <source>ingest job - copy failed - ingest aborted</source>
+        <translation>úloha importu - kopírování selhalo - import přerušen</translation>
+    </message>
+    <message>
+        <source>ingest job - hash check failed - ingest aborted</source>
+        <translation>úloha importu - kontrola hashe selhala - import přerušen</translation>
+    </message>
+    <message>
+        <source>ingest job - job not found - cannot change job</source>
+        <translation>úloha importu - úloha nenalezena - úlohu nelze změnit</translation>
+    </message>
+    <message>
+        <source>ingest job - job already running - cannot remove job</source>
+        <translation>úloha importu - úloha již běží - úlohu nelze odebrat</translation>
+    </message>
+    <message>
+        <source>ingest - ingest disabled - cannot scan or ingest</source>
+        <translation>import - import vypnut - nelze prohledávat ani importovat</translation>
+    </message>
+    <message>
+        <source>ingest - storage not mounted - cannot scan or ingest</source>
+        <translation>import - úložiště není připojeno - nelze prohledávat ani importovat</translation>
+    </message>
+    <message>
+        <source>ingest - too many ingest jobs - cannot ingest</source>
+        <translation>import - příliš mnoho úloh importu - nelze importovat</translation>
+    </message>
+    <message>
+        <source>ingest scan - source removed during scan - scan report incomplete</source>
+        <translation>prohledání importu - zdroj odebrán během prohledávání - zpráva o prohledání neúplná</translation>
+    </message>
+    <message>
+        <source>ingest job - source disconnected - ingest aborted</source>
+        <translation>úloha importu - zdroj odpojen - import přerušen</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid KDM - cannot ingest KDM</source>
+        <translation>úloha importu - neplatný KDM - KDM nelze importovat</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid show - cannot ingest show</source>
+        <translation>úloha importu - neplatné představení - představení nelze importovat</translation>
+    </message>
+    <message>
+        <source>scheduler - invalid schedule format - schedule update rejected</source>
+        <translation>plánovač - neplatný formát plánu - aktualizace plánu odmítnuta</translation>
+    </message>
+    <message>
+        <source>scheduler - show not found - schedule update rejected</source>
+        <translation>plánovač - představení nenalezeno - aktualizace plánu odmítnuta</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule overlap - schedule update rejected</source>
+        <translation>plánovač - překrytí v plánu - aktualizace plánu odmítnuta</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule in the past - schedule update rejected</source>
+        <translation>plánovač - plán v minulosti - aktualizace plánu odmítnuta</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule not available - cannot read schedule</source>
+        <translation>plánovač - plán není k dispozici - plán nelze načíst</translation>
+    </message>
+    <message>
+        <source>scheduler - scheduled show failed - show not started</source>
+        <translation>plánovač - plánované představení selhalo - představení nespuštěno</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule disabled - scheduled shows not started</source>
+        <translation>plánovač - plán je vypnut - plánovaná představení nespuštěna</translation>
+    </message>
+    <message>
+        <source>scheduler - no valid KDM for scheduled show - show not started</source>
+        <translation>plánovač - žádný platný KDM pro plánované představení - představení nespuštěno</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule modified by another user</source>
+        <translation>plánovač - plán změnil jiný uživatel</translation>
+    </message>
+    <message>
+        <source>security - clock adjustment out of allowed range - adjustment rejected</source>
+        <translation>zabezpečení - úprava hodin mimo povolený rozsah - úprava odmítnuta</translation>
+    </message>
+    <message>
+        <source>security - secure clock not available - adjustment rejected</source>
+        <translation>zabezpečení - zabezpečené hodiny nejsou k dispozici - úprava odmítnuta</translation>
+    </message>
+    <message>
+        <source>security - security manager not available - cannot play</source>
+        <translation>zabezpečení - správce zabezpečení není k dispozici - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>security - tamper detected - playback disabled</source>
+        <translation>zabezpečení - zjištěna manipulace - přehrávání vypnuto</translation>
+    </message>
+    <message>
+        <source>Mezzanine not found or version too low</source>
+        <translation>Mezzanine nenalezen nebo příliš stará verze</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip title - cannot save clip</source>
+        <translation>nastavení - neplatný název klipu - klip nelze uložit</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip properties - cannot save clip</source>
+        <translation>nastavení - neplatné vlastnosti klipu - klip nelze uložit</translation>
+    </message>
+    <message>
+        <source>settings - clip not found - cannot delete clip</source>
+        <translation>nastavení - klip nenalezen - klip nelze smazat</translation>
+    </message>
+    <message>
+        <source>player - source read error - play might fail</source>
+        <translation>přehrávač - chyba čtení zdroje - přehrávání může selhat</translation>
+    </message>
+    <message>
+        <source>player - playback interrupted</source>
+        <translation>přehrávač - přehrávání přerušeno</translation>
+    </message>
+    <message>
+        <source>player - invalid player state - command rejected</source>
+        <translation>přehrávač - neplatný stav přehrávače - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>player - command rejected</source>
+        <translation>přehrávač - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>player - selection failed - cannot play</source>
+        <translation>přehrávač - výběr selhal - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - content not found - cannot select</source>
+        <translation>přehrávač - obsah nenalezen - nelze vybrat</translation>
+    </message>
+    <message>
+        <source>player - show not found - cannot select</source>
+        <translation>přehrávač - představení nenalezeno - nelze vybrat</translation>
+    </message>
+    <message>
+        <source>player - invalid show format - cannot select</source>
+        <translation>přehrávač - neplatný formát představení - nelze vybrat</translation>
+    </message>
+    <message>
+        <source>player - empty show - cannot select</source>
+        <translation>přehrávač - prázdné představení - nelze vybrat</translation>
+    </message>
+    <message>
+        <source>player - content not playable - cannot select</source>
+        <translation>přehrávač - obsah nelze přehrávat - nelze vybrat</translation>
+    </message>
+    <message>
+        <source>player - content incomplete - cannot play</source>
+        <translation>přehrávač - obsah je neúplný - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - content corrupted - cannot play</source>
+        <translation>přehrávač - obsah je poškozen - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - unsupported content format - cannot play</source>
+        <translation>přehrávač - nepodporovaný formát obsahu - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - unsupported frame rate - cannot play</source>
+        <translation>přehrávač - nepodporovaná snímková frekvence - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - unsupported resolution - cannot play</source>
+        <translation>přehrávač - nepodporované rozlišení - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - unsupported audio format - cannot play</source>
+        <translation>přehrávač - nepodporovaný formát zvuku - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - subtitle error - subtitles not shown</source>
+        <translation>přehrávač - chyba titulků - titulky nezobrazeny</translation>
+    </message>
+    <message>
+        <source>player - invalid position - position rejected</source>
+        <translation>přehrávač - neplatná pozice - pozice odmítnuta</translation>
+    </message>
+    <message>
+        <source>player - positioning failed - position unchanged</source>
+        <translation>přehrávač - nastavení pozice selhalo - pozice nezměněna</translation>
+    </message>
+    <message>
+        <source>player - no next clip - command rejected</source>
+        <translation>přehrávač - žádný další klip - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>player - no previous clip - command rejected</source>
+        <translation>přehrávač - žádný předchozí klip - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>player - invalid player mode - mode not changed</source>
+        <translation>přehrávač - neplatný režim přehrávače - režim nezměněn</translation>
+    </message>
+    <message>
+        <source>player - player busy - command rejected</source>
+        <translation>přehrávač - přehrávač je zaneprázdněn - příkaz odmítnut</translation>
+    </message>
+    <message>
+        <source>player - recovery not possible - show cleared</source>
+        <translation>přehrávač - obnovení není možné - představení vymazáno</translation>
+    </message>
+    <message>
+        <source>player - recovery failed - show cleared</source>
+        <translation>přehrávač - obnovení selhalo - představení vymazáno</translation>
+    </message>
+    <message>
+        <source>player - projector not ready - cannot play</source>
+        <translation>přehrávač - projektor není připraven - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - projector communication error - cannot play</source>
+        <translation>přehrávač - chyba komunikace s projektorem - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - media block not ready - cannot play</source>
+        <translation>přehrávač - media block není připraven - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - media block communication error - cannot play</source>
+        <translation>přehrávač - chyba komunikace s media blockem - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - audio device not ready - cannot play</source>
+        <translation>přehrávač - zvukové zařízení není připraveno - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - 3D system not ready - cannot play</source>
+        <translation>přehrávač - systém 3D není připraven - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - KDM not found - cannot play</source>
+        <translation>přehrávač - KDM nenalezen - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - no valid KDM found - cannot play</source>
+        <translation>přehrávač - nebyl nalezen platný KDM - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - KDM expired - cannot play</source>
+        <translation>přehrávač - platnost KDM vypršela - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - KDM not yet valid - cannot play</source>
+        <translation>přehrávač - KDM ještě není platný - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - KDM not for this device - cannot play</source>
+        <translation>přehrávač - KDM není pro toto zařízení - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - KDM signature invalid - cannot play</source>
+        <translation>přehrávač - podpis KDM je neplatný - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - KDM decryption failed - cannot play</source>
+        <translation>přehrávač - dešifrování KDM selhalo - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - content key missing - cannot play</source>
+        <translation>přehrávač - chybí klíč obsahu - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - certificate chain invalid - cannot play</source>
+        <translation>přehrávač - řetězec certifikátů je neplatný - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - device certificate expired - cannot play</source>
+        <translation>přehrávač - certifikát zařízení vypršel - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - trusted device list mismatch - cannot play</source>
+        <translation>přehrávač - neshoda seznamu důvěryhodných zařízení - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - forensic marking error - cannot play</source>
+        <translation>přehrávač - chyba forenzního značení - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - secure clock error - cannot play</source>
+        <translation>přehrávač - chyba zabezpečených hodin - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - decryption error - playback stopped</source>
+        <translation>přehrávač - chyba dešifrování - přehrávání zastaveno</translation>
+    </message>
+    <message>
+        <source>player - decoder error - playback stopped</source>
+        <translation>přehrávač - chyba dekodéru - přehrávání zastaveno</translation>
+    </message>
+    <message>
+        <source>player - frame drop detected - playback degraded</source>
+        <translation>přehrávač - zjištěna ztráta snímků - přehrávání zhoršeno</translation>
+    </message>
+    <message>
+        <source>player - audio sync lost - playback degraded</source>
+        <translation>přehrávač - ztracena synchronizace zvuku - přehrávání zhoršeno</translation>
+    </message>
+    <message>
+        <source>player - playback stopped by operator</source>
+        <translation>přehrávač - přehrávání zastaveno operátorem</translation>
+    </message>
+    <message>
+        <source>player - automation cue failed - show continued</source>
+        <translation>přehrávač - značka automatizace selhala - představení pokračuje</translation>
+    </message>
+    <message>
+        <source>player - scheduled start missed - show not started</source>
+        <translation>přehrávač - plánovaný start zmeškán - představení nespuštěno</translation>
+    </message>
+    <message>
+        <source>player - key store failed - key  rejected</source>
+        <translation>přehrávač - uložení klíče selhalo - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key store full - cannot load key</source>
+        <translation>přehrávač - úložiště klíčů je plné - klíč nelze načíst</translation>
+    </message>
+    <message>
+        <source>player - key format invalid - key  rejected</source>
+        <translation>přehrávač - neplatný formát klíče - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key already loaded - key  rejected</source>
+        <translation>přehrávač - klíč je již načten - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key expired - key  rejected</source>
+        <translation>přehrávač - platnost klíče vypršela - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key not for this device - key  rejected</source>
+        <translation>přehrávač - klíč není pro toto zařízení - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key load failed - cannot play</source>
+        <translation>přehrávač - načtení klíče selhalo - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - key not valid for content - cannot play</source>
+        <translation>přehrávač - klíč není platný pro obsah - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - key window too short - cannot play</source>
+        <translation>přehrávač - doba platnosti klíče je příliš krátká - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - key revoked - cannot play</source>
+        <translation>přehrávač - klíč byl odvolán - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - key verification failed - cannot play</source>
+        <translation>přehrávač - ověření klíče selhalo - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - key not compliant with standard (SMPTE 430-1) - cannot play</source>
+        <translation>přehrávač - klíč neodpovídá normě (SMPTE 430-1) - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - key signature invalid - key  rejected</source>
+        <translation>přehrávač - podpis klíče je neplatný - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key certificate invalid - key  rejected</source>
+        <translation>přehrávač - certifikát klíče je neplatný - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key decryption failed - key  rejected</source>
+        <translation>přehrávač - dešifrování klíče selhalo - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key content mismatch - key  rejected</source>
+        <translation>přehrávač - klíč neodpovídá obsahu - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key recipient mismatch - key  rejected</source>
+        <translation>přehrávač - neshoda příjemce klíče - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key time window invalid - key  rejected</source>
+        <translation>přehrávač - neplatná doba platnosti klíče - klíč odmítnut</translation>
+    </message>
+    <message>
+        <source>player - key removal failed - key not removed</source>
+        <translation>přehrávač - odebrání klíče selhalo - klíč neodebrán</translation>
+    </message>
+    <message>
+        <source>player - live input not detected - live IP not available</source>
+        <translation>přehrávač - živý vstup nebyl zjištěn - živé IP není k dispozici</translation>
+    </message>
+    <message>
+        <source>player - mezzanine communication error - live IP not available</source>
+        <translation>přehrávač - chyba komunikace s mezzanine - živé IP není k dispozici</translation>
+    </message>
+    <message>
+        <source>player - live stream format unsupported - live IP not available</source>
+        <translation>přehrávač - formát živého streamu není podporován - živé IP není k dispozici</translation>
+    </message>
+    <message>
+        <source>player - live stream interrupted - live IP not available</source>
+        <translation>přehrávač - živý stream přerušen - živé IP není k dispozici</translation>
+    </message>
+    <message>
+        <source>player - IMB not ready - cannot play</source>
+        <translation>přehrávač - IMB není připraven - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - IMB communication error - cannot play</source>
+        <translation>přehrávač - chyba komunikace s IMB - nelze přehrát</translation>
+    </message>
+    <message>
+        <source>player - IMB error - format configuration failed</source>
+        <translation>přehrávač - chyba IMB - konfigurace formátu selhala</translation>
+    </message>
+    <message>
+        <source>settings - clip title already exist - cannot save clip</source>
+        <translation>nastavení - název klipu již existuje - klip nelze uložit</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>Chyba připojení</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>Probíhá aktualizace databáze obsahu... &lt;br&gt;Tato operace může trvat několik minut. Čekejte prosím.</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>Probíhá kontrola souborového systému</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>Přerušit kontrolu</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>Čekejte, probíhá odhlášení</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>Připojit znovu</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Přihlásit znovu</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Odhlásit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Nabídka</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Ovládání</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Obsah</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>Editor představení</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Plánovač</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>Probíhá aktualizace... Nevypínejte systém</translation>
+    </message>
 </context>
 <context>
     <name>CCustomView</name>

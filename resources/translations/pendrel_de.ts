@@ -215,6 +215,848 @@
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>no error</source>
+        <translation>kein Fehler</translation>
+    </message>
+    <message>
+        <source>zolt - unexpected error</source>
+        <translation>zolt - unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>zolt - invalid command arguments - command rejected</source>
+        <translation>zolt - ungültige Befehlsargumente - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>zolt - internal communication error</source>
+        <translation>zolt - interner Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>zolt - command not supported - command rejected</source>
+        <translation>zolt - Befehl nicht unterstützt - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>zolt - system busy - command rejected</source>
+        <translation>zolt - System ausgelastet - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>zolt - operation timeout - command aborted</source>
+        <translation>zolt - Zeitüberschreitung des Vorgangs - Befehl abgebrochen</translation>
+    </message>
+    <message>
+        <source>zolt - invalid user login - login denied</source>
+        <translation>zolt - ungültige Benutzeranmeldung - Anmeldung verweigert</translation>
+    </message>
+    <message>
+        <source>zolt - insufficient user rights - command rejected</source>
+        <translation>zolt - unzureichende Benutzerrechte - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>zolt - no user logged in - command rejected</source>
+        <translation>zolt - kein Benutzer angemeldet - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>zolt - user already logged in</source>
+        <translation>zolt - Benutzer bereits angemeldet</translation>
+    </message>
+    <message>
+        <source>zolt - session expired - login required</source>
+        <translation>zolt - Sitzung abgelaufen - Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>zolt - service not started</source>
+        <translation>zolt - Dienst nicht gestartet</translation>
+    </message>
+    <message>
+        <source>zolt - license expired</source>
+        <translation>zolt - Lizenz abgelaufen</translation>
+    </message>
+    <message>
+        <source>zolt - system restart required</source>
+        <translation>zolt - Neustart des Systems erforderlich</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings format - settings rejected</source>
+        <translation>Einstellungen - ungültiges Einstellungsformat - Einstellungen abgelehnt</translation>
+    </message>
+    <message>
+        <source>settings - unknown settings section - settings rejected</source>
+        <translation>Einstellungen - unbekannter Einstellungsbereich - Einstellungen abgelehnt</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings value - settings rejected</source>
+        <translation>Einstellungen - ungültiger Einstellungswert - Einstellungen abgelehnt</translation>
+    </message>
+    <message>
+        <source>settings - settings read only - settings rejected</source>
+        <translation>Einstellungen - Einstellungen schreibgeschützt - Einstellungen abgelehnt</translation>
+    </message>
+    <message>
+        <source>settings - settings write failed - settings not saved</source>
+        <translation>Einstellungen - Schreiben der Einstellungen fehlgeschlagen - Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>settings - settings test failed - settings not applied</source>
+        <translation>Einstellungen - Test der Einstellungen fehlgeschlagen - Einstellungen nicht übernommen</translation>
+    </message>
+    <message>
+        <source>settings - settings test already running - test rejected</source>
+        <translation>Einstellungen - Test der Einstellungen läuft bereits - Test abgelehnt</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings definition - definition rejected</source>
+        <translation>Einstellungen - ungültige Einstellungsdefinition - Definition abgelehnt</translation>
+    </message>
+    <message>
+        <source>settings - factory settings restore failed - settings unchanged</source>
+        <translation>Einstellungen - Wiederherstellen der Werkseinstellungen fehlgeschlagen - Einstellungen unverändert</translation>
+    </message>
+    <message>
+        <source>settings - network configuration failed - settings not applied</source>
+        <translation>Einstellungen - Netzwerkkonfiguration fehlgeschlagen - Einstellungen nicht übernommen</translation>
+    </message>
+    <message>
+        <source>settings - time zone configuration failed - settings not applied</source>
+        <translation>Einstellungen - Zeitzonenkonfiguration fehlgeschlagen - Einstellungen nicht übernommen</translation>
+    </message>
+    <message>
+        <source>settings - certificate not found - cannot export certificate</source>
+        <translation>Einstellungen - Zertifikat nicht gefunden - Zertifikat kann nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>settings - log export failed - log not available</source>
+        <translation>Einstellungen - Protokollexport fehlgeschlagen - Protokoll nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>settings - settings file not found - unable to load</source>
+        <translation>Einstellungen - Einstellungsdatei nicht gefunden - Laden nicht möglich</translation>
+    </message>
+    <message>
+        <source>projector - communication not initialized - projector control disabled</source>
+        <translation>Projektor - Kommunikation nicht initialisiert - Projektorsteuerung deaktiviert</translation>
+    </message>
+    <message>
+        <source>projector - command failed</source>
+        <translation>Projektor - Befehl fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>automation - engine not available - cue handling rejected</source>
+        <translation>Automation - Engine nicht verfügbar - Cue-Verarbeitung abgelehnt</translation>
+    </message>
+    <message>
+        <source>automation - cue not found - cue handling rejected</source>
+        <translation>Automation - Cue nicht gefunden - Cue-Verarbeitung abgelehnt</translation>
+    </message>
+    <message>
+        <source>automation - invalid cue format - cue rejected</source>
+        <translation>Automation - ungültiges Cue-Format - Cue abgelehnt</translation>
+    </message>
+    <message>
+        <source>automation - device not connected - cue not executed</source>
+        <translation>Automation - Gerät nicht verbunden - Cue nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>automation - macro not found - macro not executed</source>
+        <translation>Automation - Makro nicht gefunden - Makro nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>automation - cue execution failed - cue not executed</source>
+        <translation>Automation - Ausführung des Cues fehlgeschlagen - Cue nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>automation - cue list full - cue rejected</source>
+        <translation>Automation - Cue-Liste voll - Cue abgelehnt</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is broken - storage is not available</source>
+        <translation>Speicher - das RAID ist defekt - Speicher ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch - HDD full capacity not used</source>
+        <translation>Speicher - HDD-Größe passt nicht - volle HDD-Kapazität nicht genutzt</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch</source>
+        <translation>Speicher - HDD-Größe passt nicht</translation>
+    </message>
+    <message>
+        <source>storage - HDD missing</source>
+        <translation>Speicher - HDD fehlt</translation>
+    </message>
+    <message>
+        <source>storage - HDD failure</source>
+        <translation>Speicher - HDD-Ausfall</translation>
+    </message>
+    <message>
+        <source>storage - RAID rebuild in progress</source>
+        <translation>Speicher - RAID-Wiederherstellung läuft</translation>
+    </message>
+    <message>
+        <source>storage - RAID not configured</source>
+        <translation>Speicher - RAID nicht konfiguriert</translation>
+    </message>
+    <message>
+        <source>storage - storage almost full</source>
+        <translation>Speicher - Speicher fast voll</translation>
+    </message>
+    <message>
+        <source>storage - storage full - cannot ingest content</source>
+        <translation>Speicher - Speicher voll - Inhalt kann nicht eingespielt werden</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is degraded</source>
+        <translation>Speicher - das RAID ist herabgestuft</translation>
+    </message>
+    <message>
+        <source>storage - file system check required</source>
+        <translation>Speicher - Dateisystemprüfung erforderlich</translation>
+    </message>
+    <message>
+        <source>check - requested content not found</source>
+        <translation>Prüfung - angeforderter Inhalt nicht gefunden</translation>
+    </message>
+    <message>
+        <source>check - content check already running - check rejected</source>
+        <translation>Prüfung - Inhaltsprüfung läuft bereits - Prüfung abgelehnt</translation>
+    </message>
+    <message>
+        <source>check - content corrupted - cannot play content</source>
+        <translation>Prüfung - Inhalt beschädigt - Inhalt kann nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>check - hash mismatch - content check failed</source>
+        <translation>Prüfung - Hash stimmt nicht überein - Inhaltsprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>check - asset missing - content check failed</source>
+        <translation>Prüfung - Asset fehlt - Inhaltsprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>save show - invalid format - save show rejected</source>
+        <translation>Show speichern - ungültiges Format - Speichern der Show abgelehnt</translation>
+    </message>
+    <message>
+        <source>save show - content not found - save show rejected</source>
+        <translation>Show speichern - Inhalt nicht gefunden - Speichern der Show abgelehnt</translation>
+    </message>
+    <message>
+        <source>save show - show already exists - save show rejected</source>
+        <translation>Show speichern - Show existiert bereits - Speichern der Show abgelehnt</translation>
+    </message>
+    <message>
+        <source>delete - content not found - cannot delete content</source>
+        <translation>Löschen - Inhalt nicht gefunden - Inhalt kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>delete - content in use - cannot delete content</source>
+        <translation>Löschen - Inhalt in Verwendung - Inhalt kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>delete - content used by a show - cannot delete content</source>
+        <translation>Löschen - Inhalt wird von einer Show verwendet - Inhalt kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>delete - content selected in player - cannot delete content</source>
+        <translation>Löschen - Inhalt im Player ausgewählt - Inhalt kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>delete - content being ingested - cannot delete content</source>
+        <translation>Löschen - Inhalt wird gerade eingespielt - Inhalt kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>delete - content scheduled - cannot delete content</source>
+        <translation>Löschen - Inhalt eingeplant - Inhalt kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>delete - KDM not found - cannot delete KDM</source>
+        <translation>Löschen - KDM nicht gefunden - KDM kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>delete - show not found - cannot delete show</source>
+        <translation>Löschen - Show nicht gefunden - Show kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>delete - storage not writable - cannot delete content</source>
+        <translation>Löschen - Speicher nicht beschreibbar - Inhalt kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>ingest - not available - cannot scan or ingest</source>
+        <translation>Einspielen - nicht verfügbar - Suchen und Einspielen nicht möglich</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not found - cannot scan source</source>
+        <translation>Einspielsuche - Quelle nicht gefunden - Quelle kann nicht durchsucht werden</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not accessible - cannot scan source</source>
+        <translation>Einspielsuche - Quelle nicht zugänglich - Quelle kann nicht durchsucht werden</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan already running - scan rejected</source>
+        <translation>Einspielsuche - Suche läuft bereits - Suche abgelehnt</translation>
+    </message>
+    <message>
+        <source>ingest scan - source scan not started - scan report not available</source>
+        <translation>Einspielsuche - Suche der Quelle nicht gestartet - Suchbericht nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan failed - scan report not available</source>
+        <translation>Einspielsuche - Suche fehlgeschlagen - Suchbericht nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan aborted - scan report incomplete</source>
+        <translation>Einspielsuche - Suche abgebrochen - Suchbericht unvollständig</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid source path - cannot scan source</source>
+        <translation>Einspielsuche - ungültiger Quellpfad - Quelle kann nicht durchsucht werden</translation>
+    </message>
+    <message>
+        <source>ingest scan - unsupported file system - cannot scan source</source>
+        <translation>Einspielsuche - nicht unterstütztes Dateisystem - Quelle kann nicht durchsucht werden</translation>
+    </message>
+    <message>
+        <source>ingest scan - parsing failed - content not listed</source>
+        <translation>Einspielsuche - Auswertung fehlgeschlagen - Inhalt nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid parsing options - scan rejected</source>
+        <translation>Einspielsuche - ungültige Auswertungsoptionen - Suche abgelehnt</translation>
+    </message>
+    <message>
+        <source>ingest job - requested item not found - cannot ingest</source>
+        <translation>Einspielauftrag - angefordertes Element nicht gefunden - Einspielen nicht möglich</translation>
+    </message>
+    <message>
+        <source>ingest job - content already ingested - ingest rejected</source>
+        <translation>Einspielauftrag - Inhalt bereits eingespielt - Einspielen abgelehnt</translation>
+    </message>
+    <message>
+        <source>ingest job - not enough storage space - cannot ingest</source>
+        <translation>Einspielauftrag - nicht genügend Speicherplatz - Einspielen nicht möglich</translation>
+    </message>
+    <message>
+        <source>ingest job - copy failed - ingest aborted</source>
+        <translation>Einspielauftrag - Kopieren fehlgeschlagen - Einspielen abgebrochen</translation>
+    </message>
+    <message>
+        <source>ingest job - hash check failed - ingest aborted</source>
+        <translation>Einspielauftrag - Hash-Prüfung fehlgeschlagen - Einspielen abgebrochen</translation>
+    </message>
+    <message>
+        <source>ingest job - job not found - cannot change job</source>
+        <translation>Einspielauftrag - Auftrag nicht gefunden - Auftrag kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>ingest job - job already running - cannot remove job</source>
+        <translation>Einspielauftrag - Auftrag läuft bereits - Auftrag kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>ingest - ingest disabled - cannot scan or ingest</source>
+        <translation>Einspielen - Einspielen deaktiviert - Suchen und Einspielen nicht möglich</translation>
+    </message>
+    <message>
+        <source>ingest - storage not mounted - cannot scan or ingest</source>
+        <translation>Einspielen - Speicher nicht eingebunden - Suchen und Einspielen nicht möglich</translation>
+    </message>
+    <message>
+        <source>ingest - too many ingest jobs - cannot ingest</source>
+        <translation>Einspielen - zu viele Einspielaufträge - Einspielen nicht möglich</translation>
+    </message>
+    <message>
+        <source>ingest scan - source removed during scan - scan report incomplete</source>
+        <translation>Einspielsuche - Quelle während der Suche entfernt - Suchbericht unvollständig</translation>
+    </message>
+    <message>
+        <source>ingest job - source disconnected - ingest aborted</source>
+        <translation>Einspielauftrag - Quelle getrennt - Einspielen abgebrochen</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid KDM - cannot ingest KDM</source>
+        <translation>Einspielauftrag - ungültige KDM - KDM kann nicht eingespielt werden</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid show - cannot ingest show</source>
+        <translation>Einspielauftrag - ungültige Show - Show kann nicht eingespielt werden</translation>
+    </message>
+    <message>
+        <source>scheduler - invalid schedule format - schedule update rejected</source>
+        <translation>Zeitplaner - ungültiges Zeitplanformat - Aktualisierung des Zeitplans abgelehnt</translation>
+    </message>
+    <message>
+        <source>scheduler - show not found - schedule update rejected</source>
+        <translation>Zeitplaner - Show nicht gefunden - Aktualisierung des Zeitplans abgelehnt</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule overlap - schedule update rejected</source>
+        <translation>Zeitplaner - Überschneidung im Zeitplan - Aktualisierung des Zeitplans abgelehnt</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule in the past - schedule update rejected</source>
+        <translation>Zeitplaner - Zeitplan in der Vergangenheit - Aktualisierung des Zeitplans abgelehnt</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule not available - cannot read schedule</source>
+        <translation>Zeitplaner - Zeitplan nicht verfügbar - Zeitplan kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>scheduler - scheduled show failed - show not started</source>
+        <translation>Zeitplaner - geplante Show fehlgeschlagen - Show nicht gestartet</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule disabled - scheduled shows not started</source>
+        <translation>Zeitplaner - Zeitplan deaktiviert - geplante Shows nicht gestartet</translation>
+    </message>
+    <message>
+        <source>scheduler - no valid KDM for scheduled show - show not started</source>
+        <translation>Zeitplaner - keine gültige KDM für geplante Show - Show nicht gestartet</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule modified by another user</source>
+        <translation>Zeitplaner - Zeitplan von einem anderen Benutzer geändert</translation>
+    </message>
+    <message>
+        <source>security - clock adjustment out of allowed range - adjustment rejected</source>
+        <translation>Sicherheit - Uhrkorrektur außerhalb des zulässigen Bereichs - Anpassung abgelehnt</translation>
+    </message>
+    <message>
+        <source>security - secure clock not available - adjustment rejected</source>
+        <translation>Sicherheit - sichere Uhr nicht verfügbar - Anpassung abgelehnt</translation>
+    </message>
+    <message>
+        <source>security - security manager not available - cannot play</source>
+        <translation>Sicherheit - Sicherheitsmanager nicht verfügbar - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>security - tamper detected - playback disabled</source>
+        <translation>Sicherheit - Manipulation erkannt - Wiedergabe deaktiviert</translation>
+    </message>
+    <message>
+        <source>Mezzanine not found or version too low</source>
+        <translation>Mezzanine nicht gefunden oder Version zu alt</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip title - cannot save clip</source>
+        <translation>Einstellungen - ungültiger Cliptitel - Clip kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip properties - cannot save clip</source>
+        <translation>Einstellungen - ungültige Clipeigenschaften - Clip kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>settings - clip not found - cannot delete clip</source>
+        <translation>Einstellungen - Clip nicht gefunden - Clip kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>player - source read error - play might fail</source>
+        <translation>Player - Lesefehler der Quelle - Wiedergabe kann fehlschlagen</translation>
+    </message>
+    <message>
+        <source>player - playback interrupted</source>
+        <translation>Player - Wiedergabe unterbrochen</translation>
+    </message>
+    <message>
+        <source>player - invalid player state - command rejected</source>
+        <translation>Player - ungültiger Player-Zustand - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - command rejected</source>
+        <translation>Player - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - selection failed - cannot play</source>
+        <translation>Player - Auswahl fehlgeschlagen - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - content not found - cannot select</source>
+        <translation>Player - Inhalt nicht gefunden - Auswahl nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - show not found - cannot select</source>
+        <translation>Player - Show nicht gefunden - Auswahl nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - invalid show format - cannot select</source>
+        <translation>Player - ungültiges Showformat - Auswahl nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - empty show - cannot select</source>
+        <translation>Player - leere Show - Auswahl nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - content not playable - cannot select</source>
+        <translation>Player - Inhalt nicht abspielbar - Auswahl nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - content incomplete - cannot play</source>
+        <translation>Player - Inhalt unvollständig - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - content corrupted - cannot play</source>
+        <translation>Player - Inhalt beschädigt - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - unsupported content format - cannot play</source>
+        <translation>Player - nicht unterstütztes Inhaltsformat - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - unsupported frame rate - cannot play</source>
+        <translation>Player - nicht unterstützte Bildrate - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - unsupported resolution - cannot play</source>
+        <translation>Player - nicht unterstützte Auflösung - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - unsupported audio format - cannot play</source>
+        <translation>Player - nicht unterstütztes Audioformat - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - subtitle error - subtitles not shown</source>
+        <translation>Player - Untertitelfehler - Untertitel nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>player - invalid position - position rejected</source>
+        <translation>Player - ungültige Position - Position abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - positioning failed - position unchanged</source>
+        <translation>Player - Positionierung fehlgeschlagen - Position unverändert</translation>
+    </message>
+    <message>
+        <source>player - no next clip - command rejected</source>
+        <translation>Player - kein nächster Clip - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - no previous clip - command rejected</source>
+        <translation>Player - kein vorheriger Clip - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - invalid player mode - mode not changed</source>
+        <translation>Player - ungültiger Player-Modus - Modus nicht geändert</translation>
+    </message>
+    <message>
+        <source>player - player busy - command rejected</source>
+        <translation>Player - Player ausgelastet - Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - recovery not possible - show cleared</source>
+        <translation>Player - Wiederherstellung nicht möglich - Show entfernt</translation>
+    </message>
+    <message>
+        <source>player - recovery failed - show cleared</source>
+        <translation>Player - Wiederherstellung fehlgeschlagen - Show entfernt</translation>
+    </message>
+    <message>
+        <source>player - projector not ready - cannot play</source>
+        <translation>Player - Projektor nicht bereit - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - projector communication error - cannot play</source>
+        <translation>Player - Kommunikationsfehler mit dem Projektor - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - media block not ready - cannot play</source>
+        <translation>Player - Media Block nicht bereit - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - media block communication error - cannot play</source>
+        <translation>Player - Kommunikationsfehler mit dem Media Block - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - audio device not ready - cannot play</source>
+        <translation>Player - Audiogerät nicht bereit - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - 3D system not ready - cannot play</source>
+        <translation>Player - 3D-System nicht bereit - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - KDM not found - cannot play</source>
+        <translation>Player - KDM nicht gefunden - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - no valid KDM found - cannot play</source>
+        <translation>Player - keine gültige KDM gefunden - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - KDM expired - cannot play</source>
+        <translation>Player - KDM abgelaufen - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - KDM not yet valid - cannot play</source>
+        <translation>Player - KDM noch nicht gültig - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - KDM not for this device - cannot play</source>
+        <translation>Player - KDM nicht für dieses Gerät - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - KDM signature invalid - cannot play</source>
+        <translation>Player - KDM-Signatur ungültig - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - KDM decryption failed - cannot play</source>
+        <translation>Player - Entschlüsselung der KDM fehlgeschlagen - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - content key missing - cannot play</source>
+        <translation>Player - Inhaltsschlüssel fehlt - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - certificate chain invalid - cannot play</source>
+        <translation>Player - Zertifikatskette ungültig - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - device certificate expired - cannot play</source>
+        <translation>Player - Gerätezertifikat abgelaufen - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - trusted device list mismatch - cannot play</source>
+        <translation>Player - Liste vertrauenswürdiger Geräte passt nicht - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - forensic marking error - cannot play</source>
+        <translation>Player - Fehler der forensischen Markierung - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - secure clock error - cannot play</source>
+        <translation>Player - Fehler der sicheren Uhr - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - decryption error - playback stopped</source>
+        <translation>Player - Entschlüsselungsfehler - Wiedergabe gestoppt</translation>
+    </message>
+    <message>
+        <source>player - decoder error - playback stopped</source>
+        <translation>Player - Decoderfehler - Wiedergabe gestoppt</translation>
+    </message>
+    <message>
+        <source>player - frame drop detected - playback degraded</source>
+        <translation>Player - Bildverlust erkannt - Wiedergabe beeinträchtigt</translation>
+    </message>
+    <message>
+        <source>player - audio sync lost - playback degraded</source>
+        <translation>Player - Audiosynchronisation verloren - Wiedergabe beeinträchtigt</translation>
+    </message>
+    <message>
+        <source>player - playback stopped by operator</source>
+        <translation>Player - Wiedergabe vom Bediener gestoppt</translation>
+    </message>
+    <message>
+        <source>player - automation cue failed - show continued</source>
+        <translation>Player - Automation-Cue fehlgeschlagen - Show fortgesetzt</translation>
+    </message>
+    <message>
+        <source>player - scheduled start missed - show not started</source>
+        <translation>Player - geplanter Start verpasst - Show nicht gestartet</translation>
+    </message>
+    <message>
+        <source>player - key store failed - key  rejected</source>
+        <translation>Player - Speichern des Schlüssels fehlgeschlagen - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key store full - cannot load key</source>
+        <translation>Player - Schlüsselspeicher voll - Schlüssel kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>player - key format invalid - key  rejected</source>
+        <translation>Player - Schlüsselformat ungültig - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key already loaded - key  rejected</source>
+        <translation>Player - Schlüssel bereits geladen - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key expired - key  rejected</source>
+        <translation>Player - Schlüssel abgelaufen - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key not for this device - key  rejected</source>
+        <translation>Player - Schlüssel nicht für dieses Gerät - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key load failed - cannot play</source>
+        <translation>Player - Laden des Schlüssels fehlgeschlagen - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - key not valid for content - cannot play</source>
+        <translation>Player - Schlüssel für Inhalt ungültig - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - key window too short - cannot play</source>
+        <translation>Player - Gültigkeitszeitraum des Schlüssels zu kurz - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - key revoked - cannot play</source>
+        <translation>Player - Schlüssel widerrufen - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - key verification failed - cannot play</source>
+        <translation>Player - Schlüsselprüfung fehlgeschlagen - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - key not compliant with standard (SMPTE 430-1) - cannot play</source>
+        <translation>Player - Schlüssel nicht normkonform (SMPTE 430-1) - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - key signature invalid - key  rejected</source>
+        <translation>Player - Schlüsselsignatur ungültig - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key certificate invalid - key  rejected</source>
+        <translation>Player - Schlüsselzertifikat ungültig - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key decryption failed - key  rejected</source>
+        <translation>Player - Entschlüsselung des Schlüssels fehlgeschlagen - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key content mismatch - key  rejected</source>
+        <translation>Player - Schlüssel passt nicht zum Inhalt - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key recipient mismatch - key  rejected</source>
+        <translation>Player - Empfänger des Schlüssels passt nicht - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key time window invalid - key  rejected</source>
+        <translation>Player - Gültigkeitszeitraum des Schlüssels ungültig - Schlüssel abgelehnt</translation>
+    </message>
+    <message>
+        <source>player - key removal failed - key not removed</source>
+        <translation>Player - Entfernen des Schlüssels fehlgeschlagen - Schlüssel nicht entfernt</translation>
+    </message>
+    <message>
+        <source>player - live input not detected - live IP not available</source>
+        <translation>Player - Live-Eingang nicht erkannt - Live-IP nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>player - mezzanine communication error - live IP not available</source>
+        <translation>Player - Kommunikationsfehler mit Mezzanine - Live-IP nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>player - live stream format unsupported - live IP not available</source>
+        <translation>Player - Format des Live-Streams nicht unterstützt - Live-IP nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>player - live stream interrupted - live IP not available</source>
+        <translation>Player - Live-Stream unterbrochen - Live-IP nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>player - IMB not ready - cannot play</source>
+        <translation>Player - IMB nicht bereit - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - IMB communication error - cannot play</source>
+        <translation>Player - Kommunikationsfehler mit dem IMB - Wiedergabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>player - IMB error - format configuration failed</source>
+        <translation>Player - IMB-Fehler - Formatkonfiguration fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>settings - clip title already exist - cannot save clip</source>
+        <translation>Einstellungen - Cliptitel existiert bereits - Clip kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>Aktualisierung der Inhaltsdatenbank läuft... &lt;br&gt;Dieser Vorgang kann einige Minuten dauern. Bitte warten.</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>Dateisystemprüfung läuft</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>Dateisystemprüfung abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>Bitte warten, Abmeldung läuft</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>Neu verbinden</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Neu anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalte</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Einspielen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>Show-Editor</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Zeitplaner</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>Aktualisierung läuft... System nicht ausschalten</translation>
+    </message>
 </context>
 <context>
     <name>CCustomView</name>

@@ -215,6 +215,848 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>no error</source>
+        <translation>sin error</translation>
+    </message>
+    <message>
+        <source>zolt - unexpected error</source>
+        <translation>zolt - error inesperado</translation>
+    </message>
+    <message>
+        <source>zolt - invalid command arguments - command rejected</source>
+        <translation>zolt - argumentos de comando no válidos - comando rechazado</translation>
+    </message>
+    <message>
+        <source>zolt - internal communication error</source>
+        <translation>zolt - error de comunicación interna</translation>
+    </message>
+    <message>
+        <source>zolt - command not supported - command rejected</source>
+        <translation>zolt - comando no admitido - comando rechazado</translation>
+    </message>
+    <message>
+        <source>zolt - system busy - command rejected</source>
+        <translation>zolt - sistema ocupado - comando rechazado</translation>
+    </message>
+    <message>
+        <source>zolt - operation timeout - command aborted</source>
+        <translation>zolt - tiempo de espera de la operación agotado - comando cancelado</translation>
+    </message>
+    <message>
+        <source>zolt - invalid user login - login denied</source>
+        <translation>zolt - inicio de sesión de usuario no válido - inicio de sesión denegado</translation>
+    </message>
+    <message>
+        <source>zolt - insufficient user rights - command rejected</source>
+        <translation>zolt - derechos de usuario insuficientes - comando rechazado</translation>
+    </message>
+    <message>
+        <source>zolt - no user logged in - command rejected</source>
+        <translation>zolt - ningún usuario ha iniciado sesión - comando rechazado</translation>
+    </message>
+    <message>
+        <source>zolt - user already logged in</source>
+        <translation>zolt - el usuario ya ha iniciado sesión</translation>
+    </message>
+    <message>
+        <source>zolt - session expired - login required</source>
+        <translation>zolt - sesión caducada - se requiere iniciar sesión</translation>
+    </message>
+    <message>
+        <source>zolt - service not started</source>
+        <translation>zolt - servicio no iniciado</translation>
+    </message>
+    <message>
+        <source>zolt - license expired</source>
+        <translation>zolt - licencia caducada</translation>
+    </message>
+    <message>
+        <source>zolt - system restart required</source>
+        <translation>zolt - se requiere reiniciar el sistema</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings format - settings rejected</source>
+        <translation>configuración - formato de configuración no válido - configuración rechazada</translation>
+    </message>
+    <message>
+        <source>settings - unknown settings section - settings rejected</source>
+        <translation>configuración - sección de configuración desconocida - configuración rechazada</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings value - settings rejected</source>
+        <translation>configuración - valor de configuración no válido - configuración rechazada</translation>
+    </message>
+    <message>
+        <source>settings - settings read only - settings rejected</source>
+        <translation>configuración - configuración de solo lectura - configuración rechazada</translation>
+    </message>
+    <message>
+        <source>settings - settings write failed - settings not saved</source>
+        <translation>configuración - error al escribir la configuración - configuración no guardada</translation>
+    </message>
+    <message>
+        <source>settings - settings test failed - settings not applied</source>
+        <translation>configuración - prueba de configuración fallida - configuración no aplicada</translation>
+    </message>
+    <message>
+        <source>settings - settings test already running - test rejected</source>
+        <translation>configuración - prueba de configuración ya en curso - prueba rechazada</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings definition - definition rejected</source>
+        <translation>configuración - definición de configuración no válida - definición rechazada</translation>
+    </message>
+    <message>
+        <source>settings - factory settings restore failed - settings unchanged</source>
+        <translation>configuración - error al restaurar la configuración de fábrica - configuración sin cambios</translation>
+    </message>
+    <message>
+        <source>settings - network configuration failed - settings not applied</source>
+        <translation>configuración - configuración de red fallida - configuración no aplicada</translation>
+    </message>
+    <message>
+        <source>settings - time zone configuration failed - settings not applied</source>
+        <translation>configuración - configuración de zona horaria fallida - configuración no aplicada</translation>
+    </message>
+    <message>
+        <source>settings - certificate not found - cannot export certificate</source>
+        <translation>configuración - certificado no encontrado - no se puede exportar el certificado</translation>
+    </message>
+    <message>
+        <source>settings - log export failed - log not available</source>
+        <translation>configuración - exportación del registro fallida - registro no disponible</translation>
+    </message>
+    <message>
+        <source>settings - settings file not found - unable to load</source>
+        <translation>configuración - archivo de configuración no encontrado - no se puede cargar</translation>
+    </message>
+    <message>
+        <source>projector - communication not initialized - projector control disabled</source>
+        <translation>proyector - comunicación no inicializada - control del proyector desactivado</translation>
+    </message>
+    <message>
+        <source>projector - command failed</source>
+        <translation>proyector - comando fallido</translation>
+    </message>
+    <message>
+        <source>automation - engine not available - cue handling rejected</source>
+        <translation>automatización - motor no disponible - gestión de señales rechazada</translation>
+    </message>
+    <message>
+        <source>automation - cue not found - cue handling rejected</source>
+        <translation>automatización - señal no encontrada - gestión de señales rechazada</translation>
+    </message>
+    <message>
+        <source>automation - invalid cue format - cue rejected</source>
+        <translation>automatización - formato de señal no válido - señal rechazada</translation>
+    </message>
+    <message>
+        <source>automation - device not connected - cue not executed</source>
+        <translation>automatización - dispositivo no conectado - señal no ejecutada</translation>
+    </message>
+    <message>
+        <source>automation - macro not found - macro not executed</source>
+        <translation>automatización - macro no encontrada - macro no ejecutada</translation>
+    </message>
+    <message>
+        <source>automation - cue execution failed - cue not executed</source>
+        <translation>automatización - ejecución de la señal fallida - señal no ejecutada</translation>
+    </message>
+    <message>
+        <source>automation - cue list full - cue rejected</source>
+        <translation>automatización - lista de señales llena - señal rechazada</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is broken - storage is not available</source>
+        <translation>almacenamiento - el RAID está dañado - el almacenamiento no está disponible</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch - HDD full capacity not used</source>
+        <translation>almacenamiento - tamaño de HDD no coincidente - capacidad total del HDD no utilizada</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch</source>
+        <translation>almacenamiento - tamaño de HDD no coincidente</translation>
+    </message>
+    <message>
+        <source>storage - HDD missing</source>
+        <translation>almacenamiento - falta un HDD</translation>
+    </message>
+    <message>
+        <source>storage - HDD failure</source>
+        <translation>almacenamiento - fallo de HDD</translation>
+    </message>
+    <message>
+        <source>storage - RAID rebuild in progress</source>
+        <translation>almacenamiento - reconstrucción del RAID en curso</translation>
+    </message>
+    <message>
+        <source>storage - RAID not configured</source>
+        <translation>almacenamiento - RAID no configurado</translation>
+    </message>
+    <message>
+        <source>storage - storage almost full</source>
+        <translation>almacenamiento - almacenamiento casi lleno</translation>
+    </message>
+    <message>
+        <source>storage - storage full - cannot ingest content</source>
+        <translation>almacenamiento - almacenamiento lleno - no se puede ingerir el contenido</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is degraded</source>
+        <translation>almacenamiento - el RAID está degradado</translation>
+    </message>
+    <message>
+        <source>storage - file system check required</source>
+        <translation>almacenamiento - se requiere comprobar el sistema de archivos</translation>
+    </message>
+    <message>
+        <source>check - requested content not found</source>
+        <translation>comprobación - contenido solicitado no encontrado</translation>
+    </message>
+    <message>
+        <source>check - content check already running - check rejected</source>
+        <translation>comprobación - comprobación del contenido ya en curso - comprobación rechazada</translation>
+    </message>
+    <message>
+        <source>check - content corrupted - cannot play content</source>
+        <translation>comprobación - contenido dañado - no se puede reproducir el contenido</translation>
+    </message>
+    <message>
+        <source>check - hash mismatch - content check failed</source>
+        <translation>comprobación - hash no coincidente - comprobación del contenido fallida</translation>
+    </message>
+    <message>
+        <source>check - asset missing - content check failed</source>
+        <translation>comprobación - falta un recurso - comprobación del contenido fallida</translation>
+    </message>
+    <message>
+        <source>save show - invalid format - save show rejected</source>
+        <translation>guardar programa - formato no válido - guardado del programa rechazado</translation>
+    </message>
+    <message>
+        <source>save show - content not found - save show rejected</source>
+        <translation>guardar programa - contenido no encontrado - guardado del programa rechazado</translation>
+    </message>
+    <message>
+        <source>save show - show already exists - save show rejected</source>
+        <translation>guardar programa - el programa ya existe - guardado del programa rechazado</translation>
+    </message>
+    <message>
+        <source>delete - content not found - cannot delete content</source>
+        <translation>eliminación - contenido no encontrado - no se puede eliminar el contenido</translation>
+    </message>
+    <message>
+        <source>delete - content in use - cannot delete content</source>
+        <translation>eliminación - contenido en uso - no se puede eliminar el contenido</translation>
+    </message>
+    <message>
+        <source>delete - content used by a show - cannot delete content</source>
+        <translation>eliminación - contenido usado por un programa - no se puede eliminar el contenido</translation>
+    </message>
+    <message>
+        <source>delete - content selected in player - cannot delete content</source>
+        <translation>eliminación - contenido seleccionado en el reproductor - no se puede eliminar el contenido</translation>
+    </message>
+    <message>
+        <source>delete - content being ingested - cannot delete content</source>
+        <translation>eliminación - contenido en proceso de ingesta - no se puede eliminar el contenido</translation>
+    </message>
+    <message>
+        <source>delete - content scheduled - cannot delete content</source>
+        <translation>eliminación - contenido programado - no se puede eliminar el contenido</translation>
+    </message>
+    <message>
+        <source>delete - KDM not found - cannot delete KDM</source>
+        <translation>eliminación - KDM no encontrada - no se puede eliminar la KDM</translation>
+    </message>
+    <message>
+        <source>delete - show not found - cannot delete show</source>
+        <translation>eliminación - programa no encontrado - no se puede eliminar el programa</translation>
+    </message>
+    <message>
+        <source>delete - storage not writable - cannot delete content</source>
+        <translation>eliminación - almacenamiento no escribible - no se puede eliminar el contenido</translation>
+    </message>
+    <message>
+        <source>ingest - not available - cannot scan or ingest</source>
+        <translation>ingesta - no disponible - no se puede analizar ni ingerir</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not found - cannot scan source</source>
+        <translation>análisis de ingesta - origen no encontrado - no se puede analizar el origen</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not accessible - cannot scan source</source>
+        <translation>análisis de ingesta - origen no accesible - no se puede analizar el origen</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan already running - scan rejected</source>
+        <translation>análisis de ingesta - análisis ya en curso - análisis rechazado</translation>
+    </message>
+    <message>
+        <source>ingest scan - source scan not started - scan report not available</source>
+        <translation>análisis de ingesta - análisis del origen no iniciado - informe de análisis no disponible</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan failed - scan report not available</source>
+        <translation>análisis de ingesta - análisis fallido - informe de análisis no disponible</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan aborted - scan report incomplete</source>
+        <translation>análisis de ingesta - análisis cancelado - informe de análisis incompleto</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid source path - cannot scan source</source>
+        <translation>análisis de ingesta - ruta de origen no válida - no se puede analizar el origen</translation>
+    </message>
+    <message>
+        <source>ingest scan - unsupported file system - cannot scan source</source>
+        <translation>análisis de ingesta - sistema de archivos no admitido - no se puede analizar el origen</translation>
+    </message>
+    <message>
+        <source>ingest scan - parsing failed - content not listed</source>
+        <translation>análisis de ingesta - análisis sintáctico fallido - contenido no listado</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid parsing options - scan rejected</source>
+        <translation>análisis de ingesta - opciones de análisis no válidas - análisis rechazado</translation>
+    </message>
+    <message>
+        <source>ingest job - requested item not found - cannot ingest</source>
+        <translation>tarea de ingesta - elemento solicitado no encontrado - no se puede ingerir</translation>
+    </message>
+    <message>
+        <source>ingest job - content already ingested - ingest rejected</source>
+        <translation>tarea de ingesta - contenido ya ingerido - ingesta rechazada</translation>
+    </message>
+    <message>
+        <source>ingest job - not enough storage space - cannot ingest</source>
+        <translation>tarea de ingesta - espacio de almacenamiento insuficiente - no se puede ingerir</translation>
+    </message>
+    <message>
+        <source>ingest job - copy failed - ingest aborted</source>
+        <translation>tarea de ingesta - copia fallida - ingesta cancelada</translation>
+    </message>
+    <message>
+        <source>ingest job - hash check failed - ingest aborted</source>
+        <translation>tarea de ingesta - comprobación de hash fallida - ingesta cancelada</translation>
+    </message>
+    <message>
+        <source>ingest job - job not found - cannot change job</source>
+        <translation>tarea de ingesta - tarea no encontrada - no se puede cambiar la tarea</translation>
+    </message>
+    <message>
+        <source>ingest job - job already running - cannot remove job</source>
+        <translation>tarea de ingesta - tarea ya en curso - no se puede quitar la tarea</translation>
+    </message>
+    <message>
+        <source>ingest - ingest disabled - cannot scan or ingest</source>
+        <translation>ingesta - ingesta desactivada - no se puede analizar ni ingerir</translation>
+    </message>
+    <message>
+        <source>ingest - storage not mounted - cannot scan or ingest</source>
+        <translation>ingesta - almacenamiento no montado - no se puede analizar ni ingerir</translation>
+    </message>
+    <message>
+        <source>ingest - too many ingest jobs - cannot ingest</source>
+        <translation>ingesta - demasiadas tareas de ingesta - no se puede ingerir</translation>
+    </message>
+    <message>
+        <source>ingest scan - source removed during scan - scan report incomplete</source>
+        <translation>análisis de ingesta - origen retirado durante el análisis - informe de análisis incompleto</translation>
+    </message>
+    <message>
+        <source>ingest job - source disconnected - ingest aborted</source>
+        <translation>tarea de ingesta - origen desconectado - ingesta cancelada</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid KDM - cannot ingest KDM</source>
+        <translation>tarea de ingesta - KDM no válida - no se puede ingerir la KDM</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid show - cannot ingest show</source>
+        <translation>tarea de ingesta - programa no válido - no se puede ingerir el programa</translation>
+    </message>
+    <message>
+        <source>scheduler - invalid schedule format - schedule update rejected</source>
+        <translation>planificador - formato de programación no válido - actualización de la programación rechazada</translation>
+    </message>
+    <message>
+        <source>scheduler - show not found - schedule update rejected</source>
+        <translation>planificador - programa no encontrado - actualización de la programación rechazada</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule overlap - schedule update rejected</source>
+        <translation>planificador - solapamiento en la programación - actualización de la programación rechazada</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule in the past - schedule update rejected</source>
+        <translation>planificador - programación en el pasado - actualización de la programación rechazada</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule not available - cannot read schedule</source>
+        <translation>planificador - programación no disponible - no se puede leer la programación</translation>
+    </message>
+    <message>
+        <source>scheduler - scheduled show failed - show not started</source>
+        <translation>planificador - programa planificado fallido - programa no iniciado</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule disabled - scheduled shows not started</source>
+        <translation>planificador - programación desactivada - programas planificados no iniciados</translation>
+    </message>
+    <message>
+        <source>scheduler - no valid KDM for scheduled show - show not started</source>
+        <translation>planificador - ninguna KDM válida para el programa planificado - programa no iniciado</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule modified by another user</source>
+        <translation>planificador - programación modificada por otro usuario</translation>
+    </message>
+    <message>
+        <source>security - clock adjustment out of allowed range - adjustment rejected</source>
+        <translation>seguridad - ajuste del reloj fuera del rango permitido - ajuste rechazado</translation>
+    </message>
+    <message>
+        <source>security - secure clock not available - adjustment rejected</source>
+        <translation>seguridad - reloj seguro no disponible - ajuste rechazado</translation>
+    </message>
+    <message>
+        <source>security - security manager not available - cannot play</source>
+        <translation>seguridad - gestor de seguridad no disponible - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>security - tamper detected - playback disabled</source>
+        <translation>seguridad - manipulación detectada - reproducción desactivada</translation>
+    </message>
+    <message>
+        <source>Mezzanine not found or version too low</source>
+        <translation>Mezzanine no encontrado o versión demasiado antigua</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip title - cannot save clip</source>
+        <translation>configuración - título de clip no válido - no se puede guardar el clip</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip properties - cannot save clip</source>
+        <translation>configuración - propiedades de clip no válidas - no se puede guardar el clip</translation>
+    </message>
+    <message>
+        <source>settings - clip not found - cannot delete clip</source>
+        <translation>configuración - clip no encontrado - no se puede eliminar el clip</translation>
+    </message>
+    <message>
+        <source>player - source read error - play might fail</source>
+        <translation>reproductor - error de lectura del origen - la reproducción puede fallar</translation>
+    </message>
+    <message>
+        <source>player - playback interrupted</source>
+        <translation>reproductor - reproducción interrumpida</translation>
+    </message>
+    <message>
+        <source>player - invalid player state - command rejected</source>
+        <translation>reproductor - estado del reproductor no válido - comando rechazado</translation>
+    </message>
+    <message>
+        <source>player - command rejected</source>
+        <translation>reproductor - comando rechazado</translation>
+    </message>
+    <message>
+        <source>player - selection failed - cannot play</source>
+        <translation>reproductor - selección fallida - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - content not found - cannot select</source>
+        <translation>reproductor - contenido no encontrado - no se puede seleccionar</translation>
+    </message>
+    <message>
+        <source>player - show not found - cannot select</source>
+        <translation>reproductor - programa no encontrado - no se puede seleccionar</translation>
+    </message>
+    <message>
+        <source>player - invalid show format - cannot select</source>
+        <translation>reproductor - formato de programa no válido - no se puede seleccionar</translation>
+    </message>
+    <message>
+        <source>player - empty show - cannot select</source>
+        <translation>reproductor - programa vacío - no se puede seleccionar</translation>
+    </message>
+    <message>
+        <source>player - content not playable - cannot select</source>
+        <translation>reproductor - contenido no reproducible - no se puede seleccionar</translation>
+    </message>
+    <message>
+        <source>player - content incomplete - cannot play</source>
+        <translation>reproductor - contenido incompleto - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - content corrupted - cannot play</source>
+        <translation>reproductor - contenido dañado - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - unsupported content format - cannot play</source>
+        <translation>reproductor - formato de contenido no admitido - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - unsupported frame rate - cannot play</source>
+        <translation>reproductor - velocidad de fotogramas no admitida - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - unsupported resolution - cannot play</source>
+        <translation>reproductor - resolución no admitida - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - unsupported audio format - cannot play</source>
+        <translation>reproductor - formato de audio no admitido - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - subtitle error - subtitles not shown</source>
+        <translation>reproductor - error de subtítulos - subtítulos no mostrados</translation>
+    </message>
+    <message>
+        <source>player - invalid position - position rejected</source>
+        <translation>reproductor - posición no válida - posición rechazada</translation>
+    </message>
+    <message>
+        <source>player - positioning failed - position unchanged</source>
+        <translation>reproductor - posicionamiento fallido - posición sin cambios</translation>
+    </message>
+    <message>
+        <source>player - no next clip - command rejected</source>
+        <translation>reproductor - no hay clip siguiente - comando rechazado</translation>
+    </message>
+    <message>
+        <source>player - no previous clip - command rejected</source>
+        <translation>reproductor - no hay clip anterior - comando rechazado</translation>
+    </message>
+    <message>
+        <source>player - invalid player mode - mode not changed</source>
+        <translation>reproductor - modo de reproductor no válido - modo sin cambiar</translation>
+    </message>
+    <message>
+        <source>player - player busy - command rejected</source>
+        <translation>reproductor - reproductor ocupado - comando rechazado</translation>
+    </message>
+    <message>
+        <source>player - recovery not possible - show cleared</source>
+        <translation>reproductor - recuperación imposible - programa borrado</translation>
+    </message>
+    <message>
+        <source>player - recovery failed - show cleared</source>
+        <translation>reproductor - recuperación fallida - programa borrado</translation>
+    </message>
+    <message>
+        <source>player - projector not ready - cannot play</source>
+        <translation>reproductor - proyector no preparado - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - projector communication error - cannot play</source>
+        <translation>reproductor - error de comunicación con el proyector - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - media block not ready - cannot play</source>
+        <translation>reproductor - media block no preparado - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - media block communication error - cannot play</source>
+        <translation>reproductor - error de comunicación con el media block - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - audio device not ready - cannot play</source>
+        <translation>reproductor - dispositivo de audio no preparado - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - 3D system not ready - cannot play</source>
+        <translation>reproductor - sistema 3D no preparado - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - KDM not found - cannot play</source>
+        <translation>reproductor - KDM no encontrada - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - no valid KDM found - cannot play</source>
+        <translation>reproductor - no se encontró ninguna KDM válida - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - KDM expired - cannot play</source>
+        <translation>reproductor - KDM caducada - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - KDM not yet valid - cannot play</source>
+        <translation>reproductor - KDM aún no válida - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - KDM not for this device - cannot play</source>
+        <translation>reproductor - KDM no destinada a este dispositivo - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - KDM signature invalid - cannot play</source>
+        <translation>reproductor - firma de la KDM no válida - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - KDM decryption failed - cannot play</source>
+        <translation>reproductor - descifrado de la KDM fallido - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - content key missing - cannot play</source>
+        <translation>reproductor - falta la clave del contenido - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - certificate chain invalid - cannot play</source>
+        <translation>reproductor - cadena de certificados no válida - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - device certificate expired - cannot play</source>
+        <translation>reproductor - certificado del dispositivo caducado - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - trusted device list mismatch - cannot play</source>
+        <translation>reproductor - lista de dispositivos de confianza no coincidente - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - forensic marking error - cannot play</source>
+        <translation>reproductor - error de marcado forense - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - secure clock error - cannot play</source>
+        <translation>reproductor - error del reloj seguro - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - decryption error - playback stopped</source>
+        <translation>reproductor - error de descifrado - reproducción detenida</translation>
+    </message>
+    <message>
+        <source>player - decoder error - playback stopped</source>
+        <translation>reproductor - error del decodificador - reproducción detenida</translation>
+    </message>
+    <message>
+        <source>player - frame drop detected - playback degraded</source>
+        <translation>reproductor - pérdida de fotogramas detectada - reproducción degradada</translation>
+    </message>
+    <message>
+        <source>player - audio sync lost - playback degraded</source>
+        <translation>reproductor - sincronización de audio perdida - reproducción degradada</translation>
+    </message>
+    <message>
+        <source>player - playback stopped by operator</source>
+        <translation>reproductor - reproducción detenida por el operador</translation>
+    </message>
+    <message>
+        <source>player - automation cue failed - show continued</source>
+        <translation>reproductor - señal de automatización fallida - programa continuado</translation>
+    </message>
+    <message>
+        <source>player - scheduled start missed - show not started</source>
+        <translation>reproductor - inicio programado perdido - programa no iniciado</translation>
+    </message>
+    <message>
+        <source>player - key store failed - key  rejected</source>
+        <translation>reproductor - error al almacenar la clave - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key store full - cannot load key</source>
+        <translation>reproductor - almacén de claves lleno - no se puede cargar la clave</translation>
+    </message>
+    <message>
+        <source>player - key format invalid - key  rejected</source>
+        <translation>reproductor - formato de clave no válido - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key already loaded - key  rejected</source>
+        <translation>reproductor - clave ya cargada - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key expired - key  rejected</source>
+        <translation>reproductor - clave caducada - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key not for this device - key  rejected</source>
+        <translation>reproductor - clave no destinada a este dispositivo - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key load failed - cannot play</source>
+        <translation>reproductor - error al cargar la clave - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - key not valid for content - cannot play</source>
+        <translation>reproductor - clave no válida para el contenido - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - key window too short - cannot play</source>
+        <translation>reproductor - periodo de validez de la clave demasiado corto - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - key revoked - cannot play</source>
+        <translation>reproductor - clave revocada - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - key verification failed - cannot play</source>
+        <translation>reproductor - verificación de la clave fallida - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - key not compliant with standard (SMPTE 430-1) - cannot play</source>
+        <translation>reproductor - clave no conforme con la norma (SMPTE 430-1) - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - key signature invalid - key  rejected</source>
+        <translation>reproductor - firma de la clave no válida - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key certificate invalid - key  rejected</source>
+        <translation>reproductor - certificado de la clave no válido - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key decryption failed - key  rejected</source>
+        <translation>reproductor - descifrado de la clave fallido - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key content mismatch - key  rejected</source>
+        <translation>reproductor - clave y contenido no coinciden - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key recipient mismatch - key  rejected</source>
+        <translation>reproductor - destinatario de la clave no coincidente - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key time window invalid - key  rejected</source>
+        <translation>reproductor - periodo de validez de la clave no válido - clave rechazada</translation>
+    </message>
+    <message>
+        <source>player - key removal failed - key not removed</source>
+        <translation>reproductor - error al eliminar la clave - clave no eliminada</translation>
+    </message>
+    <message>
+        <source>player - live input not detected - live IP not available</source>
+        <translation>reproductor - entrada en directo no detectada - IP en directo no disponible</translation>
+    </message>
+    <message>
+        <source>player - mezzanine communication error - live IP not available</source>
+        <translation>reproductor - error de comunicación con el mezzanine - IP en directo no disponible</translation>
+    </message>
+    <message>
+        <source>player - live stream format unsupported - live IP not available</source>
+        <translation>reproductor - formato de la transmisión en directo no admitido - IP en directo no disponible</translation>
+    </message>
+    <message>
+        <source>player - live stream interrupted - live IP not available</source>
+        <translation>reproductor - transmisión en directo interrumpida - IP en directo no disponible</translation>
+    </message>
+    <message>
+        <source>player - IMB not ready - cannot play</source>
+        <translation>reproductor - IMB no preparado - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - IMB communication error - cannot play</source>
+        <translation>reproductor - error de comunicación con el IMB - no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>player - IMB error - format configuration failed</source>
+        <translation>reproductor - error del IMB - configuración de formato fallida</translation>
+    </message>
+    <message>
+        <source>settings - clip title already exist - cannot save clip</source>
+        <translation>configuración - el título del clip ya existe - no se puede guardar el clip</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>Fallo de conexión</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>Actualización de la base de datos de contenido en curso... &lt;br&gt;Esta operación puede tardar unos minutos. Espere, por favor.</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>Comprobación del sistema de archivos en curso</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>Cancelar la comprobación</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>Espere, cerrando sesión</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>Reconectar</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Ingesta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>Editor de programas</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planificador</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>Actualización en curso... No apague el sistema</translation>
+    </message>
 </context>
 <context>
     <name>CCustomView</name>

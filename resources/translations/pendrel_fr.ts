@@ -215,6 +215,848 @@
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>no error</source>
+        <translation>aucune erreur</translation>
+    </message>
+    <message>
+        <source>zolt - unexpected error</source>
+        <translation>zolt - erreur inattendue</translation>
+    </message>
+    <message>
+        <source>zolt - invalid command arguments - command rejected</source>
+        <translation>zolt - arguments de commande non valides - commande refusée</translation>
+    </message>
+    <message>
+        <source>zolt - internal communication error</source>
+        <translation>zolt - erreur de communication interne</translation>
+    </message>
+    <message>
+        <source>zolt - command not supported - command rejected</source>
+        <translation>zolt - commande non prise en charge - commande refusée</translation>
+    </message>
+    <message>
+        <source>zolt - system busy - command rejected</source>
+        <translation>zolt - système occupé - commande refusée</translation>
+    </message>
+    <message>
+        <source>zolt - operation timeout - command aborted</source>
+        <translation>zolt - délai de l'opération dépassé - commande interrompue</translation>
+    </message>
+    <message>
+        <source>zolt - invalid user login - login denied</source>
+        <translation>zolt - identifiants utilisateur non valides - connexion refusée</translation>
+    </message>
+    <message>
+        <source>zolt - insufficient user rights - command rejected</source>
+        <translation>zolt - droits utilisateur insuffisants - commande refusée</translation>
+    </message>
+    <message>
+        <source>zolt - no user logged in - command rejected</source>
+        <translation>zolt - aucun utilisateur connecté - commande refusée</translation>
+    </message>
+    <message>
+        <source>zolt - user already logged in</source>
+        <translation>zolt - utilisateur déjà connecté</translation>
+    </message>
+    <message>
+        <source>zolt - session expired - login required</source>
+        <translation>zolt - session expirée - connexion requise</translation>
+    </message>
+    <message>
+        <source>zolt - service not started</source>
+        <translation>zolt - service non démarré</translation>
+    </message>
+    <message>
+        <source>zolt - license expired</source>
+        <translation>zolt - licence expirée</translation>
+    </message>
+    <message>
+        <source>zolt - system restart required</source>
+        <translation>zolt - redémarrage du système requis</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings format - settings rejected</source>
+        <translation>paramètres - format de paramètres non valide - paramètres refusés</translation>
+    </message>
+    <message>
+        <source>settings - unknown settings section - settings rejected</source>
+        <translation>paramètres - section de paramètres inconnue - paramètres refusés</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings value - settings rejected</source>
+        <translation>paramètres - valeur de paramètre non valide - paramètres refusés</translation>
+    </message>
+    <message>
+        <source>settings - settings read only - settings rejected</source>
+        <translation>paramètres - paramètres en lecture seule - paramètres refusés</translation>
+    </message>
+    <message>
+        <source>settings - settings write failed - settings not saved</source>
+        <translation>paramètres - échec de l'écriture des paramètres - paramètres non enregistrés</translation>
+    </message>
+    <message>
+        <source>settings - settings test failed - settings not applied</source>
+        <translation>paramètres - échec du test des paramètres - paramètres non appliqués</translation>
+    </message>
+    <message>
+        <source>settings - settings test already running - test rejected</source>
+        <translation>paramètres - test des paramètres déjà en cours - test refusé</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings definition - definition rejected</source>
+        <translation>paramètres - définition de paramètres non valide - définition refusée</translation>
+    </message>
+    <message>
+        <source>settings - factory settings restore failed - settings unchanged</source>
+        <translation>paramètres - échec de la restauration des paramètres d'usine - paramètres inchangés</translation>
+    </message>
+    <message>
+        <source>settings - network configuration failed - settings not applied</source>
+        <translation>paramètres - échec de la configuration réseau - paramètres non appliqués</translation>
+    </message>
+    <message>
+        <source>settings - time zone configuration failed - settings not applied</source>
+        <translation>paramètres - échec de la configuration du fuseau horaire - paramètres non appliqués</translation>
+    </message>
+    <message>
+        <source>settings - certificate not found - cannot export certificate</source>
+        <translation>paramètres - certificat introuvable - impossible d'exporter le certificat</translation>
+    </message>
+    <message>
+        <source>settings - log export failed - log not available</source>
+        <translation>paramètres - échec de l'export du journal - journal non disponible</translation>
+    </message>
+    <message>
+        <source>settings - settings file not found - unable to load</source>
+        <translation>paramètres - fichier de paramètres introuvable - chargement impossible</translation>
+    </message>
+    <message>
+        <source>projector - communication not initialized - projector control disabled</source>
+        <translation>projecteur - communication non initialisée - contrôle du projecteur désactivé</translation>
+    </message>
+    <message>
+        <source>projector - command failed</source>
+        <translation>projecteur - échec de la commande</translation>
+    </message>
+    <message>
+        <source>automation - engine not available - cue handling rejected</source>
+        <translation>automatisation - moteur non disponible - traitement des repères refusé</translation>
+    </message>
+    <message>
+        <source>automation - cue not found - cue handling rejected</source>
+        <translation>automatisation - repère introuvable - traitement des repères refusé</translation>
+    </message>
+    <message>
+        <source>automation - invalid cue format - cue rejected</source>
+        <translation>automatisation - format de repère non valide - repère refusé</translation>
+    </message>
+    <message>
+        <source>automation - device not connected - cue not executed</source>
+        <translation>automatisation - appareil non connecté - repère non exécuté</translation>
+    </message>
+    <message>
+        <source>automation - macro not found - macro not executed</source>
+        <translation>automatisation - macro introuvable - macro non exécutée</translation>
+    </message>
+    <message>
+        <source>automation - cue execution failed - cue not executed</source>
+        <translation>automatisation - échec de l'exécution du repère - repère non exécuté</translation>
+    </message>
+    <message>
+        <source>automation - cue list full - cue rejected</source>
+        <translation>automatisation - liste de repères pleine - repère refusé</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is broken - storage is not available</source>
+        <translation>stockage - le RAID est en panne - le stockage n'est pas disponible</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch - HDD full capacity not used</source>
+        <translation>stockage - taille de HDD incohérente - capacité totale du HDD non utilisée</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch</source>
+        <translation>stockage - taille de HDD incohérente</translation>
+    </message>
+    <message>
+        <source>storage - HDD missing</source>
+        <translation>stockage - HDD manquant</translation>
+    </message>
+    <message>
+        <source>storage - HDD failure</source>
+        <translation>stockage - panne de HDD</translation>
+    </message>
+    <message>
+        <source>storage - RAID rebuild in progress</source>
+        <translation>stockage - reconstruction du RAID en cours</translation>
+    </message>
+    <message>
+        <source>storage - RAID not configured</source>
+        <translation>stockage - RAID non configuré</translation>
+    </message>
+    <message>
+        <source>storage - storage almost full</source>
+        <translation>stockage - stockage presque plein</translation>
+    </message>
+    <message>
+        <source>storage - storage full - cannot ingest content</source>
+        <translation>stockage - stockage plein - impossible d'importer le contenu</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is degraded</source>
+        <translation>stockage - le RAID est dégradé</translation>
+    </message>
+    <message>
+        <source>storage - file system check required</source>
+        <translation>stockage - vérification du système de fichiers requise</translation>
+    </message>
+    <message>
+        <source>check - requested content not found</source>
+        <translation>vérification - contenu demandé introuvable</translation>
+    </message>
+    <message>
+        <source>check - content check already running - check rejected</source>
+        <translation>vérification - vérification du contenu déjà en cours - vérification refusée</translation>
+    </message>
+    <message>
+        <source>check - content corrupted - cannot play content</source>
+        <translation>vérification - contenu corrompu - impossible de lire le contenu</translation>
+    </message>
+    <message>
+        <source>check - hash mismatch - content check failed</source>
+        <translation>vérification - hachage incohérent - échec de la vérification du contenu</translation>
+    </message>
+    <message>
+        <source>check - asset missing - content check failed</source>
+        <translation>vérification - élément manquant - échec de la vérification du contenu</translation>
+    </message>
+    <message>
+        <source>save show - invalid format - save show rejected</source>
+        <translation>enregistrement de séance - format non valide - enregistrement de la séance refusé</translation>
+    </message>
+    <message>
+        <source>save show - content not found - save show rejected</source>
+        <translation>enregistrement de séance - contenu introuvable - enregistrement de la séance refusé</translation>
+    </message>
+    <message>
+        <source>save show - show already exists - save show rejected</source>
+        <translation>enregistrement de séance - la séance existe déjà - enregistrement de la séance refusé</translation>
+    </message>
+    <message>
+        <source>delete - content not found - cannot delete content</source>
+        <translation>suppression - contenu introuvable - impossible de supprimer le contenu</translation>
+    </message>
+    <message>
+        <source>delete - content in use - cannot delete content</source>
+        <translation>suppression - contenu en cours d'utilisation - impossible de supprimer le contenu</translation>
+    </message>
+    <message>
+        <source>delete - content used by a show - cannot delete content</source>
+        <translation>suppression - contenu utilisé par une séance - impossible de supprimer le contenu</translation>
+    </message>
+    <message>
+        <source>delete - content selected in player - cannot delete content</source>
+        <translation>suppression - contenu sélectionné dans le lecteur - impossible de supprimer le contenu</translation>
+    </message>
+    <message>
+        <source>delete - content being ingested - cannot delete content</source>
+        <translation>suppression - contenu en cours d'importation - impossible de supprimer le contenu</translation>
+    </message>
+    <message>
+        <source>delete - content scheduled - cannot delete content</source>
+        <translation>suppression - contenu planifié - impossible de supprimer le contenu</translation>
+    </message>
+    <message>
+        <source>delete - KDM not found - cannot delete KDM</source>
+        <translation>suppression - KDM introuvable - impossible de supprimer la KDM</translation>
+    </message>
+    <message>
+        <source>delete - show not found - cannot delete show</source>
+        <translation>suppression - séance introuvable - impossible de supprimer la séance</translation>
+    </message>
+    <message>
+        <source>delete - storage not writable - cannot delete content</source>
+        <translation>suppression - stockage non inscriptible - impossible de supprimer le contenu</translation>
+    </message>
+    <message>
+        <source>ingest - not available - cannot scan or ingest</source>
+        <translation>importation - non disponible - analyse et importation impossibles</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not found - cannot scan source</source>
+        <translation>analyse d'importation - source introuvable - impossible d'analyser la source</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not accessible - cannot scan source</source>
+        <translation>analyse d'importation - source inaccessible - impossible d'analyser la source</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan already running - scan rejected</source>
+        <translation>analyse d'importation - analyse déjà en cours - analyse refusée</translation>
+    </message>
+    <message>
+        <source>ingest scan - source scan not started - scan report not available</source>
+        <translation>analyse d'importation - analyse de la source non démarrée - rapport d'analyse non disponible</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan failed - scan report not available</source>
+        <translation>analyse d'importation - échec de l'analyse - rapport d'analyse non disponible</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan aborted - scan report incomplete</source>
+        <translation>analyse d'importation - analyse interrompue - rapport d'analyse incomplet</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid source path - cannot scan source</source>
+        <translation>analyse d'importation - chemin de source non valide - impossible d'analyser la source</translation>
+    </message>
+    <message>
+        <source>ingest scan - unsupported file system - cannot scan source</source>
+        <translation>analyse d'importation - système de fichiers non pris en charge - impossible d'analyser la source</translation>
+    </message>
+    <message>
+        <source>ingest scan - parsing failed - content not listed</source>
+        <translation>analyse d'importation - échec de l'analyse syntaxique - contenu non listé</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid parsing options - scan rejected</source>
+        <translation>analyse d'importation - options d'analyse non valides - analyse refusée</translation>
+    </message>
+    <message>
+        <source>ingest job - requested item not found - cannot ingest</source>
+        <translation>tâche d'importation - élément demandé introuvable - importation impossible</translation>
+    </message>
+    <message>
+        <source>ingest job - content already ingested - ingest rejected</source>
+        <translation>tâche d'importation - contenu déjà importé - importation refusée</translation>
+    </message>
+    <message>
+        <source>ingest job - not enough storage space - cannot ingest</source>
+        <translation>tâche d'importation - espace de stockage insuffisant - importation impossible</translation>
+    </message>
+    <message>
+        <source>ingest job - copy failed - ingest aborted</source>
+        <translation>tâche d'importation - échec de la copie - importation interrompue</translation>
+    </message>
+    <message>
+        <source>ingest job - hash check failed - ingest aborted</source>
+        <translation>tâche d'importation - échec de la vérification du hachage - importation interrompue</translation>
+    </message>
+    <message>
+        <source>ingest job - job not found - cannot change job</source>
+        <translation>tâche d'importation - tâche introuvable - impossible de modifier la tâche</translation>
+    </message>
+    <message>
+        <source>ingest job - job already running - cannot remove job</source>
+        <translation>tâche d'importation - tâche déjà en cours - impossible de retirer la tâche</translation>
+    </message>
+    <message>
+        <source>ingest - ingest disabled - cannot scan or ingest</source>
+        <translation>importation - importation désactivée - analyse et importation impossibles</translation>
+    </message>
+    <message>
+        <source>ingest - storage not mounted - cannot scan or ingest</source>
+        <translation>importation - stockage non monté - analyse et importation impossibles</translation>
+    </message>
+    <message>
+        <source>ingest - too many ingest jobs - cannot ingest</source>
+        <translation>importation - trop de tâches d'importation - importation impossible</translation>
+    </message>
+    <message>
+        <source>ingest scan - source removed during scan - scan report incomplete</source>
+        <translation>analyse d'importation - source retirée pendant l'analyse - rapport d'analyse incomplet</translation>
+    </message>
+    <message>
+        <source>ingest job - source disconnected - ingest aborted</source>
+        <translation>tâche d'importation - source déconnectée - importation interrompue</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid KDM - cannot ingest KDM</source>
+        <translation>tâche d'importation - KDM non valide - impossible d'importer la KDM</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid show - cannot ingest show</source>
+        <translation>tâche d'importation - séance non valide - impossible d'importer la séance</translation>
+    </message>
+    <message>
+        <source>scheduler - invalid schedule format - schedule update rejected</source>
+        <translation>planificateur - format de planning non valide - mise à jour du planning refusée</translation>
+    </message>
+    <message>
+        <source>scheduler - show not found - schedule update rejected</source>
+        <translation>planificateur - séance introuvable - mise à jour du planning refusée</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule overlap - schedule update rejected</source>
+        <translation>planificateur - chevauchement dans le planning - mise à jour du planning refusée</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule in the past - schedule update rejected</source>
+        <translation>planificateur - planning dans le passé - mise à jour du planning refusée</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule not available - cannot read schedule</source>
+        <translation>planificateur - planning non disponible - impossible de lire le planning</translation>
+    </message>
+    <message>
+        <source>scheduler - scheduled show failed - show not started</source>
+        <translation>planificateur - échec de la séance planifiée - séance non démarrée</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule disabled - scheduled shows not started</source>
+        <translation>planificateur - planning désactivé - séances planifiées non démarrées</translation>
+    </message>
+    <message>
+        <source>scheduler - no valid KDM for scheduled show - show not started</source>
+        <translation>planificateur - aucune KDM valide pour la séance planifiée - séance non démarrée</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule modified by another user</source>
+        <translation>planificateur - planning modifié par un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>security - clock adjustment out of allowed range - adjustment rejected</source>
+        <translation>sécurité - réglage de l'horloge hors de la plage autorisée - réglage refusé</translation>
+    </message>
+    <message>
+        <source>security - secure clock not available - adjustment rejected</source>
+        <translation>sécurité - horloge sécurisée non disponible - réglage refusé</translation>
+    </message>
+    <message>
+        <source>security - security manager not available - cannot play</source>
+        <translation>sécurité - gestionnaire de sécurité non disponible - lecture impossible</translation>
+    </message>
+    <message>
+        <source>security - tamper detected - playback disabled</source>
+        <translation>sécurité - altération détectée - lecture désactivée</translation>
+    </message>
+    <message>
+        <source>Mezzanine not found or version too low</source>
+        <translation>Mezzanine introuvable ou version trop ancienne</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip title - cannot save clip</source>
+        <translation>paramètres - titre de clip non valide - impossible d'enregistrer le clip</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip properties - cannot save clip</source>
+        <translation>paramètres - propriétés de clip non valides - impossible d'enregistrer le clip</translation>
+    </message>
+    <message>
+        <source>settings - clip not found - cannot delete clip</source>
+        <translation>paramètres - clip introuvable - impossible de supprimer le clip</translation>
+    </message>
+    <message>
+        <source>player - source read error - play might fail</source>
+        <translation>lecteur - erreur de lecture de la source - la lecture peut échouer</translation>
+    </message>
+    <message>
+        <source>player - playback interrupted</source>
+        <translation>lecteur - lecture interrompue</translation>
+    </message>
+    <message>
+        <source>player - invalid player state - command rejected</source>
+        <translation>lecteur - état du lecteur non valide - commande refusée</translation>
+    </message>
+    <message>
+        <source>player - command rejected</source>
+        <translation>lecteur - commande refusée</translation>
+    </message>
+    <message>
+        <source>player - selection failed - cannot play</source>
+        <translation>lecteur - échec de la sélection - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - content not found - cannot select</source>
+        <translation>lecteur - contenu introuvable - sélection impossible</translation>
+    </message>
+    <message>
+        <source>player - show not found - cannot select</source>
+        <translation>lecteur - séance introuvable - sélection impossible</translation>
+    </message>
+    <message>
+        <source>player - invalid show format - cannot select</source>
+        <translation>lecteur - format de séance non valide - sélection impossible</translation>
+    </message>
+    <message>
+        <source>player - empty show - cannot select</source>
+        <translation>lecteur - séance vide - sélection impossible</translation>
+    </message>
+    <message>
+        <source>player - content not playable - cannot select</source>
+        <translation>lecteur - contenu non lisible - sélection impossible</translation>
+    </message>
+    <message>
+        <source>player - content incomplete - cannot play</source>
+        <translation>lecteur - contenu incomplet - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - content corrupted - cannot play</source>
+        <translation>lecteur - contenu corrompu - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - unsupported content format - cannot play</source>
+        <translation>lecteur - format de contenu non pris en charge - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - unsupported frame rate - cannot play</source>
+        <translation>lecteur - fréquence d'images non prise en charge - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - unsupported resolution - cannot play</source>
+        <translation>lecteur - résolution non prise en charge - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - unsupported audio format - cannot play</source>
+        <translation>lecteur - format audio non pris en charge - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - subtitle error - subtitles not shown</source>
+        <translation>lecteur - erreur de sous-titres - sous-titres non affichés</translation>
+    </message>
+    <message>
+        <source>player - invalid position - position rejected</source>
+        <translation>lecteur - position non valide - position refusée</translation>
+    </message>
+    <message>
+        <source>player - positioning failed - position unchanged</source>
+        <translation>lecteur - échec du positionnement - position inchangée</translation>
+    </message>
+    <message>
+        <source>player - no next clip - command rejected</source>
+        <translation>lecteur - aucun clip suivant - commande refusée</translation>
+    </message>
+    <message>
+        <source>player - no previous clip - command rejected</source>
+        <translation>lecteur - aucun clip précédent - commande refusée</translation>
+    </message>
+    <message>
+        <source>player - invalid player mode - mode not changed</source>
+        <translation>lecteur - mode de lecteur non valide - mode non modifié</translation>
+    </message>
+    <message>
+        <source>player - player busy - command rejected</source>
+        <translation>lecteur - lecteur occupé - commande refusée</translation>
+    </message>
+    <message>
+        <source>player - recovery not possible - show cleared</source>
+        <translation>lecteur - reprise impossible - séance effacée</translation>
+    </message>
+    <message>
+        <source>player - recovery failed - show cleared</source>
+        <translation>lecteur - échec de la reprise - séance effacée</translation>
+    </message>
+    <message>
+        <source>player - projector not ready - cannot play</source>
+        <translation>lecteur - projecteur non prêt - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - projector communication error - cannot play</source>
+        <translation>lecteur - erreur de communication avec le projecteur - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - media block not ready - cannot play</source>
+        <translation>lecteur - media block non prêt - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - media block communication error - cannot play</source>
+        <translation>lecteur - erreur de communication avec le media block - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - audio device not ready - cannot play</source>
+        <translation>lecteur - appareil audio non prêt - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - 3D system not ready - cannot play</source>
+        <translation>lecteur - système 3D non prêt - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - KDM not found - cannot play</source>
+        <translation>lecteur - KDM introuvable - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - no valid KDM found - cannot play</source>
+        <translation>lecteur - aucune KDM valide trouvée - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - KDM expired - cannot play</source>
+        <translation>lecteur - KDM expirée - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - KDM not yet valid - cannot play</source>
+        <translation>lecteur - KDM pas encore valide - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - KDM not for this device - cannot play</source>
+        <translation>lecteur - KDM non destinée à cet appareil - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - KDM signature invalid - cannot play</source>
+        <translation>lecteur - signature de la KDM non valide - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - KDM decryption failed - cannot play</source>
+        <translation>lecteur - échec du déchiffrement de la KDM - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - content key missing - cannot play</source>
+        <translation>lecteur - clé de contenu manquante - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - certificate chain invalid - cannot play</source>
+        <translation>lecteur - chaîne de certificats non valide - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - device certificate expired - cannot play</source>
+        <translation>lecteur - certificat de l'appareil expiré - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - trusted device list mismatch - cannot play</source>
+        <translation>lecteur - liste des appareils de confiance incohérente - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - forensic marking error - cannot play</source>
+        <translation>lecteur - erreur de marquage forensique - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - secure clock error - cannot play</source>
+        <translation>lecteur - erreur de l'horloge sécurisée - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - decryption error - playback stopped</source>
+        <translation>lecteur - erreur de déchiffrement - lecture arrêtée</translation>
+    </message>
+    <message>
+        <source>player - decoder error - playback stopped</source>
+        <translation>lecteur - erreur du décodeur - lecture arrêtée</translation>
+    </message>
+    <message>
+        <source>player - frame drop detected - playback degraded</source>
+        <translation>lecteur - perte d'images détectée - lecture dégradée</translation>
+    </message>
+    <message>
+        <source>player - audio sync lost - playback degraded</source>
+        <translation>lecteur - synchronisation audio perdue - lecture dégradée</translation>
+    </message>
+    <message>
+        <source>player - playback stopped by operator</source>
+        <translation>lecteur - lecture arrêtée par l'opérateur</translation>
+    </message>
+    <message>
+        <source>player - automation cue failed - show continued</source>
+        <translation>lecteur - échec du repère d'automatisation - séance poursuivie</translation>
+    </message>
+    <message>
+        <source>player - scheduled start missed - show not started</source>
+        <translation>lecteur - démarrage planifié manqué - séance non démarrée</translation>
+    </message>
+    <message>
+        <source>player - key store failed - key  rejected</source>
+        <translation>lecteur - échec de l'enregistrement de la clé - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key store full - cannot load key</source>
+        <translation>lecteur - stockage des clés plein - impossible de charger la clé</translation>
+    </message>
+    <message>
+        <source>player - key format invalid - key  rejected</source>
+        <translation>lecteur - format de clé non valide - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key already loaded - key  rejected</source>
+        <translation>lecteur - clé déjà chargée - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key expired - key  rejected</source>
+        <translation>lecteur - clé expirée - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key not for this device - key  rejected</source>
+        <translation>lecteur - clé non destinée à cet appareil - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key load failed - cannot play</source>
+        <translation>lecteur - échec du chargement de la clé - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - key not valid for content - cannot play</source>
+        <translation>lecteur - clé non valide pour le contenu - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - key window too short - cannot play</source>
+        <translation>lecteur - période de validité de la clé trop courte - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - key revoked - cannot play</source>
+        <translation>lecteur - clé révoquée - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - key verification failed - cannot play</source>
+        <translation>lecteur - échec de la vérification de la clé - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - key not compliant with standard (SMPTE 430-1) - cannot play</source>
+        <translation>lecteur - clé non conforme à la norme (SMPTE 430-1) - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - key signature invalid - key  rejected</source>
+        <translation>lecteur - signature de la clé non valide - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key certificate invalid - key  rejected</source>
+        <translation>lecteur - certificat de la clé non valide - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key decryption failed - key  rejected</source>
+        <translation>lecteur - échec du déchiffrement de la clé - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key content mismatch - key  rejected</source>
+        <translation>lecteur - clé et contenu incohérents - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key recipient mismatch - key  rejected</source>
+        <translation>lecteur - destinataire de la clé incohérent - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key time window invalid - key  rejected</source>
+        <translation>lecteur - période de validité de la clé non valide - clé refusée</translation>
+    </message>
+    <message>
+        <source>player - key removal failed - key not removed</source>
+        <translation>lecteur - échec du retrait de la clé - clé non retirée</translation>
+    </message>
+    <message>
+        <source>player - live input not detected - live IP not available</source>
+        <translation>lecteur - entrée live non détectée - IP live non disponible</translation>
+    </message>
+    <message>
+        <source>player - mezzanine communication error - live IP not available</source>
+        <translation>lecteur - erreur de communication avec la mezzanine - IP live non disponible</translation>
+    </message>
+    <message>
+        <source>player - live stream format unsupported - live IP not available</source>
+        <translation>lecteur - format du flux live non pris en charge - IP live non disponible</translation>
+    </message>
+    <message>
+        <source>player - live stream interrupted - live IP not available</source>
+        <translation>lecteur - flux live interrompu - IP live non disponible</translation>
+    </message>
+    <message>
+        <source>player - IMB not ready - cannot play</source>
+        <translation>lecteur - IMB non prêt - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - IMB communication error - cannot play</source>
+        <translation>lecteur - erreur de communication avec l'IMB - lecture impossible</translation>
+    </message>
+    <message>
+        <source>player - IMB error - format configuration failed</source>
+        <translation>lecteur - erreur IMB - échec de la configuration du format</translation>
+    </message>
+    <message>
+        <source>settings - clip title already exist - cannot save clip</source>
+        <translation>paramètres - le titre du clip existe déjà - impossible d'enregistrer le clip</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>Échec de connexion</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>Mise à jour de la base de contenus en cours... &lt;br&gt;Cette opération peut prendre quelques minutes. Veuillez patienter.</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>Vérification du système de fichiers en cours</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>Interrompre la vérification</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>Veuillez patienter, déconnexion en cours</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>Reconnecter</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Se reconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Contrôles</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>Éditeur de séances</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planificateur</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>Mise à jour en cours... N'éteignez pas le système</translation>
+    </message>
 </context>
 <context>
     <name>CCustomView</name>

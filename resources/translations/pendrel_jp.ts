@@ -215,6 +215,848 @@
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>no error</source>
+        <translation>エラーなし</translation>
+    </message>
+    <message>
+        <source>zolt - unexpected error</source>
+        <translation>zolt - 予期しないエラー</translation>
+    </message>
+    <message>
+        <source>zolt - invalid command arguments - command rejected</source>
+        <translation>zolt - コマンド引数が無効 - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>zolt - internal communication error</source>
+        <translation>zolt - 内部通信エラー</translation>
+    </message>
+    <message>
+        <source>zolt - command not supported - command rejected</source>
+        <translation>zolt - コマンドはサポートされていません - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>zolt - system busy - command rejected</source>
+        <translation>zolt - システムビジー - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>zolt - operation timeout - command aborted</source>
+        <translation>zolt - 操作タイムアウト - コマンド中止</translation>
+    </message>
+    <message>
+        <source>zolt - invalid user login - login denied</source>
+        <translation>zolt - ユーザーログインが無効 - ログイン拒否</translation>
+    </message>
+    <message>
+        <source>zolt - insufficient user rights - command rejected</source>
+        <translation>zolt - ユーザー権限が不足 - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>zolt - no user logged in - command rejected</source>
+        <translation>zolt - ログインしているユーザーがいません - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>zolt - user already logged in</source>
+        <translation>zolt - ユーザーは既にログインしています</translation>
+    </message>
+    <message>
+        <source>zolt - session expired - login required</source>
+        <translation>zolt - セッションの期限切れ - ログインが必要</translation>
+    </message>
+    <message>
+        <source>zolt - service not started</source>
+        <translation>zolt - サービスが開始されていません</translation>
+    </message>
+    <message>
+        <source>zolt - license expired</source>
+        <translation>zolt - ライセンスの期限切れ</translation>
+    </message>
+    <message>
+        <source>zolt - system restart required</source>
+        <translation>zolt - システムの再起動が必要</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings format - settings rejected</source>
+        <translation>設定 - 設定形式が無効 - 設定拒否</translation>
+    </message>
+    <message>
+        <source>settings - unknown settings section - settings rejected</source>
+        <translation>設定 - 不明な設定セクション - 設定拒否</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings value - settings rejected</source>
+        <translation>設定 - 設定値が無効 - 設定拒否</translation>
+    </message>
+    <message>
+        <source>settings - settings read only - settings rejected</source>
+        <translation>設定 - 設定は読み取り専用 - 設定拒否</translation>
+    </message>
+    <message>
+        <source>settings - settings write failed - settings not saved</source>
+        <translation>設定 - 設定の書き込みに失敗 - 設定未保存</translation>
+    </message>
+    <message>
+        <source>settings - settings test failed - settings not applied</source>
+        <translation>設定 - 設定テストに失敗 - 設定未適用</translation>
+    </message>
+    <message>
+        <source>settings - settings test already running - test rejected</source>
+        <translation>設定 - 設定テストは既に実行中 - テスト拒否</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings definition - definition rejected</source>
+        <translation>設定 - 設定定義が無効 - 定義拒否</translation>
+    </message>
+    <message>
+        <source>settings - factory settings restore failed - settings unchanged</source>
+        <translation>設定 - 工場出荷時設定の復元に失敗 - 設定変更なし</translation>
+    </message>
+    <message>
+        <source>settings - network configuration failed - settings not applied</source>
+        <translation>設定 - ネットワーク設定に失敗 - 設定未適用</translation>
+    </message>
+    <message>
+        <source>settings - time zone configuration failed - settings not applied</source>
+        <translation>設定 - タイムゾーン設定に失敗 - 設定未適用</translation>
+    </message>
+    <message>
+        <source>settings - certificate not found - cannot export certificate</source>
+        <translation>設定 - 証明書が見つかりません - 証明書をエクスポートできません</translation>
+    </message>
+    <message>
+        <source>settings - log export failed - log not available</source>
+        <translation>設定 - ログのエクスポートに失敗 - ログを利用できません</translation>
+    </message>
+    <message>
+        <source>settings - settings file not found - unable to load</source>
+        <translation>設定 - 設定ファイルが見つかりません - 読み込めません</translation>
+    </message>
+    <message>
+        <source>projector - communication not initialized - projector control disabled</source>
+        <translation>プロジェクター - 通信が初期化されていません - プロジェクター制御無効</translation>
+    </message>
+    <message>
+        <source>projector - command failed</source>
+        <translation>プロジェクター - コマンドが失敗しました</translation>
+    </message>
+    <message>
+        <source>automation - engine not available - cue handling rejected</source>
+        <translation>オートメーション - エンジンを利用できません - キュー処理拒否</translation>
+    </message>
+    <message>
+        <source>automation - cue not found - cue handling rejected</source>
+        <translation>オートメーション - キューが見つかりません - キュー処理拒否</translation>
+    </message>
+    <message>
+        <source>automation - invalid cue format - cue rejected</source>
+        <translation>オートメーション - キュー形式が無効 - キュー拒否</translation>
+    </message>
+    <message>
+        <source>automation - device not connected - cue not executed</source>
+        <translation>オートメーション - デバイスが接続されていません - キュー未実行</translation>
+    </message>
+    <message>
+        <source>automation - macro not found - macro not executed</source>
+        <translation>オートメーション - マクロが見つかりません - マクロ未実行</translation>
+    </message>
+    <message>
+        <source>automation - cue execution failed - cue not executed</source>
+        <translation>オートメーション - キューの実行に失敗 - キュー未実行</translation>
+    </message>
+    <message>
+        <source>automation - cue list full - cue rejected</source>
+        <translation>オートメーション - キューリストがいっぱいです - キュー拒否</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is broken - storage is not available</source>
+        <translation>ストレージ - RAID が故障しています - ストレージは使用できません</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch - HDD full capacity not used</source>
+        <translation>ストレージ - HDD サイズの不一致 - HDD の全容量は使用されません</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch</source>
+        <translation>ストレージ - HDD サイズの不一致</translation>
+    </message>
+    <message>
+        <source>storage - HDD missing</source>
+        <translation>ストレージ - HDD がありません</translation>
+    </message>
+    <message>
+        <source>storage - HDD failure</source>
+        <translation>ストレージ - HDD 障害</translation>
+    </message>
+    <message>
+        <source>storage - RAID rebuild in progress</source>
+        <translation>ストレージ - RAID の再構築中</translation>
+    </message>
+    <message>
+        <source>storage - RAID not configured</source>
+        <translation>ストレージ - RAID が構成されていません</translation>
+    </message>
+    <message>
+        <source>storage - storage almost full</source>
+        <translation>ストレージ - ストレージの空きがわずかです</translation>
+    </message>
+    <message>
+        <source>storage - storage full - cannot ingest content</source>
+        <translation>ストレージ - ストレージがいっぱいです - コンテンツをインジェストできません</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is degraded</source>
+        <translation>ストレージ - RAID が縮退しています</translation>
+    </message>
+    <message>
+        <source>storage - file system check required</source>
+        <translation>ストレージ - ファイルシステムチェックが必要</translation>
+    </message>
+    <message>
+        <source>check - requested content not found</source>
+        <translation>チェック - 要求されたコンテンツが見つかりません</translation>
+    </message>
+    <message>
+        <source>check - content check already running - check rejected</source>
+        <translation>チェック - コンテンツチェックは既に実行中 - チェック拒否</translation>
+    </message>
+    <message>
+        <source>check - content corrupted - cannot play content</source>
+        <translation>チェック - コンテンツが破損しています - コンテンツを再生できません</translation>
+    </message>
+    <message>
+        <source>check - hash mismatch - content check failed</source>
+        <translation>チェック - ハッシュの不一致 - コンテンツチェック失敗</translation>
+    </message>
+    <message>
+        <source>check - asset missing - content check failed</source>
+        <translation>チェック - アセットがありません - コンテンツチェック失敗</translation>
+    </message>
+    <message>
+        <source>save show - invalid format - save show rejected</source>
+        <translation>ショー保存 - 形式が無効 - ショー保存拒否</translation>
+    </message>
+    <message>
+        <source>save show - content not found - save show rejected</source>
+        <translation>ショー保存 - コンテンツが見つかりません - ショー保存拒否</translation>
+    </message>
+    <message>
+        <source>save show - show already exists - save show rejected</source>
+        <translation>ショー保存 - ショーは既に存在します - ショー保存拒否</translation>
+    </message>
+    <message>
+        <source>delete - content not found - cannot delete content</source>
+        <translation>削除 - コンテンツが見つかりません - コンテンツを削除できません</translation>
+    </message>
+    <message>
+        <source>delete - content in use - cannot delete content</source>
+        <translation>削除 - コンテンツは使用中です - コンテンツを削除できません</translation>
+    </message>
+    <message>
+        <source>delete - content used by a show - cannot delete content</source>
+        <translation>削除 - コンテンツはショーで使用されています - コンテンツを削除できません</translation>
+    </message>
+    <message>
+        <source>delete - content selected in player - cannot delete content</source>
+        <translation>削除 - コンテンツはプレーヤーで選択されています - コンテンツを削除できません</translation>
+    </message>
+    <message>
+        <source>delete - content being ingested - cannot delete content</source>
+        <translation>削除 - コンテンツはインジェスト中です - コンテンツを削除できません</translation>
+    </message>
+    <message>
+        <source>delete - content scheduled - cannot delete content</source>
+        <translation>削除 - コンテンツはスケジュール済みです - コンテンツを削除できません</translation>
+    </message>
+    <message>
+        <source>delete - KDM not found - cannot delete KDM</source>
+        <translation>削除 - KDM が見つかりません - KDM を削除できません</translation>
+    </message>
+    <message>
+        <source>delete - show not found - cannot delete show</source>
+        <translation>削除 - ショーが見つかりません - ショーを削除できません</translation>
+    </message>
+    <message>
+        <source>delete - storage not writable - cannot delete content</source>
+        <translation>削除 - ストレージに書き込めません - コンテンツを削除できません</translation>
+    </message>
+    <message>
+        <source>ingest - not available - cannot scan or ingest</source>
+        <translation>インジェスト - 利用できません - スキャンもインジェストもできません</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not found - cannot scan source</source>
+        <translation>インジェストスキャン - ソースが見つかりません - ソースをスキャンできません</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not accessible - cannot scan source</source>
+        <translation>インジェストスキャン - ソースにアクセスできません - ソースをスキャンできません</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan already running - scan rejected</source>
+        <translation>インジェストスキャン - スキャンは既に実行中 - スキャン拒否</translation>
+    </message>
+    <message>
+        <source>ingest scan - source scan not started - scan report not available</source>
+        <translation>インジェストスキャン - ソースのスキャンが開始されていません - スキャンレポートを利用できません</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan failed - scan report not available</source>
+        <translation>インジェストスキャン - スキャンに失敗 - スキャンレポートを利用できません</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan aborted - scan report incomplete</source>
+        <translation>インジェストスキャン - スキャン中止 - スキャンレポート不完全</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid source path - cannot scan source</source>
+        <translation>インジェストスキャン - ソースパスが無効 - ソースをスキャンできません</translation>
+    </message>
+    <message>
+        <source>ingest scan - unsupported file system - cannot scan source</source>
+        <translation>インジェストスキャン - サポートされていないファイルシステム - ソースをスキャンできません</translation>
+    </message>
+    <message>
+        <source>ingest scan - parsing failed - content not listed</source>
+        <translation>インジェストスキャン - 解析に失敗 - コンテンツは一覧に表示されません</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid parsing options - scan rejected</source>
+        <translation>インジェストスキャン - 解析オプションが無効 - スキャン拒否</translation>
+    </message>
+    <message>
+        <source>ingest job - requested item not found - cannot ingest</source>
+        <translation>インジェストジョブ - 要求された項目が見つかりません - インジェストできません</translation>
+    </message>
+    <message>
+        <source>ingest job - content already ingested - ingest rejected</source>
+        <translation>インジェストジョブ - コンテンツは既にインジェスト済みです - インジェスト拒否</translation>
+    </message>
+    <message>
+        <source>ingest job - not enough storage space - cannot ingest</source>
+        <translation>インジェストジョブ - ストレージの空き容量が不足 - インジェストできません</translation>
+    </message>
+    <message>
+        <source>ingest job - copy failed - ingest aborted</source>
+        <translation>インジェストジョブ - コピーに失敗 - インジェスト中止</translation>
+    </message>
+    <message>
+        <source>ingest job - hash check failed - ingest aborted</source>
+        <translation>インジェストジョブ - ハッシュチェックに失敗 - インジェスト中止</translation>
+    </message>
+    <message>
+        <source>ingest job - job not found - cannot change job</source>
+        <translation>インジェストジョブ - ジョブが見つかりません - ジョブを変更できません</translation>
+    </message>
+    <message>
+        <source>ingest job - job already running - cannot remove job</source>
+        <translation>インジェストジョブ - ジョブは既に実行中 - ジョブを削除できません</translation>
+    </message>
+    <message>
+        <source>ingest - ingest disabled - cannot scan or ingest</source>
+        <translation>インジェスト - インジェスト無効 - スキャンもインジェストもできません</translation>
+    </message>
+    <message>
+        <source>ingest - storage not mounted - cannot scan or ingest</source>
+        <translation>インジェスト - ストレージがマウントされていません - スキャンもインジェストもできません</translation>
+    </message>
+    <message>
+        <source>ingest - too many ingest jobs - cannot ingest</source>
+        <translation>インジェスト - インジェストジョブが多すぎます - インジェストできません</translation>
+    </message>
+    <message>
+        <source>ingest scan - source removed during scan - scan report incomplete</source>
+        <translation>インジェストスキャン - スキャン中にソースが取り外されました - スキャンレポート不完全</translation>
+    </message>
+    <message>
+        <source>ingest job - source disconnected - ingest aborted</source>
+        <translation>インジェストジョブ - ソースが切断されました - インジェスト中止</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid KDM - cannot ingest KDM</source>
+        <translation>インジェストジョブ - KDM が無効 - KDM をインジェストできません</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid show - cannot ingest show</source>
+        <translation>インジェストジョブ - ショーが無効 - ショーをインジェストできません</translation>
+    </message>
+    <message>
+        <source>scheduler - invalid schedule format - schedule update rejected</source>
+        <translation>スケジューラー - スケジュール形式が無効 - スケジュール更新拒否</translation>
+    </message>
+    <message>
+        <source>scheduler - show not found - schedule update rejected</source>
+        <translation>スケジューラー - ショーが見つかりません - スケジュール更新拒否</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule overlap - schedule update rejected</source>
+        <translation>スケジューラー - スケジュールの重複 - スケジュール更新拒否</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule in the past - schedule update rejected</source>
+        <translation>スケジューラー - 過去のスケジュール - スケジュール更新拒否</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule not available - cannot read schedule</source>
+        <translation>スケジューラー - スケジュールを利用できません - スケジュールを読み込めません</translation>
+    </message>
+    <message>
+        <source>scheduler - scheduled show failed - show not started</source>
+        <translation>スケジューラー - 予定されたショーが失敗しました - ショーは開始されません</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule disabled - scheduled shows not started</source>
+        <translation>スケジューラー - スケジュール無効 - 予定されたショーは開始されません</translation>
+    </message>
+    <message>
+        <source>scheduler - no valid KDM for scheduled show - show not started</source>
+        <translation>スケジューラー - 予定されたショーに有効な KDM がありません - ショーは開始されません</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule modified by another user</source>
+        <translation>スケジューラー - スケジュールは別のユーザーによって変更されました</translation>
+    </message>
+    <message>
+        <source>security - clock adjustment out of allowed range - adjustment rejected</source>
+        <translation>セキュリティ - 時計の調整が許容範囲外 - 調整拒否</translation>
+    </message>
+    <message>
+        <source>security - secure clock not available - adjustment rejected</source>
+        <translation>セキュリティ - セキュアクロックを利用できません - 調整拒否</translation>
+    </message>
+    <message>
+        <source>security - security manager not available - cannot play</source>
+        <translation>セキュリティ - セキュリティマネージャーを利用できません - 再生できません</translation>
+    </message>
+    <message>
+        <source>security - tamper detected - playback disabled</source>
+        <translation>セキュリティ - 改ざんを検出 - 再生無効</translation>
+    </message>
+    <message>
+        <source>Mezzanine not found or version too low</source>
+        <translation>Mezzanine が見つからないか、バージョンが古すぎます</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip title - cannot save clip</source>
+        <translation>設定 - クリップタイトルが無効 - クリップを保存できません</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip properties - cannot save clip</source>
+        <translation>設定 - クリップのプロパティが無効 - クリップを保存できません</translation>
+    </message>
+    <message>
+        <source>settings - clip not found - cannot delete clip</source>
+        <translation>設定 - クリップが見つかりません - クリップを削除できません</translation>
+    </message>
+    <message>
+        <source>player - source read error - play might fail</source>
+        <translation>プレーヤー - ソースの読み取りエラー - 再生に失敗する可能性があります</translation>
+    </message>
+    <message>
+        <source>player - playback interrupted</source>
+        <translation>プレーヤー - 再生が中断されました</translation>
+    </message>
+    <message>
+        <source>player - invalid player state - command rejected</source>
+        <translation>プレーヤー - プレーヤーの状態が無効 - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>player - command rejected</source>
+        <translation>プレーヤー - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>player - selection failed - cannot play</source>
+        <translation>プレーヤー - 選択に失敗 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - content not found - cannot select</source>
+        <translation>プレーヤー - コンテンツが見つかりません - 選択できません</translation>
+    </message>
+    <message>
+        <source>player - show not found - cannot select</source>
+        <translation>プレーヤー - ショーが見つかりません - 選択できません</translation>
+    </message>
+    <message>
+        <source>player - invalid show format - cannot select</source>
+        <translation>プレーヤー - ショー形式が無効 - 選択できません</translation>
+    </message>
+    <message>
+        <source>player - empty show - cannot select</source>
+        <translation>プレーヤー - 空のショー - 選択できません</translation>
+    </message>
+    <message>
+        <source>player - content not playable - cannot select</source>
+        <translation>プレーヤー - コンテンツは再生できません - 選択できません</translation>
+    </message>
+    <message>
+        <source>player - content incomplete - cannot play</source>
+        <translation>プレーヤー - コンテンツが不完全です - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - content corrupted - cannot play</source>
+        <translation>プレーヤー - コンテンツが破損しています - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - unsupported content format - cannot play</source>
+        <translation>プレーヤー - サポートされていないコンテンツ形式 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - unsupported frame rate - cannot play</source>
+        <translation>プレーヤー - サポートされていないフレームレート - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - unsupported resolution - cannot play</source>
+        <translation>プレーヤー - サポートされていない解像度 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - unsupported audio format - cannot play</source>
+        <translation>プレーヤー - サポートされていないオーディオ形式 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - subtitle error - subtitles not shown</source>
+        <translation>プレーヤー - 字幕エラー - 字幕は表示されません</translation>
+    </message>
+    <message>
+        <source>player - invalid position - position rejected</source>
+        <translation>プレーヤー - 位置が無効 - 位置拒否</translation>
+    </message>
+    <message>
+        <source>player - positioning failed - position unchanged</source>
+        <translation>プレーヤー - 位置決めに失敗 - 位置変更なし</translation>
+    </message>
+    <message>
+        <source>player - no next clip - command rejected</source>
+        <translation>プレーヤー - 次のクリップがありません - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>player - no previous clip - command rejected</source>
+        <translation>プレーヤー - 前のクリップがありません - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>player - invalid player mode - mode not changed</source>
+        <translation>プレーヤー - プレーヤーモードが無効 - モード未変更</translation>
+    </message>
+    <message>
+        <source>player - player busy - command rejected</source>
+        <translation>プレーヤー - プレーヤーはビジーです - コマンド拒否</translation>
+    </message>
+    <message>
+        <source>player - recovery not possible - show cleared</source>
+        <translation>プレーヤー - リカバリーできません - ショーはクリアされました</translation>
+    </message>
+    <message>
+        <source>player - recovery failed - show cleared</source>
+        <translation>プレーヤー - リカバリーに失敗 - ショーはクリアされました</translation>
+    </message>
+    <message>
+        <source>player - projector not ready - cannot play</source>
+        <translation>プレーヤー - プロジェクターの準備ができていません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - projector communication error - cannot play</source>
+        <translation>プレーヤー - プロジェクター通信エラー - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - media block not ready - cannot play</source>
+        <translation>プレーヤー - メディアブロックの準備ができていません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - media block communication error - cannot play</source>
+        <translation>プレーヤー - メディアブロック通信エラー - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - audio device not ready - cannot play</source>
+        <translation>プレーヤー - オーディオ機器の準備ができていません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - 3D system not ready - cannot play</source>
+        <translation>プレーヤー - 3D システムの準備ができていません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - KDM not found - cannot play</source>
+        <translation>プレーヤー - KDM が見つかりません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - no valid KDM found - cannot play</source>
+        <translation>プレーヤー - 有効な KDM が見つかりません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - KDM expired - cannot play</source>
+        <translation>プレーヤー - KDM の期限切れ - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - KDM not yet valid - cannot play</source>
+        <translation>プレーヤー - KDM はまだ有効ではありません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - KDM not for this device - cannot play</source>
+        <translation>プレーヤー - KDM はこのデバイス用ではありません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - KDM signature invalid - cannot play</source>
+        <translation>プレーヤー - KDM の署名が無効 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - KDM decryption failed - cannot play</source>
+        <translation>プレーヤー - KDM の復号に失敗 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - content key missing - cannot play</source>
+        <translation>プレーヤー - コンテンツキーがありません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - certificate chain invalid - cannot play</source>
+        <translation>プレーヤー - 証明書チェーンが無効 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - device certificate expired - cannot play</source>
+        <translation>プレーヤー - デバイス証明書の期限切れ - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - trusted device list mismatch - cannot play</source>
+        <translation>プレーヤー - 信頼済みデバイスリストの不一致 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - forensic marking error - cannot play</source>
+        <translation>プレーヤー - フォレンジックマーキングエラー - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - secure clock error - cannot play</source>
+        <translation>プレーヤー - セキュアクロックエラー - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - decryption error - playback stopped</source>
+        <translation>プレーヤー - 復号エラー - 再生停止</translation>
+    </message>
+    <message>
+        <source>player - decoder error - playback stopped</source>
+        <translation>プレーヤー - デコーダーエラー - 再生停止</translation>
+    </message>
+    <message>
+        <source>player - frame drop detected - playback degraded</source>
+        <translation>プレーヤー - フレーム落ちを検出 - 再生品質低下</translation>
+    </message>
+    <message>
+        <source>player - audio sync lost - playback degraded</source>
+        <translation>プレーヤー - オーディオ同期が失われました - 再生品質低下</translation>
+    </message>
+    <message>
+        <source>player - playback stopped by operator</source>
+        <translation>プレーヤー - オペレーターにより再生停止</translation>
+    </message>
+    <message>
+        <source>player - automation cue failed - show continued</source>
+        <translation>プレーヤー - オートメーションキューが失敗しました - ショーは続行されます</translation>
+    </message>
+    <message>
+        <source>player - scheduled start missed - show not started</source>
+        <translation>プレーヤー - 予定の開始時刻を過ぎました - ショーは開始されません</translation>
+    </message>
+    <message>
+        <source>player - key store failed - key  rejected</source>
+        <translation>プレーヤー - キーの保存に失敗 - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key store full - cannot load key</source>
+        <translation>プレーヤー - キーストアがいっぱいです - キーを読み込めません</translation>
+    </message>
+    <message>
+        <source>player - key format invalid - key  rejected</source>
+        <translation>プレーヤー - キー形式が無効 - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key already loaded - key  rejected</source>
+        <translation>プレーヤー - キーは既に読み込まれています - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key expired - key  rejected</source>
+        <translation>プレーヤー - キーの期限切れ - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key not for this device - key  rejected</source>
+        <translation>プレーヤー - キーはこのデバイス用ではありません - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key load failed - cannot play</source>
+        <translation>プレーヤー - キーの読み込みに失敗 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - key not valid for content - cannot play</source>
+        <translation>プレーヤー - キーはコンテンツに対して無効です - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - key window too short - cannot play</source>
+        <translation>プレーヤー - キーの有効期間が短すぎます - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - key revoked - cannot play</source>
+        <translation>プレーヤー - キーは失効しています - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - key verification failed - cannot play</source>
+        <translation>プレーヤー - キーの検証に失敗 - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - key not compliant with standard (SMPTE 430-1) - cannot play</source>
+        <translation>プレーヤー - キーは規格 (SMPTE 430-1) に準拠していません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - key signature invalid - key  rejected</source>
+        <translation>プレーヤー - キーの署名が無効 - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key certificate invalid - key  rejected</source>
+        <translation>プレーヤー - キーの証明書が無効 - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key decryption failed - key  rejected</source>
+        <translation>プレーヤー - キーの復号に失敗 - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key content mismatch - key  rejected</source>
+        <translation>プレーヤー - キーとコンテンツの不一致 - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key recipient mismatch - key  rejected</source>
+        <translation>プレーヤー - キーの受信者の不一致 - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key time window invalid - key  rejected</source>
+        <translation>プレーヤー - キーの有効期間が無効 - キー拒否</translation>
+    </message>
+    <message>
+        <source>player - key removal failed - key not removed</source>
+        <translation>プレーヤー - キーの削除に失敗 - キーは削除されません</translation>
+    </message>
+    <message>
+        <source>player - live input not detected - live IP not available</source>
+        <translation>プレーヤー - ライブ入力が検出されません - ライブ IP は利用できません</translation>
+    </message>
+    <message>
+        <source>player - mezzanine communication error - live IP not available</source>
+        <translation>プレーヤー - Mezzanine 通信エラー - ライブ IP は利用できません</translation>
+    </message>
+    <message>
+        <source>player - live stream format unsupported - live IP not available</source>
+        <translation>プレーヤー - ライブストリーム形式はサポートされていません - ライブ IP は利用できません</translation>
+    </message>
+    <message>
+        <source>player - live stream interrupted - live IP not available</source>
+        <translation>プレーヤー - ライブストリームが中断されました - ライブ IP は利用できません</translation>
+    </message>
+    <message>
+        <source>player - IMB not ready - cannot play</source>
+        <translation>プレーヤー - IMB の準備ができていません - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - IMB communication error - cannot play</source>
+        <translation>プレーヤー - IMB 通信エラー - 再生できません</translation>
+    </message>
+    <message>
+        <source>player - IMB error - format configuration failed</source>
+        <translation>プレーヤー - IMB エラー - フォーマット設定失敗</translation>
+    </message>
+    <message>
+        <source>settings - clip title already exist - cannot save clip</source>
+        <translation>設定 - クリップタイトルは既に存在します - クリップを保存できません</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>接続エラー</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>コンテンツデータベースを更新しています... &lt;br&gt;この処理には数分かかることがあります。お待ちください。</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>ファイルシステムをチェックしています</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>チェックを中止</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>お待ちください。ログアウトしています</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>再接続</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>再ログイン</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>コンテンツ</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>インジェスト</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>ショーエディター</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>スケジューラー</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>更新中です... システムの電源を切らないでください</translation>
+    </message>
 </context>
 <context>
     <name>CCustomView</name>

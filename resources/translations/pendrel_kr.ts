@@ -215,6 +215,848 @@
         <source>Error</source>
         <translation>오류</translation>
     </message>
+    <message>
+        <source>no error</source>
+        <translation>오류 없음</translation>
+    </message>
+    <message>
+        <source>zolt - unexpected error</source>
+        <translation>zolt - 예기치 않은 오류</translation>
+    </message>
+    <message>
+        <source>zolt - invalid command arguments - command rejected</source>
+        <translation>zolt - 잘못된 명령 인수 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>zolt - internal communication error</source>
+        <translation>zolt - 내부 통신 오류</translation>
+    </message>
+    <message>
+        <source>zolt - command not supported - command rejected</source>
+        <translation>zolt - 지원되지 않는 명령 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>zolt - system busy - command rejected</source>
+        <translation>zolt - 시스템 사용 중 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>zolt - operation timeout - command aborted</source>
+        <translation>zolt - 작업 시간 초과 - 명령 중단됨</translation>
+    </message>
+    <message>
+        <source>zolt - invalid user login - login denied</source>
+        <translation>zolt - 잘못된 사용자 로그인 - 로그인 거부됨</translation>
+    </message>
+    <message>
+        <source>zolt - insufficient user rights - command rejected</source>
+        <translation>zolt - 사용자 권한 부족 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>zolt - no user logged in - command rejected</source>
+        <translation>zolt - 로그인한 사용자 없음 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>zolt - user already logged in</source>
+        <translation>zolt - 사용자가 이미 로그인함</translation>
+    </message>
+    <message>
+        <source>zolt - session expired - login required</source>
+        <translation>zolt - 세션 만료됨 - 로그인 필요</translation>
+    </message>
+    <message>
+        <source>zolt - service not started</source>
+        <translation>zolt - 서비스가 시작되지 않음</translation>
+    </message>
+    <message>
+        <source>zolt - license expired</source>
+        <translation>zolt - 라이선스 만료됨</translation>
+    </message>
+    <message>
+        <source>zolt - system restart required</source>
+        <translation>zolt - 시스템 재시작 필요</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings format - settings rejected</source>
+        <translation>설정 - 잘못된 설정 형식 - 설정 거부됨</translation>
+    </message>
+    <message>
+        <source>settings - unknown settings section - settings rejected</source>
+        <translation>설정 - 알 수 없는 설정 섹션 - 설정 거부됨</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings value - settings rejected</source>
+        <translation>설정 - 잘못된 설정 값 - 설정 거부됨</translation>
+    </message>
+    <message>
+        <source>settings - settings read only - settings rejected</source>
+        <translation>설정 - 설정이 읽기 전용임 - 설정 거부됨</translation>
+    </message>
+    <message>
+        <source>settings - settings write failed - settings not saved</source>
+        <translation>설정 - 설정 쓰기 실패 - 설정이 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>settings - settings test failed - settings not applied</source>
+        <translation>설정 - 설정 테스트 실패 - 설정이 적용되지 않음</translation>
+    </message>
+    <message>
+        <source>settings - settings test already running - test rejected</source>
+        <translation>설정 - 설정 테스트가 이미 실행 중 - 테스트 거부됨</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings definition - definition rejected</source>
+        <translation>설정 - 잘못된 설정 정의 - 정의 거부됨</translation>
+    </message>
+    <message>
+        <source>settings - factory settings restore failed - settings unchanged</source>
+        <translation>설정 - 공장 설정 복원 실패 - 설정 변경 없음</translation>
+    </message>
+    <message>
+        <source>settings - network configuration failed - settings not applied</source>
+        <translation>설정 - 네트워크 구성 실패 - 설정이 적용되지 않음</translation>
+    </message>
+    <message>
+        <source>settings - time zone configuration failed - settings not applied</source>
+        <translation>설정 - 시간대 구성 실패 - 설정이 적용되지 않음</translation>
+    </message>
+    <message>
+        <source>settings - certificate not found - cannot export certificate</source>
+        <translation>설정 - 인증서를 찾을 수 없음 - 인증서를 내보낼 수 없음</translation>
+    </message>
+    <message>
+        <source>settings - log export failed - log not available</source>
+        <translation>설정 - 로그 내보내기 실패 - 로그를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>settings - settings file not found - unable to load</source>
+        <translation>설정 - 설정 파일을 찾을 수 없음 - 불러올 수 없음</translation>
+    </message>
+    <message>
+        <source>projector - communication not initialized - projector control disabled</source>
+        <translation>프로젝터 - 통신이 초기화되지 않음 - 프로젝터 제어 비활성화됨</translation>
+    </message>
+    <message>
+        <source>projector - command failed</source>
+        <translation>프로젝터 - 명령 실패</translation>
+    </message>
+    <message>
+        <source>automation - engine not available - cue handling rejected</source>
+        <translation>자동화 - 엔진을 사용할 수 없음 - 큐 처리 거부됨</translation>
+    </message>
+    <message>
+        <source>automation - cue not found - cue handling rejected</source>
+        <translation>자동화 - 큐를 찾을 수 없음 - 큐 처리 거부됨</translation>
+    </message>
+    <message>
+        <source>automation - invalid cue format - cue rejected</source>
+        <translation>자동화 - 잘못된 큐 형식 - 큐 거부됨</translation>
+    </message>
+    <message>
+        <source>automation - device not connected - cue not executed</source>
+        <translation>자동화 - 장치가 연결되지 않음 - 큐가 실행되지 않음</translation>
+    </message>
+    <message>
+        <source>automation - macro not found - macro not executed</source>
+        <translation>자동화 - 매크로를 찾을 수 없음 - 매크로가 실행되지 않음</translation>
+    </message>
+    <message>
+        <source>automation - cue execution failed - cue not executed</source>
+        <translation>자동화 - 큐 실행 실패 - 큐가 실행되지 않음</translation>
+    </message>
+    <message>
+        <source>automation - cue list full - cue rejected</source>
+        <translation>자동화 - 큐 목록이 가득 참 - 큐 거부됨</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is broken - storage is not available</source>
+        <translation>스토리지 - RAID가 손상됨 - 스토리지를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch - HDD full capacity not used</source>
+        <translation>스토리지 - HDD 크기 불일치 - HDD 전체 용량이 사용되지 않음</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch</source>
+        <translation>스토리지 - HDD 크기 불일치</translation>
+    </message>
+    <message>
+        <source>storage - HDD missing</source>
+        <translation>스토리지 - HDD 없음</translation>
+    </message>
+    <message>
+        <source>storage - HDD failure</source>
+        <translation>스토리지 - HDD 고장</translation>
+    </message>
+    <message>
+        <source>storage - RAID rebuild in progress</source>
+        <translation>스토리지 - RAID 재구성 중</translation>
+    </message>
+    <message>
+        <source>storage - RAID not configured</source>
+        <translation>스토리지 - RAID가 구성되지 않음</translation>
+    </message>
+    <message>
+        <source>storage - storage almost full</source>
+        <translation>스토리지 - 스토리지가 거의 가득 참</translation>
+    </message>
+    <message>
+        <source>storage - storage full - cannot ingest content</source>
+        <translation>스토리지 - 스토리지가 가득 참 - 콘텐츠를 인제스트할 수 없음</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is degraded</source>
+        <translation>스토리지 - RAID 성능 저하됨</translation>
+    </message>
+    <message>
+        <source>storage - file system check required</source>
+        <translation>스토리지 - 파일 시스템 검사 필요</translation>
+    </message>
+    <message>
+        <source>check - requested content not found</source>
+        <translation>검사 - 요청한 콘텐츠를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>check - content check already running - check rejected</source>
+        <translation>검사 - 콘텐츠 검사가 이미 실행 중 - 검사 거부됨</translation>
+    </message>
+    <message>
+        <source>check - content corrupted - cannot play content</source>
+        <translation>검사 - 콘텐츠 손상됨 - 콘텐츠를 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>check - hash mismatch - content check failed</source>
+        <translation>검사 - 해시 불일치 - 콘텐츠 검사 실패</translation>
+    </message>
+    <message>
+        <source>check - asset missing - content check failed</source>
+        <translation>검사 - 에셋 없음 - 콘텐츠 검사 실패</translation>
+    </message>
+    <message>
+        <source>save show - invalid format - save show rejected</source>
+        <translation>쇼 저장 - 잘못된 형식 - 쇼 저장 거부됨</translation>
+    </message>
+    <message>
+        <source>save show - content not found - save show rejected</source>
+        <translation>쇼 저장 - 콘텐츠를 찾을 수 없음 - 쇼 저장 거부됨</translation>
+    </message>
+    <message>
+        <source>save show - show already exists - save show rejected</source>
+        <translation>쇼 저장 - 쇼가 이미 존재함 - 쇼 저장 거부됨</translation>
+    </message>
+    <message>
+        <source>delete - content not found - cannot delete content</source>
+        <translation>삭제 - 콘텐츠를 찾을 수 없음 - 콘텐츠를 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>delete - content in use - cannot delete content</source>
+        <translation>삭제 - 콘텐츠 사용 중 - 콘텐츠를 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>delete - content used by a show - cannot delete content</source>
+        <translation>삭제 - 쇼에서 사용 중인 콘텐츠 - 콘텐츠를 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>delete - content selected in player - cannot delete content</source>
+        <translation>삭제 - 플레이어에서 선택된 콘텐츠 - 콘텐츠를 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>delete - content being ingested - cannot delete content</source>
+        <translation>삭제 - 콘텐츠 인제스트 중 - 콘텐츠를 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>delete - content scheduled - cannot delete content</source>
+        <translation>삭제 - 콘텐츠가 예약됨 - 콘텐츠를 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>delete - KDM not found - cannot delete KDM</source>
+        <translation>삭제 - KDM을 찾을 수 없음 - KDM을 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>delete - show not found - cannot delete show</source>
+        <translation>삭제 - 쇼를 찾을 수 없음 - 쇼를 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>delete - storage not writable - cannot delete content</source>
+        <translation>삭제 - 스토리지에 쓸 수 없음 - 콘텐츠를 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest - not available - cannot scan or ingest</source>
+        <translation>인제스트 - 사용할 수 없음 - 스캔 또는 인제스트할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not found - cannot scan source</source>
+        <translation>인제스트 스캔 - 소스를 찾을 수 없음 - 소스를 스캔할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not accessible - cannot scan source</source>
+        <translation>인제스트 스캔 - 소스에 접근할 수 없음 - 소스를 스캔할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan already running - scan rejected</source>
+        <translation>인제스트 스캔 - 스캔이 이미 실행 중 - 스캔 거부됨</translation>
+    </message>
+    <message>
+        <source>ingest scan - source scan not started - scan report not available</source>
+        <translation>인제스트 스캔 - 소스 스캔이 시작되지 않음 - 스캔 보고서를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan failed - scan report not available</source>
+        <translation>인제스트 스캔 - 스캔 실패 - 스캔 보고서를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan aborted - scan report incomplete</source>
+        <translation>인제스트 스캔 - 스캔 중단됨 - 스캔 보고서 불완전</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid source path - cannot scan source</source>
+        <translation>인제스트 스캔 - 잘못된 소스 경로 - 소스를 스캔할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest scan - unsupported file system - cannot scan source</source>
+        <translation>인제스트 스캔 - 지원되지 않는 파일 시스템 - 소스를 스캔할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest scan - parsing failed - content not listed</source>
+        <translation>인제스트 스캔 - 구문 분석 실패 - 콘텐츠가 목록에 없음</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid parsing options - scan rejected</source>
+        <translation>인제스트 스캔 - 잘못된 구문 분석 옵션 - 스캔 거부됨</translation>
+    </message>
+    <message>
+        <source>ingest job - requested item not found - cannot ingest</source>
+        <translation>인제스트 작업 - 요청한 항목을 찾을 수 없음 - 인제스트할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest job - content already ingested - ingest rejected</source>
+        <translation>인제스트 작업 - 콘텐츠가 이미 인제스트됨 - 인제스트 거부됨</translation>
+    </message>
+    <message>
+        <source>ingest job - not enough storage space - cannot ingest</source>
+        <translation>인제스트 작업 - 스토리지 공간 부족 - 인제스트할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest job - copy failed - ingest aborted</source>
+        <translation>인제스트 작업 - 복사 실패 - 인제스트 중단됨</translation>
+    </message>
+    <message>
+        <source>ingest job - hash check failed - ingest aborted</source>
+        <translation>인제스트 작업 - 해시 검사 실패 - 인제스트 중단됨</translation>
+    </message>
+    <message>
+        <source>ingest job - job not found - cannot change job</source>
+        <translation>인제스트 작업 - 작업을 찾을 수 없음 - 작업을 변경할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest job - job already running - cannot remove job</source>
+        <translation>인제스트 작업 - 작업이 이미 실행 중 - 작업을 제거할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest - ingest disabled - cannot scan or ingest</source>
+        <translation>인제스트 - 인제스트 비활성화됨 - 스캔 또는 인제스트할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest - storage not mounted - cannot scan or ingest</source>
+        <translation>인제스트 - 스토리지가 마운트되지 않음 - 스캔 또는 인제스트할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest - too many ingest jobs - cannot ingest</source>
+        <translation>인제스트 - 인제스트 작업이 너무 많음 - 인제스트할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest scan - source removed during scan - scan report incomplete</source>
+        <translation>인제스트 스캔 - 스캔 중 소스가 제거됨 - 스캔 보고서 불완전</translation>
+    </message>
+    <message>
+        <source>ingest job - source disconnected - ingest aborted</source>
+        <translation>인제스트 작업 - 소스 연결 끊김 - 인제스트 중단됨</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid KDM - cannot ingest KDM</source>
+        <translation>인제스트 작업 - 잘못된 KDM - KDM을 인제스트할 수 없음</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid show - cannot ingest show</source>
+        <translation>인제스트 작업 - 잘못된 쇼 - 쇼를 인제스트할 수 없음</translation>
+    </message>
+    <message>
+        <source>scheduler - invalid schedule format - schedule update rejected</source>
+        <translation>스케줄러 - 잘못된 스케줄 형식 - 스케줄 업데이트 거부됨</translation>
+    </message>
+    <message>
+        <source>scheduler - show not found - schedule update rejected</source>
+        <translation>스케줄러 - 쇼를 찾을 수 없음 - 스케줄 업데이트 거부됨</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule overlap - schedule update rejected</source>
+        <translation>스케줄러 - 스케줄 겹침 - 스케줄 업데이트 거부됨</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule in the past - schedule update rejected</source>
+        <translation>스케줄러 - 과거 스케줄 - 스케줄 업데이트 거부됨</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule not available - cannot read schedule</source>
+        <translation>스케줄러 - 스케줄을 사용할 수 없음 - 스케줄을 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>scheduler - scheduled show failed - show not started</source>
+        <translation>스케줄러 - 예약된 쇼 실패 - 쇼가 시작되지 않음</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule disabled - scheduled shows not started</source>
+        <translation>스케줄러 - 스케줄 비활성화됨 - 예약된 쇼가 시작되지 않음</translation>
+    </message>
+    <message>
+        <source>scheduler - no valid KDM for scheduled show - show not started</source>
+        <translation>스케줄러 - 예약된 쇼에 유효한 KDM 없음 - 쇼가 시작되지 않음</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule modified by another user</source>
+        <translation>스케줄러 - 다른 사용자가 스케줄을 수정함</translation>
+    </message>
+    <message>
+        <source>security - clock adjustment out of allowed range - adjustment rejected</source>
+        <translation>보안 - 시계 조정이 허용 범위를 벗어남 - 조정 거부됨</translation>
+    </message>
+    <message>
+        <source>security - secure clock not available - adjustment rejected</source>
+        <translation>보안 - 보안 시계를 사용할 수 없음 - 조정 거부됨</translation>
+    </message>
+    <message>
+        <source>security - security manager not available - cannot play</source>
+        <translation>보안 - 보안 관리자를 사용할 수 없음 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>security - tamper detected - playback disabled</source>
+        <translation>보안 - 변조 감지됨 - 재생 비활성화됨</translation>
+    </message>
+    <message>
+        <source>Mezzanine not found or version too low</source>
+        <translation>Mezzanine을 찾을 수 없거나 버전이 너무 낮음</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip title - cannot save clip</source>
+        <translation>설정 - 잘못된 클립 제목 - 클립을 저장할 수 없음</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip properties - cannot save clip</source>
+        <translation>설정 - 잘못된 클립 속성 - 클립을 저장할 수 없음</translation>
+    </message>
+    <message>
+        <source>settings - clip not found - cannot delete clip</source>
+        <translation>설정 - 클립을 찾을 수 없음 - 클립을 삭제할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - source read error - play might fail</source>
+        <translation>플레이어 - 소스 읽기 오류 - 재생이 실패할 수 있음</translation>
+    </message>
+    <message>
+        <source>player - playback interrupted</source>
+        <translation>플레이어 - 재생 중단됨</translation>
+    </message>
+    <message>
+        <source>player - invalid player state - command rejected</source>
+        <translation>플레이어 - 잘못된 플레이어 상태 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>player - command rejected</source>
+        <translation>플레이어 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>player - selection failed - cannot play</source>
+        <translation>플레이어 - 선택 실패 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - content not found - cannot select</source>
+        <translation>플레이어 - 콘텐츠를 찾을 수 없음 - 선택할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - show not found - cannot select</source>
+        <translation>플레이어 - 쇼를 찾을 수 없음 - 선택할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - invalid show format - cannot select</source>
+        <translation>플레이어 - 잘못된 쇼 형식 - 선택할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - empty show - cannot select</source>
+        <translation>플레이어 - 빈 쇼 - 선택할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - content not playable - cannot select</source>
+        <translation>플레이어 - 재생할 수 없는 콘텐츠 - 선택할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - content incomplete - cannot play</source>
+        <translation>플레이어 - 콘텐츠 불완전 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - content corrupted - cannot play</source>
+        <translation>플레이어 - 콘텐츠 손상됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - unsupported content format - cannot play</source>
+        <translation>플레이어 - 지원되지 않는 콘텐츠 형식 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - unsupported frame rate - cannot play</source>
+        <translation>플레이어 - 지원되지 않는 프레임 속도 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - unsupported resolution - cannot play</source>
+        <translation>플레이어 - 지원되지 않는 해상도 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - unsupported audio format - cannot play</source>
+        <translation>플레이어 - 지원되지 않는 오디오 형식 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - subtitle error - subtitles not shown</source>
+        <translation>플레이어 - 자막 오류 - 자막이 표시되지 않음</translation>
+    </message>
+    <message>
+        <source>player - invalid position - position rejected</source>
+        <translation>플레이어 - 잘못된 위치 - 위치 거부됨</translation>
+    </message>
+    <message>
+        <source>player - positioning failed - position unchanged</source>
+        <translation>플레이어 - 위치 지정 실패 - 위치 변경 없음</translation>
+    </message>
+    <message>
+        <source>player - no next clip - command rejected</source>
+        <translation>플레이어 - 다음 클립 없음 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>player - no previous clip - command rejected</source>
+        <translation>플레이어 - 이전 클립 없음 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>player - invalid player mode - mode not changed</source>
+        <translation>플레이어 - 잘못된 플레이어 모드 - 모드가 변경되지 않음</translation>
+    </message>
+    <message>
+        <source>player - player busy - command rejected</source>
+        <translation>플레이어 - 플레이어 사용 중 - 명령 거부됨</translation>
+    </message>
+    <message>
+        <source>player - recovery not possible - show cleared</source>
+        <translation>플레이어 - 복구 불가 - 쇼가 지워짐</translation>
+    </message>
+    <message>
+        <source>player - recovery failed - show cleared</source>
+        <translation>플레이어 - 복구 실패 - 쇼가 지워짐</translation>
+    </message>
+    <message>
+        <source>player - projector not ready - cannot play</source>
+        <translation>플레이어 - 프로젝터 준비 안 됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - projector communication error - cannot play</source>
+        <translation>플레이어 - 프로젝터 통신 오류 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - media block not ready - cannot play</source>
+        <translation>플레이어 - 미디어 블록 준비 안 됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - media block communication error - cannot play</source>
+        <translation>플레이어 - 미디어 블록 통신 오류 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - audio device not ready - cannot play</source>
+        <translation>플레이어 - 오디오 장치 준비 안 됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - 3D system not ready - cannot play</source>
+        <translation>플레이어 - 3D 시스템 준비 안 됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - KDM not found - cannot play</source>
+        <translation>플레이어 - KDM을 찾을 수 없음 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - no valid KDM found - cannot play</source>
+        <translation>플레이어 - 유효한 KDM을 찾을 수 없음 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - KDM expired - cannot play</source>
+        <translation>플레이어 - KDM 만료됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - KDM not yet valid - cannot play</source>
+        <translation>플레이어 - KDM이 아직 유효하지 않음 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - KDM not for this device - cannot play</source>
+        <translation>플레이어 - 이 장치용 KDM이 아님 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - KDM signature invalid - cannot play</source>
+        <translation>플레이어 - KDM 서명이 잘못됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - KDM decryption failed - cannot play</source>
+        <translation>플레이어 - KDM 복호화 실패 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - content key missing - cannot play</source>
+        <translation>플레이어 - 콘텐츠 키 없음 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - certificate chain invalid - cannot play</source>
+        <translation>플레이어 - 인증서 체인이 잘못됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - device certificate expired - cannot play</source>
+        <translation>플레이어 - 장치 인증서 만료됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - trusted device list mismatch - cannot play</source>
+        <translation>플레이어 - 신뢰 장치 목록 불일치 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - forensic marking error - cannot play</source>
+        <translation>플레이어 - 포렌식 마킹 오류 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - secure clock error - cannot play</source>
+        <translation>플레이어 - 보안 시계 오류 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - decryption error - playback stopped</source>
+        <translation>플레이어 - 복호화 오류 - 재생 중지됨</translation>
+    </message>
+    <message>
+        <source>player - decoder error - playback stopped</source>
+        <translation>플레이어 - 디코더 오류 - 재생 중지됨</translation>
+    </message>
+    <message>
+        <source>player - frame drop detected - playback degraded</source>
+        <translation>플레이어 - 프레임 누락 감지됨 - 재생 품질 저하</translation>
+    </message>
+    <message>
+        <source>player - audio sync lost - playback degraded</source>
+        <translation>플레이어 - 오디오 동기화 손실 - 재생 품질 저하</translation>
+    </message>
+    <message>
+        <source>player - playback stopped by operator</source>
+        <translation>플레이어 - 운영자가 재생을 중지함</translation>
+    </message>
+    <message>
+        <source>player - automation cue failed - show continued</source>
+        <translation>플레이어 - 자동화 큐 실패 - 쇼 계속 진행</translation>
+    </message>
+    <message>
+        <source>player - scheduled start missed - show not started</source>
+        <translation>플레이어 - 예약된 시작을 놓침 - 쇼가 시작되지 않음</translation>
+    </message>
+    <message>
+        <source>player - key store failed - key  rejected</source>
+        <translation>플레이어 - 키 저장 실패 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key store full - cannot load key</source>
+        <translation>플레이어 - 키 저장소가 가득 참 - 키를 불러올 수 없음</translation>
+    </message>
+    <message>
+        <source>player - key format invalid - key  rejected</source>
+        <translation>플레이어 - 키 형식이 잘못됨 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key already loaded - key  rejected</source>
+        <translation>플레이어 - 키가 이미 로드됨 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key expired - key  rejected</source>
+        <translation>플레이어 - 키 만료됨 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key not for this device - key  rejected</source>
+        <translation>플레이어 - 이 장치용 키가 아님 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key load failed - cannot play</source>
+        <translation>플레이어 - 키 로드 실패 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - key not valid for content - cannot play</source>
+        <translation>플레이어 - 콘텐츠에 유효하지 않은 키 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - key window too short - cannot play</source>
+        <translation>플레이어 - 키 유효 기간이 너무 짧음 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - key revoked - cannot play</source>
+        <translation>플레이어 - 키가 폐기됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - key verification failed - cannot play</source>
+        <translation>플레이어 - 키 검증 실패 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - key not compliant with standard (SMPTE 430-1) - cannot play</source>
+        <translation>플레이어 - 키가 표준(SMPTE 430-1)을 준수하지 않음 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - key signature invalid - key  rejected</source>
+        <translation>플레이어 - 키 서명이 잘못됨 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key certificate invalid - key  rejected</source>
+        <translation>플레이어 - 키 인증서가 잘못됨 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key decryption failed - key  rejected</source>
+        <translation>플레이어 - 키 복호화 실패 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key content mismatch - key  rejected</source>
+        <translation>플레이어 - 키와 콘텐츠 불일치 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key recipient mismatch - key  rejected</source>
+        <translation>플레이어 - 키 수신자 불일치 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key time window invalid - key  rejected</source>
+        <translation>플레이어 - 키 유효 기간이 잘못됨 - 키 거부됨</translation>
+    </message>
+    <message>
+        <source>player - key removal failed - key not removed</source>
+        <translation>플레이어 - 키 제거 실패 - 키가 제거되지 않음</translation>
+    </message>
+    <message>
+        <source>player - live input not detected - live IP not available</source>
+        <translation>플레이어 - 라이브 입력이 감지되지 않음 - 라이브 IP를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - mezzanine communication error - live IP not available</source>
+        <translation>플레이어 - Mezzanine 통신 오류 - 라이브 IP를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - live stream format unsupported - live IP not available</source>
+        <translation>플레이어 - 지원되지 않는 라이브 스트림 형식 - 라이브 IP를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - live stream interrupted - live IP not available</source>
+        <translation>플레이어 - 라이브 스트림 중단됨 - 라이브 IP를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - IMB not ready - cannot play</source>
+        <translation>플레이어 - IMB 준비 안 됨 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - IMB communication error - cannot play</source>
+        <translation>플레이어 - IMB 통신 오류 - 재생할 수 없음</translation>
+    </message>
+    <message>
+        <source>player - IMB error - format configuration failed</source>
+        <translation>플레이어 - IMB 오류 - 포맷 구성 실패</translation>
+    </message>
+    <message>
+        <source>settings - clip title already exist - cannot save clip</source>
+        <translation>설정 - 클립 제목이 이미 존재함 - 클립을 저장할 수 없음</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>연결 실패</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>콘텐츠 데이터베이스 업데이트 중... &lt;br&gt;이 작업은 몇 분 정도 걸릴 수 있습니다. 잠시 기다려 주십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>파일 시스템 검사 중</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>검사 중단</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>잠시 기다려 주십시오. 로그아웃 중입니다</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>다시 연결</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>다시 로그인</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>제어</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>콘텐츠</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>인제스트</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>쇼 편집기</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>스케줄러</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>업데이트 중... 시스템을 끄지 마십시오</translation>
+    </message>
 </context>
 <context>
     <name>CCustomView</name>

@@ -215,6 +215,848 @@
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>no error</source>
+        <translation>nenhum erro</translation>
+    </message>
+    <message>
+        <source>zolt - unexpected error</source>
+        <translation>zolt - erro inesperado</translation>
+    </message>
+    <message>
+        <source>zolt - invalid command arguments - command rejected</source>
+        <translation>zolt - argumentos de comando inválidos - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>zolt - internal communication error</source>
+        <translation>zolt - erro de comunicação interna</translation>
+    </message>
+    <message>
+        <source>zolt - command not supported - command rejected</source>
+        <translation>zolt - comando não suportado - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>zolt - system busy - command rejected</source>
+        <translation>zolt - sistema ocupado - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>zolt - operation timeout - command aborted</source>
+        <translation>zolt - tempo limite da operação esgotado - comando cancelado</translation>
+    </message>
+    <message>
+        <source>zolt - invalid user login - login denied</source>
+        <translation>zolt - início de sessão inválido - início de sessão negado</translation>
+    </message>
+    <message>
+        <source>zolt - insufficient user rights - command rejected</source>
+        <translation>zolt - direitos de utilizador insuficientes - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>zolt - no user logged in - command rejected</source>
+        <translation>zolt - nenhum utilizador com sessão iniciada - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>zolt - user already logged in</source>
+        <translation>zolt - utilizador já com sessão iniciada</translation>
+    </message>
+    <message>
+        <source>zolt - session expired - login required</source>
+        <translation>zolt - sessão expirada - início de sessão necessário</translation>
+    </message>
+    <message>
+        <source>zolt - service not started</source>
+        <translation>zolt - serviço não iniciado</translation>
+    </message>
+    <message>
+        <source>zolt - license expired</source>
+        <translation>zolt - licença expirada</translation>
+    </message>
+    <message>
+        <source>zolt - system restart required</source>
+        <translation>zolt - reinicialização do sistema necessária</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings format - settings rejected</source>
+        <translation>configurações - formato de configurações inválido - configurações rejeitadas</translation>
+    </message>
+    <message>
+        <source>settings - unknown settings section - settings rejected</source>
+        <translation>configurações - seção de configurações desconhecida - configurações rejeitadas</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings value - settings rejected</source>
+        <translation>configurações - valor de configuração inválido - configurações rejeitadas</translation>
+    </message>
+    <message>
+        <source>settings - settings read only - settings rejected</source>
+        <translation>configurações - configurações somente leitura - configurações rejeitadas</translation>
+    </message>
+    <message>
+        <source>settings - settings write failed - settings not saved</source>
+        <translation>configurações - falha ao gravar as configurações - configurações não guardadas</translation>
+    </message>
+    <message>
+        <source>settings - settings test failed - settings not applied</source>
+        <translation>configurações - falha no teste das configurações - configurações não aplicadas</translation>
+    </message>
+    <message>
+        <source>settings - settings test already running - test rejected</source>
+        <translation>configurações - teste das configurações já em andamento - teste rejeitado</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings definition - definition rejected</source>
+        <translation>configurações - definição de configurações inválida - definição rejeitada</translation>
+    </message>
+    <message>
+        <source>settings - factory settings restore failed - settings unchanged</source>
+        <translation>configurações - falha ao restaurar as configurações de fábrica - configurações inalteradas</translation>
+    </message>
+    <message>
+        <source>settings - network configuration failed - settings not applied</source>
+        <translation>configurações - falha na configuração de rede - configurações não aplicadas</translation>
+    </message>
+    <message>
+        <source>settings - time zone configuration failed - settings not applied</source>
+        <translation>configurações - falha na configuração do fuso horário - configurações não aplicadas</translation>
+    </message>
+    <message>
+        <source>settings - certificate not found - cannot export certificate</source>
+        <translation>configurações - certificado não encontrado - não é possível exportar o certificado</translation>
+    </message>
+    <message>
+        <source>settings - log export failed - log not available</source>
+        <translation>configurações - falha na exportação do registo - registo não disponível</translation>
+    </message>
+    <message>
+        <source>settings - settings file not found - unable to load</source>
+        <translation>configurações - ficheiro de configurações não encontrado - não é possível carregar</translation>
+    </message>
+    <message>
+        <source>projector - communication not initialized - projector control disabled</source>
+        <translation>projetor - comunicação não inicializada - controle do projetor desativado</translation>
+    </message>
+    <message>
+        <source>projector - command failed</source>
+        <translation>projetor - falha no comando</translation>
+    </message>
+    <message>
+        <source>automation - engine not available - cue handling rejected</source>
+        <translation>automação - mecanismo não disponível - tratamento de marcas rejeitado</translation>
+    </message>
+    <message>
+        <source>automation - cue not found - cue handling rejected</source>
+        <translation>automação - marca não encontrada - tratamento de marcas rejeitado</translation>
+    </message>
+    <message>
+        <source>automation - invalid cue format - cue rejected</source>
+        <translation>automação - formato de marca inválido - marca rejeitada</translation>
+    </message>
+    <message>
+        <source>automation - device not connected - cue not executed</source>
+        <translation>automação - dispositivo não ligado - marca não executada</translation>
+    </message>
+    <message>
+        <source>automation - macro not found - macro not executed</source>
+        <translation>automação - macro não encontrada - macro não executada</translation>
+    </message>
+    <message>
+        <source>automation - cue execution failed - cue not executed</source>
+        <translation>automação - falha na execução da marca - marca não executada</translation>
+    </message>
+    <message>
+        <source>automation - cue list full - cue rejected</source>
+        <translation>automação - lista de marcas cheia - marca rejeitada</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is broken - storage is not available</source>
+        <translation>armazenamento - o RAID está danificado - o armazenamento não está disponível</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch - HDD full capacity not used</source>
+        <translation>armazenamento - tamanho de HDD incompatível - capacidade total do HDD não utilizada</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch</source>
+        <translation>armazenamento - tamanho de HDD incompatível</translation>
+    </message>
+    <message>
+        <source>storage - HDD missing</source>
+        <translation>armazenamento - HDD ausente</translation>
+    </message>
+    <message>
+        <source>storage - HDD failure</source>
+        <translation>armazenamento - falha de HDD</translation>
+    </message>
+    <message>
+        <source>storage - RAID rebuild in progress</source>
+        <translation>armazenamento - reconstrução do RAID em andamento</translation>
+    </message>
+    <message>
+        <source>storage - RAID not configured</source>
+        <translation>armazenamento - RAID não configurado</translation>
+    </message>
+    <message>
+        <source>storage - storage almost full</source>
+        <translation>armazenamento - armazenamento quase cheio</translation>
+    </message>
+    <message>
+        <source>storage - storage full - cannot ingest content</source>
+        <translation>armazenamento - armazenamento cheio - não é possível importar o conteúdo</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is degraded</source>
+        <translation>armazenamento - o RAID está degradado</translation>
+    </message>
+    <message>
+        <source>storage - file system check required</source>
+        <translation>armazenamento - verificação do sistema de ficheiros necessária</translation>
+    </message>
+    <message>
+        <source>check - requested content not found</source>
+        <translation>verificação - conteúdo solicitado não encontrado</translation>
+    </message>
+    <message>
+        <source>check - content check already running - check rejected</source>
+        <translation>verificação - verificação do conteúdo já em andamento - verificação rejeitada</translation>
+    </message>
+    <message>
+        <source>check - content corrupted - cannot play content</source>
+        <translation>verificação - conteúdo corrompido - não é possível reproduzir o conteúdo</translation>
+    </message>
+    <message>
+        <source>check - hash mismatch - content check failed</source>
+        <translation>verificação - hash incompatível - falha na verificação do conteúdo</translation>
+    </message>
+    <message>
+        <source>check - asset missing - content check failed</source>
+        <translation>verificação - recurso ausente - falha na verificação do conteúdo</translation>
+    </message>
+    <message>
+        <source>save show - invalid format - save show rejected</source>
+        <translation>guardar programa - formato inválido - gravação do programa rejeitada</translation>
+    </message>
+    <message>
+        <source>save show - content not found - save show rejected</source>
+        <translation>guardar programa - conteúdo não encontrado - gravação do programa rejeitada</translation>
+    </message>
+    <message>
+        <source>save show - show already exists - save show rejected</source>
+        <translation>guardar programa - o programa já existe - gravação do programa rejeitada</translation>
+    </message>
+    <message>
+        <source>delete - content not found - cannot delete content</source>
+        <translation>eliminação - conteúdo não encontrado - não é possível eliminar o conteúdo</translation>
+    </message>
+    <message>
+        <source>delete - content in use - cannot delete content</source>
+        <translation>eliminação - conteúdo em uso - não é possível eliminar o conteúdo</translation>
+    </message>
+    <message>
+        <source>delete - content used by a show - cannot delete content</source>
+        <translation>eliminação - conteúdo usado por um programa - não é possível eliminar o conteúdo</translation>
+    </message>
+    <message>
+        <source>delete - content selected in player - cannot delete content</source>
+        <translation>eliminação - conteúdo selecionado no leitor - não é possível eliminar o conteúdo</translation>
+    </message>
+    <message>
+        <source>delete - content being ingested - cannot delete content</source>
+        <translation>eliminação - conteúdo em importação - não é possível eliminar o conteúdo</translation>
+    </message>
+    <message>
+        <source>delete - content scheduled - cannot delete content</source>
+        <translation>eliminação - conteúdo agendado - não é possível eliminar o conteúdo</translation>
+    </message>
+    <message>
+        <source>delete - KDM not found - cannot delete KDM</source>
+        <translation>eliminação - KDM não encontrada - não é possível eliminar a KDM</translation>
+    </message>
+    <message>
+        <source>delete - show not found - cannot delete show</source>
+        <translation>eliminação - programa não encontrado - não é possível eliminar o programa</translation>
+    </message>
+    <message>
+        <source>delete - storage not writable - cannot delete content</source>
+        <translation>eliminação - armazenamento não gravável - não é possível eliminar o conteúdo</translation>
+    </message>
+    <message>
+        <source>ingest - not available - cannot scan or ingest</source>
+        <translation>importação - não disponível - não é possível varrer nem importar</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not found - cannot scan source</source>
+        <translation>varredura de importação - origem não encontrada - não é possível varrer a origem</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not accessible - cannot scan source</source>
+        <translation>varredura de importação - origem inacessível - não é possível varrer a origem</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan already running - scan rejected</source>
+        <translation>varredura de importação - varredura já em andamento - varredura rejeitada</translation>
+    </message>
+    <message>
+        <source>ingest scan - source scan not started - scan report not available</source>
+        <translation>varredura de importação - varredura da origem não iniciada - relatório de varredura não disponível</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan failed - scan report not available</source>
+        <translation>varredura de importação - falha na varredura - relatório de varredura não disponível</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan aborted - scan report incomplete</source>
+        <translation>varredura de importação - varredura cancelada - relatório de varredura incompleto</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid source path - cannot scan source</source>
+        <translation>varredura de importação - caminho de origem inválido - não é possível varrer a origem</translation>
+    </message>
+    <message>
+        <source>ingest scan - unsupported file system - cannot scan source</source>
+        <translation>varredura de importação - sistema de ficheiros não suportado - não é possível varrer a origem</translation>
+    </message>
+    <message>
+        <source>ingest scan - parsing failed - content not listed</source>
+        <translation>varredura de importação - falha na análise - conteúdo não listado</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid parsing options - scan rejected</source>
+        <translation>varredura de importação - opções de análise inválidas - varredura rejeitada</translation>
+    </message>
+    <message>
+        <source>ingest job - requested item not found - cannot ingest</source>
+        <translation>tarefa de importação - item solicitado não encontrado - não é possível importar</translation>
+    </message>
+    <message>
+        <source>ingest job - content already ingested - ingest rejected</source>
+        <translation>tarefa de importação - conteúdo já importado - importação rejeitada</translation>
+    </message>
+    <message>
+        <source>ingest job - not enough storage space - cannot ingest</source>
+        <translation>tarefa de importação - espaço de armazenamento insuficiente - não é possível importar</translation>
+    </message>
+    <message>
+        <source>ingest job - copy failed - ingest aborted</source>
+        <translation>tarefa de importação - falha na cópia - importação cancelada</translation>
+    </message>
+    <message>
+        <source>ingest job - hash check failed - ingest aborted</source>
+        <translation>tarefa de importação - falha na verificação de hash - importação cancelada</translation>
+    </message>
+    <message>
+        <source>ingest job - job not found - cannot change job</source>
+        <translation>tarefa de importação - tarefa não encontrada - não é possível alterar a tarefa</translation>
+    </message>
+    <message>
+        <source>ingest job - job already running - cannot remove job</source>
+        <translation>tarefa de importação - tarefa já em andamento - não é possível remover a tarefa</translation>
+    </message>
+    <message>
+        <source>ingest - ingest disabled - cannot scan or ingest</source>
+        <translation>importação - importação desativada - não é possível varrer nem importar</translation>
+    </message>
+    <message>
+        <source>ingest - storage not mounted - cannot scan or ingest</source>
+        <translation>importação - armazenamento não montado - não é possível varrer nem importar</translation>
+    </message>
+    <message>
+        <source>ingest - too many ingest jobs - cannot ingest</source>
+        <translation>importação - demasiadas tarefas de importação - não é possível importar</translation>
+    </message>
+    <message>
+        <source>ingest scan - source removed during scan - scan report incomplete</source>
+        <translation>varredura de importação - origem removida durante a varredura - relatório de varredura incompleto</translation>
+    </message>
+    <message>
+        <source>ingest job - source disconnected - ingest aborted</source>
+        <translation>tarefa de importação - origem desligada - importação cancelada</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid KDM - cannot ingest KDM</source>
+        <translation>tarefa de importação - KDM inválida - não é possível importar a KDM</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid show - cannot ingest show</source>
+        <translation>tarefa de importação - programa inválido - não é possível importar o programa</translation>
+    </message>
+    <message>
+        <source>scheduler - invalid schedule format - schedule update rejected</source>
+        <translation>agendador - formato de agenda inválido - atualização da agenda rejeitada</translation>
+    </message>
+    <message>
+        <source>scheduler - show not found - schedule update rejected</source>
+        <translation>agendador - programa não encontrado - atualização da agenda rejeitada</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule overlap - schedule update rejected</source>
+        <translation>agendador - sobreposição na agenda - atualização da agenda rejeitada</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule in the past - schedule update rejected</source>
+        <translation>agendador - agenda no passado - atualização da agenda rejeitada</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule not available - cannot read schedule</source>
+        <translation>agendador - agenda não disponível - não é possível ler a agenda</translation>
+    </message>
+    <message>
+        <source>scheduler - scheduled show failed - show not started</source>
+        <translation>agendador - falha no programa agendado - programa não iniciado</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule disabled - scheduled shows not started</source>
+        <translation>agendador - agenda desativada - programas agendados não iniciados</translation>
+    </message>
+    <message>
+        <source>scheduler - no valid KDM for scheduled show - show not started</source>
+        <translation>agendador - nenhuma KDM válida para o programa agendado - programa não iniciado</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule modified by another user</source>
+        <translation>agendador - agenda modificada por outro utilizador</translation>
+    </message>
+    <message>
+        <source>security - clock adjustment out of allowed range - adjustment rejected</source>
+        <translation>segurança - ajuste do relógio fora do intervalo permitido - ajuste rejeitado</translation>
+    </message>
+    <message>
+        <source>security - secure clock not available - adjustment rejected</source>
+        <translation>segurança - relógio seguro não disponível - ajuste rejeitado</translation>
+    </message>
+    <message>
+        <source>security - security manager not available - cannot play</source>
+        <translation>segurança - gerenciador de segurança não disponível - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>security - tamper detected - playback disabled</source>
+        <translation>segurança - violação detectada - reprodução desativada</translation>
+    </message>
+    <message>
+        <source>Mezzanine not found or version too low</source>
+        <translation>Mezzanine não encontrado ou versão muito antiga</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip title - cannot save clip</source>
+        <translation>configurações - título de clipe inválido - não é possível guardar o clipe</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip properties - cannot save clip</source>
+        <translation>configurações - propriedades de clipe inválidas - não é possível guardar o clipe</translation>
+    </message>
+    <message>
+        <source>settings - clip not found - cannot delete clip</source>
+        <translation>configurações - clipe não encontrado - não é possível eliminar o clipe</translation>
+    </message>
+    <message>
+        <source>player - source read error - play might fail</source>
+        <translation>leitor - erro de leitura da origem - a reprodução pode falhar</translation>
+    </message>
+    <message>
+        <source>player - playback interrupted</source>
+        <translation>leitor - reprodução interrompida</translation>
+    </message>
+    <message>
+        <source>player - invalid player state - command rejected</source>
+        <translation>leitor - estado do leitor inválido - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>player - command rejected</source>
+        <translation>leitor - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>player - selection failed - cannot play</source>
+        <translation>leitor - falha na seleção - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - content not found - cannot select</source>
+        <translation>leitor - conteúdo não encontrado - não é possível selecionar</translation>
+    </message>
+    <message>
+        <source>player - show not found - cannot select</source>
+        <translation>leitor - programa não encontrado - não é possível selecionar</translation>
+    </message>
+    <message>
+        <source>player - invalid show format - cannot select</source>
+        <translation>leitor - formato de programa inválido - não é possível selecionar</translation>
+    </message>
+    <message>
+        <source>player - empty show - cannot select</source>
+        <translation>leitor - programa vazio - não é possível selecionar</translation>
+    </message>
+    <message>
+        <source>player - content not playable - cannot select</source>
+        <translation>leitor - conteúdo não reproduzível - não é possível selecionar</translation>
+    </message>
+    <message>
+        <source>player - content incomplete - cannot play</source>
+        <translation>leitor - conteúdo incompleto - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - content corrupted - cannot play</source>
+        <translation>leitor - conteúdo corrompido - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - unsupported content format - cannot play</source>
+        <translation>leitor - formato de conteúdo não suportado - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - unsupported frame rate - cannot play</source>
+        <translation>leitor - taxa de quadros não suportada - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - unsupported resolution - cannot play</source>
+        <translation>leitor - resolução não suportada - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - unsupported audio format - cannot play</source>
+        <translation>leitor - formato de áudio não suportado - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - subtitle error - subtitles not shown</source>
+        <translation>leitor - erro de legendas - legendas não exibidas</translation>
+    </message>
+    <message>
+        <source>player - invalid position - position rejected</source>
+        <translation>leitor - posição inválida - posição rejeitada</translation>
+    </message>
+    <message>
+        <source>player - positioning failed - position unchanged</source>
+        <translation>leitor - falha no posicionamento - posição inalterada</translation>
+    </message>
+    <message>
+        <source>player - no next clip - command rejected</source>
+        <translation>leitor - nenhum clipe seguinte - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>player - no previous clip - command rejected</source>
+        <translation>leitor - nenhum clipe anterior - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>player - invalid player mode - mode not changed</source>
+        <translation>leitor - modo do leitor inválido - modo não alterado</translation>
+    </message>
+    <message>
+        <source>player - player busy - command rejected</source>
+        <translation>leitor - leitor ocupado - comando rejeitado</translation>
+    </message>
+    <message>
+        <source>player - recovery not possible - show cleared</source>
+        <translation>leitor - recuperação impossível - programa apagado</translation>
+    </message>
+    <message>
+        <source>player - recovery failed - show cleared</source>
+        <translation>leitor - falha na recuperação - programa apagado</translation>
+    </message>
+    <message>
+        <source>player - projector not ready - cannot play</source>
+        <translation>leitor - projetor não pronto - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - projector communication error - cannot play</source>
+        <translation>leitor - erro de comunicação com o projetor - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - media block not ready - cannot play</source>
+        <translation>leitor - media block não pronto - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - media block communication error - cannot play</source>
+        <translation>leitor - erro de comunicação com o media block - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - audio device not ready - cannot play</source>
+        <translation>leitor - dispositivo de áudio não pronto - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - 3D system not ready - cannot play</source>
+        <translation>leitor - sistema 3D não pronto - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - KDM not found - cannot play</source>
+        <translation>leitor - KDM não encontrada - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - no valid KDM found - cannot play</source>
+        <translation>leitor - nenhuma KDM válida encontrada - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - KDM expired - cannot play</source>
+        <translation>leitor - KDM expirada - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - KDM not yet valid - cannot play</source>
+        <translation>leitor - KDM ainda não válida - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - KDM not for this device - cannot play</source>
+        <translation>leitor - KDM não destinada a este dispositivo - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - KDM signature invalid - cannot play</source>
+        <translation>leitor - assinatura da KDM inválida - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - KDM decryption failed - cannot play</source>
+        <translation>leitor - falha na descriptografia da KDM - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - content key missing - cannot play</source>
+        <translation>leitor - chave de conteúdo ausente - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - certificate chain invalid - cannot play</source>
+        <translation>leitor - cadeia de certificados inválida - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - device certificate expired - cannot play</source>
+        <translation>leitor - certificado do dispositivo expirado - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - trusted device list mismatch - cannot play</source>
+        <translation>leitor - lista de dispositivos confiáveis incompatível - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - forensic marking error - cannot play</source>
+        <translation>leitor - erro de marcação forense - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - secure clock error - cannot play</source>
+        <translation>leitor - erro do relógio seguro - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - decryption error - playback stopped</source>
+        <translation>leitor - erro de descriptografia - reprodução parada</translation>
+    </message>
+    <message>
+        <source>player - decoder error - playback stopped</source>
+        <translation>leitor - erro do decodificador - reprodução parada</translation>
+    </message>
+    <message>
+        <source>player - frame drop detected - playback degraded</source>
+        <translation>leitor - perda de quadros detectada - reprodução degradada</translation>
+    </message>
+    <message>
+        <source>player - audio sync lost - playback degraded</source>
+        <translation>leitor - sincronização de áudio perdida - reprodução degradada</translation>
+    </message>
+    <message>
+        <source>player - playback stopped by operator</source>
+        <translation>leitor - reprodução parada pelo operador</translation>
+    </message>
+    <message>
+        <source>player - automation cue failed - show continued</source>
+        <translation>leitor - falha na marca de automação - programa continuado</translation>
+    </message>
+    <message>
+        <source>player - scheduled start missed - show not started</source>
+        <translation>leitor - início agendado perdido - programa não iniciado</translation>
+    </message>
+    <message>
+        <source>player - key store failed - key  rejected</source>
+        <translation>leitor - falha ao armazenar a chave - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key store full - cannot load key</source>
+        <translation>leitor - armazenamento de chaves cheio - não é possível carregar a chave</translation>
+    </message>
+    <message>
+        <source>player - key format invalid - key  rejected</source>
+        <translation>leitor - formato de chave inválido - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key already loaded - key  rejected</source>
+        <translation>leitor - chave já carregada - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key expired - key  rejected</source>
+        <translation>leitor - chave expirada - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key not for this device - key  rejected</source>
+        <translation>leitor - chave não destinada a este dispositivo - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key load failed - cannot play</source>
+        <translation>leitor - falha ao carregar a chave - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - key not valid for content - cannot play</source>
+        <translation>leitor - chave inválida para o conteúdo - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - key window too short - cannot play</source>
+        <translation>leitor - período de validade da chave muito curto - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - key revoked - cannot play</source>
+        <translation>leitor - chave revogada - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - key verification failed - cannot play</source>
+        <translation>leitor - falha na verificação da chave - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - key not compliant with standard (SMPTE 430-1) - cannot play</source>
+        <translation>leitor - chave não conforme com a norma (SMPTE 430-1) - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - key signature invalid - key  rejected</source>
+        <translation>leitor - assinatura da chave inválida - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key certificate invalid - key  rejected</source>
+        <translation>leitor - certificado da chave inválido - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key decryption failed - key  rejected</source>
+        <translation>leitor - falha na descriptografia da chave - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key content mismatch - key  rejected</source>
+        <translation>leitor - chave e conteúdo incompatíveis - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key recipient mismatch - key  rejected</source>
+        <translation>leitor - destinatário da chave incompatível - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key time window invalid - key  rejected</source>
+        <translation>leitor - período de validade da chave inválido - chave rejeitada</translation>
+    </message>
+    <message>
+        <source>player - key removal failed - key not removed</source>
+        <translation>leitor - falha ao remover a chave - chave não removida</translation>
+    </message>
+    <message>
+        <source>player - live input not detected - live IP not available</source>
+        <translation>leitor - entrada ao vivo não detectada - IP ao vivo não disponível</translation>
+    </message>
+    <message>
+        <source>player - mezzanine communication error - live IP not available</source>
+        <translation>leitor - erro de comunicação com o mezzanine - IP ao vivo não disponível</translation>
+    </message>
+    <message>
+        <source>player - live stream format unsupported - live IP not available</source>
+        <translation>leitor - formato da transmissão ao vivo não suportado - IP ao vivo não disponível</translation>
+    </message>
+    <message>
+        <source>player - live stream interrupted - live IP not available</source>
+        <translation>leitor - transmissão ao vivo interrompida - IP ao vivo não disponível</translation>
+    </message>
+    <message>
+        <source>player - IMB not ready - cannot play</source>
+        <translation>leitor - IMB não pronto - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - IMB communication error - cannot play</source>
+        <translation>leitor - erro de comunicação com o IMB - não é possível reproduzir</translation>
+    </message>
+    <message>
+        <source>player - IMB error - format configuration failed</source>
+        <translation>leitor - erro do IMB - falha na configuração do formato</translation>
+    </message>
+    <message>
+        <source>settings - clip title already exist - cannot save clip</source>
+        <translation>configurações - o título do clipe já existe - não é possível guardar o clipe</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>Falha de ligação</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>Atualização do base de dados de conteúdos em curso... &lt;br&gt;Esta operação pode levar alguns minutos. Aguarde.</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>Verificação do sistema de ficheiros em curso</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>Cancelar a verificação</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>Aguarde, a terminar sessão</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>Voltar a ligar</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Leitor</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Importação</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>Editor de programas</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Agendador</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>Atualização em curso... Não desligue o sistema</translation>
+    </message>
 </context>
 <context>
     <name>CCustomView</name>

@@ -215,6 +215,848 @@
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>no error</source>
+        <translation>нет ошибок</translation>
+    </message>
+    <message>
+        <source>zolt - unexpected error</source>
+        <translation>zolt - непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>zolt - invalid command arguments - command rejected</source>
+        <translation>zolt - недопустимые аргументы команды - команда отклонена</translation>
+    </message>
+    <message>
+        <source>zolt - internal communication error</source>
+        <translation>zolt - внутренняя ошибка связи</translation>
+    </message>
+    <message>
+        <source>zolt - command not supported - command rejected</source>
+        <translation>zolt - команда не поддерживается - команда отклонена</translation>
+    </message>
+    <message>
+        <source>zolt - system busy - command rejected</source>
+        <translation>zolt - система занята - команда отклонена</translation>
+    </message>
+    <message>
+        <source>zolt - operation timeout - command aborted</source>
+        <translation>zolt - превышено время операции - команда прервана</translation>
+    </message>
+    <message>
+        <source>zolt - invalid user login - login denied</source>
+        <translation>zolt - неверные данные входа - вход запрещён</translation>
+    </message>
+    <message>
+        <source>zolt - insufficient user rights - command rejected</source>
+        <translation>zolt - недостаточно прав пользователя - команда отклонена</translation>
+    </message>
+    <message>
+        <source>zolt - no user logged in - command rejected</source>
+        <translation>zolt - пользователь не вошёл в систему - команда отклонена</translation>
+    </message>
+    <message>
+        <source>zolt - user already logged in</source>
+        <translation>zolt - пользователь уже вошёл в систему</translation>
+    </message>
+    <message>
+        <source>zolt - session expired - login required</source>
+        <translation>zolt - сеанс связи истёк - требуется вход</translation>
+    </message>
+    <message>
+        <source>zolt - service not started</source>
+        <translation>zolt - служба не запущена</translation>
+    </message>
+    <message>
+        <source>zolt - license expired</source>
+        <translation>zolt - лицензия истекла</translation>
+    </message>
+    <message>
+        <source>zolt - system restart required</source>
+        <translation>zolt - требуется перезапуск системы</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings format - settings rejected</source>
+        <translation>настройки - недопустимый формат настроек - настройки отклонены</translation>
+    </message>
+    <message>
+        <source>settings - unknown settings section - settings rejected</source>
+        <translation>настройки - неизвестный раздел настроек - настройки отклонены</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings value - settings rejected</source>
+        <translation>настройки - недопустимое значение настройки - настройки отклонены</translation>
+    </message>
+    <message>
+        <source>settings - settings read only - settings rejected</source>
+        <translation>настройки - настройки только для чтения - настройки отклонены</translation>
+    </message>
+    <message>
+        <source>settings - settings write failed - settings not saved</source>
+        <translation>настройки - ошибка записи настроек - настройки не сохранены</translation>
+    </message>
+    <message>
+        <source>settings - settings test failed - settings not applied</source>
+        <translation>настройки - проверка настроек не пройдена - настройки не применены</translation>
+    </message>
+    <message>
+        <source>settings - settings test already running - test rejected</source>
+        <translation>настройки - проверка настроек уже выполняется - тест отклонён</translation>
+    </message>
+    <message>
+        <source>settings - invalid settings definition - definition rejected</source>
+        <translation>настройки - недопустимое определение настроек - определение отклонено</translation>
+    </message>
+    <message>
+        <source>settings - factory settings restore failed - settings unchanged</source>
+        <translation>настройки - ошибка восстановления заводских настроек - настройки не изменены</translation>
+    </message>
+    <message>
+        <source>settings - network configuration failed - settings not applied</source>
+        <translation>настройки - ошибка настройки сети - настройки не применены</translation>
+    </message>
+    <message>
+        <source>settings - time zone configuration failed - settings not applied</source>
+        <translation>настройки - ошибка настройки часового пояса - настройки не применены</translation>
+    </message>
+    <message>
+        <source>settings - certificate not found - cannot export certificate</source>
+        <translation>настройки - сертификат не найден - невозможно экспортировать сертификат</translation>
+    </message>
+    <message>
+        <source>settings - log export failed - log not available</source>
+        <translation>настройки - ошибка экспорта журнала - журнал недоступен</translation>
+    </message>
+    <message>
+        <source>settings - settings file not found - unable to load</source>
+        <translation>настройки - файл настроек не найден - невозможно загрузить</translation>
+    </message>
+    <message>
+        <source>projector - communication not initialized - projector control disabled</source>
+        <translation>проектор - связь не инициализирована - управление проектором отключено</translation>
+    </message>
+    <message>
+        <source>projector - command failed</source>
+        <translation>проектор - команда не выполнена</translation>
+    </message>
+    <message>
+        <source>automation - engine not available - cue handling rejected</source>
+        <translation>автоматизация - модуль недоступен - обработка меток отклонена</translation>
+    </message>
+    <message>
+        <source>automation - cue not found - cue handling rejected</source>
+        <translation>автоматизация - метка не найдена - обработка меток отклонена</translation>
+    </message>
+    <message>
+        <source>automation - invalid cue format - cue rejected</source>
+        <translation>автоматизация - недопустимый формат метки - метка отклонена</translation>
+    </message>
+    <message>
+        <source>automation - device not connected - cue not executed</source>
+        <translation>автоматизация - устройство не подключено - метка не выполнена</translation>
+    </message>
+    <message>
+        <source>automation - macro not found - macro not executed</source>
+        <translation>автоматизация - макрос не найден - макрос не выполнен</translation>
+    </message>
+    <message>
+        <source>automation - cue execution failed - cue not executed</source>
+        <translation>автоматизация - ошибка выполнения метки - метка не выполнена</translation>
+    </message>
+    <message>
+        <source>automation - cue list full - cue rejected</source>
+        <translation>автоматизация - список меток заполнен - метка отклонена</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is broken - storage is not available</source>
+        <translation>хранилище - RAID неисправен - хранилище недоступно</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch - HDD full capacity not used</source>
+        <translation>хранилище - несоответствие размера HDD - полная ёмкость HDD не используется</translation>
+    </message>
+    <message>
+        <source>storage - HDD size mismatch</source>
+        <translation>хранилище - несоответствие размера HDD</translation>
+    </message>
+    <message>
+        <source>storage - HDD missing</source>
+        <translation>хранилище - отсутствует HDD</translation>
+    </message>
+    <message>
+        <source>storage - HDD failure</source>
+        <translation>хранилище - сбой HDD</translation>
+    </message>
+    <message>
+        <source>storage - RAID rebuild in progress</source>
+        <translation>хранилище - идёт восстановление RAID</translation>
+    </message>
+    <message>
+        <source>storage - RAID not configured</source>
+        <translation>хранилище - RAID не настроен</translation>
+    </message>
+    <message>
+        <source>storage - storage almost full</source>
+        <translation>хранилище - хранилище почти заполнено</translation>
+    </message>
+    <message>
+        <source>storage - storage full - cannot ingest content</source>
+        <translation>хранилище - хранилище заполнено - невозможно загрузить контент</translation>
+    </message>
+    <message>
+        <source>storage - the RAID is degraded</source>
+        <translation>хранилище - RAID работает в деградированном режиме</translation>
+    </message>
+    <message>
+        <source>storage - file system check required</source>
+        <translation>хранилище - требуется проверка файловой системы</translation>
+    </message>
+    <message>
+        <source>check - requested content not found</source>
+        <translation>проверка - запрошенный контент не найден</translation>
+    </message>
+    <message>
+        <source>check - content check already running - check rejected</source>
+        <translation>проверка - проверка контента уже выполняется - проверка отклонена</translation>
+    </message>
+    <message>
+        <source>check - content corrupted - cannot play content</source>
+        <translation>проверка - контент повреждён - невозможно воспроизвести контент</translation>
+    </message>
+    <message>
+        <source>check - hash mismatch - content check failed</source>
+        <translation>проверка - несовпадение хеша - проверка контента не пройдена</translation>
+    </message>
+    <message>
+        <source>check - asset missing - content check failed</source>
+        <translation>проверка - отсутствует ресурс - проверка контента не пройдена</translation>
+    </message>
+    <message>
+        <source>save show - invalid format - save show rejected</source>
+        <translation>сохранение сеанса - недопустимый формат - сохранение сеанса отклонено</translation>
+    </message>
+    <message>
+        <source>save show - content not found - save show rejected</source>
+        <translation>сохранение сеанса - контент не найден - сохранение сеанса отклонено</translation>
+    </message>
+    <message>
+        <source>save show - show already exists - save show rejected</source>
+        <translation>сохранение сеанса - сеанс уже существует - сохранение сеанса отклонено</translation>
+    </message>
+    <message>
+        <source>delete - content not found - cannot delete content</source>
+        <translation>удаление - контент не найден - невозможно удалить контент</translation>
+    </message>
+    <message>
+        <source>delete - content in use - cannot delete content</source>
+        <translation>удаление - контент используется - невозможно удалить контент</translation>
+    </message>
+    <message>
+        <source>delete - content used by a show - cannot delete content</source>
+        <translation>удаление - контент используется в сеансе - невозможно удалить контент</translation>
+    </message>
+    <message>
+        <source>delete - content selected in player - cannot delete content</source>
+        <translation>удаление - контент выбран в плеере - невозможно удалить контент</translation>
+    </message>
+    <message>
+        <source>delete - content being ingested - cannot delete content</source>
+        <translation>удаление - контент загружается - невозможно удалить контент</translation>
+    </message>
+    <message>
+        <source>delete - content scheduled - cannot delete content</source>
+        <translation>удаление - контент запланирован - невозможно удалить контент</translation>
+    </message>
+    <message>
+        <source>delete - KDM not found - cannot delete KDM</source>
+        <translation>удаление - KDM не найден - невозможно удалить KDM</translation>
+    </message>
+    <message>
+        <source>delete - show not found - cannot delete show</source>
+        <translation>удаление - сеанс не найден - невозможно удалить сеанс</translation>
+    </message>
+    <message>
+        <source>delete - storage not writable - cannot delete content</source>
+        <translation>удаление - хранилище недоступно для записи - невозможно удалить контент</translation>
+    </message>
+    <message>
+        <source>ingest - not available - cannot scan or ingest</source>
+        <translation>загрузка - недоступно - сканирование и загрузка невозможны</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not found - cannot scan source</source>
+        <translation>сканирование загрузки - источник не найден - невозможно сканировать источник</translation>
+    </message>
+    <message>
+        <source>ingest scan - source not accessible - cannot scan source</source>
+        <translation>сканирование загрузки - источник недоступен - невозможно сканировать источник</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan already running - scan rejected</source>
+        <translation>сканирование загрузки - сканирование уже выполняется - сканирование отклонено</translation>
+    </message>
+    <message>
+        <source>ingest scan - source scan not started - scan report not available</source>
+        <translation>сканирование загрузки - сканирование источника не запущено - отчёт о сканировании недоступен</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan failed - scan report not available</source>
+        <translation>сканирование загрузки - ошибка сканирования - отчёт о сканировании недоступен</translation>
+    </message>
+    <message>
+        <source>ingest scan - scan aborted - scan report incomplete</source>
+        <translation>сканирование загрузки - сканирование прервано - отчёт о сканировании неполный</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid source path - cannot scan source</source>
+        <translation>сканирование загрузки - недопустимый путь источника - невозможно сканировать источник</translation>
+    </message>
+    <message>
+        <source>ingest scan - unsupported file system - cannot scan source</source>
+        <translation>сканирование загрузки - неподдерживаемая файловая система - невозможно сканировать источник</translation>
+    </message>
+    <message>
+        <source>ingest scan - parsing failed - content not listed</source>
+        <translation>сканирование загрузки - ошибка разбора - контент не показан</translation>
+    </message>
+    <message>
+        <source>ingest scan - invalid parsing options - scan rejected</source>
+        <translation>сканирование загрузки - недопустимые параметры разбора - сканирование отклонено</translation>
+    </message>
+    <message>
+        <source>ingest job - requested item not found - cannot ingest</source>
+        <translation>задание загрузки - запрошенный элемент не найден - загрузка невозможна</translation>
+    </message>
+    <message>
+        <source>ingest job - content already ingested - ingest rejected</source>
+        <translation>задание загрузки - контент уже загружен - загрузка отклонена</translation>
+    </message>
+    <message>
+        <source>ingest job - not enough storage space - cannot ingest</source>
+        <translation>задание загрузки - недостаточно места в хранилище - загрузка невозможна</translation>
+    </message>
+    <message>
+        <source>ingest job - copy failed - ingest aborted</source>
+        <translation>задание загрузки - ошибка копирования - загрузка прервана</translation>
+    </message>
+    <message>
+        <source>ingest job - hash check failed - ingest aborted</source>
+        <translation>задание загрузки - проверка хеша не пройдена - загрузка прервана</translation>
+    </message>
+    <message>
+        <source>ingest job - job not found - cannot change job</source>
+        <translation>задание загрузки - задание не найдено - невозможно изменить задание</translation>
+    </message>
+    <message>
+        <source>ingest job - job already running - cannot remove job</source>
+        <translation>задание загрузки - задание уже выполняется - невозможно удалить задание</translation>
+    </message>
+    <message>
+        <source>ingest - ingest disabled - cannot scan or ingest</source>
+        <translation>загрузка - загрузка отключена - сканирование и загрузка невозможны</translation>
+    </message>
+    <message>
+        <source>ingest - storage not mounted - cannot scan or ingest</source>
+        <translation>загрузка - хранилище не подключено - сканирование и загрузка невозможны</translation>
+    </message>
+    <message>
+        <source>ingest - too many ingest jobs - cannot ingest</source>
+        <translation>загрузка - слишком много заданий загрузки - загрузка невозможна</translation>
+    </message>
+    <message>
+        <source>ingest scan - source removed during scan - scan report incomplete</source>
+        <translation>сканирование загрузки - источник извлечён во время сканирования - отчёт о сканировании неполный</translation>
+    </message>
+    <message>
+        <source>ingest job - source disconnected - ingest aborted</source>
+        <translation>задание загрузки - источник отключён - загрузка прервана</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid KDM - cannot ingest KDM</source>
+        <translation>задание загрузки - недействительный KDM - невозможно загрузить KDM</translation>
+    </message>
+    <message>
+        <source>ingest job - invalid show - cannot ingest show</source>
+        <translation>задание загрузки - недопустимый сеанс - невозможно загрузить сеанс</translation>
+    </message>
+    <message>
+        <source>scheduler - invalid schedule format - schedule update rejected</source>
+        <translation>планировщик - недопустимый формат расписания - обновление расписания отклонено</translation>
+    </message>
+    <message>
+        <source>scheduler - show not found - schedule update rejected</source>
+        <translation>планировщик - сеанс не найден - обновление расписания отклонено</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule overlap - schedule update rejected</source>
+        <translation>планировщик - пересечение в расписании - обновление расписания отклонено</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule in the past - schedule update rejected</source>
+        <translation>планировщик - расписание в прошлом - обновление расписания отклонено</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule not available - cannot read schedule</source>
+        <translation>планировщик - расписание недоступно - невозможно прочитать расписание</translation>
+    </message>
+    <message>
+        <source>scheduler - scheduled show failed - show not started</source>
+        <translation>планировщик - запланированный сеанс не удался - сеанс не запущен</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule disabled - scheduled shows not started</source>
+        <translation>планировщик - расписание отключено - запланированные сеансы не запущены</translation>
+    </message>
+    <message>
+        <source>scheduler - no valid KDM for scheduled show - show not started</source>
+        <translation>планировщик - нет действующего KDM для запланированного сеанса - сеанс не запущен</translation>
+    </message>
+    <message>
+        <source>scheduler - schedule modified by another user</source>
+        <translation>планировщик - расписание изменено другим пользователем</translation>
+    </message>
+    <message>
+        <source>security - clock adjustment out of allowed range - adjustment rejected</source>
+        <translation>безопасность - корректировка часов вне допустимого диапазона - корректировка отклонена</translation>
+    </message>
+    <message>
+        <source>security - secure clock not available - adjustment rejected</source>
+        <translation>безопасность - защищённые часы недоступны - корректировка отклонена</translation>
+    </message>
+    <message>
+        <source>security - security manager not available - cannot play</source>
+        <translation>безопасность - менеджер безопасности недоступен - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>security - tamper detected - playback disabled</source>
+        <translation>безопасность - обнаружено вскрытие - воспроизведение отключено</translation>
+    </message>
+    <message>
+        <source>Mezzanine not found or version too low</source>
+        <translation>Mezzanine не найден или версия слишком старая</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip title - cannot save clip</source>
+        <translation>настройки - недопустимое название клипа - невозможно сохранить клип</translation>
+    </message>
+    <message>
+        <source>settings - invalid clip properties - cannot save clip</source>
+        <translation>настройки - недопустимые свойства клипа - невозможно сохранить клип</translation>
+    </message>
+    <message>
+        <source>settings - clip not found - cannot delete clip</source>
+        <translation>настройки - клип не найден - невозможно удалить клип</translation>
+    </message>
+    <message>
+        <source>player - source read error - play might fail</source>
+        <translation>плеер - ошибка чтения источника - воспроизведение может не удаться</translation>
+    </message>
+    <message>
+        <source>player - playback interrupted</source>
+        <translation>плеер - воспроизведение прервано</translation>
+    </message>
+    <message>
+        <source>player - invalid player state - command rejected</source>
+        <translation>плеер - недопустимое состояние плеера - команда отклонена</translation>
+    </message>
+    <message>
+        <source>player - command rejected</source>
+        <translation>плеер - команда отклонена</translation>
+    </message>
+    <message>
+        <source>player - selection failed - cannot play</source>
+        <translation>плеер - ошибка выбора - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - content not found - cannot select</source>
+        <translation>плеер - контент не найден - выбор невозможен</translation>
+    </message>
+    <message>
+        <source>player - show not found - cannot select</source>
+        <translation>плеер - сеанс не найден - выбор невозможен</translation>
+    </message>
+    <message>
+        <source>player - invalid show format - cannot select</source>
+        <translation>плеер - недопустимый формат сеанса - выбор невозможен</translation>
+    </message>
+    <message>
+        <source>player - empty show - cannot select</source>
+        <translation>плеер - пустой сеанс - выбор невозможен</translation>
+    </message>
+    <message>
+        <source>player - content not playable - cannot select</source>
+        <translation>плеер - контент не воспроизводится - выбор невозможен</translation>
+    </message>
+    <message>
+        <source>player - content incomplete - cannot play</source>
+        <translation>плеер - контент неполный - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - content corrupted - cannot play</source>
+        <translation>плеер - контент повреждён - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - unsupported content format - cannot play</source>
+        <translation>плеер - неподдерживаемый формат контента - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - unsupported frame rate - cannot play</source>
+        <translation>плеер - неподдерживаемая частота кадров - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - unsupported resolution - cannot play</source>
+        <translation>плеер - неподдерживаемое разрешение - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - unsupported audio format - cannot play</source>
+        <translation>плеер - неподдерживаемый формат звука - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - subtitle error - subtitles not shown</source>
+        <translation>плеер - ошибка субтитров - субтитры не отображаются</translation>
+    </message>
+    <message>
+        <source>player - invalid position - position rejected</source>
+        <translation>плеер - недопустимая позиция - позиция отклонена</translation>
+    </message>
+    <message>
+        <source>player - positioning failed - position unchanged</source>
+        <translation>плеер - ошибка позиционирования - позиция не изменена</translation>
+    </message>
+    <message>
+        <source>player - no next clip - command rejected</source>
+        <translation>плеер - нет следующего клипа - команда отклонена</translation>
+    </message>
+    <message>
+        <source>player - no previous clip - command rejected</source>
+        <translation>плеер - нет предыдущего клипа - команда отклонена</translation>
+    </message>
+    <message>
+        <source>player - invalid player mode - mode not changed</source>
+        <translation>плеер - недопустимый режим плеера - режим не изменён</translation>
+    </message>
+    <message>
+        <source>player - player busy - command rejected</source>
+        <translation>плеер - плеер занят - команда отклонена</translation>
+    </message>
+    <message>
+        <source>player - recovery not possible - show cleared</source>
+        <translation>плеер - восстановление невозможно - сеанс сброшен</translation>
+    </message>
+    <message>
+        <source>player - recovery failed - show cleared</source>
+        <translation>плеер - ошибка восстановления - сеанс сброшен</translation>
+    </message>
+    <message>
+        <source>player - projector not ready - cannot play</source>
+        <translation>плеер - проектор не готов - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - projector communication error - cannot play</source>
+        <translation>плеер - ошибка связи с проектором - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - media block not ready - cannot play</source>
+        <translation>плеер - медиаблок не готов - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - media block communication error - cannot play</source>
+        <translation>плеер - ошибка связи с медиаблоком - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - audio device not ready - cannot play</source>
+        <translation>плеер - аудиоустройство не готово - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - 3D system not ready - cannot play</source>
+        <translation>плеер - система 3D не готова - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - KDM not found - cannot play</source>
+        <translation>плеер - KDM не найден - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - no valid KDM found - cannot play</source>
+        <translation>плеер - действующий KDM не найден - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - KDM expired - cannot play</source>
+        <translation>плеер - срок действия KDM истёк - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - KDM not yet valid - cannot play</source>
+        <translation>плеер - KDM ещё не действует - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - KDM not for this device - cannot play</source>
+        <translation>плеер - KDM не для этого устройства - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - KDM signature invalid - cannot play</source>
+        <translation>плеер - подпись KDM недействительна - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - KDM decryption failed - cannot play</source>
+        <translation>плеер - ошибка расшифровки KDM - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - content key missing - cannot play</source>
+        <translation>плеер - отсутствует ключ контента - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - certificate chain invalid - cannot play</source>
+        <translation>плеер - цепочка сертификатов недействительна - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - device certificate expired - cannot play</source>
+        <translation>плеер - срок действия сертификата устройства истёк - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - trusted device list mismatch - cannot play</source>
+        <translation>плеер - несоответствие списка доверенных устройств - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - forensic marking error - cannot play</source>
+        <translation>плеер - ошибка криминалистической маркировки - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - secure clock error - cannot play</source>
+        <translation>плеер - ошибка защищённых часов - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - decryption error - playback stopped</source>
+        <translation>плеер - ошибка расшифровки - воспроизведение остановлено</translation>
+    </message>
+    <message>
+        <source>player - decoder error - playback stopped</source>
+        <translation>плеер - ошибка декодера - воспроизведение остановлено</translation>
+    </message>
+    <message>
+        <source>player - frame drop detected - playback degraded</source>
+        <translation>плеер - обнаружен пропуск кадров - качество воспроизведения снижено</translation>
+    </message>
+    <message>
+        <source>player - audio sync lost - playback degraded</source>
+        <translation>плеер - потеряна синхронизация звука - качество воспроизведения снижено</translation>
+    </message>
+    <message>
+        <source>player - playback stopped by operator</source>
+        <translation>плеер - воспроизведение остановлено оператором</translation>
+    </message>
+    <message>
+        <source>player - automation cue failed - show continued</source>
+        <translation>плеер - ошибка метки автоматизации - сеанс продолжен</translation>
+    </message>
+    <message>
+        <source>player - scheduled start missed - show not started</source>
+        <translation>плеер - запланированный запуск пропущен - сеанс не запущен</translation>
+    </message>
+    <message>
+        <source>player - key store failed - key  rejected</source>
+        <translation>плеер - ошибка сохранения ключа - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key store full - cannot load key</source>
+        <translation>плеер - хранилище ключей заполнено - невозможно загрузить ключ</translation>
+    </message>
+    <message>
+        <source>player - key format invalid - key  rejected</source>
+        <translation>плеер - недопустимый формат ключа - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key already loaded - key  rejected</source>
+        <translation>плеер - ключ уже загружен - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key expired - key  rejected</source>
+        <translation>плеер - срок действия ключа истёк - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key not for this device - key  rejected</source>
+        <translation>плеер - ключ не для этого устройства - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key load failed - cannot play</source>
+        <translation>плеер - ошибка загрузки ключа - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - key not valid for content - cannot play</source>
+        <translation>плеер - ключ не подходит к контенту - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - key window too short - cannot play</source>
+        <translation>плеер - срок действия ключа слишком короткий - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - key revoked - cannot play</source>
+        <translation>плеер - ключ отозван - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - key verification failed - cannot play</source>
+        <translation>плеер - проверка ключа не пройдена - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - key not compliant with standard (SMPTE 430-1) - cannot play</source>
+        <translation>плеер - ключ не соответствует стандарту (SMPTE 430-1) - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - key signature invalid - key  rejected</source>
+        <translation>плеер - подпись ключа недействительна - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key certificate invalid - key  rejected</source>
+        <translation>плеер - сертификат ключа недействителен - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key decryption failed - key  rejected</source>
+        <translation>плеер - ошибка расшифровки ключа - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key content mismatch - key  rejected</source>
+        <translation>плеер - ключ не соответствует контенту - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key recipient mismatch - key  rejected</source>
+        <translation>плеер - несоответствие получателя ключа - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key time window invalid - key  rejected</source>
+        <translation>плеер - недопустимый срок действия ключа - ключ отклонён</translation>
+    </message>
+    <message>
+        <source>player - key removal failed - key not removed</source>
+        <translation>плеер - ошибка удаления ключа - ключ не удалён</translation>
+    </message>
+    <message>
+        <source>player - live input not detected - live IP not available</source>
+        <translation>плеер - live вход не обнаружен - live IP недоступен</translation>
+    </message>
+    <message>
+        <source>player - mezzanine communication error - live IP not available</source>
+        <translation>плеер - ошибка связи с mezzanine - live IP недоступен</translation>
+    </message>
+    <message>
+        <source>player - live stream format unsupported - live IP not available</source>
+        <translation>плеер - формат live потока не поддерживается - live IP недоступен</translation>
+    </message>
+    <message>
+        <source>player - live stream interrupted - live IP not available</source>
+        <translation>плеер - live поток прерван - live IP недоступен</translation>
+    </message>
+    <message>
+        <source>player - IMB not ready - cannot play</source>
+        <translation>плеер - IMB не готов - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - IMB communication error - cannot play</source>
+        <translation>плеер - ошибка связи с IMB - воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>player - IMB error - format configuration failed</source>
+        <translation>плеер - ошибка IMB - настройка формата не удалась</translation>
+    </message>
+    <message>
+        <source>settings - clip title already exist - cannot save clip</source>
+        <translation>настройки - клип с таким названием уже существует - невозможно сохранить клип</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>Сбой соединения</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>Идёт обновление базы данных контента... &lt;br&gt;Это может занять несколько минут. Пожалуйста, подождите.</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>Выполняется проверка файловой системы</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>Прервать проверку</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>Подождите, выполняется выход</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Войти снова</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Плеер</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Контент</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>Редактор сеансов</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Планировщик</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>Идёт обновление... Не выключайте систему</translation>
+    </message>
 </context>
 <context>
     <name>CCustomView</name>

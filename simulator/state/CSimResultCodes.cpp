@@ -1,26 +1,35 @@
 #include "CSimResultCodes.h"
 
+// The descriptions of codes the console knows are its own built-in texts, so
+// what the simulator sends reads as the console would show it; the severities
+// cover every level (the delete reasons use four of them).
 const std::vector<CSimResultCodes::Entry> &CSimResultCodes::table()
 {
     static const std::vector<Entry> entries = {
-        {SimResult::Success, "Success", "SUCCESS", "The operation succeeded."},
-        {SimResult::LoginFailed, "LoginFailed", "ERROR",
-         "Login refused: the user name or the password is wrong (both get this code)."},
-        {SimResult::NotLoggedIn, "NotLoggedIn", "ERROR", "The operation needs a logged-in session and there is none."},
-        {SimResult::SessionInUse, "SessionInUse", "ERROR",
-         "Login refused: the user already has a session on another connection."},
+        {SimResult::Success, "Success", "SUCCESS", "no error"},
+        {SimResult::InvalidArgument, "InvalidArgument", "ERROR",
+         "zolt - invalid command arguments - command rejected"},
+        {SimResult::LoginFailed, "LoginFailed", "WARNING", "zolt - invalid user login - login denied"},
         {SimResult::NotAllowedForRole, "NotAllowedForRole", "ERROR",
-         "The role of the logged-in user does not allow the operation."},
-        {SimResult::UnknownId, "UnknownId", "ERROR", "No item has the given id."},
-        {SimResult::InUse, "InUse", "WARNING", "The item is in use and cannot be changed or removed now."},
-        {SimResult::WrongState, "WrongState", "WARNING", "The operation is not possible in the current state."},
-        {SimResult::InvalidArgument, "InvalidArgument", "ERROR", "A request field has a value that is not accepted."},
-        {SimResult::NotImplemented, "NotImplemented", "ERROR", "The simulator does not implement this operation."},
-        {SimResult::KeyMissing, "KeyMissing", "ERROR", "The selection is encrypted and no key is valid for it now."},
-        {SimResult::UsedByShow, "UsedByShow", "WARNING", "A show plays the item: it cannot be removed."},
-        {SimResult::SelectedInPlayer, "SelectedInPlayer", "WARNING",
-         "The item is selected in the player: it cannot be removed."},
-        {SimResult::BeingIngested, "BeingIngested", "WARNING", "The item is being ingested: it cannot be removed."},
+         "zolt - insufficient user rights - command rejected"},
+        {SimResult::NotLoggedIn, "NotLoggedIn", "ERROR", "zolt - no user logged in - command rejected"},
+        {SimResult::SessionInUse, "SessionInUse", "ERROR", "zolt - user already logged in"},
+        {SimResult::HddSizeMismatchUnused, "HddSizeMismatchUnused", "WARNING",
+         "storage - HDD size mismatch - HDD full capacity not used"},
+        {SimResult::HddSizeMismatch, "HddSizeMismatch", "ERROR", "storage - HDD size mismatch"},
+        {SimResult::RaidDegraded, "RaidDegraded", "WARNING", "storage - the RAID is degraded"},
+        {SimResult::UnknownId, "UnknownId", "ERROR", "delete - content not found - cannot delete content"},
+        {SimResult::InUse, "InUse", "CRITICAL", "delete - content in use - cannot delete content"},
+        {SimResult::UsedByShow, "UsedByShow", "WARNING", "delete - content used by a show - cannot delete content"},
+        {SimResult::SelectedInPlayer, "SelectedInPlayer", "ERROR",
+         "delete - content selected in player - cannot delete content"},
+        {SimResult::BeingIngested, "BeingIngested", "MAINTENANCE",
+         "delete - content being ingested - cannot delete content"},
+        {SimResult::SourceNeverScanned, "SourceNeverScanned", "WARNING",
+         "ingest scan - source scan not started - scan report not available"},
+        {SimResult::NotImplemented, "NotImplemented", "ERROR", "simulator - operation not implemented"},
+        {SimResult::WrongState, "WrongState", "WARNING", "player - command rejected"},
+        {SimResult::KeyMissing, "KeyMissing", "ERROR", "player - no valid KDM found - cannot play"},
     };
     return entries;
 }

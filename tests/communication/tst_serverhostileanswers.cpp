@@ -79,7 +79,7 @@ private slots:
             row("HTTP 500") << CSimFault::httpStatusOnly(500) << 1;
             row("SOAP Fault") << CSimFault::soapFault() << 1;
             row("SOAP Fault, sender") << CSimFault::soapFault(true) << 1;
-            row("refusal") << CSimFault::result(106) << 106;
+            row("refusal") << CSimFault::result(10900) << 10900;
             row("nil status") << CSimFault::rawBody(CSimCannedBody::nilRecord(operation, "status")) << 0;
         }
     }

@@ -9,6 +9,8 @@
 #include "CSystemLogExportStatus.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+
+#include <QSet>
 #include "SimSystemChange.h"
 
 #include <QFile>
@@ -77,9 +79,9 @@ private slots:
         QCOMPARE(adapter->getSecureTime(time, low, high), 0);
         QCOMPARE(static_cast<qint64>(time), qint64(-3600));
 
-        env.sim.faults().add("GetSecureTime", CSimFault::result(106));
+        env.sim.faults().add("GetSecureTime", CSimFault::result(10900));
         time = 5;
-        QCOMPARE(adapter->getSecureTime(time, low, high), 106);
+        QCOMPARE(adapter->getSecureTime(time, low, high), 10900);
         QCOMPARE(time, quint64(5));
     }
 
@@ -126,8 +128,15 @@ private slots:
         }
         CErrorInfo info;
         QVERIFY(!map.getErrorInfo(1, info));
-        QVERIFY(map.getErrorInfo(int(CSimResultCodes::value(SimResult::InUse)), info));
+        QVERIFY(map.getErrorInfo(int(CSimResultCodes::value(SimResult::UsedByShow)), info));
         QCOMPARE(info.getErrorSeverityLevel(), ErrorSeverityLevel::Warning);
+        // Every severity occurs, so that readers of each can be tried.
+        QSet<int> severities;
+        for (const CSimResultCodes::Entry &entry : CSimResultCodes::table()) {
+            QVERIFY(map.getErrorInfo(int(CSimResultCodes::value(entry.code)), info));
+            severities.insert(int(info.getErrorSeverityLevel()));
+        }
+        QCOMPARE(severities, (QSet<int>{0, 1, 2, 3, 4}));
     }
 
     void errorMessages()
@@ -135,7 +144,7 @@ private slots:
         AdapterTestServer env;
         auto adapter = env.adapter();
         changeSystem(env, [](CSimSystem &system) {
-            QVERIFY(system.statusMessages.add(SimResult::InUse, true));
+            QVERIFY(system.statusMessages.add(SimResult::UsedByShow, true));
             QVERIFY(system.statusMessages.add(SimResult::NotImplemented, false));
             QVERIFY(!system.statusMessages.add(SimResult::Success, true));
         });
@@ -143,7 +152,7 @@ private slots:
         QCOMPARE(adapter->getErrorMessages(QString(), &messages), 0);
         const QList<CErrorMessageInfo> list = messages.getErrorMessageList();
         QCOMPARE(list.size(), 2);
-        QCOMPARE(list[0].getErrorNumericalValue(), int(CSimResultCodes::value(SimResult::InUse)));
+        QCOMPARE(list[0].getErrorNumericalValue(), int(CSimResultCodes::value(SimResult::UsedByShow)));
         QCOMPARE(list[0].getErrorCategory(), ErrorCategory::Operational);
         QCOMPARE(list[0].getErrorSeverityLevel(), StatusMessageSeverityLevel::Warning);
         QCOMPARE(list[1].getErrorShortName(), QStringLiteral("NotImplemented"));

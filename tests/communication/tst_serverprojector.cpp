@@ -145,8 +145,8 @@ private slots:
         CProjectorMacroInformation untouched;
         m_session.env->sim.faults().add("GetProjectorMacros", CSimFault::closeBeforeAnswer());
         QCOMPARE(m_session.adapter->getProjectorMacros(untouched), 1);
-        m_session.env->sim.faults().add("GetProjectorMacros", CSimFault::result(106));
-        QCOMPARE(m_session.adapter->getProjectorMacros(untouched), 106);
+        m_session.env->sim.faults().add("GetProjectorMacros", CSimFault::result(10900));
+        QCOMPARE(m_session.adapter->getProjectorMacros(untouched), 10900);
         QVERIFY(untouched.getProjectorMacros().isEmpty());
     }
 
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(m_session.adapter->activateProjectorTestPattern(QStringLiteral("Plaid")),
             int(SimResult::UnknownId));
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::activateProjectorTestPattern sms error 104")));
+            QStringLiteral("CWebServiceAdapter::activateProjectorTestPattern sms error 10620")));
         m_session.env->sim.faults().add("GetProjectorTestPatterns", CSimFault::result(4));
         QStringList unchanged;
         QCOMPARE(m_session.adapter->getProjectorTestPatterns(unchanged), 4);

@@ -103,14 +103,14 @@ private slots:
     {
         AdapterTestServer env;
         auto adapter = env.adapter();
-        env.sim.faults().add("GetSettings", CSimFault::result(104));
+        env.sim.faults().add("GetSettings", CSimFault::result(10620));
         env.sim.faults().add("GetSettings", CSimFault::httpStatusOnly(500));
         bool flag = false;
-        QCOMPARE(adapter->isDownloadCertificateEnabled(flag), 104);
+        QCOMPARE(adapter->isDownloadCertificateEnabled(flag), 10620);
         QCOMPARE(adapter->isDownloadCertificateEnabled(flag), 1);
         QVERIFY(!flag);
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::getSettings() sms error 104")));
+            QStringLiteral("CWebServiceAdapter::getSettings() sms error 10620")));
         QVERIFY(PendrelTest::readLogFiles().contains(
             QStringLiteral("CWebServiceAdapter::getSettings() Soap error")));
     }

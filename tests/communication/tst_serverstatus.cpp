@@ -91,9 +91,9 @@ private slots:
                                                                       + productElement("Zolt Médiaserver"))
                                   << 0 << QStringLiteral("Zolt Médiaserver");
         QTest::newRow("refusal with the element") << CSimCannedBody::response(
-            op, CSimCannedBody::resultElement(op, 106) + productElement("Zolt")) << 0 << QStringLiteral("Zolt");
+            op, CSimCannedBody::resultElement(op, 10900) + productElement("Zolt")) << 0 << QStringLiteral("Zolt");
         QTest::newRow("refusal without the element")
-            << CSimCannedBody::response(op, CSimCannedBody::resultElement(op, 106)) << 106 << QStringLiteral("kept");
+            << CSimCannedBody::response(op, CSimCannedBody::resultElement(op, 10900)) << 10900 << QStringLiteral("kept");
     }
 
     void productInformation()

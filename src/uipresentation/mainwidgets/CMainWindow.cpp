@@ -1,6 +1,7 @@
 #include "CMainWindow.h"
 
 #include "CApplication.h"
+#include "CBottomWidget.h"
 #include "CCacheData.h"
 #include "CCredentialManager.h"
 #include "CUtil.h"
@@ -73,6 +74,11 @@ void CMainWindow::setupUI(const QString &styleSheetPath)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_bottomWidget = new CBottomWidget(this);
+    m_bottomWidget->setObjectName(QStringLiteral("bottomWidget"));
+    layout->addStretch();
+    layout->addWidget(m_bottomWidget);
+    m_bottomWidget->hide();
     connect(this, &CMainWindow::signalMainStatus, this, &CMainWindow::slotMainStatus);
     connect(this, &CMainWindow::signalProductInfo, this, &CMainWindow::slotProductInfo);
 }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class CBottomWidget;
+
 // The one top-level window of the console, a process-wide singleton: frameless,
 // fixed at 800 x 600. The start routine creates it, sizes it, sets it up,
 // shows it and destroys it when the event loop has ended.
@@ -17,6 +19,8 @@ public:
     static CMainWindow *getInstance();
     // Deletes the window, if any, and forgets it.
     static void destroyInstance();
+    // The window if it exists; never creates one.
+    static CMainWindow *existingInstance() { return m_instance; }
 
     // Applies the style sheet at the path and builds the window's content.
     void setupUI(const QString &styleSheetPath);
@@ -26,6 +30,10 @@ public:
     void setMainWindowResolution(const QString &resolution);
 
     QSize sizeHint() const override;
+
+    // The status bar at the bottom (made by setupUI, hidden until a login);
+    // null before.
+    CBottomWidget *getBottomWidget() const { return m_bottomWidget; }
 
 signals:
     void signalMainStatus(int result, CMainStatus status);
@@ -55,4 +63,5 @@ private:
 
     // Id of the main-status polling timer; 0 when none runs.
     int m_timerId = 0;
+    CBottomWidget *m_bottomWidget = nullptr;
 };

@@ -1,0 +1,22 @@
+#include "CLogoutIndicator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+CLogoutIndicator::CLogoutIndicator(QWidget *parent)
+    : QFrame(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint)
+    , m_logoutMessage(new QLabel(tr("Please wait, logout in progress"), this))
+{
+    setObjectName(QStringLiteral("m_logoutIndicator"));
+    setWindowModality(Qt::NonModal);
+    m_logoutMessage->setObjectName(QStringLiteral("m_logoutMessage"));
+    m_logoutMessage->setAlignment(Qt::AlignCenter);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_logoutMessage);
+}
+
+QRect CLogoutIndicator::placement(const QRect &mainWindowGeometry)
+{
+    return QRect((mainWindowGeometry.width() - Width) / 2 + mainWindowGeometry.x(),
+                 (mainWindowGeometry.height() - Height) / 2 + mainWindowGeometry.y(), Width, Height);
+}

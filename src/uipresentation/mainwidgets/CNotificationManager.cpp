@@ -1,0 +1,133 @@
+#include "CNotificationManager.h"
+
+#include "CBottomWidget.h"
+#include "CErrorMessageMapManager.h"
+#include "CMainWindow.h"
+#include "CNotificationWidget.h"
+
+#include <QApplication>
+#include <QEvent>
+
+CNotificationManager *CNotificationManager::m_notificationManager = nullptr;
+
+CNotificationManager *CNotificationManager::instance()
+{
+    if (!m_notificationManager)
+        m_notificationManager = new CNotificationManager;
+    m_notificationManager->attachToMainWindow();
+    return m_notificationManager;
+}
+
+CNotificationManager::CNotificationManager() = default;
+
+CNotificationManager::~CNotificationManager()
+{
+    if (m_parent)
+        m_parent->removeEventFilter(this);
+    delete m_persistentNotification;
+    m_notificationManager = nullptr;
+    delete m_currentNotification;
+}
+
+bool CNotificationManager::attachToMainWindow()
+{
+    if (m_parent)
+        return true;
+    CMainWindow *window = CMainWindow::existingInstance();
+    if (!window)
+        return false;
+    m_parent = window;
+    m_parent->installEventFilter(this);
+    delete m_persistentNotification;
+    m_persistentNotification = new CNotificationWidget(window, QString(), QString(), false);
+    m_persistentNotification->hide();
+    connect(m_persistentNotification, &CNotificationWidget::signalNotificationClose, this,
+            &CNotificationManager::slotHide);
+    m_currentNotification = nullptr;
+    m_persistentPending = false;
+    return true;
+}
+
+void CNotificationManager::showNotification(QString title, QString text, bool withButton,
+                                            ErrorSeverityLevel severity)
+{
+    if (!attachToMainWindow())
+        return;
+    getPositionNotificationWindow(m_x, m_y);
+    const int width = m_notificationSize.width();
+    const int height = m_notificationSize.height();
+    if (withButton) {
+        m_persistentNotification->hide();
+        m_persistentPending = false;
+        m_currentNotification = new CNotificationWidget(m_parent, title, text, true);
+        connect(m_currentNotification, &CNotificationWidget::signalDialogClosed, this,
+                &CNotificationManager::slotDialogClosed);
+        m_currentNotification->SetPosition(m_x, m_y, width, height);
+        return;
+    }
+    m_persistentNotification->setGeometry(m_x, m_y, width, height);
+    m_persistentNotification->updateText(severity, title, text);
+    if (QApplication::activeWindow() == m_parent) {
+        m_persistentPending = false;
+        m_persistentNotification->show();
+    } else {
+        // Shown when the operator is back in the main window, so that a
+        // result arriving during a modal question is not lost.
+        m_persistentPending = true;
+    }
+}
+
+void CNotificationManager::showNotificationForErrorCode(int code)
+{
+    if (code == 1)
+        return;
+    const QString description = CErrorMessageMapManager::instance()->getErrorInfo(code).getErrorDescription();
+    const int dash = description.indexOf(QLatin1Char('-'));
+    const QString title = dash < 0 ? description : description.left(dash);
+    const QString text = dash < 0 ? QString() : description.mid(dash + 1).trimmed();
+    showNotification(title, text, false, ErrorSeverityLevel::Warning);
+}
+
+void CNotificationManager::updateNotificationWindow()
+{
+    if (!m_currentNotification || !m_parent)
+        return;
+    getPositionNotificationWindow(m_x, m_y);
+    m_currentNotification->move(m_x, m_y);
+}
+
+void CNotificationManager::getPositionNotificationWindow(int &x, int &y)
+{
+    if (!m_parent)
+        return;
+    const QRect window = m_parent->geometry();
+    if (m_currentNotification)
+        m_notificationSize = m_currentNotification->size();
+    const QWidget *bottomBar = m_parent->getBottomWidget();
+    const int bottomBarHeight = bottomBar ? bottomBar->height() : 0;
+    x = window.x() + window.width() - m_notificationSize.width() - 2;
+    y = window.y() + window.height() - m_notificationSize.height() - bottomBarHeight - 2;
+}
+
+void CNotificationManager::slotHide()
+{
+    m_persistentPending = false;
+    if (m_persistentNotification)
+        m_persistentNotification->hide();
+}
+
+void CNotificationManager::slotDialogClosed()
+{
+    emit signalShowLoginWidget();
+    m_currentNotification = nullptr;
+}
+
+bool CNotificationManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_parent && event->type() == QEvent::WindowActivate && m_persistentPending) {
+        m_persistentPending = false;
+        if (m_persistentNotification)
+            m_persistentNotification->show();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,142 @@
+#include "CNotificationWidget.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const InnerStyle =
+    ".QWidget { background-color: rgba(0, 0, 0, 75%); border-width: 1px; border-style: solid; "
+    "border-radius: 10px; border-color: #555555; } .QWidget:hover { background-color: rgba(68, 68, 68, 75%); "
+    "border-width: 2px; border-style: solid; border-radius: 10px; border-color: #ffffff; }";
+
+QString severityIcon(ErrorSeverityLevel severity)
+{
+    switch (severity) {
+    case ErrorSeverityLevel::Success:
+        return QStringLiteral(":/images/okGreen");
+    case ErrorSeverityLevel::Warning:
+        return QStringLiteral(":/images/iconWarning");
+    default:
+        return QStringLiteral(":/images/iconError");
+    }
+}
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString text, bool withButton)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint)
+    , m_withButton(withButton)
+    , m_innerWidget(new QWidget(this))
+    , m_iconLabel(new QLabel(m_innerWidget))
+    , m_titleLabel(plainLabel(title, m_innerWidget))
+    , m_textLabel(plainLabel(text, m_innerWidget))
+    , m_button(new QPushButton(m_innerWidget))
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_innerWidget->setStyleSheet(QLatin1String(InnerStyle));
+
+    m_iconLabel->setMaximumSize(32, 32);
+    m_iconLabel->setScaledContents(true);
+    setIcon(QStringLiteral(":/images/iconError"));
+
+    m_titleLabel->setMinimumWidth(150);
+    m_titleLabel->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; font-weight: bold; font-size: 12px; }"));
+    m_textLabel->setMinimumHeight(40);
+    m_textLabel->setMinimumWidth(withButton ? 150 : 200);
+    m_textLabel->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; font-size: 10px; }"));
+
+    m_button->setObjectName(QStringLiteral("m_notificationButton"));
+    auto *buttonLayout = new QVBoxLayout;
+    buttonLayout->setContentsMargins(0, 0, 0, 0);
+    if (withButton) {
+        // The main window titles a lost connection with this text.
+        m_button->setText(title == QObject::tr("Connection failure") ? tr("Re-connect") : tr("Re-login"));
+        m_button->setStyleSheet(QStringLiteral("QPushButton { color: #111111; width: 70; height:30; }"));
+        buttonLayout->addStretch();
+        buttonLayout->addWidget(m_button);
+        buttonLayout->addStretch();
+        connect(m_button, &QPushButton::clicked, this, &CNotificationWidget::slotClose);
+    } else {
+        m_button->setIcon(QIcon(QStringLiteral(":/images/error")));
+        m_button->setStyleSheet(QStringLiteral("QPushButton { color: #eeeeee; width: 5px; height: 5px; }"));
+        buttonLayout->addWidget(m_button);
+        buttonLayout->addStretch();
+        connect(m_button, &QPushButton::clicked, this, &CNotificationWidget::slotNotificationHide);
+    }
+
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(m_titleLabel);
+    texts->addWidget(m_textLabel);
+    auto *innerLayout = new QHBoxLayout(m_innerWidget);
+    innerLayout->addWidget(m_iconLabel);
+    innerLayout->addLayout(texts);
+    innerLayout->addStretch();
+    innerLayout->addLayout(buttonLayout);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_innerWidget);
+}
+
+void CNotificationWidget::SetPosition(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    setWindowModality(Qt::NonModal);
+    const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    if (window && window->isMinimized()) {
+        showMinimized();
+        activateWindow();
+    } else {
+        show();
+    }
+}
+
+void CNotificationWidget::updateText(ErrorSeverityLevel severity, QString title, QString text)
+{
+    m_titleLabel->setText(title);
+    m_textLabel->setText(text);
+    setIcon(severityIcon(severity));
+}
+
+QString CNotificationWidget::title() const
+{
+    return m_titleLabel->text();
+}
+
+QString CNotificationWidget::text() const
+{
+    return m_textLabel->text();
+}
+
+void CNotificationWidget::slotNotificationHide()
+{
+    emit signalNotificationClose();
+    hide();
+}
+
+void CNotificationWidget::slotClose()
+{
+    close();
+    emit signalDialogClosed();
+    deleteLater();
+}
+
+void CNotificationWidget::setIcon(const QString &path)
+{
+    m_iconPath = path;
+    m_iconLabel->setPixmap(QIcon(path).pixmap(64, 64));
+}

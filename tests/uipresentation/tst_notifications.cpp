@@ -1,0 +1,226 @@
+// Notification pop-ups over an active main window: result codes turned into
+// texts, the reused pop-up without a button, the re-login pop-ups, placement
+// above the bottom bar, and what happens while another window is active.
+#include "CApplication.h"
+#include "CBottomWidget.h"
+#include "CCacheData.h"
+#include "CCredentialManager.h"
+#include "CErrorMessageMap.h"
+#include "CErrorMessageMapManager.h"
+#include "CMainWindow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+CNotificationManager *manager()
+{
+    return CNotificationManager::instance();
+}
+
+CNotificationWidget *persistent()
+{
+    return manager()->persistentNotification();
+}
+
+// Where a pop-up of that size belongs: 2 pixels inside the window's right
+// edge and 2 pixels above the bottom bar.
+QPoint expectedCorner(const QSize &size)
+{
+    const QRect window = CMainWindow::getInstance()->geometry();
+    const int bottomBar = CMainWindow::getInstance()->getBottomWidget()->height();
+    return QPoint(window.x() + window.width() - size.width() - 2,
+                  window.y() + window.height() - size.height() - bottomBar - 2);
+}
+
+
+} // namespace
+
+class TestNotifications : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CApplication::setApplicationPath(qEnvironmentVariable("PENDREL_APP_DIR"));
+        CCredentialManager::getInstance()->reset();
+        CApplication::m_cache = new CCacheData;
+
+        // Without a main window nothing is shown and none is made; the
+        // window made later is taken at the next notification.
+        manager()->showNotification(QStringLiteral("t"), QStringLiteral("x"), false, ErrorSeverityLevel::Error);
+        manager()->showNotification(QStringLiteral("t"), QStringLiteral("x"), true, ErrorSeverityLevel::Error);
+        manager()->showNotificationForErrorCode(10507);
+        QVERIFY(!CMainWindow::existingInstance());
+        QVERIFY(!CNotificationManager::instance()->currentNotification());
+        showMainWindow();
+        QCOMPARE(persistent()->parentWidget(), CMainWindow::getInstance());
+    }
+    void cleanupTestCase()
+    {
+        delete CNotificationManager::instance();
+        CMainWindow::destroyInstance();
+        delete CApplication::m_cache;
+        CApplication::m_cache = nullptr;
+    }
+    void init()
+    {
+        manager()->slotHide();
+        CMainWindow::getInstance()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(CMainWindow::getInstance()));
+    }
+
+    void aResultCodeBecomesTitleAndText_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("three parts") << 10507 << "zolt " << "invalid user login - login denied";
+        QTest::newRow("two parts") << 10900 << "player " << "command rejected";
+        QTest::newRow("no dash: all title") << 0 << "no error" << "";
+        QTest::newRow("unknown code: empty") << 10510 << "" << "";
+        QTest::newRow("server text is not markup") << 10800 << "<img src=/x.png> " << "<b>bold</b>";
+    }
+    void aResultCodeBecomesTitleAndText()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        CErrorMessageMap serverMap;
+        CErrorInfo serverOnly;
+        serverOnly.setErrorNumericalValue(10800);
+        serverOnly.setErrorDescription(QStringLiteral("<img src=/x.png> - <b>bold</b>"));
+        serverOnly.setErrorSeverityLevel(ErrorSeverityLevel::Critical);
+        serverMap.addErrorInfo(serverOnly);
+        CErrorMessageMapManager::instance()->notifyGetErrorMessageMap(0, &serverMap);
+        QCoreApplication::processEvents();
+
+        manager()->showNotificationForErrorCode(code);
+        QVERIFY(persistent()->isVisible());
+        QCOMPARE(persistent()->title(), title);
+        QCOMPARE(persistent()->text(), text);
+        // Always a warning, whatever the code's own severity.
+        QCOMPARE(persistent()->iconPath(), QStringLiteral(":/images/iconWarning"));
+        for (QLabel *label : persistent()->findChildren<QLabel *>()) {
+            if (label->pixmap().isNull())
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        if (code == 10800)
+            PendrelTest::saveGrab(persistent(), QStringLiteral("notification_plain"));
+    }
+
+    void noConnectionShowsNothing()
+    {
+        manager()->showNotificationForErrorCode(1);
+        QVERIFY(!persistent()->isVisible());
+    }
+
+    void thePersistentIconFollowsTheSeverity_data()
+    {
+        QTest::addColumn<int>("severity");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("success") << 0 << ":/images/okGreen";
+        QTest::newRow("warning") << 1 << ":/images/iconWarning";
+        QTest::newRow("error") << 2 << ":/images/iconError";
+        QTest::newRow("maintenance") << 3 << ":/images/iconError";
+        QTest::newRow("critical") << 4 << ":/images/iconError";
+    }
+    void thePersistentIconFollowsTheSeverity()
+    {
+        QFETCH(int, severity);
+        QFETCH(QString, icon);
+        manager()->showNotification(QStringLiteral("storage "), QStringLiteral("the RAID is degraded"), false,
+                                    static_cast<ErrorSeverityLevel>(severity));
+        QCOMPARE(persistent()->iconPath(), icon);
+        QCOMPARE(persistent()->pos(), expectedCorner(persistent()->size()));
+        QCOMPARE(persistent()->size(), QSize(320, 100));
+    }
+
+    void aNotificationDuringAModalQuestionAppearsAfterIt()
+    {
+        QDialog question(CMainWindow::getInstance());
+        question.setWindowModality(Qt::ApplicationModal);
+        question.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&question));
+        question.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&question));
+
+        manager()->showNotificationForErrorCode(10507);
+        QVERIFY(!persistent()->isVisible());
+        QCOMPARE(persistent()->title(), QStringLiteral("zolt "));
+
+        question.close();
+        CMainWindow::getInstance()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(CMainWindow::getInstance()));
+        QTRY_VERIFY(persistent()->isVisible());
+    }
+
+    // Last of the pop-up tests: the pop-ups with a button change the size
+    // that later notifications take.
+    void reloginPopupsStackAndEachPressAsksOnce()
+    {
+        QSignalSpy relogin(manager(), &CNotificationManager::signalShowLoginWidget);
+        manager()->showNotificationForErrorCode(10507);
+        manager()->showNotification(QObject::tr("Connection failure"), QStringLiteral("Server has been disconnected."),
+                                    true, ErrorSeverityLevel::Success);
+        QPointer<CNotificationWidget> first = manager()->currentNotification();
+        QVERIFY(first);
+        QVERIFY(!persistent()->isVisible());
+        manager()->showNotification(QStringLiteral("Session TimeOut"), QStringLiteral("User role has been changed."),
+                                    true, ErrorSeverityLevel::Error);
+        QPointer<CNotificationWidget> second = manager()->currentNotification();
+        QVERIFY(second && second != first);
+
+        QCOMPARE(first->button()->text(), QStringLiteral("Re-connect"));
+        QCOMPARE(second->button()->text(), QStringLiteral("Re-login"));
+        // The severity is not used: the error icon.
+        QCOMPARE(first->iconPath(), QStringLiteral(":/images/iconError"));
+        QCOMPARE(first->pos(), second->pos());
+        QCOMPARE(second->pos(), expectedCorner(second->size()));
+        QVERIFY(first->isVisible() && second->isVisible());
+        PendrelTest::saveGrab(second, QStringLiteral("notification_relogin"));
+
+        // The newest follows the window; the older stays.
+        const QPoint firstPlace = first->pos();
+        CMainWindow::getInstance()->move(CMainWindow::getInstance()->pos() + QPoint(-30, -20));
+        manager()->updateNotificationWindow();
+        QCOMPARE(second->geometry().right(), CMainWindow::getInstance()->geometry().right() - 2);
+        QCOMPARE(second->pos(), expectedCorner(second->size()));
+        QCOMPARE(first->pos(), firstPlace);
+
+        // A later notification without a button takes the size of the
+        // pop-up with a button.
+        manager()->showNotificationForErrorCode(10900);
+        QCOMPARE(persistent()->size(), second->size());
+
+        QTest::mouseClick(first->button(), Qt::LeftButton);
+        QCOMPARE(relogin.count(), 1);
+        QTest::mouseClick(second->button(), Qt::LeftButton);
+        QCOMPARE(relogin.count(), 2);
+        QTRY_VERIFY(!first && !second);
+        QVERIFY(!manager()->currentNotification());
+    }
+
+
+private:
+    static void showMainWindow()
+    {
+        CMainWindow *window = CMainWindow::getInstance();
+        window->setupUI(QStringLiteral(":/qss/basicwidgetstyle"));
+        window->move(0, 0);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+};
+
+PENDREL_GUI_TEST_MAIN(TestNotifications)
+#include "tst_notifications.moc"
