@@ -53,7 +53,9 @@ endfunction()
 # Adds one QtTest executable to ctest. Every test runs headless, in UTC, with
 # its own temporary configuration directory and working directory (the test
 # main of tests/support sets them up; the environment here covers tools that
-# bypass it).
+# bypass it). Every test carries the label `unit` unless LABELS says
+# otherwise: tests that start the simulator or reach the network say
+# `integration` (`./test.sh -L unit` runs the quick ones only).
 function(pendrel_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -63,13 +65,15 @@ function(pendrel_add_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;PENDREL_TEST=1"
         TIMEOUT 300)
-    if(ARG_LABELS)
-        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS unit)
     endif()
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
-# pendrel_add_tests_in_folder(LIBS <targets>...)
-# Adds every tst_*.cpp of the calling folder as its own test executable.
+# pendrel_add_tests_in_folder(LIBS <targets>... [LABELS <labels>...])
+# Adds every tst_*.cpp of the calling folder as its own test executable,
+# each with LABELS (default `unit`).
 function(pendrel_add_tests_in_folder)
     cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
