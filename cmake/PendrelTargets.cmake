@@ -53,9 +53,11 @@ endfunction()
 # Adds one QtTest executable to ctest. Every test runs headless, in UTC, with
 # its own temporary configuration directory and working directory (the test
 # main of tests/support sets them up; the environment here covers tools that
-# bypass it). Every test carries the label `unit` unless LABELS says
-# otherwise: tests that start the simulator or reach the network say
-# `integration` (`./test.sh -L unit` runs the quick ones only).
+# bypass it). PENDREL_TEST_ARTIFACTS names the folder, outside that temporary
+# directory, where the test saves what should outlive it (grabs of widgets).
+# Every test carries the label `unit` unless LABELS says otherwise: tests
+# that start the simulator or reach the network say `integration`
+# (`./test.sh -L unit` runs the quick ones only).
 function(pendrel_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -63,7 +65,7 @@ function(pendrel_add_test name)
     pendrel_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;PENDREL_TEST=1"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;PENDREL_TEST=1;PENDREL_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts/${name}"
         TIMEOUT 300)
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
