@@ -2,7 +2,6 @@
 
 #include "CMonitorAccount.h"
 #include "CServerEndpoint.h"
-#include "CUtil.h"
 #include "CWebServiceProxyCall.h"
 
 #include <QFile>
@@ -43,20 +42,39 @@ void ignoreBrokenPipes()
     std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 }
 
+// The deployment's settings; the monitoring password only in default-user
+// mode, where it is used.
+CAdapterSettings deploymentSettings(bool defaultUserMode, const QString &monitorPasswordFile)
+{
+    if (defaultUserMode)
+        return CAdapterSettings::readDeployment(
+            monitorPasswordFile.isEmpty() ? CMonitorAccount::defaultFilePath() : monitorPasswordFile);
+    CAdapterSettings settings;
+    settings.skipHostNameCheck = CAdapterSettings::readSkipHostNameCheck();
+    return settings;
+}
+
 } // namespace
 
 CWebServiceProxy::CWebServiceProxy(QString endpointUrl, QString certificateFile, bool autoConnect, QString userName,
                                    QString password, QString remoteAddress, QString monitorPasswordFile)
+    : CWebServiceProxy(endpointUrl, certificateFile, autoConnect, userName, password, remoteAddress,
+                       deploymentSettings(userName.isEmpty(), monitorPasswordFile))
+{
+}
+
+CWebServiceProxy::CWebServiceProxy(QString endpointUrl, QString certificateFile, bool autoConnect, QString userName,
+                                   QString password, QString remoteAddress, const CAdapterSettings &settings)
     : m_endpoint(endpointUrl.toStdString()),
       m_certificateFile(QFile::encodeName(certificateFile).toStdString()),
+      m_skipHostNameCheck(settings.skipHostNameCheck),
       m_defaultUserMode(userName.isEmpty()),
       m_userName(userName),
       m_password(password),
       m_remoteAddress(remoteAddress)
 {
     if (m_defaultUserMode)
-        m_defaultPassword = CMonitorAccount::readPassword(
-            monitorPasswordFile.isEmpty() ? CMonitorAccount::defaultFilePath() : monitorPasswordFile);
+        m_defaultPassword = settings.monitorPassword;
     if (autoConnect)
         CWebServiceProxy::autoConnect();
 }
@@ -149,6 +167,8 @@ void CWebServiceProxy::configureLimits()
     soap->maxlength = MAX_TEXT_LENGTH;
     soap->socket_flags = MSG_NOSIGNAL;
     soap->user = this;
+    m_socketSend = soap->fsend;
+    soap->fsend = &CWebServiceProxy::sendNotingFailure;
     soap->feltbegin = &CWebServiceProxy::noteElementBegin;
     soap->fpreparerecv = &CWebServiceProxy::refuseDocumentTypes;
 }
@@ -157,9 +177,7 @@ bool CWebServiceProxy::configureTls()
 {
     struct soap *soap = m_soapProxy->soap;
     unsigned short flags = SOAP_SSL_DEFAULT | SOAP_SSL_NO_DEFAULT_CA_PATH | SOAP_TLSv1_2 | SOAP_TLSv1_3;
-    if (CUtil::readSettingOption(QLatin1String(SKIP_HOST_NAME_CHECK_KEY), QStringLiteral("false"))
-            .compare(QLatin1String("true"), Qt::CaseInsensitive)
-        == 0) {
+    if (m_skipHostNameCheck) {
         flags |= SOAP_SSL_SKIP_HOST_CHECK;
         CLogger::Warning(QStringLiteral("CWebServiceAdapter: the server's host name is not checked against its "
                                         "certificate (setting %1)")
@@ -202,6 +220,7 @@ bool CWebServiceProxy::initSoapSsl()
 
 void CWebServiceProxy::resetLoginState()
 {
+    m_refusalWarned = false;
     m_loggedIn = false;
     m_apiVersion.clear();
 }
