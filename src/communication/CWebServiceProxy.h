@@ -2,6 +2,7 @@
 
 #include "CAdapterSettings.h"
 #include "CDocumentTypeGuard.h"
+#include "CInterfaceVersion.h"
 #include "ISmsCommunicationInterface.h"
 #include "TimeWindow.h"
 #include "soapStub.h"
@@ -78,7 +79,8 @@ public:
     void freeAllocatedSoapMemory();
     // Whether the last login succeeded and no failure was noticed since.
     bool isLoggedIn() const { return m_loggedIn; }
-    QString apiVersion() const { return m_apiVersion; }
+    // The interface version the server reported ("1.2"); empty when unknown.
+    QString apiVersion() const { return m_apiVersion.toString(); }
 
     // Connection, login and version (CWebServiceProxyConnection.cpp).
     bool isConnected() override;
@@ -338,8 +340,12 @@ private:
     void configureLimits();
     bool configureTls();
     void resetLoginState();
+    // Asks the server for its interface version; `version` is unknown when
+    // the server sent none and untouched when the request failed.
+    int requestVersion(CInterfaceVersion &version);
 
-    QString m_apiVersion;
+    // Read once per connection and login (requestVersion), compared as numbers.
+    CInterfaceVersion m_apiVersion;
     // Receive and send time-outs in seconds, applied to every new connection.
     int m_receiveTimeout = DEFAULT_TIMEOUT;
     int m_sendTimeout = DEFAULT_TIMEOUT;

@@ -105,18 +105,7 @@ std::string CWebServiceProxy::toStdString(const QString &text)
 
 bool CWebServiceProxy::isVersionEqualOrHigher(QString required, QString actual)
 {
-    if (required.isEmpty() || actual.isEmpty())
-        return false;
-    const QStringList requiredParts = required.split(QLatin1Char('.'));
-    const QStringList actualParts = actual.split(QLatin1Char('.'));
-    const qsizetype count = std::max(requiredParts.size(), actualParts.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        const int requiredPart = i < requiredParts.size() ? requiredParts.at(i).toInt() : 0;
-        const int actualPart = i < actualParts.size() ? actualParts.at(i).toInt() : 0;
-        if (requiredPart != actualPart)
-            return requiredPart < actualPart;
-    }
-    return true;
+    return CInterfaceVersion::fromText(actual).isAtLeast(CInterfaceVersion::fromText(required));
 }
 
 void CWebServiceProxy::deleteProxy()
@@ -222,7 +211,7 @@ void CWebServiceProxy::resetLoginState()
 {
     m_refusalWarned = false;
     m_loggedIn = false;
-    m_apiVersion.clear();
+    m_apiVersion = CInterfaceVersion();
 }
 
 bool CWebServiceProxy::connectToServer(QString url)
@@ -242,7 +231,7 @@ bool CWebServiceProxy::connectToServer(QString url)
     bool ok = true;
     if (m_defaultUserMode)
         ok = loginAsDefaultUser() == 0;
-    getVersion(m_apiVersion);
+    requestVersion(m_apiVersion);
     return ok;
 }
 
@@ -286,8 +275,8 @@ int CWebServiceProxy::login(QString userName, QString password)
     } else if (m_defaultUserMode && userName != USERNAME_DEFAULT) {
         loginAsDefaultUser();
     }
-    if (m_apiVersion.isEmpty())
-        getVersion(m_apiVersion);
+    if (!m_apiVersion.isKnown())
+        requestVersion(m_apiVersion);
     return result;
 }
 
@@ -334,6 +323,15 @@ bool CWebServiceProxy::isConnected()
 
 int CWebServiceProxy::getVersion(QString &version)
 {
+    CInterfaceVersion numbers;
+    const int result = requestVersion(numbers);
+    if (result == 0)
+        version = numbers.toString();
+    return result;
+}
+
+int CWebServiceProxy::requestVersion(CInterfaceVersion &version)
+{
     _ns1__GetVersion request;
     _ns1__GetVersionResponse response;
     const int result = callServer("CWebServiceAdapter::getVersion Soap error %d\n", &sms_USCORE1Soap12::__ns1__GetVersion,
@@ -343,11 +341,11 @@ int CWebServiceProxy::getVersion(QString &version)
     if (!response.apiVersion) {
         // A server that does not tell its version gets the older messages.
         CLogger::Debug(QStringLiteral("CWebServiceAdapter::getVersion the server sent no version"));
-        version.clear();
+        version = CInterfaceVersion();
         return 0;
     }
-    version = QStringLiteral("%1.%2").arg(response.apiVersion->Major).arg(response.apiVersion->Minor);
-    CLogger::Debug(QStringLiteral("Current version is ") + version);
+    version = CInterfaceVersion(response.apiVersion->Major, response.apiVersion->Minor);
+    CLogger::Debug(QStringLiteral("Current version is ") + version.toString());
     return 0;
 }
 
