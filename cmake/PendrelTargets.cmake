@@ -53,7 +53,8 @@ endfunction()
 # Adds one QtTest executable to ctest. Every test runs headless, in UTC, with
 # its own temporary configuration directory and working directory (the test
 # main of tests/support sets them up; the environment here covers tools that
-# bypass it).
+# bypass it). PENDREL_TEST_ARTIFACTS names the folder, outside that temporary
+# directory, where the test saves what should outlive it (grabs of widgets).
 function(pendrel_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -61,7 +62,7 @@ function(pendrel_add_test name)
     pendrel_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;PENDREL_TEST=1"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;PENDREL_TEST=1;PENDREL_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts/${name}"
         TIMEOUT 300)
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

@@ -12,7 +12,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
     qt6-l10n-tools qt6-qpa-plugins qt6-svg-dev
     gsoap libgsoap-dev libssl-dev openssl liblog4cplus-dev
-    xvfb xauth fonts-noto-cjk
+    xvfb xauth fonts-noto-cjk fonts-dejavu-core
 )
 if [ "${1:-}" = --fuzz ]; then
     PACKAGES=(clang-14 libfuzzer-14-dev)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QLocale>
 #include <QMap>
 #include <QRect>
@@ -10,6 +11,7 @@ class CCacheData;
 class CCommandManager;
 class CRemoteAccessFactory;
 class CSmsMediatorManager;
+class IMessageBoxInterface;
 class QTranslator;
 
 // The application object: a holder of the program's long-lived objects and
@@ -85,6 +87,15 @@ public:
     static void setRestartValue(bool restart);
     static bool getRestartValue();
 
+    // The message box of the layers above (CApplicationMessageBox.cpp),
+    // installed by the start routine; not owned. Without one a box is only
+    // logged and answered with an empty text, as if closed by its cross.
+    static void setMessageBoxInterface(IMessageBoxInterface *messageBox);
+    static IMessageBoxInterface *getMessageBoxInterface();
+    static QString showMessageBox(const QString &title, const QString &message,
+                                  const QList<QString> &buttonTexts, int type);
+
+    static IMessageBoxInterface *m_messageBox;
     static CRemoteAccessFactory *m_accessManager;
     static CCommandManager *m_cmdManager;
     static CSmsMediatorManager *m_smsMediator;

@@ -1,7 +1,6 @@
 // The language, locale and application font operations of CApplication.
 #include "CApplication.h"
 #include "CUtil.h"
-#include "CCustomMessageBox.h"
 
 #include <QApplication>
 #include <QFont>
@@ -34,6 +33,8 @@ const LanguageEntry kLanguages[] = {
 };
 
 const QString kEnglish = QStringLiteral("en");
+// The information type of the message box (IMessageBoxInterface).
+const int kInformationBox = 2;
 const QString kKoreanFont = QStringLiteral("gulim");
 const QString kChineseJapaneseFont = QStringLiteral("hanwang");
 
@@ -97,10 +98,9 @@ QString CApplication::loadLanguageSettings(const QString &language)
         m_applicationLanguage = code;
         loadLocaleSettings(code);
     } else {
-        CCustomMessageBox messageBox(nullptr);
-        messageBox.showMessageBox(QObject::tr("Language settings"),
-                                  QStringLiteral("The language is not supported.\n Setting to default language."),
-                                  {QObject::tr("Ok")}, CustomMessageBox::Information);
+        showMessageBox(QObject::tr("Language settings"),
+                       QStringLiteral("The language is not supported.\n Setting to default language."),
+                       {QObject::tr("Ok")}, kInformationBox);
         m_applicationLanguage = kEnglish;
     }
     return m_applicationLanguage;

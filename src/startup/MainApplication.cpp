@@ -2,6 +2,7 @@
 
 #include "CApplication.h"
 #include "CCredentialManager.h"
+#include "CCustomMessageBoxPresenter.h"
 #include "CDataObjectRegistration.h"
 #include "CMainWindow.h"
 #include "CUtil.h"
@@ -97,6 +98,10 @@ int startMainApplication(int argc, char **argv)
     // The previous run's user is gone: back to the access file's rights.
     CCredentialManager::getInstance()->reset();
     QTimer::singleShot(g_displayDelay, splash, &QWidget::close);
+    // The layers below the widgets show their boxes through the application
+    // object: from here on as the console's message box.
+    static CCustomMessageBoxPresenter messageBoxPresenter;
+    CApplication::setMessageBoxInterface(&messageBoxPresenter);
     CApplication::loadLanguageSettings(settings.language);
 
     CMainWindow *mainWindow = createMainWindow(settings);

@@ -1,4 +1,5 @@
 #include "CApplication.h"
+#include "CCustomMessageBoxPresenter.h"
 #include "ModalDialogCloser.h"
 #include "PendrelTestMain.h"
 
@@ -29,11 +30,14 @@ class TestLanguage : public QObject
     Q_OBJECT
 private:
     QFont m_defaultFont;
+    // The console's message box, as the start routine installs it.
+    CCustomMessageBoxPresenter m_messageBox;
 
 private slots:
     void initTestCase()
     {
         m_defaultFont = QApplication::font();
+        CApplication::setMessageBoxInterface(&m_messageBox);
         QCOMPARE(CApplication::getApplicationLanguage(), QString());
         QCOMPARE(CApplication::getApplicationLocale().name(), QStringLiteral("en_GB"));
     }
@@ -138,6 +142,18 @@ private slots:
         QFETCH(QString, code);
         storeLanguage(QStringLiteral("cz"));
         QCOMPARE(CApplication::convertToShortLanguageName(given), code);
+    }
+
+    // Without an installed message box an unknown language still falls back
+    // to English; nothing shows.
+    void unsupportedWithoutMessageBox()
+    {
+        CApplication::setMessageBoxInterface(nullptr);
+        PendrelTest::ModalDialogCloser closer;
+        QCOMPARE(CApplication::loadLanguageSettings(QStringLiteral("xx")), QStringLiteral("en"));
+        QCoreApplication::processEvents();
+        QCOMPARE(closer.titles(), QStringList());
+        CApplication::setMessageBoxInterface(&m_messageBox);
     }
 
     // The fonts of the table render Korean, Chinese and Japanese text.

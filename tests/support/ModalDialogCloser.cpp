@@ -1,7 +1,8 @@
 #include "ModalDialogCloser.h"
 
+#include "DialogTexts.h"
+
 #include <QApplication>
-#include <QLabel>
 #include <QWidget>
 
 namespace PendrelTest {
@@ -17,12 +18,8 @@ void ModalDialogCloser::closeActiveModal()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
-    m_titles.append(modal->windowTitle());
-    const QList<QLabel *> labels = modal->findChildren<QLabel *>();
-    for (const QLabel *label : labels) {
-        if (!label->text().isEmpty())
-            m_texts.append(label->text());
-    }
+    m_titles.append(dialogTitle(modal));
+    m_texts.append(dialogTexts(modal));
     modal->close();
 }
 

@@ -7,7 +7,7 @@
 namespace PendrelTest {
 
 // While it exists, closes every modal dialog that opens (as the close cross
-// would) and records its window title and the texts of its labels, so that a
+// would) and records its title (dialogTitle) and the texts of its labels, so that a
 // test can run code that shows a modal box and check what it showed.
 class ModalDialogCloser : public QObject
 {

@@ -1,0 +1,214 @@
+#include "CMarqueeLabel.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
+
+#include <QImage>
+#include <QTimer>
+
+namespace {
+
+const QString kLongText = QStringLiteral("A composition title far too long for its label");
+const QString kShortText = QStringLiteral("Short");
+
+QTimer *timerOf(CMarqueeLabel &label, const char *name)
+{
+    return label.findChild<QTimer *>(QString::fromLatin1(name));
+}
+
+// One timer tick: the label repaints and moves one step.
+void tick(CMarqueeLabel &label)
+{
+    QVERIFY(QMetaObject::invokeMethod(&label, "refreshLabel"));
+}
+
+// The first column holding a dark pixel, or -1.
+int firstInkColumn(const QImage &image)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestMarqueeLabel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scrollSteps_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("expectedX");
+
+        QTest::newRow("fitting text stays at 0") << kShortText << 1 << true << 5 << 0;
+        QTest::newRow("long text, not started") << kLongText << 1 << false << 5 << 0;
+        QTest::newRow("long text, speed 1") << kLongText << 1 << true << 5 << -5;
+        QTest::newRow("long text, speed 3") << kLongText << 3 << true << 4 << -12;
+        QTest::newRow("speed 0 never moves") << kLongText << 0 << true << 500 << 0;
+        QTest::newRow("negative speed moves right") << kLongText << -2 << true << 5 << 10;
+        QTest::newRow("negative speed never wraps") << kLongText << -2 << true << 500 << 1000;
+    }
+
+    void scrollSteps()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, speed);
+        QFETCH(bool, started);
+        QFETCH(int, ticks);
+        QFETCH(int, expectedX);
+
+        CMarqueeLabel label;
+        label.setText(text);
+        label.resize(120, 30);
+        label.setSpeed(speed);
+        QCOMPARE(label.getSpeed(), speed);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        const int restingInk = firstInkColumn(label.grab().toImage());
+        QVERIFY(restingInk >= 0);
+        QCOMPARE(label.getTextX(), 0);
+
+        if (started)
+            label.startScroll(1000);
+        for (int i = 0; i < ticks; ++i)
+            tick(label);
+        QCOMPARE(label.getTextX(), expectedX);
+        // Nothing here wraps: the scroll timer still runs, no pause is armed.
+        QCOMPARE(timerOf(label, "m_scrollTimer")->isActive(), started);
+        QVERIFY(!timerOf(label, "m_restartTimer")->isActive());
+
+        // A grab is one more repaint, hence one more step when scrolling.
+        const bool moving = started && speed != 0
+                            && QFontMetrics(label.font()).horizontalAdvance(text) > label.width();
+        const int grabbedX = moving ? expectedX - speed : expectedX;
+        const QImage image = label.grab().toImage();
+        QCOMPARE(label.getTextX(), grabbedX);
+        if (grabbedX >= 0 && grabbedX < label.width())
+            QCOMPARE(firstInkColumn(image), restingInk + grabbedX);
+        PendrelTest::saveGrab(&label, QStringLiteral("marquee-%1").arg(QTest::currentDataTag()));
+    }
+
+    void firstDelayThenThirtyMilliseconds()
+    {
+        CMarqueeLabel label;
+        label.setText(kLongText);
+        label.resize(120, 30);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        label.startScroll(1000);
+        QTimer *timer = timerOf(label, "m_scrollTimer");
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+        tick(label);
+        QCOMPARE(timer->interval(), 30);
+        QCOMPARE(label.getTextX(), -1);
+    }
+
+    void wrapPausesThenRestarts()
+    {
+        CMarqueeLabel label;
+        label.setText(kLongText);
+        label.resize(120, 30);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        const int tw = QFontMetrics(label.font()).horizontalAdvance(kLongText);
+        const int threeQuarters = 3 * label.width() / 4;
+        // The step at which the end of the text comes within three quarters.
+        const int wrapStep = tw - threeQuarters + 1;
+        QVERIFY(wrapStep > 1);
+
+        label.startScroll(1000);
+        for (int i = 1; i < wrapStep; ++i)
+            tick(label);
+        QCOMPARE(label.getTextX(), -(wrapStep - 1));
+        QVERIFY(timerOf(label, "m_scrollTimer")->isActive());
+
+        tick(label);
+        QCOMPARE(label.getTextX(), 0);
+        QVERIFY(!timerOf(label, "m_scrollTimer")->isActive());
+        QTimer *pause = timerOf(label, "m_restartTimer");
+        QVERIFY(pause->isActive());
+        QVERIFY(pause->isSingleShot());
+        QCOMPARE(pause->interval(), 600);
+
+        QVERIFY(QMetaObject::invokeMethod(&label, "restart"));
+        QVERIFY(timerOf(label, "m_scrollTimer")->isActive());
+        QCOMPARE(timerOf(label, "m_scrollTimer")->interval(), 30);
+    }
+
+    void stopDuringThePauseStaysStopped()
+    {
+        CMarqueeLabel label;
+        label.setText(kLongText);
+        label.resize(120, 30);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        label.startScroll(1000);
+        while (!timerOf(label, "m_restartTimer")->isActive() && label.getTextX() > -1000)
+            tick(label);
+        QVERIFY(timerOf(label, "m_restartTimer")->isActive());
+        label.stopScroll();
+        QVERIFY(!timerOf(label, "m_restartTimer")->isActive());
+        QVERIFY(!timerOf(label, "m_scrollTimer")->isActive());
+    }
+
+    void stopKeepsThePosition()
+    {
+        CMarqueeLabel label;
+        label.setText(kLongText);
+        label.resize(120, 30);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        label.startScroll(1000);
+        tick(label);
+        tick(label);
+        label.stopScroll();
+        QCOMPARE(label.getTextX(), -2);
+        QVERIFY(!timerOf(label, "m_scrollTimer")->isActive());
+    }
+
+    void verticalPosition_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("expectedY");
+        // The label is 40 pixels high.
+        QTest::newRow("top") << int(Qt::AlignTop) << 10;
+        QTest::newRow("bottom") << int(Qt::AlignBottom) << 30;
+        QTest::newRow("vertical centre") << int(Qt::AlignVCenter) << 20;
+        QTest::newRow("top and left keep 15") << int(Qt::AlignTop | Qt::AlignLeft) << 15;
+        QTest::newRow("centre keeps 15") << int(Qt::AlignCenter) << 15;
+        QTest::newRow("horizontal centre keeps 15") << int(Qt::AlignHCenter) << 15;
+    }
+
+    void verticalPosition()
+    {
+        QFETCH(int, alignment);
+        QFETCH(int, expectedY);
+        CMarqueeLabel label;
+        label.resize(120, 40);
+        label.setAlignment(Qt::Alignment(alignment));
+        QCOMPARE(label.getTextY(), expectedY);
+        QCOMPARE(int(label.alignment()), alignment);
+    }
+
+    void bottomAlignmentFollowsResize()
+    {
+        CMarqueeLabel label;
+        label.resize(120, 40);
+        label.setAlignment(Qt::AlignBottom);
+        label.resize(120, 60);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QCOMPARE(label.getTextY(), 50);
+    }
+};
+
+PENDREL_GUI_TEST_MAIN(TestMarqueeLabel)
+#include "tst_marqueelabel.moc"
