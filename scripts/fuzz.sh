@@ -14,11 +14,13 @@
 # fuzz/corpus/<target> and the inputs earlier campaigns found
 # (build-fuzz/campaigns/<target>/corpus), uses the target's dictionary, and
 # prints executions, coverage and findings. A finding (crash, leak,
-# time-out, out of memory) is kept in build-fuzz/campaigns/<target>/findings;
+# time-out, out of memory) is kept in build-fuzz/campaigns/<target>/findings
+# (the summary counts those of this run);
 # once fixed, copy it into fuzz/corpus/<target> so that ./test.sh replays it.
 #
 # Environment: PENDREL_FUZZ_BUILD_DIR (build-fuzz), PENDREL_JOBS (build jobs,
-# 4), PENDREL_FUZZ_MAX_LEN (largest input, 65536 bytes).
+# 4), PENDREL_FUZZ_MAX_LEN (largest input, 65536 bytes), PENDREL_FUZZ_NO_BUILD=1
+# (run the targets as built, for a second campaign beside a running one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,22 +50,27 @@ for target in $TARGETS; do
     fi
 done
 
-./scripts/install-deps.sh
-./scripts/install-deps.sh --fuzz
+build_targets() {
+    ./scripts/install-deps.sh
+    ./scripts/install-deps.sh --fuzz
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B "$BUILD_DIR" -G Ninja "${launcher[@]}" \
+        -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DPENDREL_FUZZ=ON -DPENDREL_BUILD_TESTS=OFF -DPENDREL_BUILD_BENCH=OFF >/dev/null
+    local programs=()
+    for target in $TARGETS; do
+        programs+=("fuzz_$target")
+    done
+    cmake --build "$BUILD_DIR" --parallel "$JOBS" --target "${programs[@]}"
+}
 
-LAUNCHER=()
-if command -v ccache >/dev/null 2>&1; then
-    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-    LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+if [ "${PENDREL_FUZZ_NO_BUILD:-0}" != 1 ]; then
+    build_targets
 fi
-cmake -S . -B "$BUILD_DIR" -G Ninja "${LAUNCHER[@]}" \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPENDREL_FUZZ=ON -DPENDREL_BUILD_TESTS=OFF -DPENDREL_BUILD_BENCH=OFF >/dev/null
-programs=()
-for target in $TARGETS; do
-    programs+=("fuzz_$target")
-done
-cmake --build "$BUILD_DIR" --parallel "$JOBS" --target "${programs[@]}"
 
 # The dictionary of a target: its own, or its family's.
 dictionary_of() {
@@ -91,13 +98,14 @@ for target in $TARGETS; do
         -print_final_stats=1 -artifact_prefix="$work/findings/")
     [ -n "$dictionary" ] && options+=(-dict="$dictionary")
     echo "== $target: ${SECONDS_PER_TARGET}s"
+    touch "$work/started"
     set +e
     "$BUILD_DIR/fuzz/fuzz_$target" "${options[@]}" "$work/corpus" "fuzz/corpus/$target" >"$log" 2>&1
     result=$?
     set -e
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     coverage=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)
-    findings=$(find "$work/findings" -type f | wc -l)
+    findings=$(find "$work/findings" -type f -newer "$work/started" | wc -l)
     line=$(printf '%-24s executions %-10s %-22s corpus %-5s findings %s' "$target" "${executions:-?}" \
         "${coverage:-cov: ?}" "$(find "$work/corpus" -type f | wc -l)" "$findings")
     if [ "$result" -ne 0 ]; then
