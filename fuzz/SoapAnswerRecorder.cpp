@@ -46,8 +46,8 @@ QByteArray chunked(const QByteArray &answer)
     if (headerEnd < 0)
         return QByteArray();
     QByteArray result;
-    for (const QByteArray &line : answer.left(headerEnd).split('\n')) {
-        if (!line.toLower().startsWith("content-length:"))
+    for (const QByteArray &line : answer.left(headerEnd + 2).split('\n')) {
+        if (!line.isEmpty() && !line.toLower().startsWith("content-length:"))
             result += line + '\n';
     }
     result += "Transfer-Encoding: chunked\r\n\r\n";
@@ -83,6 +83,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the simulator did not start: %s %s\n", env.server.error().c_str(), qPrintable(error));
         return 1;
     }
+    AdapterTestServer::writeMonitorPasswordFile();
     auto adapter = env.adapter(false);
     if (!adapter->connectToServer(env.url())
         || adapter->login(QStringLiteral("alice"), QString::fromStdString(SimTestServer::AlicePassword)) != 0) {
