@@ -216,4 +216,19 @@
         <translation>错误</translation>
     </message>
 </context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>没有可查看的内容</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>在播放器中打开</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+</context>
 </TS>

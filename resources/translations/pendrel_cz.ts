@@ -216,4 +216,19 @@
         <translation>Chyba</translation>
     </message>
 </context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>Žádný obsah k zobrazení</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Otevřít v přehrávači</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrat</translation>
+    </message>
+</context>
 </TS>

@@ -216,4 +216,19 @@
         <translation>Fehler</translation>
     </message>
 </context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>Kein Inhalt zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Im Player öffnen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+</context>
 </TS>

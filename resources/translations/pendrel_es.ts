@@ -216,4 +216,19 @@
         <translation>Error</translation>
     </message>
 </context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>No hay contenido para mostrar</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir en el reproductor</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+</context>
 </TS>

@@ -216,4 +216,19 @@
         <translation>Erreur</translation>
     </message>
 </context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>Aucun contenu à afficher</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Ouvrir dans le lecteur</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+</context>
 </TS>

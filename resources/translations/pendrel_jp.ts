@@ -216,4 +216,19 @@
         <translation>エラー</translation>
     </message>
 </context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>表示するコンテンツがありません</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>プレーヤーで開く</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+</context>
 </TS>

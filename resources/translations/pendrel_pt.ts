@@ -216,4 +216,19 @@
         <translation>Erro</translation>
     </message>
 </context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>Nenhum conteúdo para mostrar</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir no leitor</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+</context>
 </TS>

@@ -216,4 +216,19 @@
         <translation>Ошибка</translation>
     </message>
 </context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>Нет контента для просмотра</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Открыть в плеере</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,498 @@
+#include "CCustomView.h"
+
+#include "CCustomFilterProxyModel.h"
+#include "CPopupOptionFrame.h"
+#include "FlickCharm.h"
+#include "ItemDataRoles.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+// Height of the option frame; it is centred on the row.
+constexpr int OptionFrameHeight = 32;
+constexpr int OptionFrameHalfHeight = 15;
+
+// Whether a role value is the number 1 (a bool true counts as 1).
+bool isNumericOne(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble() == 1.0;
+    default:
+        return false;
+    }
+}
+
+// Group headers and category rows offer no actions.
+bool offersNoActions(const QModelIndex &cell)
+{
+    return isNumericOne(cell.data(GroupHeaderRole)) || cell.data(CategoryRowRole).isValid();
+}
+
+QPushButton *makeFrameButton(const QString &objectName, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    return button;
+}
+
+} // namespace
+
+CCustomView::CCustomView(bool showDragButton, QWidget *parent, bool contextMenuEnabled)
+    : QTreeView(parent)
+{
+    m_flickCharm = new FlickCharm(this);
+    m_flickCharm->activateOn(this, false);
+    setEmptyTableText(tr("No content to view"));
+
+    installEventFilter(this);
+    viewport()->installEventFilter(this);
+
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setAutoScroll(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The first sort is by the first column, ascending, as slotSortTable's.
+    header()->setSortIndicator(0, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setAnimated(true);
+    setDropIndicatorShown(true);
+    setDragEnabled(false);
+    setDragActive(false);
+
+    m_contexViewOptionFrame = new CPopupOptionFrame(this);
+    m_contexViewOptionFrame->setObjectName(QStringLiteral("m_contexViewOptionFrame"));
+    m_dragButton = makeFrameButton(QStringLiteral("m_dragButton"), m_contexViewOptionFrame);
+    m_contextMenuButton = makeFrameButton(QStringLiteral("m_contextMenuButton"), m_contexViewOptionFrame);
+    m_selectInPlayerButton = makeFrameButton(QStringLiteral("m_selectInPlayerButton"), m_contexViewOptionFrame);
+    m_selectInPlayerButton->setText(tr("Open in player"));
+    m_selectTestPatternButton = makeFrameButton(QStringLiteral("m_selectTestPatternButton"), m_contexViewOptionFrame);
+    m_selectTestPatternButton->setText(tr("Select"));
+
+    auto *layout = new QHBoxLayout(m_contexViewOptionFrame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(m_selectInPlayerButton);
+    layout->addWidget(m_dragButton);
+    layout->addWidget(m_contextMenuButton);
+    layout->addWidget(m_selectTestPatternButton);
+    layout->addStretch();
+
+    m_contexViewOptionFrame->hide();
+    m_dragButton->setVisible(showDragButton);
+    m_contextMenuButton->setVisible(contextMenuEnabled);
+    m_selectInPlayerButton->hide();
+    m_selectTestPatternButton->hide();
+
+    connect(this, &QAbstractItemView::clicked, this, &CCustomView::itemClicked, Qt::UniqueConnection);
+    connect(m_dragButton, &QPushButton::pressed, m_contexViewOptionFrame,
+            [this] { m_contexViewOptionFrame->slotSetDragEnabled(); });
+    connect(m_selectInPlayerButton, &QPushButton::pressed, this, &CCustomView::slotPlayItem);
+    connect(m_contextMenuButton, &QPushButton::clicked, this, &CCustomView::slotContextMenuButtonPressed);
+    connect(m_selectTestPatternButton, &QPushButton::clicked, this, &CCustomView::slotSelectPattern);
+}
+
+void CCustomView::setModel(QAbstractItemModel *model, bool dynamicSort, bool useProxy)
+{
+    if (useProxy) {
+        if (!m_proxyModel)
+            m_proxyModel = new CCustomFilterProxyModel(this);
+        m_proxyModel->setDynamicSortFilter(dynamicSort);
+        m_proxyModel->setSourceModel(model);
+        QTreeView::setModel(m_proxyModel);
+    } else {
+        QTreeView::setModel(model);
+    }
+}
+
+QModelIndex CCustomView::getSelectedIndex() const
+{
+    if (m_proxyModel)
+        return m_proxyModel->mapToSource(currentIndex());
+    const QModelIndexList selected = selectedIndexes();
+    if (!selected.isEmpty() && selected.first().isValid())
+        return selected.first();
+    return currentIndex();
+}
+
+QModelIndex CCustomView::getSourceIndex(const QModelIndex &index) const
+{
+    if (m_proxyModel && index.model() == m_proxyModel)
+        return m_proxyModel->mapToSource(index);
+    return index;
+}
+
+QModelIndex CCustomView::getItemIndexAt(const QPoint &point) const
+{
+    return getSourceIndex(indexAt(point));
+}
+
+int CCustomView::getCurrentRowCount() const
+{
+    return m_proxyModel ? m_proxyModel->rowCount() : -1;
+}
+
+void CCustomView::selectAllSortAndFilterItems(int column)
+{
+    QAbstractItemModel *shown = model();
+    if (!shown)
+        return;
+    const int rows = shown->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex cell = shown->index(r, column);
+        if (!cell.isValid() || cell.flags() == Qt::NoItemFlags)
+            continue;
+        shown->setData(cell, Qt::Checked, Qt::CheckStateRole);
+        for (QModelIndex child = shown->index(0, 0, cell); child.isValid();
+             child = shown->index(child.row() + 1, 0, cell))
+            shown->setData(child, Qt::Checked, Qt::CheckStateRole);
+    }
+}
+
+void CCustomView::selectChildrenSortAndFilterItems(const QModelIndex &sourceIndex, int column)
+{
+    QAbstractItemModel *shown = model();
+    if (!shown || !sourceIndex.isValid())
+        return;
+    QModelIndex viewIndex;
+    if (m_proxyModel) {
+        if (sourceIndex.model() != m_proxyModel->sourceModel())
+            return;
+        viewIndex = m_proxyModel->mapFromSource(sourceIndex);
+    } else if (sourceIndex.model() == shown) {
+        viewIndex = sourceIndex;
+    }
+    if (!viewIndex.isValid())
+        return;
+    const QModelIndex cell = shown->index(viewIndex.row(), column, viewIndex.parent());
+    if (!cell.isValid())
+        return;
+    const int state = cell.data(Qt::CheckStateRole).toInt();
+    for (QModelIndex child = shown->index(0, 0, cell); child.isValid(); child = shown->index(child.row() + 1, 0, cell))
+        shown->setData(child, state, Qt::CheckStateRole);
+}
+
+void CCustomView::disableExpandCollapse()
+{
+    disconnect(this, &QAbstractItemView::clicked, this, &CCustomView::itemClicked);
+    setItemsExpandable(false);
+}
+
+void CCustomView::enableExpandCollapse()
+{
+    connect(this, &QAbstractItemView::clicked, this, &CCustomView::itemClicked, Qt::UniqueConnection);
+    setItemsExpandable(true);
+}
+
+void CCustomView::setDrag(bool enabled)
+{
+    setDragEnabled(false);
+    m_dragAllowed = enabled;
+}
+
+void CCustomView::setDrop(bool enabled)
+{
+    setAcceptDrops(enabled);
+    viewport()->setAcceptDrops(enabled);
+}
+
+void CCustomView::setCurrentIndexToPlay(const QModelIndex &index)
+{
+    m_currentIndexToPlay = index;
+    viewport()->update();
+}
+
+void CCustomView::showOpenInPlayerButton(bool show)
+{
+    m_selectInPlayerButton->setVisible(show);
+}
+
+void CCustomView::showSelectTestPatternButton(bool show)
+{
+    m_selectTestPatternButton->setVisible(show);
+}
+
+void CCustomView::setEmptyTableText(const QString &text)
+{
+    m_emptyTableText = text;
+    m_emptyTableTextWidth = QFontMetrics(QApplication::font()).horizontalAdvance(text);
+    viewport()->update();
+}
+
+void CCustomView::hideOptionButton()
+{
+    m_contexViewOptionFrame->hide();
+}
+
+void CCustomView::changeOptionButtonFrame(const QModelIndex &index)
+{
+    if (!index.isValid()) {
+        hideOptionButton();
+        return;
+    }
+    if (offersNoActions(index) || offersNoActions(index.siblingAtColumn(0))) {
+        hideOptionButton();
+        return;
+    }
+    const QRect row = visualRect(index);
+    if (!row.isValid())
+        return;
+    const int width = m_contexViewOptionFrame->sizeHint().width();
+    // Viewport coordinates, applied unchanged to the frame (a child of the
+    // view itself).
+    m_contexViewOptionFrame->setGeometry(viewport()->width() - width,
+                                         row.top() + row.height() / 2 - OptionFrameHalfHeight, width,
+                                         OptionFrameHeight);
+    m_contexViewOptionFrame->show();
+    m_contexViewOptionFrame->raise();
+}
+
+void CCustomView::setDragActive(bool active)
+{
+    m_dragActive = active;
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
+
+QDrag *CCustomView::prepareDrag()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !model())
+        return nullptr;
+    QMimeData *mimeData = model()->mimeData({current});
+    if (!mimeData)
+        return nullptr;
+    auto *drag = new QDrag(this);
+    const QPixmap picture = viewport()->grab(visualRect(current));
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(picture.width() / 2, 0));
+    drag->setMimeData(mimeData);
+    return drag;
+}
+
+void CCustomView::startDragging()
+{
+    m_dragButton->setDown(true);
+    if (QDrag *drag = prepareDrag())
+        drag->exec(Qt::CopyAction);
+    m_dragButton->setDown(false);
+    m_contexViewOptionFrame->slotSetDragEnabled(false);
+}
+
+bool CCustomView::eventFilter(QObject *object, QEvent *event)
+{
+    QTreeView::eventFilter(object, event);
+    // The charm scrolls alongside; the view never swallows an event.
+    m_flickCharm->eventFilterHandler(object, event);
+    return false;
+}
+
+int CCustomView::slotSortTable(int columnIndex, Qt::SortOrder order)
+{
+    int result;
+    if (m_proxyModel) {
+        m_sortColumn = columnIndex;
+        m_proxyModel->sort(columnIndex, order);
+        result = getCurrentRowCount();
+    } else {
+        sortByColumn(columnIndex, order);
+        result = rootIndex().row();
+    }
+    hideOptionButton();
+    return result;
+}
+
+int CCustomView::slotFilterTable(int columnIndex, const QString &pattern, Qt::SortOrder order,
+                                 PatternSyntax patternSyntex, int role, Qt::CaseSensitivity sensitivity)
+{
+    int result = -1;
+    if (m_proxyModel) {
+        m_filterColumn = columnIndex;
+        m_proxyModel->setFilterRole(role);
+        if (columnIndex == -1) {
+            m_proxyModel->setFilterRegularExpression(filterExpression(QString(), patternSyntex, sensitivity));
+        } else {
+            m_proxyModel->setFilterKeyColumn(columnIndex);
+            m_proxyModel->setFilterRegularExpression(filterExpression(pattern, patternSyntex, sensitivity));
+        }
+        m_proxyModel->sort(m_sortColumn, order);
+        expandAll();
+        result = getCurrentRowCount();
+    }
+    hideOptionButton();
+    return result;
+}
+
+int CCustomView::filterModel(int columnIndex, const QRegularExpression &filterExp)
+{
+    if (!m_proxyModel)
+        return -1;
+    if (columnIndex == -1) {
+        m_proxyModel->setFilterRegularExpression(
+            QRegularExpression(QString(), QRegularExpression::CaseInsensitiveOption));
+    } else {
+        m_proxyModel->setFilterKeyColumn(columnIndex);
+        m_proxyModel->setFilterRegularExpression(filterExp);
+    }
+    const int rows = getCurrentRowCount();
+    if (rows < 1)
+        hideOptionButton();
+    return rows;
+}
+
+int CCustomView::slotGetRowCount()
+{
+    return getCurrentRowCount();
+}
+
+void CCustomView::itemClicked(const QModelIndex &index)
+{
+    // Only top-level rows, and only clicks outside the first column (where
+    // a check box may sit).
+    if (!index.isValid() || index.parent().isValid() || index.column() == 0)
+        return;
+    // The row's expansion is kept on its first cell: each click toggles it.
+    const QModelIndex first = index.siblingAtColumn(0);
+    const bool expand = !isExpanded(first);
+    setExpanded(first, expand);
+    if (!expand)
+        return;
+    const int children = model()->rowCount(first);
+    if (children > 0)
+        scrollTo(model()->index(children - 1, 0, first), QAbstractItemView::EnsureVisible);
+}
+
+void CCustomView::slotContextMenuButtonPressed()
+{
+    m_contexViewOptionFrame->slotSetDragEnabled(false);
+    emit signalShowContextMenu(QCursor::pos(), getSourceIndex(currentIndex()));
+}
+
+void CCustomView::slotPlayItem()
+{
+    emit signalPlayItem();
+}
+
+void CCustomView::slotSelectPattern()
+{
+    emit signalTestPattern();
+}
+
+void CCustomView::slotClicked(const QModelIndex &modelIndex)
+{
+    emit signalClicked(getSourceIndex(modelIndex));
+}
+
+void CCustomView::mousePressEvent(QMouseEvent *event)
+{
+    hideOptionButton();
+    QTreeView::mousePressEvent(event);
+}
+
+void CCustomView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    const QModelIndex current = currentIndex();
+    if (current.row() >= 0) {
+        changeOptionButtonFrame(current);
+        emit signalRowClicked(current.row());
+    } else {
+        hideOptionButton();
+    }
+}
+
+void CCustomView::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(viewport());
+        if (m_currentIndexToPlay.isValid()) {
+            const QRect played = visualRect(m_currentIndexToPlay);
+            m_playedAreaBottom = played.y() + played.height();
+            painter.fillRect(QRect(0, 0, width(), m_playedAreaBottom), QColor(Qt::lightGray));
+        }
+        if (!model() || model()->rowCount(rootIndex()) == 0) {
+            QRect bounds = viewport()->visibleRegion().boundingRect();
+            if (bounds.isEmpty())
+                bounds = viewport()->rect();
+            painter.setPen(Qt::black);
+            painter.setFont(QApplication::font());
+            painter.drawText(QPoint(bounds.width() / 2 - m_emptyTableTextWidth / 2, bounds.height() / 2),
+                             m_emptyTableText);
+        }
+    }
+    QTreeView::paintEvent(event);
+}
+
+void CCustomView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    changeOptionButtonFrame(currentIndex());
+}
+
+void CCustomView::dragEnterEvent(QDragEnterEvent *event)
+{
+    setDragActive(true);
+    hideOptionButton();
+    QTreeView::dragEnterEvent(event);
+}
+
+void CCustomView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    setDragActive(false);
+    QTreeView::dragLeaveEvent(event);
+}
+
+void CCustomView::dropEvent(QDropEvent *event)
+{
+    setDragActive(false);
+    QTreeView::dropEvent(event);
+}
+
+void CCustomView::scrollContentsBy(int dx, int dy)
+{
+    hideOptionButton();
+    QTreeView::scrollContentsBy(dx, dy);
+    changeOptionButtonFrame(currentIndex());
+}
+
+void CCustomView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    hideOptionButton();
+    QTreeView::currentChanged(current, previous);
+}
+
+void CCustomView::drawBranches(QPainter *, const QRect &, const QModelIndex &) const
+{
+    // No branch marks.
+}

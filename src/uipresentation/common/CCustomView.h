@@ -1,0 +1,139 @@
+#pragma once
+
+#include "PatternSyntax.h"
+
+#include <QPersistentModelIndex>
+#include <QTreeView>
+
+class CCustomFilterProxyModel;
+class CPopupOptionFrame;
+class FlickCharm;
+class QDrag;
+class QPushButton;
+
+// The list view of the console's pages, made for a touch screen: a tree
+// without header, indentation or branch marks, one current row, kinetic
+// scrolling, and a floating frame of buttons ("Open in player", a drag
+// handle, a context-menu button, "Select") over the right end of the
+// current row. Sorting and filtering go through a CCustomFilterProxyModel
+// when setModel() asks for one, so a group stays visible while one of its
+// items matches. The view draws a centred text while the list is empty and
+// can shade the rows down to the row being played.
+//
+// Rows are dragged only through the frame's drag button: a press and move
+// on a row flicks the list.
+class CCustomView : public QTreeView
+{
+    Q_OBJECT
+    Q_PROPERTY(bool dragActive READ dragActive WRITE setDragActive)
+public:
+    enum ViewType : int { ListView = 0, PlaylistView = 1 };
+    Q_ENUM(ViewType)
+
+    explicit CCustomView(bool showDragButton = false, QWidget *parent = nullptr, bool contextMenuEnabled = true);
+
+    // Shows the model, behind a new filter proxy when useProxy is true (its
+    // dynamic sorting and filtering as dynamicSort says).
+    void setModel(QAbstractItemModel *model, bool dynamicSort, bool useProxy);
+    using QTreeView::setModel;
+
+    QModelIndex getSelectedIndex() const;
+    QModelIndex getSourceIndex(const QModelIndex &index) const;
+    QModelIndex getItemIndexAt(const QPoint &point) const;
+    // Top-level rows shown through the proxy; -1 without a proxy.
+    int getCurrentRowCount() const;
+    CCustomFilterProxyModel *proxyModel() const { return m_proxyModel; }
+
+    // Ticks (check state) every shown top-level cell of the column that has
+    // item flags, with the first-column children under it.
+    void selectAllSortAndFilterItems(int column);
+    // Gives the children of the source index's cell in the column that
+    // cell's check state. An index of another model is ignored.
+    void selectChildrenSortAndFilterItems(const QModelIndex &sourceIndex, int column);
+
+    void disableExpandCollapse();
+    void enableExpandCollapse();
+    // Built-in item dragging stays off; the argument decides whether the
+    // option frame's drag button may start a drag (allowed until the first
+    // setDrag(false)).
+    void setDrag(bool enabled);
+    bool isDragAllowed() const { return m_dragAllowed; }
+    void setDrop(bool enabled);
+    void setViewType(ViewType type) { m_viewType = type; }
+    ViewType viewType() const { return m_viewType; }
+    void setCurrentIndexToPlay(const QModelIndex &index);
+    void showOpenInPlayerButton(bool show);
+    void showSelectTestPatternButton(bool show);
+    void setEmptyTableText(const QString &text);
+    QString emptyTableText() const { return m_emptyTableText; }
+    void hideOptionButton();
+    // Places the option frame at the index's row, or hides it for an
+    // invalid index, a group header or a category row.
+    void changeOptionButtonFrame(const QModelIndex &index);
+    CPopupOptionFrame *optionFrame() const { return m_contexViewOptionFrame; }
+    FlickCharm *flickCharm() const { return m_flickCharm; }
+
+    bool dragActive() const { return m_dragActive; }
+    void setDragActive(bool active);
+
+    // The drag of the current row, ready to run: the row's picture grabbed
+    // from the viewport, hot spot at the top centre, the model's mime data.
+    // Null without a current row or mime data. The drag is owned by the view.
+    QDrag *prepareDrag();
+    // Drags the current row (the option frame calls it once armed).
+    virtual void startDragging();
+
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+signals:
+    void signalRowClicked(int rowNo);
+    void signalShowContextMenu(QPoint pos, QModelIndex selectedIndex);
+    void signalPlayItem();
+    void signalTestPattern();
+    void signalClicked(QModelIndex index);
+
+public slots:
+    int slotSortTable(int columnIndex, Qt::SortOrder order = Qt::AscendingOrder);
+    // Filters the column (-1: no filter) with the pattern read as syntax
+    // says, on the role, found anywhere in the text; re-sorts by the last
+    // sort column and expands every row. Returns the rows shown.
+    int slotFilterTable(int columnIndex, const QString &pattern, Qt::SortOrder order = Qt::AscendingOrder,
+                        PatternSyntax patternSyntex = PatternSyntax::RegExp, int role = Qt::DisplayRole,
+                        Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
+    int filterModel(int columnIndex, const QRegularExpression &filterExp);
+    int slotGetRowCount();
+    void itemClicked(const QModelIndex &index);
+    void slotContextMenuButtonPressed();
+    void slotPlayItem();
+    void slotSelectPattern();
+    void slotClicked(const QModelIndex &modelIndex);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+
+    QString m_emptyTableText;
+    int m_emptyTableTextWidth = 0;
+    int m_sortColumn = 0;
+    int m_filterColumn = 0;
+    FlickCharm *m_flickCharm = nullptr;
+    ViewType m_viewType = ListView;
+    QPushButton *m_dragButton = nullptr;
+    QPushButton *m_selectInPlayerButton = nullptr;
+    QPushButton *m_selectTestPatternButton = nullptr;
+    QPushButton *m_contextMenuButton = nullptr;
+    CPopupOptionFrame *m_contexViewOptionFrame = nullptr;
+    CCustomFilterProxyModel *m_proxyModel = nullptr;
+    QPersistentModelIndex m_currentIndexToPlay;
+    int m_playedAreaBottom = 0;
+    bool m_dragActive = false;
+    bool m_dragAllowed = true;
+};

@@ -1,0 +1,148 @@
+#include "CHtmlDelegate.h"
+
+#include "CDelegateEditorWidget.h"
+#include "CSafeTextDocument.h"
+#include "CUtil.h"
+#include "ItemDataRoles.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QUrl>
+
+namespace {
+
+const QString CueTabImage = QStringLiteral(":/images/cueTabLarge");
+
+} // namespace
+
+CHtmlDelegate::CHtmlDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+void CHtmlDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QString styleSheet = CUtil::getHTMLStyleSheet();
+    QStyleOptionViewItem filled(option);
+    initStyleOption(&filled, index);
+    painter->save();
+    drawMetadata(painter, filled, index, styleSheet);
+    painter->restore();
+}
+
+void CHtmlDelegate::drawMetadata(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                                 const QString &styleSheet) const
+{
+    QStyleOptionViewItem cell(option);
+    const QString html = getMetaDataString(index, cell);
+    QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+
+    CSafeTextDocument document;
+    document.setDefaultStyleSheet(styleSheet);
+    document.setHtml(html);
+
+    cell.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+
+    painter->translate(cell.rect.topLeft());
+    const QRect clip(0, 0, cell.rect.width(), cell.rect.height());
+    drawBackground(painter, cell, index, clip);
+    drawVerticalLine(painter, cell, index, clip);
+    document.drawContents(painter, clip);
+}
+
+QString CHtmlDelegate::getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int width = sizeHint(option, index).width();
+    const QString title = index.data(TitleRole).toString();
+    // Elide the plain text, then escape: an entity is never cut.
+    return CUtil::escapedForHTML(QFontMetrics(option.font).elidedText(title, Qt::ElideRight, width));
+}
+
+QString CHtmlDelegate::getMetaDataString(const QModelIndex &index, const QStyleOptionViewItem &option) const
+{
+    const QVariant metaData = index.data(MetaDataRole);
+    if (metaData.isValid()) {
+        return QStringLiteral("<div class='titleStyle'>") + getTextCliped(option, index) + QStringLiteral("</div> ")
+               + metaData.toString();
+    }
+    return option.text;
+}
+
+void CHtmlDelegate::drawBackground(QPainter *painter, const QStyleOptionViewItem &, const QModelIndex &index,
+                                   const QRect &rect) const
+{
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (!background.isValid())
+        return;
+    // The last pixel row keeps what the style drew there (the row divider).
+    const QColor colour = background.typeId() == QMetaType::QColor ? background.value<QColor>()
+                                                                     : background.value<QBrush>().color();
+    painter->fillRect(QRect(0, 0, rect.width(), rect.height() - 1), QBrush(colour, Qt::SolidPattern));
+}
+
+void CHtmlDelegate::drawVerticalLine(QPainter *painter, const QStyleOptionViewItem &, const QModelIndex &index,
+                                     const QRect &rect) const
+{
+    const QVariant line = index.data(LeftLineRole);
+    if (line.isValid() && line.toInt() == 1)
+        painter->drawLine(QPoint(0, 0), QPoint(0, rect.bottom()));
+}
+
+bool CHtmlDelegate::isTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    return CUtil::escapedForHTML(index.data(TitleRole).toString()) != getTextCliped(option, index);
+}
+
+QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem filled(option);
+    initStyleOption(&filled, index);
+    CSafeTextDocument document;
+    document.addResource(QTextDocument::ImageResource, QUrl(CueTabImage), QPixmap(CueTabImage));
+    document.setHtml(filled.text);
+    document.setTextWidth(filled.rect.width());
+    return QSize(static_cast<int>(document.idealWidth()), static_cast<int>(document.size().height()));
+}
+
+QWidget *CHtmlDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    // Only rows that ask for it, and only when their title does not fit.
+    const QStyleOptionViewItem cell(option);
+    if (!index.data(MarqueeEditorRole).isValid() || !isTextCliped(cell, index))
+        return nullptr;
+    auto *editor = new CDelegateEditorWidget(parent);
+    editor->setFont(option.font);
+    editor->startScroll(1000);
+    return editor;
+}
+
+void CHtmlDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *rowEditor = qobject_cast<CDelegateEditorWidget *>(editor);
+    if (!rowEditor)
+        return;
+    rowEditor->setTitleData(index.data(TitleRole).toString());
+    rowEditor->setMetaData(index.data(MetaDataRole).toString());
+    rowEditor->setHtmlData(index.data(Qt::DisplayRole).toString());
+}
+
+void CHtmlDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *rowEditor = qobject_cast<CDelegateEditorWidget *>(editor);
+    if (!rowEditor || !model)
+        return;
+    model->setData(index, rowEditor->getTitlelData(), TitleRole);
+    model->setData(index, rowEditor->getMetaData(), MetaDataRole);
+    model->setData(index, rowEditor->getHtmlData(), Qt::DisplayRole);
+    rowEditor->stopScroll();
+}
+
+void CHtmlDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                         const QModelIndex &) const
+{
+    if (editor)
+        editor->setGeometry(option.rect);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// The base of the console's HTML item delegates: paints a cell as a small
+// HTML document laid out with CUtil::getHTMLStyleSheet(), and, for rows that
+// carry MarqueeEditorRole and whose title does not fit, opens a
+// CDelegateEditorWidget over the cell that scrolls the whole title.
+//
+// Subclasses replace the five virtual steps below; the base calls each of
+// them through the virtual, so a subclass's version is used everywhere.
+//
+// Rules for every subclass:
+// - Documents painted or measured are CSafeTextDocuments: row markup holds
+//   server texts and must never make the program read a file.
+// - A title is elided as plain text and escaped afterwards (as
+//   getTextCliped() does): never elide text that is already escaped, an
+//   entity such as "&amp;" would be cut in half.
+// - A title handed to a CUtil row builder goes in plain: the builder
+//   escapes it itself.
+class CHtmlDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit CHtmlDelegate(QObject *parent = nullptr);
+
+    void setDrawHorizontalLine(bool draw) { m_drawHorizontalLine = draw; }
+    bool getDrawHorizontalLine() const { return m_drawHorizontalLine; }
+
+    // Whether the row's title is clipped (both sides compared escaped).
+    bool isTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+    // Paints the cell: the style's item (background, selection, focus,
+    // check box) without text, then the background colour, the left line
+    // and the HTML of getMetaDataString().
+    virtual void drawMetadata(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                              const QString &styleSheet) const;
+    // The title elided to the cell, escaped for HTML.
+    virtual QString getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The HTML to paint: the bold title and the metadata once a row editor
+    // was committed, else the cell's display text.
+    virtual QString getMetaDataString(const QModelIndex &index, const QStyleOptionViewItem &option) const;
+    // Fills the cell but its last pixel row with the background role's colour.
+    virtual void drawBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                                const QRect &rect) const;
+    // A line along the left edge when LeftLineRole is 1.
+    virtual void drawVerticalLine(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                                  const QRect &rect) const;
+
+private:
+    bool m_drawHorizontalLine = true;
+};

@@ -1,0 +1,157 @@
+#include "CCustomFilterProxyModel.h"
+#include "PatternSyntax.h"
+#include "PendrelTestMain.h"
+
+#include <QAbstractItemModelTester>
+#include <QStandardItemModel>
+
+namespace {
+
+// Two groups of titles, one with a third level:
+//   Features
+//     Alpha
+//     Beta
+//       Beta extras
+//   Trailers
+//     Trailer 1/2
+//     Gamma
+QStandardItemModel *makeGroups(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    auto *features = new QStandardItem(QStringLiteral("Features"));
+    features->appendRow(new QStandardItem(QStringLiteral("Alpha")));
+    auto *beta = new QStandardItem(QStringLiteral("Beta"));
+    beta->appendRow(new QStandardItem(QStringLiteral("Beta extras")));
+    features->appendRow(beta);
+    auto *trailers = new QStandardItem(QStringLiteral("Trailers"));
+    trailers->appendRow(new QStandardItem(QStringLiteral("Trailer 1/2")));
+    trailers->appendRow(new QStandardItem(QStringLiteral("Gamma")));
+    model->appendRow(features);
+    model->appendRow(trailers);
+    return model;
+}
+
+// The shown titles, depth first, children indented by two spaces.
+QStringList shown(const QAbstractItemModel &model, const QModelIndex &parent = {}, const QString &indent = {})
+{
+    QStringList rows;
+    for (int r = 0; r < model.rowCount(parent); ++r) {
+        const QModelIndex index = model.index(r, 0, parent);
+        rows << indent + index.data().toString();
+        rows << shown(model, index, indent + QStringLiteral("  "));
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestCustomFilterProxyModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsAncestorsAndDescendants_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("no filter") << QString()
+                                   << QStringList{"Features", "  Alpha", "  Beta", "    Beta extras", "Trailers",
+                                                  "  Trailer 1/2", "  Gamma"};
+        // A grandchild keeps its parent and grandparent, nothing else.
+        QTest::newRow("grandchild") << "extras" << QStringList{"Features", "  Beta", "    Beta extras"};
+        // A matching header keeps all its descendants.
+        QTest::newRow("header") << "^Features$"
+                                << QStringList{"Features", "  Alpha", "  Beta", "    Beta extras"};
+        QTest::newRow("middle") << "^beta$" << QStringList{"Features", "  Beta", "    Beta extras"};
+        QTest::newRow("nothing") << "zzz" << QStringList{};
+    }
+
+    void keepsAncestorsAndDescendants()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, rows);
+        QStandardItemModel *source = makeGroups(this);
+        CCustomFilterProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setSourceModel(source);
+        proxy.setFilterRegularExpression(filterExpression(pattern, PatternSyntax::RegExp));
+        QCOMPARE(shown(proxy), rows);
+        delete source;
+    }
+
+    void followsSourceChanges()
+    {
+        QStandardItemModel *source = makeGroups(this);
+        CCustomFilterProxyModel proxy;
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setSourceModel(source);
+        proxy.setFilterRegularExpression(filterExpression(QStringLiteral("delta"), PatternSyntax::FixedString));
+        QCOMPARE(proxy.rowCount(), 0);
+        // A new matching grandchild brings its group back.
+        source->item(1)->child(1)->appendRow(new QStandardItem(QStringLiteral("Delta cut")));
+        QCOMPARE(shown(proxy), (QStringList{"Trailers", "  Gamma", "    Delta cut"}));
+        source->item(1)->child(1)->removeRow(0);
+        QCOMPARE(proxy.rowCount(), 0);
+        proxy.setFilterRegularExpression(QRegularExpression());
+        source->sort(0, Qt::DescendingOrder);
+        QCOMPARE(proxy.rowCount(), 2);
+        delete source;
+    }
+
+    void sortsIgnoringCase()
+    {
+        QStandardItemModel source;
+        for (const char *title : {"beta", "Alpha", "gamma", "Delta"})
+            source.appendRow(new QStandardItem(QString::fromLatin1(title)));
+        CCustomFilterProxyModel proxy;
+        proxy.setSourceModel(&source);
+        proxy.sort(0, Qt::AscendingOrder);
+        QCOMPARE(shown(proxy), (QStringList{"Alpha", "beta", "Delta", "gamma"}));
+    }
+
+    void syntaxes_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("syntax");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        const int regExp = int(PatternSyntax::RegExp);
+        const int wildcard = int(PatternSyntax::Wildcard);
+        const int fixed = int(PatternSyntax::FixedString);
+        QTest::newRow("wildcard crosses /") << "T*2" << wildcard << false << "Trailer 1/2" << true;
+        QTest::newRow("wildcard anywhere") << "ail" << wildcard << false << "Trailer 1/2" << true;
+        QTest::newRow("wildcard ignores case") << "TRAIL?R" << wildcard << false << "trailer" << true;
+        QTest::newRow("wildcard ? is one") << "Tr?iler" << wildcard << false << "Trler" << false;
+        QTest::newRow("wildcard dot literal") << "a.b" << wildcard << false << "axb" << false;
+        QTest::newRow("wildcard brackets literal") << "[1]" << wildcard << false << "Reel [1]" << true;
+        QTest::newRow("fixed dot literal") << "a.b" << fixed << false << "axb" << false;
+        QTest::newRow("fixed found") << "A.B" << fixed << false << "xa.by" << true;
+        QTest::newRow("fixed star literal") << "a*" << fixed << false << "aaa" << false;
+        QTest::newRow("regexp alternatives") << "2|1|5" << regExp << false << "15" << true;
+        QTest::newRow("regexp unanchored") << "eat" << regExp << false << "Feature" << true;
+        QTest::newRow("regexp ignores case") << "feature" << regExp << false << "FEATURE" << true;
+        QTest::newRow("exact case asked") << "feature" << regExp << true << "FEATURE" << false;
+        QTest::newRow("exact case matches") << "Feature" << fixed << true << "A Feature" << true;
+        QTest::newRow("empty finds all") << "" << wildcard << false << "anything" << true;
+    }
+
+    void syntaxes()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, syntax);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QStandardItemModel source;
+        source.appendRow(new QStandardItem(text));
+        CCustomFilterProxyModel proxy;
+        proxy.setSourceModel(&source);
+        proxy.setFilterRegularExpression(filterExpression(pattern, PatternSyntax(syntax),
+                                                          caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive));
+        QCOMPARE(proxy.rowCount() == 1, found);
+    }
+};
+
+PENDREL_TEST_MAIN(TestCustomFilterProxyModel)
+#include "tst_customfilterproxymodel.moc"

@@ -1,0 +1,465 @@
+#include "CCustomFilterProxyModel.h"
+#include "CCustomView.h"
+#include "CPopupOptionFrame.h"
+#include "ItemDataRoles.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
+
+#include <QAbstractItemModelTester>
+#include <QDrag>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+namespace {
+
+QList<QStandardItem *> row(const QString &title, const QString &id)
+{
+    auto *first = new QStandardItem(title);
+    auto *second = new QStandardItem(id);
+    first->setEditable(false);
+    second->setEditable(false);
+    return {first, second};
+}
+
+// A view that counts drag starts instead of running a drag loop.
+class CountingView : public CCustomView
+{
+public:
+    using CCustomView::CCustomView;
+    void startDragging() override { ++dragStarts; }
+    using CCustomView::dragLeaveEvent;
+    using CCustomView::dropEvent;
+    int dragStarts = 0;
+};
+
+// A list of two columns (title, id): two groups, rows marked with the
+// roles that decide the option frame, and plain rows enough to scroll.
+struct ListFixture {
+    explicit ListFixture(bool showDragButton = true, bool contextMenu = true)
+        : view(showDragButton, nullptr, contextMenu)
+    {
+        QList<QStandardItem *> features = row(QStringLiteral("A Features"), QStringLiteral("g1"));
+        features.first()->setData(true, GroupHeaderRole);
+        features.first()->appendRow(row(QStringLiteral("Alpha"), QStringLiteral("a1")));
+        QList<QStandardItem *> beta = row(QStringLiteral("Beta"), QStringLiteral("b1"));
+        beta.first()->appendRow(row(QStringLiteral("Beta extras"), QStringLiteral("x1")));
+        features.first()->appendRow(beta);
+        model.appendRow(features);
+        QList<QStandardItem *> trailers = row(QStringLiteral("B Trailers"), QStringLiteral("g2"));
+        trailers.first()->setData(1, GroupHeaderRole);
+        trailers.first()->appendRow(row(QStringLiteral("Trailer 1/2"), QStringLiteral("t1")));
+        model.appendRow(trailers);
+        marked(QStringLiteral("C header two"), GroupHeaderRole, 2);
+        marked(QStringLiteral("D category"), CategoryRowRole, 1);
+        marked(QStringLiteral("E category zero"), CategoryRowRole, 0);
+        for (int i = 0; i < 40; ++i)
+            model.appendRow(row(QStringLiteral("Row %1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i)));
+        view.resize(400, 300);
+        view.setModel(&model, true, true);
+        view.show();
+    }
+
+    void marked(const QString &title, int role, const QVariant &value)
+    {
+        QList<QStandardItem *> items = row(title, title);
+        items.first()->setData(value, role);
+        model.appendRow(items);
+    }
+
+    // The view's index of the first source row whose title is the text.
+    QModelIndex shown(const QString &title, int column = 0) const
+    {
+        const QModelIndexList found = model.match(model.index(0, 0), Qt::DisplayRole, title, 1,
+                                                  Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return {};
+        return view.proxyModel()->mapFromSource(found.first().siblingAtColumn(column));
+    }
+
+    QWidget *frame() const { return view.optionFrame(); }
+    QPushButton *button(const char *name) const
+    {
+        return view.findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+
+    void click(const QModelIndex &index)
+    {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+    }
+
+    QStandardItemModel model;
+    CountingView view;
+};
+
+bool hasDarkPixelNear(const QImage &image, const QPoint &centre, int radius)
+{
+    for (int y = qMax(0, centre.y() - radius); y < qMin(image.height(), centre.y() + radius); ++y)
+        for (int x = qMax(0, centre.x() - radius); x < qMin(image.width(), centre.x() + radius); ++x)
+            if (qGray(image.pixel(x, y)) < 80)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestCustomView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameOnlyOnRowsWithActions_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("frame");
+        QTest::newRow("header true") << "A Features" << false;
+        QTest::newRow("header 1") << "B Trailers" << false;
+        QTest::newRow("header 2") << "C header two" << true;
+        QTest::newRow("category 1") << "D category" << false;
+        QTest::newRow("category 0 is present") << "E category zero" << false;
+        QTest::newRow("plain row") << "Row 03" << true;
+        QTest::newRow("child row") << "Alpha" << true;
+    }
+
+    void frameOnlyOnRowsWithActions()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, frame);
+        ListFixture list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        list.view.expandAll();
+        const QModelIndex index = list.shown(title, 1);
+        QVERIFY(index.isValid());
+        QSignalSpy rowClicked(&list.view, &CCustomView::signalRowClicked);
+        list.click(index);
+        QCOMPARE(list.view.currentIndex(), index);
+        QCOMPARE(list.frame()->isVisible(), frame);
+        QCOMPARE(rowClicked.count(), 1);
+        QCOMPARE(rowClicked.first().first().toInt(), index.row());
+        if (frame) {
+            const QRect r = list.view.visualRect(index);
+            const int width = list.frame()->sizeHint().width();
+            QCOMPARE(list.frame()->geometry(),
+                     QRect(list.view.viewport()->width() - width, r.top() + r.height() / 2 - 15, width, 32));
+        }
+    }
+
+    void frameFollowsPressReleaseAndScrolling()
+    {
+        ListFixture list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        const QModelIndex index = list.shown(QStringLiteral("Row 05"));
+        list.click(index);
+        QVERIFY(list.frame()->isVisible());
+        const QPoint at = list.view.visualRect(index).center();
+        QTest::mousePress(list.view.viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(!list.frame()->isVisible());
+        QTest::mouseRelease(list.view.viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(list.frame()->isVisible());
+
+        const int before = list.frame()->y();
+        list.view.verticalScrollBar()->setValue(list.view.verticalScrollBar()->value() + 40);
+        QVERIFY(list.frame()->isVisible());
+        QCOMPARE(list.frame()->y(), before - 40);
+
+        // Sorting and filtering hide it; so does a new current row.
+        list.view.slotSortTable(1);
+        QVERIFY(!list.frame()->isVisible());
+        list.view.verticalScrollBar()->setValue(0);
+        list.view.changeOptionButtonFrame(list.view.currentIndex());
+        QVERIFY(list.frame()->isVisible());
+        list.view.setCurrentIndex(list.shown(QStringLiteral("Row 00")));
+        QVERIFY(!list.frame()->isVisible());
+        list.view.changeOptionButtonFrame(QModelIndex());
+        QVERIFY(!list.frame()->isVisible());
+    }
+
+    void frameButtons()
+    {
+        ListFixture withMenu(true, true);
+        ListFixture withoutMenu(false, false);
+        for (ListFixture *list : {&withMenu, &withoutMenu}) {
+            QCOMPARE(list->frame()->objectName(), QStringLiteral("m_contexViewOptionFrame"));
+            QVERIFY(list->frame()->parentWidget() == &list->view);
+            QVERIFY(list->button("m_selectInPlayerButton")->isHidden());
+            QVERIFY(list->button("m_selectTestPatternButton")->isHidden());
+        }
+        QVERIFY(!withMenu.button("m_contextMenuButton")->isHidden());
+        QVERIFY(!withMenu.button("m_dragButton")->isHidden());
+        QVERIFY(withoutMenu.button("m_contextMenuButton")->isHidden());
+        QVERIFY(withoutMenu.button("m_dragButton")->isHidden());
+
+        withMenu.view.showOpenInPlayerButton(true);
+        withMenu.view.showSelectTestPatternButton(true);
+        QCOMPARE(withMenu.button("m_selectInPlayerButton")->text(), QStringLiteral("Open in player"));
+        QCOMPARE(withMenu.button("m_selectTestPatternButton")->text(), QStringLiteral("Select"));
+        QVERIFY(QTest::qWaitForWindowExposed(&withMenu.view));
+        const QModelIndex current = withMenu.shown(QStringLiteral("Row 02"));
+        withMenu.click(current);
+        QVERIFY(withMenu.frame()->isVisible());
+
+        QSignalSpy play(&withMenu.view, &CCustomView::signalPlayItem);
+        QSignalSpy pattern(&withMenu.view, &CCustomView::signalTestPattern);
+        QSignalSpy menu(&withMenu.view, &CCustomView::signalShowContextMenu);
+        QTest::mousePress(withMenu.button("m_selectInPlayerButton"), Qt::LeftButton);
+        QCOMPARE(play.count(), 1);
+        QTest::mouseRelease(withMenu.button("m_selectInPlayerButton"), Qt::LeftButton);
+        QTest::mouseClick(withMenu.button("m_selectTestPatternButton"), Qt::LeftButton);
+        QCOMPARE(pattern.count(), 1);
+
+        QTest::mousePress(withMenu.button("m_dragButton"), Qt::LeftButton);
+        QVERIFY(withMenu.view.optionFrame()->isDragEnabled());
+        QTest::mouseRelease(withMenu.button("m_dragButton"), Qt::LeftButton);
+        QVERIFY(withMenu.view.optionFrame()->isDragEnabled());
+        QTest::mouseClick(withMenu.button("m_contextMenuButton"), Qt::LeftButton);
+        QCOMPARE(menu.count(), 1);
+        QCOMPARE(menu.first().at(1).value<QModelIndex>(), withMenu.view.getSourceIndex(current));
+        QVERIFY(menu.first().at(1).value<QModelIndex>().model() == &withMenu.model);
+        QVERIFY(!withMenu.view.optionFrame()->isDragEnabled());
+    }
+
+    void filterKeepsAndExpandsAncestors()
+    {
+        ListFixture list;
+        QAbstractItemModelTester tester(list.view.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int rows = list.view.slotFilterTable(0, QStringLiteral("extras"));
+        QCOMPARE(rows, 1);
+        const QModelIndex features = list.shown(QStringLiteral("A Features"));
+        const QModelIndex beta = list.shown(QStringLiteral("Beta"));
+        QVERIFY(list.shown(QStringLiteral("Beta extras")).isValid());
+        QVERIFY(!list.shown(QStringLiteral("Alpha")).isValid());
+        QVERIFY(list.view.isExpanded(features));
+        QVERIFY(list.view.isExpanded(beta));
+
+        // A matching header keeps every descendant.
+        QCOMPARE(list.view.slotFilterTable(0, QStringLiteral("b trailers")), 1);
+        QVERIFY(list.shown(QStringLiteral("Trailer 1/2")).isValid());
+        // Filtering the id column on another role.
+        QCOMPARE(list.view.slotFilterTable(0, QStringLiteral("true"), Qt::AscendingOrder, PatternSyntax::RegExp,
+                                           GroupHeaderRole),
+                 1);
+        QCOMPARE(list.view.getCurrentRowCount(), 1);
+    }
+
+    void clearingTheFilterKeepsTheSort()
+    {
+        ListFixture list;
+        list.view.slotSortTable(1, Qt::DescendingOrder);
+        list.view.slotFilterTable(0, QStringLiteral("Row 1"));
+        QCOMPARE(list.view.getCurrentRowCount(), 10);
+        const int all = list.view.slotFilterTable(-1, QStringLiteral("ignored"), Qt::DescendingOrder);
+        QCOMPARE(all, list.model.rowCount());
+        // Sorted by the id column, descending (text order: "g2" before "9").
+        QAbstractItemModel *shown = list.view.model();
+        QStringList ids;
+        for (int r = 0; r < shown->rowCount(); ++r)
+            ids << shown->index(r, 1).data().toString();
+        QStringList sorted = ids;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) > 0; });
+        QCOMPARE(ids, sorted);
+    }
+
+    void selectAllTicksOnlyFilteredRows()
+    {
+        ListFixture list;
+        list.view.slotFilterTable(0, QStringLiteral("^(A Features|Row 01)$"));
+        list.view.selectAllSortAndFilterItems(0);
+        QStringList ticked;
+        const QModelIndexList all = list.model.match(list.model.index(0, 0), Qt::CheckStateRole, Qt::Checked, -1,
+                                                     Qt::MatchExactly | Qt::MatchRecursive);
+        for (const QModelIndex &index : all)
+            ticked << index.data().toString();
+        ticked.sort();
+        QCOMPARE(ticked, (QStringList{"A Features", "Alpha", "Beta", "Row 01"}));
+
+        // Children follow their parent's state.
+        QStandardItem *trailers = list.model.item(1);
+        trailers->setData(Qt::Checked, Qt::CheckStateRole);
+        list.view.slotFilterTable(-1, QString());
+        list.view.selectChildrenSortAndFilterItems(trailers->index(), 0);
+        QCOMPARE(trailers->child(0)->data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        // An index of another model is ignored.
+        QStandardItemModel other;
+        other.appendRow(row(QStringLiteral("x"), QStringLiteral("y")));
+        list.view.selectChildrenSortAndFilterItems(other.index(0, 0), 0);
+    }
+
+    void emptyListTextAndFrame()
+    {
+        ListFixture list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        QCOMPARE(list.view.emptyTableText(), QStringLiteral("No content to view"));
+        list.click(list.shown(QStringLiteral("Row 04")));
+        QVERIFY(list.frame()->isVisible());
+        const QPoint centre = list.view.viewport()->rect().center();
+        QVERIFY(!hasDarkPixelNear(list.view.viewport()->grab().toImage(), centre, 12));
+
+        QCOMPARE(list.view.slotFilterTable(0, QStringLiteral("no such title")), 0);
+        QVERIFY(!list.frame()->isVisible());
+        QVERIFY(list.view.filterModel(0, QRegularExpression(QStringLiteral("nothing"))) == 0);
+        const QImage empty = list.view.viewport()->grab().toImage();
+        QVERIFY(hasDarkPixelNear(empty, centre, 12));
+        PendrelTest::saveGrab(&list.view, QStringLiteral("empty-list"));
+        QVERIFY(!hasDarkPixelNear(empty, QPoint(20, 20), 10));
+    }
+
+    void dynamicSortingAsAsked()
+    {
+        QStandardItemModel model;
+        CCustomView off;
+        off.setModel(&model, false, true);
+        QVERIFY(!off.proxyModel()->dynamicSortFilter());
+        CCustomView on;
+        on.setModel(&model, true, true);
+        QVERIFY(on.proxyModel()->dynamicSortFilter());
+        CCustomView direct;
+        direct.setModel(&model, true, false);
+        QVERIFY(!direct.proxyModel());
+        QVERIFY(direct.model() == &model);
+        QCOMPARE(direct.getCurrentRowCount(), -1);
+        QCOMPARE(direct.slotFilterTable(0, QStringLiteral("x")), -1);
+    }
+
+    void dragStartsOnlyFromAnArmedFrame()
+    {
+        ListFixture list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        list.click(list.shown(QStringLiteral("Row 03")));
+        CPopupOptionFrame *frame = list.view.optionFrame();
+        QPushButton *dragButton = list.button("m_dragButton");
+        const int distance = QApplication::startDragDistance();
+        auto moveFrame = [frame](const QPoint &to) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(frame->mapToGlobal(to)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(frame, &move);
+        };
+        QVERIFY(!list.view.dragEnabled());
+
+        auto sendTo = [](QWidget *target, QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        };
+
+        // Unarmed: no drag however far.
+        moveFrame(QPoint(60, 20));
+        QCOMPARE(list.view.dragStarts, 0);
+        // Armed: a move shorter than the distance from the last press does
+        // nothing; one as long starts the drag.
+        sendTo(dragButton, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        QVERIFY(frame->isDragEnabled());
+        sendTo(frame, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+        moveFrame(QPoint(10 + distance - 1, 10));
+        QCOMPARE(list.view.dragStarts, 0);
+        moveFrame(QPoint(10 + distance, 10));
+        QCOMPARE(list.view.dragStarts, 1);
+        // Moves off the held drag button are passed on to the frame (the
+        // first one only lets the button go up).
+        sendTo(dragButton, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        const QPoint off(-dragButton->x() + 2, 30);
+        sendTo(dragButton, QEvent::MouseMove, off, Qt::LeftButton);
+        sendTo(dragButton, QEvent::MouseMove, off, Qt::LeftButton);
+        QCOMPARE(list.view.dragStarts, 2);
+
+        list.view.setDrag(false);
+        moveFrame(QPoint(60, 20));
+        QCOMPARE(list.view.dragStarts, 2);
+        list.view.setDrag(true);
+        QVERIFY(!list.view.dragEnabled());
+        moveFrame(QPoint(60, 20));
+        QCOMPARE(list.view.dragStarts, 3);
+    }
+
+    void preparedDragCarriesTheRow()
+    {
+        ListFixture list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        list.view.setCurrentIndex(QModelIndex());
+        QVERIFY(!list.view.prepareDrag());
+        const QModelIndex index = list.shown(QStringLiteral("Row 06"));
+        list.view.setCurrentIndex(index);
+        QDrag *drag = list.view.prepareDrag();
+        QVERIFY(drag);
+        QVERIFY(drag->parent() == &list.view);
+        const QRect r = list.view.visualRect(index);
+        QCOMPARE(drag->pixmap().deviceIndependentSize().toSize(), r.size());
+        QCOMPARE(drag->hotSpot(), QPoint(r.width() / 2, 0));
+        QVERIFY(drag->mimeData()->hasFormat(QStringLiteral("application/x-qstandarditemmodeldatalist")));
+        delete drag;
+    }
+
+    void dragActiveFollowsDragsOverTheView()
+    {
+        ListFixture list;
+        list.view.setDrop(true);
+        QVERIFY(list.view.viewport()->acceptDrops());
+        QMimeData mime;
+        mime.setText(QStringLiteral("x"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.view.viewport(), &enter);
+        QVERIFY(list.view.dragActive());
+        QVERIFY(list.view.property("dragActive").toBool());
+        QDragLeaveEvent leave;
+        list.view.dragLeaveEvent(&leave);
+        QVERIFY(!list.view.dragActive());
+        list.view.setDragActive(true);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        list.view.dropEvent(&drop);
+        QVERIFY(!list.view.dragActive());
+    }
+
+    void clicksToggleRowsPerView()
+    {
+        ListFixture first;
+        ListFixture second;
+        second.view.hide();
+        // An expand animation would hold the view until the event loop ran it.
+        first.view.setAnimated(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&first.view));
+        const QModelIndex a = first.shown(QStringLiteral("A Features"), 1);
+        const QModelIndex b = second.shown(QStringLiteral("A Features"), 1);
+        first.view.itemClicked(a);
+        QVERIFY(first.view.isExpanded(a.siblingAtColumn(0)));
+        // A tap in another list starts that list's row from its own state.
+        second.view.itemClicked(b);
+        QVERIFY(second.view.isExpanded(b.siblingAtColumn(0)));
+        first.view.itemClicked(a);
+        QVERIFY(!first.view.isExpanded(a.siblingAtColumn(0)));
+        // Through real clicks, and never in the first column.
+        first.click(a);
+        QVERIFY(first.view.isExpanded(a.siblingAtColumn(0)));
+        first.click(a.siblingAtColumn(0));
+        QVERIFY(first.view.isExpanded(a.siblingAtColumn(0)));
+        first.click(a);
+        QVERIFY(!first.view.isExpanded(a.siblingAtColumn(0)));
+
+        first.view.disableExpandCollapse();
+        first.click(a);
+        QVERIFY(!first.view.isExpanded(a.siblingAtColumn(0)));
+        first.view.enableExpandCollapse();
+        first.click(a);
+        QVERIFY(first.view.isExpanded(a.siblingAtColumn(0)));
+    }
+
+    void playedAreaIsShaded()
+    {
+        ListFixture list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        const QModelIndex played = list.shown(QStringLiteral("Row 02"));
+        list.view.setCurrentIndexToPlay(played);
+        const QImage image = list.view.viewport()->grab().toImage();
+        const QRect r = list.view.visualRect(played);
+        const QRect below = list.view.visualRect(list.view.indexBelow(played));
+        // Right of the text, inside the played row and under it.
+        QCOMPARE(image.pixelColor(r.right() - 3, r.center().y()), QColor(Qt::lightGray));
+        list.click(list.shown(QStringLiteral("Row 04"), 1));
+        PendrelTest::saveGrab(&list.view, QStringLiteral("played-area-and-option-frame"));
+        QVERIFY(image.pixelColor(below.right() - 3, below.center().y()) != QColor(Qt::lightGray));
+    }
+};
+
+PENDREL_GUI_TEST_MAIN(TestCustomView)
+#include "tst_customview.moc"
