@@ -80,6 +80,11 @@ CSimFault CSimFault::connectionClose()
     return make(Kind::ConnectionClose);
 }
 
+CSimFault CSimFault::hold()
+{
+    return make(Kind::Hold);
+}
+
 std::string CSimFault::describe() const
 {
     switch (kind) {
@@ -105,6 +110,8 @@ std::string CSimFault::describe() const
         return "close after the header and " + std::to_string(bytes) + " bytes";
     case Kind::ConnectionClose:
         return "Connection: close";
+    case Kind::Hold:
+        return "hold";
     }
     return "fault";
 }
