@@ -40,6 +40,7 @@ public:
     // Waiting for the next request (or for the handshake).
     bool isIdle() const { return !m_inRequest; }
     bool hasFinished() const { return m_finished; }
+    bool isDropped() const { return m_dropped; }
     bool handshakeFailed() const { return m_handshakeFailed; }
 
     // The serving thread, while a request is handled:

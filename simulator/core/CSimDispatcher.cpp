@@ -29,6 +29,10 @@ public:
         m_entry.user = sessionUser();
 
         const std::optional<CSimFault> fault = m_simulator.faults().take(m_operation);
+        if (fault && fault->kind == CSimFault::Kind::Hold) {
+            m_entry.fault = fault->describe();
+            return runHeld(requestType, request, response, result);
+        }
         if (fault) {
             m_entry.fault = fault->describe();
             const std::optional<int> status = applyFault(*fault, result);
@@ -40,6 +44,25 @@ public:
     }
 
 private:
+    int runHeld(const std::type_info &requestType, const void *request, void *response, unsigned int *result)
+    {
+        CSimFaultInjector &faults = m_simulator.faults();
+        const CSimFaultInjector::HoldOutcome outcome =
+            faults.waitInGate(m_operation, [this] { return m_connection.isDropped(); });
+        if (outcome.abandoned)
+            return withoutAnswer();
+        // The clock moved on while the request waited.
+        m_nowMs = m_simulator.clock().nowMs();
+        if (outcome.resultCode)
+            *result = *outcome.resultCode;
+        else
+            *result = CSimResultCodes::value(handle(requestType, request, response));
+        // Logged before the next held request may run: the log keeps their order.
+        const int status = answer(*result);
+        faults.finishHold(m_operation);
+        return status;
+    }
+
     // A fault that replaces the answer gives the status to return; the
     // others change how the normal answer is made or sent.
     std::optional<int> applyFault(const CSimFault &fault, unsigned int *result)
@@ -74,6 +97,8 @@ private:
             return rawAnswer(CSimRawAnswer::httpStatusPage(fault.httpStatus));
         case CSimFault::Kind::RawBody:
             return rawAnswer(CSimRawAnswer::soapContent(fault.body));
+        case CSimFault::Kind::Hold: // run() takes it apart
+            return std::nullopt;
         case CSimFault::Kind::SoapFault:
             m_connection.logRequest(m_entry);
             return fault.senderFault ? soap_sender_fault(m_soap, "Simulated fault", nullptr)

@@ -85,6 +85,11 @@ CSimFault CSimFault::closeAfterAnswer()
     return make(Kind::CloseAfterAnswer);
 }
 
+CSimFault CSimFault::hold()
+{
+    return make(Kind::Hold);
+}
+
 std::string CSimFault::describe() const
 {
     switch (kind) {
@@ -112,6 +117,8 @@ std::string CSimFault::describe() const
         return "Connection: close";
     case Kind::CloseAfterAnswer:
         return "close after answer";
+    case Kind::Hold:
+        return "hold";
     }
     return "fault";
 }

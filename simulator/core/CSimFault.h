@@ -20,6 +20,7 @@ struct CSimFault
         CloseAfterHeader,  // send the answer's HTTP header and `bytes` bytes of its content, then close
         ConnectionClose,   // answer normally with "Connection: close", then close
         CloseAfterAnswer,  // answer normally (the connection announced as kept alive), then close
+        Hold,              // wait until the test releases the operation (see CSimFaultInjector::release)
     };
 
     Kind kind = Kind::Delay;
@@ -43,6 +44,8 @@ struct CSimFault
     static CSimFault closeAfterHeader(std::size_t contentBytes = 0);
     static CSimFault connectionClose();
     static CSimFault closeAfterAnswer();
+    // Holds the answer until CSimFaultInjector::release names the operation.
+    static CSimFault hold();
 
     // A short name for the request log, as "delay 200ms".
     std::string describe() const;

@@ -208,6 +208,101 @@ private slots:
         QCOMPARE(faults.pending(), std::size_t(0));
     }
 
+    // The answer gate: a held answer waits for the test, released ones run
+    // in arrival order, a release with a code refuses without running.
+    void heldAnswersWaitForTheirRelease()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        CSimFaultInjector &faults = server.sim.faults();
+        QVERIFY(faults.add("GetVersion", CSimFault::hold()));
+
+        SimTestClient::Answer answer;
+        std::thread caller([&] {
+            SimTestClient client(server.port());
+            answer = client.getVersion();
+        });
+        QTRY_COMPARE(faults.held("GetVersion"), std::size_t(1));
+        QCOMPARE(server.sim.requestLog().count("GetVersion"), std::size_t(0));
+        QCOMPARE(faults.release("Login"), std::size_t(0)); // another operation
+        QCOMPARE(faults.held("GetVersion"), std::size_t(1));
+        QCOMPARE(faults.release("GetVersion"), std::size_t(1));
+        caller.join();
+        QCOMPARE(answer.status, SOAP_OK);
+        QCOMPARE(answer.result, 0u);
+        QCOMPARE(faults.held("GetVersion"), std::size_t(0));
+        const auto entries = server.sim.requestLog().entriesFor("GetVersion");
+        QCOMPARE(entries.size(), std::size_t(1));
+        QCOMPARE(entries.front().fault, std::string("hold"));
+        // Only the next answer was held.
+        SimTestClient client(server.port());
+        QCOMPARE(client.getVersion().status, SOAP_OK);
+    }
+
+    void releasedAnswersRunInArrivalOrder()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        CSimFaultInjector &faults = server.sim.faults();
+        QVERIFY(faults.add("Login", CSimFault::hold(), 2));
+
+        SimTestClient first(server.port());
+        SimTestClient second(server.port());
+        QCOMPARE(first.getVersion().status, SOAP_OK);  // connection 1
+        QCOMPARE(second.getVersion().status, SOAP_OK); // connection 2
+        SimTestClient::Answer firstAnswer;
+        SimTestClient::Answer secondAnswer;
+        std::thread firstCaller([&] { firstAnswer = first.login("alice", SimTestServer::AlicePassword); });
+        QTRY_COMPARE(faults.held("Login"), std::size_t(1));
+        std::thread secondCaller([&] { secondAnswer = second.login("nobody", "wrong"); });
+        QTRY_COMPARE(faults.held("Login"), std::size_t(2));
+        QCOMPARE(faults.release("Login"), std::size_t(2));
+        firstCaller.join();
+        secondCaller.join();
+        QCOMPARE(firstAnswer.result, 0u);
+        QVERIFY(secondAnswer.result != 0u);
+        const auto entries = server.sim.requestLog().entriesFor("Login");
+        QCOMPARE(entries.size(), std::size_t(2));
+        QVERIFY(entries[0].connectionId < entries[1].connectionId);
+    }
+
+    void aReleaseWithACodeRefusesWithoutRunning()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        CSimFaultInjector &faults = server.sim.faults();
+        QVERIFY(faults.add("Login", CSimFault::hold()));
+        SimTestClient client(server.port());
+        SimTestClient::Answer answer;
+        std::thread caller([&] { answer = client.login("alice", SimTestServer::AlicePassword); });
+        QTRY_COMPARE(faults.held("Login"), std::size_t(1));
+        QCOMPARE(faults.release("Login", 1u), std::size_t(0)); // 1 is never answered
+        QCOMPARE(faults.release("Login", 205u), std::size_t(1));
+        caller.join();
+        QCOMPARE(answer.status, SOAP_OK);
+        QCOMPARE(answer.result, 205u);
+        QCOMPARE(server.sim.requestLog().entriesFor("Login").front().resultCode, 205u);
+        // The login never ran.
+        QCOMPARE(client.logout().result, CSimResultCodes::value(SimResult::NotLoggedIn));
+    }
+
+    void stoppingLetsHeldRequestsGo()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        QVERIFY(server.sim.faults().add("GetVersion", CSimFault::hold()));
+        SimTestClient::Answer answer;
+        std::thread caller([&] {
+            SimTestClient client(server.port());
+            answer = client.getVersion();
+        });
+        QTRY_COMPARE(server.sim.faults().held("GetVersion"), std::size_t(1));
+        server.sim.stop();
+        caller.join();
+        QVERIFY(answer.status != SOAP_OK);
+        QCOMPARE(server.sim.faults().held("GetVersion"), std::size_t(0));
+    }
+
     void dropIdleConnectionsSparesBusyOnes()
     {
         SimTestServer server;
