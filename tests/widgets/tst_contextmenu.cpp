@@ -1,6 +1,7 @@
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
 #include "CCustomMonitoringContextMenu.h"
+#include "CUtil.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 
@@ -149,6 +150,7 @@ private slots:
         CCustomContextMenu menu;
         addFiveEntries(menu);
         menu.setActionVisibility(QStringLiteral("Export"), false);
+        CUtil::setStyle(&menu, QStringLiteral(":/qss/basicwidgetstyle"));
         menu.slotShowContextMenu(QPoint(300, 100));
         QVERIFY(!PendrelTest::saveGrab(&menu, QStringLiteral("customcontextmenu")).isEmpty());
     }

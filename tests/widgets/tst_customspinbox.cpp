@@ -1,4 +1,5 @@
 #include "CCustomSpinBox.h"
+#include "CUtil.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 
@@ -159,6 +160,7 @@ private slots:
         CCustomSpinBox box;
         box.setRange(0, 59);
         box.setValue(7);
+        CUtil::setStyle(&box, QStringLiteral(":/qss/basicwidgetstyle"));
         box.resize(50, 110);
         box.show();
         QVERIFY(!PendrelTest::saveGrab(&box, QStringLiteral("customspinbox")).isEmpty());
