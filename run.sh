@@ -29,7 +29,7 @@ run_console() {
 
 for argument in "$@"; do
     if [ "$argument" = "--version" ] || [ "$argument" = "-v" ]; then
-        QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$CONSOLE" --version
+        exec "$CONSOLE" --version
     fi
 done
 

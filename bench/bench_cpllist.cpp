@@ -1,14 +1,21 @@
 // Reading a composition list of 10 000 entries: the server adapter's
 // getCplList (request, answer, conversion into domain records, release of the
 // answer's memory) against the bare gSOAP call on the same kept-alive TLS
-// connection (request and answer only), both against the simulator in
-// process. Then the heap across repeated list reads, which must not grow.
+// connection (request, answer and release of the answer's memory), both
+// against the simulator in process. The caller's release of the records it
+// received is timed on its own line: the console keeps a list until the next
+// one replaces it. Then the heap across repeated list reads, which must not
+// grow.
 //
-// Usage: bench_cpllist [compositions] [rounds]
-// Prints the median time of each way, their ratio (goal: at most 1.5) and
-// the heap in use and the resident size before and after the repeated reads.
-// Build in Release without sanitizers to measure.
+// Usage: bench_cpllist [compositions] [rounds] [--pinned|--unpinned] [--cpu=N]
+// Prints the median wall and process CPU time of each way and their ratio
+// (goal: at most 1.2), first with every thread on one CPU (the figures the
+// goal uses), then with the threads free to run anywhere (the machine's
+// scheduling cost; see BenchCpu.h); then the heap in use and the resident
+// size before and after the repeated reads. Build in Release without
+// sanitizers to measure.
 
+#include "BenchCpu.h"
 #include "CCplInformation.h"
 #include "CSimContentStore.h"
 #include "CWebServiceProxy.h"
@@ -16,7 +23,6 @@
 #include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <log4cplus/logger.h>
@@ -26,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -69,19 +76,13 @@ void seed(CSimulator &sim, int count)
     });
 }
 
-double median(std::vector<double> values)
+// One read: its wall and process CPU time.
+BenchCpu::Cost timed(const std::function<bool()> &run)
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double milliseconds(const std::function<bool()> &run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    if (!run())
-        std::fprintf(stderr, "bench_cpllist: a read failed\n");
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return BenchCpu::perCall(1, [&run] {
+        if (!run())
+            std::fprintf(stderr, "bench_cpllist: a read failed\n");
+    });
 }
 
 long residentKiB()
@@ -102,6 +103,12 @@ std::size_t heapInUse()
 
 int main(int argc, char *argv[])
 {
+    BenchCpu cpu(argc, argv);
+    if (!cpu.valid()) {
+        std::fprintf(stderr, "bench_cpllist: %s\n", cpu.error().c_str());
+        return 2;
+    }
+    cpu.place(cpu.placements().front());
     QCoreApplication application(argc, argv);
     // The adapter's debug lines are not part of the measurement.
     log4cplus::Logger::getRoot().addAppender(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
@@ -123,9 +130,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    auto viaAdapter = [&adapter, count] {
-        CCplInformation cpls;
+    auto readInto = [&adapter, count](CCplInformation &cpls) {
         return adapter.getCplList(&cpls) == 0 && cpls.getCplList()->size() == count;
+    };
+    auto viaAdapter = [&readInto] {
+        CCplInformation cpls;
+        return readInto(cpls);
     };
     sms_USCORE1Soap12 *proxy = adapter.soapProxy();
     auto bare = [proxy, count] {
@@ -138,20 +148,39 @@ int main(int argc, char *argv[])
         return ok;
     };
 
-    viaAdapter();
-    bare();
-    std::vector<double> adapterTimes;
-    std::vector<double> bareTimes;
-    for (int i = 0; i < rounds; ++i) {
-        bareTimes.push_back(milliseconds(bare));
-        adapterTimes.push_back(milliseconds(viaAdapter));
+    std::printf("compositions: %d, rounds: %d; %s\n", count, rounds, BenchCpu::machine().c_str());
+    for (const BenchCpu::Placement placement : cpu.placements()) {
+        cpu.place(placement);
+        viaAdapter();
+        bare();
+        std::vector<BenchCpu::Cost> adapterCosts;
+        std::vector<BenchCpu::Cost> bareCosts;
+        std::vector<BenchCpu::Cost> releaseCosts;
+        for (int i = 0; i < rounds; ++i) {
+            bareCosts.push_back(timed(bare));
+            auto cpls = std::make_unique<CCplInformation>();
+            adapterCosts.push_back(timed([&] { return readInto(*cpls); }));
+            releaseCosts.push_back(BenchCpu::perCall(1, [&cpls] { cpls.reset(); }));
+        }
+        const BenchCpu::Cost adapterCost = BenchCpu::median(adapterCosts);
+        const BenchCpu::Cost bareCost = BenchCpu::median(bareCosts);
+        const BenchCpu::Cost releaseCost = BenchCpu::median(releaseCosts);
+        if (placement == BenchCpu::Placement::Pinned)
+            std::printf("%s: the figures the goal uses\n", cpu.describe(placement).c_str());
+        else
+            std::printf("%s: the same code plus the machine's scheduling cost\n", cpu.describe(placement).c_str());
+        std::printf("  %-22s %12s %12s\n", "per read (median)", "wall", "CPU");
+        std::printf("  %-22s %9.2f ms %9.2f ms\n", "bare gSOAP call", bareCost.wallUs / 1000, bareCost.cpuUs / 1000);
+        std::printf("  %-22s %9.2f ms %9.2f ms\n", "adapter getCplList", adapterCost.wallUs / 1000,
+                    adapterCost.cpuUs / 1000);
+        std::printf("  %-22s %9.2f ms %9.2f ms (the caller's, not in the ratio)\n", "records released",
+                    releaseCost.wallUs / 1000, releaseCost.cpuUs / 1000);
+        std::printf("  adapter / bare         wall %.3f  CPU %.3f (goal <= 1.2, wall)\n",
+                    bareCost.wallUs > 0 ? adapterCost.wallUs / bareCost.wallUs : 0.0,
+                    bareCost.cpuUs > 0 ? adapterCost.cpuUs / bareCost.cpuUs : 0.0);
+        // The simulator keeps a log of the requests; it is not measured.
+        server.sim.requestLog().clear();
     }
-    const double adapterMs = median(adapterTimes);
-    const double bareMs = median(bareTimes);
-    std::printf("compositions: %d, rounds: %d\n", count, rounds);
-    std::printf("bare gSOAP call:      %9.2f ms\n", bareMs);
-    std::printf("adapter getCplList:   %9.2f ms\n", adapterMs);
-    std::printf("ratio adapter/bare:   %9.2f (goal <= 1.5)\n", bareMs > 0 ? adapterMs / bareMs : 0.0);
 
     // The simulator runs in this process: its request log grows with every
     // request and is emptied before each measurement.

@@ -5,10 +5,19 @@
 // connection to the same simulator, against the adapter called directly, and
 // the road to a server interface that answers at once (the hand-over alone).
 //
-// Usage: bench_requestroad [calls per round] [rounds]
-// Prints the median time per call of each way and the ratios; the goal is a
-// road at most 1.15 times the bare call. Build in Release to measure.
+// Usage: bench_requestroad [calls per round] [rounds] [--pinned|--unpinned]
+//                          [--cpu=N]
+// Prints, per way, the median wall time and process CPU time per call, first
+// with every thread on one CPU (the figures the ratios and goals use), then
+// with the threads free to run anywhere (the machine's scheduling cost; see
+// BenchCpu.h). Goals: road at most 1.15 and adapter at most 1.05 times the
+// bare call. Build in Release to measure.
+//
+// Under callgrind the bare call and the adapter are the functions
+// bareGetMainStatus and adapterGetMainStatus; bench/callgrind_requestroad.sh
+// prints their instructions per call.
 
+#include "BenchCpu.h"
 #include "CCommandManager.h"
 #include "CFakeSmsCommunication.h"
 #include "CMainStatus.h"
@@ -21,14 +30,15 @@
 #include "TObserverRegistration.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <log4cplus/logger.h>
+#include <log4cplus/nullappender.h>
+
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -53,30 +63,65 @@ private:
     int m_failures = 0; // written on the worker, read after its result arrived
 };
 
-// Microseconds per call of `calls` calls.
-double timePerCall(int calls, const std::function<void()> &call)
+// The two calls compared by instructions: separate functions, so that a
+// profile shows each one's cost on the calling thread.
+__attribute__((noinline)) bool bareGetMainStatus(SimTestClient &client)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < calls; ++i) {
-        call();
-    }
-    return double(timer.nsecsElapsed()) / 1000.0 / calls;
+    _ns1__GetMainStatus request;
+    _ns1__GetMainStatusResponse response;
+    const bool ok = client.call(&soap_call___ns1__GetMainStatus, request, response) == SOAP_OK;
+    soap_destroy(client.soap());
+    soap_end(client.soap());
+    return ok;
 }
 
-double median(std::vector<double> values)
+__attribute__((noinline)) bool adapterGetMainStatus(CWebServiceProxy &adapter, CMainStatus &status)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return adapter.getMainStatus(&status) == 0;
+}
+
+struct Figures
+{
+    BenchCpu::Cost bare, adapter, road, handOver;
+};
+
+void print(const Figures &figures)
+{
+    const auto line = [](const char *way, const BenchCpu::Cost &cost) {
+        std::printf("  %-38s %9.1f us %9.1f us\n", way, cost.wallUs, cost.cpuUs);
+    };
+    std::printf("  %-38s %12s %12s\n", "per call (median)", "wall", "CPU");
+    line("bare gSOAP stub", figures.bare);
+    line("adapter called directly", figures.adapter);
+    line("mediator -> engine -> adapter -> sim", figures.road);
+    line("the same road to an instant server", figures.handOver);
+}
+
+void printRatios(const Figures &figures)
+{
+    std::printf("  road / bare       wall %.3f  CPU %.3f (goal <= 1.15, wall)\n", figures.road.wallUs / figures.bare.wallUs,
+                figures.road.cpuUs / figures.bare.cpuUs);
+    std::printf("  adapter / bare    wall %.3f  CPU %.3f (goal <= 1.05, wall)\n",
+                figures.adapter.wallUs / figures.bare.wallUs, figures.adapter.cpuUs / figures.bare.cpuUs);
+    std::printf("  road / adapter    wall %.3f  CPU %.3f (mediator, engine and worker hand-over)\n",
+                figures.road.wallUs / figures.adapter.wallUs, figures.road.cpuUs / figures.adapter.cpuUs);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    BenchCpu cpu(argc, argv);
+    if (!cpu.valid()) {
+        std::fprintf(stderr, "bench_requestroad: %s\n", cpu.error().c_str());
+        return 2;
+    }
+    cpu.place(cpu.placements().front());
     QCoreApplication app(argc, argv);
-    const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
+    // The adapter's debug lines are not part of the measurement.
+    log4cplus::Logger::getRoot().addAppender(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
+    const int calls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
 
     SimTestServer server;
     if (!server.started()) {
@@ -93,81 +138,85 @@ int main(int argc, char *argv[])
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+    // Three connections to the same simulator: the bare client's, the
+    // adapter on the engine's worker and the adapter called directly.
     const QString endpoint = QStringLiteral("https://localhost:%1").arg(server.port());
     const QString caFile = QString::fromStdString(SimTestServer::pkiFile("cacert.pem"));
+    CWebServiceProxy roadAdapter(endpoint, caFile, true, QString(), QString(), QString(), passwordFile);
     CWebServiceProxy adapter(endpoint, caFile, true, QString(), QString(), QString(), passwordFile);
     SimTestClient bare(server.port());
+    // Connected and the TLS session made before the measured calls, as the
+    // adapters did when they logged in.
+    bare.getVersion();
     CCommandManager engine;
-    engine.init(&adapter);
+    engine.init(&roadAdapter);
     CSmsMediatorManager mediators(engine.getCommandHandler());
+    PendrelTest::CFakeSmsCommunication instantServer;
+    CCommandManager instantEngine;
+    instantEngine.init(&instantServer);
+    CSmsMediatorManager instantMediators(instantEngine.getCommandHandler());
+
     CStatusWaiter waiter;
     IMainStatusMediatorInterface *mainStatus = mediators.getMainStatusMediator();
+    IMainStatusMediatorInterface *instant = instantMediators.getMainStatusMediator();
+    CMainStatus status;
     int bareFailures = 0;
-
+    int adapterFailures = 0;
+    int bareCalls = 0;
+    int adapterCalls = 0;
     const auto bareCall = [&] {
-        _ns1__GetMainStatus request;
-        _ns1__GetMainStatusResponse response;
-        bareFailures += bare.call(&soap_call___ns1__GetMainStatus, request, response) != SOAP_OK;
-        soap_destroy(bare.soap());
-        soap_end(bare.soap());
+        ++bareCalls;
+        bareFailures += !bareGetMainStatus(bare);
+    };
+    const auto adapterCall = [&] {
+        ++adapterCalls;
+        adapterFailures += !adapterGetMainStatus(adapter, status);
     };
     const auto roadCall = [&] {
         mainStatus->getMainStatus();
         waiter.wait();
     };
+    const auto instantCall = [&] {
+        instant->getMainStatus();
+        waiter.wait();
+    };
 
-    std::vector<double> bareTimes, roadTimes;
+    std::printf("GetMainStatus, %d rounds of %d calls per way; %s\n", rounds, calls, BenchCpu::machine().c_str());
     {
-        TObserverRegistration<IMainStatusMediatorInterface, IMainStatusObserverInterface> registration(
+        TObserverRegistration<IMainStatusMediatorInterface, IMainStatusObserverInterface> roadRegistration(
             mainStatus, &waiter);
-        timePerCall(50, bareCall); // warm-up: connections, TLS sessions, caches
-        timePerCall(50, roadCall);
-        for (int round = 0; round < rounds; ++round) {
-            bareTimes.push_back(timePerCall(calls, bareCall));
-            roadTimes.push_back(timePerCall(calls, roadCall));
-        }
-    }
-    // The adapter alone, on this thread, once the engine has stopped.
-    engine.shutDown();
-    std::vector<double> adapterTimes;
-    CMainStatus status;
-    int adapterFailures = 0;
-    for (int round = 0; round < rounds; ++round) {
-        adapterTimes.push_back(
-            timePerCall(calls, [&] { adapterFailures += adapter.getMainStatus(&status) != 0; }));
-    }
-
-    // The hand-over alone: the same road to a server interface that answers
-    // at once without any connection.
-    PendrelTest::CFakeSmsCommunication instantServer;
-    CCommandManager instantEngine;
-    instantEngine.init(&instantServer);
-    CSmsMediatorManager instantMediators(instantEngine.getCommandHandler());
-    std::vector<double> handOverTimes;
-    {
-        IMainStatusMediatorInterface *instant = instantMediators.getMainStatusMediator();
-        TObserverRegistration<IMainStatusMediatorInterface, IMainStatusObserverInterface> registration(
+        TObserverRegistration<IMainStatusMediatorInterface, IMainStatusObserverInterface> instantRegistration(
             instant, &waiter);
-        for (int round = 0; round < rounds; ++round) {
-            handOverTimes.push_back(timePerCall(calls, [&] {
-                instant->getMainStatus();
-                waiter.wait();
-            }));
+        for (const BenchCpu::Placement placement : cpu.placements()) {
+            if (!cpu.place(placement))
+                std::fprintf(stderr, "bench_requestroad: not every thread could be placed\n");
+            // Warm-up: caches, and the connections and TLS sessions at first.
+            BenchCpu::perCall(50, bareCall);
+            BenchCpu::perCall(50, adapterCall);
+            BenchCpu::perCall(50, roadCall);
+            BenchCpu::perCall(50, instantCall);
+            std::vector<BenchCpu::Cost> bareCosts, adapterCosts, roadCosts, instantCosts;
+            for (int round = 0; round < rounds; ++round) {
+                bareCosts.push_back(BenchCpu::perCall(calls, bareCall));
+                adapterCosts.push_back(BenchCpu::perCall(calls, adapterCall));
+                roadCosts.push_back(BenchCpu::perCall(calls, roadCall));
+                instantCosts.push_back(BenchCpu::perCall(calls, instantCall));
+            }
+            const Figures figures{BenchCpu::median(bareCosts), BenchCpu::median(adapterCosts),
+                                  BenchCpu::median(roadCosts), BenchCpu::median(instantCosts)};
+            if (placement == BenchCpu::Placement::Pinned) {
+                std::printf("%s: the figures the goals use\n", cpu.describe(placement).c_str());
+            } else {
+                std::printf("%s: the same code plus the machine's scheduling cost\n",
+                            cpu.describe(placement).c_str());
+            }
+            print(figures);
+            printRatios(figures);
         }
     }
+    engine.shutDown();
     instantEngine.shutDown();
-
-    const double bareUs = median(bareTimes);
-    const double roadUs = median(roadTimes);
-    const double adapterUs = median(adapterTimes);
-    std::printf("GetMainStatus, %d rounds of %d calls, median time per call:\n", rounds, calls);
-    std::printf("  bare gSOAP stub                       %9.1f us\n", bareUs);
-    std::printf("  adapter called directly               %9.1f us\n", adapterUs);
-    std::printf("  mediator -> engine -> adapter -> sim  %9.1f us\n", roadUs);
-    std::printf("  the same road to an instant server    %9.1f us\n", median(handOverTimes));
-    std::printf("road / bare     %.3f (goal <= 1.15)\n", roadUs / bareUs);
-    std::printf("road / adapter  %.3f (mediator, engine and worker hand-over)\n", roadUs / adapterUs);
-    std::printf(
-        "failed calls: bare %d, adapter %d, road %d\n", bareFailures, adapterFailures, waiter.failures());
+    std::printf("calls made: bare %d, adapter %d\n", bareCalls, adapterCalls);
+    std::printf("failed calls: bare %d, adapter %d, road %d\n", bareFailures, adapterFailures, waiter.failures());
     return bareFailures + adapterFailures + waiter.failures() ? 1 : 0;
 }

@@ -55,6 +55,9 @@ endfunction()
 # main of tests/support sets them up; the environment here covers tools that
 # bypass it). PENDREL_TEST_ARTIFACTS names the folder, outside that temporary
 # directory, where the test saves what should outlive it (grabs of widgets).
+# Every test carries the label `unit` unless LABELS says otherwise: tests
+# that start the simulator or reach the network say `integration`
+# (`./test.sh -L unit` runs the quick ones only).
 function(pendrel_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -64,13 +67,15 @@ function(pendrel_add_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;PENDREL_TEST=1;PENDREL_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts/${name}"
         TIMEOUT 300)
-    if(ARG_LABELS)
-        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS unit)
     endif()
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
-# pendrel_add_tests_in_folder(LIBS <targets>...)
-# Adds every tst_*.cpp of the calling folder as its own test executable.
+# pendrel_add_tests_in_folder(LIBS <targets>... [LABELS <labels>...])
+# Adds every tst_*.cpp of the calling folder as its own test executable,
+# each with LABELS (default `unit`).
 function(pendrel_add_tests_in_folder)
     cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages the build, the tests and the demo
 # need. Idempotent: it does nothing (and prints nothing) when all are present.
+#
+#   scripts/install-deps.sh          the build, the tests and the demo
+#   scripts/install-deps.sh --fuzz   only what the fuzz build adds (clang and
+#                                    libFuzzer; scripts/fuzz.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +14,9 @@ PACKAGES=(
     gsoap libgsoap-dev libssl-dev openssl liblog4cplus-dev
     xvfb xauth fonts-noto-cjk fonts-dejavu-core
 )
+if [ "${1:-}" = --fuzz ]; then
+    PACKAGES=(clang-14 libfuzzer-14-dev)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

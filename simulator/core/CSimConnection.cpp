@@ -76,8 +76,8 @@ void CSimConnection::run()
 {
     if (handshake())
         serveRequests();
+    releaseSession();
     soap_force_closesock(m_soap);
-    m_simulator.state().access([&](CSimStateData &data) { data.sessions.connectionClosed(id()); });
     soap_destroy(m_soap);
     soap_end(m_soap);
     m_inRequest = false;
@@ -225,8 +225,22 @@ int CSimConnection::closeSocketHook(struct soap *context, int socket)
     return of(context)->closeSocket(socket);
 }
 
+void CSimConnection::releaseSession()
+{
+    if (m_sessionReleased)
+        return;
+    m_sessionReleased = true;
+    m_simulator.state().access([&](CSimStateData &data) { data.sessions.connectionClosed(id()); });
+}
+
 int CSimConnection::send(const char *data, std::size_t length)
 {
+    // An answer after which the connection closes lets go of the session
+    // before its first byte leaves: a client that has read the answer may
+    // open its next connection at once, and must find the session there
+    // whether or not this thread has run on yet.
+    if (m_closeAfterRequest || !m_soap->keep_alive)
+        releaseSession();
     if (!m_hasOutputFault)
         return m_originalSend(m_soap, data, length);
     if (m_outputFault.kind == CSimFault::Kind::CloseAfterHeader) {
@@ -275,6 +289,7 @@ std::size_t CSimConnection::receive(char *buffer, std::size_t length)
 int CSimConnection::closeSocket(int socket)
 {
     if (socket == m_socket) {
+        releaseSession();
         std::lock_guard<std::mutex> lock(m_mutex);
         m_socketClosed = true;
     }

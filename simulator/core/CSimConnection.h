@@ -71,6 +71,8 @@ private:
     void serveRequests();
     void startRequest();
     void logUnservedRequest(int error);
+    // The connection ends: its session is detached or ended (once).
+    void releaseSession();
 
     CSimulator &m_simulator;
     struct soap *m_soap;
@@ -89,6 +91,7 @@ private:
     std::atomic<bool> m_inRequest{false};
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_handshakeFailed{false};
+    bool m_sessionReleased = false; // serving thread only
 
     // The current request (serving thread only).
     std::string m_received;

@@ -58,6 +58,9 @@ private:
             m_soap->keep_alive = 0;
             m_connection.closeAfterRequest();
             return std::nullopt;
+        case CSimFault::Kind::CloseAfterAnswer:
+            m_connection.closeAfterRequest();
+            return std::nullopt;
         case CSimFault::Kind::ResultCode:
             *result = fault.resultCode;
             return answer(fault.resultCode);

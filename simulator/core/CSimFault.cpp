@@ -80,6 +80,11 @@ CSimFault CSimFault::connectionClose()
     return make(Kind::ConnectionClose);
 }
 
+CSimFault CSimFault::closeAfterAnswer()
+{
+    return make(Kind::CloseAfterAnswer);
+}
+
 std::string CSimFault::describe() const
 {
     switch (kind) {
@@ -105,6 +110,8 @@ std::string CSimFault::describe() const
         return "close after the header and " + std::to_string(bytes) + " bytes";
     case Kind::ConnectionClose:
         return "Connection: close";
+    case Kind::CloseAfterAnswer:
+        return "close after answer";
     }
     return "fault";
 }

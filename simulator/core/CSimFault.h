@@ -19,6 +19,7 @@ struct CSimFault
         ResultCode,        // answer `resultCode` without running the operation
         CloseAfterHeader,  // send the answer's HTTP header and `bytes` bytes of its content, then close
         ConnectionClose,   // answer normally with "Connection: close", then close
+        CloseAfterAnswer,  // answer normally (the connection announced as kept alive), then close
     };
 
     Kind kind = Kind::Delay;
@@ -41,6 +42,7 @@ struct CSimFault
     static CSimFault result(unsigned int code);
     static CSimFault closeAfterHeader(std::size_t contentBytes = 0);
     static CSimFault connectionClose();
+    static CSimFault closeAfterAnswer();
 
     // A short name for the request log, as "delay 200ms".
     std::string describe() const;

@@ -8,10 +8,14 @@ void CSimRequestLog::append(CSimRequestEntry entry)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         entry.sequence = m_nextSequence++;
-        m_entries.push_back(entry);
-        if (m_capacity && m_entries.size() > m_capacity)
-            m_entries.erase(m_entries.begin(), m_entries.end() - static_cast<std::ptrdiff_t>(m_capacity));
+        ++m_arrivedSinceClear;
         observer = m_observer;
+        if (m_capacity && m_entries.size() >= m_capacity)
+            m_entries.pop_front();
+        if (observer)
+            m_entries.push_back(entry);
+        else
+            m_entries.push_back(std::move(entry));
     }
     m_added.notify_all();
     if (observer)
@@ -22,12 +26,21 @@ void CSimRequestLog::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.clear();
+    m_arrivedSinceClear = 0;
 }
 
 void CSimRequestLog::setCapacity(std::size_t entries)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_capacity = entries;
+    while (m_capacity && m_entries.size() > m_capacity)
+        m_entries.pop_front();
+}
+
+std::size_t CSimRequestLog::capacity() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_capacity;
 }
 
 template <typename Predicate>
@@ -71,7 +84,7 @@ std::size_t CSimRequestLog::count(const std::string &operation) const
 bool CSimRequestLog::waitForSize(std::size_t count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_added.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_entries.size() >= count; });
+    return m_added.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_arrivedSinceClear >= count; });
 }
 
 void CSimRequestLog::setObserver(Observer observer)

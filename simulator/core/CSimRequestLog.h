@@ -3,6 +3,7 @@
 #include "CSimRequestEntry.h"
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -10,7 +11,9 @@
 
 // Every request the simulator received, in arrival order, for tests to
 // query. An entry is added before its answer is sent, so a client that got
-// its answer finds the request logged. Safe to use from any thread.
+// its answer finds the request logged. With a capacity the log keeps the
+// newest entries, dropping the oldest at a constant cost per request. Safe to
+// use from any thread.
 class CSimRequestLog
 {
 public:
@@ -20,13 +23,15 @@ public:
     void clear();
     // Keeps only the newest `entries` (0: all, the default), for a long run.
     void setCapacity(std::size_t entries);
+    std::size_t capacity() const;
 
     std::vector<CSimRequestEntry> entries() const;
     std::vector<CSimRequestEntry> entriesFor(const std::string &operation) const;
     std::vector<CSimRequestEntry> failures() const;
     std::size_t size() const;
     std::size_t count(const std::string &operation) const;
-    // Waits until the log holds at least `count` entries; false on time-out.
+    // Waits until at least `count` entries arrived since the log was made or
+    // cleared (those the capacity dropped count too); false on time-out.
     bool waitForSize(std::size_t count, int timeoutMs) const;
 
     // Called (on the connection's thread) with every new entry.
@@ -38,7 +43,8 @@ private:
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_added;
-    std::vector<CSimRequestEntry> m_entries;
+    std::deque<CSimRequestEntry> m_entries;
+    std::size_t m_arrivedSinceClear = 0;
     std::uint64_t m_nextSequence = 1;
     std::size_t m_capacity = 0;
     Observer m_observer;

@@ -1,5 +1,9 @@
 #include "CApplication.h"
 
+#include "CCacheData.h"
+#include "CLogger.h"
+#include "IApplicationObjects.h"
+
 #include <QtGlobal>
 
 QString CApplication::m_strApplicationPath;
@@ -28,6 +32,38 @@ CRemoteAccessFactory *CApplication::m_accessManager = nullptr;
 CCommandManager *CApplication::m_cmdManager = nullptr;
 CSmsMediatorManager *CApplication::m_smsMediator = nullptr;
 bool CApplication::m_restartValue = false;
+IApplicationObjects *CApplication::m_applicationObjects = nullptr;
+
+void CApplication::setApplicationObjects(IApplicationObjects *objects)
+{
+    m_applicationObjects = objects;
+}
+
+void CApplication::init(const QString &host, int port)
+{
+    CLogger::Init(m_strApplicationPath + QStringLiteral("logPendrel.properties"), QStringLiteral("pendrel"));
+    if (!m_cache)
+        m_cache = new CCacheData;
+    if (m_applicationObjects)
+        m_applicationObjects->init(host, port);
+}
+
+void CApplication::cleanUp()
+{
+    if (m_applicationObjects)
+        m_applicationObjects->cleanUp();
+}
+
+void CApplication::destroyInstances()
+{
+    // The engine stops first: it must not run on a server adapter that is
+    // gone.
+    cleanUp();
+    delete m_cache;
+    m_cache = nullptr;
+    if (m_applicationObjects)
+        m_applicationObjects->destroyInstances();
+}
 
 void CApplication::setRestartValue(bool restart)
 {

@@ -11,6 +11,7 @@ class CCacheData;
 class CCommandManager;
 class CRemoteAccessFactory;
 class CSmsMediatorManager;
+class IApplicationObjects;
 class IMessageBoxInterface;
 class QTranslator;
 
@@ -70,8 +71,11 @@ public:
     static void initializeProductInfo();
 
     // The long-lived objects of the other layers and the restart request.
-    // init, cleanUp and destroyInstances build on every layer and live with
-    // the start routine (src/startup/CApplicationObjects.cpp).
+    // The start routine builds the keeper of those objects and installs it
+    // here before init (not owned: it lives as long as the process); init,
+    // cleanUp and destroyInstances reach the other layers only through it and
+    // leave them alone while none is installed.
+    static void setApplicationObjects(IApplicationObjects *objects);
     //
     // Builds or keeps, in this order: logging, the status cache (once), the
     // remote-access factory for host and port (once), the command manager
@@ -100,4 +104,7 @@ public:
     static CCommandManager *m_cmdManager;
     static CSmsMediatorManager *m_smsMediator;
     static bool m_restartValue;
+
+private:
+    static IApplicationObjects *m_applicationObjects;
 };

@@ -4,8 +4,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QStringList>
-#include <QTextStream>
 
 #include <log4cplus/configurator.h>
 #include <log4cplus/fileappender.h>
@@ -116,32 +114,33 @@ void CLogger::OverrideDefaultFilePath(const QString &directory, const QString &p
     target += loggerName + QStringLiteral(".log");
 
     QFile file(propertiesFile);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text | QIODevice::ExistingOnly))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return;
 
-    const QString key = QString::fromLatin1(kStdLogFileKey);
-    QStringList lines;
+    // Bytes, line by line as log4cplus reads them: only the key's lines
+    // change, every other byte (a carriage return, a comment in another
+    // encoding) stays as it was.
+    const QByteArray key(kStdLogFileKey);
+    const QByteArray targetBytes = target.toUtf8();
+    QList<QByteArray> lines = file.readAll().split('\n');
     bool replaced = false;
-    QTextStream stream(&file);
-    while (!stream.atEnd()) {
-        QString line = stream.readLine();
-        if (line.contains(key)) {
-            if (line.endsWith(target))
-                return;
-            line = key + QLatin1Char('=') + target;
-            replaced = true;
-        }
-        lines.append(line);
+    for (QByteArray &line : lines) {
+        if (!line.contains(key))
+            continue;
+        const bool carriageReturn = line.endsWith('\r');
+        if ((carriageReturn ? line.chopped(1) : line).endsWith(targetBytes))
+            return;
+        line = key + '=' + targetBytes + (carriageReturn ? "\r" : "");
+        replaced = true;
     }
     if (!replaced)
         return;
 
     file.resize(0);
-    stream.seek(0);
-    for (const QString &line : lines) {
-        stream << line << '\n';
-        Debug(line);
-    }
+    file.seek(0);
+    file.write(lines.join('\n'));
+    for (const QByteArray &line : lines)
+        Debug(QString::fromUtf8(line));
 }
 
 void LoggerMsgHandler(QtMsgType type, const QMessageLogContext &, const QString &message)

@@ -34,6 +34,15 @@ bool CSettings::OpenFile(const QString &fileName)
         *m_document = QDomDocument();
         return false;
     }
+    // Qt's parser lets a few malformed constructs through (a control
+    // character in a processing instruction's target) that it then writes
+    // out as a document no parser accepts: such a file is refused now, as
+    // its saved copy would be on the next start.
+    if (!QDomDocument().setContent(m_document->toString(1), false, &error, &line, &column)) {
+        qDebug() << "Failed to parse xml document: " << error << "(it cannot be written back)";
+        *m_document = QDomDocument();
+        return false;
+    }
     return true;
 }
 

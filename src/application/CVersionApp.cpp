@@ -2,5 +2,6 @@
 
 QString CVersionApp::getVersion()
 {
-    return QStringLiteral("1.8.0");
+    // The project's version (the top CMakeLists.txt).
+    return QStringLiteral(PENDREL_VERSION);
 }

@@ -6,16 +6,22 @@ CRemoteAccessFactory::CRemoteAccessFactory(QString host, int port, QString caFil
     : m_port(port)
     , m_endpoint(CWebServiceProxy::createDestinationUrl(host, port))
     , m_certificateFile(caFile)
-    , m_smsComHandle(new CWebServiceProxy(m_endpoint, caFile, true, QString(), QString(), QString()))
+    , m_smsComHandle(std::make_unique<CWebServiceProxy>(m_endpoint, caFile, true, QString(), QString(), QString()))
 {
 }
 
-CRemoteAccessFactory::~CRemoteAccessFactory()
+CRemoteAccessFactory::CRemoteAccessFactory(QString host, int port, QString caFile, const CAdapterSettings &settings)
+    : m_port(port)
+    , m_endpoint(CWebServiceProxy::createDestinationUrl(host, port))
+    , m_certificateFile(caFile)
+    , m_smsComHandle(
+          std::make_unique<CWebServiceProxy>(m_endpoint, caFile, true, QString(), QString(), QString(), settings))
 {
-    delete m_smsComHandle;
 }
+
+CRemoteAccessFactory::~CRemoteAccessFactory() = default;
 
 ISmsCommunicationInterface *CRemoteAccessFactory::getSmsComHandle() const
 {
-    return m_smsComHandle;
+    return m_smsComHandle.get();
 }

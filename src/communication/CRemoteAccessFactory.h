@@ -1,6 +1,10 @@
 #pragma once
 
+#include "CAdapterSettings.h"
+
 #include <QString>
+
+#include <memory>
 
 class CWebServiceProxy;
 class ISmsCommunicationInterface;
@@ -12,7 +16,12 @@ class ISmsCommunicationInterface;
 class CRemoteAccessFactory
 {
 public:
+    // The adapter reads the deployment's settings itself
+    // (CAdapterSettings::readDeployment, the application directory's
+    // monitoring password file).
     CRemoteAccessFactory(QString host, int port, QString caFile);
+    // The adapter takes the deployment's settings as given.
+    CRemoteAccessFactory(QString host, int port, QString caFile, const CAdapterSettings &settings);
     ~CRemoteAccessFactory();
     CRemoteAccessFactory(const CRemoteAccessFactory &) = delete;
     CRemoteAccessFactory &operator=(const CRemoteAccessFactory &) = delete;
@@ -29,5 +38,5 @@ private:
     int m_port;
     QString m_endpoint;
     QString m_certificateFile;
-    CWebServiceProxy *m_smsComHandle;
+    std::unique_ptr<CWebServiceProxy> m_smsComHandle;
 };

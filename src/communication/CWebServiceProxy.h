@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CAdapterSettings.h"
 #include "CDocumentTypeGuard.h"
+#include "CInterfaceVersion.h"
 #include "ISmsCommunicationInterface.h"
 #include "TimeWindow.h"
 #include "soapStub.h"
@@ -47,14 +49,19 @@ public:
     static const QString USERNAME_DEFAULT;
     // Settings key (CUtil settings file): "true" skips the check of the
     // server's host name against its certificate. The certificate chain is
-    // checked whatever it says.
+    // checked whatever it says. Read by CAdapterSettings::readDeployment.
     static const char *const SKIP_HOST_NAME_CHECK_KEY;
 
     // userName empty: default-user mode (the monitoring user is logged in
-    // whenever no operator is). The monitoring password is read from
-    // monitorPasswordFile (CMonitorAccount::defaultFilePath() when empty).
+    // whenever no operator is). The deployment's settings are read
+    // (CAdapterSettings::readDeployment) with the monitoring password from
+    // monitorPasswordFile (CMonitorAccount::defaultFilePath() when empty;
+    // not read at all outside default-user mode).
     CWebServiceProxy(QString endpointUrl, QString certificateFile, bool autoConnect, QString userName,
                      QString password, QString remoteAddress, QString monitorPasswordFile = QString());
+    // The same with the deployment's settings handed in: nothing else is read.
+    CWebServiceProxy(QString endpointUrl, QString certificateFile, bool autoConnect, QString userName,
+                     QString password, QString remoteAddress, const CAdapterSettings &settings);
     ~CWebServiceProxy() override;
     CWebServiceProxy(const CWebServiceProxy &) = delete;
     CWebServiceProxy &operator=(const CWebServiceProxy &) = delete;
@@ -72,7 +79,8 @@ public:
     void freeAllocatedSoapMemory();
     // Whether the last login succeeded and no failure was noticed since.
     bool isLoggedIn() const { return m_loggedIn; }
-    QString apiVersion() const { return m_apiVersion; }
+    // The interface version the server reported ("1.2"); empty when unknown.
+    QString apiVersion() const { return m_apiVersion.toString(); }
 
     // Connection, login and version (CWebServiceProxyConnection.cpp).
     bool isConnected() override;
@@ -310,17 +318,40 @@ private:
     // then still pending (CWebServiceProxyStorage.cpp).
     bool reconnectAfterRestart();
 
+    // Keep-alive connection (CWebServiceProxyKeepAlive.cpp).
+    // Right before a request: whether the connection kept open since the
+    // last answer can carry it. One the server has closed (or that holds
+    // bytes nobody asked for) is closed here, and the request opens a new one.
+    bool keptConnectionUsable();
+    // After a request on a kept connection failed: whether it failed while
+    // it was being written because the server had closed the connection.
+    // The server then never received it whole, and it may go again, once, on
+    // a new connection; the old one is closed.
+    bool requestLostWithClosedConnection();
+    // Logs, as a warning, why the TLS connection to the server was refused
+    // (the reason from gSOAP and OpenSSL, and the server's host); once until
+    // a request gets through or the adapter connects anew
+    // (CWebServiceProxyRefusal.cpp).
+    void warnServerRefused();
+    // Output hook: notes why writing a request failed.
+    static int sendNotingFailure(struct soap *soap, const char *data, size_t length);
+
     void deleteProxy();
     void configureLimits();
     bool configureTls();
     void resetLoginState();
+    // Asks the server for its interface version; `version` is unknown when
+    // the server sent none and untouched when the request failed.
+    int requestVersion(CInterfaceVersion &version);
 
-    QString m_apiVersion;
+    // Read once per connection and login (requestVersion), compared as numbers.
+    CInterfaceVersion m_apiVersion;
     // Receive and send time-outs in seconds, applied to every new connection.
     int m_receiveTimeout = DEFAULT_TIMEOUT;
     int m_sendTimeout = DEFAULT_TIMEOUT;
     std::string m_endpoint;
     std::string m_certificateFile;
+    bool m_skipHostNameCheck = false;
     sms_USCORE1Soap12 *m_soapProxy = nullptr;
     bool m_defaultUserMode = false;
     QString m_userName;
@@ -333,6 +364,12 @@ private:
     QString m_defaultPassword;
     // Set by noteElementBegin while an answer is read.
     bool m_answerHasBodyElement = false;
+    // gSOAP's own output function, and the socket error of the last write
+    // that failed (0: none) while the current request was written.
+    int (*m_socketSend)(struct soap *, const char *, size_t) = nullptr;
+    int m_sendError = 0;
+    // A refused TLS connection was logged as a warning (warnServerRefused).
+    bool m_refusalWarned = false;
     // The gSOAP status of the last request (SOAP_OK when an answer was read).
     int m_lastSoapStatus = SOAP_OK;
     CDocumentTypeGuard m_documentTypeGuard;

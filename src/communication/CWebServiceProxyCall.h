@@ -8,7 +8,10 @@
 #include "soapsms_USCORE1Soap12Proxy.h"
 
 // Sends the request through the proxy's forwarder and reads the answer into
-// the response. The result is:
+// the response. A connection kept open since the last answer is used only
+// when the server has not closed it meanwhile; a request that could not be
+// written because the server had just closed it goes once more on a new
+// connection (never one the server may have received). The result is:
 // - 1 without a proxy, when a restart of the server was asked for and the
 //   connection and login cannot be made again (reconnectAfterRestart()),
 //   when the request fails on its way (transport, TLS,
@@ -31,11 +34,22 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
         CLogger::Debug(QStringLiteral("CWebServiceAdapter: no connection to the server"));
         return 1;
     }
+    const bool keptConnection = keptConnectionUsable();
     m_answerHasBodyElement = false;
+    m_sendError = 0;
     int status = (m_soapProxy->*forwarder)(&request, &response);
+    if (status != SOAP_OK && keptConnection && requestLostWithClosedConnection()) {
+        m_answerHasBodyElement = false;
+        m_sendError = 0;
+        status = (m_soapProxy->*forwarder)(&request, &response);
+    }
     if (status == SOAP_OK && !m_answerHasBodyElement)
         status = SOAP_NO_DATA;
     m_lastSoapStatus = status;
+    if (status == SOAP_SSL_ERROR)
+        warnServerRefused();
+    else if (status == SOAP_OK)
+        m_refusalWarned = false;
     if (status != SOAP_OK) {
         // Whatever the peer still sends belongs to the failed answer: the
         // next request opens a new connection.

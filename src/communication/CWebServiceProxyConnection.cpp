@@ -2,7 +2,6 @@
 
 #include "CMonitorAccount.h"
 #include "CServerEndpoint.h"
-#include "CUtil.h"
 #include "CWebServiceProxyCall.h"
 
 #include <QFile>
@@ -43,20 +42,39 @@ void ignoreBrokenPipes()
     std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 }
 
+// The deployment's settings; the monitoring password only in default-user
+// mode, where it is used.
+CAdapterSettings deploymentSettings(bool defaultUserMode, const QString &monitorPasswordFile)
+{
+    if (defaultUserMode)
+        return CAdapterSettings::readDeployment(
+            monitorPasswordFile.isEmpty() ? CMonitorAccount::defaultFilePath() : monitorPasswordFile);
+    CAdapterSettings settings;
+    settings.skipHostNameCheck = CAdapterSettings::readSkipHostNameCheck();
+    return settings;
+}
+
 } // namespace
 
 CWebServiceProxy::CWebServiceProxy(QString endpointUrl, QString certificateFile, bool autoConnect, QString userName,
                                    QString password, QString remoteAddress, QString monitorPasswordFile)
+    : CWebServiceProxy(endpointUrl, certificateFile, autoConnect, userName, password, remoteAddress,
+                       deploymentSettings(userName.isEmpty(), monitorPasswordFile))
+{
+}
+
+CWebServiceProxy::CWebServiceProxy(QString endpointUrl, QString certificateFile, bool autoConnect, QString userName,
+                                   QString password, QString remoteAddress, const CAdapterSettings &settings)
     : m_endpoint(endpointUrl.toStdString()),
       m_certificateFile(QFile::encodeName(certificateFile).toStdString()),
+      m_skipHostNameCheck(settings.skipHostNameCheck),
       m_defaultUserMode(userName.isEmpty()),
       m_userName(userName),
       m_password(password),
       m_remoteAddress(remoteAddress)
 {
     if (m_defaultUserMode)
-        m_defaultPassword = CMonitorAccount::readPassword(
-            monitorPasswordFile.isEmpty() ? CMonitorAccount::defaultFilePath() : monitorPasswordFile);
+        m_defaultPassword = settings.monitorPassword;
     if (autoConnect)
         CWebServiceProxy::autoConnect();
 }
@@ -87,18 +105,7 @@ std::string CWebServiceProxy::toStdString(const QString &text)
 
 bool CWebServiceProxy::isVersionEqualOrHigher(QString required, QString actual)
 {
-    if (required.isEmpty() || actual.isEmpty())
-        return false;
-    const QStringList requiredParts = required.split(QLatin1Char('.'));
-    const QStringList actualParts = actual.split(QLatin1Char('.'));
-    const qsizetype count = std::max(requiredParts.size(), actualParts.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        const int requiredPart = i < requiredParts.size() ? requiredParts.at(i).toInt() : 0;
-        const int actualPart = i < actualParts.size() ? actualParts.at(i).toInt() : 0;
-        if (requiredPart != actualPart)
-            return requiredPart < actualPart;
-    }
-    return true;
+    return CInterfaceVersion::fromText(actual).isAtLeast(CInterfaceVersion::fromText(required));
 }
 
 void CWebServiceProxy::deleteProxy()
@@ -149,6 +156,8 @@ void CWebServiceProxy::configureLimits()
     soap->maxlength = MAX_TEXT_LENGTH;
     soap->socket_flags = MSG_NOSIGNAL;
     soap->user = this;
+    m_socketSend = soap->fsend;
+    soap->fsend = &CWebServiceProxy::sendNotingFailure;
     soap->feltbegin = &CWebServiceProxy::noteElementBegin;
     soap->fpreparerecv = &CWebServiceProxy::refuseDocumentTypes;
 }
@@ -157,9 +166,7 @@ bool CWebServiceProxy::configureTls()
 {
     struct soap *soap = m_soapProxy->soap;
     unsigned short flags = SOAP_SSL_DEFAULT | SOAP_SSL_NO_DEFAULT_CA_PATH | SOAP_TLSv1_2 | SOAP_TLSv1_3;
-    if (CUtil::readSettingOption(QLatin1String(SKIP_HOST_NAME_CHECK_KEY), QStringLiteral("false"))
-            .compare(QLatin1String("true"), Qt::CaseInsensitive)
-        == 0) {
+    if (m_skipHostNameCheck) {
         flags |= SOAP_SSL_SKIP_HOST_CHECK;
         CLogger::Warning(QStringLiteral("CWebServiceAdapter: the server's host name is not checked against its "
                                         "certificate (setting %1)")
@@ -202,8 +209,9 @@ bool CWebServiceProxy::initSoapSsl()
 
 void CWebServiceProxy::resetLoginState()
 {
+    m_refusalWarned = false;
     m_loggedIn = false;
-    m_apiVersion.clear();
+    m_apiVersion = CInterfaceVersion();
 }
 
 bool CWebServiceProxy::connectToServer(QString url)
@@ -223,7 +231,7 @@ bool CWebServiceProxy::connectToServer(QString url)
     bool ok = true;
     if (m_defaultUserMode)
         ok = loginAsDefaultUser() == 0;
-    getVersion(m_apiVersion);
+    requestVersion(m_apiVersion);
     return ok;
 }
 
@@ -267,8 +275,8 @@ int CWebServiceProxy::login(QString userName, QString password)
     } else if (m_defaultUserMode && userName != USERNAME_DEFAULT) {
         loginAsDefaultUser();
     }
-    if (m_apiVersion.isEmpty())
-        getVersion(m_apiVersion);
+    if (!m_apiVersion.isKnown())
+        requestVersion(m_apiVersion);
     return result;
 }
 
@@ -315,6 +323,15 @@ bool CWebServiceProxy::isConnected()
 
 int CWebServiceProxy::getVersion(QString &version)
 {
+    CInterfaceVersion numbers;
+    const int result = requestVersion(numbers);
+    if (result == 0)
+        version = numbers.toString();
+    return result;
+}
+
+int CWebServiceProxy::requestVersion(CInterfaceVersion &version)
+{
     _ns1__GetVersion request;
     _ns1__GetVersionResponse response;
     const int result = callServer("CWebServiceAdapter::getVersion Soap error %d\n", &sms_USCORE1Soap12::__ns1__GetVersion,
@@ -324,11 +341,11 @@ int CWebServiceProxy::getVersion(QString &version)
     if (!response.apiVersion) {
         // A server that does not tell its version gets the older messages.
         CLogger::Debug(QStringLiteral("CWebServiceAdapter::getVersion the server sent no version"));
-        version.clear();
+        version = CInterfaceVersion();
         return 0;
     }
-    version = QStringLiteral("%1.%2").arg(response.apiVersion->Major).arg(response.apiVersion->Minor);
-    CLogger::Debug(QStringLiteral("Current version is ") + version);
+    version = CInterfaceVersion(response.apiVersion->Major, response.apiVersion->Minor);
+    CLogger::Debug(QStringLiteral("Current version is ") + version.toString());
     return 0;
 }
 

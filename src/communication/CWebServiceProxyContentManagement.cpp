@@ -176,7 +176,7 @@ int CWebServiceProxy::startCplCheck(QString id, QVector<QString> *options)
     IdRequest<_ns1__StartCplCheck, _ns1__StartCplCheckResponse> call(id);
     // The options exist from interface version 1.2 on; older servers get the id only.
     ns1__ArrayOfString optionList;
-    if (options && isVersionEqualOrHigher(QStringLiteral("1.2"), m_apiVersion)) {
+    if (options && m_apiVersion.isAtLeast(1, 2)) {
         optionList = toStringArray(*options);
         call.request.options = &optionList;
     }

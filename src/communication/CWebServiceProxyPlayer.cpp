@@ -7,7 +7,7 @@
 
 namespace {
 
-void readPlayerStatus(const ns1__PlayerStatus &in, const QString &apiVersion, CPlayerStatus &out)
+void readPlayerStatus(const ns1__PlayerStatus &in, const CInterfaceVersion &apiVersion, CPlayerStatus &out)
 {
     using P = CWebServiceProxy;
     out.setMode(P::interpretPlayerMode(in.Mode));
@@ -36,7 +36,7 @@ void readPlayerStatus(const ns1__PlayerStatus &in, const QString &apiVersion, CP
     out.setIsConfiguredAsAMaster(in.IsConfiguredAsAMaster);
     out.setIsConfiguredAsASlave(in.IsConfiguredAsASlave);
     out.setIsWaitingForMasterSync(in.IsWaitingForMasterSync);
-    if (P::isVersionEqualOrHigher(QStringLiteral("1.1"), apiVersion))
+    if (apiVersion.isAtLeast(1, 1))
         out.setMode(P::interpretPlayerMode2(in.Mode2));
     out.setDoesSelectionRequireMasterSlaveSync(in.DoesSelectionRequireMasterSlaveSync);
     out.setSelectedInput(P::toQString(in.SelectedInput));
@@ -146,7 +146,7 @@ int CWebServiceProxy::changePosition(quint32 positionInMilliseconds)
 int CWebServiceProxy::changeMode(PlayerMode mode)
 {
     static const char *const failureText = "CWebServiceAdapter::changeMode(PlayerMode playerMode) Soap error %d\n";
-    if (isVersionEqualOrHigher(QStringLiteral("1.1"), m_apiVersion)) {
+    if (m_apiVersion.isAtLeast(1, 1)) {
         _ns1__ChangeMode2 request;
         request.newMode = reinterpretPlayerMode2(mode);
         _ns1__ChangeMode2Response response;

@@ -33,7 +33,7 @@ void readUsers(const ns1__ArrayOfUserInformation *list, AddUser addUser)
     }
 }
 
-void readMainStatus(const ns1__MainStatus &in, const QString &apiVersion, CMainStatus &out)
+void readMainStatus(const ns1__MainStatus &in, const CInterfaceVersion &apiVersion, CMainStatus &out)
 {
     using P = CWebServiceProxy;
     CUserInfo currentUser;
@@ -90,9 +90,9 @@ void readMainStatus(const ns1__MainStatus &in, const QString &apiVersion, CMainS
     out.setIsImmersiveSoundRendereringValid(in.IsImmersiveSoundRendereringValid);
     out.setInputClipListLastChangeTime(static_cast<qint64>(in.InputClipListLastChangeTime));
     out.setPlayerSelectedShowLastChangeTime(static_cast<qint64>(in.PlayerSelectedShowLastChangeTime));
-    if (P::isVersionEqualOrHigher(QStringLiteral("1.1"), apiVersion))
+    if (apiVersion.isAtLeast(1, 1))
         out.setPlayerMode(P::interpretPlayerMode2(in.PlayerMode2));
-    if (P::isVersionEqualOrHigher(QStringLiteral("1.2"), apiVersion))
+    if (apiVersion.isAtLeast(1, 2))
         out.setFileSystemState(P::interpretFileSystemState(in.FileSystemState));
 }
 

@@ -124,7 +124,7 @@ int CWebServiceProxy::startFileSystemCheck(QStringList options)
 {
     _ns1__StartFileSystemCheck request;
     ns1__ArrayOfString optionArray;
-    if (isVersionEqualOrHigher(QStringLiteral("1.2"), m_apiVersion)) {
+    if (m_apiVersion.isAtLeast(1, 2)) {
         for (const QString &option : options)
             optionArray.string.push_back(CLatin1Text::toStdString(option));
         request.options = &optionArray;

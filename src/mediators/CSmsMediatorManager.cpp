@@ -18,39 +18,96 @@
 
 CSmsMediatorManager::CSmsMediatorManager(ICommandHandlerInterface *commandHandler)
     : m_commandHandler(commandHandler)
-    , m_authenticationMediator(new CAuthenticationMediatorImpl(commandHandler))
-    , m_automationMediator(new CAutomationMediatorImpl(commandHandler))
-    , m_showMediator(new CShowMediatorImpl(commandHandler))
-    , m_cplMediator(new CCplMediatorImpl(commandHandler))
-    , m_playerMediator(new CPlayerMediatorImpl(commandHandler))
-    , m_connectionMediator(new CConnectionMediatorImpl(commandHandler))
-    , m_ingestJobMediator(new CIngestJobMediatorImpl(commandHandler))
-    , m_kdmMediator(new CKdmListMediatorImpl(commandHandler))
-    , m_mainStatusMediator(new CMainStatusMediatorImpl(commandHandler))
-    , m_schedulerMediator(new CSchedulerMediatorImpl(commandHandler))
-    , m_monitoringMediator(new CMonitoringMediatorImpl(commandHandler))
-    , m_projectorMediator(new CProjectorMediatorImpl(commandHandler))
-    , m_settingsMediator(new CSettingsMediatorImpl(commandHandler))
-    , m_raidMediator(new CRaidMediatorImpl(commandHandler))
-    , m_alternativeClipMediator(new CAlternativeClipMediatorImpl(commandHandler))
+    , m_authenticationMediator(std::make_unique<CAuthenticationMediatorImpl>(commandHandler))
+    , m_automationMediator(std::make_unique<CAutomationMediatorImpl>(commandHandler))
+    , m_showMediator(std::make_unique<CShowMediatorImpl>(commandHandler))
+    , m_cplMediator(std::make_unique<CCplMediatorImpl>(commandHandler))
+    , m_playerMediator(std::make_unique<CPlayerMediatorImpl>(commandHandler))
+    , m_connectionMediator(std::make_unique<CConnectionMediatorImpl>(commandHandler))
+    , m_ingestJobMediator(std::make_unique<CIngestJobMediatorImpl>(commandHandler))
+    , m_kdmMediator(std::make_unique<CKdmListMediatorImpl>(commandHandler))
+    , m_mainStatusMediator(std::make_unique<CMainStatusMediatorImpl>(commandHandler))
+    , m_schedulerMediator(std::make_unique<CSchedulerMediatorImpl>(commandHandler))
+    , m_monitoringMediator(std::make_unique<CMonitoringMediatorImpl>(commandHandler))
+    , m_projectorMediator(std::make_unique<CProjectorMediatorImpl>(commandHandler))
+    , m_settingsMediator(std::make_unique<CSettingsMediatorImpl>(commandHandler))
+    , m_raidMediator(std::make_unique<CRaidMediatorImpl>(commandHandler))
+    , m_alternativeClipMediator(std::make_unique<CAlternativeClipMediatorImpl>(commandHandler))
 { }
 
-CSmsMediatorManager::~CSmsMediatorManager()
+CSmsMediatorManager::~CSmsMediatorManager() = default;
+
+IAuthenticationMediatorInterface *CSmsMediatorManager::getAuthenticationMediator() const
 {
-    delete m_authenticationMediator;
-    delete m_automationMediator;
-    delete m_showMediator;
-    delete m_cplMediator;
-    delete m_playerMediator;
-    // Its interfaces have no virtual destructor.
-    delete static_cast<CConnectionMediatorImpl *>(m_connectionMediator);
-    delete m_ingestJobMediator;
-    delete m_kdmMediator;
-    delete m_mainStatusMediator;
-    delete m_schedulerMediator;
-    delete m_monitoringMediator;
-    delete m_projectorMediator;
-    delete m_settingsMediator;
-    delete m_raidMediator;
-    delete m_alternativeClipMediator;
+    return m_authenticationMediator.get();
+}
+
+ICplMediatorInterface *CSmsMediatorManager::getCplMediator() const
+{
+    return m_cplMediator.get();
+}
+
+IShowMediatorInterface *CSmsMediatorManager::getShowMediator() const
+{
+    return m_showMediator.get();
+}
+
+IPlayerMediatorInterface *CSmsMediatorManager::getPlayerMediator() const
+{
+    return m_playerMediator.get();
+}
+
+IConnectionMediatorInterface *CSmsMediatorManager::getConnectionMediator() const
+{
+    return m_connectionMediator.get();
+}
+
+IIngestJobMediatorInterface *CSmsMediatorManager::getIngestJobMediator() const
+{
+    return m_ingestJobMediator.get();
+}
+
+IKdmListMediatorInterface *CSmsMediatorManager::getKdmMediator() const
+{
+    return m_kdmMediator.get();
+}
+
+IMainStatusMediatorInterface *CSmsMediatorManager::getMainStatusMediator() const
+{
+    return m_mainStatusMediator.get();
+}
+
+IAutomationMediatorInterface *CSmsMediatorManager::getAutomationMediator() const
+{
+    return m_automationMediator.get();
+}
+
+ISchedulerMediatorInterface *CSmsMediatorManager::getSchedulerMediator() const
+{
+    return m_schedulerMediator.get();
+}
+
+IMonitoringMediatorInterface *CSmsMediatorManager::getMonitoringMediator() const
+{
+    return m_monitoringMediator.get();
+}
+
+IProjectorMediatorInterface *CSmsMediatorManager::getProjectorMediator() const
+{
+    return m_projectorMediator.get();
+}
+
+ISettingsMediatorInterface *CSmsMediatorManager::getSettingsMediator() const
+{
+    return m_settingsMediator.get();
+}
+
+IRaidMediatorInterface *CSmsMediatorManager::getRaidMediator() const
+{
+    return m_raidMediator.get();
+}
+
+IAlternativeClipMediatorInterface *CSmsMediatorManager::getAlternativeClipMediator() const
+{
+    return m_alternativeClipMediator.get();
 }

@@ -1,6 +1,23 @@
 #pragma once
 
+#include <memory>
+
 class ICommandHandlerInterface;
+class CAlternativeClipMediatorImpl;
+class CAuthenticationMediatorImpl;
+class CAutomationMediatorImpl;
+class CConnectionMediatorImpl;
+class CCplMediatorImpl;
+class CIngestJobMediatorImpl;
+class CKdmListMediatorImpl;
+class CMainStatusMediatorImpl;
+class CMonitoringMediatorImpl;
+class CPlayerMediatorImpl;
+class CProjectorMediatorImpl;
+class CRaidMediatorImpl;
+class CSchedulerMediatorImpl;
+class CSettingsMediatorImpl;
+class CShowMediatorImpl;
 class IAlternativeClipMediatorInterface;
 class IAuthenticationMediatorInterface;
 class IAutomationMediatorInterface;
@@ -33,41 +50,38 @@ public:
 
     ICommandHandlerInterface *getCommandHandler() const { return m_commandHandler; }
 
-    IAuthenticationMediatorInterface *getAuthenticationMediator() const { return m_authenticationMediator; }
-    ICplMediatorInterface *getCplMediator() const { return m_cplMediator; }
-    IShowMediatorInterface *getShowMediator() const { return m_showMediator; }
-    IPlayerMediatorInterface *getPlayerMediator() const { return m_playerMediator; }
-    IConnectionMediatorInterface *getConnectionMediator() const { return m_connectionMediator; }
-    IIngestJobMediatorInterface *getIngestJobMediator() const { return m_ingestJobMediator; }
-    IKdmListMediatorInterface *getKdmMediator() const { return m_kdmMediator; }
-    IMainStatusMediatorInterface *getMainStatusMediator() const { return m_mainStatusMediator; }
-    IAutomationMediatorInterface *getAutomationMediator() const { return m_automationMediator; }
-    ISchedulerMediatorInterface *getSchedulerMediator() const { return m_schedulerMediator; }
-    IMonitoringMediatorInterface *getMonitoringMediator() const { return m_monitoringMediator; }
-    IProjectorMediatorInterface *getProjectorMediator() const { return m_projectorMediator; }
-    ISettingsMediatorInterface *getSettingsMediator() const { return m_settingsMediator; }
-    IRaidMediatorInterface *getRaidMediator() const { return m_raidMediator; }
-    IAlternativeClipMediatorInterface *getAlternativeClipMediator() const
-    {
-        return m_alternativeClipMediator;
-    }
+    IAuthenticationMediatorInterface *getAuthenticationMediator() const;
+    ICplMediatorInterface *getCplMediator() const;
+    IShowMediatorInterface *getShowMediator() const;
+    IPlayerMediatorInterface *getPlayerMediator() const;
+    IConnectionMediatorInterface *getConnectionMediator() const;
+    IIngestJobMediatorInterface *getIngestJobMediator() const;
+    IKdmListMediatorInterface *getKdmMediator() const;
+    IMainStatusMediatorInterface *getMainStatusMediator() const;
+    IAutomationMediatorInterface *getAutomationMediator() const;
+    ISchedulerMediatorInterface *getSchedulerMediator() const;
+    IMonitoringMediatorInterface *getMonitoringMediator() const;
+    IProjectorMediatorInterface *getProjectorMediator() const;
+    ISettingsMediatorInterface *getSettingsMediator() const;
+    IRaidMediatorInterface *getRaidMediator() const;
+    IAlternativeClipMediatorInterface *getAlternativeClipMediator() const;
 
 private:
     ICommandHandlerInterface *const m_commandHandler;
-    // In the order of creation and deletion.
-    IAuthenticationMediatorInterface *m_authenticationMediator;
-    IAutomationMediatorInterface *m_automationMediator;
-    IShowMediatorInterface *m_showMediator;
-    ICplMediatorInterface *m_cplMediator;
-    IPlayerMediatorInterface *m_playerMediator;
-    IConnectionMediatorInterface *m_connectionMediator;
-    IIngestJobMediatorInterface *m_ingestJobMediator;
-    IKdmListMediatorInterface *m_kdmMediator;
-    IMainStatusMediatorInterface *m_mainStatusMediator;
-    ISchedulerMediatorInterface *m_schedulerMediator;
-    IMonitoringMediatorInterface *m_monitoringMediator;
-    IProjectorMediatorInterface *m_projectorMediator;
-    ISettingsMediatorInterface *m_settingsMediator;
-    IRaidMediatorInterface *m_raidMediator;
-    IAlternativeClipMediatorInterface *m_alternativeClipMediator;
+    // In the order of creation (deleted in the reverse order).
+    std::unique_ptr<CAuthenticationMediatorImpl> m_authenticationMediator;
+    std::unique_ptr<CAutomationMediatorImpl> m_automationMediator;
+    std::unique_ptr<CShowMediatorImpl> m_showMediator;
+    std::unique_ptr<CCplMediatorImpl> m_cplMediator;
+    std::unique_ptr<CPlayerMediatorImpl> m_playerMediator;
+    std::unique_ptr<CConnectionMediatorImpl> m_connectionMediator;
+    std::unique_ptr<CIngestJobMediatorImpl> m_ingestJobMediator;
+    std::unique_ptr<CKdmListMediatorImpl> m_kdmMediator;
+    std::unique_ptr<CMainStatusMediatorImpl> m_mainStatusMediator;
+    std::unique_ptr<CSchedulerMediatorImpl> m_schedulerMediator;
+    std::unique_ptr<CMonitoringMediatorImpl> m_monitoringMediator;
+    std::unique_ptr<CProjectorMediatorImpl> m_projectorMediator;
+    std::unique_ptr<CSettingsMediatorImpl> m_settingsMediator;
+    std::unique_ptr<CRaidMediatorImpl> m_raidMediator;
+    std::unique_ptr<CAlternativeClipMediatorImpl> m_alternativeClipMediator;
 };

@@ -1,49 +1,65 @@
-// The application object's operations on the long-lived objects of the
-// other layers: the status cache, the remote-access factory, the command
-// manager and the mediator manager.
-#include "CApplication.h"
+#include "CApplicationObjects.h"
 
-#include "CCacheData.h"
+#include "CAdapterSettings.h"
+#include "CApplication.h"
 #include "CCommandManager.h"
-#include "CLogger.h"
+#include "CMonitorAccount.h"
 #include "CRemoteAccessFactory.h"
 #include "CSmsMediatorManager.h"
 
-void CApplication::init(const QString &host, int port)
+CApplicationObjects::CApplicationObjects() = default;
+
+CApplicationObjects::~CApplicationObjects() = default;
+
+CApplicationObjects &CApplicationObjects::instance()
 {
-    CLogger::Init(m_strApplicationPath + QStringLiteral("logPendrel.properties"), QStringLiteral("pendrel"));
-    if (!m_cache)
-        m_cache = new CCacheData;
+    // Kept to the end of the process on purpose: no worker thread runs past
+    // cleanUp, and tearing the adapter down while the process exits would
+    // only race the logging facade's own shut-down.
+    static CApplicationObjects *const objects = new CApplicationObjects;
+    return *objects;
+}
+
+void CApplicationObjects::init(const QString &host, int port)
+{
+    const QString applicationPath = CApplication::getApplicationPath();
     // The server adapter is built for the first run's host and port and
     // kept across restarts.
     if (!m_accessManager) {
-        m_accessManager = new CRemoteAccessFactory(host, port,
-                                                   m_strApplicationPath + QStringLiteral("certificate/cacert.pem"));
+        m_accessManager = std::make_unique<CRemoteAccessFactory>(
+            host, port, applicationPath + QStringLiteral("certificate/cacert.pem"),
+            CAdapterSettings::readDeployment(CMonitorAccount::defaultFilePath()));
     }
     if (!m_cmdManager)
-        m_cmdManager = new CCommandManager;
+        m_cmdManager = std::make_unique<CCommandManager>();
     m_cmdManager->init(m_accessManager->getSmsComHandle());
-    delete m_smsMediator;
-    m_smsMediator = new CSmsMediatorManager(m_cmdManager->getCommandHandler());
+    // The old mediators go before the new ones are built.
+    CApplication::m_smsMediator = nullptr;
+    m_smsMediator.reset();
+    m_smsMediator = std::make_unique<CSmsMediatorManager>(m_cmdManager->getCommandHandler());
+    publish();
 }
 
-void CApplication::cleanUp()
+void CApplicationObjects::cleanUp()
 {
     if (m_cmdManager)
         m_cmdManager->shutDown();
 }
 
-void CApplication::destroyInstances()
+void CApplicationObjects::destroyInstances()
 {
-    // The engine stops first: it must not run on a server adapter that is
-    // gone.
     cleanUp();
-    delete m_cache;
-    m_cache = nullptr;
-    delete m_accessManager;
-    m_accessManager = nullptr;
-    delete m_smsMediator;
-    m_smsMediator = nullptr;
-    delete m_cmdManager;
-    m_cmdManager = nullptr;
+    CApplication::m_accessManager = nullptr;
+    CApplication::m_smsMediator = nullptr;
+    CApplication::m_cmdManager = nullptr;
+    m_accessManager.reset();
+    m_smsMediator.reset();
+    m_cmdManager.reset();
+}
+
+void CApplicationObjects::publish()
+{
+    CApplication::m_accessManager = m_accessManager.get();
+    CApplication::m_cmdManager = m_cmdManager.get();
+    CApplication::m_smsMediator = m_smsMediator.get();
 }

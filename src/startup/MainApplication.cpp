@@ -1,6 +1,7 @@
 #include "MainApplication.h"
 
 #include "CApplication.h"
+#include "CApplicationObjects.h"
 #include "CCredentialManager.h"
 #include "CCustomMessageBoxPresenter.h"
 #include "CDataObjectRegistration.h"
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
+#include <cstring>
 
 namespace {
 
@@ -51,9 +54,9 @@ void ignoreBrokenPipe()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-QSplashScreen *showSplash()
+std::unique_ptr<QSplashScreen> showSplash()
 {
-    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/images/Splash")), Qt::WindowStaysOnTopHint);
+    auto splash = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral(":/images/Splash")), Qt::WindowStaysOnTopHint);
     // Closing the splash before the main window shows must not end the
     // event loop as the last window closed.
     splash->setAttribute(Qt::WA_QuitOnClose, false);
@@ -77,27 +80,51 @@ CMainWindow *createMainWindow(const RunSettings &settings)
     return mainWindow;
 }
 
+// Whether an argument may be the version option (the settings decide).
+bool mayAskForVersion(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
+            return true;
+    }
+    return false;
+}
+
+// A version query needs no window system: it is answered with a core
+// application, so that it works on a headless machine. True when it was one
+// and the version has been printed.
+bool answerVersionQuery(int argc, char **argv)
+{
+    if (!mayAskForVersion(argc, argv))
+        return false;
+    QCoreApplication application(argc, argv);
+    const RunSettings settings(CApplication::initializeApplicationSettings());
+    if (settings.version.isEmpty())
+        return false;
+    QTextStream(stdout) << settings.version << Qt::endl;
+    return true;
+}
+
 } // namespace
 
 int startMainApplication(int argc, char **argv)
 {
     ignoreBrokenPipe();
+    if (answerVersionQuery(argc, argv))
+        return 0;
     QApplication application(argc, argv);
     const RunSettings settings(CApplication::initializeApplicationSettings());
-    if (!settings.version.isEmpty()) {
-        QTextStream(stdout) << settings.version << Qt::endl;
-        return 0;
-    }
 
     CDataObjectRegistration::registerDataObjects();
     const QString applicationPath
         = CApplication::defaultApplicationPath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    QSplashScreen *splash = showSplash();
+    std::unique_ptr<QSplashScreen> splash = showSplash();
     CApplication::setApplicationPath(applicationPath);
+    CApplication::setApplicationObjects(&CApplicationObjects::instance());
     CApplication::init(settings.host, settings.port);
     // The previous run's user is gone: back to the access file's rights.
     CCredentialManager::getInstance()->reset();
-    QTimer::singleShot(g_displayDelay, splash, &QWidget::close);
+    QTimer::singleShot(g_displayDelay, splash.get(), &QWidget::close);
     // The layers below the widgets show their boxes through the application
     // object: from here on as the console's message box.
     static CCustomMessageBoxPresenter messageBoxPresenter;
@@ -114,7 +141,7 @@ int startMainApplication(int argc, char **argv)
 
     CUtil::saveApplicationGeometry(mainWindow->geometry());
     CUtil::saveApplicationWindowStates(int(mainWindow->windowState()));
-    delete splash;
+    splash.reset();
     if (CApplication::getRestartValue()) {
         qWarning("Restarting application");
         result = RestartApplicationResult;

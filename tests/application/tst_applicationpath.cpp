@@ -22,9 +22,13 @@ private slots:
     }
     void overrideFromEnvironment()
     {
-        QCOMPARE(CApplication::defaultApplicationPath("pendrel"), qEnvironmentVariable("PENDREL_APP_DIR"));
+        const QByteArray directory = qgetenv("PENDREL_APP_DIR");
+        QCOMPARE(CApplication::defaultApplicationPath("pendrel"), QString::fromLocal8Bit(directory));
         qunsetenv("PENDREL_APP_DIR");
-        QCOMPARE(CApplication::defaultApplicationPath("pendrel"), QString("/home/kvrn/sms/pendrel"));
+        const QString withoutOverride = CApplication::defaultApplicationPath("pendrel");
+        qputenv("PENDREL_APP_DIR", directory);
+        QCOMPARE(withoutOverride, QString("/home/kvrn/sms/pendrel"));
+        QCOMPARE(qgetenv("PENDREL_APP_DIR"), directory);
     }
 };
 

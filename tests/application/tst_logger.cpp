@@ -155,6 +155,15 @@ private slots:
             << other + "log4cplus.appender.StdLog.File = /var/log/sms/pendrel.log"
             << other + "log4cplus.appender.StdLog.File = /var/log/sms/pendrel.log";
         QTest::newRow("no key") << "/var/log/sms" << other << other;
+        // log4cplus reads a line up to "\n"; a carriage return inside the
+        // key makes another key, and the other lines keep every byte.
+        QTest::newRow("carriage return inside the key")
+            << "/var/log/sms" << other + "log4cplus.appende\rr.StdLog.File=old.log\n"
+            << other + "log4cplus.appende\rr.StdLog.File=old.log\n";
+        QTest::newRow("carriage returns and Latin-1 kept")
+            << "/var/log/sms"
+            << "# caf\xe9\r\n" + other + "log4cplus.appender.StdLog.File=old.log\r\nlast"
+            << "# caf\xe9\r\n" + other + "log4cplus.appender.StdLog.File=/var/log/sms/pendrel.log\r\nlast";
         QTest::newRow("empty directory")
             << QString() << other + "log4cplus.appender.StdLog.File=old.log\n"
             << other + "log4cplus.appender.StdLog.File=old.log\n";

@@ -89,10 +89,20 @@ private slots:
         QCOMPARE(read.getAuditoriumName(), QString("Screen 2"));
     }
 
+    // Without a cache the reset neither builds one nor touches a cache that
+    // is not installed.
     void productInfoResetWithoutCacheDoesNothing()
     {
+        CCacheData uninstalled;
+        uninstalled.updateProductInfo(product());
         QVERIFY(CApplication::m_cache == nullptr);
+
         CApplication::initializeProductInfo();
+
+        QVERIFY(CApplication::m_cache == nullptr);
+        CProductInformation info;
+        uninstalled.getProductInfo(info);
+        QCOMPARE(info.getHostname(), QString("ms-1"));
     }
 };
 

@@ -136,6 +136,19 @@ private slots:
         QVERIFY(settings.document().isNull());
     }
 
+    // Qt's parser takes a control character in a processing instruction's
+    // target, and writes a document that no parser reads back: such a file
+    // is refused, so that saving never turns a file that opened into one
+    // that does not.
+    void refusesWhatCannotBeWrittenBack()
+    {
+        const QString path = PendrelTest::sandboxDirectory() + "/control.xml";
+        QVERIFY(PendrelTest::writeFileBytes(path, "<?pi\x19?>\n<UserAccess>\n <player Read=\"1\"/>\n</UserAccess>\n"));
+        CSettings settings;
+        QVERIFY(!settings.OpenFile(path));
+        QVERIFY(settings.document().isNull());
+    }
+
     void saveToMissingDirectoryFails()
     {
         CSettings settings;

@@ -20,6 +20,13 @@ private slots:
                                      << false;
         QTest::newRow("lower case is no declaration") << QByteArray("<x><!doctype</x>") << true;
         QTest::newRow("declaration at the very end") << QByteArray("<x/><!DOCTYPE") << false;
+        QTest::newRow("declaration at the very start") << QByteArray("<!DOCTYPE x><x/>") << false;
+        QTest::newRow("after other markup declarations")
+            << QByteArray("<x><!-- ! --><![CDATA[!<!]]>!!</x><!DOCTYPE x>") << false;
+        QTest::newRow("begun twice") << QByteArray("<x/><!DOC<!DOCTYPE x>") << false;
+        QTest::newRow("marks without a declaration")
+            << QByteArray("<x>!</x><!-- <!DOCTYP --><![CDATA[<!DOCTYPe]]>!") << true;
+        QTest::newRow("declaration cut short at the end") << QByteArray("<x/><!DOCTYP") << true;
     }
 
     void declarationIsSeenAcrossPieces()

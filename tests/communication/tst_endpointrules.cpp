@@ -82,6 +82,9 @@ private slots:
         QTest::newRow("equal") << QStringLiteral("1.1") << QStringLiteral("1.1") << true;
         QTest::newRow("higher minor") << QStringLiteral("1.1") << QStringLiteral("1.2") << true;
         QTest::newRow("numbers, not text") << QStringLiteral("1.1") << QStringLiteral("1.10") << true;
+        QTest::newRow("1.10 above 1.9") << QStringLiteral("1.9") << QStringLiteral("1.10") << true;
+        QTest::newRow("1.9 below 1.10") << QStringLiteral("1.10") << QStringLiteral("1.9") << false;
+        QTest::newRow("unknown requirement") << QString() << QStringLiteral("1.2") << false;
         QTest::newRow("lower minor") << QStringLiteral("1.2") << QStringLiteral("1.1") << false;
         QTest::newRow("missing part counts 0") << QStringLiteral("1.2") << QStringLiteral("1") << false;
         QTest::newRow("extra part") << QStringLiteral("1.1") << QStringLiteral("1.1.7") << true;

@@ -22,9 +22,19 @@
 
 namespace {
 
-// The adapter's waits in this test: 1 s per wait, 3 s for one message.
+// The adapter's waits in this test: 1 s per wait, 3 s for one message. An
+// answer of megabytes that must be read (or refused once its limit is
+// passed) gets 10 s per wait: a sanitizer build on a busy machine may need
+// more than 3 s to carry it, and the point there is the limit, not the time.
 constexpr int WaitSeconds = 1;
-const qint64 BoundMs = (CWebServiceProxy::TRANSFER_TIMEOUT_FACTOR * WaitSeconds + 2) * 1000;
+constexpr int VolumeWaitSeconds = 10;
+
+// The most one call may take with the given waits: one message's time-out
+// and some slack for the machine.
+qint64 boundMs(int waitSeconds)
+{
+    return (CWebServiceProxy::TRANSFER_TIMEOUT_FACTOR * waitSeconds + 2) * 1000;
+}
 constexpr qint64 SentinelOffset = 4242;
 const int NotAllowedForRole = int(CSimResultCodes::value(SimResult::NotAllowedForRole));
 
@@ -54,6 +64,18 @@ enum class Misbehaviour {
     ClosedDuringCall,
     ConnectionCloseAlways,
 };
+
+int waitSecondsFor(Misbehaviour misbehaviour)
+{
+    switch (misbehaviour) {
+    case Misbehaviour::TooManyItems:
+    case Misbehaviour::TooLargeBody:
+    case Misbehaviour::HugeText:
+        return VolumeWaitSeconds;
+    default:
+        return WaitSeconds;
+    }
+}
 
 // Where each family's answer carries what a misbehaviour spoils. An empty
 // name: the family's answer has no such place, and the spoiled part takes
@@ -343,7 +365,8 @@ private slots:
         sim.faults().clear();
         auto adapter = m_env->adapter();
         QVERIFY(adapter->isLoggedIn());
-        adapter->setTimeOut(WaitSeconds, WaitSeconds);
+        const int waitSeconds = waitSecondsFor(misbehaviour);
+        adapter->setTimeOut(waitSeconds, waitSeconds);
         const FamilyAnswer answer = answerOf(family);
         const std::string body = spoiledBody(answer, misbehaviour);
         if (!body.empty())
@@ -364,7 +387,7 @@ private slots:
         const qint64 elapsed = timer.elapsed();
 
         QCOMPARE(result, expected);
-        QVERIFY2(elapsed < BoundMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < boundMs(waitSeconds), qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
         if (result != 0 || misbehaviour == Misbehaviour::NilRecord) {
             QVERIFY(records.untouched(family));
             QCOMPARE(CDateTime::getProjectorTimeZoneOffsetInSeconds(), SentinelOffset);

@@ -11,6 +11,7 @@
 #include "TestLog.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 // The adapter against the simulator: the start-up requests, server
@@ -38,8 +39,22 @@ bool dropIdleConnections(CSimulator &sim)
     return sim.openConnections() == 0;
 }
 
+// Waits until the server has closed every connection on its side.
+bool waitForConnectionsToEnd(CSimulator &sim)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (sim.openConnections() > 0 && timer.elapsed() < 5000)
+        QThread::msleep(10);
+    return sim.openConnections() == 0;
+}
+
+// The start of the warning line of a server whose TLS connection is refused.
+const QString RefusalWarning = QStringLiteral("WARN root <> - CWebServiceAdapter: the server ");
+
 const unsigned int LoginFailed = CSimResultCodes::value(SimResult::LoginFailed);
 const unsigned int NotLoggedIn = CSimResultCodes::value(SimResult::NotLoggedIn);
+const unsigned int NotAllowedForRole = CSimResultCodes::value(SimResult::NotAllowedForRole);
 const QString Alice = QStringLiteral("alice");
 QString alicePassword()
 {
@@ -89,17 +104,24 @@ private slots:
     }
 
     // The chain is always checked; only the host name check can be turned
-    // off. A refused server sees no request at all.
+    // off. A refused server sees no request at all, and the log says why in
+    // one warning. The adapter is built from values alone: the settings file
+    // says the opposite of the switch it is given, and there is no password
+    // file.
     void serverIsAuthenticated_data()
     {
         QTest::addColumn<std::string>("certificate");
         QTest::addColumn<bool>("skipHostCheck");
         QTest::addColumn<bool>("connects");
-        QTest::newRow("trusted, right host") << std::string("server") << false << true;
-        QTest::newRow("self-signed rogue") << std::string("rogue") << false << false;
-        QTest::newRow("trusted, another host") << std::string("otherhost") << false << false;
-        QTest::newRow("another host, host check off") << std::string("otherhost") << true << true;
-        QTest::newRow("rogue, host check off") << std::string("rogue") << true << false;
+        // What the warning of a refused server says.
+        QTest::addColumn<QString>("reason");
+        const QString chain = QStringLiteral("certificate verify failed");
+        const QString host = QStringLiteral("host name mismatch");
+        QTest::newRow("trusted, right host") << std::string("server") << false << true << QString();
+        QTest::newRow("self-signed rogue") << std::string("rogue") << false << false << chain;
+        QTest::newRow("trusted, another host") << std::string("otherhost") << false << false << host;
+        QTest::newRow("another host, host check off") << std::string("otherhost") << true << true << QString();
+        QTest::newRow("rogue, host check off") << std::string("rogue") << true << false << chain;
     }
 
     void serverIsAuthenticated()
@@ -107,18 +129,31 @@ private slots:
         QFETCH(std::string, certificate);
         QFETCH(bool, skipHostCheck);
         QFETCH(bool, connects);
-        if (skipHostCheck)
-            CUtil::saveSettingOption(QLatin1String(CWebServiceProxy::SKIP_HOST_NAME_CHECK_KEY), QStringLiteral("true"));
+        QFETCH(QString, reason);
+        CUtil::saveSettingOption(QLatin1String(CWebServiceProxy::SKIP_HOST_NAME_CHECK_KEY),
+                                 skipHostCheck ? QStringLiteral("false") : QStringLiteral("true"));
+        QVERIFY(QFile::remove(AdapterTestServer::monitorPasswordFile()));
         AdapterTestServer env(certificate);
         QVERIFY2(env.server.started(), env.server.error().c_str());
+        const qsizetype warningsBefore = PendrelTest::readLogFiles().count(RefusalWarning);
 
-        auto adapter = env.adapter();
+        CAdapterSettings settings;
+        settings.skipHostNameCheck = skipHostCheck;
+        settings.monitorPassword = QString::fromStdString(SimTestServer::MonitorPassword);
+        CWebServiceProxy adapter(env.url(), AdapterTestServer::caFile(), true, QString(), QString(), QString(), settings);
 
-        QCOMPARE(adapter->isLoggedIn(), connects);
-        QCOMPARE(adapter->isConnected(), connects);
+        QCOMPARE(adapter.isLoggedIn(), connects);
+        QCOMPARE(adapter.isConnected(), connects);
         QCOMPARE(env.sim.requestLog().count("Login") > 0, connects);
         if (!connects)
             QCOMPARE(env.sim.requestLog().size(), std::size_t(0));
+        const QString log = PendrelTest::readLogFiles();
+        QCOMPARE(log.count(RefusalWarning), warningsBefore + (connects ? 0 : 1));
+        if (!connects) {
+            const QString warning = log.mid(log.lastIndexOf(RefusalWarning)).section(QLatin1Char('\n'), 0, 0);
+            QVERIFY2(warning.startsWith(RefusalWarning + QStringLiteral("localhost was refused")), qPrintable(warning));
+            QVERIFY2(warning.contains(reason), qPrintable(warning));
+        }
     }
 
     // Without a CA file there is no connection at all, never an unverified one.
@@ -323,6 +358,31 @@ private slots:
         QCOMPARE(env.sim.acceptedConnections(), 2);
         QCOMPARE(status.getCurrentUser().getName(), QStringLiteral("Monitor"));
         QCOMPARE(env.sim.requestLog().count("Login"), std::size_t(2));
+    }
+
+    // A server may close a kept-alive connection right after its answer
+    // without announcing it. The next request, an action that must never be
+    // carried out twice, goes on a new connection in the same session, and
+    // the server receives every request exactly once.
+    void connectionClosedAfterAnswerIsReplaced()
+    {
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+        env.sim.requestLog().clear();
+        const int connectionsBefore = env.sim.acceptedConnections();
+        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::closeAfterAnswer()));
+
+        CMainStatus status;
+        QCOMPARE(adapter->getMainStatus(&status), 0);
+        QVERIFY(waitForConnectionsToEnd(env.sim));
+        QCOMPARE(adapter->play(), int(NotAllowedForRole));
+        QCOMPARE(adapter->getMainStatus(&status), 0);
+
+        QCOMPARE(env.sim.acceptedConnections(), connectionsBefore + 1);
+        QCOMPARE(operations(env.sim), (std::vector<std::string> {"GetMainStatus", "Play", "GetMainStatus"}));
+        const std::vector<CSimRequestEntry> sent = env.sim.requestLog().entries();
+        QCOMPARE(sent[1].user, std::string("Monitor"));
+        QVERIFY(sent[1].connectionId != sent[0].connectionId);
     }
 
     // Time-outs set by the caller still hold after the adapter connects anew.

@@ -1,5 +1,6 @@
 #include "AdapterTestServer.h"
 #include "CApplication.h"
+#include "CApplicationObjects.h"
 #include "CCommandManager.h"
 #include "CDataObjectRegistration.h"
 #include "CMainStatus.h"
@@ -323,8 +324,10 @@ void TestRoadToSimulator::quitDuringASlowCallDropsTheQueuedRequests()
     QCOMPARE(m_env->sim.requestLog().count("GetPlayerStatus"), std::size_t(1));
     QCOMPARE(m_env->sim.requestLog().count("Stop") + m_env->sim.requestLog().count("Pause"), std::size_t(0));
 
-    m_mediators->getPlayerMediator()->play(); // no engine: dropped
-    QTest::qWait(50);
+    // No engine: the request is dropped at once, with a warning.
+    const qsizetype droppedBefore = readLogFiles().count(QStringLiteral("request dropped"));
+    m_mediators->getPlayerMediator()->play();
+    QCOMPARE(readLogFiles().count(QStringLiteral("request dropped")), droppedBefore + 1);
     QCOMPARE(log.entries().size(), 1);
     QCOMPARE(m_env->sim.requestLog().count("Play"), std::size_t(0));
 }
@@ -342,6 +345,7 @@ void TestRoadToSimulator::restartCycleWorksAgain()
     QVERIFY(QFile::copy(
         AdapterTestServer::caFile(), applicationDirectory + QStringLiteral("certificate/cacert.pem")));
 
+    CApplication::setApplicationObjects(&CApplicationObjects::instance());
     for (int run = 0; run < 2; ++run) {
         CApplication::init(QStringLiteral("localhost"), m_env->server.port());
         {

@@ -20,6 +20,7 @@ CSimulatorConfig SimTestServer::config(const std::string &certificate)
 
 SimTestServer::SimTestServer(const std::string &certificate) : sim(config(certificate))
 {
+    sim.requestLog().setCapacity(RequestLogCapacity);
     sim.state().access([](CSimStateData &data) {
         data.users.setMonitorPassword(MonitorPassword);
         data.users.add({"alice", AlicePassword, true, ns1__UserRole__Projection});

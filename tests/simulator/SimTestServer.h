@@ -8,10 +8,13 @@
 
 // The simulator for one test: started on an ephemeral loopback port with a
 // certificate of the test PKI, a monitoring password and two operators:
-// "alice" (Projection) and "bob" (Administrator), passwords below.
+// "alice" (Projection) and "bob" (Administrator), passwords below. Its
+// request log keeps the newest RequestLogCapacity requests, more than any
+// test reads; a test that needs more sets its own capacity.
 class SimTestServer
 {
 public:
+    static constexpr std::size_t RequestLogCapacity = 2000;
     static const std::string MonitorPassword;
     static const std::string AlicePassword;
     static const std::string BobPassword;

@@ -236,15 +236,17 @@ private slots:
     }
 
     // After a run has ended, its engine is gone: a request through the
-    // request interface the pages held is dropped and nobody is notified.
+    // request interface the pages held is dropped at once, with a warning,
+    // and nobody is notified.
     void requestAfterRunEndsIsDropped()
     {
         QVERIFY(!g_runs.isEmpty());
         ICommandHandlerInterface *commandHandler = g_runs.last().commandHandler;
         QVERIFY(commandHandler);
+        const qsizetype droppedBefore = PendrelTest::readLogFiles().count(QStringLiteral("request dropped"));
         MainStatusNotifier notifier;
         commandHandler->getMainStatus(&notifier);
-        QThread::msleep(100);
+        QCOMPARE(PendrelTest::readLogFiles().count(QStringLiteral("request dropped")), droppedBefore + 1);
         QCOMPARE(notifier.m_result.load(), -1);
     }
 

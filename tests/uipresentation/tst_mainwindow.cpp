@@ -2,6 +2,7 @@
 #include "CCacheData.h"
 #include "CCredentialManager.h"
 #include "CMainWindow.h"
+#include "IApplicationObjects.h"
 #include "PendrelTestMain.h"
 
 #include <QFileInfo>
@@ -29,6 +30,18 @@ CMainWindow *rebuildWindow(const QRect &savedGeometry, int savedState)
     CApplication::m_applicationWindowStates = savedState;
     return CMainWindow::getInstance();
 }
+
+// Stands in for the start routine's objects: counts how often the
+// application object stops the command engine.
+class CountingApplicationObjects : public IApplicationObjects
+{
+public:
+    void init(const QString &, int) override { }
+    void cleanUp() override { ++cleanUps; }
+    void destroyInstances() override { }
+
+    int cleanUps = 0;
+};
 
 } // namespace
 
@@ -160,6 +173,8 @@ private slots:
         QTest::newRow("quit slot") << false;
         QTest::newRow("window closed") << true;
     }
+    // Quitting writes the access file, hides the window and stops the
+    // command engine through the application object.
     void quitWritesAccessFileAndHides()
     {
         QFETCH(bool, byClose);
@@ -171,12 +186,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(!window->styleSheet().isEmpty());
 
+        CountingApplicationObjects objects;
+        CApplication::setApplicationObjects(&objects);
         if (byClose)
             window->close();
         else
             window->slotQuitApplication();
+        CApplication::setApplicationObjects(nullptr);
         QVERIFY(!window->isVisible());
         QVERIFY(QFileInfo::exists(accessFile));
+        // The command engine is stopped through the application object.
+        QCOMPARE(objects.cleanUps, 1);
     }
 };
 

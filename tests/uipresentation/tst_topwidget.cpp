@@ -12,6 +12,7 @@
 #include "GuiTestMain.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -74,6 +75,9 @@ private slots:
         QFETCH(bool, ingestAndScheduler);
         CCredentialManager::getInstance()->setUserLevel(role);
         CTopWidget bar;
+        QFile style(QStringLiteral(":/qss/basicwidgetstyle"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        bar.setStyleSheet(QString::fromUtf8(style.readAll()));
         bar.resize(800, 60);
         QSignalSpy pages(&bar, &CTopWidget::signalSetCurrentWidget);
         bar.show();

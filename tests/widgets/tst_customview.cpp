@@ -1,5 +1,6 @@
 #include "CCustomFilterProxyModel.h"
 #include "CCustomView.h"
+#include "CHtmlDelegate.h"
 #include "CPopupOptionFrame.h"
 #include "ItemDataRoles.h"
 #include "GrabSaver.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDrag>
+#include <QFile>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -110,6 +112,28 @@ class TestCustomView : public QObject
     Q_OBJECT
 
 private slots:
+    // The list as the console shows it: built-in style sheet, HTML rows, the
+    // played area and the frame over the current row.
+    void looksWithTheBuiltInStyleSheet()
+    {
+        QFile sheet(QStringLiteral(":/qss/basicwidgetstyle"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        {
+            ListFixture list;
+            CHtmlDelegate delegate;
+            list.view.setItemDelegate(&delegate);
+            list.view.showOpenInPlayerButton(true);
+            QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+            list.view.setCurrentIndexToPlay(list.shown(QStringLiteral("Row 01")));
+            list.click(list.shown(QStringLiteral("Row 03"), 1));
+            QVERIFY(list.frame()->isVisible());
+            QCOMPARE(list.button("m_dragButton")->width(), 26);
+            PendrelTest::saveGrab(&list.view, QStringLiteral("list-styled"));
+        }
+        qApp->setStyleSheet(QString());
+    }
+
     void frameOnlyOnRowsWithActions_data()
     {
         QTest::addColumn<QString>("title");

@@ -1,0 +1,52 @@
+// The kept-alive connection of the server adapter: a server may close an
+// idle connection, or one it announced to close, at any time. The adapter
+// notices that before it writes the next request and opens a new connection;
+// a request is never written twice unless the server cannot have received
+// it the first time.
+
+#include "CWebServiceProxyCall.h"
+
+#include <cerrno>
+
+#include <openssl/ssl.h>
+#include <poll.h>
+
+bool CWebServiceProxy::keptConnectionUsable()
+{
+    struct soap *soap = m_soapProxy->soap;
+    if (!soap_valid_socket(soap->socket))
+        return false;
+    // Between an answer and the next request the server has nothing to say:
+    // anything to read is its end of the connection (a TLS close alert, the
+    // TCP end) or bytes that belong to no request.
+    pollfd descriptor {soap->socket, POLLIN, 0};
+    const int ready = ::poll(&descriptor, 1, 0);
+    const bool buffered = soap->ssl && SSL_pending(soap->ssl) > 0;
+    if (ready == 0 && !buffered)
+        return true;
+    CLogger::Debug(QStringLiteral("CWebServiceAdapter: the server has closed the kept connection - opening a new one"));
+    soap_force_closesock(soap);
+    return false;
+}
+
+bool CWebServiceProxy::requestLostWithClosedConnection()
+{
+    // A write fails with these only once the server's end is gone: the
+    // request did not reach it whole, so it was not carried out. A time-out
+    // (no error number) may have met a server that is merely slow.
+    if (m_sendError != EPIPE && m_sendError != ECONNRESET)
+        return false;
+    CLogger::Debug(QStringLiteral("CWebServiceAdapter: the server closed the kept connection before the request "
+                                  "was written - sending it on a new connection"));
+    soap_force_closesock(m_soapProxy->soap);
+    return true;
+}
+
+int CWebServiceProxy::sendNotingFailure(struct soap *soap, const char *data, size_t length)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    const int status = adapter->m_socketSend(soap, data, length);
+    if (status != SOAP_OK && adapter->m_sendError == 0)
+        adapter->m_sendError = soap->errnum != 0 ? soap->errnum : -1;
+    return status;
+}
