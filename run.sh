@@ -64,4 +64,5 @@ done
 
 echo "Simulator on 127.0.0.1:$PORT (log: $DEMO_DIR/simulator.log); console logs in $DEMO_DIR"
 cd "$DEMO_DIR"
-PENDREL_APP_DIR="$DEMO_DIR" run_console --host 127.0.0.1 --port "$PORT" "$@"
+mkdir -p "$DEMO_DIR/storage"
+PENDREL_STORAGE_ROOT="$DEMO_DIR/storage" PENDREL_APP_DIR="$DEMO_DIR" run_console --host 127.0.0.1 --port "$PORT" "$@"

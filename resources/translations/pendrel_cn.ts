@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_GB">
 <context>
+    <name>CCustomFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Enter folder name:</source>
+        <translation>输入文件夹名称：</translation>
+    </message>
+    <message>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
+    </message>
+    <message>
+        <source>This folder is no longer available. Choose another folder.</source>
+        <translation>此文件夹已不可用。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CCustomInputDialog</name>
     <message>
         <source>Ok</source>
@@ -10,6 +53,111 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>没有可查看的内容</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>在播放器中打开</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>正在更新内容数据库... &lt;br&gt;此操作可能需要几分钟。请稍候。</translation>
+    </message>
+</context>
+<context>
+    <name>CDeleteResponseGetterDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>Do this for the next </source>
+        <translation>对接下来的 </translation>
+    </message>
+    <message>
+        <source> conflicts.</source>
+        <translation>冲突执行相同操作。</translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation>个影片</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>个节目</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>个密钥</translation>
+    </message>
+</context>
+<context>
+    <name>CExportFile</name>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Overwrite file</source>
+        <translation>覆盖文件</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>正在检查文件系统</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>中止文件系统检查</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>请稍候，正在注销</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>重新连接</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>重新登录</translation>
     </message>
 </context>
 <context>
@@ -47,6 +195,64 @@
     <message>
         <source>Subpage</source>
         <translation>子页面</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>节目编辑器</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>排期</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>正在更新... 请勿关闭系统</translation>
     </message>
 </context>
 <context>
@@ -962,115 +1168,6 @@
     <message>
         <source>Connection failure</source>
         <translation>连接失败</translation>
-    </message>
-</context>
-<context>
-    <name>CDBUpdateStatusDialog</name>
-    <message>
-        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
-        <translation>正在更新内容数据库... &lt;br&gt;此操作可能需要几分钟。请稍候。</translation>
-    </message>
-</context>
-<context>
-    <name>CFsckStatusDialog</name>
-    <message>
-        <source>File system check in progress</source>
-        <translation>正在检查文件系统</translation>
-    </message>
-    <message>
-        <source>Abort file system check</source>
-        <translation>中止文件系统检查</translation>
-    </message>
-</context>
-<context>
-    <name>CLogoutIndicator</name>
-    <message>
-        <source>Please wait, logout in progress</source>
-        <translation>请稍候，正在注销</translation>
-    </message>
-</context>
-<context>
-    <name>CNotificationWidget</name>
-    <message>
-        <source>Re-connect</source>
-        <translation>重新连接</translation>
-    </message>
-    <message>
-        <source>Re-login</source>
-        <translation>重新登录</translation>
-    </message>
-</context>
-<context>
-    <name>CTopWidget</name>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Logout</source>
-        <translation>注销</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>菜单</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <translation>控制</translation>
-    </message>
-    <message>
-        <source>Content</source>
-        <translation>内容</translation>
-    </message>
-    <message>
-        <source>Ingest</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Show editor</source>
-        <translation>节目编辑器</translation>
-    </message>
-    <message>
-        <source>Scheduler</source>
-        <translation>排期</translation>
-    </message>
-</context>
-<context>
-    <name>CUpdateStatusDialog</name>
-    <message>
-        <source>Update in progress... Do not turn off the system</source>
-        <translation>正在更新... 请勿关闭系统</translation>
-    </message>
-</context>
-<context>
-    <name>CCustomView</name>
-    <message>
-        <source>No content to view</source>
-        <translation>没有可查看的内容</translation>
-    </message>
-    <message>
-        <source>Open in player</source>
-        <translation>在播放器中打开</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
     </message>
 </context>
 </TS>

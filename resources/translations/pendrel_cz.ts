@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en_GB">
 <context>
+    <name>CCustomFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Vytvořit složku</translation>
+    </message>
+    <message>
+        <source>Enter folder name:</source>
+        <translation>Zadejte název složky:</translation>
+    </message>
+    <message>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
+    </message>
+    <message>
+        <source>This folder is no longer available. Choose another folder.</source>
+        <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CCustomInputDialog</name>
     <message>
         <source>Ok</source>
@@ -10,6 +53,111 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>Žádný obsah k zobrazení</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Otevřít v přehrávači</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrat</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>Probíhá aktualizace databáze obsahu... &lt;br&gt;Tato operace může trvat několik minut. Čekejte prosím.</translation>
+    </message>
+</context>
+<context>
+    <name>CDeleteResponseGetterDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Potvrzení smazání</translation>
+    </message>
+    <message>
+        <source>Do this for the next </source>
+        <translation>Provést totéž pro dalších </translation>
+    </message>
+    <message>
+        <source> conflicts.</source>
+        <translation> s konfliktem.</translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation>kompozic</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>představení</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>klíčů</translation>
+    </message>
+</context>
+<context>
+    <name>CExportFile</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Overwrite file</source>
+        <translation>Přepsat soubor</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>Probíhá kontrola souborového systému</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>Přerušit kontrolu</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>Čekejte, probíhá odhlášení</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>Připojit znovu</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Přihlásit znovu</translation>
     </message>
 </context>
 <context>
@@ -47,6 +195,64 @@
     <message>
         <source>Subpage</source>
         <translation>Podstránka</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Odhlásit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Nabídka</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Ovládání</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Obsah</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>Editor představení</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Plánovač</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>Probíhá aktualizace... Nevypínejte systém</translation>
     </message>
 </context>
 <context>
@@ -962,115 +1168,6 @@
     <message>
         <source>Connection failure</source>
         <translation>Chyba připojení</translation>
-    </message>
-</context>
-<context>
-    <name>CDBUpdateStatusDialog</name>
-    <message>
-        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
-        <translation>Probíhá aktualizace databáze obsahu... &lt;br&gt;Tato operace může trvat několik minut. Čekejte prosím.</translation>
-    </message>
-</context>
-<context>
-    <name>CFsckStatusDialog</name>
-    <message>
-        <source>File system check in progress</source>
-        <translation>Probíhá kontrola souborového systému</translation>
-    </message>
-    <message>
-        <source>Abort file system check</source>
-        <translation>Přerušit kontrolu</translation>
-    </message>
-</context>
-<context>
-    <name>CLogoutIndicator</name>
-    <message>
-        <source>Please wait, logout in progress</source>
-        <translation>Čekejte, probíhá odhlášení</translation>
-    </message>
-</context>
-<context>
-    <name>CNotificationWidget</name>
-    <message>
-        <source>Re-connect</source>
-        <translation>Připojit znovu</translation>
-    </message>
-    <message>
-        <source>Re-login</source>
-        <translation>Přihlásit znovu</translation>
-    </message>
-</context>
-<context>
-    <name>CTopWidget</name>
-    <message>
-        <source>About</source>
-        <translation>O aplikaci</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
-    </message>
-    <message>
-        <source>Logout</source>
-        <translation>Odhlásit</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zavřít</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Nabídka</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Přehrávač</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <translation>Ovládání</translation>
-    </message>
-    <message>
-        <source>Content</source>
-        <translation>Obsah</translation>
-    </message>
-    <message>
-        <source>Ingest</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stav</translation>
-    </message>
-    <message>
-        <source>Show editor</source>
-        <translation>Editor představení</translation>
-    </message>
-    <message>
-        <source>Scheduler</source>
-        <translation>Plánovač</translation>
-    </message>
-</context>
-<context>
-    <name>CUpdateStatusDialog</name>
-    <message>
-        <source>Update in progress... Do not turn off the system</source>
-        <translation>Probíhá aktualizace... Nevypínejte systém</translation>
-    </message>
-</context>
-<context>
-    <name>CCustomView</name>
-    <message>
-        <source>No content to view</source>
-        <translation>Žádný obsah k zobrazení</translation>
-    </message>
-    <message>
-        <source>Open in player</source>
-        <translation>Otevřít v přehrávači</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Vybrat</translation>
     </message>
 </context>
 </TS>

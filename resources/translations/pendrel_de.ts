@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
 <context>
+    <name>CCustomFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Enter folder name:</source>
+        <translation>Ordnername eingeben:</translation>
+    </message>
+    <message>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Geben Sie einen Namen ohne &apos;/&apos; ein, der nicht &apos;.&apos; oder &apos;..&apos; ist.</translation>
+    </message>
+    <message>
+        <source>This folder is no longer available. Choose another folder.</source>
+        <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CCustomInputDialog</name>
     <message>
         <source>Ok</source>
@@ -10,6 +53,111 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>Kein Inhalt zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Im Player öffnen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>Aktualisierung der Inhaltsdatenbank läuft... &lt;br&gt;Dieser Vorgang kann einige Minuten dauern. Bitte warten.</translation>
+    </message>
+</context>
+<context>
+    <name>CDeleteResponseGetterDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Do this for the next </source>
+        <translation>Für die nächsten </translation>
+    </message>
+    <message>
+        <source> conflicts.</source>
+        <translation> mit Konflikt übernehmen.</translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation>Kompositionen</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>Schlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>CExportFile</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Overwrite file</source>
+        <translation>Datei überschreiben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>Dateisystemprüfung läuft</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>Dateisystemprüfung abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>Bitte warten, Abmeldung läuft</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>Neu verbinden</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Neu anmelden</translation>
     </message>
 </context>
 <context>
@@ -47,6 +195,64 @@
     <message>
         <source>Subpage</source>
         <translation>Unterseite</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalte</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Einspielen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>Show-Editor</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Zeitplaner</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>Aktualisierung läuft... System nicht ausschalten</translation>
     </message>
 </context>
 <context>
@@ -962,115 +1168,6 @@
     <message>
         <source>Connection failure</source>
         <translation>Verbindungsfehler</translation>
-    </message>
-</context>
-<context>
-    <name>CDBUpdateStatusDialog</name>
-    <message>
-        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
-        <translation>Aktualisierung der Inhaltsdatenbank läuft... &lt;br&gt;Dieser Vorgang kann einige Minuten dauern. Bitte warten.</translation>
-    </message>
-</context>
-<context>
-    <name>CFsckStatusDialog</name>
-    <message>
-        <source>File system check in progress</source>
-        <translation>Dateisystemprüfung läuft</translation>
-    </message>
-    <message>
-        <source>Abort file system check</source>
-        <translation>Dateisystemprüfung abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>CLogoutIndicator</name>
-    <message>
-        <source>Please wait, logout in progress</source>
-        <translation>Bitte warten, Abmeldung läuft</translation>
-    </message>
-</context>
-<context>
-    <name>CNotificationWidget</name>
-    <message>
-        <source>Re-connect</source>
-        <translation>Neu verbinden</translation>
-    </message>
-    <message>
-        <source>Re-login</source>
-        <translation>Neu anmelden</translation>
-    </message>
-</context>
-<context>
-    <name>CTopWidget</name>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Logout</source>
-        <translation>Abmelden</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Player</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <translation>Steuerung</translation>
-    </message>
-    <message>
-        <source>Content</source>
-        <translation>Inhalte</translation>
-    </message>
-    <message>
-        <source>Ingest</source>
-        <translation>Einspielen</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Show editor</source>
-        <translation>Show-Editor</translation>
-    </message>
-    <message>
-        <source>Scheduler</source>
-        <translation>Zeitplaner</translation>
-    </message>
-</context>
-<context>
-    <name>CUpdateStatusDialog</name>
-    <message>
-        <source>Update in progress... Do not turn off the system</source>
-        <translation>Aktualisierung läuft... System nicht ausschalten</translation>
-    </message>
-</context>
-<context>
-    <name>CCustomView</name>
-    <message>
-        <source>No content to view</source>
-        <translation>Kein Inhalt zum Anzeigen</translation>
-    </message>
-    <message>
-        <source>Open in player</source>
-        <translation>Im Player öffnen</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
     </message>
 </context>
 </TS>

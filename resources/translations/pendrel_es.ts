@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_GB">
 <context>
+    <name>CCustomFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>Enter folder name:</source>
+        <translation>Introduzca el nombre de la carpeta:</translation>
+    </message>
+    <message>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduzca un nombre sin &apos;/&apos; que no sea &apos;.&apos; ni &apos;..&apos;.</translation>
+    </message>
+    <message>
+        <source>This folder is no longer available. Choose another folder.</source>
+        <translation>Esta carpeta ya no está disponible. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>No se ha podido crear la carpeta &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>CCustomInputDialog</name>
     <message>
         <source>Ok</source>
@@ -10,6 +53,111 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>No hay contenido para mostrar</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir en el reproductor</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>Actualización de la base de datos de contenido en curso... &lt;br&gt;Esta operación puede tardar unos minutos. Espere, por favor.</translation>
+    </message>
+</context>
+<context>
+    <name>CDeleteResponseGetterDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Do this for the next </source>
+        <translation>Aplicar también a </translation>
+    </message>
+    <message>
+        <source> conflicts.</source>
+        <translation> más con conflictos.</translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation>composiciones</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>programas</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>claves</translation>
+    </message>
+</context>
+<context>
+    <name>CExportFile</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Overwrite file</source>
+        <translation>Sobrescribir archivo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>Comprobación del sistema de archivos en curso</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>Cancelar la comprobación</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>Espere, cerrando sesión</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>Reconectar</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>
@@ -47,6 +195,64 @@
     <message>
         <source>Subpage</source>
         <translation>Subpágina</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Ingesta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>Editor de programas</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planificador</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>Actualización en curso... No apague el sistema</translation>
     </message>
 </context>
 <context>
@@ -962,115 +1168,6 @@
     <message>
         <source>Connection failure</source>
         <translation>Fallo de conexión</translation>
-    </message>
-</context>
-<context>
-    <name>CDBUpdateStatusDialog</name>
-    <message>
-        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
-        <translation>Actualización de la base de datos de contenido en curso... &lt;br&gt;Esta operación puede tardar unos minutos. Espere, por favor.</translation>
-    </message>
-</context>
-<context>
-    <name>CFsckStatusDialog</name>
-    <message>
-        <source>File system check in progress</source>
-        <translation>Comprobación del sistema de archivos en curso</translation>
-    </message>
-    <message>
-        <source>Abort file system check</source>
-        <translation>Cancelar la comprobación</translation>
-    </message>
-</context>
-<context>
-    <name>CLogoutIndicator</name>
-    <message>
-        <source>Please wait, logout in progress</source>
-        <translation>Espere, cerrando sesión</translation>
-    </message>
-</context>
-<context>
-    <name>CNotificationWidget</name>
-    <message>
-        <source>Re-connect</source>
-        <translation>Reconectar</translation>
-    </message>
-    <message>
-        <source>Re-login</source>
-        <translation>Iniciar sesión</translation>
-    </message>
-</context>
-<context>
-    <name>CTopWidget</name>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Logout</source>
-        <translation>Cerrar sesión</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menú</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Reproductor</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <translation>Controles</translation>
-    </message>
-    <message>
-        <source>Content</source>
-        <translation>Contenido</translation>
-    </message>
-    <message>
-        <source>Ingest</source>
-        <translation>Ingesta</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Show editor</source>
-        <translation>Editor de programas</translation>
-    </message>
-    <message>
-        <source>Scheduler</source>
-        <translation>Planificador</translation>
-    </message>
-</context>
-<context>
-    <name>CUpdateStatusDialog</name>
-    <message>
-        <source>Update in progress... Do not turn off the system</source>
-        <translation>Actualización en curso... No apague el sistema</translation>
-    </message>
-</context>
-<context>
-    <name>CCustomView</name>
-    <message>
-        <source>No content to view</source>
-        <translation>No hay contenido para mostrar</translation>
-    </message>
-    <message>
-        <source>Open in player</source>
-        <translation>Abrir en el reproductor</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleccionar</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_GB">
 <context>
+    <name>CCustomFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>フォルダーの作成</translation>
+    </message>
+    <message>
+        <source>Enter folder name:</source>
+        <translation>フォルダー名を入力してください：</translation>
+    </message>
+    <message>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>&apos;/&apos; を含まず、&apos;.&apos; や &apos;..&apos; ではない名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>This folder is no longer available. Choose another folder.</source>
+        <translation>このフォルダーは使用できなくなりました。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CCustomInputDialog</name>
     <message>
         <source>Ok</source>
@@ -10,6 +53,111 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomView</name>
+    <message>
+        <source>No content to view</source>
+        <translation>表示するコンテンツがありません</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>プレーヤーで開く</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+</context>
+<context>
+    <name>CDBUpdateStatusDialog</name>
+    <message>
+        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
+        <translation>コンテンツデータベースを更新しています... &lt;br&gt;この処理には数分かかることがあります。お待ちください。</translation>
+    </message>
+</context>
+<context>
+    <name>CDeleteResponseGetterDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>Do this for the next </source>
+        <translation>以降の </translation>
+    </message>
+    <message>
+        <source> conflicts.</source>
+        <translation>の競合にも同じ操作を行う。</translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation>件のコンポジション</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>件のショー</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>件のキー</translation>
+    </message>
+</context>
+<context>
+    <name>CExportFile</name>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Overwrite file</source>
+        <translation>ファイルの上書き</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; は既に存在します。&lt;br&gt;置き換えますか？</translation>
+    </message>
+</context>
+<context>
+    <name>CFsckStatusDialog</name>
+    <message>
+        <source>File system check in progress</source>
+        <translation>ファイルシステムをチェックしています</translation>
+    </message>
+    <message>
+        <source>Abort file system check</source>
+        <translation>チェックを中止</translation>
+    </message>
+</context>
+<context>
+    <name>CLogoutIndicator</name>
+    <message>
+        <source>Please wait, logout in progress</source>
+        <translation>お待ちください。ログアウトしています</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationWidget</name>
+    <message>
+        <source>Re-connect</source>
+        <translation>再接続</translation>
+    </message>
+    <message>
+        <source>Re-login</source>
+        <translation>再ログイン</translation>
     </message>
 </context>
 <context>
@@ -47,6 +195,64 @@
     <message>
         <source>Subpage</source>
         <translation>サブページ</translation>
+    </message>
+</context>
+<context>
+    <name>CTopWidget</name>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>コンテンツ</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>インジェスト</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Show editor</source>
+        <translation>ショーエディター</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>スケジューラー</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateStatusDialog</name>
+    <message>
+        <source>Update in progress... Do not turn off the system</source>
+        <translation>更新中です... システムの電源を切らないでください</translation>
     </message>
 </context>
 <context>
@@ -962,115 +1168,6 @@
     <message>
         <source>Connection failure</source>
         <translation>接続エラー</translation>
-    </message>
-</context>
-<context>
-    <name>CDBUpdateStatusDialog</name>
-    <message>
-        <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
-        <translation>コンテンツデータベースを更新しています... &lt;br&gt;この処理には数分かかることがあります。お待ちください。</translation>
-    </message>
-</context>
-<context>
-    <name>CFsckStatusDialog</name>
-    <message>
-        <source>File system check in progress</source>
-        <translation>ファイルシステムをチェックしています</translation>
-    </message>
-    <message>
-        <source>Abort file system check</source>
-        <translation>チェックを中止</translation>
-    </message>
-</context>
-<context>
-    <name>CLogoutIndicator</name>
-    <message>
-        <source>Please wait, logout in progress</source>
-        <translation>お待ちください。ログアウトしています</translation>
-    </message>
-</context>
-<context>
-    <name>CNotificationWidget</name>
-    <message>
-        <source>Re-connect</source>
-        <translation>再接続</translation>
-    </message>
-    <message>
-        <source>Re-login</source>
-        <translation>再ログイン</translation>
-    </message>
-</context>
-<context>
-    <name>CTopWidget</name>
-    <message>
-        <source>About</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Logout</source>
-        <translation>ログアウト</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>メニュー</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>プレーヤー</translation>
-    </message>
-    <message>
-        <source>Controls</source>
-        <translation>コントロール</translation>
-    </message>
-    <message>
-        <source>Content</source>
-        <translation>コンテンツ</translation>
-    </message>
-    <message>
-        <source>Ingest</source>
-        <translation>インジェスト</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>ステータス</translation>
-    </message>
-    <message>
-        <source>Show editor</source>
-        <translation>ショーエディター</translation>
-    </message>
-    <message>
-        <source>Scheduler</source>
-        <translation>スケジューラー</translation>
-    </message>
-</context>
-<context>
-    <name>CUpdateStatusDialog</name>
-    <message>
-        <source>Update in progress... Do not turn off the system</source>
-        <translation>更新中です... システムの電源を切らないでください</translation>
-    </message>
-</context>
-<context>
-    <name>CCustomView</name>
-    <message>
-        <source>No content to view</source>
-        <translation>表示するコンテンツがありません</translation>
-    </message>
-    <message>
-        <source>Open in player</source>
-        <translation>プレーヤーで開く</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>選択</translation>
     </message>
 </context>
 </TS>
