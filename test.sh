@@ -14,6 +14,8 @@ JOBS=${PENDREL_JOBS:-$(nproc)}
 LAUNCHER=()
 if command -v ccache >/dev/null 2>&1; then
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+    # Debug builds would otherwise hash the build folder and never share.
+    export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
     LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
