@@ -4,6 +4,7 @@
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -49,14 +50,22 @@ private slots:
         QVERIFY(QDir(m_rootPath).mkpath(QStringLiteral("usb/reports")));
     }
 
+    void cleanup() { qApp->setStyleSheet(QString()); }
+
     void opensOnTheRootAndSavesThereAtOnce()
     {
+        // Dressed as on the console, where the sheet is in place before any dialog.
+        QFile sheet(QStringLiteral(":/qss/basicwidgetstyle"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
         CCustomFileDialog dialog(QStringLiteral("Export logs"), nullptr, QStringLiteral("report.xml"));
         dialog.show();
         QVERIFY(named(dialog, "btnSaveLogs")->isVisible());
         QVERIFY(!named(dialog, "btnOpenDir")->isVisible());
         QCOMPARE(dialog.findChild<QLineEdit *>()->text(), QStringLiteral("report.xml"));
         QCOMPARE(history(dialog), QStringList{m_rootPath});
+        auto *model = dialog.findChild<QFileSystemModel *>();
+        QTRY_VERIFY(model->index(m_rootPath + QStringLiteral("/usb")).isValid());
         PendrelTest::saveGrab(&dialog, QStringLiteral("customfiledialog"));
         QVERIFY2(dialog.width() <= 800 && dialog.height() <= 600, qPrintable(QStringLiteral("%1x%2").arg(dialog.width()).arg(dialog.height())));
         // An existing file is the caller's to ask about: the dialog never asks.
@@ -135,6 +144,8 @@ private slots:
         if (!folder.isEmpty())
             dialog.slotChangeRootPath(m_rootPath + QLatin1Char('/') + folder);
         QVERIFY(QDir(m_rootPath + QStringLiteral("/gone")).removeRecursively());
+        if (folder == QLatin1String("gone"))
+            moveToNeighbour(dialog);
         QSignalSpy saved(&dialog, &CCustomFileDialog::signalSaveButtonClicked);
         PendrelTest::ModalAnswerer answerer(QStringLiteral("Ok"));
         QTest::mouseClick(named(dialog, "btnSaveLogs"), Qt::LeftButton);
@@ -195,6 +206,7 @@ private slots:
         dialog.show();
         dialog.slotChangeRootPath(gone);
         QVERIFY(QDir(gone).removeRecursively());
+        moveToNeighbour(dialog);
         std::unique_ptr<PendrelTest::ModalAnswerer> notice;
         {
             PendrelTest::ModalAnswerer input(QStringLiteral("Ok"));
@@ -212,6 +224,17 @@ private slots:
     }
 
 private:
+    // When the list notices that its folder is gone it moves its current
+    // entry to a neighbour ("usb"); do at once what it does at its own time.
+    void moveToNeighbour(CCustomFileDialog &dialog)
+    {
+        auto *model = dialog.findChild<QFileSystemModel *>();
+        auto *view = dialog.findChild<QListView *>(QStringLiteral("m_fileSystemView"));
+        const QModelIndex usb = model->index(m_rootPath + QStringLiteral("/usb"));
+        QVERIFY(usb.isValid());
+        view->setCurrentIndex(usb);
+    }
+
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_rootPath;
 };

@@ -159,6 +159,7 @@ void CCustomFileDialog::reinitializeWidgets()
 
 void CCustomFileDialog::slotChangeRootPath(const QString &path)
 {
+    m_openedFolder = QDir::cleanPath(path);
     const QModelIndex root = m_fileSystemModel->setRootPath(path);
     m_fileSystemView->setRootIndex(root);
     m_fileSystemView->setCurrentIndex(root);
@@ -200,7 +201,7 @@ void CCustomFileDialog::slotCreateNewFolder()
     if (!m_fileSystemModel->isDir(current))
         parentPath = parentPath.left(parentPath.lastIndexOf(QLatin1Char('/')));
     const QString parentFolder = folderUnderRoot(parentPath);
-    if (parentFolder.isEmpty()) {
+    if (parentFolder.isEmpty() || !isInOpenedFolder(parentPath)) {
         tell(tr("This folder is no longer available. Choose another folder."));
         return;
     }
@@ -216,7 +217,7 @@ void CCustomFileDialog::slotSaveButtonClicked()
         return;
     }
     const QString folder = m_fileSystemModel->filePath(m_fileSystemView->currentIndex());
-    if (folderUnderRoot(folder).isEmpty()) {
+    if (folderUnderRoot(folder).isEmpty() || !isInOpenedFolder(folder)) {
         tell(tr("This folder is no longer available. Choose another folder."));
         return;
     }
@@ -238,6 +239,15 @@ QString CCustomFileDialog::folderUnderRoot(const QString &path) const
     if (canonicalFolder != canonicalRoot && !canonicalFolder.startsWith(rootWithSlash))
         return QString();
     return canonicalFolder;
+}
+
+bool CCustomFileDialog::isInOpenedFolder(const QString &path) const
+{
+    // When the opened folder vanishes, the list moves its current entry to
+    // a neighbour: never write there instead.
+    const QString cleaned = QDir::cleanPath(path);
+    return !path.isEmpty() && (cleaned == m_openedFolder || QFileInfo(cleaned).path() == m_openedFolder)
+        && QFileInfo(m_openedFolder).isDir();
 }
 
 bool CCustomFileDialog::isPlainName(const QString &name)

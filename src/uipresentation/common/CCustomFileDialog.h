@@ -51,6 +51,9 @@ private:
     // The folder below the root that `path` names, canonical; empty when it
     // is gone or lies outside the root.
     QString folderUnderRoot(const QString &path) const;
+    // Whether path is the folder last opened or a folder listed in it, and
+    // that folder still exists.
+    bool isInOpenedFolder(const QString &path) const;
     static bool isPlainName(const QString &name);
     void tell(const QString &message);
 
@@ -64,4 +67,6 @@ private:
     QPushButton *m_openButton;
     QString m_defaultFileName;
     QString m_title;
+    // The folder last opened (the list's root).
+    QString m_openedFolder;
 };
