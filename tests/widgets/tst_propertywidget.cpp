@@ -6,6 +6,7 @@
 #include "CKdmInfo.h"
 #include "CPropertyWidget.h"
 #include "CSafeRichTextLabel.h"
+#include "CSafeTextDocument.h"
 #include "CShowInfo.h"
 #include "CUtil.h"
 #include "GrabSaver.h"
@@ -268,12 +269,25 @@ private slots:
         QCOMPARE(title->contentFormat(), Qt::PlainText);
         QCOMPARE(title->text(), QStringLiteral("<img src=/etc/hostname>"));
         auto *headerEdit = panel->findChild<QTextEdit *>(QStringLiteral("m_mainPropertyLabel"));
+        QVERIFY(qobject_cast<CSafeTextDocument *>(headerEdit->document()));
         QVERIFY(headerEdit->toPlainText().contains(QStringLiteral("<img src=/etc/hostname>")));
         const QVariant image = headerEdit->document()->resource(QTextDocument::ImageResource,
                                                                 QUrl(QStringLiteral("/etc/hostname")));
         QVERIFY(image.value<QImage>().size() == QSize(1, 1) || image.isNull());
         panel->grab();
         panel->hide();
+
+        // A rich value is laid out by a safe document, never by QLabel's own engine.
+        CSafeRichTextLabel rich;
+        rich.setContent(QStringLiteral("<img src=/etc/hostname> x"), Qt::RichText);
+        QVERIFY(rich.findChild<CSafeTextDocument *>());
+        QVERIFY(rich.text().isEmpty());
+        QVERIFY(rich.sizeHint().height() > 0);
+        rich.grab();
+        rich.setContent(QStringLiteral("<b>plain</b>"), Qt::PlainText);
+        QVERIFY(!rich.findChild<CSafeTextDocument *>());
+        QCOMPARE(rich.text(), QStringLiteral("<b>plain</b>"));
+        QCOMPARE(rich.textFormat(), Qt::PlainText);
     }
 
     void scheduledShowIsJudgedAtItsStart()
