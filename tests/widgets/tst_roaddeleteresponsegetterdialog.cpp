@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <memory>
@@ -174,6 +176,10 @@ private slots:
 
     void theDialogLooksRight()
     {
+        // Dressed as on the console, where the sheet is in place before any dialog.
+        QFile sheet(QStringLiteral(":/qss/basicwidgetstyle"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
         CDeleteResponseGetterDialog dialog;
         dialog.recordUserResponse(itemsOf({"Feature <b>X</b>:" + codes({Warning}), "y:" + codes({Warning})}),
                                   QStringLiteral("CPL"));
@@ -189,6 +195,7 @@ private slots:
         QCOMPARE(titleLabel(dialog)->text(), QStringLiteral("Feature <b>X</b>"));
         QCOMPARE(titleLabel(dialog)->textFormat(), Qt::PlainText);
         PendrelTest::saveGrab(&dialog, QStringLiteral("deleteresponsegetterdialog_warning"));
+        qApp->setStyleSheet(QString());
         QTest::mouseClick(button(&dialog, QStringLiteral("Cancel")), Qt::LeftButton);
     }
 
