@@ -10,7 +10,7 @@
 
 class CCplInfo;
 
-// The shared model of the server's compositions (piece-04.md Part 10.105).
+// The shared model of the server's compositions.
 class CCustomCplItemModel : public QStandardItemModel, public ICplObserverInterface
 {
     Q_OBJECT

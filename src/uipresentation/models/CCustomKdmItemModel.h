@@ -10,7 +10,7 @@
 
 class CKdmInfo;
 
-// The shared model of the server's keys (piece-04.md Part 10.103).
+// The shared model of the server's keys.
 class CCustomKdmItemModel : public QStandardItemModel, public IKdmListObserverInterface
 {
     Q_OBJECT

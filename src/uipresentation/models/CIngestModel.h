@@ -13,11 +13,11 @@
 
 class CIngestJobInfo;
 
-// The shared model of the ingest job queue (piece-05.md Part 13.102), one
+// The shared model of the ingest job queue, one
 // row per job; CIngestHtmlDelegate reads jobs back by id.
 //
 // Stand-in until the ingest pages come: it registers with the ingest-job
-// mediator, has the Part's 8 columns and interface, holds no job (every
+// mediator, has the 8 columns and interface, holds no job (every
 // lookup answers "not found") and sends nothing.
 class CIngestModel : public QStandardItemModel, public IIngestJobObserverInterface
 {

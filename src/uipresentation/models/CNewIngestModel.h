@@ -23,12 +23,11 @@ namespace newIngestModelTimer {
 enum Periodicity { Every1000Ms = 1000, Stop = 1001 };
 }
 
-// The shared model of the "Storage" tab of the ingest page (piece-05.md
-// Part 13.101): the items found on an external storage, one row each;
+// The shared model of the "Storage" tab of the ingest page: the items found on an external storage, one row each;
 // CNewIngestHtmlDelegate reads them back by id and kind.
 //
 // Stand-in until the ingest pages come: it registers with the ingest-job
-// mediator, has the Part's 12 columns and interface, holds nothing (every
+// mediator, has the 12 columns and interface, holds nothing (every
 // lookup answers "not found") and sends nothing.
 class CNewIngestModel : public QStandardItemModel, public IIngestJobObserverInterface
 {
