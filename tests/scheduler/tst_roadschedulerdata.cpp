@@ -7,8 +7,10 @@
 #include "CApplication.h"
 #include "CCacheData.h"
 #include "CCommandManager.h"
+#include "CCustomShowItemModel.h"
 #include "CDataObjectRegistration.h"
 #include "CMainStatus.h"
+#include "CModelFactory.h"
 #include "CSchedulerData.h"
 #include "CSimResultCodes.h"
 #include "CSmsMediatorManager.h"
@@ -159,6 +161,8 @@ private slots:
     void aCheckAnswersWithoutTouchingTheLoadedSchedule();
     void unsavedDaysWinOverTheServersCopy();
     void aCheckDuringALoadLeavesItsMergeWhole();
+    void answersNobodyHereAskedForAreLeftAlone();
+    void loadedShowsTakeTheirIdsFromTheShowList();
     void dayBoundsFollowTheDate_data();
     void dayBoundsFollowTheDate();
     void flushSendsOnlyWhatIsNotUnderWay();
@@ -201,6 +205,7 @@ void TestRoadSchedulerData::initTestCase()
 
 void TestRoadSchedulerData::cleanupTestCase()
 {
+    CModelFactory::destroyInstance();
     m_engine->shutDown();
     CApplication::m_smsMediator = nullptr;
     delete CApplication::m_cache;
@@ -584,6 +589,69 @@ void TestRoadSchedulerData::aCheckDuringALoadLeavesItsMergeWhole()
     QCOMPARE(data.checks, QList<bool>{false});
     QVERIFY(pass(data));
     QCOMPARE(serverShows(), QStringList{"2024-06-12T19:00:00 Mine"});
+}
+
+// Every observer of the mediator hears every answer. One whose day count
+// is not the oldest outstanding range's ends the wait for the older ranges
+// and merges with the latest; with nothing outstanding, an answer changes
+// nothing.
+void TestRoadSchedulerData::answersNobodyHereAskedForAreLeftAlone()
+{
+    const QDate day(2024, 6, 12);
+    CSchedulerDriver data;
+    QVERIFY(load(data, day.addDays(-1), 7));
+    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
+    QVERIFY(m_env->sim.faults().add(Get, CSimFault::hold()));
+    data.getSchedule(QDateTime(day.addDays(-1), QTime(0, 0)), QDateTime(day.addDays(5), QTime(0, 0)), false);
+    QTRY_COMPARE(m_env->sim.faults().held(Get), std::size_t(1));
+
+    CScheduledShowsInformation foreign;
+    CScheduledShowInfo show;
+    show.setShowTitle(QStringLiteral("Foreign"));
+    show.setShowStartTime(quint32(utc(day.addDays(1), QTime(20, 0))));
+    foreign.addShowToSchedule(show);
+    data.slotUpdateUiOnRetrieve(0, foreign, 9);
+    QCOMPARE(data.sceneUpdates, 2);
+    QCOMPARE(data.loaded(), (QStringList{"2024-06-12 21:00:00 Mine", "2024-06-13 20:00:00 Foreign"}));
+
+    m_env->sim.faults().release(Get);
+    QTRY_COMPARE(data.answeredDays.size(), 2);
+    QCOMPARE(data.sceneUpdates, 2);
+    data.slotUpdateUiOnCommit(0, long(utc(day, QTime(0, 0))));
+    QVERIFY(data.hasPendingWork());
+    QCOMPARE(data.indicator, QList<bool>{});
+}
+
+// The schedule document carries titles: a loaded show takes the id of the
+// first show of that title in the show list, an unknown title none.
+void TestRoadSchedulerData::loadedShowsTakeTheirIdsFromTheShowList()
+{
+    m_env->sim.state().access([](CSimStateData &data) {
+        for (const char *id : {"urn:uuid:show-1", "urn:uuid:show-2"}) {
+            CSimShow show;
+            show.summary.id = id;
+            show.summary.title = "Evening";
+            data.content.putShow(show);
+        }
+    });
+    CCustomShowItemModel *shows = CModelFactory::instance()->getShowModel();
+    bool refreshed = false;
+    QMetaObject::Connection connection
+        = connect(shows, &CCustomShowItemModel::signalModelRefreshed, this, [&] { refreshed = true; });
+    shows->refreshShowList();
+    QTRY_VERIFY(refreshed);
+    disconnect(connection);
+
+    const QDate day(2024, 6, 12);
+    putServerShow("Evening", utc(day, QTime(18, 0)));
+    putServerShow("Unknown", utc(day, QTime(21, 0)));
+    CSchedulerDriver data;
+    QVERIFY(load(data, day.addDays(-1), 7));
+    const QList<CScheduledShowInfo> loaded = data.getScheduledShowsInfo()->getAllShowsFromSchedule();
+    QCOMPARE(loaded.size(), 2);
+    QCOMPARE(loaded[0].getShowId(), QStringLiteral("urn:uuid:show-1"));
+    QCOMPARE(loaded[1].getShowTitle(), QStringLiteral("Unknown"));
+    QVERIFY(loaded[1].getShowId().isEmpty());
 }
 
 void TestRoadSchedulerData::dayBoundsFollowTheDate_data()

@@ -1,7 +1,9 @@
 #include "CSchedulerShowLookup.h"
 
+#include "CCustomShowItemModel.h"
+#include "CModelFactory.h"
+
 QString CSchedulerShowLookup::showIdByTitle(const QString &title)
 {
-    Q_UNUSED(title);
-    return QString();
+    return CModelFactory::instance()->getShowModel()->getShowIdByTitle(title);
 }
