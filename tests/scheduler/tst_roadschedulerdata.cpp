@@ -43,7 +43,8 @@ qint64 local(const QDate &day, const QTime &time)
 
 QString localText(qint64 seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime)
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 QString utcText(qint64 seconds)
@@ -79,12 +80,14 @@ public:
     CSchedulerDriver()
     {
         // Queued after the data's own connections: they run after its slots.
-        connect(this, &CSchedulerData::signalUpdateUiOnCommit, this, [this] { ++commits; }, Qt::QueuedConnection);
+        connect(
+            this, &CSchedulerData::signalUpdateUiOnCommit, this, [this] { ++commits; }, Qt::QueuedConnection);
         connect(
             this, &CSchedulerData::signalUpdateUiOnRetrieve, this,
             [this](int, const CScheduledShowsInformation &, long days) { answeredDays.append(days); },
             Qt::QueuedConnection);
-        connect(this, &CSchedulerData::signalDestinationDayHasShows, this, [this](bool has) { checks.append(has); });
+        connect(this, &CSchedulerData::signalDestinationDayHasShows, this,
+            [this](bool has) { checks.append(has); });
         connect(this, &CSchedulerData::signalUpdateScene, this, [this] { ++sceneUpdates; });
         connect(this, &CSchedulerData::signalAutoSaveProgressIndicatorStatus, this,
             [this](bool on) { indicator.append(on); });
@@ -232,7 +235,8 @@ void TestRoadSchedulerData::setOffset(int minutes)
     CMainStatus status;
     status.setTimeZoneOffsetInMinutes(minutes);
     CApplication::m_cache->updateMainStatusCache(status);
-    m_env->sim.state().access([minutes](CSimStateData &data) { data.mainStatus.timeZoneOffsetInMinutes = minutes; });
+    m_env->sim.state().access(
+        [minutes](CSimStateData &data) { data.mainStatus.timeZoneOffsetInMinutes = minutes; });
 }
 
 void TestRoadSchedulerData::putServerShow(const std::string &title, qint64 utcStart, quint32 duration)
@@ -248,8 +252,10 @@ QStringList TestRoadSchedulerData::serverShows()
 {
     return m_env->sim.state().access([](const CSimStateData &data) {
         QStringList shows;
-        for (const CSimScheduledShow &show : data.schedule.within(0, std::numeric_limits<std::int64_t>::max()))
-            shows.append(utcText(show.startSeconds) + QLatin1Char(' ') + QString::fromStdString(show.showTitle));
+        for (const CSimScheduledShow &show :
+            data.schedule.within(0, std::numeric_limits<std::int64_t>::max()))
+            shows.append(
+                utcText(show.startSeconds) + QLatin1Char(' ') + QString::fromStdString(show.showTitle));
         return shows;
     });
 }
@@ -257,9 +263,8 @@ QStringList TestRoadSchedulerData::serverShows()
 bool TestRoadSchedulerData::load(CSchedulerDriver &data, const QDate &first, int days)
 {
     const int before = data.answeredDays.size();
-    data.getSchedule(
-        QDateTime(first, QTime(12, 0), Qt::LocalTime), QDateTime(first.addDays(days - 1), QTime(8, 0), Qt::LocalTime),
-        days == 1);
+    data.getSchedule(QDateTime(first, QTime(12, 0), Qt::LocalTime),
+        QDateTime(first.addDays(days - 1), QTime(8, 0), Qt::LocalTime), days == 1);
     return QTest::qWaitFor([&] { return data.answeredDays.size() == before + 1; }, 15000);
 }
 
@@ -315,16 +320,19 @@ void TestRoadSchedulerData::requestBoundsAreTheServersDays()
     const QDate first(2013, 5, 1);
     const QDate last = first.addDays(days - 1);
     // The bounds the mediator gets are the UTC readings of the local bounds.
-    QCOMPARE(CUtil::getUTCTimeFromLocalTime(local(first, QTime(0, 0))) - 7200, utc(QDate(2013, 4, 30), QTime(22, 0)));
+    QCOMPARE(CUtil::getUTCTimeFromLocalTime(local(first, QTime(0, 0))) - 7200,
+        utc(QDate(2013, 4, 30), QTime(22, 0)));
 
     CSchedulerDriver data;
     QVERIFY(load(data, first, days));
-    QCOMPARE(data.answeredDays, QList<long>{days});
+    QCOMPARE(data.answeredDays, QList<long> {days});
     const std::string body = m_env->sim.requestLog().entriesFor(Get).back().body;
-    QVERIFY2(body.find("<ns1:startDate>2013-04-30T22:00:00Z</ns1:startDate>") != std::string::npos, body.c_str());
-    const std::string end = "<ns1:endDate>" + utcText(utc(last, QTime(21, 59, 59))).toStdString() + "Z</ns1:endDate>";
+    QVERIFY2(
+        body.find("<ns1:startDate>2013-04-30T22:00:00Z</ns1:startDate>") != std::string::npos, body.c_str());
+    const std::string end
+        = "<ns1:endDate>" + utcText(utc(last, QTime(21, 59, 59))).toStdString() + "Z</ns1:endDate>";
     QVERIFY2(body.find(end) != std::string::npos, body.c_str());
-    QCOMPARE(data.checks, days == 1 ? QList<bool>{false} : QList<bool>{});
+    QCOMPARE(data.checks, days == 1 ? QList<bool> {false} : QList<bool> {});
     QCOMPARE(data.sceneUpdates, days == 1 ? 0 : 1);
 }
 
@@ -357,8 +365,9 @@ void TestRoadSchedulerData::loadAndSaveKeepTheServersWallClock()
 
     CSchedulerDriver data;
     QVERIFY(load(data, QDate(2024, 6, 10), 7));
-    QCOMPARE(data.loaded(), QStringList{loadedAt + " Evening"});
-    QCOMPARE(data.loaded().first(), localText(CUtil::getlocalTimeFromUTCTime(held + offset * 60)) + " Evening");
+    QCOMPARE(data.loaded(), QStringList {loadedAt + " Evening"});
+    QCOMPARE(
+        data.loaded().first(), localText(CUtil::getlocalTimeFromUTCTime(held + offset * 60)) + " Evening");
 
     const qint64 dropped = QDateTime(QDate(2024, 6, 13), QTime(20, 0), Qt::LocalTime).toSecsSinceEpoch();
     data.add(QStringLiteral("Matinee"), dropped);
@@ -366,12 +375,13 @@ void TestRoadSchedulerData::loadAndSaveKeepTheServersWallClock()
     QVERIFY(pass(data));
     const std::vector<CSimRequestEntry> sent = updatesSince(before);
     QCOMPARE(sent.size(), std::size_t(1));
-    QVERIFY2(sent.front().body.find(utcText(storedAt).toStdString()) != std::string::npos, sent.front().body.c_str());
+    QVERIFY2(sent.front().body.find(utcText(storedAt).toStdString()) != std::string::npos,
+        sent.front().body.c_str());
     QVERIFY(serverShows().contains(utcText(storedAt) + " Matinee"));
     QVERIFY(serverShows().contains(utcText(held) + " Evening"));
     QCOMPARE(CUtil::getUTCTimeFromLocalTime(dropped) - offset * 60, storedAt);
     QVERIFY(!data.hasPendingWork());
-    QCOMPARE(data.indicator, (QList<bool>{true, false}));
+    QCOMPARE(data.indicator, (QList<bool> {true, false}));
 }
 
 void TestRoadSchedulerData::aDayIsSavedWithTheOffsetItWasLoadedWith_data()
@@ -396,7 +406,7 @@ void TestRoadSchedulerData::aDayIsSavedWithTheOffsetItWasLoadedWith()
     setOffset(120);
     data.add(QStringLiteral("New"), local(day, QTime(21, 0)));
     QVERIFY(pass(data));
-    QCOMPARE(serverShows(), (QStringList{"2024-06-12T18:00:00 Untouched", "2024-06-12T20:00:00 New"}));
+    QCOMPARE(serverShows(), (QStringList {"2024-06-12T18:00:00 Untouched", "2024-06-12T20:00:00 New"}));
 }
 
 // Berlin at +60: the server's 2024-03-31T01:30:00Z reads 02:30, an hour the
@@ -409,10 +419,10 @@ void TestRoadSchedulerData::aShowInTheSkippedHourStaysWhereTheServerHasIt()
     putServerShow("Night", utc(day, QTime(1, 30)));
     CSchedulerDriver data;
     QVERIFY(load(data, day.addDays(-2), 7));
-    QCOMPARE(data.loaded(), QStringList{"2024-03-31 03:30:00 Night"});
+    QCOMPARE(data.loaded(), QStringList {"2024-03-31 03:30:00 Night"});
     data.add(QStringLiteral("Evening"), local(day, QTime(20, 0)));
     QVERIFY(pass(data));
-    QCOMPARE(serverShows(), (QStringList{"2024-03-31T01:30:00 Night", "2024-03-31T19:00:00 Evening"}));
+    QCOMPARE(serverShows(), (QStringList {"2024-03-31T01:30:00 Night", "2024-03-31T19:00:00 Evening"}));
 }
 
 void TestRoadSchedulerData::aDayAfter2038LoadsSavesAndReloads_data()
@@ -429,17 +439,17 @@ void TestRoadSchedulerData::aDayAfter2038LoadsSavesAndReloads()
     putServerShow("Future", utc(day, QTime(18, 0)));
     CSchedulerDriver data;
     QVERIFY(load(data, day.addDays(-2), 7));
-    QCOMPARE(data.loaded(), QStringList{"2040-03-01 20:00:00 Future"});
+    QCOMPARE(data.loaded(), QStringList {"2040-03-01 20:00:00 Future"});
     data.add(QStringLiteral("Added"), local(day, QTime(22, 0)));
     const std::size_t before = m_env->sim.requestLog().count(Update);
     QVERIFY(pass(data));
     QCOMPARE(sentDocument(updatesSince(before).front()).coveredStart, QStringLiteral("2040-02-29T22:00:00"));
-    QCOMPARE(serverShows(), (QStringList{"2040-03-01T18:00:00 Future", "2040-03-01T20:00:00 Added"}));
+    QCOMPARE(serverShows(), (QStringList {"2040-03-01T18:00:00 Future", "2040-03-01T20:00:00 Added"}));
     QVERIFY(!data.hasPendingWork());
 
     CSchedulerDriver again;
     QVERIFY(load(again, day.addDays(-2), 7));
-    QCOMPARE(again.loaded(), (QStringList{"2040-03-01 20:00:00 Future", "2040-03-01 22:00:00 Added"}));
+    QCOMPARE(again.loaded(), (QStringList {"2040-03-01 20:00:00 Future", "2040-03-01 22:00:00 Added"}));
 }
 
 // Two modified days give two requests, each with its own day's shows only;
@@ -455,18 +465,19 @@ void TestRoadSchedulerData::everyModifiedDayGoesOutAloneAndAnEmptiedDayEmpty()
     data.add(QStringLiteral("First"), local(first, QTime(20, 0)));
     data.add(QStringLiteral("Second"), local(first, QTime(23, 0)));
     data.remove(QStringLiteral("Old"), local(second, QTime(20, 0)));
-    QCOMPARE(data.pendingDays(), (QList<QDate>{first, second}));
+    QCOMPARE(data.pendingDays(), (QList<QDate> {first, second}));
 
     const std::size_t before = m_env->sim.requestLog().count(Update);
     QVERIFY(pass(data));
     const std::vector<CSimRequestEntry> sent = updatesSince(before);
     QCOMPARE(sent.size(), std::size_t(2));
     QCOMPARE(sentDocument(sent[0]).coveredStart, QStringLiteral("2024-06-11T22:00:00"));
-    QCOMPARE(sentDocument(sent[0]).titles, (QStringList{"First", "Second"}));
+    QCOMPARE(sentDocument(sent[0]).titles, (QStringList {"First", "Second"}));
     QCOMPARE(sentDocument(sent[1]).coveredStart, QStringLiteral("2024-06-12T22:00:00"));
     QCOMPARE(sentDocument(sent[1]).titles, QStringList());
     QCOMPARE(serverShows(),
-        (QStringList{"2024-06-12T18:00:00 First", "2024-06-12T21:00:00 Second", "2024-06-14T18:00:00 Kept"}));
+        (QStringList {
+            "2024-06-12T18:00:00 First", "2024-06-12T21:00:00 Second", "2024-06-14T18:00:00 Kept"}));
     QVERIFY(!data.hasPendingWork());
     QVERIFY(data.notifications.isEmpty());
 }
@@ -475,10 +486,10 @@ void TestRoadSchedulerData::heldAnswersAreMatchedInRequestOrder_data()
 {
     QTest::addColumn<QList<int>>("refused"); // of the two requests, from 0
     QTest::addColumn<bool>("stillModified");
-    QTest::newRow("both saved") << QList<int>{} << false;
-    QTest::newRow("first saved, second refused") << QList<int>{1} << true;
-    QTest::newRow("first refused, second saved") << QList<int>{0} << false;
-    QTest::newRow("both refused") << QList<int>{0, 1} << true;
+    QTest::newRow("both saved") << QList<int> {} << false;
+    QTest::newRow("first saved, second refused") << QList<int> {1} << true;
+    QTest::newRow("first refused, second saved") << QList<int> {0} << false;
+    QTest::newRow("both refused") << QList<int> {0, 1} << true;
 }
 
 // A day is changed while its update is held and goes out again: an older
@@ -499,9 +510,9 @@ void TestRoadSchedulerData::heldAnswersAreMatchedInRequestOrder()
     data.add(QStringLiteral("Second"), local(day, QTime(21, 0)));
     data.slotUpdateSchedule();
 
-    QVERIFY(releaseUpdates(data, 1, refused.contains(0) ? QList<int>{0} : QList<int>{}));
+    QVERIFY(releaseUpdates(data, 1, refused.contains(0) ? QList<int> {0} : QList<int> {}));
     QVERIFY(data.hasPendingWork()); // the newer edit is still under way
-    QVERIFY(releaseUpdates(data, 1, refused.contains(1) ? QList<int>{0} : QList<int>{}));
+    QVERIFY(releaseUpdates(data, 1, refused.contains(1) ? QList<int> {0} : QList<int> {}));
     QCOMPARE(data.hasPendingWork(), stillModified);
     QCOMPARE(data.notifications, QList<int>(refused.size(), int(Refused)));
     QCOMPARE(data.indicator.last(), false);
@@ -510,7 +521,7 @@ void TestRoadSchedulerData::heldAnswersAreMatchedInRequestOrder()
     if (stillModified)
         QVERIFY(pass(data));
     QVERIFY(!data.hasPendingWork());
-    QCOMPARE(serverShows(), (QStringList{"2024-06-12T16:00:00 First", "2024-06-12T19:00:00 Second"}));
+    QCOMPARE(serverShows(), (QStringList {"2024-06-12T16:00:00 First", "2024-06-12T19:00:00 Second"}));
 }
 
 void TestRoadSchedulerData::aCheckAnswersWithoutTouchingTheLoadedSchedule_data()
@@ -543,9 +554,9 @@ void TestRoadSchedulerData::aCheckAnswersWithoutTouchingTheLoadedSchedule()
         QVERIFY(m_env->sim.faults().add(Get, CSimFault::result(unsigned(refusal))));
 
     QVERIFY(load(data, day.addDays(10), 1));
-    QCOMPARE(data.checks, QList<bool>{hasShows});
-    QCOMPARE(data.notifications, refusal == 0 ? QList<int>{} : QList<int>{refusal});
-    QCOMPARE(data.loaded(), QStringList{"2024-06-12 20:00:00 Loaded"});
+    QCOMPARE(data.checks, QList<bool> {hasShows});
+    QCOMPARE(data.notifications, refusal == 0 ? QList<int> {} : QList<int> {refusal});
+    QCOMPARE(data.loaded(), QStringList {"2024-06-12 20:00:00 Loaded"});
     QCOMPARE(data.sceneUpdates, 1);
     QVERIFY(data.getScheduledShowsInfo()->getAllShowsFromSchedule().first().getShowId().isEmpty());
 }
@@ -563,8 +574,9 @@ void TestRoadSchedulerData::unsavedDaysWinOverTheServersCopy()
     putServerShow("Added elsewhere", utc(day, QTime(10, 0)));
     putServerShow("Next day", utc(day.addDays(1), QTime(10, 0)));
     QVERIFY(load(data, day.addDays(-1), 7));
-    QCOMPARE(data.loaded(), (QStringList{"2024-06-12 18:00:00 Theirs", "2024-06-12 21:00:00 Mine",
-                                "2024-06-13 12:00:00 Next day", "2024-06-13 18:00:00 Other day"}));
+    QCOMPARE(data.loaded(),
+        (QStringList {"2024-06-12 18:00:00 Theirs", "2024-06-12 21:00:00 Mine",
+            "2024-06-13 12:00:00 Next day", "2024-06-13 18:00:00 Other day"}));
     QCOMPARE(data.sceneUpdates, 2);
 }
 
@@ -584,11 +596,11 @@ void TestRoadSchedulerData::aCheckDuringALoadLeavesItsMergeWhole()
     QTRY_COMPARE(m_env->sim.faults().held(Get), std::size_t(1));
     m_env->sim.faults().release(Get);
     QTRY_COMPARE(data.answeredDays.size(), 3);
-    QCOMPARE(data.answeredDays, (QList<long>{7, 7, 1}));
-    QCOMPARE(data.loaded(), QStringList{"2024-06-12 21:00:00 Mine"});
-    QCOMPARE(data.checks, QList<bool>{false});
+    QCOMPARE(data.answeredDays, (QList<long> {7, 7, 1}));
+    QCOMPARE(data.loaded(), QStringList {"2024-06-12 21:00:00 Mine"});
+    QCOMPARE(data.checks, QList<bool> {false});
     QVERIFY(pass(data));
-    QCOMPARE(serverShows(), QStringList{"2024-06-12T19:00:00 Mine"});
+    QCOMPARE(serverShows(), QStringList {"2024-06-12T19:00:00 Mine"});
 }
 
 // Every observer of the mediator hears every answer. One whose day count
@@ -612,14 +624,14 @@ void TestRoadSchedulerData::answersNobodyHereAskedForAreLeftAlone()
     foreign.addShowToSchedule(show);
     data.slotUpdateUiOnRetrieve(0, foreign, 9);
     QCOMPARE(data.sceneUpdates, 2);
-    QCOMPARE(data.loaded(), (QStringList{"2024-06-12 21:00:00 Mine", "2024-06-13 20:00:00 Foreign"}));
+    QCOMPARE(data.loaded(), (QStringList {"2024-06-12 21:00:00 Mine", "2024-06-13 20:00:00 Foreign"}));
 
     m_env->sim.faults().release(Get);
     QTRY_COMPARE(data.answeredDays.size(), 2);
     QCOMPARE(data.sceneUpdates, 2);
     data.slotUpdateUiOnCommit(0, long(utc(day, QTime(0, 0))));
     QVERIFY(data.hasPendingWork());
-    QCOMPARE(data.indicator, QList<bool>{});
+    QCOMPARE(data.indicator, QList<bool> {});
 }
 
 // The schedule document carries titles: a loaded show takes the id of the
@@ -659,8 +671,8 @@ void TestRoadSchedulerData::dayBoundsFollowTheDate_data()
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDate>("edited"); // the day a show is added to
     QTest::addColumn<QStringList>("wallClocks"); // server shows, "yyyy-MM-dd hh:mm:ss"
-    const QStringList autumn{"2024-10-27 23:30:00", "2024-10-28 00:00:00"};
-    const QStringList spring{"2024-03-31 23:59:59", "2024-04-01 00:00:00", "2024-04-01 00:30:00"};
+    const QStringList autumn {"2024-10-27 23:30:00", "2024-10-28 00:00:00"};
+    const QStringList spring {"2024-03-31 23:59:59", "2024-04-01 00:00:00", "2024-04-01 00:30:00"};
     for (const QByteArray &zone : {QByteArray("UTC"), QByteArray("Europe/Berlin")}) {
         QTest::addRow("%s, 25-hour day", zone.constData()) << zone << QDate(2024, 10, 27) << autumn;
         QTest::addRow("%s, 23-hour day", zone.constData()) << zone << QDate(2024, 3, 31) << spring;
@@ -692,8 +704,7 @@ void TestRoadSchedulerData::dayBoundsFollowTheDate()
     data.add(QStringLiteral("Added"), local(edited, QTime(12, 0)));
     const std::size_t before = m_env->sim.requestLog().count(Update);
     QVERIFY(pass(data));
-    QCOMPARE(sentDocument(updatesSince(before).front()).titles,
-        (QStringList{"Added", wallClocks.first()}));
+    QCOMPARE(sentDocument(updatesSince(before).front()).titles, (QStringList {"Added", wallClocks.first()}));
     QStringList storedNow = stored;
     storedNow.append(utcText(utc(edited, QTime(11, 0))) + " Added");
     storedNow.sort();
@@ -720,7 +731,7 @@ void TestRoadSchedulerData::flushSendsOnlyWhatIsNotUnderWay()
     data.add(QStringLiteral("C"), local(day.addDays(1), QTime(12, 0)));
     data.flushModifiedDays(); // only the second day again
     QVERIFY(releaseUpdates(data, 3, {0}));
-    QCOMPARE(data.pendingDays(), QList<QDate>{day});
+    QCOMPARE(data.pendingDays(), QList<QDate> {day});
     QCOMPARE(data.indicator.last(), false);
 
     const std::size_t before = m_env->sim.requestLog().count(Update);
@@ -730,7 +741,8 @@ void TestRoadSchedulerData::flushSendsOnlyWhatIsNotUnderWay()
     QCOMPARE(updatesSince(before).size(), std::size_t(1));
     QVERIFY(!data.hasPendingWork());
     QCOMPARE(data.indicator.last(), false);
-    QCOMPARE(serverShows(), (QStringList{"2024-06-12T08:00:00 A", "2024-06-13T08:00:00 B", "2024-06-13T10:00:00 C"}));
+    QCOMPARE(serverShows(),
+        (QStringList {"2024-06-12T08:00:00 A", "2024-06-13T08:00:00 B", "2024-06-13T10:00:00 C"}));
 }
 
 // Twenty passes while every answer is held and the operator keeps editing,

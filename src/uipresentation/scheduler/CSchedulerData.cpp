@@ -63,7 +63,8 @@ void CSchedulerData::removeShowFromSchedule(qint64 start, const QString &showId)
 
 bool CSchedulerData::getShowFromSchedule(QList<CScheduledShowInfo> &shows, qint64 start) const
 {
-    return CSchedulerTimeBase::fitsStart(start) && m_scheduledShowsInfo->getShowFromSchedule(shows, quint32(start));
+    return CSchedulerTimeBase::fitsStart(start)
+        && m_scheduledShowsInfo->getShowFromSchedule(shows, quint32(start));
 }
 
 QList<unsigned long> CSchedulerData::getOverlappedItems() const
@@ -82,12 +83,14 @@ void CSchedulerData::updateModifiedDaysList(const QDateTime &day)
     const qint64 first = CSchedulerTimeBase::dayStart(date);
     const qint64 last = CSchedulerTimeBase::dayEnd(date);
     if (!CSchedulerTimeBase::fitsStart(first) || !CSchedulerTimeBase::fitsStart(last)) {
-        CLogger::Warning(QStringLiteral("CSchedulerData: day %1 is outside the schedule's time range; not kept")
-                             .arg(dayText(date)));
+        CLogger::Warning(
+            QStringLiteral("CSchedulerData: day %1 is outside the schedule's time range; not kept")
+                .arg(dayText(date)));
         return;
     }
     const qint32 current = CSchedulerTimeBase::serverOffsetSeconds();
-    m_modifiedDays.takeSnapshot(date, m_scheduledShowsInfo->getShowsWithinRange(quint32(first), quint32(last)),
+    m_modifiedDays.takeSnapshot(date,
+        m_scheduledShowsInfo->getShowsWithinRange(quint32(first), quint32(last)),
         m_loadedDays.offsetOf(date, current));
 }
 
@@ -143,9 +146,10 @@ void CSchedulerData::sendDay(const QDate &day)
     for (const CScheduledShowInfo &show : modified->snapshot) {
         const qint64 reading = m_loadedDays.readingOf(day, show);
         if (!CSchedulerTimeBase::fitsStart(reading)) {
-            CLogger::Warning(QStringLiteral("CSchedulerData: show \"%1\" of %2 is outside the schedule's time "
-                                            "range; not sent")
-                                 .arg(show.getShowTitle().left(80), dayText(day)));
+            CLogger::Warning(
+                QStringLiteral("CSchedulerData: show \"%1\" of %2 is outside the schedule's time "
+                               "range; not sent")
+                    .arg(show.getShowTitle().left(80), dayText(day)));
             continue;
         }
         CScheduledShowInfo sent = show;
@@ -192,7 +196,8 @@ void CSchedulerData::slotUpdateUiOnRetrieve(
     emit signalUpdateScene();
 }
 
-void CSchedulerData::mergeLoad(const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range)
+void CSchedulerData::mergeLoad(
+    const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range)
 {
     for (QDate day = range.from; day <= range.to; day = day.addDays(1)) {
         if (!m_modifiedDays.isModified(day))
@@ -204,9 +209,10 @@ void CSchedulerData::mergeLoad(const CScheduledShowsInformation &answer, const C
         const qint64 reading = show.getShowStartTime();
         const qint64 start = CSchedulerTimeBase::fromServerReading(reading);
         if (!CSchedulerTimeBase::fitsStart(start)) {
-            CLogger::Warning(QStringLiteral("CSchedulerData: loaded show \"%1\" is outside the schedule's time "
-                                            "range; left out")
-                                 .arg(show.getShowTitle().left(80)));
+            CLogger::Warning(
+                QStringLiteral("CSchedulerData: loaded show \"%1\" is outside the schedule's time "
+                               "range; left out")
+                    .arg(show.getShowTitle().left(80)));
             continue;
         }
         const QDate day = CSchedulerTimeBase::dayOf(start);
@@ -231,13 +237,15 @@ void CSchedulerData::slotUpdateUiOnCommit(int status, long scheduleDate)
     QDate day;
     const CScheduleModifiedDays::Answer answer = m_modifiedDays.answer(scheduleDate, status, &day);
     if (answer == CScheduleModifiedDays::Answer::NotOurs) {
-        CLogger::Debug(QStringLiteral("CSchedulerData: a schedule update answer nobody here waits for; left alone"));
+        CLogger::Debug(
+            QStringLiteral("CSchedulerData: a schedule update answer nobody here waits for; left alone"));
         return;
     }
     if (status != 0) {
-        CLogger::Warning(QStringLiteral("CSchedulerData: saving %1 failed (%2); sent again with the next pass")
-                             .arg(dayText(day))
-                             .arg(status));
+        CLogger::Warning(
+            QStringLiteral("CSchedulerData: saving %1 failed (%2); sent again with the next pass")
+                .arg(dayText(day))
+                .arg(status));
         showErrorNotification(status);
         emit signalAutoSaveProgressIndicatorStatus(false);
         return;

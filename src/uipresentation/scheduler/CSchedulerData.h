@@ -72,8 +72,8 @@ public:
 public slots:
     // One auto-save pass.
     void slotUpdateSchedule();
-    void slotUpdateUiOnRetrieve(int status, const CScheduledShowsInformation &schedulerShowsInformation,
-        long noOfDays);
+    void slotUpdateUiOnRetrieve(
+        int status, const CScheduledShowsInformation &schedulerShowsInformation, long noOfDays);
     void slotUpdateUiOnCommit(int status, long scheduleDate);
 
 signals:
@@ -85,7 +85,8 @@ signals:
     // True when a save pass starts; false when it failed, and when no day is
     // modified or under way any more.
     void signalAutoSaveProgressIndicatorStatus(bool running);
-    void signalUpdateUiOnRetrieve(int status, CScheduledShowsInformation schedulerShowsInformation, long noOfDays);
+    void signalUpdateUiOnRetrieve(
+        int status, CScheduledShowsInformation schedulerShowsInformation, long noOfDays);
     void signalUpdateUiOnCommit(int status, long scheduleDate);
 
 protected:
