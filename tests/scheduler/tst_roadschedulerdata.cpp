@@ -702,6 +702,12 @@ void TestRoadSchedulerData::dayBoundsFollowTheDate()
     QCOMPARE(data.loaded(), expected);
 
     data.add(QStringLiteral("Added"), local(edited, QTime(12, 0)));
+    // Reloaded while unsaved: the day's snapshot and the server's next day
+    // meet without a show twice or missing.
+    QVERIFY(load(data, edited.addDays(-2), 7));
+    QStringList withAdded = expected;
+    withAdded.prepend(edited.toString(Qt::ISODate) + " 12:00:00 Added");
+    QCOMPARE(data.loaded(), withAdded);
     const std::size_t before = m_env->sim.requestLog().count(Update);
     QVERIFY(pass(data));
     QCOMPARE(sentDocument(updatesSince(before).front()).titles, (QStringList {"Added", wallClocks.first()}));
@@ -711,8 +717,7 @@ void TestRoadSchedulerData::dayBoundsFollowTheDate()
     QCOMPARE(serverShows(), storedNow);
 
     QVERIFY(load(data, edited.addDays(-2), 7));
-    expected.prepend(edited.toString(Qt::ISODate) + " 12:00:00 Added");
-    QCOMPARE(data.loaded(), expected);
+    QCOMPARE(data.loaded(), withAdded);
 }
 
 // The flush for leaving: days whose latest change is under way are not sent
