@@ -1404,5 +1404,9 @@
         <source>Connection failure</source>
         <translation>Échec de connexion</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
 </context>
 </TS>

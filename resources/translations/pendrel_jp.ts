@@ -1404,5 +1404,9 @@
         <source>Connection failure</source>
         <translation>接続エラー</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
 </context>
 </TS>

@@ -121,6 +121,12 @@ public:
     // time of t, and the reverse.
     static qint32 getlocalTimeFromUTCTime(qint32 t);
     static qint32 getUTCTimeFromLocalTime(qint32 t);
+    // The same over 64 bits: times after 2038-01-19 and before 1970 keep
+    // their value. A UTC reading that names a local time the console's zone
+    // skips (its spring-forward hour) gives the instant Qt puts there, an
+    // hour later: such a reading does not survive the round trip.
+    static qint64 getlocalTimeFromUTCTime(qint64 t);
+    static qint64 getUTCTimeFromLocalTime(qint64 t);
 
     // "hh:mm:ss" with at least two digits each; hours are not limited.
     static QString millSecondsToTimeFormat(quint64 milliseconds);

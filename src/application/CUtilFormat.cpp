@@ -110,6 +110,18 @@ qint32 CUtil::getUTCTimeFromLocalTime(qint32 t)
     return static_cast<qint32>(QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch());
 }
 
+qint64 CUtil::getlocalTimeFromUTCTime(qint64 t)
+{
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(t, Qt::UTC);
+    return QDateTime(utc.date(), utc.time(), Qt::LocalTime).toSecsSinceEpoch();
+}
+
+qint64 CUtil::getUTCTimeFromLocalTime(qint64 t)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime);
+    return QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch();
+}
+
 QString CUtil::millSecondsToTimeFormat(quint64 milliseconds)
 {
     const quint32 seconds = static_cast<quint32>(milliseconds / 1000);

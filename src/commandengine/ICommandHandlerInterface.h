@@ -122,7 +122,7 @@ public:
     virtual void getProductInfo(IMainStatusNotifierInterface *notifier) = 0;
     virtual void getSchedule(quint32 from, quint32 to, qint32 offset, ISchedulerNotifierInterface *notifier)
         = 0;
-    virtual void updateSchedule(CScheduledShowsInformation *schedule, qint32 from, qint32 to, qint32 offset,
+    virtual void updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset,
         ISchedulerNotifierInterface *notifier)
         = 0;
     virtual void exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *notifier) = 0;

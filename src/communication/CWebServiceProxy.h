@@ -172,7 +172,7 @@ public:
     int activateProjectorMacro(QString name) override;
     int triggerAutomationCue(QString id) override;
     int getSchedule(quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset) override;
-    int updateSchedule(CScheduledShowsInformation *schedule, qint32 from, qint32 to, qint32 offset) override;
+    int updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset) override;
     int getProjectorStatus(CProjectorStatus *status) override;
     int turnLamp(bool on) override;
     int setDowser(bool closed) override;

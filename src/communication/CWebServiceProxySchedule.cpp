@@ -36,7 +36,7 @@ int CWebServiceProxy::getSchedule(
 }
 
 int CWebServiceProxy::updateSchedule(
-    CScheduledShowsInformation *schedule, qint32 from, qint32 to, qint32 offset)
+    CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset)
 {
     if (isMissingArgument(schedule, "updateSchedule", "a schedule"))
         return 1;

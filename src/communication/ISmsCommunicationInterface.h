@@ -55,8 +55,9 @@ class CUserInformation;
 // An operation returning int gives 0 on success, 1 when the request failed on
 // its way (transport, TLS, time-out, SOAP fault, unreadable answer), or the
 // server's own result code. Out-parameters are filled only on 0. Times are
-// seconds since 1970-01-01; the schedule and secure-log ranges travel as
-// 32-bit values.
+// seconds since 1970-01-01; the schedule's read range and the secure-log
+// range travel as 32-bit values, the schedule's update range as 64-bit ones
+// (a day after 2038-01-19 is not wrapped to 1970).
 class ISmsCommunicationInterface
 {
 public:
@@ -137,7 +138,7 @@ public:
     virtual int getProductInformation(CProductInformation *information) = 0;
     virtual int getSchedule(quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset)
         = 0;
-    virtual int updateSchedule(CScheduledShowsInformation *schedule, qint32 from, qint32 to, qint32 offset)
+    virtual int updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset)
         = 0;
     virtual int getCertificateList(CCertificateInformation *certificates) = 0;
     virtual int getCertificate(QString kind, QString &certificate) = 0;

@@ -3,6 +3,8 @@
 #include "CDataUtil.h"
 #include "TRecordList.h"
 
+#include <limits>
+
 namespace {
 
 qint64 endOf(const CScheduledShowInfo &entry)
@@ -23,6 +25,27 @@ void CScheduledShowsInformation::addShowToSchedule(const CShowInfo *show, qint32
         return;
     if (snap)
         start = CDataUtil::saturateToInt32(snappedStart(start));
+
+    CScheduledShowInfo entry;
+    entry.setShowId(show->getId());
+    entry.setShowTitle(show->getTitle());
+    entry.setDurationInSeconds(quint32(show->getDurationInMilliseconds() / 1000));
+    entry.setShowStartTime(quint32(start));
+    addShowToSchedule(entry);
+}
+
+void CScheduledShowsInformation::addShowToSchedule(const CShowInfo *show, qint64 &start, bool snap)
+{
+    if (!show)
+        return;
+    const qint64 placed = snap ? snappedStart(start) : start;
+    if (placed < 0 || placed > qint64(std::numeric_limits<quint32>::max())) {
+        qWarning("CScheduledShowsInformation: show start %lld is outside the schedule's time range; "
+                 "not added",
+                 static_cast<long long>(placed));
+        return;
+    }
+    start = placed;
 
     CScheduledShowInfo entry;
     entry.setShowId(show->getId());
@@ -82,6 +105,11 @@ QList<unsigned long> CScheduledShowsInformation::getOverlappedItems() const
 
 quint32 CScheduledShowsInformation::getItemConflictWith(qint32 t) const
 {
+    return getItemConflictWith(qint64(t));
+}
+
+quint32 CScheduledShowsInformation::getItemConflictWith(qint64 t) const
+{
     for (const CScheduledShowInfo &entry : m_schedule) {
         if (qint64(entry.getShowStartTime()) <= t && t < endOf(entry))
             return entry.getShowStartTime();
@@ -91,7 +119,12 @@ quint32 CScheduledShowsInformation::getItemConflictWith(qint32 t) const
 
 bool CScheduledShowsInformation::itemOverlapped(qint32 t, qint32 length) const
 {
-    const qint64 end = qint64(t) + length;
+    return itemOverlapped(qint64(t), qint64(length));
+}
+
+bool CScheduledShowsInformation::itemOverlapped(qint64 t, qint64 length) const
+{
+    const qint64 end = CDataUtil::addSaturated(t, length);
     for (const CScheduledShowInfo &entry : m_schedule) {
         if (t < endOf(entry) && entry.getShowStartTime() < end)
             return true;

@@ -29,6 +29,11 @@ public:
     // schedule order, that ends after start is looked at; the moved start is
     // not tested again. A null show adds nothing.
     void addShowToSchedule(const CShowInfo *show, qint32 &start, bool snap);
+    // The same over 64 bits, for times after 2038-01-19. Starts are kept in
+    // 32 unsigned bits (to 2106): a start outside them, given or snapped,
+    // adds nothing (a warning in the log) and is written back unchanged;
+    // it is never wrapped.
+    void addShowToSchedule(const CShowInfo *show, qint64 &start, bool snap);
 
     // Appends a copy of every entry starting exactly at start, in schedule
     // order (the list is not cleared); false when there is none.
@@ -42,8 +47,10 @@ public:
     QList<unsigned long> getOverlappedItems() const;
     // Start of the first entry with start <= t < end; 0 when none.
     quint32 getItemConflictWith(qint32 t) const;
+    quint32 getItemConflictWith(qint64 t) const;
     // Whether an entry overlaps [t, t + length); touching does not count.
     bool itemOverlapped(qint32 t, qint32 length) const;
+    bool itemOverlapped(qint64 t, qint64 length) const;
 
     // Erases, among the entries starting at start, the first in schedule
     // order (the newest) whose show id equals showId. At most one.

@@ -17,5 +17,5 @@ public:
     void updateSchedule(CScheduledShowsInformation *schedule, long from, long to, long offset) override;
 
     void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) override;
-    void notifyUpdateSchedule(int result, qint32 from) override;
+    void notifyUpdateSchedule(int result, qint64 from) override;
 };

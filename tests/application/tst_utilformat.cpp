@@ -83,6 +83,49 @@ private slots:
         QCOMPARE(CUtil::getUTCTimeFromLocalTime(t), t + offset);
     }
 
+    // The 64-bit converters: past 2038 and before 1970 nothing wraps; a
+    // reading in the zone's skipped hour comes back an hour later.
+    void wideLocalAndUtcShifts_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("reading"); // a wall clock, as UTC
+        QTest::addColumn<QDateTime>("local"); // the local time it names
+        const auto utc = [](int y, int mo, int d, int h, int mi) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+        };
+        const auto local = [](int y, int mo, int d, int h, int mi) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
+        };
+        QTest::newRow("2040, UTC") << QByteArray("UTC") << utc(2040, 3, 1, 20, 0) << local(2040, 3, 1, 20, 0);
+        QTest::newRow("2040, Berlin") << QByteArray("Europe/Berlin") << utc(2040, 7, 1, 20, 0)
+                                      << local(2040, 7, 1, 20, 0);
+        QTest::newRow("1969, New York") << QByteArray("America/New_York") << utc(1969, 12, 31, 22, 0)
+                                        << local(1969, 12, 31, 22, 0);
+        QTest::newRow("Berlin fall-back hour") << QByteArray("Europe/Berlin") << utc(2024, 10, 27, 2, 30)
+                                               << local(2024, 10, 27, 2, 30);
+    }
+
+    void wideLocalAndUtcShifts()
+    {
+        QFETCH(QByteArray, zone);
+        PendrelTest::ScopedTimeZone tz(zone);
+        QFETCH(QDateTime, reading);
+        QFETCH(QDateTime, local);
+        // Rebuilt under the zone: the row's local time was made before it.
+        const QDateTime expected(local.date(), local.time(), Qt::LocalTime);
+        QCOMPARE(CUtil::getlocalTimeFromUTCTime(reading.toSecsSinceEpoch()), expected.toSecsSinceEpoch());
+        QCOMPARE(CUtil::getUTCTimeFromLocalTime(expected.toSecsSinceEpoch()), reading.toSecsSinceEpoch());
+    }
+
+    void aSkippedLocalHourDoesNotRoundTrip()
+    {
+        PendrelTest::ScopedTimeZone tz("Europe/Berlin");
+        const qint64 reading = QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC).toSecsSinceEpoch();
+        const qint64 local = CUtil::getlocalTimeFromUTCTime(reading);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(local, Qt::LocalTime).time(), QTime(3, 30));
+        QCOMPARE(CUtil::getUTCTimeFromLocalTime(local), reading + 3600);
+    }
+
     void durations_data()
     {
         QTest::addColumn<quint64>("milliseconds");

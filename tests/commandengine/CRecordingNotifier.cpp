@@ -120,7 +120,7 @@ void CRecordingNotifier::notifyFileSystemCheckStatus(int result, CFileSystemChec
 void CRecordingNotifier::notifyFileSystemCheckOptions(int result, QStringList options) { record(QStringLiteral("notifyFileSystemCheckOptions"), {QVariant::fromValue(result), QVariant::fromValue(options)}); }
 void CRecordingNotifier::notifyCancelFileSystemCheck(int result) { record(QStringLiteral("notifyCancelFileSystemCheck"), {QVariant::fromValue(result)}); }
 void CRecordingNotifier::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) { record(QStringLiteral("notifyGetSchedule"), {QVariant::fromValue(result), addressOf(schedule), QVariant::fromValue(days)}); }
-void CRecordingNotifier::notifyUpdateSchedule(int result, qint32 from) { record(QStringLiteral("notifyUpdateSchedule"), {QVariant::fromValue(result), QVariant::fromValue(from)}); }
+void CRecordingNotifier::notifyUpdateSchedule(int result, qint64 from) { record(QStringLiteral("notifyUpdateSchedule"), {QVariant::fromValue(result), QVariant::fromValue(from)}); }
 void CRecordingNotifier::notifyExportSecureLog(int result) { record(QStringLiteral("notifyExportSecureLog"), {QVariant::fromValue(result)}); }
 void CRecordingNotifier::notifyGetSecureLogExportStatus(int result, CSecureLogExportStatus *status) { record(QStringLiteral("notifyGetSecureLogExportStatus"), {QVariant::fromValue(result), addressOf(status)}); }
 void CRecordingNotifier::notifyUpdateSettings(int result) { record(QStringLiteral("notifyUpdateSettings"), {QVariant::fromValue(result)}); }

@@ -149,7 +149,7 @@ public:
     void notifyFileSystemCheckOptions(int result, QStringList options) override;
     void notifyCancelFileSystemCheck(int result) override;
     void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) override;
-    void notifyUpdateSchedule(int result, qint32 from) override;
+    void notifyUpdateSchedule(int result, qint64 from) override;
     void notifyExportSecureLog(int result) override;
     void notifyGetSecureLogExportStatus(int result, CSecureLogExportStatus *status) override;
     void notifyUpdateSettings(int result) override;

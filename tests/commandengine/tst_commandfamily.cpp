@@ -225,6 +225,15 @@ void TestCommandFamily::regularCommand_data()
         },
         "updateSchedule", {contentOf(sampleSchedule()), 86400, 172799, -3600}, "notifyUpdateSchedule",
         {86400});
+    // A day after 2038-01-19 (2040-03-01) travels whole, not wrapped to 1970.
+    add("updateSchedule after 2038",
+        [](H h, N n) {
+            CScheduledShowsInformation schedule = sampleSchedule();
+            h->updateSchedule(&schedule, Q_INT64_C(2214172800), Q_INT64_C(2214259199), 7200, n);
+        },
+        "updateSchedule",
+        {contentOf(sampleSchedule()), Q_INT64_C(2214172800), Q_INT64_C(2214259199), 7200},
+        "notifyUpdateSchedule", {Q_INT64_C(2214172800)});
 
     add(
         "getCueList", [](H h, N n) { h->getCueList(n); }, "getCueList", {}, "notifyCueList");

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 namespace {
 
 // Seconds since 1970 of a time of day on 2024-03-01 (the schedule's time
@@ -122,6 +124,55 @@ private slots:
         QCOMPARE(ids(schedule.getAllShowsFromSchedule()), (QStringList{"a@20:00:00", "new@20:30:00"}));
         schedule.addShowToSchedule(nullptr, requested, true);
         QCOMPARE(schedule.getAllShowsFromSchedule().size(), 2);
+    }
+
+    // The 64-bit road: a start past 2038 is kept and snapped whole; one
+    // outside the 32 unsigned bits of a start is refused, never wrapped.
+    void wideStartsAreKeptOrRefused_data()
+    {
+        QTest::addColumn<qint64>("existing"); // an hour-long entry there, or -1
+        QTest::addColumn<qint64>("requested");
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<qint64>("placed"); // -1: refused
+        const qint64 y2040 = QDateTime(QDate(2040, 3, 1), QTime(20, 0), Qt::UTC).toSecsSinceEpoch();
+        const qint64 last = qint64(std::numeric_limits<quint32>::max());
+        QTest::newRow("2040") << qint64(-1) << y2040 << false << y2040;
+        QTest::newRow("2040 snapped past an entry")
+            << y2040 << y2040 + 1800 << true << y2040 + 3600 + 60;
+        QTest::newRow("last second") << qint64(-1) << last << false << last;
+        QTest::newRow("after 2106") << qint64(-1) << last + 1 << false << qint64(-1);
+        QTest::newRow("snapped past 2106") << last - 1800 << last - 60 << true << qint64(-1);
+        QTest::newRow("before 1970") << qint64(-1) << qint64(-60) << false << qint64(-1);
+    }
+    void wideStartsAreKeptOrRefused()
+    {
+        QFETCH(qint64, existing);
+        QFETCH(qint64, requested);
+        QFETCH(bool, snap);
+        QFETCH(qint64, placed);
+        CScheduledShowsInformation schedule;
+        if (existing >= 0) {
+            CScheduledShowInfo e;
+            e.setShowId(QStringLiteral("a"));
+            e.setShowStartTime(quint32(existing));
+            e.setDurationInSeconds(3600);
+            schedule.addShowToSchedule(e);
+        }
+        const int before = schedule.getAllShowsFromSchedule().size();
+        const CShowInfo added = show("new", 600000);
+        qint64 start = requested;
+        schedule.addShowToSchedule(&added, start, snap);
+        if (placed < 0) {
+            QCOMPARE(start, requested);
+            QCOMPARE(schedule.getAllShowsFromSchedule().size(), before);
+            return;
+        }
+        QCOMPARE(start, placed);
+        QList<CScheduledShowInfo> found;
+        QVERIFY(schedule.getShowFromSchedule(found, quint32(placed)));
+        QCOMPARE(found.first().getShowId(), QStringLiteral("new"));
+        QVERIFY(schedule.itemOverlapped(placed, qint64(60)));
+        QCOMPARE(schedule.getItemConflictWith(placed + 1), quint32(placed));
     }
 
     void durationIsCutToWholeSeconds_data()

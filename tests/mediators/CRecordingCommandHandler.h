@@ -102,7 +102,7 @@ public:
     void triggerAutomationCue(QString cueId, IAutomationNotifierInterface *notifier) override;
     void getProductInfo(IMainStatusNotifierInterface *notifier) override;
     void getSchedule(quint32 from, quint32 to, qint32 offset, ISchedulerNotifierInterface *notifier) override;
-    void updateSchedule(CScheduledShowsInformation *schedule, qint32 from, qint32 to, qint32 offset,
+    void updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset,
         ISchedulerNotifierInterface *notifier) override;
     void exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *notifier) override;
     void getSecureLogExportStatus(ISecureLogNotifierInterface *notifier) override;

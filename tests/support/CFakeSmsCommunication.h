@@ -138,7 +138,7 @@ public:
     int triggerAutomationCue(QString id) override;
     int getProductInformation(CProductInformation *information) override;
     int getSchedule(quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset) override;
-    int updateSchedule(CScheduledShowsInformation *schedule, qint32 from, qint32 to, qint32 offset) override;
+    int updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset) override;
     int getCertificateList(CCertificateInformation *certificates) override;
     int getCertificate(QString kind, QString &certificate) override;
     int getSettingsDefinition(QString &document) override;

@@ -13,5 +13,5 @@ public:
     virtual ~ISchedulerNotifierInterface() = default;
 
     virtual void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) = 0;
-    virtual void notifyUpdateSchedule(int result, qint32 from) = 0;
+    virtual void notifyUpdateSchedule(int result, qint64 from) = 0;
 };

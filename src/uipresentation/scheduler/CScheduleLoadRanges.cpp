@@ -1,0 +1,20 @@
+#include "CScheduleLoadRanges.h"
+
+#include "CLogger.h"
+
+bool CScheduleLoadRanges::take(long days, Range &range)
+{
+    if (m_ranges.isEmpty())
+        return false;
+    if (m_ranges.first().days == days) {
+        range = m_ranges.takeFirst();
+        return true;
+    }
+    CLogger::Warning(QStringLiteral("CSchedulerData: a schedule answer of %1 days does not match the %2 days "
+                                    "asked for first; merged with the latest range")
+                         .arg(days)
+                         .arg(m_ranges.first().days));
+    range = m_ranges.last();
+    m_ranges.clear();
+    return true;
+}

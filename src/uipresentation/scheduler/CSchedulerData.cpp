@@ -1,0 +1,270 @@
+#include "CSchedulerData.h"
+
+#include "CApplication.h"
+#include "CLogger.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CSchedulerShowLookup.h"
+#include "CSchedulerTimeBase.h"
+#include "CSmsMediatorManager.h"
+#include "ISchedulerMediatorInterface.h"
+
+namespace {
+
+// Adds shows to a schedule keeping the order of equal starts (a schedule
+// files a new entry before the older ones at its start).
+template <typename Shows> void addInOrder(CScheduledShowsInformation &schedule, const Shows &shows)
+{
+    for (auto show = shows.crbegin(); show != shows.crend(); ++show)
+        schedule.addShowToSchedule(*show);
+}
+
+QString dayText(const QDate &day)
+{
+    return day.toString(Qt::ISODate);
+}
+
+} // namespace
+
+CSchedulerData::CSchedulerData(QObject *parent)
+    : QObject(parent)
+    , m_scheduledShowsInfo(std::make_unique<CScheduledShowsInformation>())
+{
+    if (CApplication::m_smsMediator)
+        m_schedulerMediator = CApplication::m_smsMediator->getSchedulerMediator();
+    connect(this, &CSchedulerData::signalUpdateUiOnCommit, this, &CSchedulerData::slotUpdateUiOnCommit);
+    connect(this, &CSchedulerData::signalUpdateUiOnRetrieve, this, &CSchedulerData::slotUpdateUiOnRetrieve);
+    if (m_schedulerMediator)
+        m_schedulerMediator->addObserver(this);
+}
+
+CSchedulerData::~CSchedulerData()
+{
+    // First: no callback may reach a half-destroyed object.
+    if (m_schedulerMediator)
+        m_schedulerMediator->removeObserver(this);
+}
+
+void CSchedulerData::addShowToSchedule(const CShowInfo *show, qint64 &start, bool snap)
+{
+    m_scheduledShowsInfo->addShowToSchedule(show, start, snap);
+}
+
+void CSchedulerData::addShowToSchedule(const CScheduledShowInfo &show)
+{
+    m_scheduledShowsInfo->addShowToSchedule(show);
+}
+
+void CSchedulerData::removeShowFromSchedule(qint64 start, const QString &showId)
+{
+    if (CSchedulerTimeBase::fitsStart(start))
+        m_scheduledShowsInfo->removeShowFromSchedule(quint32(start), showId);
+}
+
+bool CSchedulerData::getShowFromSchedule(QList<CScheduledShowInfo> &shows, qint64 start) const
+{
+    return CSchedulerTimeBase::fitsStart(start)
+        && m_scheduledShowsInfo->getShowFromSchedule(shows, quint32(start));
+}
+
+QList<unsigned long> CSchedulerData::getOverlappedItems() const
+{
+    return m_scheduledShowsInfo->getOverlappedItems();
+}
+
+bool CSchedulerData::itemOverlapped(qint64 start, qint64 lengthInSeconds) const
+{
+    return m_scheduledShowsInfo->itemOverlapped(start, lengthInSeconds);
+}
+
+void CSchedulerData::updateModifiedDaysList(const QDateTime &day)
+{
+    const QDate date = day.date();
+    const qint64 first = CSchedulerTimeBase::dayStart(date);
+    const qint64 last = CSchedulerTimeBase::dayEnd(date);
+    if (!CSchedulerTimeBase::fitsStart(first) || !CSchedulerTimeBase::fitsStart(last)) {
+        CLogger::Warning(
+            QStringLiteral("CSchedulerData: day %1 is outside the schedule's time range; not kept")
+                .arg(dayText(date)));
+        return;
+    }
+    const qint32 current = CSchedulerTimeBase::serverOffsetSeconds();
+    m_modifiedDays.takeSnapshot(date,
+        m_scheduledShowsInfo->getShowsWithinRange(quint32(first), quint32(last)),
+        m_loadedDays.offsetOf(date, current));
+}
+
+void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, bool checkOnly)
+{
+    Q_UNUSED(checkOnly); // the day count of the answer tells a check from a load
+    const qint32 offset = CSchedulerTimeBase::serverOffsetSeconds();
+    m_fromDate = from.date();
+    m_toDate = to.date();
+    const qint64 first = CSchedulerTimeBase::serverDayStart(m_fromDate);
+    const qint64 last = CSchedulerTimeBase::serverDayEnd(m_toDate);
+    if (!m_schedulerMediator || last < first || !CSchedulerTimeBase::fitsStart(first)
+        || !CSchedulerTimeBase::fitsStart(last)) {
+        CLogger::Warning(QStringLiteral("CSchedulerData: schedule of %1 to %2 not asked for")
+                             .arg(dayText(m_fromDate), dayText(m_toDate)));
+        return;
+    }
+    CScheduleLoadRanges::Range range;
+    range.from = m_fromDate;
+    range.to = m_toDate;
+    range.days = long((last - first) / 86400 + 1);
+    range.offsetSeconds = offset;
+    m_loadRanges.append(range);
+    m_schedulerMediator->getSchedule((unsigned long)first, (unsigned long)last, offset);
+}
+
+void CSchedulerData::slotUpdateSchedule()
+{
+    if (m_modifiedDays.days().isEmpty())
+        return;
+    emit signalAutoSaveProgressIndicatorStatus(true);
+    for (const QDate &day : m_modifiedDays.days())
+        sendDay(day);
+}
+
+void CSchedulerData::flushModifiedDays()
+{
+    const QList<QDate> unsent = m_modifiedDays.unsentDays();
+    if (unsent.isEmpty())
+        return;
+    emit signalAutoSaveProgressIndicatorStatus(true);
+    for (const QDate &day : unsent)
+        sendDay(day);
+}
+
+void CSchedulerData::sendDay(const QDate &day)
+{
+    const CScheduleModifiedDays::Day *modified = m_modifiedDays.day(day);
+    if (!modified || !m_schedulerMediator)
+        return;
+    auto record = std::make_shared<CScheduledShowsInformation>();
+    QList<CScheduledShowInfo> shows;
+    for (const CScheduledShowInfo &show : modified->snapshot) {
+        const qint64 reading = m_loadedDays.readingOf(day, show);
+        if (!CSchedulerTimeBase::fitsStart(reading)) {
+            CLogger::Warning(
+                QStringLiteral("CSchedulerData: show \"%1\" of %2 is outside the schedule's time "
+                               "range; not sent")
+                    .arg(show.getShowTitle().left(80), dayText(day)));
+            continue;
+        }
+        CScheduledShowInfo sent = show;
+        sent.setShowStartTime(quint32(reading));
+        shows.append(sent);
+    }
+    addInOrder(*record, shows);
+    const qint64 first = CSchedulerTimeBase::serverDayStart(day);
+    const qint64 last = CSchedulerTimeBase::serverDayEnd(day);
+    m_modifiedDays.requestSent(day, first, record);
+    m_schedulerMediator->updateSchedule(record.get(), long(first), long(last), modified->offsetSeconds);
+}
+
+void CSchedulerData::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, long days)
+{
+    emit signalUpdateUiOnRetrieve(result, schedule ? *schedule : CScheduledShowsInformation(), days);
+}
+
+void CSchedulerData::notifyUpdateSchedule(int result, long from)
+{
+    emit signalUpdateUiOnCommit(result, from);
+}
+
+void CSchedulerData::slotUpdateUiOnRetrieve(
+    int status, const CScheduledShowsInformation &schedulerShowsInformation, long noOfDays)
+{
+    CScheduleLoadRanges::Range range;
+    if (!m_loadRanges.take(noOfDays, range)) {
+        CLogger::Debug(QStringLiteral("CSchedulerData: a schedule answer nobody here asked for; left alone"));
+        return;
+    }
+    if (status != 0) {
+        showErrorNotification(status);
+        // A failed check: the day's content is unknown, so the scene asks.
+        if (noOfDays <= 1)
+            emit signalDestinationDayHasShows(true);
+        return;
+    }
+    if (noOfDays <= 1) {
+        emit signalDestinationDayHasShows(!schedulerShowsInformation.getAllShowsFromSchedule().isEmpty());
+        return;
+    }
+    mergeLoad(schedulerShowsInformation, range);
+    emit signalUpdateScene();
+}
+
+void CSchedulerData::mergeLoad(
+    const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range)
+{
+    for (QDate day = range.from; day <= range.to; day = day.addDays(1)) {
+        if (!m_modifiedDays.isModified(day))
+            m_loadedDays.dayLoaded(day, range.offsetSeconds);
+    }
+    auto loaded = std::make_unique<CScheduledShowsInformation>();
+    QList<CScheduledShowInfo> shows;
+    for (CScheduledShowInfo show : answer.getAllShowsFromSchedule()) {
+        const qint64 reading = show.getShowStartTime();
+        const qint64 start = CSchedulerTimeBase::fromServerReading(reading);
+        if (!CSchedulerTimeBase::fitsStart(start)) {
+            CLogger::Warning(
+                QStringLiteral("CSchedulerData: loaded show \"%1\" is outside the schedule's time "
+                               "range; left out")
+                    .arg(show.getShowTitle().left(80)));
+            continue;
+        }
+        const QDate day = CSchedulerTimeBase::dayOf(start);
+        if (m_modifiedDays.isModified(day))
+            continue; // the operator's unsaved changes win
+        show.setShowId(showIdForTitle(show.getShowTitle()));
+        show.setShowStartTime(quint32(start));
+        if (CSchedulerTimeBase::toServerReading(start) != reading)
+            m_loadedDays.keepReading(day, show, reading);
+        shows.append(show);
+    }
+    addInOrder(*loaded, shows);
+    for (QDate day = range.from; day <= range.to; day = day.addDays(1)) {
+        if (const CScheduleModifiedDays::Day *modified = m_modifiedDays.day(day))
+            addInOrder(*loaded, modified->snapshot.values());
+    }
+    m_scheduledShowsInfo = std::move(loaded);
+}
+
+void CSchedulerData::slotUpdateUiOnCommit(int status, long scheduleDate)
+{
+    QDate day;
+    const CScheduleModifiedDays::Answer answer = m_modifiedDays.answer(scheduleDate, status, &day);
+    if (answer == CScheduleModifiedDays::Answer::NotOurs) {
+        CLogger::Debug(
+            QStringLiteral("CSchedulerData: a schedule update answer nobody here waits for; left alone"));
+        return;
+    }
+    if (status != 0) {
+        CLogger::Warning(
+            QStringLiteral("CSchedulerData: saving %1 failed (%2); sent again with the next pass")
+                .arg(dayText(day))
+                .arg(status));
+        showErrorNotification(status);
+        emit signalAutoSaveProgressIndicatorStatus(false);
+        return;
+    }
+    emitIndicatorOffWhenIdle();
+}
+
+void CSchedulerData::emitIndicatorOffWhenIdle()
+{
+    if (!m_modifiedDays.hasPendingWork())
+        emit signalAutoSaveProgressIndicatorStatus(false);
+}
+
+QString CSchedulerData::showIdForTitle(const QString &title) const
+{
+    return CSchedulerShowLookup::showIdByTitle(title);
+}
+
+void CSchedulerData::showErrorNotification(int code) const
+{
+    CNotificationManager::instance()->showNotificationForErrorCode(code);
+}
