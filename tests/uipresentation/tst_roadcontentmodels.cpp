@@ -59,6 +59,7 @@ private slots:
     void cplRefreshesWhileHeldSendOneRequest();
     void cplFailedAnswerKeepsRowsAndAsksAgain();
     void cplDeletesAndChecks();
+    void refusalReasonsChosenPerIdReachTheDeleteItems();
 
     void kdmValidityAtTheWindowEdges_data();
     void kdmValidityAtTheWindowEdges();
@@ -423,6 +424,37 @@ void TestRoadContentModels::cplDeletesAndChecks()
     model->cancelCplCheck(feature);
     QTRY_COMPARE(m_road.requests("CancelCplCheck"), std::size_t(1));
     QCOMPARE(m_road.sim().requestLog().entriesFor("StartCplCheck").size(), std::size_t(1));
+}
+
+void TestRoadContentModels::refusalReasonsChosenPerIdReachTheDeleteItems()
+{
+    CCustomCplItemModel *model = answeredCplModel();
+    QVERIFY(model);
+    const unsigned int critical = CSimResultCodes::value(SimResult::RaidDegraded);
+    const unsigned int wrongState = CSimResultCodes::value(SimResult::WrongState);
+    m_road.content([](CSimContentStore &content) {
+        content.setDeleteRefusals("cpl-t", {SimResult::RaidDegraded, SimResult::WrongState});
+    });
+    QSignalSpy answers(model, &CCustomCplItemModel::signalCplDeleteErrors);
+    QSignalSpy items(model, &CCustomCplItemModel::signalCplErrorDetails);
+    model->getCplDeleteErrors({QStringLiteral("cpl-t"), QStringLiteral("cpl-b")});
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.first().at(0).toInt(), 0);
+    model->getCplErrorDetails(answers.first().at(1).value<ContentDelErrorMap>());
+    const auto list = items.first().at(0).value<DeleteItemList>();
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(1).id, QStringLiteral("cpl-t"));
+    QCOMPARE(list.at(1).title, QStringLiteral("Trailer One"));
+    QCOMPARE(list.at(1).errorCodes, (QVector<quint32> {critical, wrongState}));
+    QVERIFY(list.at(0).errorCodes.isEmpty());
+
+    // They refuse the delete itself too.
+    QSignalSpy refreshed(model, &CCustomCplItemModel::signalModelRefreshed);
+    model->deleteMultiple({QStringLiteral("cpl-t")});
+    model->refreshCplList();
+    QVERIFY(refreshed.wait(10000));
+    CCplInfo cpl;
+    QVERIFY(model->getCplById(QStringLiteral("cpl-t"), cpl));
 }
 
 CCustomKdmItemModel *TestRoadContentModels::answeredKdmModel()
