@@ -104,7 +104,8 @@ QModelIndex TestRoadRowDelegates::cplCell(CCustomCplItemModel *model, const QStr
 void TestRoadRowDelegates::titleIsShortenedInsideTheTitleBlockOnly()
 {
     // The sound language repeats the title: its cell keeps it whole.
-    CSimComposition cpl = ContentRoadFixture::composition("cpl-amp", "A&B<C> and a long tail of words", "feature");
+    CSimComposition cpl
+        = ContentRoadFixture::composition("cpl-amp", "A&B<C> and a long tail of words", "feature");
     cpl.soundLanguage = cpl.title;
     CCustomCplItemModel *model = cplRows({cpl});
     QVERIFY(model);
@@ -125,13 +126,13 @@ void TestRoadRowDelegates::titleIsShortenedInsideTheTitleBlockOnly()
     QCOMPARE(html.count(escaped), 1);
     // Elided plain, escaped after: no entity is cut.
     QCOMPARE(QFontMetrics(narrow.font).elidedText(cpl.title.c_str(), Qt::ElideRight, 60).toHtmlEscaped(),
-             shortTitle);
+        shortTitle);
 }
 
 void TestRoadRowDelegates::aTitleThatReadsLikeMarkupLeavesTheMarkup()
 {
     CCustomCplItemModel *model = cplRows({ContentRoadFixture::composition("cpl-td", "td", "feature"),
-                                          ContentRoadFixture::composition("cpl-div", "div", "feature")});
+        ContentRoadFixture::composition("cpl-div", "div", "feature")});
     QVERIFY(model);
     CClipHtmlDelegate delegate;
     for (const QString &id : {QStringLiteral("cpl-td"), QStringLiteral("cpl-div")}) {
@@ -140,7 +141,7 @@ void TestRoadRowDelegates::aTitleThatReadsLikeMarkupLeavesTheMarkup()
         const QString shortened = delegate.rowHtml(cellOption(delegate, cell, 12), cell);
         QVERIFY(shortened != full);
         for (const QString &tag : {QStringLiteral("<td"), QStringLiteral("</td>"), QStringLiteral("<div"),
-                                   QStringLiteral("</div>")})
+                 QStringLiteral("</div>")})
             QCOMPARE(shortened.count(tag), full.count(tag));
     }
 }
@@ -221,11 +222,12 @@ void TestRoadRowDelegates::ingestDelegatesPaintTheirOwnTextAgainstTheStandIns()
     CIngestHtmlDelegate ingest;
     CNewIngestHtmlDelegate newIngest;
     CHtmlDelegate base;
-    QCOMPARE(ingest.rowHtml(cellOption(ingest, cell, 300), cell), QStringLiteral("<i>found on the storage</i>"));
+    QCOMPARE(
+        ingest.rowHtml(cellOption(ingest, cell, 300), cell), QStringLiteral("<i>found on the storage</i>"));
     for (int kind : {1, 2, 3}) {
         rows.setData(cell, kind, ItemTypeRole);
         QCOMPARE(newIngest.rowHtml(cellOption(newIngest, cell, 300), cell),
-                 QStringLiteral("<i>found on the storage</i>"));
+            QStringLiteral("<i>found on the storage</i>"));
     }
     const QImage expected = painted(base, cell);
     QCOMPARE(painted(ingest, cell), expected);

@@ -10,7 +10,8 @@ struct CClipHtmlDelegateTraits
     using Model = CCustomCplItemModel;
     static constexpr bool Fill = true;
     static Model *model();
-    static bool html(const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
+    static bool html(
+        const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
 };
 
 class CClipHtmlDelegate : public TRowHtmlDelegate<CClipHtmlDelegateTraits>
@@ -19,6 +20,5 @@ class CClipHtmlDelegate : public TRowHtmlDelegate<CClipHtmlDelegateTraits>
 public:
     explicit CClipHtmlDelegate(QObject *parent = nullptr)
         : TRowHtmlDelegate<CClipHtmlDelegateTraits>(parent)
-    {
-    }
+    { }
 };

@@ -1,15 +1,16 @@
 #include "CIngestHtmlDelegate.h"
 
-#include "CModelFactory.h"
-#include "CIngestModel.h"
 #include "CIngestJobInfo.h"
+#include "CIngestModel.h"
+#include "CModelFactory.h"
 
 CIngestHtmlDelegateTraits::Model *CIngestHtmlDelegateTraits::model()
 {
     return CModelFactory::instance()->getIngestModel();
 }
 
-bool CIngestHtmlDelegateTraits::html(const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html)
+bool CIngestHtmlDelegateTraits::html(
+    const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html)
 {
     Q_UNUSED(localTime)
     CIngestJobInfo job;

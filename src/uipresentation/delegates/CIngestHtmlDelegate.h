@@ -10,7 +10,8 @@ struct CIngestHtmlDelegateTraits
     using Model = CIngestModel;
     static constexpr bool Fill = true;
     static Model *model();
-    static bool html(const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
+    static bool html(
+        const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
 };
 
 class CIngestHtmlDelegate : public TRowHtmlDelegate<CIngestHtmlDelegateTraits>
@@ -19,6 +20,5 @@ class CIngestHtmlDelegate : public TRowHtmlDelegate<CIngestHtmlDelegateTraits>
 public:
     explicit CIngestHtmlDelegate(QObject *parent = nullptr)
         : TRowHtmlDelegate<CIngestHtmlDelegateTraits>(parent)
-    {
-    }
+    { }
 };

@@ -1,15 +1,16 @@
 #include "CKdmHtmlDelegate.h"
 
-#include "CModelFactory.h"
 #include "CCustomKdmItemModel.h"
 #include "CKdmInfo.h"
+#include "CModelFactory.h"
 
 CKdmHtmlDelegateTraits::Model *CKdmHtmlDelegateTraits::model()
 {
     return CModelFactory::instance()->getKdmModel();
 }
 
-bool CKdmHtmlDelegateTraits::html(const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html)
+bool CKdmHtmlDelegateTraits::html(
+    const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html)
 {
     Q_UNUSED(localTime)
     CKdmInfo kdm;

@@ -10,7 +10,8 @@ struct CKdmHtmlDelegateTraits
     using Model = CCustomKdmItemModel;
     static constexpr bool Fill = true;
     static Model *model();
-    static bool html(const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
+    static bool html(
+        const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
 };
 
 class CKdmHtmlDelegate : public TRowHtmlDelegate<CKdmHtmlDelegateTraits>
@@ -19,6 +20,5 @@ class CKdmHtmlDelegate : public TRowHtmlDelegate<CKdmHtmlDelegateTraits>
 public:
     explicit CKdmHtmlDelegate(QObject *parent = nullptr)
         : TRowHtmlDelegate<CKdmHtmlDelegateTraits>(parent)
-    {
-    }
+    { }
 };

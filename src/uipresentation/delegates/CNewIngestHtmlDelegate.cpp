@@ -1,9 +1,9 @@
 #include "CNewIngestHtmlDelegate.h"
 
-#include "CModelFactory.h"
-#include "CNewIngestModel.h"
 #include "CCplInfo.h"
 #include "CKdmInfo.h"
+#include "CModelFactory.h"
+#include "CNewIngestModel.h"
 #include "CShowInfo.h"
 
 CNewIngestHtmlDelegateTraits::Model *CNewIngestHtmlDelegateTraits::model()
@@ -11,7 +11,8 @@ CNewIngestHtmlDelegateTraits::Model *CNewIngestHtmlDelegateTraits::model()
     return CModelFactory::instance()->getNewIngestModel();
 }
 
-bool CNewIngestHtmlDelegateTraits::html(const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html)
+bool CNewIngestHtmlDelegateTraits::html(
+    const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html)
 {
     const QString id = index.data(IdRole).toString();
     switch (index.data(ItemTypeRole).toInt()) {

@@ -4,13 +4,15 @@
 
 class CNewIngestModel;
 
-// The items found on an external storage, by ItemTypeRole: 2 composition, 1 show, any other a key; no ingest date.
+// The items found on an external storage, by ItemTypeRole: 2 composition, 1 show, any other a key; no ingest
+// date.
 struct CNewIngestHtmlDelegateTraits
 {
     using Model = CNewIngestModel;
     static constexpr bool Fill = true;
     static Model *model();
-    static bool html(const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
+    static bool html(
+        const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
 };
 
 class CNewIngestHtmlDelegate : public TRowHtmlDelegate<CNewIngestHtmlDelegateTraits>
@@ -19,6 +21,5 @@ class CNewIngestHtmlDelegate : public TRowHtmlDelegate<CNewIngestHtmlDelegateTra
 public:
     explicit CNewIngestHtmlDelegate(QObject *parent = nullptr)
         : TRowHtmlDelegate<CNewIngestHtmlDelegateTraits>(parent)
-    {
-    }
+    { }
 };

@@ -1,7 +1,7 @@
 #include "CShowHtmlDelegate.h"
 
-#include "CModelFactory.h"
 #include "CCustomShowItemModel.h"
+#include "CModelFactory.h"
 #include "CShowInfo.h"
 
 CShowHtmlDelegateTraits::Model *CShowHtmlDelegateTraits::model()
@@ -9,7 +9,8 @@ CShowHtmlDelegateTraits::Model *CShowHtmlDelegateTraits::model()
     return CModelFactory::instance()->getShowModel();
 }
 
-bool CShowHtmlDelegateTraits::html(const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html)
+bool CShowHtmlDelegateTraits::html(
+    const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html)
 {
     CShowInfo show;
     if (!model.getShowById(index.data(IdRole).toString(), show))

@@ -10,7 +10,8 @@ struct CShowHtmlDelegateTraits
     using Model = CCustomShowItemModel;
     static constexpr bool Fill = false;
     static Model *model();
-    static bool html(const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
+    static bool html(
+        const Model &model, const QModelIndex &index, qint64 localTime, bool withTitle, QString &html);
 };
 
 class CShowHtmlDelegate : public TRowHtmlDelegate<CShowHtmlDelegateTraits>
@@ -19,6 +20,5 @@ class CShowHtmlDelegate : public TRowHtmlDelegate<CShowHtmlDelegateTraits>
 public:
     explicit CShowHtmlDelegate(QObject *parent = nullptr)
         : TRowHtmlDelegate<CShowHtmlDelegateTraits>(parent)
-    {
-    }
+    { }
 };

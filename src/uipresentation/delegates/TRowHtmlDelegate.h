@@ -33,8 +33,7 @@
 // (an annotation) stays whole, and a title that reads like markup ("td",
 // "div") cannot break the document. The plain title is elided, then
 // escaped.
-template <typename Traits>
-class TRowHtmlDelegate : public CHtmlDelegate
+template <typename Traits> class TRowHtmlDelegate : public CHtmlDelegate
 {
 public:
     using Model = typename Traits::Model;
@@ -42,8 +41,7 @@ public:
     explicit TRowHtmlDelegate(QObject *parent = nullptr)
         : CHtmlDelegate(parent)
         , m_model(Traits::model())
-    {
-    }
+    { }
 
     Model *model() const { return m_model; }
 
@@ -53,13 +51,13 @@ public:
     {
         QString html;
         if (m_model && Traits::html(*m_model, index, localTime(), true, html))
-            return withShortTitle(html, CUtil::escapedForHTML(index.data(TitleRole).toString()),
-                                  getTextCliped(option, index));
+            return withShortTitle(
+                html, CUtil::escapedForHTML(index.data(TitleRole).toString()), getTextCliped(option, index));
         return option.text;
     }
 
     void drawMetadata(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-                      const QString &styleSheet) const override
+        const QString &styleSheet) const override
     {
         QStyleOptionViewItem cell(option);
         const QString html = rowHtml(cell, index);
@@ -84,7 +82,8 @@ public:
     QString getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QString title = index.data(TitleRole).toString();
-        return CUtil::escapedForHTML(QFontMetrics(option.font).elidedText(title, Qt::ElideRight, option.rect.width()));
+        return CUtil::escapedForHTML(
+            QFontMetrics(option.font).elidedText(title, Qt::ElideRight, option.rect.width()));
     }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -113,7 +112,8 @@ public:
         if (end < 0)
             return html;
         const qsizetype titleStart = end - escapedTitle.size();
-        if (titleStart < start + Opening.size() || QStringView(html).mid(titleStart, escapedTitle.size()) != escapedTitle)
+        if (titleStart < start + Opening.size()
+            || QStringView(html).mid(titleStart, escapedTitle.size()) != escapedTitle)
             return html;
         QString shortened(html);
         shortened.replace(titleStart, escapedTitle.size(), shortTitle);
