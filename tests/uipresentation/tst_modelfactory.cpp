@@ -72,6 +72,13 @@ private slots:
     void aModelNeverAskedForIsNeverMade()
     {
         m_handler.clear();
+        CModelFactory::instance()->getCplModel();
+        CModelFactory::instance()->getCplModel();
+        QCOMPARE(m_handler.calls().size(), 1); // one model made, one list asked for
+        QCOMPARE(m_handler.calls().first().operation, QStringLiteral("getCplList"));
+        CModelFactory::destroyInstance();
+
+        m_handler.clear();
         CModelFactory::instance()->getShowModel();
         CModelFactory::destroyInstance();
         // Only the composition and key models ask for their list when made.
