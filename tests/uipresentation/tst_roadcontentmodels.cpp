@@ -1,22 +1,22 @@
 // The shared content models on their road to the simulator and back, no
 // pages: rows, roles and flags built from the server's lists, the one
 // request at a time, failed answers, deletes and delete conflicts.
+#include "CApplication.h"
+#include "CContentValidity.h"
 #include "CCplInfo.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomKdmItemModel.h"
 #include "CCustomMimeData.h"
 #include "CCustomShowItemModel.h"
-#include "CContentValidity.h"
 #include "CDateTime.h"
 #include "CKdmInfo.h"
-#include "CSmsMediatorManager.h"
-#include "CApplication.h"
-#include "CUtil.h"
-#include "IKdmListMediatorInterface.h"
 #include "CModelFactory.h"
 #include "CShowInfo.h"
+#include "CSmsMediatorManager.h"
+#include "CUtil.h"
 #include "ContentRoadFixture.h"
 #include "GuiTestMain.h"
+#include "IKdmListMediatorInterface.h"
 #include "ItemDataRoles.h"
 #include "TestLog.h"
 
@@ -59,6 +59,7 @@ private slots:
     void cplRefreshesWhileHeldSendOneRequest();
     void cplFailedAnswerKeepsRowsAndAsksAgain();
     void cplDeletesAndChecks();
+    void refusalReasonsChosenPerIdReachTheDeleteItems();
 
     void kdmValidityAtTheWindowEdges_data();
     void kdmValidityAtTheWindowEdges();
@@ -161,9 +162,8 @@ void TestRoadContentModels::showFailedAnswerKeepsRowsAndAsksAgain()
     CCustomShowItemModel *model = refreshedShowModel();
     QVERIFY(model);
     QVERIFY(m_road.sim().faults().add("GetShowList", CSimFault::result(InUse)));
-    m_road.content([](CSimContentStore &content) {
-        content.putShow(ContentRoadFixture::show("show-new", "New", {}));
-    });
+    m_road.content(
+        [](CSimContentStore &content) { content.putShow(ContentRoadFixture::show("show-new", "New", {})); });
     QSignalSpy failed(model, &CCustomShowItemModel::signalModelRefreshFailed);
     QSignalSpy refreshed(model, &CCustomShowItemModel::signalModelRefreshed);
     model->refreshShowList();
@@ -187,7 +187,8 @@ void TestRoadContentModels::showDeleteAndConflicts()
     QVERIFY(model);
     // Nothing checked: no request.
     model->getShowDeleteErrors();
-    QSignalSpy answers(model, qOverload<int, ContentDelErrorMap>(&CCustomShowItemModel::signalShowDeleteErrors));
+    QSignalSpy answers(
+        model, qOverload<int, ContentDelErrorMap>(&CCustomShowItemModel::signalShowDeleteErrors));
     model->item(0, 0)->setCheckState(Qt::Checked);
     model->item(2, 0)->setCheckState(Qt::Checked);
     QVERIFY(model->checkIfItemsAreSelected());
@@ -198,7 +199,8 @@ void TestRoadContentModels::showDeleteAndConflicts()
     QCOMPARE(errors.keys(), (QStringList {"show-a", "show-t2"}));
 
     // A conflict naming an id the list does not hold has an empty title.
-    QSignalSpy items(model, qOverload<DeleteItemList, QString>(&CCustomShowItemModel::signalShowDeleteErrors));
+    QSignalSpy items(
+        model, qOverload<DeleteItemList, QString>(&CCustomShowItemModel::signalShowDeleteErrors));
     model->getShowDetails({{QStringLiteral("show-a"), {InUse}}, {QStringLiteral("gone"), {InUse}}});
     QCOMPARE(items.count(), 1);
     const auto list = items.first().at(0).value<DeleteItemList>();
@@ -282,8 +284,8 @@ void TestRoadContentModels::cplRowsFlatAndGrouped()
     QCOMPARE(model->formats(), expected);
 
     model->enableSetItemsInGroups(true);
-    QCOMPARE(groups(*model), (QStringList {"Trailer:cpl-t", "Feature:cpl-f,cpl-c", "Break:cpl-b",
-                                           "Other:cpl-u,cpl-e"}));
+    QCOMPARE(groups(*model),
+        (QStringList {"Trailer:cpl-t", "Feature:cpl-f,cpl-c", "Break:cpl-b", "Other:cpl-u,cpl-e"}));
     const QModelIndex header = model->index(1, 0);
     QVERIFY(header.data(GroupHeaderRole).toBool());
     QVERIFY(model->index(1, 3).data(GroupHeaderRole).toBool());
@@ -425,6 +427,37 @@ void TestRoadContentModels::cplDeletesAndChecks()
     QCOMPARE(m_road.sim().requestLog().entriesFor("StartCplCheck").size(), std::size_t(1));
 }
 
+void TestRoadContentModels::refusalReasonsChosenPerIdReachTheDeleteItems()
+{
+    CCustomCplItemModel *model = answeredCplModel();
+    QVERIFY(model);
+    const unsigned int critical = CSimResultCodes::value(SimResult::RaidDegraded);
+    const unsigned int wrongState = CSimResultCodes::value(SimResult::WrongState);
+    m_road.content([](CSimContentStore &content) {
+        content.setDeleteRefusals("cpl-t", {SimResult::RaidDegraded, SimResult::WrongState});
+    });
+    QSignalSpy answers(model, &CCustomCplItemModel::signalCplDeleteErrors);
+    QSignalSpy items(model, &CCustomCplItemModel::signalCplErrorDetails);
+    model->getCplDeleteErrors({QStringLiteral("cpl-t"), QStringLiteral("cpl-b")});
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.first().at(0).toInt(), 0);
+    model->getCplErrorDetails(answers.first().at(1).value<ContentDelErrorMap>());
+    const auto list = items.first().at(0).value<DeleteItemList>();
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(1).id, QStringLiteral("cpl-t"));
+    QCOMPARE(list.at(1).title, QStringLiteral("Trailer One"));
+    QCOMPARE(list.at(1).errorCodes, (QVector<quint32> {critical, wrongState}));
+    QVERIFY(list.at(0).errorCodes.isEmpty());
+
+    // They refuse the delete itself too.
+    QSignalSpy refreshed(model, &CCustomCplItemModel::signalModelRefreshed);
+    model->deleteMultiple({QStringLiteral("cpl-t")});
+    model->refreshCplList();
+    QVERIFY(refreshed.wait(10000));
+    CCplInfo cpl;
+    QVERIFY(model->getCplById(QStringLiteral("cpl-t"), cpl));
+}
+
 CCustomKdmItemModel *TestRoadContentModels::answeredKdmModel()
 {
     m_road.content([](CSimContentStore &content) {
@@ -472,11 +505,12 @@ void TestRoadContentModels::kdmRowsAndCountedPlays()
     QCOMPARE(text(*model, 1, 7), QStringLiteral("2"));
     QCOMPARE(model->index(1, 8).data().toInt(), 2);
     // Validity: valid, a server error, counted plays used up or left.
-    const QStringList validity {text(*model, 0, 6), text(*model, 2, 6), text(*model, 3, 6), text(*model, 4, 6)};
-    QCOMPARE(validity, (QStringList {QString::number(int(ItemValidity::Valid)),
-                                     QString::number(int(ItemValidity::KeyNotMatching)),
-                                     QString::number(int(ItemValidity::Invalid)),
-                                     QString::number(int(ItemValidity::Valid))}));
+    const QStringList validity {
+        text(*model, 0, 6), text(*model, 2, 6), text(*model, 3, 6), text(*model, 4, 6)};
+    QCOMPARE(validity,
+        (QStringList {QString::number(int(ItemValidity::Valid)),
+            QString::number(int(ItemValidity::KeyNotMatching)), QString::number(int(ItemValidity::Invalid)),
+            QString::number(int(ItemValidity::Valid))}));
     CKdmInfo kdm;
     QVERIFY(model->getKdmById(QStringLiteral("kdm-3"), kdm));
     QVERIFY(!model->getKdmById(QStringLiteral("KDM-3"), kdm));
@@ -526,7 +560,10 @@ void TestRoadContentModels::kdmDeleteOfCheckedKeysIsOneRequest()
 {
     CCustomKdmItemModel *model = answeredKdmModel();
     QVERIFY(model);
+    QSignalSpy refreshed(model, &CCustomKdmItemModel::signalModelRefreshed);
     model->deleteMultiple({});
+    QVERIFY(refreshed.wait(10000));
+    QCOMPARE(m_road.requests("GetKdmList"), std::size_t(2));
     for (int row : {0, 2, 4})
         model->item(row, 0)->setCheckState(Qt::Checked);
     QStringList checked;

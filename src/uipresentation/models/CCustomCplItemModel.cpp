@@ -13,15 +13,16 @@
 CCustomCplItemModel::CCustomCplItemModel(QObject *parent)
     : QStandardItemModel(parent)
 {
-    connect(this, &CCustomCplItemModel::signalUpdateCurrentList, this, &CCustomCplItemModel::slotUpdateCurrentList);
+    connect(this, &CCustomCplItemModel::signalUpdateCurrentList, this,
+        &CCustomCplItemModel::slotUpdateCurrentList);
     connect(this, &CCustomCplItemModel::signalCplDelete, this, &CCustomCplItemModel::slotCplDelete);
     connect(this, &CCustomCplItemModel::signalStartCplCheck, this, &CCustomCplItemModel::slotStartCplCheck);
     connect(this, &CCustomCplItemModel::signalCancelCplCheck, this, &CCustomCplItemModel::slotCancelCplCheck);
     connect(this, &CCustomCplItemModel::signalNotifyCplDeleteErrors, this,
-            &CCustomCplItemModel::slotNotifyCplDeleteErrors);
+        &CCustomCplItemModel::slotNotifyCplDeleteErrors);
     ICplMediatorInterface *cpls = mediator();
-    m_registration =
-        std::make_unique<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>>(cpls, this);
+    m_registration
+        = std::make_unique<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>>(cpls, this);
     // Sent past the gate: a refresh before this answer asks again.
     if (cpls)
         cpls->getCplList();
@@ -40,11 +41,10 @@ ICplMediatorInterface *CCustomCplItemModel::mediator() const
 
 const QStringList &CCustomCplItemModel::groupKinds()
 {
-    static const QStringList kinds = {
-        QStringLiteral("Trailer"), QStringLiteral("Teaser"),  QStringLiteral("Advertisement"),
-        QStringLiteral("PSA"),     QStringLiteral("Policy"),  QStringLiteral("Transitional"),
-        QStringLiteral("Rating"),  QStringLiteral("Feature"), QStringLiteral("Short"),
-        QStringLiteral("Test"),    QStringLiteral("Break")};
+    static const QStringList kinds = {QStringLiteral("Trailer"), QStringLiteral("Teaser"),
+        QStringLiteral("Advertisement"), QStringLiteral("PSA"), QStringLiteral("Policy"),
+        QStringLiteral("Transitional"), QStringLiteral("Rating"), QStringLiteral("Feature"),
+        QStringLiteral("Short"), QStringLiteral("Test"), QStringLiteral("Break")};
     return kinds;
 }
 
@@ -110,7 +110,8 @@ void CCustomCplItemModel::enableSetItemsInGroups(bool inGroups)
 
 QList<QStandardItem *> CCustomCplItemModel::makeRow(const CCplInfo &cpl, const CMainStatus &status) const
 {
-    const ItemValidity validity = cpl.isClipValid(status.getLocalTime(), status.getIsImmersiveSoundConfigured());
+    const ItemValidity validity
+        = cpl.isClipValid(status.getLocalTime(), status.getIsImmersiveSoundConfigured());
     const bool beingChecked = cpl.getContentState() == ContentState::ContentStateBeingChecked;
 
     auto *check = new QStandardItem;
@@ -118,8 +119,8 @@ QList<QStandardItem *> CCustomCplItemModel::makeRow(const CCplInfo &cpl, const C
     check->setData(Qt::Unchecked, Qt::CheckStateRole);
 
     auto *colour = new QStandardItem;
-    colour->setData(QBrush(CUtil::getColorCodeForClipByKind(cpl.getContentKind()), Qt::SolidPattern),
-                    Qt::BackgroundRole);
+    colour->setData(
+        QBrush(CUtil::getColorCodeForClipByKind(cpl.getContentKind()), Qt::SolidPattern), Qt::BackgroundRole);
 
     auto *icon = new QStandardItem(beingChecked ? CUtil::getIconForClipByContentState()
                                                 : CUtil::getIconForClipByValidityInHtml(validity));
@@ -141,19 +142,10 @@ QList<QStandardItem *> CCustomCplItemModel::makeRow(const CCplInfo &cpl, const C
     auto *size = new QStandardItem;
     size->setData(CUtil::byteToGigaByte(cpl.getTotalSizeInBytes()), Qt::DisplayRole);
 
-    return {check,
-            colour,
-            icon,
-            html,
-            new QStandardItem(cpl.getId()),
-            new QStandardItem(cpl.getTitle()),
-            new QStandardItem(QStringLiteral("%1").arg(int(validity))),
-            new QStandardItem(cpl.getContentKind()),
-            new QStandardItem(CUtil::getClipFormat(&cpl)),
-            ingestDate,
-            duration,
-            size,
-            new QStandardItem(cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
+    return {check, colour, icon, html, new QStandardItem(cpl.getId()), new QStandardItem(cpl.getTitle()),
+        new QStandardItem(QStringLiteral("%1").arg(int(validity))), new QStandardItem(cpl.getContentKind()),
+        new QStandardItem(CUtil::getClipFormat(&cpl)), ingestDate, duration, size,
+        new QStandardItem(cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
 }
 
 void CCustomCplItemModel::populateItems()

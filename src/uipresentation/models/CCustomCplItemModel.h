@@ -27,8 +27,8 @@ class CCueInformation;
 // Grouped, a header row per non-empty group, in the order Trailer, Teaser,
 // Advertisement, PSA, Policy, Transitional, Rating, Feature, Short, Test,
 // Break (kinds compared without case), then "Other" (translated) for every
-// kind that matches none of them, so that every composition shows. A list answer does not rebuild the rows: the list
-// widget re-sorts (enableSetItemsInGroups) on signalNewFormatsArrived.
+// kind that matches none of them, so that every composition shows. A list answer does not rebuild the rows:
+// the list widget re-sorts (enableSetItemsInGroups) on signalNewFormatsArrived.
 class CCustomCplItemModel : public QStandardItemModel, public ICplObserverInterface
 {
     Q_OBJECT
@@ -37,9 +37,22 @@ public:
     explicit CCustomCplItemModel(QObject *parent = nullptr);
     ~CCustomCplItemModel() override;
 
-    enum Column { CheckColumn = 0, KindColourColumn = 1, IconColumn = 2, HtmlColumn = 3, IdColumn = 4,
-                  TitleColumn = 5, ValidityColumn = 6, KindColumn = 7, FormatColumn = 8, IngestDateColumn = 9,
-                  DurationColumn = 10, SizeColumn = 11, ImmersiveColumn = 12, ColumnCount = 13 };
+    enum Column {
+        CheckColumn = 0,
+        KindColourColumn = 1,
+        IconColumn = 2,
+        HtmlColumn = 3,
+        IdColumn = 4,
+        TitleColumn = 5,
+        ValidityColumn = 6,
+        KindColumn = 7,
+        FormatColumn = 8,
+        IngestDateColumn = 9,
+        DurationColumn = 10,
+        SizeColumn = 11,
+        ImmersiveColumn = 12,
+        ColumnCount = 13
+    };
     // The eleven kind groups and the trailing one for every other kind.
     static constexpr int KindGroupCount = 11;
     static constexpr int GroupCount = KindGroupCount + 1;
@@ -79,12 +92,12 @@ public:
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
 
     void notifyCplList(int result, CCplInformation *cpls) override;
-    void notifyCpl(int) override {}
+    void notifyCpl(int) override { }
     void notifyCplDelete(int result, QString id) override;
     void notifyStartCplCheck(int result, QString id) override;
     void notifyCancelCplCheck(int result, QString id) override;
-    virtual void notifyCueList(int, CCueInformation *) {}
-    void notifySpecialClipList(int, CSpecialClipInformation *) override {}
+    virtual void notifyCueList(int, CCueInformation *) { }
+    void notifySpecialClipList(int, CSpecialClipInformation *) override { }
     void notifyCplGetDelError(int result, QMap<QString, QVector<unsigned int>> errors) override;
 
 signals:

@@ -12,16 +12,19 @@ CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
     : QStandardItemModel(parent)
 {
     IKdmListMediatorInterface *kdms = mediator();
-    m_registration =
-        std::make_unique<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>(kdms, this);
+    m_registration
+        = std::make_unique<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>(
+            kdms, this);
     // Sent past the gate: a refresh before this answer asks again.
     if (kdms)
         kdms->getKdmList();
-    connect(this, &CCustomKdmItemModel::signalUpdateCurrentList, this, &CCustomKdmItemModel::slotUpdateCurrentList);
+    connect(this, &CCustomKdmItemModel::signalUpdateCurrentList, this,
+        &CCustomKdmItemModel::slotUpdateCurrentList);
     connect(this, &CCustomKdmItemModel::signalKdmDelete, this, &CCustomKdmItemModel::slotKdmDelete);
-    connect(this, &CCustomKdmItemModel::signalKdmDeleteByCplId, this, &CCustomKdmItemModel::slotKdmDeleteByCplId);
+    connect(
+        this, &CCustomKdmItemModel::signalKdmDeleteByCplId, this, &CCustomKdmItemModel::slotKdmDeleteByCplId);
     connect(this, &CCustomKdmItemModel::signalNotifyKdmDeleteErrors, this,
-            &CCustomKdmItemModel::slotNotifyKdmDeleteErrors);
+        &CCustomKdmItemModel::slotNotifyKdmDeleteErrors);
     setColumnCount(ColumnCount);
 }
 
@@ -87,16 +90,9 @@ void CCustomKdmItemModel::setRowItem(const CKdmInfo &kdm, qint64 localTime, QLis
     auto *certKindNumber = new QStandardItem;
     certKindNumber->setData(certKind, Qt::DisplayRole);
 
-    row = {check,
-           icon,
-           html,
-           new QStandardItem(kdm.getId()),
-           new QStandardItem(kdm.getTitle()),
-           ingestDate,
-           new QStandardItem(QString::number(int(validity))),
-           new QStandardItem(QString::number(certKind)),
-           certKindNumber,
-           new QStandardItem(kdm.getCplId())};
+    row = {check, icon, html, new QStandardItem(kdm.getId()), new QStandardItem(kdm.getTitle()), ingestDate,
+        new QStandardItem(QString::number(int(validity))), new QStandardItem(QString::number(certKind)),
+        certKindNumber, new QStandardItem(kdm.getCplId())};
 }
 
 bool CCustomKdmItemModel::getKdm(const QModelIndex &index, CKdmInfo &kdm) const
@@ -116,10 +112,13 @@ QString CCustomKdmItemModel::getRemoveItemId(const QModelIndex &index) const
 
 void CCustomKdmItemModel::deleteMultiple(QStringList ids)
 {
-    // An empty list sends nothing; the page fetches the list again all the
-    // same.
-    IKdmListMediatorInterface *kdms = mediator();
-    if (kdms && !ids.isEmpty())
+    // An empty list deletes nothing: no request goes out, and the list is
+    // fetched again as after any delete.
+    if (ids.isEmpty()) {
+        refreshKdmData();
+        return;
+    }
+    if (IKdmListMediatorInterface *kdms = mediator())
         kdms->deleteKdm(ids);
 }
 

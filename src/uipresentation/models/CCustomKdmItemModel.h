@@ -27,15 +27,26 @@ public:
     explicit CCustomKdmItemModel(QObject *parent = nullptr);
     ~CCustomKdmItemModel() override;
 
-    enum Column { CheckColumn = 0, IconColumn = 1, HtmlColumn = 2, IdColumn = 3, TitleColumn = 4,
-                  IngestDateColumn = 5, ValidityColumn = 6, CertKindTextColumn = 7, CertKindColumn = 8,
-                  CplIdColumn = 9, ColumnCount = 10 };
+    enum Column {
+        CheckColumn = 0,
+        IconColumn = 1,
+        HtmlColumn = 2,
+        IdColumn = 3,
+        TitleColumn = 4,
+        IngestDateColumn = 5,
+        ValidityColumn = 6,
+        CertKindTextColumn = 7,
+        CertKindColumn = 8,
+        CplIdColumn = 9,
+        ColumnCount = 10
+    };
 
     void refreshKdmData();
     bool getKdm(const QModelIndex &index, CKdmInfo &kdm) const;
     bool getKdmById(QString id, CKdmInfo &kdm) const;
     QString getRemoveItemId(const QModelIndex &index) const;
-    // One DeleteKdmList for all ids; an empty list sends nothing.
+    // One DeleteKdmList for all ids; an empty list sends none and only
+    // fetches the list again.
     void deleteMultiple(QStringList ids);
     bool checkIfItemsAreSelected() const;
     void checkAllRows(bool checked);
@@ -46,7 +57,7 @@ public:
     void getKdmDetails(ContentDelErrorMap errors);
 
     void notifyKdmList(int result, CKdmInformation *kdms) override;
-    void notifyKdm(int) override {}
+    void notifyKdm(int) override { }
     void notifyKdmDelete(int result, QStringList ids) override;
     void notifyKdmDeleteByCplId(int result, QString cplId) override;
     void notifyKdmGetDelError(int result, QMap<QString, QVector<unsigned int>> errors) override;
@@ -76,5 +87,6 @@ private:
 
     TContentListRoad<CKdmInformation, CKdmInfo, &CKdmInformation::getKdmList> m_road;
     // Last member: the model leaves the mediator first.
-    std::unique_ptr<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>> m_registration;
+    std::unique_ptr<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>
+        m_registration;
 };
