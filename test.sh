@@ -19,8 +19,11 @@ if command -v ccache >/dev/null 2>&1; then
     LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
+# Line tables are all a sanitizer's report needs; full debug information
+# made every test program about 200 MB and filled small disks.
 cmake -S . -B "$BUILD_DIR" -G Ninja "${LAUNCHER[@]}" \
-    -DCMAKE_BUILD_TYPE=Debug -DPENDREL_SANITIZE=ON -DPENDREL_BUILD_TESTS=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DPENDREL_SANITIZE=ON -DPENDREL_BUILD_TESTS=ON >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen

@@ -39,9 +39,8 @@ private:
     static CModelFactory *m_modelFactory;
 
     // The ten models, in the order of deletion.
-    // The members whose getters come with later issues (the cue list, the
-    // playlist editor, the special clips, the alternative inputs) hold their
-    // model through its item-model base until then.
+    // The cue list, playlist editor, special clip and alternative input models
+    // have no getter yet; their members hold the item-model base.
     CCustomShowItemModel *m_showModel = nullptr;
     CCustomCplItemModel *m_cplModel = nullptr;
     QAbstractItemModel *m_cueModel = nullptr;
