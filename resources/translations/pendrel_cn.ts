@@ -161,6 +161,241 @@
     </message>
 </context>
 <context>
+    <name>CPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source> -&gt; </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source>Time window</source>
+        <translation>有效期</translation>
+    </message>
+    <message>
+        <source>Ok to play</source>
+        <translation>可以播放</translation>
+    </message>
+    <message>
+        <source>Not playable - asset missing</source>
+        <translation>无法播放 - 缺少素材</translation>
+    </message>
+    <message>
+        <source>Not playable - key missing</source>
+        <translation>无法播放 - 缺少密钥</translation>
+    </message>
+    <message>
+        <source>Not playable - key not matching with the local certificate</source>
+        <translation>无法播放 - 密钥与本地证书不匹配</translation>
+    </message>
+    <message>
+        <source>Not playable - corrupted, can cause playback issues</source>
+        <translation>无法播放 - 已损坏，可能导致播放问题</translation>
+    </message>
+    <message>
+        <source>Not playable</source>
+        <translation>无法播放</translation>
+    </message>
+    <message>
+        <source>Not ok - Future valid</source>
+        <translation>异常 - 尚未生效</translation>
+    </message>
+    <message>
+        <source>Not ok - key missing</source>
+        <translation>异常 - 缺少密钥</translation>
+    </message>
+    <message>
+        <source>Ok - Near expiration</source>
+        <translation>正常 - 即将到期</translation>
+    </message>
+    <message>
+        <source>playable - corrupted, can cause playback issues</source>
+        <translation>可以播放 - 已损坏，可能导致播放问题</translation>
+    </message>
+    <message>
+        <source>Not ok - expired</source>
+        <translation>异常 - 已过期</translation>
+    </message>
+    <message>
+        <source>Not ok - asset missing</source>
+        <translation>异常 - 缺少素材</translation>
+    </message>
+    <message>
+        <source>Not ok - key not matching with the local certificate</source>
+        <translation>异常 - 密钥与本地证书不匹配</translation>
+    </message>
+    <message>
+        <source>Not ok - corrupted</source>
+        <translation>异常 - 已损坏</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Show status</source>
+        <translation>节目状态</translation>
+    </message>
+    <message>
+        <source>Immersive sound status</source>
+        <translation>沉浸式声音状态</translation>
+    </message>
+    <message>
+        <source>Immersive sound</source>
+        <translation>沉浸式声音</translation>
+    </message>
+    <message>
+        <source>Show start time</source>
+        <translation>节目开始时间</translation>
+    </message>
+    <message>
+        <source>Show end time</source>
+        <translation>节目结束时间</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Content version</source>
+        <translation>内容版本</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Clip status</source>
+        <translation>影片状态</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Ingest date</source>
+        <translation>导入日期</translation>
+    </message>
+    <message>
+        <source>Audio language</source>
+        <translation>音频语言</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>字幕语言</translation>
+    </message>
+    <message>
+        <source>Caption language</source>
+        <translation>隐藏字幕语言</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>分级</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Sound format</source>
+        <translation>声音格式</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>宽高比</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>发行方</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>发行日期</translation>
+    </message>
+    <message>
+        <source>Creator software</source>
+        <translation>创建软件</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>总大小</translation>
+    </message>
+    <message>
+        <source>Maximum playback count </source>
+        <translation>最大播放次数 </translation>
+    </message>
+    <message>
+        <source>Remaining playback count </source>
+        <translation>剩余播放次数 </translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>Cpl Id</source>
+        <translation>CPL ID</translation>
+    </message>
+    <message>
+        <source>Namespace</source>
+        <translation>命名空间</translation>
+    </message>
+    <message>
+        <source>Key status</source>
+        <translation>密钥状态</translation>
+    </message>
+    <message>
+        <source>External storage url</source>
+        <translation>外部存储 URL</translation>
+    </message>
+    <message>
+        <source>Ingest job state</source>
+        <translation>导入任务状态</translation>
+    </message>
+    <message>
+        <source>Remaining ingest size</source>
+        <translation>剩余导入大小</translation>
+    </message>
+</context>
+<context>
     <name>CRenameDialog</name>
     <message>
         <source>Enter new title</source>

@@ -161,6 +161,241 @@
     </message>
 </context>
 <context>
+    <name>CPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source> -&gt; </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source>Time window</source>
+        <translation>Časové okno</translation>
+    </message>
+    <message>
+        <source>Ok to play</source>
+        <translation>Lze přehrát</translation>
+    </message>
+    <message>
+        <source>Not playable - asset missing</source>
+        <translation>Nelze přehrát - chybí soubor</translation>
+    </message>
+    <message>
+        <source>Not playable - key missing</source>
+        <translation>Nelze přehrát - chybí klíč</translation>
+    </message>
+    <message>
+        <source>Not playable - key not matching with the local certificate</source>
+        <translation>Nelze přehrát - klíč neodpovídá místnímu certifikátu</translation>
+    </message>
+    <message>
+        <source>Not playable - corrupted, can cause playback issues</source>
+        <translation>Nelze přehrát - poškozeno, může způsobit potíže při přehrávání</translation>
+    </message>
+    <message>
+        <source>Not playable</source>
+        <translation>Nelze přehrát</translation>
+    </message>
+    <message>
+        <source>Not ok - Future valid</source>
+        <translation>Není v pořádku - platný v budoucnu</translation>
+    </message>
+    <message>
+        <source>Not ok - key missing</source>
+        <translation>Není v pořádku - chybí klíč</translation>
+    </message>
+    <message>
+        <source>Ok - Near expiration</source>
+        <translation>V pořádku - brzy vyprší</translation>
+    </message>
+    <message>
+        <source>playable - corrupted, can cause playback issues</source>
+        <translation>lze přehrát - poškozeno, může způsobit potíže při přehrávání</translation>
+    </message>
+    <message>
+        <source>Not ok - expired</source>
+        <translation>Není v pořádku - vypršel</translation>
+    </message>
+    <message>
+        <source>Not ok - asset missing</source>
+        <translation>Není v pořádku - chybí soubor</translation>
+    </message>
+    <message>
+        <source>Not ok - key not matching with the local certificate</source>
+        <translation>Není v pořádku - klíč neodpovídá místnímu certifikátu</translation>
+    </message>
+    <message>
+        <source>Not ok - corrupted</source>
+        <translation>Není v pořádku - poškozeno</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>V pořádku</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>Datum vytvoření</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Show status</source>
+        <translation>Stav představení</translation>
+    </message>
+    <message>
+        <source>Immersive sound status</source>
+        <translation>Stav imerzivního zvuku</translation>
+    </message>
+    <message>
+        <source>Immersive sound</source>
+        <translation>Imerzivní zvuk</translation>
+    </message>
+    <message>
+        <source>Show start time</source>
+        <translation>Začátek představení</translation>
+    </message>
+    <message>
+        <source>Show end time</source>
+        <translation>Konec představení</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Content version</source>
+        <translation>Verze obsahu</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Clip status</source>
+        <translation>Stav klipu</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozlišení</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Snímková frekvence</translation>
+    </message>
+    <message>
+        <source>Ingest date</source>
+        <translation>Datum importu</translation>
+    </message>
+    <message>
+        <source>Audio language</source>
+        <translation>Jazyk zvuku</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>Jazyk titulků</translation>
+    </message>
+    <message>
+        <source>Caption language</source>
+        <translation>Jazyk skrytých titulků</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Hodnocení</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kódování</translation>
+    </message>
+    <message>
+        <source>Sound format</source>
+        <translation>Formát zvuku</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>Poměr stran</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Vydavatel</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Datum vydání</translation>
+    </message>
+    <message>
+        <source>Creator software</source>
+        <translation>Software tvůrce</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Celková velikost</translation>
+    </message>
+    <message>
+        <source>Maximum playback count </source>
+        <translation>Max. počet přehrání </translation>
+    </message>
+    <message>
+        <source>Remaining playback count </source>
+        <translation>Zbývající přehrání </translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Cpl Id</source>
+        <translation>ID CPL</translation>
+    </message>
+    <message>
+        <source>Namespace</source>
+        <translation>Jmenný prostor</translation>
+    </message>
+    <message>
+        <source>Key status</source>
+        <translation>Stav klíče</translation>
+    </message>
+    <message>
+        <source>External storage url</source>
+        <translation>URL externího úložiště</translation>
+    </message>
+    <message>
+        <source>Ingest job state</source>
+        <translation>Stav úlohy importu</translation>
+    </message>
+    <message>
+        <source>Remaining ingest size</source>
+        <translation>Zbývající velikost importu</translation>
+    </message>
+</context>
+<context>
     <name>CRenameDialog</name>
     <message>
         <source>Enter new title</source>

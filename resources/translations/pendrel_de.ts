@@ -161,6 +161,241 @@
     </message>
 </context>
 <context>
+    <name>CPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source> -&gt; </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source>Time window</source>
+        <translation>Zeitfenster</translation>
+    </message>
+    <message>
+        <source>Ok to play</source>
+        <translation>Abspielbereit</translation>
+    </message>
+    <message>
+        <source>Not playable - asset missing</source>
+        <translation>Nicht abspielbar - Asset fehlt</translation>
+    </message>
+    <message>
+        <source>Not playable - key missing</source>
+        <translation>Nicht abspielbar - Schlüssel fehlt</translation>
+    </message>
+    <message>
+        <source>Not playable - key not matching with the local certificate</source>
+        <translation>Nicht abspielbar - Schlüssel passt nicht zum lokalen Zertifikat</translation>
+    </message>
+    <message>
+        <source>Not playable - corrupted, can cause playback issues</source>
+        <translation>Nicht abspielbar - beschädigt, kann Wiedergabeprobleme verursachen</translation>
+    </message>
+    <message>
+        <source>Not playable</source>
+        <translation>Nicht abspielbar</translation>
+    </message>
+    <message>
+        <source>Not ok - Future valid</source>
+        <translation>Nicht OK - erst künftig gültig</translation>
+    </message>
+    <message>
+        <source>Not ok - key missing</source>
+        <translation>Nicht OK - Schlüssel fehlt</translation>
+    </message>
+    <message>
+        <source>Ok - Near expiration</source>
+        <translation>OK - läuft bald ab</translation>
+    </message>
+    <message>
+        <source>playable - corrupted, can cause playback issues</source>
+        <translation>abspielbar - beschädigt, kann Wiedergabeprobleme verursachen</translation>
+    </message>
+    <message>
+        <source>Not ok - expired</source>
+        <translation>Nicht OK - abgelaufen</translation>
+    </message>
+    <message>
+        <source>Not ok - asset missing</source>
+        <translation>Nicht OK - Asset fehlt</translation>
+    </message>
+    <message>
+        <source>Not ok - key not matching with the local certificate</source>
+        <translation>Nicht OK - Schlüssel passt nicht zum lokalen Zertifikat</translation>
+    </message>
+    <message>
+        <source>Not ok - corrupted</source>
+        <translation>Nicht OK - beschädigt</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Show status</source>
+        <translation>Show-Status</translation>
+    </message>
+    <message>
+        <source>Immersive sound status</source>
+        <translation>Status immersiver Sound</translation>
+    </message>
+    <message>
+        <source>Immersive sound</source>
+        <translation>Immersiver Sound</translation>
+    </message>
+    <message>
+        <source>Show start time</source>
+        <translation>Showbeginn</translation>
+    </message>
+    <message>
+        <source>Show end time</source>
+        <translation>Showende</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>Content version</source>
+        <translation>Inhaltsversion</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Clip status</source>
+        <translation>Clip-Status</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Ingest date</source>
+        <translation>Einspieldatum</translation>
+    </message>
+    <message>
+        <source>Audio language</source>
+        <translation>Audiosprache</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>Untertitelsprache</translation>
+    </message>
+    <message>
+        <source>Caption language</source>
+        <translation>Caption-Sprache</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Altersfreigaben</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Sound format</source>
+        <translation>Tonformat</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Aussteller</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Ausstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Creator software</source>
+        <translation>Erstellungssoftware</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>Maximum playback count </source>
+        <translation>Maximale Wiedergaben </translation>
+    </message>
+    <message>
+        <source>Remaining playback count </source>
+        <translation>Verbleibende Wiedergaben </translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Cpl Id</source>
+        <translation>CPL-ID</translation>
+    </message>
+    <message>
+        <source>Namespace</source>
+        <translation>Namensraum</translation>
+    </message>
+    <message>
+        <source>Key status</source>
+        <translation>Schlüsselstatus</translation>
+    </message>
+    <message>
+        <source>External storage url</source>
+        <translation>URL des externen Speichers</translation>
+    </message>
+    <message>
+        <source>Ingest job state</source>
+        <translation>Status des Einspielauftrags</translation>
+    </message>
+    <message>
+        <source>Remaining ingest size</source>
+        <translation>Verbleibende Einspielgröße</translation>
+    </message>
+</context>
+<context>
     <name>CRenameDialog</name>
     <message>
         <source>Enter new title</source>

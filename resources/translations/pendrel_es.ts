@@ -161,6 +161,241 @@
     </message>
 </context>
 <context>
+    <name>CPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source> -&gt; </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source>Time window</source>
+        <translation>Periodo de validez</translation>
+    </message>
+    <message>
+        <source>Ok to play</source>
+        <translation>Listo para reproducir</translation>
+    </message>
+    <message>
+        <source>Not playable - asset missing</source>
+        <translation>No reproducible - falta un recurso</translation>
+    </message>
+    <message>
+        <source>Not playable - key missing</source>
+        <translation>No reproducible - falta la clave</translation>
+    </message>
+    <message>
+        <source>Not playable - key not matching with the local certificate</source>
+        <translation>No reproducible - la clave no coincide con el certificado local</translation>
+    </message>
+    <message>
+        <source>Not playable - corrupted, can cause playback issues</source>
+        <translation>No reproducible - dañado, puede causar problemas de reproducción</translation>
+    </message>
+    <message>
+        <source>Not playable</source>
+        <translation>No reproducible</translation>
+    </message>
+    <message>
+        <source>Not ok - Future valid</source>
+        <translation>Incorrecto - válido en el futuro</translation>
+    </message>
+    <message>
+        <source>Not ok - key missing</source>
+        <translation>Incorrecto - falta la clave</translation>
+    </message>
+    <message>
+        <source>Ok - Near expiration</source>
+        <translation>Correcto - caduca pronto</translation>
+    </message>
+    <message>
+        <source>playable - corrupted, can cause playback issues</source>
+        <translation>reproducible - dañado, puede causar problemas de reproducción</translation>
+    </message>
+    <message>
+        <source>Not ok - expired</source>
+        <translation>Incorrecto - caducado</translation>
+    </message>
+    <message>
+        <source>Not ok - asset missing</source>
+        <translation>Incorrecto - falta un recurso</translation>
+    </message>
+    <message>
+        <source>Not ok - key not matching with the local certificate</source>
+        <translation>Incorrecto - la clave no coincide con el certificado local</translation>
+    </message>
+    <message>
+        <source>Not ok - corrupted</source>
+        <translation>Incorrecto - dañado</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>Fecha de creación</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Show status</source>
+        <translation>Estado del programa</translation>
+    </message>
+    <message>
+        <source>Immersive sound status</source>
+        <translation>Estado del sonido inmersivo</translation>
+    </message>
+    <message>
+        <source>Immersive sound</source>
+        <translation>Sonido inmersivo</translation>
+    </message>
+    <message>
+        <source>Show start time</source>
+        <translation>Inicio del programa</translation>
+    </message>
+    <message>
+        <source>Show end time</source>
+        <translation>Fin del programa</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Anotación</translation>
+    </message>
+    <message>
+        <source>Content version</source>
+        <translation>Versión del contenido</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Clip status</source>
+        <translation>Estado del clip</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Velocidad de fotogramas</translation>
+    </message>
+    <message>
+        <source>Ingest date</source>
+        <translation>Fecha de ingesta</translation>
+    </message>
+    <message>
+        <source>Audio language</source>
+        <translation>Idioma del audio</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>Idioma de subtítulos</translation>
+    </message>
+    <message>
+        <source>Caption language</source>
+        <translation>Idioma de rótulos</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Calificaciones</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Sound format</source>
+        <translation>Formato de sonido</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>Relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Fecha de emisión</translation>
+    </message>
+    <message>
+        <source>Creator software</source>
+        <translation>Software de creación</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Tamaño total</translation>
+    </message>
+    <message>
+        <source>Maximum playback count </source>
+        <translation>Reproducciones máximas </translation>
+    </message>
+    <message>
+        <source>Remaining playback count </source>
+        <translation>Reproducciones restantes </translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Cpl Id</source>
+        <translation>ID de CPL</translation>
+    </message>
+    <message>
+        <source>Namespace</source>
+        <translation>Espacio de nombres</translation>
+    </message>
+    <message>
+        <source>Key status</source>
+        <translation>Estado de la clave</translation>
+    </message>
+    <message>
+        <source>External storage url</source>
+        <translation>URL del almacenamiento externo</translation>
+    </message>
+    <message>
+        <source>Ingest job state</source>
+        <translation>Estado de la tarea de ingesta</translation>
+    </message>
+    <message>
+        <source>Remaining ingest size</source>
+        <translation>Tamaño pendiente de ingesta</translation>
+    </message>
+</context>
+<context>
     <name>CRenameDialog</name>
     <message>
         <source>Enter new title</source>

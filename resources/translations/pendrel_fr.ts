@@ -161,6 +161,241 @@
     </message>
 </context>
 <context>
+    <name>CPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source> -&gt; </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source>Time window</source>
+        <translation>Fenêtre de validité</translation>
+    </message>
+    <message>
+        <source>Ok to play</source>
+        <translation>Prêt à la lecture</translation>
+    </message>
+    <message>
+        <source>Not playable - asset missing</source>
+        <translation>Lecture impossible - élément manquant</translation>
+    </message>
+    <message>
+        <source>Not playable - key missing</source>
+        <translation>Lecture impossible - clé manquante</translation>
+    </message>
+    <message>
+        <source>Not playable - key not matching with the local certificate</source>
+        <translation>Lecture impossible - clé non conforme au certificat local</translation>
+    </message>
+    <message>
+        <source>Not playable - corrupted, can cause playback issues</source>
+        <translation>Lecture impossible - corrompu, peut causer des problèmes de lecture</translation>
+    </message>
+    <message>
+        <source>Not playable</source>
+        <translation>Lecture impossible</translation>
+    </message>
+    <message>
+        <source>Not ok - Future valid</source>
+        <translation>Non OK - valide ultérieurement</translation>
+    </message>
+    <message>
+        <source>Not ok - key missing</source>
+        <translation>Non OK - clé manquante</translation>
+    </message>
+    <message>
+        <source>Ok - Near expiration</source>
+        <translation>OK - expiration proche</translation>
+    </message>
+    <message>
+        <source>playable - corrupted, can cause playback issues</source>
+        <translation>lisible - corrompu, peut causer des problèmes de lecture</translation>
+    </message>
+    <message>
+        <source>Not ok - expired</source>
+        <translation>Non OK - expirée</translation>
+    </message>
+    <message>
+        <source>Not ok - asset missing</source>
+        <translation>Non OK - élément manquant</translation>
+    </message>
+    <message>
+        <source>Not ok - key not matching with the local certificate</source>
+        <translation>Non OK - clé non conforme au certificat local</translation>
+    </message>
+    <message>
+        <source>Not ok - corrupted</source>
+        <translation>Non OK - corrompue</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>Date de création</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Show status</source>
+        <translation>État de la séance</translation>
+    </message>
+    <message>
+        <source>Immersive sound status</source>
+        <translation>État du son immersif</translation>
+    </message>
+    <message>
+        <source>Immersive sound</source>
+        <translation>Son immersif</translation>
+    </message>
+    <message>
+        <source>Show start time</source>
+        <translation>Début de la séance</translation>
+    </message>
+    <message>
+        <source>Show end time</source>
+        <translation>Fin de la séance</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>Content version</source>
+        <translation>Version du contenu</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Clip status</source>
+        <translation>État du clip</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Fréquence d'images</translation>
+    </message>
+    <message>
+        <source>Ingest date</source>
+        <translation>Date d'importation</translation>
+    </message>
+    <message>
+        <source>Audio language</source>
+        <translation>Langue audio</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>Langue des sous-titres</translation>
+    </message>
+    <message>
+        <source>Caption language</source>
+        <translation>Langue des légendes</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Classifications</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>Sound format</source>
+        <translation>Format audio</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>Format d'image</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Émetteur</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Date d'émission</translation>
+    </message>
+    <message>
+        <source>Creator software</source>
+        <translation>Logiciel de création</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Taille totale</translation>
+    </message>
+    <message>
+        <source>Maximum playback count </source>
+        <translation>Nombre maximal de lectures </translation>
+    </message>
+    <message>
+        <source>Remaining playback count </source>
+        <translation>Lectures restantes </translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Cpl Id</source>
+        <translation>ID de CPL</translation>
+    </message>
+    <message>
+        <source>Namespace</source>
+        <translation>Espace de noms</translation>
+    </message>
+    <message>
+        <source>Key status</source>
+        <translation>État de la clé</translation>
+    </message>
+    <message>
+        <source>External storage url</source>
+        <translation>URL du stockage externe</translation>
+    </message>
+    <message>
+        <source>Ingest job state</source>
+        <translation>État de la tâche d'importation</translation>
+    </message>
+    <message>
+        <source>Remaining ingest size</source>
+        <translation>Taille restant à importer</translation>
+    </message>
+</context>
+<context>
     <name>CRenameDialog</name>
     <message>
         <source>Enter new title</source>

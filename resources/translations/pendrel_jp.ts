@@ -161,6 +161,241 @@
     </message>
 </context>
 <context>
+    <name>CPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source> -&gt; </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source>Time window</source>
+        <translation>有効期間</translation>
+    </message>
+    <message>
+        <source>Ok to play</source>
+        <translation>再生可能</translation>
+    </message>
+    <message>
+        <source>Not playable - asset missing</source>
+        <translation>再生不可 - アセットなし</translation>
+    </message>
+    <message>
+        <source>Not playable - key missing</source>
+        <translation>再生不可 - キーなし</translation>
+    </message>
+    <message>
+        <source>Not playable - key not matching with the local certificate</source>
+        <translation>再生不可 - キーがローカル証明書と一致しません</translation>
+    </message>
+    <message>
+        <source>Not playable - corrupted, can cause playback issues</source>
+        <translation>再生不可 - 破損、再生に問題が発生する可能性があります</translation>
+    </message>
+    <message>
+        <source>Not playable</source>
+        <translation>再生不可</translation>
+    </message>
+    <message>
+        <source>Not ok - Future valid</source>
+        <translation>NG - 将来有効</translation>
+    </message>
+    <message>
+        <source>Not ok - key missing</source>
+        <translation>NG - キーなし</translation>
+    </message>
+    <message>
+        <source>Ok - Near expiration</source>
+        <translation>OK - まもなく期限切れ</translation>
+    </message>
+    <message>
+        <source>playable - corrupted, can cause playback issues</source>
+        <translation>再生可能 - 破損、再生に問題が発生する可能性があります</translation>
+    </message>
+    <message>
+        <source>Not ok - expired</source>
+        <translation>NG - 期限切れ</translation>
+    </message>
+    <message>
+        <source>Not ok - asset missing</source>
+        <translation>NG - アセットなし</translation>
+    </message>
+    <message>
+        <source>Not ok - key not matching with the local certificate</source>
+        <translation>NG - キーがローカル証明書と一致しません</translation>
+    </message>
+    <message>
+        <source>Not ok - corrupted</source>
+        <translation>NG - 破損</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Show status</source>
+        <translation>ショーの状態</translation>
+    </message>
+    <message>
+        <source>Immersive sound status</source>
+        <translation>イマーシブサウンドの状態</translation>
+    </message>
+    <message>
+        <source>Immersive sound</source>
+        <translation>イマーシブサウンド</translation>
+    </message>
+    <message>
+        <source>Show start time</source>
+        <translation>ショー開始時刻</translation>
+    </message>
+    <message>
+        <source>Show end time</source>
+        <translation>ショー終了時刻</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>注記</translation>
+    </message>
+    <message>
+        <source>Content version</source>
+        <translation>コンテンツバージョン</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Clip status</source>
+        <translation>クリップの状態</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>Ingest date</source>
+        <translation>インジェスト日</translation>
+    </message>
+    <message>
+        <source>Audio language</source>
+        <translation>音声言語</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>字幕言語</translation>
+    </message>
+    <message>
+        <source>Caption language</source>
+        <translation>キャプション言語</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>レーティング</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>エンコード</translation>
+    </message>
+    <message>
+        <source>Sound format</source>
+        <translation>サウンド形式</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>アスペクト比</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>発行者</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>発行日</translation>
+    </message>
+    <message>
+        <source>Creator software</source>
+        <translation>作成ソフトウェア</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>Maximum playback count </source>
+        <translation>最大再生回数 </translation>
+    </message>
+    <message>
+        <source>Remaining playback count </source>
+        <translation>残り再生回数 </translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Cpl Id</source>
+        <translation>CPL ID</translation>
+    </message>
+    <message>
+        <source>Namespace</source>
+        <translation>名前空間</translation>
+    </message>
+    <message>
+        <source>Key status</source>
+        <translation>キーの状態</translation>
+    </message>
+    <message>
+        <source>External storage url</source>
+        <translation>外部ストレージの URL</translation>
+    </message>
+    <message>
+        <source>Ingest job state</source>
+        <translation>インジェストジョブの状態</translation>
+    </message>
+    <message>
+        <source>Remaining ingest size</source>
+        <translation>残りのインジェストサイズ</translation>
+    </message>
+</context>
+<context>
     <name>CRenameDialog</name>
     <message>
         <source>Enter new title</source>

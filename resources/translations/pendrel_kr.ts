@@ -161,6 +161,241 @@
     </message>
 </context>
 <context>
+    <name>CPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source> -&gt; </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source>Time window</source>
+        <translation>유효 기간</translation>
+    </message>
+    <message>
+        <source>Ok to play</source>
+        <translation>재생 가능</translation>
+    </message>
+    <message>
+        <source>Not playable - asset missing</source>
+        <translation>재생 불가 - 에셋 없음</translation>
+    </message>
+    <message>
+        <source>Not playable - key missing</source>
+        <translation>재생 불가 - 키 없음</translation>
+    </message>
+    <message>
+        <source>Not playable - key not matching with the local certificate</source>
+        <translation>재생 불가 - 키가 로컬 인증서와 일치하지 않음</translation>
+    </message>
+    <message>
+        <source>Not playable - corrupted, can cause playback issues</source>
+        <translation>재생 불가 - 손상됨, 재생 문제가 발생할 수 있음</translation>
+    </message>
+    <message>
+        <source>Not playable</source>
+        <translation>재생 불가</translation>
+    </message>
+    <message>
+        <source>Not ok - Future valid</source>
+        <translation>정상 아님 - 향후 유효</translation>
+    </message>
+    <message>
+        <source>Not ok - key missing</source>
+        <translation>정상 아님 - 키 없음</translation>
+    </message>
+    <message>
+        <source>Ok - Near expiration</source>
+        <translation>정상 - 곧 만료</translation>
+    </message>
+    <message>
+        <source>playable - corrupted, can cause playback issues</source>
+        <translation>재생 가능 - 손상됨, 재생 문제가 발생할 수 있음</translation>
+    </message>
+    <message>
+        <source>Not ok - expired</source>
+        <translation>정상 아님 - 만료됨</translation>
+    </message>
+    <message>
+        <source>Not ok - asset missing</source>
+        <translation>정상 아님 - 에셋 없음</translation>
+    </message>
+    <message>
+        <source>Not ok - key not matching with the local certificate</source>
+        <translation>정상 아님 - 키가 로컬 인증서와 일치하지 않음</translation>
+    </message>
+    <message>
+        <source>Not ok - corrupted</source>
+        <translation>정상 아님 - 손상됨</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>정상</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>생성 날짜</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Show status</source>
+        <translation>쇼 상태</translation>
+    </message>
+    <message>
+        <source>Immersive sound status</source>
+        <translation>이머시브 사운드 상태</translation>
+    </message>
+    <message>
+        <source>Immersive sound</source>
+        <translation>이머시브 사운드</translation>
+    </message>
+    <message>
+        <source>Show start time</source>
+        <translation>쇼 시작 시간</translation>
+    </message>
+    <message>
+        <source>Show end time</source>
+        <translation>쇼 종료 시간</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>Content version</source>
+        <translation>콘텐츠 버전</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Clip status</source>
+        <translation>클립 상태</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>프레임 속도</translation>
+    </message>
+    <message>
+        <source>Ingest date</source>
+        <translation>인제스트 날짜</translation>
+    </message>
+    <message>
+        <source>Audio language</source>
+        <translation>오디오 언어</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>자막 언어</translation>
+    </message>
+    <message>
+        <source>Caption language</source>
+        <translation>캡션 언어</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>등급</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>인코딩</translation>
+    </message>
+    <message>
+        <source>Sound format</source>
+        <translation>사운드 형식</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>화면 비율</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>발행자</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>발행 날짜</translation>
+    </message>
+    <message>
+        <source>Creator software</source>
+        <translation>생성 소프트웨어</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>전체 크기</translation>
+    </message>
+    <message>
+        <source>Maximum playback count </source>
+        <translation>최대 재생 횟수 </translation>
+    </message>
+    <message>
+        <source>Remaining playback count </source>
+        <translation>남은 재생 횟수 </translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Cpl Id</source>
+        <translation>CPL ID</translation>
+    </message>
+    <message>
+        <source>Namespace</source>
+        <translation>네임스페이스</translation>
+    </message>
+    <message>
+        <source>Key status</source>
+        <translation>키 상태</translation>
+    </message>
+    <message>
+        <source>External storage url</source>
+        <translation>외부 스토리지 URL</translation>
+    </message>
+    <message>
+        <source>Ingest job state</source>
+        <translation>인제스트 작업 상태</translation>
+    </message>
+    <message>
+        <source>Remaining ingest size</source>
+        <translation>남은 인제스트 크기</translation>
+    </message>
+</context>
+<context>
     <name>CRenameDialog</name>
     <message>
         <source>Enter new title</source>

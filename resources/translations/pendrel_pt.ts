@@ -161,6 +161,241 @@
     </message>
 </context>
 <context>
+    <name>CPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source> -&gt; </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source>Time window</source>
+        <translation>Período de validade</translation>
+    </message>
+    <message>
+        <source>Ok to play</source>
+        <translation>Pronto a reproduzir</translation>
+    </message>
+    <message>
+        <source>Not playable - asset missing</source>
+        <translation>Não reproduzível - recurso em falta</translation>
+    </message>
+    <message>
+        <source>Not playable - key missing</source>
+        <translation>Não reproduzível - chave em falta</translation>
+    </message>
+    <message>
+        <source>Not playable - key not matching with the local certificate</source>
+        <translation>Não reproduzível - a chave não corresponde ao certificado local</translation>
+    </message>
+    <message>
+        <source>Not playable - corrupted, can cause playback issues</source>
+        <translation>Não reproduzível - danificado, pode causar problemas de reprodução</translation>
+    </message>
+    <message>
+        <source>Not playable</source>
+        <translation>Não reproduzível</translation>
+    </message>
+    <message>
+        <source>Not ok - Future valid</source>
+        <translation>Incorreto - válido no futuro</translation>
+    </message>
+    <message>
+        <source>Not ok - key missing</source>
+        <translation>Incorreto - chave em falta</translation>
+    </message>
+    <message>
+        <source>Ok - Near expiration</source>
+        <translation>Correto - expira em breve</translation>
+    </message>
+    <message>
+        <source>playable - corrupted, can cause playback issues</source>
+        <translation>reproduzível - danificado, pode causar problemas de reprodução</translation>
+    </message>
+    <message>
+        <source>Not ok - expired</source>
+        <translation>Incorreto - expirado</translation>
+    </message>
+    <message>
+        <source>Not ok - asset missing</source>
+        <translation>Incorreto - recurso em falta</translation>
+    </message>
+    <message>
+        <source>Not ok - key not matching with the local certificate</source>
+        <translation>Incorreto - a chave não corresponde ao certificado local</translation>
+    </message>
+    <message>
+        <source>Not ok - corrupted</source>
+        <translation>Incorreto - danificado</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Correto</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>Data de criação</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Show status</source>
+        <translation>Estado do programa</translation>
+    </message>
+    <message>
+        <source>Immersive sound status</source>
+        <translation>Estado do som imersivo</translation>
+    </message>
+    <message>
+        <source>Immersive sound</source>
+        <translation>Som imersivo</translation>
+    </message>
+    <message>
+        <source>Show start time</source>
+        <translation>Início do programa</translation>
+    </message>
+    <message>
+        <source>Show end time</source>
+        <translation>Fim do programa</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Anotação</translation>
+    </message>
+    <message>
+        <source>Content version</source>
+        <translation>Versão do conteúdo</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Clip status</source>
+        <translation>Estado do clip</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Taxa de fotogramas</translation>
+    </message>
+    <message>
+        <source>Ingest date</source>
+        <translation>Data de importação</translation>
+    </message>
+    <message>
+        <source>Audio language</source>
+        <translation>Idioma do áudio</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>Idioma das legendas</translation>
+    </message>
+    <message>
+        <source>Caption language</source>
+        <translation>Idioma das legendas descritivas</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Classificações</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificação</translation>
+    </message>
+    <message>
+        <source>Sound format</source>
+        <translation>Formato de som</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>Proporção</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Emissor</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Data de emissão</translation>
+    </message>
+    <message>
+        <source>Creator software</source>
+        <translation>Software de criação</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Tamanho total</translation>
+    </message>
+    <message>
+        <source>Maximum playback count </source>
+        <translation>Reproduções máximas </translation>
+    </message>
+    <message>
+        <source>Remaining playback count </source>
+        <translation>Reproduções restantes </translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Cpl Id</source>
+        <translation>ID da CPL</translation>
+    </message>
+    <message>
+        <source>Namespace</source>
+        <translation>Espaço de nomes</translation>
+    </message>
+    <message>
+        <source>Key status</source>
+        <translation>Estado da chave</translation>
+    </message>
+    <message>
+        <source>External storage url</source>
+        <translation>URL do armazenamento externo</translation>
+    </message>
+    <message>
+        <source>Ingest job state</source>
+        <translation>Estado da tarefa de importação</translation>
+    </message>
+    <message>
+        <source>Remaining ingest size</source>
+        <translation>Tamanho por importar</translation>
+    </message>
+</context>
+<context>
     <name>CRenameDialog</name>
     <message>
         <source>Enter new title</source>

@@ -161,6 +161,241 @@
     </message>
 </context>
 <context>
+    <name>CPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source> -&gt; </source>
+        <translation> -&gt; </translation>
+    </message>
+    <message>
+        <source>Time window</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>Ok to play</source>
+        <translation>Готово к воспроизведению</translation>
+    </message>
+    <message>
+        <source>Not playable - asset missing</source>
+        <translation>Воспроизведение невозможно - нет ресурса</translation>
+    </message>
+    <message>
+        <source>Not playable - key missing</source>
+        <translation>Воспроизведение невозможно - нет ключа</translation>
+    </message>
+    <message>
+        <source>Not playable - key not matching with the local certificate</source>
+        <translation>Воспроизведение невозможно - ключ не соответствует локальному сертификату</translation>
+    </message>
+    <message>
+        <source>Not playable - corrupted, can cause playback issues</source>
+        <translation>Воспроизведение невозможно - повреждено, возможны сбои воспроизведения</translation>
+    </message>
+    <message>
+        <source>Not playable</source>
+        <translation>Воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>Not ok - Future valid</source>
+        <translation>Не в порядке - действует в будущем</translation>
+    </message>
+    <message>
+        <source>Not ok - key missing</source>
+        <translation>Не в порядке - нет ключа</translation>
+    </message>
+    <message>
+        <source>Ok - Near expiration</source>
+        <translation>В порядке - скоро истекает</translation>
+    </message>
+    <message>
+        <source>playable - corrupted, can cause playback issues</source>
+        <translation>воспроизводимо - повреждено, возможны сбои воспроизведения</translation>
+    </message>
+    <message>
+        <source>Not ok - expired</source>
+        <translation>Не в порядке - истёк</translation>
+    </message>
+    <message>
+        <source>Not ok - asset missing</source>
+        <translation>Не в порядке - нет ресурса</translation>
+    </message>
+    <message>
+        <source>Not ok - key not matching with the local certificate</source>
+        <translation>Не в порядке - ключ не соответствует локальному сертификату</translation>
+    </message>
+    <message>
+        <source>Not ok - corrupted</source>
+        <translation>Не в порядке - повреждено</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>В порядке</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Show status</source>
+        <translation>Состояние сеанса</translation>
+    </message>
+    <message>
+        <source>Immersive sound status</source>
+        <translation>Состояние иммерсивного звука</translation>
+    </message>
+    <message>
+        <source>Immersive sound</source>
+        <translation>Иммерсивный звук</translation>
+    </message>
+    <message>
+        <source>Show start time</source>
+        <translation>Начало сеанса</translation>
+    </message>
+    <message>
+        <source>Show end time</source>
+        <translation>Конец сеанса</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Annotation text</source>
+        <translation>Аннотация</translation>
+    </message>
+    <message>
+        <source>Content version</source>
+        <translation>Версия контента</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Clip status</source>
+        <translation>Состояние клипа</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Ingest date</source>
+        <translation>Дата загрузки</translation>
+    </message>
+    <message>
+        <source>Audio language</source>
+        <translation>Язык звука</translation>
+    </message>
+    <message>
+        <source>Subtitle language</source>
+        <translation>Язык субтитров</translation>
+    </message>
+    <message>
+        <source>Caption language</source>
+        <translation>Язык скрытых субтитров</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Рейтинги</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодирование</translation>
+    </message>
+    <message>
+        <source>Sound format</source>
+        <translation>Формат звука</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>Соотношение сторон</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Издатель</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Дата выдачи</translation>
+    </message>
+    <message>
+        <source>Creator software</source>
+        <translation>ПО создателя</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Общий размер</translation>
+    </message>
+    <message>
+        <source>Maximum playback count </source>
+        <translation>Макс. число воспроизведений </translation>
+    </message>
+    <message>
+        <source>Remaining playback count </source>
+        <translation>Осталось воспроизведений </translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Cpl Id</source>
+        <translation>ID CPL</translation>
+    </message>
+    <message>
+        <source>Namespace</source>
+        <translation>Пространство имён</translation>
+    </message>
+    <message>
+        <source>Key status</source>
+        <translation>Состояние ключа</translation>
+    </message>
+    <message>
+        <source>External storage url</source>
+        <translation>URL внешнего хранилища</translation>
+    </message>
+    <message>
+        <source>Ingest job state</source>
+        <translation>Состояние задания загрузки</translation>
+    </message>
+    <message>
+        <source>Remaining ingest size</source>
+        <translation>Осталось загрузить</translation>
+    </message>
+</context>
+<context>
     <name>CRenameDialog</name>
     <message>
         <source>Enter new title</source>

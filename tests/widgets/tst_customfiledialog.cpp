@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
@@ -155,6 +156,10 @@ private slots:
         QTest::newRow("created") << "Ok" << "new" << QString() << QStringList{"new", "usb"};
         QTest::newRow("upwards") << "Ok" << "../new" << RefusedName << QStringList{"usb"};
         QTest::newRow("existing") << "Ok" << "usb" << "The folder 'usb' could not be created." << QStringList{"usb"};
+        const QString tooLong(300, QLatin1Char('n'));
+        QTest::newRow("name the file system refuses")
+            << "Ok" << tooLong << QStringLiteral("The folder '%1' could not be created.").arg(tooLong)
+            << QStringList{"usb"};
     }
     void createFolder()
     {
@@ -179,6 +184,31 @@ private slots:
         QCOMPARE(notice->answered(), !message.isEmpty());
         if (!message.isEmpty())
             QVERIFY2(notice->texts().contains(message), qPrintable(notice->texts().join(" | ")));
+    }
+
+    // The folder the new one would go into vanished after it was opened.
+    void createFolderInAVanishedFolder()
+    {
+        const QString gone = m_rootPath + QStringLiteral("/gone");
+        QVERIFY(QDir().mkdir(gone));
+        CCustomFileDialog dialog(QStringLiteral("Export logs"), nullptr, QStringLiteral("r.xml"));
+        dialog.show();
+        dialog.slotChangeRootPath(gone);
+        QVERIFY(QDir(gone).removeRecursively());
+        std::unique_ptr<PendrelTest::ModalAnswerer> notice;
+        {
+            PendrelTest::ModalAnswerer input(QStringLiteral("Ok"));
+            input.setBeforePress([&notice](QWidget *box) {
+                box->findChild<QLineEdit *>()->setText(QStringLiteral("new"));
+                notice = std::make_unique<PendrelTest::ModalAnswerer>(QStringLiteral("Ok"));
+            });
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnNewFolder")), Qt::LeftButton);
+            QVERIFY(input.answered());
+        }
+        QVERIFY(notice->answered());
+        QVERIFY2(notice->texts().contains(GoneFolder), qPrintable(notice->texts().join(" | ")));
+        QVERIFY(!QFileInfo::exists(gone));
+        QCOMPARE(QDir(m_rootPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"usb"});
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "CApplication.h"
 #include "CExportFile.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
@@ -61,6 +62,22 @@ private slots:
             QCOMPARE(answerer.buttons(), (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
             QVERIFY(answerer.texts().join(QLatin1Char('\n')).contains(QStringLiteral("report &lt;1&gt;.xml")));
         }
+    }
+
+    // The operator presses the button in the console's language.
+    void theTranslatedYesReplaces()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.xml"));
+        writeFile(path, "old");
+        CApplication::loadLanguageSettings(QStringLiteral("de"));
+        PendrelTest::ModalAnswerer answerer(QStringLiteral("Ja"));
+        const bool write = CExportFile::confirmOverwrite(nullptr, path);
+        const QStringList buttons = answerer.buttons();
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+        QVERIFY(answerer.pressed());
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+        QVERIFY(write);
     }
 
     // The dialog hands "a"; the caller appends ".xml": the question names
