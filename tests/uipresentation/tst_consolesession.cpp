@@ -7,6 +7,8 @@
 #include "CLeaveGate.h"
 #include "CLogoutIndicator.h"
 #include "CMainWindow.h"
+#include "CModelFactory.h"
+#include "CCustomShowItemModel.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CSimulator.h"
@@ -166,6 +168,7 @@ private slots:
         const QList<QPointer<QWidget>> first = workingPages(m_console->pages());
         QPointer<QWidget> firstLoginPage = m_console->pages()->page(login_widget_index);
         CMainWindow *window = m_console->window();
+        QPointer<QAbstractItemModel> firstShows = CModelFactory::instance()->getShowModel();
 
         QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
         QVERIFY(!window->getTopWidget()->slotIsButtonContainerVisible());
@@ -175,6 +178,7 @@ private slots:
         QVERIFY(firstLoginPage.isNull());
         for (const QPointer<QWidget> &page : first)
             QVERIFY(page.isNull());
+        QVERIFY(firstShows.isNull());
         QVERIFY(m_console->waitForRequest("Logout"));
         QVERIFY(m_console->waitForLoginPage());
         QVERIFY(!window->getLogoutIndicator()->isVisible());
@@ -183,6 +187,7 @@ private slots:
         const QList<QPointer<QWidget>> second = workingPages(m_console->pages());
         for (const QPointer<QWidget> &page : second)
             QVERIFY(!page.isNull());
+        QVERIFY(CModelFactory::instance()->getShowModel());
         QCOMPARE(m_console->currentPage(), player_widget_index);
     }
 

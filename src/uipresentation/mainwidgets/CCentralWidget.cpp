@@ -8,9 +8,11 @@
 #include "CErrorMessageMapManager.h"
 #include "CIngestWidget.h"
 #include "CLoginWidget.h"
+#include "CModelFactory.h"
 #include "CMonitoringWidget.h"
 #include "CPlayerPlayListWidget.h"
 #include "CPlayerWidget.h"
+#include "CPropertyWidget.h"
 #include "CProjectionWidget.h"
 #include "CSchedulerWidget.h"
 #include "CSettingsWidget.h"
@@ -24,14 +26,6 @@ namespace {
 
 constexpr int PlayerSlowPeriodMs = 3000;
 constexpr int PlayerFastPeriodMs = 500;
-
-// The property page (page 10).
-CSubpageWidget *makePropertyPage()
-{
-    auto *page = new CSubpageWidget;
-    page->setObjectName(QStringLiteral("m_propertyWidget"));
-    return page;
-}
 
 template <typename Page>
 Page *named(Page *page, const char *objectName)
@@ -94,7 +88,7 @@ void CCentralWidget::slotLoginState(int status)
 
 void CCentralWidget::createChildWidgets()
 {
-    m_propertyWidget = makePropertyPage();
+    m_propertyWidget = CPropertyWidget::instance();
     m_playerWidget = named(new CPlayerWidget(nullptr, PlayerSlowPeriodMs, PlayerFastPeriodMs), "m_playerWidget");
     m_playerPlayListWidget = named(CPlayerPlayListWidget::instance(), "m_playerPlayListWidget");
     m_clipSelectionWidget = named(CClipSelectionWidget::instance(), "m_playerClipSelectionWidget");
@@ -266,6 +260,7 @@ void CCentralWidget::slotDeleteChildWidgets()
     removeWidget(m_aboutWidget);
     removeWidget(m_settingsWidget);
     m_settingsWidget->setUserLoggedInStatus(false);
+    CModelFactory::destroyInstance();
 
     CApplication::loadLanguageSettings(
         CUtil::readSettingOption(QStringLiteral("Language-Info/Language"), QStringLiteral("en")));

@@ -12,6 +12,7 @@
 #include "CFsckStatusDialog.h"
 #include "CLeaveGate.h"
 #include "CLogoutIndicator.h"
+#include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CSettingsWidget.h"
@@ -69,6 +70,7 @@ void CMainWindow::destroyInstance()
 {
     delete m_instance;
     m_instance = nullptr;
+    CModelFactory::destroyInstance();
 }
 
 IMainStatusMediatorInterface *CMainWindow::mainStatusMediator()
