@@ -55,6 +55,11 @@ QString writeFile(const QString &path, const QByteArray &content)
 
 } // namespace
 
+QString ConsoleHarness::demoSeed()
+{
+    return QStringLiteral(PENDREL_SIMULATOR_DATA_DIR "/demo-seed.json");
+}
+
 ConsoleHarness::ConsoleHarness(const QString &seedFile)
     : d(std::make_unique<Private>())
 {

@@ -36,6 +36,10 @@ public:
     static const char *const ManagerPassword;       // "manager", ShowManager
     static const char *const AdminPassword;         // "admin", Administrator
 
+    // The demo's seed (simulator/data/demo-seed.json), for pictures of the
+    // console as the demo shows it.
+    static QString demoSeed();
+
     // seedFile empty: the test seed.
     explicit ConsoleHarness(const QString &seedFile = QString());
     ~ConsoleHarness();

@@ -102,6 +102,14 @@ private slots:
         QCOMPARE(m_console->currentPage(), login_widget_index);
     }
 
+    void theDemoSeedServesToo()
+    {
+        m_console.reset();
+        m_console = std::make_unique<ConsoleHarness>(ConsoleHarness::demoSeed());
+        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+        QVERIFY(m_console->login(QStringLiteral("manager"), QStringLiteral("demo-shows")));
+    }
+
     void loginCreatesPagesOnceAndPollsOneAtATime()
     {
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
@@ -206,6 +214,8 @@ private slots:
         CApplication::loadLanguageSettings(language);
         m_console = std::make_unique<ConsoleHarness>();
         QVERIFY(m_console->started());
+        QVERIFY(m_console->waitForLoginPage());
+        m_console->grab(QStringLiteral("loginpage-") + language);
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         m_console->pages()->slotShowCurrentWidget(content_widget_index);
         m_console->grab(QStringLiteral("mainwindow-") + language);

@@ -136,7 +136,8 @@ private slots:
         QCOMPARE(available().size(), QSize(1280, 1024));
         CMainWindow *window = rebuildWindow(QRect(), 0);
         window->setMainWindowResolution(text);
-        QCOMPARE(window->geometry(), QRect(position == QPoint(-1, -1) ? centred().topLeft() : position, QSize(800, 600)));
+        const QPoint expected = position == QPoint(-1, -1) ? centred().topLeft() : position;
+        QCOMPARE(window->geometry(), QRect(expected, QSize(800, 600)));
     }
 
     void onlyAnsweredStatusIsCached_data()

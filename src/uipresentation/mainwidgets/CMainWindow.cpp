@@ -283,8 +283,9 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
         stopPollingMainStatus();
         m_fsckStatusDialog->stopAnimation();
         m_dbUpdateStatusDialog->stopAnimation();
-        m_notificationManager->showNotification(QObject::tr("Connection failure"), tr("Server has been disconnected."), true,
-                                                ErrorSeverityLevel::Error);
+        // The notification offers "Re-connect" for exactly this title.
+        m_notificationManager->showNotification(QObject::tr("Connection failure"),
+                                                tr("Server has been disconnected."), true, ErrorSeverityLevel::Error);
         return;
     }
     if (result != 0) {
