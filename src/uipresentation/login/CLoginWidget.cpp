@@ -84,7 +84,12 @@ void CLoginWidget::setupUI()
     loginLayout->addWidget(m_passwordText, 1, 1);
     loginLayout->addWidget(m_loginButton, 1, 2);
     loginLayout->addWidget(m_loginStatusValue, 2, 1);
-    loginLayout->setColumnStretch(1, 1);
+    // The two frames share their column widths, so the fields line up.
+    for (QGridLayout *grid : {connectionLayout, loginLayout}) {
+        grid->setColumnMinimumWidth(0, 120);
+        grid->setColumnMinimumWidth(2, 100);
+        grid->setColumnStretch(1, 1);
+    }
 
     auto *page = new QGridLayout(this);
     page->setContentsMargins(0, 10, 0, 10);
