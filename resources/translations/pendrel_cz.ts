@@ -143,10 +143,44 @@
     </message>
 </context>
 <context>
+    <name>CLoginWidget</name>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Uživatel</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Přihlásit</translation>
+    </message>
+</context>
+<context>
     <name>CLogoutIndicator</name>
     <message>
         <source>Please wait, logout in progress</source>
         <translation>Čekejte, probíhá odhlášení</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <source>Server has been disconnected.</source>
+        <translation>Spojení se serverem bylo přerušeno.</translation>
+    </message>
+    <message>
+        <source>Session TimeOut</source>
+        <translation>Relace vypršela</translation>
+    </message>
+    <message>
+        <source>User role has been changed.</source>
+        <translation>Role uživatele byla změněna.</translation>
     </message>
 </context>
 <context>

@@ -143,10 +143,44 @@
     </message>
 </context>
 <context>
+    <name>CLoginWidget</name>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
     <name>CLogoutIndicator</name>
     <message>
         <source>Please wait, logout in progress</source>
         <translation>Espere, cerrando sesión</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <source>Server has been disconnected.</source>
+        <translation>Se ha perdido la conexión con el servidor.</translation>
+    </message>
+    <message>
+        <source>Session TimeOut</source>
+        <translation>Sesión caducada</translation>
+    </message>
+    <message>
+        <source>User role has been changed.</source>
+        <translation>Se ha cambiado el rol del usuario.</translation>
     </message>
 </context>
 <context>

@@ -143,10 +143,44 @@
     </message>
 </context>
 <context>
+    <name>CLoginWidget</name>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+</context>
+<context>
     <name>CLogoutIndicator</name>
     <message>
         <source>Please wait, logout in progress</source>
         <translation>Veuillez patienter, déconnexion en cours</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <source>Server has been disconnected.</source>
+        <translation>La connexion au serveur a été interrompue.</translation>
+    </message>
+    <message>
+        <source>Session TimeOut</source>
+        <translation>Session expirée</translation>
+    </message>
+    <message>
+        <source>User role has been changed.</source>
+        <translation>Le rôle de l&apos;utilisateur a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -304,11 +338,11 @@
     </message>
     <message>
         <source>Frame rate</source>
-        <translation>Fréquence d'images</translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>Ingest date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Audio language</source>
@@ -336,7 +370,7 @@
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation>Format d'image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Id</source>
@@ -348,7 +382,7 @@
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Date d'émission</translation>
+        <translation>Date d&apos;émission</translation>
     </message>
     <message>
         <source>Creator software</source>
@@ -388,7 +422,7 @@
     </message>
     <message>
         <source>Ingest job state</source>
-        <translation>État de la tâche d'importation</translation>
+        <translation>État de la tâche d&apos;importation</translation>
     </message>
     <message>
         <source>Remaining ingest size</source>

@@ -143,10 +143,44 @@
     </message>
 </context>
 <context>
+    <name>CLoginWidget</name>
+    <message>
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+</context>
+<context>
     <name>CLogoutIndicator</name>
     <message>
         <source>Please wait, logout in progress</source>
         <translation>お待ちください。ログアウトしています</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <source>Server has been disconnected.</source>
+        <translation>サーバーとの接続が切断されました。</translation>
+    </message>
+    <message>
+        <source>Session TimeOut</source>
+        <translation>セッションタイムアウト</translation>
+    </message>
+    <message>
+        <source>User role has been changed.</source>
+        <translation>ユーザーの役割が変更されました。</translation>
     </message>
 </context>
 <context>

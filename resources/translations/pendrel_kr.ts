@@ -143,10 +143,44 @@
     </message>
 </context>
 <context>
+    <name>CLoginWidget</name>
+    <message>
+        <source>Server</source>
+        <translation>서버</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+</context>
+<context>
     <name>CLogoutIndicator</name>
     <message>
         <source>Please wait, logout in progress</source>
         <translation>잠시 기다려 주십시오. 로그아웃 중입니다</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <source>Server has been disconnected.</source>
+        <translation>서버와의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>Session TimeOut</source>
+        <translation>세션 시간 초과</translation>
+    </message>
+    <message>
+        <source>User role has been changed.</source>
+        <translation>사용자 역할이 변경되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -143,10 +143,44 @@
     </message>
 </context>
 <context>
+    <name>CLoginWidget</name>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+</context>
+<context>
     <name>CLogoutIndicator</name>
     <message>
         <source>Please wait, logout in progress</source>
         <translation>Aguarde, a terminar sessão</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <source>Server has been disconnected.</source>
+        <translation>A ligação ao servidor foi interrompida.</translation>
+    </message>
+    <message>
+        <source>Session TimeOut</source>
+        <translation>Sessão expirada</translation>
+    </message>
+    <message>
+        <source>User role has been changed.</source>
+        <translation>A função do utilizador foi alterada.</translation>
     </message>
 </context>
 <context>

@@ -143,10 +143,44 @@
     </message>
 </context>
 <context>
+    <name>CLoginWidget</name>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Войти</translation>
+    </message>
+</context>
+<context>
     <name>CLogoutIndicator</name>
     <message>
         <source>Please wait, logout in progress</source>
         <translation>Подождите, выполняется выход</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <source>Server has been disconnected.</source>
+        <translation>Соединение с сервером потеряно.</translation>
+    </message>
+    <message>
+        <source>Session TimeOut</source>
+        <translation>Сеанс истёк</translation>
+    </message>
+    <message>
+        <source>User role has been changed.</source>
+        <translation>Роль пользователя изменена.</translation>
     </message>
 </context>
 <context>

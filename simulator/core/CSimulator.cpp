@@ -54,6 +54,14 @@ void CSimulator::stop()
     m_server->stop();
 }
 
+bool CSimulator::resume(std::string *error)
+{
+    CSimulatorConfig config = m_config;
+    if (m_server->port() != 0)
+        config.port = m_server->port();
+    return m_server->start(config, error);
+}
+
 bool CSimulator::isRunning() const
 {
     return m_server->isRunning();

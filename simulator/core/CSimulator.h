@@ -33,6 +33,9 @@ public:
     bool start(std::string *error = nullptr);
     // Closes every connection and stops; sessions stay (see reboot()).
     void stop();
+    // Starts again after stop() on the port listened on before (start()
+    // would take another ephemeral one).
+    bool resume(std::string *error = nullptr);
     bool isRunning() const;
     // The port listened on (the ephemeral one when configured with 0).
     int port() const;

@@ -94,6 +94,15 @@ void CSimPlayer::update(std::int64_t nowMs)
     }
 }
 
+void CSimPlayer::force(ns1__PlayerState state, ns1__PlayerMode2 mode, std::int64_t nowMs)
+{
+    update(nowMs);
+    m_mode = mode;
+    m_timerEndMs = nowMs + SelectionDelayMs;
+    m_playingSinceMs = nowMs;
+    enter(state, nowMs);
+}
+
 SimResult CSimPlayer::select(const std::string &id, ns1__ItemType type, std::int64_t nowMs)
 {
     update(nowMs);

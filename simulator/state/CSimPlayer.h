@@ -69,6 +69,10 @@ public:
     void crash(std::int64_t nowMs);
     SimResult recover(std::int64_t nowMs);
     SimResult ignoreRecovery(std::int64_t nowMs);
+    // Puts the player into any state and mode at once, whatever the
+    // selection (tests of the console's player pages). A timed state ends
+    // as usual once the clock moves on; while it stands, the state holds.
+    void force(ns1__PlayerState state, ns1__PlayerMode2 mode, std::int64_t nowMs);
 
     ns1__PlayerState state() const { return m_state; }
     ns1__PlayerMode2 mode() const { return m_mode; }

@@ -82,3 +82,11 @@ void CSimSessionTable::remove(int sessionId)
 {
     removeIf([&](const CSimSession &s) { return s.id == sessionId; });
 }
+
+void CSimSessionTable::setRoleOf(const std::string &userName, ns1__UserRole role)
+{
+    for (CSimSession &session : m_sessions) {
+        if (session.userName == userName)
+            session.role = role;
+    }
+}

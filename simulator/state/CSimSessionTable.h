@@ -41,6 +41,8 @@ public:
     // The connection has closed: its session is detached or ended (mode).
     void connectionClosed(int connectionId);
     void clear() { m_sessions.clear(); }
+    // The user's sessions take the role (its role was changed meanwhile).
+    void setRoleOf(const std::string &userName, ns1__UserRole role);
 
     const std::vector<CSimSession> &sessions() const { return m_sessions; }
 

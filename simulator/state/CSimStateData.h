@@ -38,4 +38,18 @@ struct CSimStateData
     CSimSchedule schedule;
     CSimInputClips inputClips;
     CSimLiveIpDetection liveIpDetection;
+
+    // Gives the account another role; its logged-in sessions take it at once,
+    // so the next main status reports it. False for an unknown name.
+    bool changeUserRole(const std::string &userName, ns1__UserRole role)
+    {
+        const CSimUser *user = users.find(userName);
+        if (!user)
+            return false;
+        CSimUser changed = *user;
+        changed.role = role;
+        users.add(changed);
+        sessions.setRoleOf(userName, role);
+        return true;
+    }
 };

@@ -229,6 +229,56 @@ private slots:
         QCOMPARE(server.sim.acceptedConnections(), 2);
         QCOMPARE(client.login("alice", SimTestServer::AlicePassword).result, 0u);
     }
+
+    // A role changed while the user is logged in: the next main status
+    // reports it, and the user directory keeps it for the next login.
+    void roleChangeReachesTheNextMainStatus()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        SimTestClient client(server.port());
+        QCOMPARE(client.login("alice", SimTestServer::AlicePassword).result, 0u);
+        QCOMPARE(currentRole(client), ns1__UserRole__Projection);
+
+        QVERIFY(server.sim.state().access(
+            [](CSimStateData &data) { return data.changeUserRole("alice", ns1__UserRole__ShowManager); }));
+        QCOMPARE(currentRole(client), ns1__UserRole__ShowManager);
+        QVERIFY(!server.sim.state().access(
+            [](CSimStateData &data) { return data.changeUserRole("mallory", ns1__UserRole__Administrator); }));
+        QCOMPARE(server.sim.state().access([](const CSimStateData &data) { return data.users.find("alice")->role; }),
+                 ns1__UserRole__ShowManager);
+    }
+
+    // After stop() the server listens again on the same port; sessions stay.
+    void resumeListensOnTheSamePort()
+    {
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        const int port = server.port();
+        {
+            SimTestClient client(port);
+            QCOMPARE(client.login("alice", SimTestServer::AlicePassword).result, 0u);
+        }
+        server.sim.stop();
+        QVERIFY(!server.sim.isRunning());
+        std::string error;
+        QVERIFY2(server.sim.resume(&error), error.c_str());
+        QCOMPARE(server.port(), port);
+        SimTestClient client(port);
+        QCOMPARE(client.getVersion().status, SOAP_OK);
+        QCOMPARE(sessionsOf(server.sim).size(), std::size_t(1));
+    }
+
+private:
+    static ns1__UserRole currentRole(SimTestClient &client)
+    {
+        _ns1__GetMainStatus request;
+        _ns1__GetMainStatusResponse response;
+        if (client.call(soap_call___ns1__GetMainStatus, request, response) != SOAP_OK || !response.status
+            || !response.status->CurrentUser)
+            return ns1__UserRole__Anonymous;
+        return response.status->CurrentUser->Role;
+    }
 };
 
 PENDREL_TEST_MAIN(TestSimulatorSessions)

@@ -1,6 +1,7 @@
 #include "PendrelTestMain.h"
 #include "CSimApiVersion.h"
 #include "CSimClock.h"
+#include "CSimPlayer.h"
 #include "CSimRequestEntry.h"
 #include "CSimResultCodes.h"
 #include "CSimSeedLoader.h"
@@ -18,6 +19,25 @@ class TestSimulatorState : public QObject
 {
     Q_OBJECT
 private slots:
+    // The player can be put into each state and mode and stays there while
+    // the clock stands; a timed state then ends as usual.
+    void forcedPlayerStateHoldsWhileTheClockStands()
+    {
+        for (int value = ns1__PlayerState__Cleared; value <= ns1__PlayerState__PreparingToClear; ++value) {
+            CSimPlayer player;
+            const auto state = ns1__PlayerState(value);
+            player.force(state, ns1__PlayerMode2__ManualRepeat, 1000);
+            player.update(1000);
+            QCOMPARE(player.state(), state);
+            QCOMPARE(player.mode(), ns1__PlayerMode2__ManualRepeat);
+        }
+        CSimPlayer player;
+        player.force(ns1__PlayerState__PreparingToPlay, ns1__PlayerMode2__Scheduled, 1000);
+        player.update(1000 + CSimPlayer::PrepareToPlayDelayMs);
+        QCOMPARE(player.state(), ns1__PlayerState__Playing);
+        QCOMPARE(player.mode(), ns1__PlayerMode2__Scheduled);
+    }
+
     void manualClockMovesOnlyWhenAdvanced()
     {
         CSimClock clock;

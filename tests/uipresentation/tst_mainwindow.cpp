@@ -117,6 +117,29 @@ private slots:
         QCOMPARE(window->geometry(), expected);
     }
 
+    // On the test screen of 1280 x 1024 pixels.
+    void resolutionOnAKnownScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("position"); // (-1, -1): unchanged
+        QTest::newRow("1024x768") << "1024x768" << QPoint(128, 128);
+        QTest::newRow("1024X768") << "1024X768" << QPoint(128, 128);
+        QTest::newRow("1024") << "1024" << QPoint(-1, -1);
+        QTest::newRow("1024x768x1") << "1024x768x1" << QPoint(-1, -1);
+        QTest::newRow("empty") << "" << QPoint(-1, -1);
+        QTest::newRow("larger than the screen") << "2000x2000" << QPoint(0, 0);
+    }
+    void resolutionOnAKnownScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPoint, position);
+        QCOMPARE(available().size(), QSize(1280, 1024));
+        CMainWindow *window = rebuildWindow(QRect(), 0);
+        window->setMainWindowResolution(text);
+        const QPoint expected = position == QPoint(-1, -1) ? centred().topLeft() : position;
+        QCOMPARE(window->geometry(), QRect(expected, QSize(800, 600)));
+    }
+
     void onlyAnsweredStatusIsCached_data()
     {
         QTest::addColumn<int>("result");
@@ -200,5 +223,22 @@ private slots:
     }
 };
 
-PENDREL_TEST_MAIN(TestMainWindow)
+// The offscreen platform with one screen of 1280 x 1024 pixels.
+int main(int argc, char *argv[])
+{
+    const QString sandbox = PendrelTest::prepareEnvironment();
+    const QString screens = sandbox + QStringLiteral("/screens.json");
+    QFile file(screens);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.toLocal8Bit());
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestMainWindow tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_mainwindow.moc"

@@ -11,6 +11,8 @@ CLogoutIndicator::CLogoutIndicator(QWidget *parent)
     setWindowModality(Qt::NonModal);
     m_logoutMessage->setObjectName(QStringLiteral("m_logoutMessage"));
     m_logoutMessage->setAlignment(Qt::AlignCenter);
+    // Longer translations break into two lines inside the fixed box.
+    m_logoutMessage->setWordWrap(true);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_logoutMessage);
 }

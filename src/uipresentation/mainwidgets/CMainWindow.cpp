@@ -1,15 +1,34 @@
 #include "CMainWindow.h"
 
+#include "CAboutWidget.h"
 #include "CApplication.h"
 #include "CBottomWidget.h"
 #include "CCacheData.h"
+#include "CCentralWidget.h"
 #include "CCredentialManager.h"
+#include "CDBUpdateStatusDialog.h"
+#include "CErrorMessageMapManager.h"
+#include "CFileSystemStateRule.h"
+#include "CFsckStatusDialog.h"
+#include "CLeaveGate.h"
+#include "CLogoutIndicator.h"
+#include "CModelFactory.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CSettingsWidget.h"
+#include "CSmsMediatorManager.h"
+#include "CTopWidget.h"
 #include "CUtil.h"
+#include "IMainStatusMediatorInterface.h"
+#include "IRaidMediatorInterface.h"
+#include "PageIndexes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QScreen>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,6 +46,15 @@ QRect desktopGeometry()
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->virtualGeometry() : QRect(0, 0, kWidth, kHeight);
 }
+
+QHBoxLayout *rowWith(QWidget *widget)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(widget);
+    return row;
+}
 } // namespace
 
 CMainWindow *CMainWindow::m_instance = nullptr;
@@ -42,6 +70,17 @@ void CMainWindow::destroyInstance()
 {
     delete m_instance;
     m_instance = nullptr;
+    CModelFactory::destroyInstance();
+}
+
+IMainStatusMediatorInterface *CMainWindow::mainStatusMediator()
+{
+    return CApplication::m_smsMediator ? CApplication::m_smsMediator->getMainStatusMediator() : nullptr;
+}
+
+IRaidMediatorInterface *CMainWindow::raidMediator()
+{
+    return CApplication::m_smsMediator ? CApplication::m_smsMediator->getRaidMediator() : nullptr;
 }
 
 CMainWindow::CMainWindow()
@@ -52,11 +91,23 @@ CMainWindow::CMainWindow()
     centred.moveCenter(availableDesktopArea().center());
     setGeometry(centred);
     placeAtSavedGeometry();
+    registerForMainStatus();
+    m_fsckStatusDialog = new CFsckStatusDialog(this);
+    m_dbUpdateStatusDialog = new CDBUpdateStatusDialog(this);
+    m_leaveGate = new CLeaveGate(this);
 }
 
 CMainWindow::~CMainWindow()
 {
     stopPollingMainStatus();
+    if (IRaidMediatorInterface *mediator = raidMediator())
+        mediator->removeObserver(this);
+    // The pop-ups live on this window: their manager goes with it (the next
+    // one attaches to the next window).
+    delete m_notificationManager;
+    // The pages go before the rest of the window, while it is still whole.
+    delete m_centralWidget;
+    m_centralWidget = nullptr;
 }
 
 void CMainWindow::placeAtSavedGeometry()
@@ -71,16 +122,43 @@ void CMainWindow::placeAtSavedGeometry()
 void CMainWindow::setupUI(const QString &styleSheetPath)
 {
     CUtil::setStyle(this, styleSheetPath);
+    m_logoutIndicator = new CLogoutIndicator(this);
+    m_logoutIndicator->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_bottomWidget = new CBottomWidget(this);
     m_bottomWidget->setObjectName(QStringLiteral("bottomWidget"));
-    layout->addStretch();
-    layout->addWidget(m_bottomWidget);
+    m_topWidget = new CTopWidget(this);
+    m_topWidget->setObjectName(QStringLiteral("topWidget"));
+    m_centralWidget = new CCentralWidget(this);
+    layout->addLayout(rowWith(m_topWidget));
+    layout->addLayout(rowWith(m_centralWidget));
+    layout->addLayout(rowWith(m_bottomWidget));
     m_bottomWidget->hide();
+
+    connect(m_centralWidget, &CCentralWidget::signalLoginSuccess, this, &CMainWindow::slotShowNavigationMenu);
+    connect(m_centralWidget, &CCentralWidget::signalUpdateTopWidget, m_topWidget, &CTopWidget::slotUpdateTopWidget);
+    connect(m_centralWidget, &CCentralWidget::signalApplicationLanguageSettingsChanged, m_topWidget,
+            &CTopWidget::slotApplicationLanguageSettingsChanged);
+    connect(m_topWidget, &CTopWidget::signalSetCurrentWidget, m_centralWidget,
+            &CCentralWidget::slotShowCurrentWidget);
+    connect(m_topWidget, &CTopWidget::signalSetCurrentWidget, this, &CMainWindow::slotResetTimer);
+    connect(m_topWidget, qOverload<>(&CTopWidget::signalLogout), this, &CMainWindow::slotLogout);
+    connect(m_topWidget, &CTopWidget::signalQuitApplication, this, &CMainWindow::slotQuitApplication);
+    connect(CSettingsWidget::instance(), &CSettingsWidget::restart, this, &CMainWindow::slotQuitApplication);
+    connect(m_bottomWidget, &CBottomWidget::signalOpenWidget, m_centralWidget,
+            &CCentralWidget::slotShowCurrentWidget);
     connect(this, &CMainWindow::signalMainStatus, this, &CMainWindow::slotMainStatus);
     connect(this, &CMainWindow::signalProductInfo, this, &CMainWindow::slotProductInfo);
+    connect(m_centralWidget, &CCentralWidget::signalLoggingIn, this, &CMainWindow::slotLoggingIn);
+    connect(m_centralWidget, &CCentralWidget::signalConnected, this, &CMainWindow::slotConnectionStatus);
+    connect(this, &CMainWindow::signalFileSystemCheckStatus, this, &CMainWindow::slotFileSystemCheckStatus);
+    connect(m_fsckStatusDialog, &CFsckStatusDialog::signalCancelFsck, this, &CMainWindow::slotCancelFsck);
+
+    if (IRaidMediatorInterface *mediator = raidMediator())
+        mediator->addObserver(this);
 }
 
 void CMainWindow::setMainWindowResolution(const QString &resolution)
@@ -100,44 +178,54 @@ QSize CMainWindow::sizeHint() const
     return QSize(kWidth, kHeight);
 }
 
-void CMainWindow::slotQuitApplication()
+void CMainWindow::getProductInformation()
 {
-    CCredentialManager::getInstance()->saveFile();
-    // No poll may reach the command engine once it is shut down.
-    stopPollingMainStatus();
-    hide();
-    CApplication::cleanUp();
-    QCoreApplication::quit();
+    if (IMainStatusMediatorInterface *mediator = mainStatusMediator())
+        mediator->getProductInformation();
 }
 
-void CMainWindow::slotMainStatus(int result, CMainStatus status)
+// --- observer callbacks (worker thread) ---
+
+void CMainWindow::notifyMainStatus(int result, CMainStatus *status)
 {
-    if (result == 0 && CApplication::m_cache)
-        CApplication::m_cache->updateMainStatusCache(status);
+    emit signalMainStatus(result, status ? *status : CMainStatus());
 }
 
-void CMainWindow::slotProductInfo(int result, CProductInformation info)
+void CMainWindow::notifyProductInformation(int result, CProductInformation *information)
 {
-    if (result == 0 && CApplication::m_cache)
-        CApplication::m_cache->updateProductInfo(info);
+    emit signalProductInfo(result, information ? *information : CProductInformation());
 }
 
-void CMainWindow::slotHideNavigationMenu()
+void CMainWindow::notifyFileSystemCheckStatus(int result, CFileSystemCheckStatus *status)
 {
-    stopPollingMainStatus();
-    CApplication::initializeProductInfo();
+    emit signalFileSystemCheckStatus(result, status ? *status : CFileSystemCheckStatus());
 }
 
-void CMainWindow::slotConnectionStatus(int status)
+// --- polling ---
+
+void CMainWindow::registerForMainStatus()
 {
-    if (status != 0)
-        CApplication::initializeProductInfo();
+    if (IMainStatusMediatorInterface *mediator = mainStatusMediator())
+        mediator->addObserver(this);
 }
 
-void CMainWindow::closeEvent(QCloseEvent *event)
+void CMainWindow::startPollingMainStatus()
 {
-    slotQuitApplication();
-    event->accept();
+    IMainStatusMediatorInterface *mediator = mainStatusMediator();
+    if (!mediator)
+        return;
+    mediator->addObserver(this);
+    mediator->getMainStatus();
+    startTimer(SlowPollingMs);
+}
+
+void CMainWindow::startTimer(int periodMs)
+{
+    if (m_timerId != 0)
+        killTimer(m_timerId);
+    m_timerId = QObject::startTimer(periodMs);
+    m_timerPeriod = periodMs;
+    ++m_timerStarts;
 }
 
 void CMainWindow::stopPollingMainStatus()
@@ -146,4 +234,274 @@ void CMainWindow::stopPollingMainStatus()
         killTimer(m_timerId);
         m_timerId = 0;
     }
+    m_timerPeriod = 0;
+    if (IMainStatusMediatorInterface *mediator = mainStatusMediator())
+        mediator->removeObserver(this);
+}
+
+int CMainWindow::pollingInterval() const
+{
+    return m_timerId != 0 ? m_timerPeriod : 0;
+}
+
+void CMainWindow::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_timerId || m_timerId == 0) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    IMainStatusMediatorInterface *mediator = mainStatusMediator();
+    if (!mediator || !m_statusAnswered)
+        return;
+    m_statusAnswered = false;
+    mediator->getMainStatus();
+}
+
+void CMainWindow::slotResetTimer(int index)
+{
+    using namespace smsConstants;
+    if (index == about_widget_index || index == settings_widget_index)
+        return;
+    if (m_timerId == 0)
+        return;
+    if (index == ingest_widget_index) {
+        startTimer(FastPollingMs);
+        m_fastPolling = true;
+    } else if (m_fastPolling) {
+        startTimer(SlowPollingMs);
+        m_fastPolling = false;
+    }
+}
+
+// --- main status ---
+
+void CMainWindow::slotMainStatus(int result, CMainStatus status)
+{
+    m_statusAnswered = true;
+    m_notificationManager = CNotificationManager::instance();
+    if (result == 1) {
+        stopPollingMainStatus();
+        m_fsckStatusDialog->stopAnimation();
+        m_dbUpdateStatusDialog->stopAnimation();
+        // The notification offers "Re-connect" for exactly this title.
+        m_notificationManager->showNotification(QObject::tr("Connection failure"),
+                                                tr("Server has been disconnected."), true, ErrorSeverityLevel::Error);
+        return;
+    }
+    if (result != 0) {
+        m_notificationManager->showNotificationForErrorCode(result);
+        return;
+    }
+    if (CApplication::m_cache)
+        CApplication::m_cache->updateMainStatusCache(status);
+    const UserRoles role = status.getCurrentUser().getRole();
+    CCredentialManager::getInstance()->setUserLevel(toInt(role));
+
+    if (m_topWidget)
+        m_topWidget->mainStatusUpdateNotification();
+    if (m_centralWidget)
+        m_centralWidget->mainStatusUpdateNotification();
+    if (m_bottomWidget)
+        m_bottomWidget->mainStatusUpdateNotification();
+    CAboutWidget::instance()->mainStatusUpdateNotification();
+
+    if (m_loginStage == 1 && m_centralWidget) {
+        m_loginStage = 2;
+        m_centralWidget->createChildWidgets();
+        m_bottomWidget->show();
+        m_bottomWidget->initializeStatusIcon();
+        m_topWidget->setButtonContainerVisible(true);
+        m_centralWidget->showFunctionalWidgets();
+        m_userRole = role;
+        connect(m_notificationManager, &CNotificationManager::signalShowLoginWidget, this,
+                &CMainWindow::slotShowLoginWidget, Qt::UniqueConnection);
+    }
+    if (m_loginStage == 2 && role != m_userRole)
+        handleRoleChange(role);
+    if (m_loginStage == 2) {
+        CFileSystemStateRule::applyMainStatus(status.getFileSystemState(), this, m_fsckStatusDialog,
+                                              m_dbUpdateStatusDialog, raidMediator());
+    }
+}
+
+void CMainWindow::handleRoleChange(UserRoles role)
+{
+    stopPollingMainStatus();
+    m_userRole = role;
+    // The new role's rights hold at once: the page buttons and the pages
+    // take them now, not at the next login.
+    m_topWidget->applyUserRights();
+    m_centralWidget->applyUserRights();
+    m_notificationManager->showNotification(tr("Session TimeOut"), tr("User role has been changed."), true,
+                                            ErrorSeverityLevel::Error);
+}
+
+void CMainWindow::slotProductInfo(int result, CProductInformation info)
+{
+    if (result != 0)
+        return;
+    if (CApplication::m_cache)
+        CApplication::m_cache->updateProductInfo(info);
+    if (m_topWidget)
+        m_topWidget->getProductInformationResponse();
+}
+
+void CMainWindow::slotConnectionStatus(int status)
+{
+    IMainStatusMediatorInterface *mediator = mainStatusMediator();
+    if (status == 0 && mediator) {
+        m_userRole = UserRoles::Monitoring;
+        mediator->addObserver(this);
+        mediator->getMainStatus();
+        mediator->getProductInformation();
+        CErrorMessageMapManager::instance()->createLocalErrorMessageMap();
+        return;
+    }
+    if (status != 0)
+        CApplication::initializeProductInfo();
+}
+
+// --- file-system check ---
+
+void CMainWindow::slotFileSystemCheckStatus(int result, CFileSystemCheckStatus status)
+{
+    CFileSystemStateRule::applyCheckStatus(result, &status, this, m_fsckStatusDialog);
+}
+
+void CMainWindow::slotCancelFsck()
+{
+    if (IRaidMediatorInterface *mediator = raidMediator())
+        mediator->cancelFileSystemCheck();
+}
+
+// --- login, logout, re-login ---
+
+void CMainWindow::slotShowNavigationMenu()
+{
+    m_loginStage = 1;
+    startPollingMainStatus();
+    getProductInformation();
+}
+
+void CMainWindow::slotHideNavigationMenu()
+{
+    if (m_bottomWidget)
+        m_bottomWidget->hide();
+    stopPollingMainStatus();
+    m_fastPolling = false;
+    m_loginStage = 0;
+    if (m_topWidget)
+        m_topWidget->setButtonContainerVisible(false);
+    CApplication::initializeProductInfo();
+    CAboutWidget::instance()->enabledRetriveCertificate(false);
+}
+
+void CMainWindow::slotLogout()
+{
+    leavePages();
+}
+
+void CMainWindow::slotShowLoginWidget()
+{
+    setGraphicsEffect(nullptr);
+    leavePages();
+}
+
+void CMainWindow::leavePages()
+{
+    if (m_quitStarted || m_leaving)
+        return;
+    m_leaving = true;
+    stopPollingMainStatus();
+    if (m_topWidget)
+        m_topWidget->setButtonContainerVisible(false);
+    slotShowLogoutIndicator();
+    m_leaveGate->open();
+    emit signalBeforeLogout();
+    m_leaveGate->proceedWhenFree([this] {
+        m_leaving = false;
+        if (m_centralWidget)
+            m_centralWidget->slotDeleteChildWidgets();
+        slotHideNavigationMenu();
+        // The previous user's rights go with the user.
+        CCredentialManager::getInstance()->reset();
+    });
+}
+
+void CMainWindow::slotShowLogoutIndicator()
+{
+    if (!m_logoutIndicator)
+        return;
+    m_logoutIndicator->setGeometry(CLogoutIndicator::placement(geometry()));
+    m_logoutIndicator->show();
+    m_logoutIndicator->raise();
+}
+
+void CMainWindow::slotLoggingIn()
+{
+    if (m_logoutIndicator)
+        m_logoutIndicator->hide();
+}
+
+void CMainWindow::holdLeave()
+{
+    m_leaveGate->hold();
+}
+
+void CMainWindow::releaseLeave()
+{
+    m_leaveGate->release();
+}
+
+// --- quit ---
+
+void CMainWindow::slotQuitApplication()
+{
+    if (m_quitStarted)
+        return;
+    m_quitStarted = true;
+    // Nothing polls while the pages finish: the main status here, the
+    // pages' timers through the signal.
+    stopPollingMainStatus();
+    m_leaveGate->open();
+    emit signalBeforeQuit();
+    m_leaveGate->proceedWhenFree([this] { finishQuit(); });
+}
+
+void CMainWindow::finishQuit()
+{
+    CCredentialManager::getInstance()->saveFile();
+    delete m_notificationManager;
+    hide();
+    if (m_logoutIndicator)
+        m_logoutIndicator->hide();
+    CApplication::cleanUp();
+    m_quitDone = true;
+    QCoreApplication::quit();
+}
+
+void CMainWindow::closeEvent(QCloseEvent *event)
+{
+    slotQuitApplication();
+    // While receivers still finish their work the window stays; the quit
+    // sequence hides it.
+    if (m_quitDone)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    emit windowMoved();
+    if (m_notificationManager)
+        m_notificationManager->updateNotificationWindow();
+}
+
+void CMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_notificationManager)
+        m_notificationManager->updateNotificationWindow();
 }

@@ -1,21 +1,45 @@
 #pragma once
 
+#include "CFileSystemCheckStatus.h"
 #include "CMainStatus.h"
 #include "CProductInformation.h"
+#include "Enumerations.h"
+#include "IMainStatusObserverInterface.h"
+#include "IRaidObserverInterface.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class CBottomWidget;
+class CCentralWidget;
+class CDBUpdateStatusDialog;
+class CFsckStatusDialog;
+class CLeaveGate;
+class CLogoutIndicator;
+class CNotificationManager;
+class CTopWidget;
+class IMainStatusMediatorInterface;
+class IRaidMediatorInterface;
 
 // The one top-level window of the console, a process-wide singleton: frameless,
-// fixed at 800 x 600. The start routine creates it, sizes it, sets it up,
-// shows it and destroys it when the event loop has ended.
-class CMainWindow : public QWidget
+// fixed at 800 x 600, with the top bar, the page stack and the bottom bar. It
+// polls the server's main status, keeps the status cache and the user's
+// rights current, hands each status to the bars and pages, builds the working
+// pages at the first status after a login and runs the login, logout,
+// re-login and quit sequences. The start routine creates it, sizes it, sets
+// it up, shows it and destroys it when the event loop has ended.
+//
+// Before a logout or re-login tears the pages down it emits
+// signalBeforeLogout(), before a quit signalBeforeQuit(); receivers that still
+// wait for server answers call holdLeave() there and releaseLeave() when done.
+class CMainWindow : public QWidget, public IMainStatusObserverInterface, public IRaidObserverInterface
 {
     Q_OBJECT
 public:
-    // Creates the window without a parent at the first call. The mediator
-    // manager must exist before.
+    static constexpr int SlowPollingMs = 3000;
+    static constexpr int FastPollingMs = 1000;
+
+    // Creates the window without a parent at the first call.
     static CMainWindow *getInstance();
     // Deletes the window, if any, and forgets it.
     static void destroyInstance();
@@ -31,25 +55,84 @@ public:
 
     QSize sizeHint() const override;
 
+    CCentralWidget *getCenterWidget() const { return m_centralWidget; }
+    CTopWidget *getTopWidget() const { return m_topWidget; }
     // The status bar at the bottom (made by setupUI, hidden until a login);
     // null before.
     CBottomWidget *getBottomWidget() const { return m_bottomWidget; }
+    CLogoutIndicator *getLogoutIndicator() const { return m_logoutIndicator; }
+    CFsckStatusDialog *getFsckStatusDialog() const { return m_fsckStatusDialog; }
+    CDBUpdateStatusDialog *getDBUpdateStatusDialog() const { return m_dbUpdateStatusDialog; }
+    // Asks the server for its product information.
+    void getProductInformation();
+
+    // The polling period in ms; 0 while the main status is not polled.
+    int pollingInterval() const;
+    // The id of the polling timer; 0 while none runs.
+    int pollingTimerId() const { return m_timerId; }
+    // How often the polling timer was (re)started.
+    int pollingTimerStarts() const { return m_timerStarts; }
+    // 0 logged out, 1 logged in and waiting for the first status, 2 working.
+    int loginStage() const { return m_loginStage; }
+    // False while a timer-driven main-status request waits for its answer.
+    bool statusAnswered() const { return m_statusAnswered; }
+    UserRoles userRole() const { return m_userRole; }
+
+    // In a receiver of signalBeforeLogout or signalBeforeQuit: the leave
+    // waits until every hold is released (or CLeaveGate::BoundMs passed).
+    void holdLeave();
+    void releaseLeave();
+    CLeaveGate *leaveGate() const { return m_leaveGate; }
+
+    // Worker thread: each copies the record into a signal of the window.
+    void notifyMainStatus(int result, CMainStatus *status) override;
+    void notifyProductInformation(int result, CProductInformation *information) override;
+    void notifyGetErrorMessageMap(int, CErrorMessageMap *) override {}
+    void notifyGetRAIDStatus(int, CRAIDStatus *) override {}
+    void notifyConfigureRAID(int) override {}
+    void notifyIdentifyHDDFromRAID(int) override {}
+    void notifyReboot(int) override {}
+    void notifyStartFileSystemCheck(int) override {}
+    void notifyFileSystemCheckStatus(int result, CFileSystemCheckStatus *status) override;
+    void notifyFileSystemCheckOptions(int, QStringList) override {}
 
 signals:
     void signalMainStatus(int result, CMainStatus status);
     void signalProductInfo(int result, CProductInformation info);
+    void signalFileSystemCheckStatus(int result, CFileSystemCheckStatus status);
+    void windowMoved();
+    // Before the pages are torn down at logout or re-login; polling has
+    // stopped.
+    void signalBeforeLogout();
+    // Before the first step of the quit sequence; polling has stopped.
+    void signalBeforeQuit();
 
 public slots:
-    // Writes the access file, stops polling, hides the window, stops the
-    // command engine and ends the event loop.
-    void slotQuitApplication();
+    void slotUpdateState(int) {}
+    // A login was accepted: polling starts.
+    void slotShowNavigationMenu();
+    void slotHideNavigationMenu();
     void slotMainStatus(int result, CMainStatus status);
     void slotProductInfo(int result, CProductInformation info);
-    // Logout: the cached product information is emptied.
-    void slotHideNavigationMenu();
+    // Writes the access file, stops polling, hides the window, stops the
+    // command engine and ends the event loop; once, whichever road leads here.
+    void slotQuitApplication();
+    // Re-login (a notification's button): the pages go and a new login page
+    // connects; no logout request is sent.
+    void slotShowLoginWidget();
+    void slotShowLogoutIndicator();
+    void slotLoggingIn();
+    void slotResetTimer(int index);
     void slotConnectionStatus(int status);
+    void slotFileSystemCheckStatus(int result, CFileSystemCheckStatus status);
+    void slotCancelFsck();
+    // The top bar's Logout: the pages go before the logout request leaves.
+    void slotLogout();
 
 protected:
+    void timerEvent(QTimerEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -57,11 +140,36 @@ private:
     ~CMainWindow() override;
 
     void placeAtSavedGeometry();
+    void startPollingMainStatus();
     void stopPollingMainStatus();
+    void startTimer(int periodMs);
+    void registerForMainStatus();
+    void handleRoleChange(UserRoles role);
+    // Leaving the working pages (logout or re-login): the buttons go and the
+    // indicator shows at once, the pages after the pre-leave wait.
+    void leavePages();
+    void finishQuit();
+    static IMainStatusMediatorInterface *mainStatusMediator();
+    static IRaidMediatorInterface *raidMediator();
 
     static CMainWindow *m_instance;
 
-    // Id of the main-status polling timer; 0 when none runs.
-    int m_timerId = 0;
     CBottomWidget *m_bottomWidget = nullptr;
+    CTopWidget *m_topWidget = nullptr;
+    CCentralWidget *m_centralWidget = nullptr;
+    int m_timerId = 0;
+    int m_timerPeriod = 0;
+    int m_timerStarts = 0;
+    int m_loginStage = 0;
+    bool m_statusAnswered = true;
+    bool m_fastPolling = false;
+    UserRoles m_userRole = UserRoles::Monitoring;
+    QPointer<CNotificationManager> m_notificationManager;
+    CLogoutIndicator *m_logoutIndicator = nullptr;
+    CFsckStatusDialog *m_fsckStatusDialog = nullptr;
+    CDBUpdateStatusDialog *m_dbUpdateStatusDialog = nullptr;
+    CLeaveGate *m_leaveGate = nullptr;
+    bool m_quitStarted = false;
+    bool m_quitDone = false;
+    bool m_leaving = false;
 };

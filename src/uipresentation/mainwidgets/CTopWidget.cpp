@@ -183,12 +183,15 @@ void CTopWidget::setButtonContainerVisible(bool visible)
     setTopWidgetText();
     if (!visible)
         return;
-    if (mayRead("player")) {
+    // Enabled first: a disabled button ignores the click.
+    applyUserRights();
+    if (mayRead("player"))
         m_playerButton->click();
-        m_playerButton->setEnabled(true);
-    } else {
-        m_playerButton->setEnabled(false);
-    }
+}
+
+void CTopWidget::applyUserRights()
+{
+    m_playerButton->setEnabled(mayRead("player"));
     m_controlButton->setEnabled(mayRead("automation"));
     m_contentBrowserButton->setEnabled(mayRead("contentBrowser"));
     m_ingestButton->setEnabled(mayRead("ingest"));

@@ -34,6 +34,9 @@ public:
     // Shows or hides the page buttons; shown, each takes its enabled state
     // from the user's rights and the Player button is clicked when allowed.
     void setButtonContainerVisible(bool visible);
+    // Each page button takes its enabled state from the user's rights again
+    // (no page is opened).
+    void applyUserRights();
     // The About page refreshes from the cached product information.
     void getProductInformationResponse();
     void mainStatusUpdateNotification() {}

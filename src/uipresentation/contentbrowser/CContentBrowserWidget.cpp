@@ -1,0 +1,6 @@
+#include "CContentBrowserWidget.h"
+
+CContentBrowserWidget::CContentBrowserWidget(QWidget *parent)
+    : QFrame(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "CProjectionWidget.h"
+
+CProjectionWidget::CProjectionWidget(QWidget *parent)
+    : QFrame(parent)
+{
+}

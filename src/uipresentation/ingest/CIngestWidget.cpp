@@ -1,0 +1,6 @@
+#include "CIngestWidget.h"
+
+CIngestWidget::CIngestWidget(QWidget *parent)
+    : QFrame(parent)
+{
+}

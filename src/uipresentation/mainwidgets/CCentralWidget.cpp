@@ -1,0 +1,342 @@
+#include "CCentralWidget.h"
+
+#include "CAboutWidget.h"
+#include "CApplication.h"
+#include "CClipSelectionWidget.h"
+#include "CContentBrowserWidget.h"
+#include "CCredentialManager.h"
+#include "CErrorMessageMapManager.h"
+#include "CIngestWidget.h"
+#include "CLoginWidget.h"
+#include "CModelFactory.h"
+#include "CMonitoringWidget.h"
+#include "CPlayerPlayListWidget.h"
+#include "CPlayerWidget.h"
+#include "CPropertyWidget.h"
+#include "CProjectionWidget.h"
+#include "CSchedulerWidget.h"
+#include "CSettingsWidget.h"
+#include "CShowEditorWidget.h"
+#include "CUtil.h"
+#include "PageIndexes.h"
+
+using namespace smsConstants;
+
+namespace {
+
+constexpr int PlayerSlowPeriodMs = 3000;
+constexpr int PlayerFastPeriodMs = 500;
+
+template <typename Page>
+Page *named(Page *page, const char *objectName)
+{
+    page->setObjectName(QLatin1String(objectName));
+    return page;
+}
+
+} // namespace
+
+CCentralWidget::CCentralWidget(QWidget *parent)
+    : CSlidingStackedWidget(parent)
+{
+    showLoginWidget();
+    setObjectName(QStringLiteral("centralWidget"));
+    connect(this, &QStackedWidget::currentChanged, this, &CCentralWidget::slotManageIndex);
+    initializeVisitedIndexList();
+}
+
+CCentralWidget::~CCentralWidget() = default;
+
+void CCentralWidget::initializeVisitedIndexList()
+{
+    m_visitedIndexList = {-1, -1, -1};
+}
+
+void CCentralWidget::showLoginWidget()
+{
+    if (m_loginWidget)
+        return;
+    m_loginWidget = named(new CLoginWidget, "m_loginWidget");
+    m_aboutWidget = CAboutWidget::instance();
+    m_settingsWidget = CSettingsWidget::instance();
+    insertWidget(login_widget_index, m_loginWidget);
+    insertWidget(about_widget_index, m_aboutWidget);
+    insertWidget(settings_widget_index, m_settingsWidget);
+
+    connect(m_aboutWidget, &CSubpageWidget::signalSetCurrentWidget, this, &CCentralWidget::slotShowCurrentWidget,
+            Qt::UniqueConnection);
+    connect(m_settingsWidget, &CSubpageWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget, Qt::UniqueConnection);
+    connect(m_settingsWidget, &CSettingsWidget::signalApplicationLanguageSettingsChanged, m_loginWidget,
+            &CLoginWidget::slotApplicationLanguageSettingsChanged);
+    connect(m_settingsWidget, &CSettingsWidget::signalApplicationLanguageSettingsChanged, m_aboutWidget,
+            &CAboutWidget::slotApplicationLanguageSettingsChanged, Qt::UniqueConnection);
+    connect(m_loginWidget, &CLoginWidget::signalLoginState, this, &CCentralWidget::slotLoginState);
+    connect(m_loginWidget, &CLoginWidget::signalLoggingIn, this, &CCentralWidget::signalLoggingIn);
+    connect(m_loginWidget, &CLoginWidget::signalConnected, this, &CCentralWidget::signalConnected);
+
+    m_loginWidget->getHostInformation();
+    initializeVisitedIndexList();
+    setCurrentIndex(login_widget_index);
+}
+
+void CCentralWidget::slotLoginState(int status)
+{
+    if (status == 0)
+        emit signalLoginSuccess();
+}
+
+void CCentralWidget::createChildWidgets()
+{
+    m_propertyWidget = CPropertyWidget::instance();
+    m_playerWidget = named(new CPlayerWidget(nullptr, PlayerSlowPeriodMs, PlayerFastPeriodMs), "m_playerWidget");
+    m_playerPlayListWidget = named(CPlayerPlayListWidget::instance(), "m_playerPlayListWidget");
+    m_clipSelectionWidget = named(CClipSelectionWidget::instance(), "m_playerClipSelectionWidget");
+    m_projectionWidget = named(new CProjectionWidget, "m_projectionWidget");
+    m_contentWidget = named(new CContentBrowserWidget, "m_contentWidget");
+    m_ingestWidget = named(new CIngestWidget, "m_ingestWidget");
+    m_monitoringWidget = named(new CMonitoringWidget, "m_monitoringWidget");
+    m_showEditorWidget = named(new CShowEditorWidget, "m_showEditorWidget");
+    m_schedulerWidget = named(new CSchedulerWidget, "m_schedulerWidget");
+    m_aboutWidget->setObjectName(QStringLiteral("m_aboutWidget"));
+    m_settingsWidget->setObjectName(QStringLiteral("m_settingsWidget"));
+
+    connectChildWidgets();
+
+    const QList<QWidget *> pages = {m_playerWidget,     m_playerPlayListWidget, m_clipSelectionWidget,
+                                    m_projectionWidget, m_contentWidget,        m_ingestWidget,
+                                    m_monitoringWidget, m_propertyWidget,       m_showEditorWidget,
+                                    m_schedulerWidget};
+    int index = player_widget_index;
+    for (QWidget *page : pages)
+        insertWidget(index++, page);
+
+    m_settingsWidget->setUserLoggedInStatus(true);
+}
+
+void CCentralWidget::connectChildWidgets()
+{
+    connect(m_playerWidget, &CPlayerWidget::signalSetCurrentWidget, this, &CCentralWidget::slotShowCurrentWidget);
+    connect(m_playerWidget, &CPlayerWidget::signalPlayListShow, m_playerPlayListWidget,
+            &CPlayerPlayListWidget::slotSetShow);
+    connect(m_playerWidget, &CPlayerWidget::signalClearPlayListShow, m_playerPlayListWidget,
+            &CPlayerPlayListWidget::slotClearPlayListShow);
+    connect(m_playerPlayListWidget, &CPlayerPlayListWidget::signalSetStartHere, m_playerWidget,
+            &CPlayerWidget::slotChangePlayerPosition);
+    connect(m_playerWidget, &CPlayerWidget::signalShowCurrentPlayerState, m_playerPlayListWidget,
+            &CPlayerPlayListWidget::slotShowCurrentPlayerState);
+    connect(m_playerPlayListWidget, &CSubpageWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget);
+    connect(m_clipSelectionWidget, &CSubpageWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget);
+    connect(m_clipSelectionWidget, &CClipSelectionWidget::signalItemSelect, m_playerWidget,
+            &CPlayerWidget::slotItemSelect);
+    connect(m_contentWidget, &CContentBrowserWidget::signalItemSelect, m_playerWidget,
+            &CPlayerWidget::slotItemSelect);
+    connect(m_showEditorWidget, &CShowEditorWidget::signalItemSelect, m_playerWidget,
+            &CPlayerWidget::slotItemSelect);
+    connect(m_ingestWidget, &CIngestWidget::signalSetCurrentWidget, this, &CCentralWidget::slotShowCurrentWidget);
+    connect(m_contentWidget, &CContentBrowserWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget);
+    connect(m_propertyWidget, &CSubpageWidget::signalSetCurrentWidget, this, &CCentralWidget::slotShowCurrentWidget);
+    connect(m_showEditorWidget, &CShowEditorWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget);
+    connect(m_schedulerWidget, &CSchedulerWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget);
+
+    connect(this, &CCentralWidget::signalUpdateConnections, m_contentWidget,
+            &CContentBrowserWidget::slotUpdateConnections);
+    connect(this, &CCentralWidget::signalUpdateConnections, m_clipSelectionWidget,
+            &CClipSelectionWidget::slotUpdateConnections);
+    connect(this, &CCentralWidget::signalUpdateConnections, m_showEditorWidget,
+            &CShowEditorWidget::slotUpdateConnections);
+
+    connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
+            &CIngestWidget::slotManageIngestWidgetShowHideActions);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_contentWidget,
+            &CContentBrowserWidget::slotManageContentBrowserShowHideActions);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_showEditorWidget,
+            &CShowEditorWidget::slotManageShowEditorShowHideActions);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_schedulerWidget,
+            &CSchedulerWidget::slotManageSchedulerShowHideActions);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_playerWidget,
+            &CPlayerWidget::slotManagePlayerShowHideActions);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_monitoringWidget,
+            &CMonitoringWidget::slotManageMonitoringWidgetShowHideActions);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_projectionWidget,
+            &CProjectionWidget::slotManageAutomationWidgetShowHideActions);
+}
+
+void CCentralWidget::showFunctionalWidgets(int)
+{
+    slotShowCurrentWidget(player_widget_index);
+}
+
+void CCentralWidget::mainStatusUpdateNotification()
+{
+    if (m_ingestWidget
+        && CCredentialManager::getInstance()->IsAllowed(QStringLiteral("ingest.getExternalStorageList"),
+                                                        AccessLevel::ReadWrite))
+        m_ingestWidget->mainStatusUpdateNotification();
+    if (m_contentWidget)
+        m_contentWidget->mainStatusUpdateNotification();
+    if (m_showEditorWidget)
+        m_showEditorWidget->mainStatusUpdateNotification();
+    if (m_playerWidget)
+        m_playerWidget->mainStatusUpdateNotification();
+    if (m_monitoringWidget)
+        m_monitoringWidget->mainStatusUpdateNotification();
+    if (m_projectionWidget)
+        m_projectionWidget->mainStatusUpdateNotification();
+}
+
+void CCentralWidget::slotShowCurrentWidget(int index)
+{
+    const int shown = currentIndex();
+    const bool shownIsMain = !isSubPage(shown);
+    const int caller = shownIsMain ? shown : m_lastMainPageIndex;
+
+    if (index == property_widget_index && m_propertyWidget) {
+        const bool fromMainOrClipSelection = shownIsMain || shown == player_ClipSelection_widget_index;
+        m_propertyWidget->setCallerWidgetIndex(fromMainOrClipSelection ? shown : m_lastMainPageIndex);
+    }
+    if (index == about_widget_index && m_aboutWidget)
+        m_aboutWidget->setCallerWidgetIndex(caller);
+    if (index == player_ClipSelection_widget_index && m_clipSelectionWidget)
+        m_clipSelectionWidget->setCallerWidgetIndex(caller);
+    if (index == settings_widget_index && m_settingsWidget)
+        m_settingsWidget->setCallerWidgetIndex(caller);
+    if (index == monitoring_widget_index || index == projection_widget_index)
+        emit signalUpdateTopWidget(index);
+    if (index == player_playList_widget_index) {
+        if (m_playerPlayListWidget) {
+            m_playerPlayListWidget->updateShow();
+            m_playerPlayListWidget->setCallerWidgetIndex(caller);
+        }
+    } else if (index == player_widget_index) {
+        emit signalUpdateTopWidget(player_widget_index);
+    }
+    emit signalUpdateConnections(index);
+    setCurrentIndex(index);
+}
+
+void CCentralWidget::slotManageIndex(int currentIndex)
+{
+    if (currentIndex == -1)
+        return;
+    m_visitedIndexList.removeFirst();
+    m_visitedIndexList.append(currentIndex);
+    m_secondLastIndex = m_visitedIndexList.at(0);
+    m_lastIndex = m_visitedIndexList.at(1);
+    m_currentIndex = m_visitedIndexList.at(2);
+    if (!isSubPage(currentIndex))
+        m_lastMainPageIndex = currentIndex;
+    emit signalCurrentIndex(m_secondLastIndex, m_lastIndex, m_currentIndex);
+}
+
+template <typename Page>
+void CCentralWidget::removeAndDelete(QPointer<Page> &page)
+{
+    if (!page)
+        return;
+    removeWidget(page);
+    delete page.data();
+    page = nullptr;
+}
+
+void CCentralWidget::slotDeleteChildWidgets()
+{
+    removeAndDelete(m_loginWidget);
+    removeAndDelete(m_propertyWidget);
+    removeAndDelete(m_playerWidget);
+    removeAndDelete(m_playerPlayListWidget);
+    removeAndDelete(m_clipSelectionWidget);
+    removeAndDelete(m_projectionWidget);
+    removeAndDelete(m_contentWidget);
+    removeAndDelete(m_ingestWidget);
+    removeAndDelete(m_monitoringWidget);
+    removeAndDelete(m_showEditorWidget);
+    removeAndDelete(m_schedulerWidget);
+    removeWidget(m_aboutWidget);
+    removeWidget(m_settingsWidget);
+    m_settingsWidget->setUserLoggedInStatus(false);
+    CModelFactory::destroyInstance();
+
+    CApplication::loadLanguageSettings(
+        CUtil::readSettingOption(QStringLiteral("Language-Info/Language"), QStringLiteral("en")));
+    emit signalApplicationLanguageSettingsChanged();
+    m_settingsWidget->setWidgetText();
+    m_aboutWidget->setWidgetText();
+    CErrorMessageMapManager::instance()->createLocalErrorMessageMap();
+
+    showLoginWidget();
+}
+
+QStringList CCentralWidget::readRightGroups(int index)
+{
+    switch (index) {
+    case player_widget_index:
+    case player_playList_widget_index:
+    case player_ClipSelection_widget_index:
+        return {QStringLiteral("player")};
+    case projection_widget_index:
+        return {QStringLiteral("automation")};
+    case content_widget_index:
+        return {QStringLiteral("contentBrowser")};
+    case ingest_widget_index:
+        return {QStringLiteral("ingest")};
+    case monitoring_widget_index:
+        return {QStringLiteral("monitoring"), QStringLiteral("logging")};
+    case show_editor_widget_index:
+        return {QStringLiteral("showEditor")};
+    case scheduler_widget_index:
+        return {QStringLiteral("scheduler")};
+    default:
+        return {};
+    }
+}
+
+void CCentralWidget::applyUserRights()
+{
+    emit signalUserRightsChanged();
+    if (!m_playerWidget)
+        return;
+    // A sub-page stands for the main page it was opened from.
+    const int shown = currentIndex();
+    const int mainPage = isSubPage(shown) ? m_lastMainPageIndex : shown;
+    const QStringList groups = readRightGroups(mainPage);
+    if (groups.isEmpty() || mainPage == player_widget_index)
+        return;
+    CCredentialManager *rights = CCredentialManager::getInstance();
+    for (const QString &group : groups) {
+        if (rights->IsAllowed(group, AccessLevel::Read))
+            return;
+    }
+    slotShowCurrentWidget(player_widget_index);
+}
+
+QWidget *CCentralWidget::page(int index) const
+{
+    switch (index) {
+    case login_widget_index: return m_loginWidget;
+    case about_widget_index: return m_aboutWidget && indexOf(m_aboutWidget) >= 0 ? m_aboutWidget : nullptr;
+    case settings_widget_index:
+        return m_settingsWidget && indexOf(m_settingsWidget) >= 0 ? m_settingsWidget : nullptr;
+    case player_widget_index: return m_playerWidget;
+    case player_playList_widget_index: return m_playerPlayListWidget;
+    case player_ClipSelection_widget_index: return m_clipSelectionWidget;
+    case projection_widget_index: return m_projectionWidget;
+    case content_widget_index: return m_contentWidget;
+    case ingest_widget_index: return m_ingestWidget;
+    case monitoring_widget_index: return m_monitoringWidget;
+    case property_widget_index: return m_propertyWidget;
+    case show_editor_widget_index: return m_showEditorWidget;
+    case scheduler_widget_index: return m_schedulerWidget;
+    default: return nullptr;
+    }
+}
+
+CLoginWidget *CCentralWidget::loginWidget() const
+{
+    return m_loginWidget;
+}

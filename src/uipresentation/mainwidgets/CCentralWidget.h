@@ -1,0 +1,99 @@
+#pragma once
+
+#include "CSlidingStackedWidget.h"
+
+#include <QList>
+#include <QPointer>
+
+class CAboutWidget;
+class CClipSelectionWidget;
+class CContentBrowserWidget;
+class CIngestWidget;
+class CLoginWidget;
+class CMonitoringWidget;
+class CPlayerPlayListWidget;
+class CPlayerWidget;
+class CProjectionWidget;
+class CSchedulerWidget;
+class CSettingsWidget;
+class CShowEditorWidget;
+class CSubpageWidget;
+
+// The main window's central area: a stack of the thirteen pages at the page
+// indexes of PageIndexes.h. The login, About and Settings pages exist from
+// the start; the working pages (3 to 12) are made at the first main status
+// of a login and deleted at logout. Switches are immediate. Every change of
+// the page shown is announced with the last three indexes shown.
+class CCentralWidget : public CSlidingStackedWidget
+{
+    Q_OBJECT
+public:
+    explicit CCentralWidget(QWidget *parent = nullptr);
+    ~CCentralWidget() override;
+
+    // Makes the working pages, connects them and adds them at 3 to 12.
+    void createChildWidgets();
+    // Shows the player page.
+    void showFunctionalWidgets(int unused = 0);
+    // Hands a new main status on to the pages that react to it.
+    void mainStatusUpdateNotification();
+    // A new login page when there is none; it starts connecting.
+    void showLoginWidget();
+    // The rights of the user changed: pages check theirs again, and a page
+    // the user may no longer read is left for the player page.
+    void applyUserRights();
+
+    // The functionality group whose Read right opens the page (empty: none
+    // needed).
+    static QStringList readRightGroups(int index);
+
+    // The page at the index, or null while it is absent.
+    QWidget *page(int index) const;
+    CLoginWidget *loginWidget() const;
+    int lastMainPageIndex() const { return m_lastMainPageIndex; }
+
+public slots:
+    void slotShowCurrentWidget(int index);
+    void slotDeleteChildWidgets();
+    void slotLoginState(int status);
+    void slotManageIndex(int currentIndex);
+
+signals:
+    void signalCurrentIndex(int secondLastIndex, int lastIndex, int currentIndex);
+    void signalUpdateConnections(int index);
+    void signalUpdateTopWidget(int index);
+    void signalLoginSuccess();
+    void signalLoggingIn();
+    void signalConnected(int status);
+    void signalApplicationLanguageSettingsChanged();
+    void signalShowIngestWidget(int index, bool show);
+    // The user's role changed while logged in: every page checks its rights
+    // again.
+    void signalUserRightsChanged();
+
+private:
+    void initializeVisitedIndexList();
+    void connectChildWidgets();
+    // Takes the page out of the stack and deletes it.
+    template <typename Page>
+    void removeAndDelete(QPointer<Page> &page);
+
+    QPointer<CLoginWidget> m_loginWidget;
+    QPointer<CPlayerWidget> m_playerWidget;
+    QPointer<CProjectionWidget> m_projectionWidget;
+    QPointer<CContentBrowserWidget> m_contentWidget;
+    QPointer<CIngestWidget> m_ingestWidget;
+    QPointer<CMonitoringWidget> m_monitoringWidget;
+    QPointer<CShowEditorWidget> m_showEditorWidget;
+    QPointer<CSchedulerWidget> m_schedulerWidget;
+    CAboutWidget *m_aboutWidget = nullptr;
+    CSettingsWidget *m_settingsWidget = nullptr;
+    QPointer<CSubpageWidget> m_propertyWidget;
+    QPointer<CClipSelectionWidget> m_clipSelectionWidget;
+    QPointer<CPlayerPlayListWidget> m_playerPlayListWidget;
+    int m_currentIndex = -1;
+    int m_lastIndex = -1;
+    int m_secondLastIndex = -1;
+    int m_lastMainPageIndex = 0;
+    QList<int> m_visitedIndexList;
+};

@@ -1,0 +1,6 @@
+#include "CMonitoringWidget.h"
+
+CMonitoringWidget::CMonitoringWidget(QWidget *parent)
+    : QFrame(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "CSchedulerWidget.h"
+
+CSchedulerWidget::CSchedulerWidget(QWidget *parent)
+    : QFrame(parent)
+{
+}

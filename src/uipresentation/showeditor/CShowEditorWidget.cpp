@@ -1,0 +1,6 @@
+#include "CShowEditorWidget.h"
+
+CShowEditorWidget::CShowEditorWidget(QWidget *parent)
+    : QFrame(parent)
+{
+}
