@@ -1,11 +1,14 @@
 #include "CModelFactory.h"
 
+#include "CAlternativeClipModel.h"
+#include "CCueModel.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomKdmItemModel.h"
 #include "CCustomShowItemModel.h"
 #include "CErrorStatusModel.h"
 #include "CIngestModel.h"
 #include "CNewIngestModel.h"
+#include "CSpecialClipModel.h"
 
 #include <QWidget>
 
@@ -84,4 +87,19 @@ CNewIngestModel *CModelFactory::getNewIngestModel()
 CErrorStatusModel *CModelFactory::getErrorStatusModel()
 {
     return made(m_errorStatusModel);
+}
+
+CCueModel *CModelFactory::getCueModel()
+{
+    return made(m_cueModel);
+}
+
+CSpecialClipModel *CModelFactory::getSpecialClipModel()
+{
+    return made(m_specialClipModel);
+}
+
+CAlternativeClipModel *CModelFactory::getAlternativeClipModel()
+{
+    return made(m_alternativeClipModel);
 }
