@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en_GB">
 <context>
+    <name>CCueWidget</name>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Přidat do seznamu přehrávání</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -442,6 +449,13 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CSpecialClipWidget</name>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Přidat do seznamu přehrávání</translation>
     </message>
 </context>
 <context>

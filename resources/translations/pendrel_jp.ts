@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_GB">
 <context>
+    <name>CCueWidget</name>
+    <message>
+        <source>Add to playlist</source>
+        <translation>プレイリストに追加</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -442,6 +449,13 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CSpecialClipWidget</name>
+    <message>
+        <source>Add to playlist</source>
+        <translation>プレイリストに追加</translation>
     </message>
 </context>
 <context>
