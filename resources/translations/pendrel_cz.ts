@@ -2,10 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en_GB">
 <context>
+    <name>CAlternativeClipWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Řadit podle</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrovat podle</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Přidat do seznamu přehrávání</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Potvrzení smazání</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this alternative clip?</source>
+        <translation>Chcete tento vstupní klip smazat?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip kept</source>
+        <translation>alternativní obsah - změna neuložena - původní klip zachován</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip not restored</source>
+        <translation>alternativní obsah - změna neuložena - původní klip neobnoven</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>Použitý filtr nenašel žádný klip</translation>
+    </message>
+    <message>
+        <source>No alternative clips available</source>
+        <translation>Žádné vstupní klipy nejsou k dispozici</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
         <translation>Přidat do seznamu přehrávání</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomAddInputClipDialog</name>
+    <message>
+        <source>Edit alternative clip</source>
+        <translation>Upravit vstupní klip</translation>
+    </message>
+    <message>
+        <source>New alternative clip</source>
+        <translation>Nový vstupní klip</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Input type</source>
+        <translation>Typ vstupu</translation>
+    </message>
+    <message>
+        <source>An alternative clip with this description already exists</source>
+        <translation>Vstupní klip s tímto popisem již existuje</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
 <context>
+    <name>CAlternativeClipWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtern nach</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Zur Wiedergabeliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this alternative clip?</source>
+        <translation>Möchten Sie diesen Eingangsclip löschen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip kept</source>
+        <translation>alternativer Inhalt - Änderung nicht gespeichert - ursprünglicher Clip erhalten</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip not restored</source>
+        <translation>alternativer Inhalt - Änderung nicht gespeichert - ursprünglicher Clip nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>Der Filter ergab keinen Clip</translation>
+    </message>
+    <message>
+        <source>No alternative clips available</source>
+        <translation>Keine Eingangsclips vorhanden</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
         <translation>Zur Wiedergabeliste hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomAddInputClipDialog</name>
+    <message>
+        <source>Edit alternative clip</source>
+        <translation>Eingangsclip bearbeiten</translation>
+    </message>
+    <message>
+        <source>New alternative clip</source>
+        <translation>Neuer Eingangsclip</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Input type</source>
+        <translation>Eingangstyp</translation>
+    </message>
+    <message>
+        <source>An alternative clip with this description already exists</source>
+        <translation>Ein Eingangsclip mit dieser Beschreibung existiert bereits</translation>
     </message>
 </context>
 <context>

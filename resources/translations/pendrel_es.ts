@@ -2,10 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_GB">
 <context>
+    <name>CAlternativeClipWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrar por</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Añadir a la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this alternative clip?</source>
+        <translation>¿Desea eliminar este clip de entrada?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip kept</source>
+        <translation>contenido alternativo - cambio no guardado - se conserva el clip original</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip not restored</source>
+        <translation>contenido alternativo - cambio no guardado - no se restauró el clip original</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>El filtro aplicado no devolvió ningún clip</translation>
+    </message>
+    <message>
+        <source>No alternative clips available</source>
+        <translation>No hay clips de entrada disponibles</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
         <translation>Añadir a la lista de reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomAddInputClipDialog</name>
+    <message>
+        <source>Edit alternative clip</source>
+        <translation>Editar clip de entrada</translation>
+    </message>
+    <message>
+        <source>New alternative clip</source>
+        <translation>Nuevo clip de entrada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Input type</source>
+        <translation>Tipo de entrada</translation>
+    </message>
+    <message>
+        <source>An alternative clip with this description already exists</source>
+        <translation>Ya existe un clip de entrada con esta descripción</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_GB">
 <context>
+    <name>CAlternativeClipWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>絞り込み</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>プレイリストに追加</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this alternative clip?</source>
+        <translation>この入力クリップを削除しますか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip kept</source>
+        <translation>代替コンテンツ - 変更は保存されませんでした - 元のクリップは残っています</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip not restored</source>
+        <translation>代替コンテンツ - 変更は保存されませんでした - 元のクリップを復元できませんでした</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>フィルターに一致するクリップはありません</translation>
+    </message>
+    <message>
+        <source>No alternative clips available</source>
+        <translation>入力クリップはありません</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
         <translation>プレイリストに追加</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomAddInputClipDialog</name>
+    <message>
+        <source>Edit alternative clip</source>
+        <translation>入力クリップを編集</translation>
+    </message>
+    <message>
+        <source>New alternative clip</source>
+        <translation>新しい入力クリップ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Input type</source>
+        <translation>入力タイプ</translation>
+    </message>
+    <message>
+        <source>An alternative clip with this description already exists</source>
+        <translation>この説明の入力クリップは既に存在します</translation>
     </message>
 </context>
 <context>

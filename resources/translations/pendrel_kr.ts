@@ -2,10 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_GB">
 <context>
+    <name>CAlternativeClipWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>정렬 기준</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>필터 기준</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>재생 목록에 추가</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this alternative clip?</source>
+        <translation>이 입력 클립을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip kept</source>
+        <translation>대체 콘텐츠 - 변경 내용이 저장되지 않음 - 원래 클립 유지</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip not restored</source>
+        <translation>대체 콘텐츠 - 변경 내용이 저장되지 않음 - 원래 클립을 복원하지 못함</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>적용한 필터에 맞는 클립이 없습니다</translation>
+    </message>
+    <message>
+        <source>No alternative clips available</source>
+        <translation>사용할 수 있는 입력 클립이 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
         <translation>재생 목록에 추가</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomAddInputClipDialog</name>
+    <message>
+        <source>Edit alternative clip</source>
+        <translation>입력 클립 편집</translation>
+    </message>
+    <message>
+        <source>New alternative clip</source>
+        <translation>새 입력 클립</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Input type</source>
+        <translation>입력 유형</translation>
+    </message>
+    <message>
+        <source>An alternative clip with this description already exists</source>
+        <translation>이 설명의 입력 클립이 이미 있습니다</translation>
     </message>
 </context>
 <context>

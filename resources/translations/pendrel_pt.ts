@@ -2,10 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_GB">
 <context>
+    <name>CAlternativeClipWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrar por</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Adicionar à lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this alternative clip?</source>
+        <translation>Deseja eliminar este clip de entrada?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip kept</source>
+        <translation>conteúdo alternativo - alteração não guardada - clip original mantido</translation>
+    </message>
+    <message>
+        <source>alternative content - edit not saved - original clip not restored</source>
+        <translation>conteúdo alternativo - alteração não guardada - clip original não restaurado</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>O filtro aplicado não devolveu nenhum clip</translation>
+    </message>
+    <message>
+        <source>No alternative clips available</source>
+        <translation>Nenhum clip de entrada disponível</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
         <translation>Adicionar à lista de reprodução</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomAddInputClipDialog</name>
+    <message>
+        <source>Edit alternative clip</source>
+        <translation>Editar clip de entrada</translation>
+    </message>
+    <message>
+        <source>New alternative clip</source>
+        <translation>Novo clip de entrada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Input type</source>
+        <translation>Tipo de entrada</translation>
+    </message>
+    <message>
+        <source>An alternative clip with this description already exists</source>
+        <translation>Já existe um clip de entrada com esta descrição</translation>
     </message>
 </context>
 <context>
