@@ -176,6 +176,41 @@
     </message>
 </context>
 <context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>查看当天</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>移动当天</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>复制当天</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>清除当天</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>
@@ -1168,6 +1203,46 @@
     <message>
         <source>Connection failure</source>
         <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>于</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>清除日期</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>复制日期 从</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>移动日期 从</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,41 @@
     </message>
 </context>
 <context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Přesunout</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Zobrazit den</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Přesunout den</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Kopírovat den</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Vymazat den</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>
@@ -1168,6 +1203,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Chyba připojení</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>na</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Vymazat den</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Kopírovat den z</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>na</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Přesunout den z</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Přesunout</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
     </message>
 </context>
 </TS>

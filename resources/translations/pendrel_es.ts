@@ -176,6 +176,41 @@
     </message>
 </context>
 <context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Ver día</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Mover día</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copiar día</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Borrar día</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>
@@ -1168,6 +1203,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Fallo de conexión</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Borrar día</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Copiar día del</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>del</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Mover día del</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
     </message>
 </context>
 </TS>

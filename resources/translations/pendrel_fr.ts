@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Enter folder name:</source>
-        <translation>Saisissez le nom du dossier :</translation>
+        <translation>Saisissez le nom du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
@@ -173,6 +173,41 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Voir le jour</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Déplacer jour</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copier jour</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Effacer jour</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1203,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Échec de connexion</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Effacer le jour du</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Copier le jour du</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>du</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Déplacer le jour du</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,41 @@
     </message>
 </context>
 <context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>除去</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>日を表示</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>日を移動</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>日をコピー</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>日をクリア</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>
@@ -1168,6 +1203,46 @@
     <message>
         <source>Connection failure</source>
         <translation>接続エラー</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>日をクリア</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>日をコピー 元</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>先</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>日を移動 元</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>除去</translation>
     </message>
 </context>
 </TS>

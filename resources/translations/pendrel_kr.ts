@@ -176,6 +176,41 @@
     </message>
 </context>
 <context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>일 보기</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>일 이동</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>일 복사</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>일 지우기</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>
@@ -1168,6 +1203,46 @@
     <message>
         <source>Connection failure</source>
         <translation>연결 실패</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>일시</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>일 지우기</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>일 복사 원래</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>원래</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>대상</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>일 이동 원래</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
     </message>
 </context>
 </TS>

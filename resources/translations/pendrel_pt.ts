@@ -176,6 +176,41 @@
     </message>
 </context>
 <context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Ver dia</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Mover dia</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copiar dia</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Limpar dia</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>
@@ -1168,6 +1203,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Falha de ligação</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Limpar dia</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Copiar dia de</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Mover dia de</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
     </message>
 </context>
 </TS>

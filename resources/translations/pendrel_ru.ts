@@ -176,6 +176,41 @@
     </message>
 </context>
 <context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Показать день</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Переместить день</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Копировать день</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Очистить день</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>
@@ -1168,6 +1203,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Сбой соединения</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>на</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Очистить день</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Копировать день с</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>на</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Переместить день с</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
     </message>
 </context>
 </TS>
