@@ -13,6 +13,9 @@
 #include "CGraphicsPixmapItem.h"
 #include "CGraphicsTextItem.h"
 #include "CMainStatus.h"
+#include "CModelFactory.h"
+#include "CCustomShowItemModel.h"
+#include "CShowInformation.h"
 #include "COverlapWarningItem.h"
 #include "CScheduleOptionWidget.h"
 #include "CScheduledShowInfo.h"
@@ -392,18 +395,40 @@ private slots:
         QVERIFY(item.titleTextItem()->document()->inherits("CSafeTextDocument"));
     }
 
-    // A show the show list does not know still gives a record to act on.
-    void fallbackRecord()
+    // The record comes from the show list; a show the list does not know
+    // still gives a record to act on.
+    void showRecord_data()
     {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("fromList");
+        QTest::newRow("in the show list") << "id-known" << "Matinee" << true;
+        QTest::newRow("unknown title, empty id") << "" << "Unknown title" << false;
+        QTest::newRow("no longer in the list") << "id-gone" << "Gone" << false;
+    }
+    void showRecord()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, title);
+        QFETCH(bool, fromList);
+        CShowInformation list;
+        CShowInfo known = record(QStringLiteral("Matinee"), 7200000);
+        known.setId(QStringLiteral("id-known"));
+        known.setIngestDate(1700000000);
+        list.addShow(&known);
+        CModelFactory::instance()->getShowModel()->notifyShowList(0, &list);
+
         CDayScheduleContainer container(nullptr, 0, 0, 360, 1440);
-        container.addShowItem(entry(QStringLiteral("Unknown title"), at(Day, 18, 0), 5400, QString()));
+        container.addShowItem(entry(title, at(Day, 18, 0), 5400, id));
         CShowItem *item = container.getShowItemList().constFirst();
         CShowInfo show;
         show.setId(QStringLiteral("stale"));
         QVERIFY(item->getShowInfo(show));
-        QCOMPARE(show.getId(), QString());
-        QCOMPARE(show.getTitle(), QStringLiteral("Unknown title"));
-        QCOMPARE(show.getDurationInMilliseconds(), qint64(5400000));
+        QCOMPARE(show.getId(), id);
+        QCOMPARE(show.getTitle(), title);
+        QCOMPARE(show.getDurationInMilliseconds(), fromList ? qint64(7200000) : qint64(5400000));
+        QCOMPARE(show.getIngestDate(), fromList ? 1700000000u : 0u);
+        CModelFactory::destroyInstance();
     }
 
     void shadow_data()

@@ -1,6 +1,8 @@
 #include "CShowItem.h"
 
+#include "CCustomShowItemModel.h"
 #include "CGraphicsTextItem.h"
+#include "CModelFactory.h"
 #include "CSchedulerScene.h"
 #include "CShowInfo.h"
 #include "CUtil.h"
@@ -59,7 +61,13 @@ void CShowItem::setShowStartTimeValue(qint64 startTime)
 
 bool CShowItem::getShowInfo(CShowInfo &show) const
 {
+    if (!m_showId.isEmpty()) {
+        CCustomShowItemModel *shows = CModelFactory::instance()->getShowModel();
+        if (shows && shows->getShowById(m_showId, show))
+            return true;
+    }
     show = CShowInfo();
+    show.setId(m_showId);
     show.setTitle(m_title);
     show.setDurationInMilliseconds((m_endTime - m_startTime) * 1000);
     return true;

@@ -35,11 +35,11 @@ public:
 
     QString getShowId() const { return m_showId; }
     QString getShowTitle() const { return m_title; }
-    // The show's record from the show list. A show that is not in the list
-    // (a title the server's schedule knows but its show list does not)
-    // still gets a record built from the item: empty id, the item's title
-    // and its duration, so it can be moved, copied, removed and inspected.
-    // Always true.
+    // The show's record from the shared show list. A show that is not in
+    // the list (a title the server's schedule knows but its show list does
+    // not, or a list not loaded yet) still gets a record built from the
+    // item: its id (empty for an unknown title), title and duration, so that it can be
+    // moved, copied, removed and inspected. Always true.
     bool getShowInfo(CShowInfo &show) const;
 
     // The show's end minute in its column.
