@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Move</source>
-        <translation>Verschieben</translation>
+        <translation>Verlegen</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Move day</source>
-        <translation>Tag verschieben</translation>
+        <translation>Tag verlegen</translation>
     </message>
     <message>
         <source>Copy day</source>
@@ -1234,11 +1234,11 @@
     </message>
     <message>
         <source>Move day from</source>
-        <translation>Tag verschieben von</translation>
+        <translation>Tag verlegen von</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Verschieben</translation>
+        <translation>Verlegen</translation>
     </message>
     <message>
         <source>Remove</source>

@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Move</source>
-        <translation>Переместить</translation>
+        <translation>Перенести</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -195,19 +195,19 @@
     </message>
     <message>
         <source>View day</source>
-        <translation>Показать день</translation>
+        <translation>Открыть день</translation>
     </message>
     <message>
         <source>Move day</source>
-        <translation>Переместить день</translation>
+        <translation>Перенос дня</translation>
     </message>
     <message>
         <source>Copy day</source>
-        <translation>Копировать день</translation>
+        <translation>Копия дня</translation>
     </message>
     <message>
         <source>Clear day</source>
-        <translation>Очистить день</translation>
+        <translation>Очистка дня</translation>
     </message>
 </context>
 <context>
@@ -1234,11 +1234,11 @@
     </message>
     <message>
         <source>Move day from</source>
-        <translation>Переместить день с</translation>
+        <translation>Перенести день с</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Переместить</translation>
+        <translation>Перенести</translation>
     </message>
     <message>
         <source>Remove</source>

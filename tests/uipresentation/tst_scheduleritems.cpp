@@ -655,6 +655,25 @@ private slots:
         QCOMPARE(shows.pendingOperation(), int(CScheduleOptionWidget::RemoveShow));
     }
 
+    // Every entry of both menus is shown whole in every language.
+    void menuTextsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *code : {"en", "cn", "cz", "de", "es", "fr", "jp", "kr", "pt", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void menuTextsFit()
+    {
+        QFETCH(QString, language);
+        CApplication::loadLanguageSettings(language);
+        for (auto kind : {CScheduleOptionWidget::DayOptions, CScheduleOptionWidget::ShowOptions}) {
+            CScheduleOptionWidget bar(kind);
+            for (CCustomContextMenuAction *action : bar.contextMenu()->actions())
+                QCOMPARE(action->text(), action->getActionText());
+        }
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+
     // --- What the operator sees ------------------------------------------
 
     void grabs_data()
@@ -705,6 +724,24 @@ private slots:
         bar->contextMenu()->slotShowContextMenu(view->mapToGlobal(QPoint(200, 200)));
         PendrelTest::saveGrab(bar->contextMenu(), QStringLiteral("option_menu_") + language);
         bar->contextMenu()->hide();
+
+        // The header of the next day with the day bar on it.
+        auto *header = new CDayHeader(&scene, 0, 0, 100, 60);
+        scene.addItem(header);
+        header->setZValue(2);
+        header->setPos(360, -60);
+        header->setDateTime(QDateTime(Day.addDays(1), QTime(0, 0), Qt::LocalTime));
+        header->setHeaderRect(0, 0, 360, 60, 1);
+        auto *dayBar = new CScheduleOptionWidget(CScheduleOptionWidget::DayOptions);
+        dayBar->setZValue(3);
+        dayBar->setParentItem(header);
+        dayBar->setPos(130, 0);
+        dayBar->setContextMenuActionsEnabled(true);
+        view = viewOn(scene, QRectF(0, -60, 720, 300), 1, 1);
+        PendrelTest::saveGrab(view.get(), QStringLiteral("day_header_bar_") + language);
+        dayBar->contextMenu()->slotShowContextMenu(view->mapToGlobal(QPoint(500, 40)));
+        PendrelTest::saveGrab(dayBar->contextMenu(), QStringLiteral("day_menu_") + language);
+        dayBar->contextMenu()->hide();
 
         auto *grid = new CShowTimeLineGrid;
         scene.addItem(grid);
