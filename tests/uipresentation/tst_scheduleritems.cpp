@@ -7,6 +7,7 @@
 #include "CCacheData.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
+#include "CCustomShowItemModel.h"
 #include "CDayHeader.h"
 #include "CDayScheduleContainer.h"
 #include "CGraphicsLineItem.h"
@@ -14,13 +15,12 @@
 #include "CGraphicsTextItem.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
-#include "CCustomShowItemModel.h"
-#include "CShowInformation.h"
 #include "COverlapWarningItem.h"
 #include "CScheduleOptionWidget.h"
 #include "CScheduledShowInfo.h"
 #include "CSchedulerScene.h"
 #include "CShowInfo.h"
+#include "CShowInformation.h"
 #include "CShowItem.h"
 #include "CShowTimeLineGrid.h"
 #include "CUtil.h"
@@ -32,8 +32,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -46,7 +46,8 @@ qint64 at(const QDate &date, int hour, int minute)
     return QDateTime(date, QTime(hour, minute), Qt::LocalTime).toSecsSinceEpoch();
 }
 
-CScheduledShowInfo entry(const QString &title, qint64 start, quint32 seconds, const QString &id = QStringLiteral("id"))
+CScheduledShowInfo entry(
+    const QString &title, qint64 start, quint32 seconds, const QString &id = QStringLiteral("id"))
 {
     CScheduledShowInfo show;
     show.setShowTitle(title);
@@ -77,8 +78,8 @@ void setServerClock(const QDateTime &wallClockUtc, int offsetMinutes = 0)
 // Paints the scene area at the given view scales, as a view would.
 QImage render(QGraphicsScene &scene, const QRectF &source, double horizontalScale, double verticalScale)
 {
-    QImage image(int(source.width() * horizontalScale), int(source.height() * verticalScale),
-                 QImage::Format_ARGB32);
+    QImage image(
+        int(source.width() * horizontalScale), int(source.height() * verticalScale), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     scene.render(&painter, QRectF(image.rect()), source, Qt::IgnoreAspectRatio);
@@ -86,8 +87,8 @@ QImage render(QGraphicsScene &scene, const QRectF &source, double horizontalScal
 }
 
 // A view on the scene at a zoom, sized and scrolled to the scene area.
-std::unique_ptr<QGraphicsView> viewOn(QGraphicsScene &scene, const QRectF &area, double horizontalScale,
-                                      double verticalScale)
+std::unique_ptr<QGraphicsView> viewOn(
+    QGraphicsScene &scene, const QRectF &area, double horizontalScale, double verticalScale)
 {
     auto view = std::make_unique<QGraphicsView>(&scene);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -139,8 +140,8 @@ private slots:
         COverlapWarningItem warning(QRectF(0, 0, 360, 1440));
         CScheduleOptionWidget options(CScheduleOptionWidget::ShowOptions);
         CShowTimeLineGrid grid;
-        const QList<const QGraphicsItem *> items = {&arrow, &boundary, &header,  &container, &line,   &picture,
-                                                    &text,  &warning,  &options, &show,      &grid};
+        const QList<const QGraphicsItem *> items = {
+            &arrow, &boundary, &header, &container, &line, &picture, &text, &warning, &options, &show, &grid};
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(items.at(i)->type(), 65537 + i);
     }
@@ -329,8 +330,8 @@ private slots:
         container.updateTimeLine(24);
         for (int hour = 0; hour <= 24; ++hour) {
             const bool emphasised = hour % 6 == 0;
-            QCOMPARE(lines.at(hour)->pen().color(),
-                     emphasised ? QColor(Qt::gray) : QColor(224, 224, 224, 255));
+            QCOMPARE(
+                lines.at(hour)->pen().color(), emphasised ? QColor(Qt::gray) : QColor(224, 224, 224, 255));
             QVERIFY(lines.at(hour)->pen().isCosmetic());
         }
     }
@@ -365,7 +366,8 @@ private slots:
         QCOMPARE(item->detailTextItem()->isVisible(), detail);
         QCOMPARE(item->titleTextItem()->isVisible(), title);
         // The start time under the title is the item's own, not 1970's.
-        QCOMPARE(item->detailTextItem()->toPlainText().section(QLatin1Char('\n'), 1), QStringLiteral("09:30 PM"));
+        QCOMPARE(
+            item->detailTextItem()->toPlainText().section(QLatin1Char('\n'), 1), QStringLiteral("09:30 PM"));
     }
 
     void titleElision()
@@ -402,9 +404,12 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("fromList");
-        QTest::newRow("in the show list") << "id-known" << "Matinee" << true;
-        QTest::newRow("unknown title, empty id") << "" << "Unknown title" << false;
-        QTest::newRow("no longer in the list") << "id-gone" << "Gone" << false;
+        QTest::newRow("in the show list") << "id-known"
+                                          << "Matinee" << true;
+        QTest::newRow("unknown title, empty id") << ""
+                                                 << "Unknown title" << false;
+        QTest::newRow("no longer in the list") << "id-gone"
+                                               << "Gone" << false;
     }
     void showRecord()
     {
@@ -439,14 +444,14 @@ private slots:
         QTest::addColumn<int>("shadowMinutes");
         QTest::addColumn<int>("overflowMinutes");
         QTest::addColumn<QString>("label");
-        QTest::newRow("fifth column at 23:00") << QPointF(0, 1380) << QPointF(1440, 1380) << false << 60 << 60
-                                               << "11:00 PM";
-        QTest::newRow("seventh column at 23:00") << QPointF(0, 1380) << QPointF(2160, 1380) << false << 120 << 0
-                                                 << "11:00 PM";
-        QTest::newRow("single day at 23:00") << QPointF(0, 1380) << QPointF(1080, 1380) << true << 60 << 0
-                                             << "11:00 PM";
-        QTest::newRow("15 above the column") << QPointF(0, -15) << QPointF(360, -15) << false << 120 << 0
-                                             << "12:00 AM";
+        QTest::newRow("fifth column at 23:00")
+            << QPointF(0, 1380) << QPointF(1440, 1380) << false << 60 << 60 << "11:00 PM";
+        QTest::newRow("seventh column at 23:00")
+            << QPointF(0, 1380) << QPointF(2160, 1380) << false << 120 << 0 << "11:00 PM";
+        QTest::newRow("single day at 23:00")
+            << QPointF(0, 1380) << QPointF(1080, 1380) << true << 60 << 0 << "11:00 PM";
+        QTest::newRow("15 above the column")
+            << QPointF(0, -15) << QPointF(360, -15) << false << 120 << 0 << "12:00 AM";
     }
     void shadow()
     {
@@ -588,8 +593,10 @@ private slots:
         QVERIFY(bar->isClicked());
 
         PendrelTest::send(viewport, PendrelTest::mousePress(viewport, centre(bar->copyButton())));
-        PendrelTest::send(viewport, PendrelTest::mouseMove(viewport, centre(bar->copyButton()) + QPoint(8, 8)));
-        PendrelTest::send(viewport, PendrelTest::mouseMove(viewport, centre(bar->copyButton()) + QPoint(16, 16)));
+        PendrelTest::send(
+            viewport, PendrelTest::mouseMove(viewport, centre(bar->copyButton()) + QPoint(8, 8)));
+        PendrelTest::send(
+            viewport, PendrelTest::mouseMove(viewport, centre(bar->copyButton()) + QPoint(16, 16)));
         QCOMPARE(copying.count(), 1);
         QCOMPARE(moving.count(), 0);
         QVERIFY(!bar->isVisible());
@@ -607,11 +614,12 @@ private slots:
         const QStringList show = {"Properties", "Move", "Copy", "Remove"};
         const QStringList day = {"View day", "Move day", "Copy day", "Clear day"};
         QTest::newRow("show to come") << 1 << "enabled" << show << true << true;
-        QTest::newRow("started show") << 1 << "read-only" << QStringList{"Properties", "Copy"} << false << true;
+        QTest::newRow("started show")
+            << 1 << "read-only" << QStringList {"Properties", "Copy"} << false << true;
         QTest::newRow("day to come") << 0 << "enabled" << day << true << true;
-        QTest::newRow("today or past day") << 0 << "read-only" << QStringList{"View day", "Copy day"} << false
-                                           << true;
-        QTest::newRow("day without shows") << 0 << "disabled" << QStringList{"View day"} << false << false;
+        QTest::newRow("today or past day")
+            << 0 << "read-only" << QStringList {"View day", "Copy day"} << false << true;
+        QTest::newRow("day without shows") << 0 << "disabled" << QStringList {"View day"} << false << false;
     }
     void optionBarModes()
     {
@@ -620,7 +628,7 @@ private slots:
         QFETCH(QStringList, enabled);
         QFETCH(bool, dragButton);
         QFETCH(bool, copyButton);
-        CScheduleOptionWidget bar{CScheduleOptionWidget::OptionWidget(kind)};
+        CScheduleOptionWidget bar {CScheduleOptionWidget::OptionWidget(kind)};
         // The bars are reused: the state of an earlier use must not stay.
         bar.setContextMenuActionsEnabled(false);
         bar.setModeReadOnly();

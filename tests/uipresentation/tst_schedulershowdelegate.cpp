@@ -46,8 +46,8 @@ QStandardItem *row(const QString &id, const QString &title, const QVariant &back
     item->setData(title, TitleRole);
     item->setData(QStringLiteral("<i>row metadata</i>"), MetaDataRole);
     item->setData(QStringLiteral("<span style='background-color:#ff0000'>&nbsp;&nbsp;&nbsp;&nbsp;</span> ")
-                      + CUtil::escapedForHTML(title) + QStringLiteral("<br><i>row metadata</i>"),
-                  Qt::DisplayRole);
+            + CUtil::escapedForHTML(title) + QStringLiteral("<br><i>row metadata</i>"),
+        Qt::DisplayRole);
     if (background.isValid())
         item->setData(background, Qt::BackgroundRole);
     return item;

@@ -26,8 +26,7 @@ public:
     FakeCommand(QString text, QStringList *deleted = nullptr)
         : m_text(std::move(text))
         , m_deleted(deleted)
-    {
-    }
+    { }
     ~FakeCommand() override
     {
         if (m_deleted)
@@ -98,7 +97,7 @@ private slots:
         QSignalSpy redoState(&manager, &CUndoRedoManager::signalRedoStackState);
         for (int i = 1; i <= 11; ++i)
             manager.pushCommand(new FakeCommand(QStringLiteral("edit %1").arg(i), &deleted));
-        QCOMPARE(deleted, QStringList{"edit 1"});
+        QCOMPARE(deleted, QStringList {"edit 1"});
         QCOMPARE(undoState.count(), 11);
         QCOMPARE(undoState.last(), state(true, "edit 11"));
         QCOMPARE(redoState.last(), state(false, QString()));
@@ -114,14 +113,14 @@ private slots:
         stack.push(new FakeCommand(QStringLiteral("undone"), &deleted));
         stack.undo();
         stack.undo();
-        QCOMPARE(texts(stack.redoStack()), QStringList{"undone"});
-        QCOMPARE(texts(stack.cache()), QStringList{"waiting"});
+        QCOMPARE(texts(stack.redoStack()), QStringList {"undone"});
+        QCOMPARE(texts(stack.cache()), QStringList {"waiting"});
 
         stack.push(new FakeCommand(QStringLiteral("new"), &deleted));
-        QCOMPARE(deleted, QStringList{"undone"});
+        QCOMPARE(deleted, QStringList {"undone"});
         QVERIFY(stack.redoStack().isEmpty());
-        QCOMPARE(texts(stack.cache()), QStringList{"waiting"});
-        QCOMPARE(texts(stack.undoStack()), QStringList{"new"});
+        QCOMPARE(texts(stack.cache()), QStringList {"waiting"});
+        QCOMPARE(texts(stack.undoStack()), QStringList {"new"});
     }
 
     // A command whose day is not on screen waits; the buttons show what
@@ -163,18 +162,18 @@ private slots:
         stack.undo(); // "undone later" waits
         stack.undo(); // "redone later" to the redo stack
         stack.redo(); // ... and waits
-        QCOMPARE(texts(stack.cache()), (QStringList{"undone later", "redone later"}));
+        QCOMPARE(texts(stack.cache()), (QStringList {"undone later", "redone later"}));
         QVERIFY(stack.undoStack().isEmpty() && stack.redoStack().isEmpty());
 
         stack.executeCache();
-        QCOMPARE(texts(stack.cache()), QStringList{"redone later"});
-        QCOMPARE(texts(stack.redoStack()), QStringList{"undone later"});
+        QCOMPARE(texts(stack.cache()), QStringList {"redone later"});
+        QCOMPARE(texts(stack.redoStack()), QStringList {"undone later"});
         stack.executeCache();
         QVERIFY(stack.cache().isEmpty());
-        QCOMPARE(texts(stack.undoStack()), QStringList{"redone later"});
+        QCOMPARE(texts(stack.undoStack()), QStringList {"redone later"});
         stack.executeCache(); // nothing waits: nothing changes
-        QCOMPARE(texts(stack.redoStack()), QStringList{"undone later"});
-        QCOMPARE(texts(stack.undoStack()), QStringList{"redone later"});
+        QCOMPARE(texts(stack.redoStack()), QStringList {"undone later"});
+        QCOMPARE(texts(stack.undoStack()), QStringList {"redone later"});
     }
 
     // The limit of ten belongs to push: commands coming back from the redo
@@ -215,7 +214,7 @@ private slots:
         stack.push(command);
         stack.undo();
         stack.executeCache();
-        QCOMPARE(deleted, QStringList{"odd"});
+        QCOMPARE(deleted, QStringList {"odd"});
         QVERIFY(stack.undoStack().isEmpty() && stack.redoStack().isEmpty() && stack.cache().isEmpty());
     }
 
@@ -254,17 +253,31 @@ private slots:
         const qint64 second = at(2013, 5, 2, 16, 30);
         const QDate may1(2013, 5, 1);
         const QDate may2(2013, 5, 2);
-        const CDaySchedule shows{{first, matinee()}};
+        const CDaySchedule shows {{first, matinee()}};
         CUndoRedoManager manager(nullptr);
         QSignalSpy undoState(&manager, &CUndoRedoManager::signalUndoStackState);
         switch (kind) {
-        case 0: manager.addAddShowCommand(matinee(), first); break;
-        case 1: manager.addRemoveShowCommand(matinee(), first); break;
-        case 2: manager.addMoveShowCommand(matinee(), first, second); break;
-        case 3: manager.addCopyShowCommand(matinee(), first, second); break;
-        case 4: manager.addMoveDayCommand(shows, may1, {}, may2); break;
-        case 5: manager.addCopyDayCommand({}, may2, shows, may1); break;
-        default: manager.addClearDayCommand(shows, QDateTime(may1, QTime(0, 0), Qt::LocalTime)); break;
+        case 0:
+            manager.addAddShowCommand(matinee(), first);
+            break;
+        case 1:
+            manager.addRemoveShowCommand(matinee(), first);
+            break;
+        case 2:
+            manager.addMoveShowCommand(matinee(), first, second);
+            break;
+        case 3:
+            manager.addCopyShowCommand(matinee(), first, second);
+            break;
+        case 4:
+            manager.addMoveDayCommand(shows, may1, {}, may2);
+            break;
+        case 5:
+            manager.addCopyDayCommand({}, may2, shows, may1);
+            break;
+        default:
+            manager.addClearDayCommand(shows, QDateTime(may1, QTime(0, 0), Qt::LocalTime));
+            break;
         }
         QCOMPARE(undoState.count(), 1);
         QCOMPARE(undoState.last(), state(true, text));
@@ -277,13 +290,15 @@ private slots:
     // Day move takes the source first, day copy the destination first.
     void dayArgumentOrders()
     {
-        const CDaySchedule source{{at(2013, 5, 1, 14, 0), matinee()}};
-        const CDaySchedule destinationBefore{{at(2013, 5, 2, 10, 0), matinee()}, {at(2013, 5, 2, 20, 0), matinee()}};
+        const CDaySchedule source {{at(2013, 5, 1, 14, 0), matinee()}};
+        const CDaySchedule destinationBefore {
+            {at(2013, 5, 2, 10, 0), matinee()}, {at(2013, 5, 2, 20, 0), matinee()}};
         const QDate may1(2013, 5, 1);
         const QDate may2(2013, 5, 2);
         CMoveDayCommand move(nullptr, source, may1, destinationBefore, may2);
         CCopyDayCommand copy(nullptr, destinationBefore, may2, source, may1);
-        for (const CDayPairCommand *command : {static_cast<CDayPairCommand *>(&move), static_cast<CDayPairCommand *>(&copy)}) {
+        for (const CDayPairCommand *command :
+            {static_cast<CDayPairCommand *>(&move), static_cast<CDayPairCommand *>(&copy)}) {
             QCOMPARE(command->sourceDate(), may1);
             QCOMPARE(command->destinationDate(), may2);
             QCOMPARE(command->sourceShows().keys(), source.keys());
@@ -302,7 +317,8 @@ private slots:
         CCopyShowCommand copy(nullptr, matinee(), start, copyStart);
         QCOMPARE(copy.startTime(), start);
         QCOMPARE(copy.secondStartTime(), copyStart);
-        QCOMPARE(copy.getCommandString(), QStringLiteral("Copy Matinee from 14/03 08:15 pm to 15/03 09:00 am"));
+        QCOMPARE(
+            copy.getCommandString(), QStringLiteral("Copy Matinee from 14/03 08:15 pm to 15/03 09:00 am"));
         CAddShowCommand add(nullptr, matinee(), start);
         QCOMPARE(add.startTime(), start);
         QCOMPARE(add.show().getId(), QStringLiteral("id-1"));

@@ -4,8 +4,7 @@
 
 CAddShowCommand::CAddShowCommand(CSchedulerScene *scene, const CShowInfo &show, qint64 startTime)
     : CShowCommand(scene, show, startTime)
-{
-}
+{ }
 
 QString CAddShowCommand::getCommandString()
 {

@@ -4,12 +4,12 @@
 #include "SchedulerButtonLook.h"
 #include "SchedulerItemTypes.h"
 
-CArrowButton::CArrowButton(double x, double y, double width, double height, ArrowDirection direction,
-                           QGraphicsItem *parent)
+CArrowButton::CArrowButton(
+    double x, double y, double width, double height, ArrowDirection direction, QGraphicsItem *parent)
     : QGraphicsRectItem(x, y, width, height, parent)
-    , m_picture(new CGraphicsPixmapItem(direction == ArrowForward ? QStringLiteral(":/images/right")
-                                                                  : QStringLiteral(":/images/left"),
-                                        this))
+    , m_picture(new CGraphicsPixmapItem(
+          direction == ArrowForward ? QStringLiteral(":/images/right") : QStringLiteral(":/images/left"),
+          this))
     , m_direction(direction)
 {
     setFlags(ItemIsSelectable);
@@ -17,8 +17,8 @@ CArrowButton::CArrowButton(double x, double y, double width, double height, Arro
 
 CArrowButton::~CArrowButton() = default;
 
-void CArrowButton::setArrowButtonRect(double x, double y, double width, double height, double horizontalScale,
-                                      double verticalScale)
+void CArrowButton::setArrowButtonRect(
+    double x, double y, double width, double height, double horizontalScale, double verticalScale)
 {
     setRect(x, y, width, height);
     const QRectF picture = m_picture->sceneBoundingRect();

@@ -14,12 +14,12 @@ class CArrowButton : public QObject, public QGraphicsRectItem
     Q_OBJECT
 public:
     CArrowButton(double x, double y, double width, double height, ArrowDirection direction,
-                 QGraphicsItem *parent = nullptr);
+        QGraphicsItem *parent = nullptr);
     ~CArrowButton() override;
 
     // Sets the rectangle and centres the picture for the view's scales.
-    void setArrowButtonRect(double x, double y, double width, double height, double horizontalScale,
-                            double verticalScale);
+    void setArrowButtonRect(
+        double x, double y, double width, double height, double horizontalScale, double verticalScale);
     ArrowDirection direction() const { return m_direction; }
     CGraphicsPixmapItem *picture() const { return m_picture; }
 

@@ -10,8 +10,7 @@ CBoundaryShowItem::CBoundaryShowItem(double x, double y, double width, double he
     : QGraphicsRectItem(x, y, width, height)
     , m_title(title)
     , m_brush(CUtil::getColorForShow(title), Qt::SolidPattern)
-{
-}
+{ }
 
 CBoundaryShowItem::~CBoundaryShowItem() = default;
 

@@ -6,8 +6,7 @@ CClearDayCommand::CClearDayCommand(CSchedulerScene *scene, const CDaySchedule &s
     : CSchedulerCommand(scene)
     , m_shows(shows)
     , m_day(day)
-{
-}
+{ }
 
 QString CClearDayCommand::getCommandString()
 {

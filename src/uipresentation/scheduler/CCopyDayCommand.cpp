@@ -3,11 +3,9 @@
 #include <QObject>
 
 CCopyDayCommand::CCopyDayCommand(CSchedulerScene *scene, const CDaySchedule &destinationShows,
-                                 const QDate &destinationDate, const CDaySchedule &sourceShows,
-                                 const QDate &sourceDate)
+    const QDate &destinationDate, const CDaySchedule &sourceShows, const QDate &sourceDate)
     : CDayPairCommand(scene, sourceShows, sourceDate, destinationShows, destinationDate)
-{
-}
+{ }
 
 QString CCopyDayCommand::getCommandString()
 {

@@ -7,8 +7,8 @@
 class CCopyDayCommand : public CDayPairCommand
 {
 public:
-    CCopyDayCommand(CSchedulerScene *scene, const CDaySchedule &destinationShows, const QDate &destinationDate,
-                    const CDaySchedule &sourceShows, const QDate &sourceDate);
+    CCopyDayCommand(CSchedulerScene *scene, const CDaySchedule &destinationShows,
+        const QDate &destinationDate, const CDaySchedule &sourceShows, const QDate &sourceDate);
 
     QString getCommandString() override;
 };

@@ -2,10 +2,10 @@
 
 #include <QObject>
 
-CCopyShowCommand::CCopyShowCommand(CSchedulerScene *scene, const CShowInfo &show, qint64 sourceStartTime, qint64 copyStartTime)
+CCopyShowCommand::CCopyShowCommand(
+    CSchedulerScene *scene, const CShowInfo &show, qint64 sourceStartTime, qint64 copyStartTime)
     : CShowCommand(scene, show, sourceStartTime, copyStartTime)
-{
-}
+{ }
 
 QString CCopyShowCommand::getCommandString()
 {

@@ -6,7 +6,8 @@
 class CCopyShowCommand : public CShowCommand
 {
 public:
-    CCopyShowCommand(CSchedulerScene *scene, const CShowInfo &show, qint64 sourceStartTime, qint64 copyStartTime);
+    CCopyShowCommand(
+        CSchedulerScene *scene, const CShowInfo &show, qint64 sourceStartTime, qint64 copyStartTime);
 
     QString getCommandString() override;
 };

@@ -36,8 +36,8 @@ QDateTime serverNow()
 }
 } // namespace
 
-CDayScheduleContainer::CDayScheduleContainer(CSchedulerScene *scene, double x, double y, double width,
-                                             double height, QGraphicsItem *parent)
+CDayScheduleContainer::CDayScheduleContainer(
+    CSchedulerScene *scene, double x, double y, double width, double height, QGraphicsItem *parent)
     : QGraphicsRectItem(x, y, width, height, parent)
     , m_width(width)
     , m_height(height)
@@ -101,8 +101,8 @@ int CDayScheduleContainer::addShowItem(const CShowInfo *show, const QPointF &pos
     if (minutes == 0)
         minutes = 1;
     const bool crossesMidnight = pos.y() + minutes > kMinutesPerDay;
-    auto *item = new CShowItem(m_scene, 0, 0, kShowItemWidth, minutes, show->getId(), show->getTitle(),
-                               crossesMidnight);
+    auto *item = new CShowItem(
+        m_scene, 0, 0, kShowItemWidth, minutes, show->getId(), show->getTitle(), crossesMidnight);
     item->setShowStartTimeValue(startTime);
     item->setShowEndTimeValue(startTime + milliseconds / 1000);
     appendShowItem(item, pos.y());
@@ -115,8 +115,8 @@ int CDayScheduleContainer::addShowItem(const CScheduledShowInfo &entry)
     const QDateTime start = QDateTime::fromSecsSinceEpoch(entry.getShowStartTime(), Qt::LocalTime);
     const int y = start.time().hour() * 60 + start.time().minute();
     const bool crossesMidnight = minutes + y > kMinutesPerDay;
-    auto *item = new CShowItem(m_scene, 0, 0, kShowItemWidth, minutes, entry.getShowId(), entry.getShowTitle(),
-                               crossesMidnight);
+    auto *item = new CShowItem(
+        m_scene, 0, 0, kShowItemWidth, minutes, entry.getShowId(), entry.getShowTitle(), crossesMidnight);
     item->setShowStartTimeValue(entry.getShowStartTime());
     item->setShowEndTimeValue(qint64(entry.getShowStartTime()) + entry.getDurationInSeconds());
     appendShowItem(item, y);

@@ -23,7 +23,7 @@ class CDayScheduleContainer : public QGraphicsRectItem
 {
 public:
     CDayScheduleContainer(CSchedulerScene *scene, double x, double y, double width, double height,
-                          QGraphicsItem *parent = nullptr);
+        QGraphicsItem *parent = nullptr);
     ~CDayScheduleContainer() override;
 
     void setPositionOnScene(double x, double y);
@@ -45,7 +45,7 @@ public:
 
     // Emphasises the hour lines for 3, 6, 12, 18 or 24 visible hours.
     void updateTimeLine(int visibleHours);
-    void rearrangeTimeLine(double) {}
+    void rearrangeTimeLine(double) { }
 
     // A show dropped at pos (column coordinates) starting at startTime; 1.
     int addShowItem(const CShowInfo *show, const QPointF &pos, qint64 startTime);

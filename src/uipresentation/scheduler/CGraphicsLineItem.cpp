@@ -14,8 +14,8 @@ QPen hairline(const QColor &color)
 }
 } // namespace
 
-CGraphicsLineItem::CGraphicsLineItem(double x1, double y1, double x2, double y2, const QColor &color,
-                                     QGraphicsItem *parent)
+CGraphicsLineItem::CGraphicsLineItem(
+    double x1, double y1, double x2, double y2, const QColor &color, QGraphicsItem *parent)
     : QGraphicsLineItem(x1, y1, x2, y2, parent)
 {
     setPen(hairline(color));

@@ -7,8 +7,8 @@
 class CGraphicsLineItem : public QGraphicsLineItem
 {
 public:
-    CGraphicsLineItem(double x1, double y1, double x2, double y2, const QColor &color,
-                      QGraphicsItem *parent = nullptr);
+    CGraphicsLineItem(
+        double x1, double y1, double x2, double y2, const QColor &color, QGraphicsItem *parent = nullptr);
     ~CGraphicsLineItem() override;
 
     void setPenColor(const QColor &color);

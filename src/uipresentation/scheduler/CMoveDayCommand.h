@@ -8,7 +8,7 @@ class CMoveDayCommand : public CDayPairCommand
 {
 public:
     CMoveDayCommand(CSchedulerScene *scene, const CDaySchedule &sourceShows, const QDate &sourceDate,
-                    const CDaySchedule &destinationShows, const QDate &destinationDate);
+        const CDaySchedule &destinationShows, const QDate &destinationDate);
 
     QString getCommandString() override;
 };

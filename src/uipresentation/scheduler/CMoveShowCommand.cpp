@@ -2,10 +2,10 @@
 
 #include <QObject>
 
-CMoveShowCommand::CMoveShowCommand(CSchedulerScene *scene, const CShowInfo &show, qint64 oldStartTime, qint64 newStartTime)
+CMoveShowCommand::CMoveShowCommand(
+    CSchedulerScene *scene, const CShowInfo &show, qint64 oldStartTime, qint64 newStartTime)
     : CShowCommand(scene, show, oldStartTime, newStartTime)
-{
-}
+{ }
 
 QString CMoveShowCommand::getCommandString()
 {

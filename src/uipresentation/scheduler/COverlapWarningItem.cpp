@@ -16,7 +16,8 @@ COverlapWarningItem::COverlapWarningItem(const QRectF &rect, QGraphicsItem *pare
 {
     const QImage picture(QStringLiteral(":/images/iconWarning"));
     if (!picture.isNull())
-        m_image = picture.scaled(int(kIconPixels), int(kIconPixels), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_image = picture.scaled(
+            int(kIconPixels), int(kIconPixels), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 COverlapWarningItem::~COverlapWarningItem() = default;

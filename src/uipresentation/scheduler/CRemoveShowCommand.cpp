@@ -4,8 +4,7 @@
 
 CRemoveShowCommand::CRemoveShowCommand(CSchedulerScene *scene, const CShowInfo &show, qint64 startTime)
     : CShowCommand(scene, show, startTime)
-{
-}
+{ }
 
 QString CRemoveShowCommand::getCommandString()
 {

@@ -41,22 +41,22 @@ CScheduleOptionWidget::CScheduleOptionWidget(OptionWidget kind, QGraphicsItem *p
     m_contextMenu = new CCustomContextMenu;
     if (m_kind == ShowOptions) {
         m_propertiesAction = addEntry(tr("Properties"), "contextMenuActionProperties",
-                                      QStringLiteral("showProperty"), &CScheduleOptionWidget::slotDisplayProperties);
+            QStringLiteral("showProperty"), &CScheduleOptionWidget::slotDisplayProperties);
         m_moveAction = addEntry(tr("Move"), "contextMenuActionMove", QStringLiteral("moveShow"),
-                                &CScheduleOptionWidget::slotMoveShow);
+            &CScheduleOptionWidget::slotMoveShow);
         m_copyAction = addEntry(tr("Copy"), "contextMenuActionCopy", QStringLiteral("copyShow"),
-                                &CScheduleOptionWidget::slotCopyShow);
+            &CScheduleOptionWidget::slotCopyShow);
         m_removeAction = addEntry(tr("Remove"), "contextMenuActionRemove", QStringLiteral("delete"),
-                                  &CScheduleOptionWidget::slotRemoveShow);
+            &CScheduleOptionWidget::slotRemoveShow);
     } else {
         m_viewDayAction = addEntry(tr("View day"), "contextMenuActionViewDay", QStringLiteral("viewDay"),
-                                   &CScheduleOptionWidget::slotViewDay);
+            &CScheduleOptionWidget::slotViewDay);
         m_moveDayAction = addEntry(tr("Move day"), "contextMenuActionMoveDay", QStringLiteral("moveDay"),
-                                   &CScheduleOptionWidget::slotMoveDay);
+            &CScheduleOptionWidget::slotMoveDay);
         m_copyDayAction = addEntry(tr("Copy day"), "contextMenuActionCopyDay", QStringLiteral("copyDay"),
-                                   &CScheduleOptionWidget::slotCopyDay);
+            &CScheduleOptionWidget::slotCopyDay);
         m_clearDayAction = addEntry(tr("Clear day"), "contextMenuActionClearDay", QStringLiteral("doClear"),
-                                    &CScheduleOptionWidget::slotClearDay);
+            &CScheduleOptionWidget::slotClearDay);
     }
 
     CUtil::setStyle(m_frame, kStyleSheet);
@@ -66,7 +66,7 @@ CScheduleOptionWidget::CScheduleOptionWidget(OptionWidget kind, QGraphicsItem *p
     connect(m_dragButton, &QPushButton::pressed, this, &CScheduleOptionWidget::slotStartMoving);
     connect(m_copyButton, &QPushButton::pressed, this, &CScheduleOptionWidget::slotStartCopying);
     connect(m_contextMenuButton, &QPushButton::pressed, this,
-            &CScheduleOptionWidget::slotContextMenuButtonPressed);
+        &CScheduleOptionWidget::slotContextMenuButtonPressed);
 }
 
 CScheduleOptionWidget::~CScheduleOptionWidget()
@@ -83,8 +83,7 @@ QPushButton *CScheduleOptionWidget::makeButton(const char *objectName)
 }
 
 CCustomContextMenuAction *CScheduleOptionWidget::addEntry(const QString &text, const char *objectName,
-                                                          const QString &picture,
-                                                          void (CScheduleOptionWidget::*slot)())
+    const QString &picture, void (CScheduleOptionWidget::*slot)())
 {
     CCustomContextMenuAction *action = m_contextMenu->addContextMenuAction(text);
     action->setObjectName(QLatin1String(objectName));

@@ -29,8 +29,8 @@ public:
         StartCopying = 6,
     };
 
-    explicit CScheduleOptionWidget(OptionWidget kind, QGraphicsItem *parent = nullptr,
-                                   Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit CScheduleOptionWidget(
+        OptionWidget kind, QGraphicsItem *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CScheduleOptionWidget() override;
 
     // Days: Move day, Copy day and Clear day (View day stays); shows: all
@@ -86,7 +86,7 @@ protected:
 private:
     QPushButton *makeButton(const char *objectName);
     CCustomContextMenuAction *addEntry(const QString &text, const char *objectName, const QString &picture,
-                                       void (CScheduleOptionWidget::*slot)());
+        void (CScheduleOptionWidget::*slot)());
 
     QFrame *m_frame;
     QPushButton *m_dragButton;

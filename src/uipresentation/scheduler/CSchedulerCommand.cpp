@@ -6,8 +6,7 @@
 
 CSchedulerCommand::CSchedulerCommand(CSchedulerScene *scene)
     : m_scene(scene)
-{
-}
+{ }
 
 // The replay through the scene's edit operations lands with the scene;
 // until then a command only keeps its last action and always finishes.
@@ -38,13 +37,13 @@ QString CSchedulerCommand::dateText(const QDate &date)
     return date.toString(QStringLiteral("dd/MM"));
 }
 
-CShowCommand::CShowCommand(CSchedulerScene *scene, const CShowInfo &show, qint64 startTime, qint64 secondStartTime)
+CShowCommand::CShowCommand(
+    CSchedulerScene *scene, const CShowInfo &show, qint64 startTime, qint64 secondStartTime)
     : CSchedulerCommand(scene)
     , m_show(show)
     , m_startTime(startTime)
     , m_secondStartTime(secondStartTime)
-{
-}
+{ }
 
 QString CShowCommand::describe(const QString &verb, const QString &word, const QString &word2) const
 {
@@ -54,15 +53,14 @@ QString CShowCommand::describe(const QString &verb, const QString &word, const Q
         .arg(verb, m_show.getTitle(), word, timeText(m_startTime), word2, timeText(m_secondStartTime));
 }
 
-CDayPairCommand::CDayPairCommand(CSchedulerScene *scene, const CDaySchedule &sourceShows, const QDate &sourceDate,
-                                 const CDaySchedule &destinationShows, const QDate &destinationDate)
+CDayPairCommand::CDayPairCommand(CSchedulerScene *scene, const CDaySchedule &sourceShows,
+    const QDate &sourceDate, const CDaySchedule &destinationShows, const QDate &destinationDate)
     : CSchedulerCommand(scene)
     , m_sourceShows(sourceShows)
     , m_sourceDate(sourceDate)
     , m_destinationShows(destinationShows)
     , m_destinationDate(destinationDate)
-{
-}
+{ }
 
 QString CDayPairCommand::describe(const QString &phrase) const
 {

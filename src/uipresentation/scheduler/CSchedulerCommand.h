@@ -62,7 +62,7 @@ public:
 
 protected:
     CDayPairCommand(CSchedulerScene *scene, const CDaySchedule &sourceShows, const QDate &sourceDate,
-                    const CDaySchedule &destinationShows, const QDate &destinationDate);
+        const CDaySchedule &destinationShows, const QDate &destinationDate);
     // "<phrase> <source date> to <destination date>".
     QString describe(const QString &phrase) const;
 

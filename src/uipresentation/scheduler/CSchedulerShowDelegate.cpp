@@ -31,12 +31,12 @@ long serverTime()
 CSchedulerShowDelegate::CSchedulerShowDelegate(QObject *parent)
     : CHtmlDelegate(parent)
     , m_showModel(CModelFactory::instance()->getShowModel())
-{
-}
+{ }
 
 CSchedulerShowDelegate::~CSchedulerShowDelegate() = default;
 
-QString CSchedulerShowDelegate::getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QString CSchedulerShowDelegate::getTextCliped(
+    const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QString title = index.data(TitleRole).toString();
     // Measured as the row draws it: bold, inside the document's margins,
@@ -49,7 +49,7 @@ QString CSchedulerShowDelegate::getTextCliped(const QStyleOptionViewItem &option
 }
 
 void CSchedulerShowDelegate::drawMetadata(QPainter *painter, const QStyleOptionViewItem &option,
-                                          const QModelIndex &index, const QString &styleSheet) const
+    const QModelIndex &index, const QString &styleSheet) const
 {
     QStyleOptionViewItem cell(option);
     CShowInfo show;
@@ -75,15 +75,16 @@ void CSchedulerShowDelegate::drawMetadata(QPainter *painter, const QStyleOptionV
     document.drawContents(painter, clip);
 }
 
-void CSchedulerShowDelegate::drawBackground(QPainter *painter, const QStyleOptionViewItem &,
-                                            const QModelIndex &index, const QRect &rect) const
+void CSchedulerShowDelegate::drawBackground(
+    QPainter *painter, const QStyleOptionViewItem &, const QModelIndex &index, const QRect &rect) const
 {
     const QVariant background = index.data(Qt::BackgroundRole);
     if (!background.isValid())
         return;
     const QColor colour = background.typeId() == QMetaType::QColor ? background.value<QColor>()
-                                                                     : background.value<QBrush>().color();
-    painter->fillRect(QRect(rect.x(), rect.y(), rect.width(), rect.height() - 1), QBrush(colour, Qt::SolidPattern));
+                                                                   : background.value<QBrush>().color();
+    painter->fillRect(
+        QRect(rect.x(), rect.y(), rect.width(), rect.height() - 1), QBrush(colour, Qt::SolidPattern));
 }
 
 void CSchedulerShowDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -93,8 +94,8 @@ void CSchedulerShowDelegate::setEditorData(QWidget *editor, const QModelIndex &i
         return;
     CShowInfo show;
     const bool found = m_showModel && m_showModel->getShowById(index.data(IdRole).toString(), show);
-    const QString metaData =
-        found ? CUtil::getHTML(&show, serverTime(), false, true) : index.data(MetaDataRole).toString();
+    const QString metaData
+        = found ? CUtil::getHTML(&show, serverTime(), false, true) : index.data(MetaDataRole).toString();
     rowEditor->setTitleData(index.data(TitleRole).toString());
     rowEditor->setMetaData(metaData);
     rowEditor->setHtmlData(index.data(Qt::DisplayRole).toString());

@@ -15,12 +15,12 @@ public:
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void drawMetadata(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-                      const QString &styleSheet) const override;
+        const QString &styleSheet) const override;
     // The title elided to the row as it is drawn (bold, within the
     // document's margins), then escaped.
     QString getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void drawBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-                        const QRect &rect) const override;
+        const QRect &rect) const override;
 
 private:
     CCustomShowItemModel *m_showModel;

@@ -25,7 +25,7 @@ constexpr double kTitleWidth = 230;
 } // namespace
 
 CShowItem::CShowItem(CSchedulerScene *scene, double x, double y, double width, double height,
-                     const QString &showId, const QString &title, bool crossesMidnight, QGraphicsItem *parent)
+    const QString &showId, const QString &title, bool crossesMidnight, QGraphicsItem *parent)
     : QGraphicsRectItem(x, y, width, std::max(height, kTabStrip), parent)
     , m_width(width)
     , m_height(height)
@@ -101,8 +101,8 @@ void CShowItem::updateTexts()
     const QString title = CUtil::escapedForHTML(CUtil::getElidedText(m_title, tab ? full - strip : full));
     m_titleItem->setHtml(QStringLiteral("<b>") + title + QStringLiteral("</b>"));
     m_lineHeight = QFontMetrics(m_detailItem->font()).height();
-    const QString start =
-        CUtil::secondsToDateCustomFormat(m_startTime, QStringLiteral("hh:mm AP"), Qt::LocalTime);
+    const QString start
+        = CUtil::secondsToDateCustomFormat(m_startTime, QStringLiteral("hh:mm AP"), Qt::LocalTime);
     m_detailItem->setHtml(QStringLiteral("<b>") + title + QStringLiteral("</b><br>") + start);
     m_textBlockHeight = m_lineHeight + 10;
 }

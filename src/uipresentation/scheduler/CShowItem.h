@@ -18,7 +18,7 @@ class CShowItem : public QGraphicsRectItem
 public:
     // height: the duration in minutes (may be 0).
     CShowItem(CSchedulerScene *scene, double x, double y, double width, double height, const QString &showId,
-              const QString &title, bool crossesMidnight, QGraphicsItem *parent = nullptr);
+        const QString &title, bool crossesMidnight, QGraphicsItem *parent = nullptr);
     ~CShowItem() override;
 
     void setPositionOnContainer(double x, double y);

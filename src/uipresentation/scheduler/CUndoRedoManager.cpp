@@ -12,8 +12,7 @@
 CUndoRedoManager::CUndoRedoManager(CSchedulerScene *scene)
     : m_scene(scene)
     , m_stack(std::make_unique<CUndoRedoStack>())
-{
-}
+{ }
 
 CUndoRedoManager::~CUndoRedoManager() = default;
 
@@ -44,13 +43,13 @@ void CUndoRedoManager::addCopyShowCommand(const CShowInfo &show, qint64 sourceSt
 }
 
 void CUndoRedoManager::addMoveDayCommand(const CDaySchedule &sourceShows, const QDate &sourceDate,
-                                         const CDaySchedule &destinationShows, const QDate &destinationDate)
+    const CDaySchedule &destinationShows, const QDate &destinationDate)
 {
     pushCommand(new CMoveDayCommand(m_scene, sourceShows, sourceDate, destinationShows, destinationDate));
 }
 
 void CUndoRedoManager::addCopyDayCommand(const CDaySchedule &destinationShows, const QDate &destinationDate,
-                                         const CDaySchedule &sourceShows, const QDate &sourceDate)
+    const CDaySchedule &sourceShows, const QDate &sourceDate)
 {
     pushCommand(new CCopyDayCommand(m_scene, destinationShows, destinationDate, sourceShows, sourceDate));
 }

@@ -27,10 +27,10 @@ public:
     void addCopyShowCommand(const CShowInfo &show, qint64 sourceStartTime, qint64 copyStartTime);
     // The source day first.
     void addMoveDayCommand(const CDaySchedule &sourceShows, const QDate &sourceDate,
-                           const CDaySchedule &destinationShows, const QDate &destinationDate);
+        const CDaySchedule &destinationShows, const QDate &destinationDate);
     // The destination day first.
     void addCopyDayCommand(const CDaySchedule &destinationShows, const QDate &destinationDate,
-                           const CDaySchedule &sourceShows, const QDate &sourceDate);
+        const CDaySchedule &sourceShows, const QDate &sourceDate);
     void addClearDayCommand(const CDaySchedule &shows, const QDateTime &day);
 
     // Records a command (the manager owns it from here) and publishes.

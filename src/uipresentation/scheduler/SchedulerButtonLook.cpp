@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
-void paintSchedulerButton(QGraphicsRectItem *item, QPainter *painter, const QStyleOptionGraphicsItem *option,
-                          QWidget *widget)
+void paintSchedulerButton(
+    QGraphicsRectItem *item, QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     QStyleOptionGraphicsItem plain(*option);
     plain.state = QStyle::State_None;
