@@ -28,6 +28,7 @@
 #include "GuiTestMain.h"
 #include "MouseEvents.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPushButton>
@@ -521,6 +522,29 @@ private slots:
         QCOMPARE(container->warningItem()->getClickedItemPos(), -1);
         QVERIFY(container->isSelected()); // the press reached the column
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, press);
+    }
+
+    // Before its first paint an icon counts as 32 units high (32 pixels at
+    // scale 1).
+    void warningPressBeforePaint()
+    {
+        COverlapWarningItem warning(QRectF(0, 0, 360, 1440));
+        warning.setWarningItemList({300, 600});
+        const auto press = [&warning](double y) {
+            QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
+            event.setPos(QPointF(10, y));
+            event.setButton(Qt::LeftButton);
+            event.setButtons(Qt::LeftButton);
+            CSchedulerScene scene;
+            scene.addItem(&warning);
+            scene.sendEvent(&warning, &event);
+            scene.removeItem(&warning);
+            return warning.getClickedItemPos();
+        };
+        QCOMPARE(press(605), 600);
+        QCOMPARE(press(631.5), 600);
+        QCOMPARE(press(632), -1);
+        QCOMPARE(press(299), -1);
     }
 
     void dayHeader_data()
