@@ -72,8 +72,8 @@ void ContentRoadFixture::setServerTime(qint64 localTime, int timeZoneOffsetMinut
     CApplication::m_cache->updateMainStatusCache(status);
 }
 
-CSimComposition ContentRoadFixture::composition(const std::string &id, const std::string &title,
-                                                const std::string &kind, std::uint64_t durationMs)
+CSimComposition ContentRoadFixture::composition(
+    const std::string &id, const std::string &title, const std::string &kind, std::uint64_t durationMs)
 {
     CSimComposition cpl;
     cpl.id = id;
@@ -89,7 +89,7 @@ CSimComposition ContentRoadFixture::composition(const std::string &id, const std
 }
 
 CSimKey ContentRoadFixture::key(const std::string &id, const std::string &title, const std::string &cplId,
-                                std::int64_t notValidBefore, std::int64_t notValidAfter)
+    std::int64_t notValidBefore, std::int64_t notValidAfter)
 {
     CSimKey kdm;
     kdm.id = id;
@@ -102,8 +102,8 @@ CSimKey ContentRoadFixture::key(const std::string &id, const std::string &title,
     return kdm;
 }
 
-CSimShow ContentRoadFixture::show(const std::string &id, const std::string &title,
-                                  const std::vector<std::string> &cplIds, bool placeholder)
+CSimShow ContentRoadFixture::show(
+    const std::string &id, const std::string &title, const std::vector<std::string> &cplIds, bool placeholder)
 {
     CSimShow show;
     show.summary.id = id;

@@ -36,8 +36,7 @@ public:
 
     CSimulator &sim() { return m_env->sim; }
     // Changes the simulator's content store.
-    template <typename Change>
-    void content(Change change)
+    template <typename Change> void content(Change change)
     {
         m_env->sim.state().access([&](CSimStateData &data) { change(data.content); });
     }
@@ -48,13 +47,13 @@ public:
     // The cached main status's local time and time-zone offset.
     static void setServerTime(qint64 localTime, int timeZoneOffsetMinutes = 0);
 
-    static CSimComposition composition(const std::string &id, const std::string &title, const std::string &kind,
-                                       std::uint64_t durationMs = 60000);
+    static CSimComposition composition(const std::string &id, const std::string &title,
+        const std::string &kind, std::uint64_t durationMs = 60000);
     static CSimKey key(const std::string &id, const std::string &title, const std::string &cplId,
-                       std::int64_t notValidBefore, std::int64_t notValidAfter);
+        std::int64_t notValidBefore, std::int64_t notValidAfter);
     // A show of CPL clips, plus a placeholder clip when asked.
-    static CSimShow show(const std::string &id, const std::string &title, const std::vector<std::string> &cplIds,
-                         bool placeholder = false);
+    static CSimShow show(const std::string &id, const std::string &title,
+        const std::vector<std::string> &cplIds, bool placeholder = false);
 
 private:
     std::unique_ptr<AdapterTestServer> m_env;

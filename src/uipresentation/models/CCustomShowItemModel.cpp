@@ -12,10 +12,11 @@
 CCustomShowItemModel::CCustomShowItemModel(QObject *parent)
     : QStandardItemModel(parent)
 {
-    connect(this, &CCustomShowItemModel::signalUpdateCurrentList, this, &CCustomShowItemModel::slotUpdateCurrentList);
+    connect(this, &CCustomShowItemModel::signalUpdateCurrentList, this,
+        &CCustomShowItemModel::slotUpdateCurrentList);
     connect(this, &CCustomShowItemModel::signalShowDelete, this, &CCustomShowItemModel::slotShowDelete);
     connect(this, &CCustomShowItemModel::signalNotifyShowDeleteErrors, this,
-            &CCustomShowItemModel::slotNotifyShowDeleteErrors);
+        &CCustomShowItemModel::slotNotifyShowDeleteErrors);
     m_registration = std::make_unique<TObserverRegistration<IShowMediatorInterface, IShowObserverInterface>>(
         mediator(), this);
     setColumnCount(ColumnCount);
@@ -61,15 +62,16 @@ void CCustomShowItemModel::populateItems()
 void CCustomShowItemModel::setRowItem(const CShowInfo *show, QList<QStandardItem *> &row)
 {
     const CMainStatus status = m_road.mainStatus();
-    const ItemValidity validity = show->isShowValid(status.getLocalTime(), status.getIsImmersiveSoundConfigured());
+    const ItemValidity validity
+        = show->isShowValid(status.getLocalTime(), status.getIsImmersiveSoundConfigured());
 
     auto *check = new QStandardItem;
     check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     check->setData(Qt::Unchecked, Qt::CheckStateRole);
 
     auto *icon = new QStandardItem(show->getHasPlaceholderClips()
-                                       ? CUtil::getIconForTemplateByValidityInHtml(validity)
-                                       : CUtil::getIconForShowByValidityInHtml(validity));
+            ? CUtil::getIconForTemplateByValidityInHtml(validity)
+            : CUtil::getIconForShowByValidityInHtml(validity));
     icon->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
     icon->setFlags(Qt::NoItemFlags);
     icon->setData(QBrush(CUtil::getColorForShow(show->getTitle()), Qt::SolidPattern), Qt::BackgroundRole);
@@ -84,16 +86,10 @@ void CCustomShowItemModel::setRowItem(const CShowInfo *show, QList<QStandardItem
     auto *duration = new QStandardItem;
     duration->setData(quint64(show->getDurationInMilliseconds()), Qt::DisplayRole);
 
-    row = {check,
-           icon,
-           html,
-           new QStandardItem(show->getId()),
-           new QStandardItem(show->getTitle()),
-           new QStandardItem(QString::number(int(validity))),
-           ingestDate,
-           duration,
-           new QStandardItem(show->getHasPlaceholderClips() ? QStringLiteral("1") : QStringLiteral("0")),
-           new QStandardItem(show->getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
+    row = {check, icon, html, new QStandardItem(show->getId()), new QStandardItem(show->getTitle()),
+        new QStandardItem(QString::number(int(validity))), ingestDate, duration,
+        new QStandardItem(show->getHasPlaceholderClips() ? QStringLiteral("1") : QStringLiteral("0")),
+        new QStandardItem(show->getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
 }
 
 bool CCustomShowItemModel::getShow(const QModelIndex &index, CShowInfo &show) const

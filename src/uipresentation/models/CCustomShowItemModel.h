@@ -59,16 +59,26 @@ public:
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
 
     void notifyShowList(int result, CShowInformation *shows) override;
-    void notifyShow(int, const CShowDetailedInformation *) override {}
+    void notifyShow(int, const CShowDetailedInformation *) override { }
     void notifyShowDelete(int result, QString id) override;
-    void notifyAddShow(int) override {}
+    void notifyAddShow(int) override { }
     void notifyExportShow(int result, QString showPlaylist) override;
-    void notifySelectedShow(int, const CShowDetailedInformation *) override {}
+    void notifySelectedShow(int, const CShowDetailedInformation *) override { }
     void notifyShowGetDelError(int result, QMap<QString, QVector<unsigned int>> errors) override;
 
-    enum Column { CheckColumn = 0, IconColumn = 1, HtmlColumn = 2, IdColumn = 3, TitleColumn = 4,
-                  ValidityColumn = 5, IngestDateColumn = 6, DurationColumn = 7, PlaceholderColumn = 8,
-                  ImmersiveColumn = 9, ColumnCount = 10 };
+    enum Column {
+        CheckColumn = 0,
+        IconColumn = 1,
+        HtmlColumn = 2,
+        IdColumn = 3,
+        TitleColumn = 4,
+        ValidityColumn = 5,
+        IngestDateColumn = 6,
+        DurationColumn = 7,
+        PlaceholderColumn = 8,
+        ImmersiveColumn = 9,
+        ColumnCount = 10
+    };
 
 signals:
     void signalUpdateCurrentList(int status, CShowInformation showList);

@@ -38,10 +38,10 @@ public:
     ~CErrorStatusModel() override;
 
     void notifyGetMonitoringInformation(int result, CMonitoringInformation &information) override;
-    void notifyExportSystemLog(int) override {}
+    void notifyExportSystemLog(int) override { }
     void notifyGetErrorMessages(int result, CErrorMessageInformation *messages) override;
     void notifyExportHealthReport(int result, QString document) override;
-    void notifyGetSystemLogExportStatus(int, CSystemLogExportStatus *) override {}
+    void notifyGetSystemLogExportStatus(int, CSystemLogExportStatus *) override { }
 
     CErrorMessageInformation getErrorMessageInformation() const { return m_errorMessageInformation; }
     QString getHardwareCurrentStatusIcon() const;

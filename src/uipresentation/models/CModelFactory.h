@@ -8,12 +8,11 @@ class CIngestModel;
 class CNewIngestModel;
 class CErrorStatusModel;
 
-// The process-wide owner of the shared item models. Every page, list widget and row delegate asks the factory for a
-// list's model, so that one model, one observer registration and one copy of
-// the list serve every page. A model is made, without Qt parent, at the
-// first call of its getter; the factory deletes them all together when it
-// is destroyed (logout, main window teardown), after the pages that hold
-// model pointers are gone. GUI thread only; no lock.
+// The process-wide owner of the shared item models. Every page, list widget and row delegate asks the factory
+// for a list's model, so that one model, one observer registration and one copy of the list serve every page.
+// A model is made, without Qt parent, at the first call of its getter; the factory deletes them all together
+// when it is destroyed (logout, main window teardown), after the pages that hold model pointers are gone. GUI
+// thread only; no lock.
 class CModelFactory
 {
 public:

@@ -13,16 +13,19 @@ CNewIngestModel::CNewIngestModel(QWidget *parent)
     : QStandardItemModel(parent)
     , m_parsingResult(std::make_unique<CExternalStorageParsingInformation>())
 {
-    m_ingestJobMediator = CApplication::m_smsMediator ? CApplication::m_smsMediator->getIngestJobMediator() : nullptr;
-    m_registration = std::make_unique<
-        TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>(m_ingestJobMediator, this);
-    connect(this, qOverload<int, CExternalStorageInformation>(&CNewIngestModel::signalExternalStorageList), this,
-            &CNewIngestModel::slotExternalStorageList);
-    connect(this, &CNewIngestModel::signalParseExternalStorage, this, &CNewIngestModel::slotParseExternalStorage);
+    m_ingestJobMediator
+        = CApplication::m_smsMediator ? CApplication::m_smsMediator->getIngestJobMediator() : nullptr;
+    m_registration
+        = std::make_unique<TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>(
+            m_ingestJobMediator, this);
+    connect(this, qOverload<int, CExternalStorageInformation>(&CNewIngestModel::signalExternalStorageList),
+        this, &CNewIngestModel::slotExternalStorageList);
+    connect(
+        this, &CNewIngestModel::signalParseExternalStorage, this, &CNewIngestModel::slotParseExternalStorage);
     connect(this, &CNewIngestModel::signalStopExternalStorageParsing, this,
-            &CNewIngestModel::slotStopExternalStorageParsing);
+        &CNewIngestModel::slotStopExternalStorageParsing);
     connect(this, &CNewIngestModel::signalGetExternalStorageParsingStatus, this,
-            &CNewIngestModel::slotGetExternalStorageParsingStatus);
+        &CNewIngestModel::slotGetExternalStorageParsingStatus);
     setColumnCount(12);
 }
 
@@ -33,20 +36,20 @@ CNewIngestModel::~CNewIngestModel()
     m_registration.reset();
 }
 
-void CNewIngestModel::getExternalStorages() {}
+void CNewIngestModel::getExternalStorages() { }
 
 CExternalStorageInformation *CNewIngestModel::getExternalStorageList() const
 {
     return m_externalStorageList.get();
 }
 
-void CNewIngestModel::parseExternalStorage(QString, CParsingOptions *) {}
+void CNewIngestModel::parseExternalStorage(QString, CParsingOptions *) { }
 
-void CNewIngestModel::checkExternalStorageParsingStatus(QString, CParsingOptions *, bool) {}
+void CNewIngestModel::checkExternalStorageParsingStatus(QString, CParsingOptions *, bool) { }
 
-void CNewIngestModel::stopExternalStorageParsing() {}
+void CNewIngestModel::stopExternalStorageParsing() { }
 
-void CNewIngestModel::clearModelRows() {}
+void CNewIngestModel::clearModelRows() { }
 
 void CNewIngestModel::setScanAllOn(bool scanAllOn)
 {
@@ -58,9 +61,9 @@ int CNewIngestModel::getParsingState() const
     return m_parsingState;
 }
 
-void CNewIngestModel::manageParsingEndedState() {}
+void CNewIngestModel::manageParsingEndedState() { }
 
-void CNewIngestModel::addIngestJob() {}
+void CNewIngestModel::addIngestJob() { }
 
 unsigned long long CNewIngestModel::getIngestItemSize(int)
 {
@@ -102,32 +105,32 @@ bool CNewIngestModel::getKdmById(QString, CKdmInfo &) const
     return false;
 }
 
-void CNewIngestModel::selectFromURL(ItemType, QString, QString, QString) {}
+void CNewIngestModel::selectFromURL(ItemType, QString, QString, QString) { }
 
-void CNewIngestModel::setParsingReportTimerPeriodicity(newIngestModelTimer::Periodicity) {}
+void CNewIngestModel::setParsingReportTimerPeriodicity(newIngestModelTimer::Periodicity) { }
 
-void CNewIngestModel::resetParsingReportTimer(int) {}
+void CNewIngestModel::resetParsingReportTimer(int) { }
 
-void CNewIngestModel::makeConnections() {}
+void CNewIngestModel::makeConnections() { }
 
-void CNewIngestModel::notifyExternalStorageList(int, CExternalStorageInformation *) {}
+void CNewIngestModel::notifyExternalStorageList(int, CExternalStorageInformation *) { }
 
-void CNewIngestModel::notifyParseExternalStorage(int) {}
+void CNewIngestModel::notifyParseExternalStorage(int) { }
 
-void CNewIngestModel::notifyExternalStorageParsingStatus(int, CExternalStorageParsingInformation *) {}
+void CNewIngestModel::notifyExternalStorageParsingStatus(int, CExternalStorageParsingInformation *) { }
 
-void CNewIngestModel::notifyParsingReport(int, CParsingReport *) {}
+void CNewIngestModel::notifyParsingReport(int, CParsingReport *) { }
 
-void CNewIngestModel::notifyAddIngestJobs(int) {}
+void CNewIngestModel::notifyAddIngestJobs(int) { }
 
-void CNewIngestModel::notifyStopExternalStorageParsing(int) {}
+void CNewIngestModel::notifyStopExternalStorageParsing(int) { }
 
-void CNewIngestModel::timerEvent(QTimerEvent *) {}
+void CNewIngestModel::timerEvent(QTimerEvent *) { }
 
-void CNewIngestModel::slotExternalStorageList(int, const CExternalStorageInformation &) {}
+void CNewIngestModel::slotExternalStorageList(int, const CExternalStorageInformation &) { }
 
-void CNewIngestModel::slotParseExternalStorage(int) {}
+void CNewIngestModel::slotParseExternalStorage(int) { }
 
-void CNewIngestModel::slotStopExternalStorageParsing(int) {}
+void CNewIngestModel::slotStopExternalStorageParsing(int) { }
 
-void CNewIngestModel::slotGetExternalStorageParsingStatus(int, const CExternalStorageParsingInformation &) {}
+void CNewIngestModel::slotGetExternalStorageParsingStatus(int, const CExternalStorageParsingInformation &) { }

@@ -23,8 +23,8 @@ namespace newIngestModelTimer {
 enum Periodicity { Every1000Ms = 1000, Stop = 1001 };
 }
 
-// The shared model of the "Storage" tab of the ingest page: the items found on an external storage, one row each;
-// CNewIngestHtmlDelegate reads them back by id and kind.
+// The shared model of the "Storage" tab of the ingest page: the items found on an external storage, one row
+// each; CNewIngestHtmlDelegate reads them back by id and kind.
 //
 // Stand-in until the ingest pages come: it registers with the ingest-job
 // mediator, has the 12 columns and interface, holds nothing (every
@@ -60,21 +60,22 @@ public:
     void resetParsingReportTimer(int periodicity);
     void makeConnections();
 
-    void notifyIngestJobList(int, CIngestJobInformation *) override {}
+    void notifyIngestJobList(int, CIngestJobInformation *) override { }
     void notifyExternalStorageList(int result, CExternalStorageInformation *storages) override;
     void notifyParseExternalStorage(int result) override;
-    void notifyExternalStorageParsingStatus(int result, CExternalStorageParsingInformation *information) override;
+    void notifyExternalStorageParsingStatus(
+        int result, CExternalStorageParsingInformation *information) override;
     void notifyParsingReport(int result, CParsingReport *report) override;
     void notifyAddIngestJobs(int result) override;
-    void notifyAddIngestJob(int, QString) override {}
-    void notifyAbortIngestJobs(int) override {}
-    void notifySwitchToIngestJob(int) override {}
+    void notifyAddIngestJob(int, QString) override { }
+    void notifyAbortIngestJobs(int) override { }
+    void notifySwitchToIngestJob(int) override { }
     void notifyStopExternalStorageParsing(int result) override;
-    void notifyGetStorageStatus(int, CStorageStatus *) override {}
-    void notifyParsedShowListPage(int, CShowInformation *) override {}
-    void notifyParsedCplListPage(int, CCplInformation *) override {}
-    void notifyParsedKdmListPage(int, CKdmInformation *) override {}
-    void notifyClearIngestJobHistory(int) override {}
+    void notifyGetStorageStatus(int, CStorageStatus *) override { }
+    void notifyParsedShowListPage(int, CShowInformation *) override { }
+    void notifyParsedCplListPage(int, CCplInformation *) override { }
+    void notifyParsedKdmListPage(int, CKdmInformation *) override { }
+    void notifyClearIngestJobHistory(int) override { }
 
 signals:
     void signalExternalStorageList();
@@ -97,7 +98,8 @@ private slots:
     void slotExternalStorageList(int result, const CExternalStorageInformation &storages);
     void slotParseExternalStorage(int result);
     void slotStopExternalStorageParsing(int result);
-    void slotGetExternalStorageParsingStatus(int result, const CExternalStorageParsingInformation &information);
+    void slotGetExternalStorageParsingStatus(
+        int result, const CExternalStorageParsingInformation &information);
 
 private:
     std::unique_ptr<CExternalStorageParsingInformation> m_parsingResult;
