@@ -1,27 +1,32 @@
 #pragma once
 
-#include "CHtmlDelegate.h"
+#include "TRowHtmlDelegate.h"
 
 class CCustomShowItemModel;
 
-// The rows of the scheduler's show list: each row rendered from the full
-// show record at the server's time, on the row's background colour, with
-// the title clipped to the row.
-class CSchedulerShowDelegate : public CHtmlDelegate
+// The scheduler's show rows: the record of the shared show model on the
+// row's background colour; the painted row carries the ingest date, the
+// row editor's metadata does not (both with the title block).
+struct CSchedulerShowDelegateTraits
+{
+    using Model = CCustomShowItemModel;
+    static constexpr bool Fill = true;
+    static Model *model();
+    // forPaint: true for the painted row, false for the row editor.
+    static bool html(
+        const Model &model, const QModelIndex &index, qint64 localTime, bool forPaint, QString &html);
+};
+
+// The rows of the show list beside the calendar, from which shows are
+// dragged onto it.
+class CSchedulerShowDelegate : public TRowHtmlDelegate<CSchedulerShowDelegateTraits>
 {
 public:
     explicit CSchedulerShowDelegate(QObject *parent = nullptr);
     ~CSchedulerShowDelegate() override;
 
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    void drawMetadata(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-        const QString &styleSheet) const override;
     // The title elided to the row as it is drawn (bold, within the
-    // document's margins), then escaped.
+    // document's margins), then escaped: the ellipsis is seen, not cut off
+    // by the row's edge.
     QString getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    void drawBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-        const QRect &rect) const override;
-
-private:
-    CCustomShowItemModel *m_showModel;
 };
