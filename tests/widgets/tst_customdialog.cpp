@@ -232,6 +232,38 @@ private slots:
                  QStringLiteral("Ok"));
     }
 
+    void messageTakesTheRoomOfItsLines_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("maxLines");
+        QTest::newRow("German sentence")
+            << QStringLiteral("Die Verbindung zum Server wurde unterbrochen. Bitte prüfen Sie das Netzwerk und "
+                              "melden Sie sich erneut an.")
+            << 3;
+        QTest::newRow("two short lines") << QStringLiteral("Die Datei ist<br>bereits vorhanden.") << 2;
+    }
+    // A translated message wraps at a comfortable width, not word by word.
+    void messageTakesTheRoomOfItsLines()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, maxLines);
+        QWidget page;
+        CUtil::setStyle(&page, QString::fromLatin1(CUtil::DefaultStyleSheet));
+        PendrelTest::ModalAnswerer answerer(QStringLiteral("OK"));
+        answerer.setBeforePress([&](QWidget *box) {
+            auto *label = box->findChild<QLabel *>(QStringLiteral("lblMessage"));
+            QVERIFY(label);
+            QVERIFY2(label->height() <= maxLines * label->fontMetrics().lineSpacing() + 4,
+                     qPrintable(QStringLiteral("%1 px high, %2 px wide").arg(label->height()).arg(label->width())));
+            QVERIFY(box->width() <= 800);
+            QVERIFY(!PendrelTest::saveGrab(box, QStringLiteral("messagebox-translated-%1").arg(maxLines)).isEmpty());
+        });
+        CCustomMessageBox box(&page);
+        box.showMessageBox(QStringLiteral("Verbindungsfehler"), message, {QStringLiteral("OK")},
+                           CustomMessageBox::Warning);
+        QVERIFY(answerer.pressed());
+    }
+
     // A long message wraps within an 800 x 600 screen.
     void longMessageFitsTheScreen()
     {
