@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CErrorMessageInformation.h"
+#include "CMonitoringInformation.h"
+#include "IMonitoringMediatorInterface.h"
+#include "IMonitoringObserverInterface.h"
+#include "TObserverRegistration.h"
+
+#include <QStandardItemModel>
+
+#include <memory>
+
+namespace ErrorStatusViewColumns {
+enum Columns {
+    imageColumn = 0,
+    htmlTextColumn = 1,
+    descriptionColumn = 2,
+    categoryColumn = 3,
+    messageSeverityColumn = 4,
+    NO_OF_COLUMNS = 5
+};
+}
+
+// The shared model of the server's status messages and their highest
+// severity per category (piece-05.md Part 15.102), the only observer of the
+// monitoring mediator; the status page shows its rows, the bottom bar its
+// two summary icons.
+//
+// Stand-in until the status page comes: it registers with the monitoring
+// mediator, has the Part's 5 columns and interface, holds no message, gives
+// the "all well" icons and never emits.
+class CErrorStatusModel : public QStandardItemModel, public IMonitoringObserverInterface
+{
+    Q_OBJECT
+
+public:
+    explicit CErrorStatusModel(QObject *parent = nullptr);
+    ~CErrorStatusModel() override;
+
+    void notifyGetMonitoringInformation(int result, CMonitoringInformation &information) override;
+    void notifyExportSystemLog(int) override {}
+    void notifyGetErrorMessages(int result, CErrorMessageInformation *messages) override;
+    void notifyExportHealthReport(int result, QString document) override;
+    void notifyGetSystemLogExportStatus(int, CSystemLogExportStatus *) override {}
+
+    CErrorMessageInformation getErrorMessageInformation() const { return m_errorMessageInformation; }
+    QString getHardwareCurrentStatusIcon() const;
+    QString getOperatorCurrentStatusIcon() const;
+    int getHardwareTopSeverityLevelErrorCount() const { return m_hardwareTopSeverityCount; }
+    int getOperatorTopSeverityLevelErrorCount() const { return m_operatorTopSeverityCount; }
+
+signals:
+    void signalMonitoringInformation(int result, CMonitoringInformation information);
+    void signalStatusMessagesReceived();
+    void signalGetErrorMessages(int result, CErrorMessageInformation messages);
+    void signalExportHealthReport(int result, QString document);
+
+private slots:
+    void slotGetErrorInformation(int result, const CErrorMessageInformation &messages);
+    void slotExportHealthReport(int result, const QString &document);
+
+private:
+    CErrorMessageInformation m_errorMessageInformation;
+    int m_hardwareTopSeverity = 0;
+    int m_operatorTopSeverity = 0;
+    int m_hardwareTopSeverityCount = 0;
+    int m_operatorTopSeverityCount = 0;
+    // Last member: the model leaves the mediator first.
+    std::unique_ptr<TObserverRegistration<IMonitoringMediatorInterface, IMonitoringObserverInterface>>
+        m_registration;
+};

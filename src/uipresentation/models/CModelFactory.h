@@ -1,0 +1,57 @@
+#pragma once
+
+class QAbstractItemModel;
+class CCustomShowItemModel;
+class CCustomCplItemModel;
+class CCustomKdmItemModel;
+class CIngestModel;
+class CNewIngestModel;
+class CErrorStatusModel;
+
+// The process-wide owner of the shared item models (piece-04.md Part
+// 10.101). Every page, list widget and row delegate asks the factory for a
+// list's model, so that one model, one observer registration and one copy of
+// the list serve every page. A model is made, without Qt parent, at the
+// first call of its getter; the factory deletes them all together when it
+// is destroyed (logout, main window teardown), after the pages that hold
+// model pointers are gone. GUI thread only; no lock.
+class CModelFactory
+{
+public:
+    // The factory, made at the first call (no model exists yet).
+    static CModelFactory *instance();
+    // Deletes the factory and its models; nothing when there is none.
+    static void destroyInstance();
+
+    CModelFactory(const CModelFactory &) = delete;
+    CModelFactory &operator=(const CModelFactory &) = delete;
+
+    CCustomShowItemModel *getShowModel();
+    CCustomCplItemModel *getCplModel();
+    CCustomKdmItemModel *getKdmModel();
+    CIngestModel *getIngestModel();
+    CNewIngestModel *getNewIngestModel();
+    CErrorStatusModel *getErrorStatusModel();
+
+private:
+    CModelFactory() = default;
+    // Deletes the models in member order.
+    ~CModelFactory();
+
+    static CModelFactory *m_modelFactory;
+
+    // The ten models, in the Part's order (also the order of deletion).
+    // The members whose getters come with later issues (the cue list, the
+    // playlist editor, the special clips, the alternative inputs) hold their
+    // model through its item-model base until then.
+    CCustomShowItemModel *m_showModel = nullptr;
+    CCustomCplItemModel *m_cplModel = nullptr;
+    QAbstractItemModel *m_cueModel = nullptr;
+    CIngestModel *m_ingestModel = nullptr;
+    CCustomKdmItemModel *m_kdmModel = nullptr;
+    CNewIngestModel *m_newIngestModel = nullptr;
+    QAbstractItemModel *m_playListEditorModel = nullptr;
+    QAbstractItemModel *m_specialClipModel = nullptr;
+    CErrorStatusModel *m_errorStatusModel = nullptr;
+    QAbstractItemModel *m_alternativeClipModel = nullptr;
+};

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "CApplication.h"
+#include "CCacheData.h"
+#include "CDeleteItem.h"
+#include "CMainStatus.h"
+#include "CNotificationManager.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// The road shared by the content list models (compositions, shows, keys;
+// piece-04.md Parts 10.103, 10.105, 10.108), on the GUI thread:
+// - the one-request gate: a list request goes out only while no earlier one
+//   is unanswered; any answer, failed or not, opens the gate again (a
+//   model's own request at construction leaves it open);
+// - the held list, a copy of the last successful answer, with a hash index
+//   from id to the first record of that id, kept in step with the list (the
+//   row delegates look a record up at every paint);
+// - a failed answer keeps the list and the rows and is shown through the
+//   notification manager (code 1 shows nothing); the model emits
+//   signalModelRefreshFailed(int);
+// - the server's delete conflicts turned into delete items, titles from the
+//   held list.
+// The models' observer callbacks only copy their arguments into a signal of
+// the model itself, which Qt queues to the GUI thread.
+template <typename Information, typename Record, QList<Record> *(Information::*ListOf)()>
+class TContentListRoad
+{
+public:
+    // True, and the gate closed, when a list request may go out now.
+    bool takeRequestTurn()
+    {
+        if (!m_answered)
+            return false;
+        m_answered = false;
+        return true;
+    }
+    bool isAnswered() const { return m_answered; }
+
+    // A list answer: opens the gate; true when the list was taken (status
+    // 0), false when it failed and was shown.
+    bool takeAnswer(int status, const Information &list)
+    {
+        m_answered = true;
+        if (status != 0) {
+            CNotificationManager::instance()->showNotificationForErrorCode(status);
+            return false;
+        }
+        m_list = std::make_unique<Information>(list);
+        reindex();
+        return true;
+    }
+
+    bool hasList() const { return bool(m_list); }
+    // The held records in list order (empty without a list).
+    const QList<Record> &records() const
+    {
+        static const QList<Record> none;
+        return m_list ? *(m_list.get()->*ListOf)() : none;
+    }
+    Information *list() const { return m_list.get(); }
+
+    // The first record with exactly this id; false, out untouched, when
+    // there is none or no list.
+    bool find(const QString &id, Record &out) const
+    {
+        const Record *record = findRecord(id);
+        if (!record)
+            return false;
+        out = *record;
+        return true;
+    }
+    const Record *findRecord(const QString &id) const
+    {
+        const auto found = m_index.constFind(id);
+        return found == m_index.constEnd() ? nullptr : &records().at(found.value());
+    }
+    // Removes the first record with this id; false when there is none.
+    bool remove(const QString &id)
+    {
+        const auto found = m_index.constFind(id);
+        if (!m_list || found == m_index.constEnd())
+            return false;
+        (m_list.get()->*ListOf)()->removeAt(found.value());
+        reindex();
+        return true;
+    }
+
+    // One delete item per entry, in ascending id order: the id, the held
+    // title (empty when the id is not held) and the entry's codes.
+    DeleteItemList deleteItems(const ContentDelErrorMap &errors) const
+    {
+        DeleteItemList items;
+        for (auto entry = errors.constBegin(); entry != errors.constEnd(); ++entry) {
+            CDeleteItem item;
+            item.id = entry.key();
+            if (const Record *record = findRecord(entry.key()))
+                item.title = record->getTitle();
+            item.errorCodes = entry.value();
+            items.append(item);
+        }
+        return items;
+    }
+
+    // A non-zero result of any other request is shown the same way.
+    static bool succeeded(int status)
+    {
+        if (status == 0)
+            return true;
+        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        return false;
+    }
+
+    // A copy of the cached main status (a default one without a cache).
+    static CMainStatus mainStatus()
+    {
+        CMainStatus status;
+        if (CApplication::m_cache)
+            CApplication::m_cache->getMainStatus(status);
+        return status;
+    }
+
+private:
+    void reindex()
+    {
+        m_index.clear();
+        const QList<Record> &all = records();
+        m_index.reserve(all.size());
+        // The first of equal ids is the one found, as in the list's own lookup.
+        for (qsizetype i = 0; i < all.size(); ++i)
+            m_index.tryEmplace(all.at(i).getId(), i);
+    }
+
+    std::unique_ptr<Information> m_list;
+    QHash<QString, qsizetype> m_index;
+    bool m_answered = true;
+};
