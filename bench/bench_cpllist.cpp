@@ -15,6 +15,7 @@
 // size before and after the repeated reads. Build in Release without
 // sanitizers to measure.
 
+#include "BenchContentSeed.h"
 #include "BenchCpu.h"
 #include "CCplInformation.h"
 #include "CSimContentStore.h"
@@ -36,45 +37,6 @@
 #include <vector>
 
 namespace {
-
-// A library like a large server's: features and shorter items, a tenth of
-// them encrypted with two keys, ratings and subtitle languages on some.
-void seed(CSimulator &sim, int count)
-{
-    sim.state().access([count](CSimStateData &data) {
-        for (int i = 0; i < count; ++i) {
-            CSimComposition cpl;
-            cpl.id = "urn:uuid:00000000-0000-4000-8000-" + std::to_string(100000000000 + i);
-            cpl.title = "Composition " + std::to_string(i) + " – Été";
-            cpl.annotationText = "COMPOSITION_" + std::to_string(i) + "_FTR_S_EN-XX_51_2K";
-            cpl.contentKind = i % 5 == 0 ? "feature" : "trailer";
-            cpl.contentVersionId = "urn:uuid:version-" + std::to_string(i);
-            cpl.contentVersionLabelText = "version label " + std::to_string(i);
-            cpl.issueDate = 1700000000 + i;
-            cpl.ingestDate = 1700100000 + i;
-            cpl.durationInMilliseconds = 120000 + i;
-            cpl.durationInFrames = 2880 + i;
-            cpl.totalSizeInBytes = (std::uint64_t(5) << 30) + std::uint64_t(i);
-            cpl.soundLanguage = "en";
-            cpl.encrypted = i % 10 == 0;
-            if (i % 3 == 0) {
-                cpl.ratings = std::vector<CSimRating>{{"MPAA", "PG-13"}};
-                cpl.closedSubtitleLanguages = std::vector<std::string>{"en", "fr"};
-            }
-            data.content.putComposition(cpl);
-            if (cpl.encrypted) {
-                for (int k = 0; k < 2; ++k) {
-                    CSimKey key;
-                    key.id = cpl.id + "-key-" + std::to_string(k);
-                    key.cplId = cpl.id;
-                    key.notValidBefore = 1700000000;
-                    key.notValidAfter = 1800000000;
-                    data.content.putKey(key);
-                }
-            }
-        }
-    });
-}
 
 // One read: its wall and process CPU time.
 BenchCpu::Cost timed(const std::function<bool()> &run)
@@ -120,7 +82,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_cpllist: %s\n", server.error().c_str());
         return 1;
     }
-    seed(server.sim, count);
+    BenchContentSeed::compositions(server.sim, count);
     CWebServiceProxy adapter(QStringLiteral("https://localhost:%1").arg(server.port()),
                              QString::fromStdString(SimTestServer::pkiFile("cacert.pem")), true,
                              QStringLiteral("alice"), QString::fromStdString(SimTestServer::AlicePassword),

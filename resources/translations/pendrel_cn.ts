@@ -1169,5 +1169,9 @@
         <source>Connection failure</source>
         <translation>连接失败</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
 </context>
 </TS>

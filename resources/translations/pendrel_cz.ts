@@ -1169,5 +1169,9 @@
         <source>Connection failure</source>
         <translation>Chyba připojení</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatní</translation>
+    </message>
 </context>
 </TS>

@@ -1169,5 +1169,9 @@
         <source>Connection failure</source>
         <translation>Verbindungsfehler</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
 </context>
 </TS>

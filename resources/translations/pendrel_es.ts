@@ -1169,5 +1169,9 @@
         <source>Connection failure</source>
         <translation>Fallo de conexión</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
 </context>
 </TS>

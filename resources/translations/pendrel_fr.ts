@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Enter folder name:</source>
-        <translation>Saisissez le nom du dossier :</translation>
+        <translation>Saisissez le nom du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
@@ -1168,6 +1168,10 @@
     <message>
         <source>Connection failure</source>
         <translation>Échec de connexion</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
     </message>
 </context>
 </TS>

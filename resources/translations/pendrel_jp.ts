@@ -1169,5 +1169,9 @@
         <source>Connection failure</source>
         <translation>接続エラー</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
 </context>
 </TS>

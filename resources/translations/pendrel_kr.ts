@@ -1169,5 +1169,9 @@
         <source>Connection failure</source>
         <translation>연결 실패</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
 </context>
 </TS>

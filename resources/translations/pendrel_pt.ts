@@ -1169,5 +1169,9 @@
         <source>Connection failure</source>
         <translation>Falha de ligação</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
 </context>
 </TS>

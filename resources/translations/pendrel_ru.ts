@@ -1169,5 +1169,9 @@
         <source>Connection failure</source>
         <translation>Сбой соединения</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
 </context>
 </TS>

@@ -136,6 +136,7 @@ ns1__ShowInformation *CSimContentRecords::show(struct soap *soap, const CSimCont
     out->State = show.state;
     out->Integrity = ns1__IntegrityState__Valid;
     out->Title = show.summary.title;
+    out->Error = show.error;
     out->IngestDate = static_cast<time_t>(show.ingestDate);
     out->IssueDate = static_cast<time_t>(show.issueDate);
     for (const CSimShowClip &clip : show.summary.clips) {

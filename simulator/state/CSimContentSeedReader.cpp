@@ -115,6 +115,7 @@ bool readShow(const QJsonObject &object, CSimContentStore &store, QString *error
     f.enumeration("state", show.state, &soap_s2ns1__ContentState);
     f.time("issueDate", show.issueDate);
     f.time("ingestDate", show.ingestDate);
+    f.number("error", show.error);
     if (!f.ok())
         return false;
     std::string reason;

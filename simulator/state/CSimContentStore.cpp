@@ -115,12 +115,29 @@ bool CSimContentStore::isPlayedByShow(const std::string &cplId) const
                        [&cplId](const CSimShow &show) { return playsComposition(show, cplId); });
 }
 
+void CSimContentStore::setDeleteRefusals(const std::string &id, std::vector<SimResult> reasons)
+{
+    if (reasons.empty())
+        m_chosenRefusals.erase(id);
+    else
+        m_chosenRefusals[id] = std::move(reasons);
+}
+
+std::vector<SimResult> CSimContentStore::withChosenRefusals(const std::string &id,
+                                                            std::vector<SimResult> reasons) const
+{
+    const auto chosen = m_chosenRefusals.find(id);
+    if (chosen != m_chosenRefusals.end())
+        reasons.insert(reasons.begin(), chosen->second.begin(), chosen->second.end());
+    return reasons;
+}
+
 std::vector<SimResult> CSimContentStore::cplDeleteErrors(const std::string &id, const CSimPlayer &player) const
 {
     const CSimComposition *cpl = m_compositions.find(id);
     if (!cpl)
         return {SimResult::UnknownId};
-    return refusals(isPlayedByShow(id), selectedIds(player).count(id) != 0, cpl->state);
+    return withChosenRefusals(id, refusals(isPlayedByShow(id), selectedIds(player).count(id) != 0, cpl->state));
 }
 
 std::vector<SimResult> CSimContentStore::keyDeleteErrors(const std::string &id, const CSimPlayer &player) const
@@ -128,7 +145,7 @@ std::vector<SimResult> CSimContentStore::keyDeleteErrors(const std::string &id, 
     const CSimKey *key = m_keys.find(id);
     if (!key)
         return {SimResult::UnknownId};
-    return refusals(false, selectedIds(player).count(key->cplId) != 0, key->state);
+    return withChosenRefusals(id, refusals(false, selectedIds(player).count(key->cplId) != 0, key->state));
 }
 
 std::vector<SimResult> CSimContentStore::showDeleteErrors(const std::string &id, const CSimPlayer &player) const
@@ -136,7 +153,7 @@ std::vector<SimResult> CSimContentStore::showDeleteErrors(const std::string &id,
     const CSimShow *show = m_shows.find(id);
     if (!show)
         return {SimResult::UnknownId};
-    return refusals(false, selectedIds(player).count(id) != 0, show->state);
+    return withChosenRefusals(id, refusals(false, selectedIds(player).count(id) != 0, show->state));
 }
 
 template <typename List, typename Errors>

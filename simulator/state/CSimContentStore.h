@@ -9,6 +9,7 @@
 #include "CSimSpecialClip.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ class CSimPlayer;
 // Deletes are refused (InUse) while the item is used: a composition played
 // by a show (UsedByShow), anything selected in the player or played by the
 // selected show (SelectedInPlayer), anything being ingested (BeingIngested);
-// GetDelete*Errors lists those reasons. A list delete removes all or nothing.
+// GetDelete*Errors lists those reasons, after the reasons a test chose for
+// the id (setDeleteRefusals). A list delete removes all or nothing.
 // The player plays what the store holds: publishTo() hands it the items.
 class CSimContentStore
 {
@@ -58,6 +60,11 @@ public:
     // The compositions a show plays that the store holds, in clip order.
     std::vector<const CSimComposition *> compositionsOf(const CSimShow &show) const;
 
+    // Reasons of a refused delete chosen for one id (any codes of the result
+    // table), reported before those of the item's state; an empty list
+    // removes the choice. They refuse the delete like the others.
+    void setDeleteRefusals(const std::string &id, std::vector<SimResult> reasons);
+
     // The reasons of a refused delete (empty: it may go); UnknownId in
     // *result for an id the store does not hold.
     std::vector<SimResult> cplDeleteErrors(const std::string &id, const CSimPlayer &player) const;
@@ -81,6 +88,7 @@ private:
     // compositions.
     std::set<std::string> selectedIds(const CSimPlayer &player) const;
     bool isPlayedByShow(const std::string &cplId) const;
+    std::vector<SimResult> withChosenRefusals(const std::string &id, std::vector<SimResult> reasons) const;
     template <typename List, typename Errors>
     SimResult deleteAll(List &list, const std::vector<std::string> &ids, Errors errorsOf);
 
@@ -89,4 +97,5 @@ private:
     Shows m_shows;
     SpecialClips m_specialClips;
     std::vector<std::string> m_withdrawn; // deleted since the last publishTo
+    std::map<std::string, std::vector<SimResult>> m_chosenRefusals;
 };

@@ -34,6 +34,9 @@ struct CSimShow
     ns1__ContentState state = ns1__ContentState__Idle;
     std::int64_t issueDate = 0;
     std::int64_t ingestDate = 0;
+    // The error the show list reports for the show (0: none), such as a
+    // projector macro or a live stream that cannot be played.
+    unsigned int error = 0;
 
     const std::string &id() const { return summary.id; }
 };

@@ -38,9 +38,11 @@ class TestSimulatorContent : public QObject
 {
     Q_OBJECT
 private slots:
-    // Dozens of compositions of every kind, encrypted and clear, keys valid,
-    // near expiry, expired and in the future, a few shows of the store's
-    // compositions and special clips of each type.
+    // Dozens of compositions of every kind (and of an unknown and an empty
+    // one), encrypted and clear, being checked and corrupted; keys valid,
+    // near expiry, expired and in the future, of both certificate kinds with
+    // an error and with counted plays; shows of the store's compositions,
+    // with placeholder clips and with errors; special clips of each type.
     void demoSeedIsARealisticLibrary()
     {
         CSimState state;
@@ -59,9 +61,27 @@ private slots:
                 immersive = immersive || cpl.hasImmersiveSoundTrack;
             }
             for (const char *kind : {"feature", "trailer", "teaser", "advertisement", "psa", "policy", "rating", "short",
-                                     "test", "transitional"})
+                                     "test", "transitional", "break", ""})
                 QVERIFY2(kinds.count(kind), kind);
             QVERIFY(encrypted && clear && huge && immersive);
+            // A kind of no group, and compositions being checked or corrupted.
+            QVERIFY(kinds.count("ident"));
+            bool beingChecked = false, corrupted = false;
+            for (const CSimComposition &cpl : store.compositions().items()) {
+                beingChecked = beingChecked || cpl.state == ns1__ContentState__BeingChecked;
+                corrupted = corrupted || cpl.integrity == ns1__IntegrityState__Corrupted;
+            }
+            QVERIFY(beingChecked && corrupted);
+            // Keys of both certificate kinds with an error and with counted plays.
+            std::set<std::string> failing, counted;
+            for (const CSimKey &key : store.keys().items()) {
+                if (key.error != 0)
+                    failing.insert(key.matchingCertificateKind);
+                if (key.maximumPlaybackCount != 0)
+                    counted.insert(key.matchingCertificateKind);
+            }
+            const std::set<std::string> bothKinds {CSimKey::MediaServerKind, CSimKey::ImmersiveSoundRendererKind};
+            QVERIFY(failing == bothKinds && counted == bothKinds);
 
             const std::int64_t t = now();
             bool valid = false, nearExpiry = false, expired = false, future = false;
@@ -74,13 +94,20 @@ private slots:
             QVERIFY(valid && nearExpiry && expired && future);
 
             QVERIFY(store.shows().size() >= 3);
+            std::set<unsigned int> showErrors;
+            bool placeholders = false;
             for (const CSimShow &show : store.shows().items()) {
                 QVERIFY(!show.summary.title.empty());
+                showErrors.insert(show.error);
+                for (const CSimShowClip &clip : show.summary.clips)
+                    placeholders = placeholders || clip.type == "Placeholder";
                 for (const CSimShowClip &clip : show.summary.clips) {
                     if (clip.type == "CPL")
                         QVERIFY2(store.compositions().contains(clip.id), clip.id.c_str());
                 }
             }
+            QVERIFY(placeholders);
+            QVERIFY(showErrors.count(10544) && showErrors.count(10736));
             std::set<int> types;
             for (const CSimSpecialClip &clip : store.specialClips().items())
                 types.insert(clip.type);

@@ -3,16 +3,16 @@
 // destroyInstance, and fresh models after it.
 #include "CApplication.h"
 #include "CCacheData.h"
+#include "CCplInfo.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomKdmItemModel.h"
 #include "CCustomShowItemModel.h"
 #include "CErrorStatusModel.h"
 #include "CIngestJobInfo.h"
 #include "CIngestModel.h"
+#include "CKdmInfo.h"
 #include "CModelFactory.h"
 #include "CNewIngestModel.h"
-#include "CCplInfo.h"
-#include "CKdmInfo.h"
 #include "CRecordingCommandHandler.h"
 #include "CShowInfo.h"
 #include "CSmsMediatorManager.h"
@@ -47,9 +47,8 @@ private slots:
     {
         CModelFactory *factory = CModelFactory::instance();
         QCOMPARE(CModelFactory::instance(), factory);
-        QPointer<QObject> models[] = {factory->getShowModel(),   factory->getCplModel(),
-                                      factory->getKdmModel(),    factory->getIngestModel(),
-                                      factory->getNewIngestModel(), factory->getErrorStatusModel()};
+        QPointer<QObject> models[] = {factory->getShowModel(), factory->getCplModel(), factory->getKdmModel(),
+            factory->getIngestModel(), factory->getNewIngestModel(), factory->getErrorStatusModel()};
         QCOMPARE(factory->getShowModel(), models[0].data());
         QCOMPARE(factory->getCplModel(), models[1].data());
         QCOMPARE(factory->getKdmModel(), models[2].data());
@@ -77,8 +76,9 @@ private slots:
         CModelFactory::destroyInstance();
         // Only the composition and key models ask for their list when made.
         for (const auto &call : m_handler.calls())
-            QVERIFY2(call.operation != QLatin1String("getCplList") && call.operation != QLatin1String("getKdmList"),
-                     qPrintable(call.operation));
+            QVERIFY2(call.operation != QLatin1String("getCplList")
+                    && call.operation != QLatin1String("getKdmList"),
+                qPrintable(call.operation));
     }
 
     void columnsAndStandInAnswers()

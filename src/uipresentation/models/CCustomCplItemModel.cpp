@@ -2,19 +2,388 @@
 
 #include "CApplication.h"
 #include "CCplInfo.h"
+#include "CCustomMimeData.h"
 #include "CSmsMediatorManager.h"
+#include "CUtil.h"
+#include "ItemDataRoles.h"
+
+#include <QBrush>
+#include <QCoreApplication>
 
 CCustomCplItemModel::CCustomCplItemModel(QObject *parent)
     : QStandardItemModel(parent)
 {
-    m_registration = std::make_unique<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>>(
-        CApplication::m_smsMediator ? CApplication::m_smsMediator->getCplMediator() : nullptr, this);
-    setColumnCount(13);
+    connect(this, &CCustomCplItemModel::signalUpdateCurrentList, this,
+        &CCustomCplItemModel::slotUpdateCurrentList);
+    connect(this, &CCustomCplItemModel::signalCplDelete, this, &CCustomCplItemModel::slotCplDelete);
+    connect(this, &CCustomCplItemModel::signalStartCplCheck, this, &CCustomCplItemModel::slotStartCplCheck);
+    connect(this, &CCustomCplItemModel::signalCancelCplCheck, this, &CCustomCplItemModel::slotCancelCplCheck);
+    connect(this, &CCustomCplItemModel::signalNotifyCplDeleteErrors, this,
+        &CCustomCplItemModel::slotNotifyCplDeleteErrors);
+    ICplMediatorInterface *cpls = mediator();
+    m_registration
+        = std::make_unique<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>>(cpls, this);
+    // Sent past the gate: a refresh before this answer asks again.
+    if (cpls)
+        cpls->getCplList();
+    setColumnCount(ColumnCount);
 }
 
-CCustomCplItemModel::~CCustomCplItemModel() = default;
-
-bool CCustomCplItemModel::getCplById(QString, CCplInfo &) const
+CCustomCplItemModel::~CCustomCplItemModel()
 {
+    m_registration.reset();
+}
+
+ICplMediatorInterface *CCustomCplItemModel::mediator() const
+{
+    return CApplication::m_smsMediator ? CApplication::m_smsMediator->getCplMediator() : nullptr;
+}
+
+const QStringList &CCustomCplItemModel::groupKinds()
+{
+    static const QStringList kinds = {QStringLiteral("Trailer"), QStringLiteral("Teaser"),
+        QStringLiteral("Advertisement"), QStringLiteral("PSA"), QStringLiteral("Policy"),
+        QStringLiteral("Transitional"), QStringLiteral("Rating"), QStringLiteral("Feature"),
+        QStringLiteral("Short"), QStringLiteral("Test"), QStringLiteral("Break")};
+    return kinds;
+}
+
+QString CCustomCplItemModel::otherGroupTitle()
+{
+    // The kind combo of the composition list names the same group.
+    return QObject::tr("Other");
+}
+
+int CCustomCplItemModel::groupOf(const QString &kind)
+{
+    const QStringList &kinds = groupKinds();
+    for (int group = 0; group < kinds.size(); ++group) {
+        if (kind.compare(kinds.at(group), Qt::CaseInsensitive) == 0)
+            return group;
+    }
+    return KindGroupCount;
+}
+
+bool CCustomCplItemModel::isGroupHeader(const QStandardItem *item)
+{
+    return item && item->data(GroupHeaderRole).toBool();
+}
+
+void CCustomCplItemModel::refreshCplList()
+{
+    ICplMediatorInterface *cpls = mediator();
+    if (cpls && m_road.takeRequestTurn())
+        cpls->getCplList();
+}
+
+void CCustomCplItemModel::slotUpdateCurrentList(int status, const CCplInformation &cplList)
+{
+    if (!m_road.takeAnswer(status, cplList)) {
+        emit signalModelRefreshFailed(status);
+        return;
+    }
+    populateFormatList();
+    emit signalNewFormatsArrived(m_formatList);
+    emit signalModelRefreshed();
+}
+
+void CCustomCplItemModel::populateFormatList()
+{
+    m_formatList.clear();
+    for (const CCplInfo &cpl : m_road.records()) {
+        const QString format = CUtil::getClipFormat(&cpl);
+        if (!m_formatList.contains(format))
+            m_formatList.append(format);
+    }
+    m_formatList.sort();
+}
+
+void CCustomCplItemModel::enableSetItemsInGroups(bool inGroups)
+{
+    m_itemsInGroups = inGroups;
+    removeRows(0, rowCount());
+    if (m_itemsInGroups)
+        populateItemsInGroups();
+    else
+        populateItems();
+}
+
+QList<QStandardItem *> CCustomCplItemModel::makeRow(const CCplInfo &cpl, const CMainStatus &status) const
+{
+    const ItemValidity validity
+        = cpl.isClipValid(status.getLocalTime(), status.getIsImmersiveSoundConfigured());
+    const bool beingChecked = cpl.getContentState() == ContentState::ContentStateBeingChecked;
+
+    auto *check = new QStandardItem;
+    check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    check->setData(Qt::Unchecked, Qt::CheckStateRole);
+
+    auto *colour = new QStandardItem;
+    colour->setData(
+        QBrush(CUtil::getColorCodeForClipByKind(cpl.getContentKind()), Qt::SolidPattern), Qt::BackgroundRole);
+
+    auto *icon = new QStandardItem(beingChecked ? CUtil::getIconForClipByContentState()
+                                                : CUtil::getIconForClipByValidityInHtml(validity));
+    icon->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
+    if (beingChecked)
+        icon->setData(true, BeingCheckedRole);
+    icon->setFlags(Qt::NoItemFlags);
+
+    auto *html = new QStandardItem;
+    html->setData(1, MarqueeEditorRole);
+    html->setData(cpl.getTitle(), TitleRole);
+    html->setData(cpl.getId(), IdRole);
+    html->setData(beingChecked, BeingCheckedRole);
+
+    auto *ingestDate = new QStandardItem;
+    ingestDate->setData(quint64(cpl.getIngestDate()), Qt::DisplayRole);
+    auto *duration = new QStandardItem;
+    duration->setData(quint64(cpl.getDurationInMilliseconds()), Qt::DisplayRole);
+    auto *size = new QStandardItem;
+    size->setData(CUtil::byteToGigaByte(cpl.getTotalSizeInBytes()), Qt::DisplayRole);
+
+    return {check, colour, icon, html, new QStandardItem(cpl.getId()), new QStandardItem(cpl.getTitle()),
+        new QStandardItem(QStringLiteral("%1").arg(int(validity))), new QStandardItem(cpl.getContentKind()),
+        new QStandardItem(CUtil::getClipFormat(&cpl)), ingestDate, duration, size,
+        new QStandardItem(cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
+}
+
+void CCustomCplItemModel::populateItems()
+{
+    if (!m_road.hasList())
+        return;
+    const CMainStatus status = m_road.mainStatus();
+    for (const CCplInfo &cpl : m_road.records())
+        appendRow(makeRow(cpl, status));
+}
+
+void CCustomCplItemModel::populateItemsInGroups()
+{
+    if (!m_road.hasList())
+        return;
+    m_groupItems = QVector<QStandardItem *>(GroupCount, nullptr);
+    m_groupTitleItems = QVector<QStandardItem *>(GroupCount, nullptr);
+    // Children are added to the group items before these join the model,
+    // which costs no change signal per composition.
+    QVector<QList<QList<QStandardItem *>>> children(GroupCount);
+    const CMainStatus status = m_road.mainStatus();
+    for (const CCplInfo &cpl : m_road.records())
+        children[groupOf(cpl.getContentKind())].append(makeRow(cpl, status));
+
+    for (int group = 0; group < GroupCount; ++group) {
+        if (children.at(group).isEmpty())
+            continue;
+        auto *groupItem = new QStandardItem;
+        groupItem->setData(true, GroupHeaderRole);
+        groupItem->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        groupItem->setData(Qt::Unchecked, Qt::CheckStateRole);
+        auto *title = new QStandardItem(group < KindGroupCount ? groupKinds().at(group) : otherGroupTitle());
+        title->setData(true, GroupHeaderRole);
+        title->setDragEnabled(false);
+        for (const QList<QStandardItem *> &row : children.at(group))
+            groupItem->appendRow(row);
+        m_groupItems[group] = groupItem;
+        m_groupTitleItems[group] = title;
+
+        QList<QStandardItem *> header {groupItem};
+        for (int column = 1; column <= 2; ++column) {
+            auto *empty = new QStandardItem;
+            empty->setData(true, GroupHeaderRole);
+            empty->setFlags(Qt::ItemIsEnabled);
+            header.append(empty);
+        }
+        header.append(title);
+        appendRow(header);
+    }
+}
+
+bool CCustomCplItemModel::getCplById(QString id, CCplInfo &cpl) const
+{
+    return m_road.find(id, cpl);
+}
+
+QString CCustomCplItemModel::getCplInfoId(const QModelIndex &index) const
+{
+    return index.isValid() ? index.sibling(index.row(), IdColumn).data().toString() : QString();
+}
+
+bool CCustomCplItemModel::getCpl(const QModelIndex &index, CCplInfo &cpl) const
+{
+    return getCplById(getCplInfoId(index), cpl);
+}
+
+void CCustomCplItemModel::startCplCheck(const QModelIndex &index)
+{
+    if (ICplMediatorInterface *cpls = mediator())
+        cpls->startCplCheck(getCplInfoId(index));
+}
+
+void CCustomCplItemModel::cancelCplCheck(const QModelIndex &index)
+{
+    if (ICplMediatorInterface *cpls = mediator())
+        cpls->cancelCplCheck(getCplInfoId(index));
+}
+
+void CCustomCplItemModel::getCplDeleteErrors()
+{
+    QStringList ids;
+    auto take = [&ids](QStandardItem *parent, int row) {
+        QStandardItem *check = parent->child(row, CheckColumn);
+        if (check && !isGroupHeader(check) && check->checkState() == Qt::Checked)
+            ids.append(parent->child(row, IdColumn)->text());
+    };
+    QStandardItem *root = invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        QStandardItem *top = root->child(row, CheckColumn);
+        if (isGroupHeader(top)) {
+            for (int child = 0; child < top->rowCount(); ++child)
+                take(top, child);
+        } else {
+            take(root, row);
+        }
+    }
+    if (!ids.isEmpty())
+        getCplDeleteErrors(ids);
+}
+
+void CCustomCplItemModel::getCplDeleteErrors(const QModelIndex &index)
+{
+    getCplDeleteErrors(QStringList {getCplInfoId(index)});
+}
+
+void CCustomCplItemModel::getCplDeleteErrors(QStringList ids)
+{
+    if (ICplMediatorInterface *cpls = mediator())
+        cpls->getCplDeleteErrors(ids);
+}
+
+void CCustomCplItemModel::getCplErrorDetails(ContentDelErrorMap errors)
+{
+    emit signalCplErrorDetails(m_road.deleteItems(errors), QStringLiteral("CPL"));
+}
+
+void CCustomCplItemModel::deleteMultiple(QStringList ids)
+{
+    ICplMediatorInterface *cpls = mediator();
+    if (!cpls)
+        return;
+    for (const QString &id : std::as_const(ids))
+        cpls->deleteCpl(id);
+}
+
+bool CCustomCplItemModel::checkIfItemsAreSelected() const
+{
+    const QStandardItem *root = invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        const QStandardItem *top = root->child(row, CheckColumn);
+        if (top->checkState() == Qt::Checked)
+            return true;
+        for (int child = 0; child < top->rowCount(); ++child) {
+            if (top->child(child, CheckColumn)->checkState() == Qt::Checked)
+                return true;
+        }
+    }
     return false;
+}
+
+void CCustomCplItemModel::checkAllRows(bool checked)
+{
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    QStandardItem *root = invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        QStandardItem *top = root->child(row, CheckColumn);
+        top->setCheckState(state);
+        if (m_itemsInGroups) {
+            for (int child = 0; child < top->rowCount(); ++child)
+                top->child(child, CheckColumn)->setCheckState(state);
+        }
+    }
+}
+
+void CCustomCplItemModel::slotCplDelete(int status, const QString &id)
+{
+    if (!m_road.succeeded(status))
+        return;
+    // The server deleted it: the held list loses it whether or not a row
+    // shows it.
+    m_road.remove(id);
+    QStandardItem *root = invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        QStandardItem *top = root->child(row, CheckColumn);
+        if (!isGroupHeader(top)) {
+            if (root->child(row, IdColumn)->text() == id) {
+                removeRow(row);
+                return;
+            }
+            continue;
+        }
+        for (int child = 0; child < top->rowCount(); ++child) {
+            if (top->child(child, IdColumn)->text() != id)
+                continue;
+            top->removeRow(child);
+            if (top->rowCount() == 0) {
+                const int group = m_groupItems.indexOf(top);
+                if (group >= 0) {
+                    m_groupItems[group] = nullptr;
+                    m_groupTitleItems[group] = nullptr;
+                }
+                removeRow(row);
+            }
+            return;
+        }
+    }
+}
+
+void CCustomCplItemModel::slotStartCplCheck(int status, const QString &)
+{
+    m_road.succeeded(status);
+}
+
+void CCustomCplItemModel::slotCancelCplCheck(int status, const QString &)
+{
+    m_road.succeeded(status);
+}
+
+void CCustomCplItemModel::slotNotifyCplDeleteErrors(int status, const ContentDelErrorMap &errors)
+{
+    emit signalCplDeleteErrors(status, errors);
+}
+
+QMimeData *CCustomCplItemModel::mimeData(const QModelIndexList &indexes) const
+{
+    auto *payload = new CCustomMimeData;
+    for (const QModelIndex &index : indexes) {
+        if (!index.isValid())
+            continue;
+        auto *cpl = new CCplInfo;
+        getCplById(getCplInfoId(index), *cpl);
+        payload->setCplInfo(cpl);
+    }
+    payload->setMimeType(QStringLiteral("CCplInfo"));
+    return payload;
+}
+
+void CCustomCplItemModel::notifyCplList(int result, CCplInformation *cpls)
+{
+    emit signalUpdateCurrentList(result, cpls ? *cpls : CCplInformation());
+}
+
+void CCustomCplItemModel::notifyCplDelete(int result, QString id)
+{
+    emit signalCplDelete(result, id);
+}
+
+void CCustomCplItemModel::notifyStartCplCheck(int result, QString id)
+{
+    emit signalStartCplCheck(result, id);
+}
+
+void CCustomCplItemModel::notifyCancelCplCheck(int result, QString id)
+{
+    emit signalCancelCplCheck(result, id);
+}
+
+void CCustomCplItemModel::notifyCplGetDelError(int result, QMap<QString, QVector<unsigned int>> errors)
+{
+    emit signalNotifyCplDeleteErrors(result, errors);
 }

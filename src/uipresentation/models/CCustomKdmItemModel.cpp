@@ -3,18 +3,207 @@
 #include "CApplication.h"
 #include "CKdmInfo.h"
 #include "CSmsMediatorManager.h"
+#include "CUtil.h"
+#include "ItemDataRoles.h"
+
+#include <QSet>
 
 CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
     : QStandardItemModel(parent)
 {
-    m_registration = std::make_unique<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>(
-        CApplication::m_smsMediator ? CApplication::m_smsMediator->getKdmMediator() : nullptr, this);
-    setColumnCount(10);
+    IKdmListMediatorInterface *kdms = mediator();
+    m_registration
+        = std::make_unique<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>(
+            kdms, this);
+    // Sent past the gate: a refresh before this answer asks again.
+    if (kdms)
+        kdms->getKdmList();
+    connect(this, &CCustomKdmItemModel::signalUpdateCurrentList, this,
+        &CCustomKdmItemModel::slotUpdateCurrentList);
+    connect(this, &CCustomKdmItemModel::signalKdmDelete, this, &CCustomKdmItemModel::slotKdmDelete);
+    connect(
+        this, &CCustomKdmItemModel::signalKdmDeleteByCplId, this, &CCustomKdmItemModel::slotKdmDeleteByCplId);
+    connect(this, &CCustomKdmItemModel::signalNotifyKdmDeleteErrors, this,
+        &CCustomKdmItemModel::slotNotifyKdmDeleteErrors);
+    setColumnCount(ColumnCount);
 }
 
-CCustomKdmItemModel::~CCustomKdmItemModel() = default;
-
-bool CCustomKdmItemModel::getKdmById(QString, CKdmInfo &) const
+CCustomKdmItemModel::~CCustomKdmItemModel()
 {
+    m_registration.reset();
+}
+
+IKdmListMediatorInterface *CCustomKdmItemModel::mediator() const
+{
+    return CApplication::m_smsMediator ? CApplication::m_smsMediator->getKdmMediator() : nullptr;
+}
+
+void CCustomKdmItemModel::refreshKdmData()
+{
+    IKdmListMediatorInterface *kdms = mediator();
+    if (kdms && m_road.takeRequestTurn())
+        kdms->getKdmList();
+}
+
+void CCustomKdmItemModel::slotUpdateCurrentList(int status, const CKdmInformation &kdmList)
+{
+    if (!m_road.takeAnswer(status, kdmList)) {
+        emit signalModelRefreshFailed(status);
+        return;
+    }
+    removeRows(0, rowCount());
+    populateItems();
+    emit signalModelRefreshed();
+}
+
+void CCustomKdmItemModel::populateItems()
+{
+    const qint64 localTime = m_road.mainStatus().getLocalTime();
+    for (const CKdmInfo &kdm : m_road.records()) {
+        QList<QStandardItem *> row;
+        setRowItem(kdm, localTime, row);
+        appendRow(row);
+    }
+}
+
+void CCustomKdmItemModel::setRowItem(const CKdmInfo &kdm, qint64 localTime, QList<QStandardItem *> &row) const
+{
+    const ItemValidity validity = kdm.isKdmValid(localTime);
+    const int certKind = int(kdm.getKdmCertKind());
+
+    auto *check = new QStandardItem;
+    check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    check->setData(Qt::Unchecked, Qt::CheckStateRole);
+
+    auto *icon = new QStandardItem(CUtil::getIconForKdmByValidityInHtml(validity));
+    icon->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
+    icon->setFlags(Qt::NoItemFlags);
+
+    auto *html = new QStandardItem;
+    html->setData(1, MarqueeEditorRole);
+    html->setData(kdm.getTitle(), TitleRole);
+    html->setData(kdm.getId(), IdRole);
+
+    // Numbers that are sorted are stored as numbers.
+    auto *ingestDate = new QStandardItem;
+    ingestDate->setData(quint64(qMax<qint64>(0, kdm.getIngestDate())), Qt::DisplayRole);
+    auto *certKindNumber = new QStandardItem;
+    certKindNumber->setData(certKind, Qt::DisplayRole);
+
+    row = {check, icon, html, new QStandardItem(kdm.getId()), new QStandardItem(kdm.getTitle()), ingestDate,
+        new QStandardItem(QString::number(int(validity))), new QStandardItem(QString::number(certKind)),
+        certKindNumber, new QStandardItem(kdm.getCplId())};
+}
+
+bool CCustomKdmItemModel::getKdm(const QModelIndex &index, CKdmInfo &kdm) const
+{
+    return getKdmById(getRemoveItemId(index), kdm);
+}
+
+bool CCustomKdmItemModel::getKdmById(QString id, CKdmInfo &kdm) const
+{
+    return m_road.find(id, kdm);
+}
+
+QString CCustomKdmItemModel::getRemoveItemId(const QModelIndex &index) const
+{
+    return index.isValid() ? index.sibling(index.row(), IdColumn).data().toString() : QString();
+}
+
+void CCustomKdmItemModel::deleteMultiple(QStringList ids)
+{
+    // An empty list deletes nothing: no request goes out, and the list is
+    // fetched again as after any delete.
+    if (ids.isEmpty()) {
+        refreshKdmData();
+        return;
+    }
+    if (IKdmListMediatorInterface *kdms = mediator())
+        kdms->deleteKdm(ids);
+}
+
+bool CCustomKdmItemModel::checkIfItemsAreSelected() const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (item(row, CheckColumn)->checkState() == Qt::Checked)
+            return true;
+    }
     return false;
+}
+
+void CCustomKdmItemModel::checkAllRows(bool checked)
+{
+    for (int row = 0; row < rowCount(); ++row)
+        item(row, CheckColumn)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void CCustomKdmItemModel::getKdmDeleteErrors()
+{
+    QStringList ids;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (item(row, CheckColumn)->checkState() == Qt::Checked)
+            ids.append(item(row, IdColumn)->text());
+    }
+    if (!ids.isEmpty())
+        getKdmDeleteErrors(ids);
+}
+
+void CCustomKdmItemModel::getKdmDeleteErrors(const QModelIndex &index)
+{
+    getKdmDeleteErrors(QStringList {getRemoveItemId(index)});
+}
+
+void CCustomKdmItemModel::getKdmDeleteErrors(QStringList ids)
+{
+    if (IKdmListMediatorInterface *kdms = mediator())
+        kdms->getKdmDeleteErrors(ids);
+}
+
+void CCustomKdmItemModel::getKdmDetails(ContentDelErrorMap errors)
+{
+    emit signalKdmDeleteErrors(m_road.deleteItems(errors), QStringLiteral("KDM"));
+}
+
+void CCustomKdmItemModel::slotKdmDelete(int status, const QStringList &ids)
+{
+    if (!m_road.succeeded(status))
+        return;
+    const QSet<QString> deleted(ids.begin(), ids.end());
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        if (deleted.contains(item(row, IdColumn)->text()))
+            removeRow(row);
+    }
+    for (const QString &id : ids)
+        m_road.remove(id);
+}
+
+void CCustomKdmItemModel::slotKdmDeleteByCplId(int status, const QString &)
+{
+    if (m_road.succeeded(status))
+        refreshKdmData();
+}
+
+void CCustomKdmItemModel::slotNotifyKdmDeleteErrors(int status, const ContentDelErrorMap &errors)
+{
+    emit signalKdmDeleteErrors(status, errors);
+}
+
+void CCustomKdmItemModel::notifyKdmList(int result, CKdmInformation *kdms)
+{
+    emit signalUpdateCurrentList(result, kdms ? *kdms : CKdmInformation());
+}
+
+void CCustomKdmItemModel::notifyKdmDelete(int result, QStringList ids)
+{
+    emit signalKdmDelete(result, ids);
+}
+
+void CCustomKdmItemModel::notifyKdmDeleteByCplId(int result, QString cplId)
+{
+    emit signalKdmDeleteByCplId(result, cplId);
+}
+
+void CCustomKdmItemModel::notifyKdmGetDelError(int result, QMap<QString, QVector<unsigned int>> errors)
+{
+    emit signalNotifyKdmDeleteErrors(result, errors);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CDeleteItem.h"
+#include "CShowInformation.h"
 #include "IShowMediatorInterface.h"
 #include "IShowObserverInterface.h"
+#include "TContentListRoad.h"
 #include "TObserverRegistration.h"
 
 #include <QStandardItemModel>
@@ -10,7 +13,13 @@
 
 class CShowInfo;
 
-// The shared model of the server's show list (piece-04.md Part 10.108).
+// The shared model of the server's show list, one
+// flat row per show in the server's order, 10 columns: 0 check box, 1
+// validity icon, 2 the cell the row delegate paints (TitleRole, IdRole), 3
+// id, 4 title, 5 validity, 6 ingest date and 7 duration in ms (quint64, so
+// they sort numerically), 8 placeholder clips "1"/"0", 9 immersive sound
+// "1"/"0". It asks for nothing at construction; refreshShowList asks while
+// no request is unanswered. Lookups read the held list through its index.
 class CCustomShowItemModel : public QStandardItemModel, public IShowObserverInterface
 {
     Q_OBJECT
@@ -19,17 +28,79 @@ public:
     explicit CCustomShowItemModel(QObject *parent = nullptr);
     ~CCustomShowItemModel() override;
 
-    bool getShowById(QString id, CShowInfo &show) const;
-    QString getShowIdByTitle(QString title) const;
+    void refreshShowList();
+    // Removes all rows and builds one per held show (every row unchecked,
+    // validity at the cached main status's local time).
+    void populateItems();
+    void setRowItem(const CShowInfo *show, QList<QStandardItem *> &row);
 
-    void notifyShowList(int, CShowInformation *) override {}
-    void notifyShow(int, const CShowDetailedInformation *) override {}
-    void notifyShowDelete(int, QString) override {}
-    void notifyAddShow(int) override {}
-    void notifyExportShow(int, QString) override {}
-    void notifySelectedShow(int, const CShowDetailedInformation *) override {}
-    void notifyShowGetDelError(int, QMap<QString, QVector<unsigned int>>) override {}
+    bool getShow(const QModelIndex &index, CShowInfo &show) const;
+    QString getShowInfoId(const QModelIndex &index) const;
+    bool getShowById(QString id, CShowInfo &show) const;
+    // The id of the first show with exactly this title; empty when none.
+    QString getShowIdByTitle(QString title) const;
+    // False when a held show has exactly this title (case-sensitive).
+    bool isShowTitleAvailable(QString title) const;
+
+    bool checkIfItemsAreSelected() const;
+    void checkAllRows(bool checked);
+
+    // Delete conflicts of the checked rows (nothing when none is checked),
+    // of one row, or of these ids.
+    void getShowDeleteErrors();
+    void getShowDeleteErrors(const QModelIndex &index);
+    void getShowDeleteErrors(QStringList ids);
+    // One delete request per id; an empty list sends nothing.
+    void deleteMultiple(QStringList ids);
+    void exportShow(QString id);
+    // The conflicts as delete items of the kind "SHOW".
+    void getShowDetails(ContentDelErrorMap errors);
+
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+
+    void notifyShowList(int result, CShowInformation *shows) override;
+    void notifyShow(int, const CShowDetailedInformation *) override { }
+    void notifyShowDelete(int result, QString id) override;
+    void notifyAddShow(int) override { }
+    void notifyExportShow(int result, QString showPlaylist) override;
+    void notifySelectedShow(int, const CShowDetailedInformation *) override { }
+    void notifyShowGetDelError(int result, QMap<QString, QVector<unsigned int>> errors) override;
+
+    enum Column {
+        CheckColumn = 0,
+        IconColumn = 1,
+        HtmlColumn = 2,
+        IdColumn = 3,
+        TitleColumn = 4,
+        ValidityColumn = 5,
+        IngestDateColumn = 6,
+        DurationColumn = 7,
+        PlaceholderColumn = 8,
+        ImmersiveColumn = 9,
+        ColumnCount = 10
+    };
+
+signals:
+    void signalUpdateCurrentList(int status, CShowInformation showList);
+    void signalShowDelete(int status, QString id);
+    void signalNotifyShowDeleteErrors(int status, ContentDelErrorMap errors);
+    void signalModelRefreshed();
+    // A list answer failed; rows and list stay as they were.
+    void signalModelRefreshFailed(int status);
+    void signalShowExported(int status, QString show);
+    void signalShowDeleteErrors(int status, ContentDelErrorMap deleteItemMap);
+    void signalShowDeleteErrors(DeleteItemList deleteItemMap, QString deleteOperationFor);
+    void signalModelChanged(int totalRows);
+
+private slots:
+    void slotUpdateCurrentList(int status, const CShowInformation &showList);
+    void slotShowDelete(int status, const QString &id);
+    void slotNotifyShowDeleteErrors(int status, const ContentDelErrorMap &errors);
 
 private:
+    IShowMediatorInterface *mediator() const;
+
+    TContentListRoad<CShowInformation, CShowInfo, &CShowInformation::getShowList> m_road;
+    // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IShowMediatorInterface, IShowObserverInterface>> m_registration;
 };

@@ -7,11 +7,14 @@ CErrorStatusModel::CErrorStatusModel(QObject *parent)
     : QStandardItemModel(parent)
 {
     setColumnCount(ErrorStatusViewColumns::NO_OF_COLUMNS);
-    connect(this, &CErrorStatusModel::signalExportHealthReport, this, &CErrorStatusModel::slotExportHealthReport);
-    connect(this, &CErrorStatusModel::signalGetErrorMessages, this, &CErrorStatusModel::slotGetErrorInformation);
-    m_registration =
-        std::make_unique<TObserverRegistration<IMonitoringMediatorInterface, IMonitoringObserverInterface>>(
-            CApplication::m_smsMediator ? CApplication::m_smsMediator->getMonitoringMediator() : nullptr, this);
+    connect(
+        this, &CErrorStatusModel::signalExportHealthReport, this, &CErrorStatusModel::slotExportHealthReport);
+    connect(
+        this, &CErrorStatusModel::signalGetErrorMessages, this, &CErrorStatusModel::slotGetErrorInformation);
+    m_registration
+        = std::make_unique<TObserverRegistration<IMonitoringMediatorInterface, IMonitoringObserverInterface>>(
+            CApplication::m_smsMediator ? CApplication::m_smsMediator->getMonitoringMediator() : nullptr,
+            this);
 }
 
 CErrorStatusModel::~CErrorStatusModel()
@@ -19,11 +22,11 @@ CErrorStatusModel::~CErrorStatusModel()
     m_registration.reset();
 }
 
-void CErrorStatusModel::notifyGetMonitoringInformation(int, CMonitoringInformation &) {}
+void CErrorStatusModel::notifyGetMonitoringInformation(int, CMonitoringInformation &) { }
 
-void CErrorStatusModel::notifyGetErrorMessages(int, CErrorMessageInformation *) {}
+void CErrorStatusModel::notifyGetErrorMessages(int, CErrorMessageInformation *) { }
 
-void CErrorStatusModel::notifyExportHealthReport(int, QString) {}
+void CErrorStatusModel::notifyExportHealthReport(int, QString) { }
 
 QString CErrorStatusModel::getHardwareCurrentStatusIcon() const
 {
@@ -35,6 +38,6 @@ QString CErrorStatusModel::getOperatorCurrentStatusIcon() const
     return QStringLiteral(":/images/operator");
 }
 
-void CErrorStatusModel::slotGetErrorInformation(int, const CErrorMessageInformation &) {}
+void CErrorStatusModel::slotGetErrorInformation(int, const CErrorMessageInformation &) { }
 
-void CErrorStatusModel::slotExportHealthReport(int, const QString &) {}
+void CErrorStatusModel::slotExportHealthReport(int, const QString &) { }

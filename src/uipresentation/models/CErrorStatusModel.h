@@ -22,12 +22,12 @@ enum Columns {
 }
 
 // The shared model of the server's status messages and their highest
-// severity per category (piece-05.md Part 15.102), the only observer of the
+// severity per category, the only observer of the
 // monitoring mediator; the status page shows its rows, the bottom bar its
 // two summary icons.
 //
 // Stand-in until the status page comes: it registers with the monitoring
-// mediator, has the Part's 5 columns and interface, holds no message, gives
+// mediator, has the 5 columns and interface, holds no message, gives
 // the "all well" icons and never emits.
 class CErrorStatusModel : public QStandardItemModel, public IMonitoringObserverInterface
 {
@@ -38,10 +38,10 @@ public:
     ~CErrorStatusModel() override;
 
     void notifyGetMonitoringInformation(int result, CMonitoringInformation &information) override;
-    void notifyExportSystemLog(int) override {}
+    void notifyExportSystemLog(int) override { }
     void notifyGetErrorMessages(int result, CErrorMessageInformation *messages) override;
     void notifyExportHealthReport(int result, QString document) override;
-    void notifyGetSystemLogExportStatus(int, CSystemLogExportStatus *) override {}
+    void notifyGetSystemLogExportStatus(int, CSystemLogExportStatus *) override { }
 
     CErrorMessageInformation getErrorMessageInformation() const { return m_errorMessageInformation; }
     QString getHardwareCurrentStatusIcon() const;

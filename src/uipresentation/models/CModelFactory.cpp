@@ -13,15 +13,13 @@ CModelFactory *CModelFactory::m_modelFactory = nullptr;
 
 namespace {
 
-template <typename Model>
-void deleteModel(Model *&model)
+template <typename Model> void deleteModel(Model *&model)
 {
     delete model;
     model = nullptr;
 }
 
-template <typename Model, typename Parent = QObject>
-Model *made(Model *&model)
+template <typename Model, typename Parent = QObject> Model *made(Model *&model)
 {
     if (!model)
         model = new Model(static_cast<Parent *>(nullptr));

@@ -8,13 +8,11 @@ class CIngestModel;
 class CNewIngestModel;
 class CErrorStatusModel;
 
-// The process-wide owner of the shared item models (piece-04.md Part
-// 10.101). Every page, list widget and row delegate asks the factory for a
-// list's model, so that one model, one observer registration and one copy of
-// the list serve every page. A model is made, without Qt parent, at the
-// first call of its getter; the factory deletes them all together when it
-// is destroyed (logout, main window teardown), after the pages that hold
-// model pointers are gone. GUI thread only; no lock.
+// The process-wide owner of the shared item models. Every page, list widget and row delegate asks the factory
+// for a list's model, so that one model, one observer registration and one copy of the list serve every page.
+// A model is made, without Qt parent, at the first call of its getter; the factory deletes them all together
+// when it is destroyed (logout, main window teardown), after the pages that hold model pointers are gone. GUI
+// thread only; no lock.
 class CModelFactory
 {
 public:
@@ -40,7 +38,7 @@ private:
 
     static CModelFactory *m_modelFactory;
 
-    // The ten models, in the Part's order (also the order of deletion).
+    // The ten models, in the order of deletion.
     // The members whose getters come with later issues (the cue list, the
     // playlist editor, the special clips, the alternative inputs) hold their
     // model through its item-model base until then.

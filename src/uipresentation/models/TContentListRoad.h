@@ -1,10 +1,7 @@
 #pragma once
 
-#include "CApplication.h"
-#include "CCacheData.h"
 #include "CDeleteItem.h"
 #include "CMainStatus.h"
-#include "CNotificationManager.h"
 
 #include <QHash>
 #include <QList>
@@ -12,8 +9,15 @@
 
 #include <memory>
 
-// The road shared by the content list models (compositions, shows, keys;
-// piece-04.md Parts 10.103, 10.105, 10.108), on the GUI thread:
+namespace ContentListRoad {
+// Shows a failed request's code through the notification manager (code 1,
+// no connection, shows nothing).
+void showError(int status);
+// A copy of the cached main status (a default one without a cache).
+CMainStatus mainStatus();
+} // namespace ContentListRoad
+
+// The road shared by the content list models (compositions, shows, keys), on the GUI thread:
 // - the one-request gate: a list request goes out only while no earlier one
 //   is unanswered; any answer, failed or not, opens the gate again (a
 //   model's own request at construction leaves it open);
@@ -47,7 +51,7 @@ public:
     {
         m_answered = true;
         if (status != 0) {
-            CNotificationManager::instance()->showNotificationForErrorCode(status);
+            ContentListRoad::showError(status);
             return false;
         }
         m_list = std::make_unique<Information>(list);
@@ -111,18 +115,12 @@ public:
     {
         if (status == 0)
             return true;
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        ContentListRoad::showError(status);
         return false;
     }
 
     // A copy of the cached main status (a default one without a cache).
-    static CMainStatus mainStatus()
-    {
-        CMainStatus status;
-        if (CApplication::m_cache)
-            CApplication::m_cache->getMainStatus(status);
-        return status;
-    }
+    static CMainStatus mainStatus() { return ContentListRoad::mainStatus(); }
 
 private:
     void reindex()
@@ -132,7 +130,8 @@ private:
         m_index.reserve(all.size());
         // The first of equal ids is the one found, as in the list's own lookup.
         for (qsizetype i = 0; i < all.size(); ++i)
-            m_index.tryEmplace(all.at(i).getId(), i);
+            if (!m_index.contains(all.at(i).getId()))
+                m_index.insert(all.at(i).getId(), i);
     }
 
     std::unique_ptr<Information> m_list;

@@ -1,0 +1,16 @@
+#pragma once
+
+class CSimulator;
+
+// The content of a large server's library, put into the simulator in
+// process, shared by the benchmarks that read lists.
+namespace BenchContentSeed {
+
+// Compositions: features and shorter items, a tenth of them encrypted with
+// two keys, ratings and subtitle languages on some.
+void compositions(CSimulator &sim, int count);
+// Further keys, of both certificate kinds, windows valid, near expiry and
+// expired, some with counted plays, each for a composition of the seed.
+void keys(CSimulator &sim, int count, int compositionCount);
+
+} // namespace BenchContentSeed

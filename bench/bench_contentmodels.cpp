@@ -1,0 +1,200 @@
+// The shared content models on a large library, in one run: 10 000
+// compositions and 10 000 keys, read once from the simulator in process
+// through the adapter, then
+// 1. answer -> rows: the CPL model takes the list and builds its rows flat
+//    and grouped by kind; the key model takes its list and builds its rows;
+// 2. the composition list as a page shows it: answer -> flat rows plus the
+//    first paint of CCustomView with CClipHtmlDelegate (every row looked up
+//    by id and rendered from its record), against the baseline of every
+//    list-model benchmark: a bare QListView over an equal QStandardItemModel
+//    (one row per composition with its title, default delegate);
+// 3. the resident size each of the two leaves behind.
+//
+// Usage: bench_contentmodels [compositions] [rounds]
+// Prints the median thread CPU times, the ratio of 2 (guide: at most 1.5)
+// and the resident sizes (guide: at most 120 MB for the models' run).
+// Build in Release without sanitizers to measure.
+
+#include "BenchContentSeed.h"
+#include "CApplication.h"
+#include "CCacheData.h"
+#include "CClipHtmlDelegate.h"
+#include "CCplInformation.h"
+#include "CCustomCplItemModel.h"
+#include "CCustomKdmItemModel.h"
+#include "CCustomView.h"
+#include "CDataObjectRegistration.h"
+#include "CKdmInformation.h"
+#include "CMainStatus.h"
+#include "CModelFactory.h"
+#include "CWebServiceProxy.h"
+#include "SimTestServer.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListView>
+#include <QStandardItemModel>
+
+#include <log4cplus/logger.h>
+#include <log4cplus/nullappender.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The CPU time of this thread: everything measured runs on it.
+double milliseconds(const std::function<void()> &run)
+{
+    const double start = threadCpuMs();
+    run();
+    return threadCpuMs() - start;
+}
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * 4 : -1;
+}
+
+QStandardItemModel *bareModel(CCplInformation &cpls)
+{
+    auto *model = new QStandardItemModel;
+    for (const CCplInfo &cpl : *cpls.getCplList()) {
+        auto *item = new QStandardItem(cpl.getTitle());
+        item->setEditable(false);
+        model->appendRow(item);
+    }
+    return model;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    log4cplus::Logger::getRoot().addAppender(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
+    CDataObjectRegistration::registerDataObjects();
+    const int count = argc > 1 ? std::max(10, atoi(argv[1])) : 10000;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+
+    SimTestServer server;
+    if (!server.started()) {
+        std::fprintf(stderr, "bench_contentmodels: %s\n", server.error().c_str());
+        return 1;
+    }
+    BenchContentSeed::compositions(server.sim, count);
+    // The compositions' own keys (two for every tenth) plus the rest.
+    BenchContentSeed::keys(server.sim, count - 2 * ((count + 9) / 10), count);
+    CWebServiceProxy adapter(QStringLiteral("https://localhost:%1").arg(server.port()),
+        QString::fromStdString(SimTestServer::pkiFile("cacert.pem")), true, QStringLiteral("alice"),
+        QString::fromStdString(SimTestServer::AlicePassword), QString());
+    CCplInformation cpls;
+    CKdmInformation kdms;
+    if (!adapter.isLoggedIn() || adapter.getCplList(&cpls) != 0 || adapter.getKdmList(&kdms) != 0) {
+        std::fprintf(stderr, "bench_contentmodels: the lists could not be read\n");
+        return 1;
+    }
+    std::printf("%lld compositions, %lld keys, %d rounds\n",
+        static_cast<long long>(cpls.getCplList()->size()), static_cast<long long>(kdms.getKdmList()->size()),
+        rounds);
+
+    // The models ask no server here: they get the answers handed in.
+    CApplication::m_cache = new CCacheData;
+    CMainStatus status;
+    status.setLocalTime(1750000000);
+    CApplication::m_cache->updateMainStatusCache(status);
+
+    std::vector<double> flatTimes, groupedTimes, keyTimes, pageTimes, bareTimes;
+    for (int round = 0; round < rounds; ++round) {
+        CCustomCplItemModel *model = CModelFactory::instance()->getCplModel();
+        flatTimes.push_back(milliseconds([&] {
+            emit model->signalUpdateCurrentList(0, cpls);
+            model->enableSetItemsInGroups(false);
+        }));
+        groupedTimes.push_back(milliseconds([&] { model->enableSetItemsInGroups(true); }));
+        CCustomKdmItemModel *keys = CModelFactory::instance()->getKdmModel();
+        keyTimes.push_back(milliseconds([&] { emit keys->signalUpdateCurrentList(0, kdms); }));
+        CModelFactory::destroyInstance();
+    }
+
+    const long rssStart = residentKiB();
+    long rssBare = 0;
+    long rssPage = 0;
+    for (int round = 0; round < rounds; ++round) {
+        {
+            std::unique_ptr<QStandardItemModel> model;
+            QListView bare;
+            bare.resize(800, 480);
+            bare.show();
+            bareTimes.push_back(milliseconds([&] {
+                model.reset(bareModel(cpls));
+                bare.setModel(model.get());
+                bare.grab();
+            }));
+            rssBare = std::max(rssBare, residentKiB());
+        }
+        {
+            // As the composition list sets its view up: the kind colour bar,
+            // the validity icon and the main cell are visible.
+            CCustomView view(true, nullptr, true);
+            CClipHtmlDelegate delegate(&view);
+            view.setItemDelegate(&delegate);
+            view.resize(800, 480);
+            view.show();
+            CCustomCplItemModel *model = CModelFactory::instance()->getCplModel();
+            pageTimes.push_back(milliseconds([&] {
+                emit model->signalUpdateCurrentList(0, cpls);
+                model->enableSetItemsInGroups(false);
+                view.setModel(model, false, true);
+                view.setColumnHidden(CCustomCplItemModel::CheckColumn, true);
+                for (int column = CCustomCplItemModel::IdColumn; column < CCustomCplItemModel::ColumnCount; ++column)
+                    view.setColumnHidden(column, true);
+                view.setColumnWidth(CCustomCplItemModel::IconColumn, 45);
+                view.setColumnWidth(CCustomCplItemModel::KindColourColumn, 8);
+                view.grab();
+            }));
+            rssPage = std::max(rssPage, residentKiB());
+        }
+        CModelFactory::destroyInstance();
+    }
+
+    const double pageMs = median(pageTimes);
+    const double bareMs = median(bareTimes);
+    std::printf("answer -> rows (thread CPU, median):\n");
+    std::printf("  %-36s %9.2f ms\n", "CPL model, flat", median(flatTimes));
+    std::printf("  %-36s %9.2f ms\n", "CPL model, grouped (rebuild)", median(groupedTimes));
+    std::printf("  %-36s %9.2f ms\n", "key model", median(keyTimes));
+    std::printf("answer -> rows + first paint:\n");
+    std::printf("  %-36s %9.2f ms\n", "CCustomView + CClipHtmlDelegate", pageMs);
+    std::printf("  %-36s %9.2f ms\n", "bare QListView + QStandardItemModel", bareMs);
+    std::printf("  ratio %.2f (guide <= 1.5)\n", bareMs > 0 ? pageMs / bareMs : 0.0);
+    std::printf(
+        "resident size: start %ld KiB, bare run %ld KiB, models' run %ld KiB (%.1f MB; guide <= 120 MB)\n",
+        rssStart, rssBare, rssPage, rssPage / 1024.0);
+    delete CApplication::m_cache;
+    CApplication::m_cache = nullptr;
+    return 0;
+}

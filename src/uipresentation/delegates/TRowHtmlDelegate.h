@@ -1,0 +1,133 @@
+#pragma once
+
+#include "CApplication.h"
+#include "CCacheData.h"
+#include "CDelegateEditorWidget.h"
+#include "CHtmlDelegate.h"
+#include "CMainStatus.h"
+#include "CSafeTextDocument.h"
+#include "CUtil.h"
+#include "ItemDataRoles.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+
+// The row delegates of the content and ingest lists: the cell that carries
+// IdRole shows the record that the shared model holds under that id,
+// rendered anew at every paint with CUtil::getHTML
+// at the cached main status's local time; every other cell (and a cell
+// whose id the model does not hold) shows its own display text. The five
+// delegates differ only in their Traits:
+//   using Model;                         the shared model (not owned)
+//   static Model *model();               taken once, at construction
+//   static constexpr bool Fill;          the background role is filled
+//   static bool html(const Model &, const QModelIndex &, qint64 localTime,
+//                    bool withTitle, QString &html);
+//                                        the record's HTML; false when the
+//                                        id is not held
+//
+// The title in the HTML is shortened to the cell only inside the title
+// block that CUtil::getHTML writes ("<div class='titleStyle'><b>", a prefix,
+// the escaped title, "</b></div>"): a text elsewhere that equals the title
+// (an annotation) stays whole, and a title that reads like markup ("td",
+// "div") cannot break the document. The plain title is elided, then
+// escaped.
+template <typename Traits> class TRowHtmlDelegate : public CHtmlDelegate
+{
+public:
+    using Model = typename Traits::Model;
+
+    explicit TRowHtmlDelegate(QObject *parent = nullptr)
+        : CHtmlDelegate(parent)
+        , m_model(Traits::model())
+    { }
+
+    Model *model() const { return m_model; }
+
+    // What a paint of the cell shows: the record's HTML with the title
+    // shortened to the cell, or the cell's own display text.
+    QString rowHtml(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QString html;
+        if (m_model && Traits::html(*m_model, index, localTime(), true, html))
+            return withShortTitle(
+                html, CUtil::escapedForHTML(index.data(TitleRole).toString()), getTextCliped(option, index));
+        return option.text;
+    }
+
+    void drawMetadata(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+        const QString &styleSheet) const override
+    {
+        QStyleOptionViewItem cell(option);
+        const QString html = rowHtml(cell, index);
+
+        QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+        CSafeTextDocument document;
+        document.setDefaultStyleSheet(styleSheet);
+        document.setHtml(html);
+
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+
+        painter->translate(option.rect.topLeft());
+        const QRect clip(0, 0, option.rect.width(), option.rect.height());
+        if (Traits::Fill)
+            drawBackground(painter, option, index, clip);
+        drawVerticalLine(painter, option, index, clip);
+        document.drawContents(painter, clip);
+    }
+
+    // The plain title elided to the cell's width, then escaped.
+    QString getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QString title = index.data(TitleRole).toString();
+        return CUtil::escapedForHTML(
+            QFontMetrics(option.font).elidedText(title, Qt::ElideRight, option.rect.width()));
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *rowEditor = qobject_cast<CDelegateEditorWidget *>(editor);
+        if (!rowEditor)
+            return;
+        QString metadata;
+        if (!m_model || !Traits::html(*m_model, index, localTime(), false, metadata))
+            metadata = index.data(MetaDataRole).toString();
+        rowEditor->setTitleData(index.data(TitleRole).toString());
+        rowEditor->setMetaData(metadata);
+        rowEditor->setHtmlData(index.data(Qt::DisplayRole).toString());
+    }
+
+    // html with the escaped title at the end of its title block replaced by
+    // shortTitle; unchanged without such a block.
+    static QString withShortTitle(const QString &html, const QString &escapedTitle, const QString &shortTitle)
+    {
+        static const QString Opening = QStringLiteral("<div class='titleStyle'><b>");
+        static const QString Closing = QStringLiteral("</b></div>");
+        const qsizetype start = html.indexOf(Opening);
+        if (start < 0 || escapedTitle.isEmpty())
+            return html;
+        const qsizetype end = html.indexOf(Closing, start + Opening.size());
+        if (end < 0)
+            return html;
+        const qsizetype titleStart = end - escapedTitle.size();
+        if (titleStart < start + Opening.size()
+            || QStringView(html).mid(titleStart, escapedTitle.size()) != escapedTitle)
+            return html;
+        QString shortened(html);
+        shortened.replace(titleStart, escapedTitle.size(), shortTitle);
+        return shortened;
+    }
+
+private:
+    static qint64 localTime()
+    {
+        CMainStatus status;
+        if (CApplication::m_cache)
+            CApplication::m_cache->getMainStatus(status);
+        return status.getLocalTime();
+    }
+
+    Model *const m_model;
+};

@@ -1,0 +1,24 @@
+#include "TContentListRoad.h"
+
+#include "CApplication.h"
+#include "CCacheData.h"
+#include "CMainWindow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+
+namespace ContentListRoad {
+
+void showError(int status)
+{
+    CNotificationManager::instance()->showNotificationForErrorCode(status);
+}
+
+CMainStatus mainStatus()
+{
+    CMainStatus status;
+    if (CApplication::m_cache)
+        CApplication::m_cache->getMainStatus(status);
+    return status;
+}
+
+} // namespace ContentListRoad

@@ -1,0 +1,238 @@
+// The row delegates of the content and ingest lists over real rows of the
+// shared models: the looked-up record's HTML with its title shortened
+// inside the title block only, the cell's own text for an id the model does
+// not hold, the background fill (never in the show list), and the cached
+// main status's time read at every paint.
+#include "CClipHtmlDelegate.h"
+#include "CCustomCplItemModel.h"
+#include "CCustomShowItemModel.h"
+#include "CHtmlDelegate.h"
+#include "CIngestHtmlDelegate.h"
+#include "CKdmHtmlDelegate.h"
+#include "CModelFactory.h"
+#include "CNewIngestHtmlDelegate.h"
+#include "CShowHtmlDelegate.h"
+#include "ContentRoadFixture.h"
+#include "GuiTestMain.h"
+#include "ItemDataRoles.h"
+#include "TestLog.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+using namespace PendrelTest;
+
+namespace {
+
+constexpr qint64 Now = CSimClock::DefaultStartMs / 1000;
+const QString TitleBlock = QStringLiteral("<div class='titleStyle'><b>");
+
+// The option paint() hands drawMetadata for a cell of this width.
+QStyleOptionViewItem cellOption(const CHtmlDelegate &, const QModelIndex &index, int width)
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, 40);
+    option.font = QFont(QString::fromLatin1(kGuiTestFontFamily));
+    option.state = QStyle::State_Enabled;
+    option.text = index.data().toString();
+    return option;
+}
+
+QImage painted(const CHtmlDelegate &delegate, const QModelIndex &index, int width = 400)
+{
+    QImage image(width, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, 40);
+    option.state = QStyle::State_Enabled;
+    delegate.paint(&painter, option, index);
+    return image;
+}
+
+} // namespace
+
+class TestRoadRowDelegates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startTestLog(); }
+    void init() { QVERIFY(m_road.open()); }
+    void cleanup() { m_road.close(); }
+
+    void titleIsShortenedInsideTheTitleBlockOnly();
+    void aTitleThatReadsLikeMarkupLeavesTheMarkup();
+    void anUnknownIdPaintsItsOwnTextWithFillAndLine();
+    void theShowListIsNeverFilled();
+    void aNewMainStatusChangesTheNextPaint();
+    void ingestDelegatesPaintTheirOwnTextAgainstTheStandIns();
+
+private:
+    // The flat composition rows of the given compositions.
+    CCustomCplItemModel *cplRows(const std::vector<CSimComposition> &compositions);
+    QModelIndex cplCell(CCustomCplItemModel *model, const QString &id);
+
+    ContentRoadFixture m_road;
+};
+
+CCustomCplItemModel *TestRoadRowDelegates::cplRows(const std::vector<CSimComposition> &compositions)
+{
+    m_road.content([&](CSimContentStore &content) {
+        for (const CSimComposition &cpl : compositions)
+            content.putComposition(cpl);
+    });
+    CCustomCplItemModel *model = CModelFactory::instance()->getCplModel();
+    QSignalSpy refreshed(model, &CCustomCplItemModel::signalModelRefreshed);
+    if (!refreshed.wait(10000))
+        return nullptr;
+    model->enableSetItemsInGroups(false);
+    return model;
+}
+
+QModelIndex TestRoadRowDelegates::cplCell(CCustomCplItemModel *model, const QString &id)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 3).data(IdRole).toString() == id)
+            return model->index(row, 3);
+    }
+    return QModelIndex();
+}
+
+void TestRoadRowDelegates::titleIsShortenedInsideTheTitleBlockOnly()
+{
+    // The sound language repeats the title: its cell keeps it whole.
+    CSimComposition cpl
+        = ContentRoadFixture::composition("cpl-amp", "A&B<C> and a long tail of words", "feature");
+    cpl.soundLanguage = cpl.title;
+    CCustomCplItemModel *model = cplRows({cpl});
+    QVERIFY(model);
+    CClipHtmlDelegate delegate;
+    const QModelIndex cell = cplCell(model, QStringLiteral("cpl-amp"));
+    const QString escaped = QStringLiteral("A&amp;B&lt;C&gt; and a long tail of words");
+
+    const QString wide = delegate.rowHtml(cellOption(delegate, cell, 2000), cell);
+    QVERIFY(wide.contains(TitleBlock + escaped + QStringLiteral("</b></div>")));
+    QCOMPARE(wide.count(escaped), 2);
+
+    const QStyleOptionViewItem narrow = cellOption(delegate, cell, 60);
+    const QString shortTitle = delegate.getTextCliped(narrow, cell);
+    QVERIFY(shortTitle.endsWith(QChar(0x2026)));
+    QVERIFY(!shortTitle.contains(QLatin1Char('<')));
+    const QString html = delegate.rowHtml(narrow, cell);
+    QVERIFY2(html.contains(TitleBlock + shortTitle + QStringLiteral("</b></div>")), qPrintable(html));
+    QCOMPARE(html.count(escaped), 1);
+    // Elided plain, escaped after: no entity is cut.
+    QCOMPARE(QFontMetrics(narrow.font).elidedText(cpl.title.c_str(), Qt::ElideRight, 60).toHtmlEscaped(),
+        shortTitle);
+}
+
+void TestRoadRowDelegates::aTitleThatReadsLikeMarkupLeavesTheMarkup()
+{
+    CCustomCplItemModel *model = cplRows({ContentRoadFixture::composition("cpl-td", "td", "feature"),
+        ContentRoadFixture::composition("cpl-div", "div", "feature")});
+    QVERIFY(model);
+    CClipHtmlDelegate delegate;
+    for (const QString &id : {QStringLiteral("cpl-td"), QStringLiteral("cpl-div")}) {
+        const QModelIndex cell = cplCell(model, id);
+        const QString full = delegate.rowHtml(cellOption(delegate, cell, 2000), cell);
+        const QString shortened = delegate.rowHtml(cellOption(delegate, cell, 12), cell);
+        QVERIFY(shortened != full);
+        for (const QString &tag : {QStringLiteral("<td"), QStringLiteral("</td>"), QStringLiteral("<div"),
+                 QStringLiteral("</div>")})
+            QCOMPARE(shortened.count(tag), full.count(tag));
+    }
+}
+
+void TestRoadRowDelegates::anUnknownIdPaintsItsOwnTextWithFillAndLine()
+{
+    CCustomCplItemModel *model = cplRows({ContentRoadFixture::composition("cpl-1", "Feature", "feature")});
+    QVERIFY(model);
+    // The row's composition has gone from the list the model holds.
+    QStandardItem *item = model->itemFromIndex(cplCell(model, QStringLiteral("cpl-1")));
+    item->setData(QStringLiteral("cpl-gone"), IdRole);
+    item->setText(QStringLiteral("<b>own text</b>"));
+    item->setData(QBrush(Qt::darkCyan), Qt::BackgroundRole);
+    item->setData(1, LeftLineRole);
+
+    CClipHtmlDelegate clip;
+    CKdmHtmlDelegate kdm;
+    CHtmlDelegate base;
+    const QModelIndex cell = item->index();
+    QCOMPARE(clip.rowHtml(cellOption(clip, cell, 300), cell), QStringLiteral("<b>own text</b>"));
+    const QImage expected = painted(base, cell);
+    QCOMPARE(expected.pixelColor(200, 20), QColor(Qt::darkCyan));
+    QCOMPARE(painted(clip, cell), expected);
+    QCOMPARE(painted(kdm, cell), expected);
+}
+
+void TestRoadRowDelegates::theShowListIsNeverFilled()
+{
+    m_road.content([](CSimContentStore &content) {
+        content.putShow(ContentRoadFixture::show("show-1", "Evening", {}));
+    });
+    CCustomShowItemModel *model = CModelFactory::instance()->getShowModel();
+    QSignalSpy refreshed(model, &CCustomShowItemModel::signalModelRefreshed);
+    model->refreshShowList();
+    QVERIFY(refreshed.wait(10000));
+    CShowHtmlDelegate show;
+    CHtmlDelegate base;
+    // Column 1 carries the show's colour; column 2 is the painted row.
+    const QModelIndex icon = model->index(0, 1);
+    // The style paints the cell's brush; the other delegates fill it once
+    // more, the show delegate does not.
+    CClipHtmlDelegate clip;
+    QVERIFY(icon.data(Qt::BackgroundRole).value<QBrush>().color().isValid());
+    QCOMPARE(painted(clip, icon), painted(base, icon));
+    QVERIFY(painted(show, icon).pixelColor(300, 20) != painted(base, icon).pixelColor(300, 20));
+
+    const QModelIndex cell = model->index(0, 2);
+    QVERIFY(show.rowHtml(cellOption(show, cell, 400), cell).contains(TitleBlock + QStringLiteral("Evening")));
+}
+
+void TestRoadRowDelegates::aNewMainStatusChangesTheNextPaint()
+{
+    CSimComposition cpl = ContentRoadFixture::composition("cpl-key", "Locked", "feature");
+    cpl.encrypted = true;
+    m_road.content([](CSimContentStore &content) {
+        content.putKey(ContentRoadFixture::key("kdm-1", "Key", "cpl-key", Now + 1000, Now + 100000));
+    });
+    CCustomCplItemModel *model = cplRows({cpl});
+    QVERIFY(model);
+    CClipHtmlDelegate delegate;
+    const QModelIndex cell = cplCell(model, QStringLiteral("cpl-key"));
+    const QString before = delegate.rowHtml(cellOption(delegate, cell, 400), cell);
+    const QImage beforeImage = painted(delegate, cell);
+    ContentRoadFixture::setServerTime(Now + 2000);
+    const QString inside = delegate.rowHtml(cellOption(delegate, cell, 400), cell);
+    QVERIFY(inside != before);
+    QVERIFY(painted(delegate, cell) != beforeImage);
+}
+
+void TestRoadRowDelegates::ingestDelegatesPaintTheirOwnTextAgainstTheStandIns()
+{
+    QStandardItemModel rows(1, 3);
+    rows.setData(rows.index(0, 2), QStringLiteral("job-1"), IdRole);
+    rows.setData(rows.index(0, 2), 2, ItemTypeRole);
+    rows.setData(rows.index(0, 2), QStringLiteral("<i>found on the storage</i>"));
+    rows.setData(rows.index(0, 2), QBrush(Qt::darkCyan), Qt::BackgroundRole);
+    const QModelIndex cell = rows.index(0, 2);
+    CIngestHtmlDelegate ingest;
+    CNewIngestHtmlDelegate newIngest;
+    CHtmlDelegate base;
+    QCOMPARE(
+        ingest.rowHtml(cellOption(ingest, cell, 300), cell), QStringLiteral("<i>found on the storage</i>"));
+    for (int kind : {1, 2, 3}) {
+        rows.setData(cell, kind, ItemTypeRole);
+        QCOMPARE(newIngest.rowHtml(cellOption(newIngest, cell, 300), cell),
+            QStringLiteral("<i>found on the storage</i>"));
+    }
+    const QImage expected = painted(base, cell);
+    QCOMPARE(painted(ingest, cell), expected);
+    QCOMPARE(painted(newIngest, cell), expected);
+}
+
+PENDREL_GUI_TEST_MAIN(TestRoadRowDelegates)
+#include "tst_roadrowdelegates.moc"
