@@ -38,8 +38,8 @@ const char *const Url = "usb://bench";
 
 double threadCpuMs(const std::function<void()> &run)
 {
-    timespec start{};
-    timespec end{};
+    timespec start {};
+    timespec end {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     run();
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
@@ -60,12 +60,12 @@ bool readAnswers(int items, std::vector<CExternalStorageParsingInformation> &ans
         std::fprintf(stderr, "bench_newingestmodel: %s\n", server.error().c_str());
         return false;
     }
-    server.sim.state().access(
-        [items](CSimStateData &data) { data.externalStorages.add(CSimExternalStorages::generated(Url, items)); });
+    server.sim.state().access([items](CSimStateData &data) {
+        data.externalStorages.add(CSimExternalStorages::generated(Url, items));
+    });
     CWebServiceProxy adapter(QStringLiteral("https://localhost:%1").arg(server.port()),
-                             QString::fromStdString(SimTestServer::pkiFile("cacert.pem")), true,
-                             QStringLiteral("alice"), QString::fromStdString(SimTestServer::AlicePassword),
-                             QString());
+        QString::fromStdString(SimTestServer::pkiFile("cacert.pem")), true, QStringLiteral("alice"),
+        QString::fromStdString(SimTestServer::AlicePassword), QString());
     CParsingOptions options;
     if (!adapter.isLoggedIn() || adapter.parseExternalStorage(QString::fromLatin1(Url), &options) != 0) {
         std::fprintf(stderr, "bench_newingestmodel: the scan could not start\n");
@@ -106,8 +106,8 @@ void appendNew(QStandardItemModel &model, QHash<QString, int> &seen, const QList
         row << new QStandardItem << new QStandardItem << new QStandardItem(record.getTitle())
             << new QStandardItem(QString::number(type)) << new QStandardItem(record.getExternalStorageUrl())
             << new QStandardItem(record.getTitle()) << new QStandardItem(record.getId()) << new QStandardItem
-            << new QStandardItem << new QStandardItem(record.getId()) << new QStandardItem(QStringLiteral("1"))
-            << new QStandardItem(QStringLiteral("0"));
+            << new QStandardItem << new QStandardItem(record.getId())
+            << new QStandardItem(QStringLiteral("1")) << new QStandardItem(QStringLiteral("0"));
         model.appendRow(row);
     }
 }
@@ -148,14 +148,17 @@ int main(int argc, char *argv[])
         modelMs.push_back(threadCpuMs([&] { modelRows = feedModel(answers); }));
     }
     if (modelRows != items || baselineRows != items) {
-        std::fprintf(stderr, "bench_newingestmodel: %d and %d rows for %d items\n", modelRows, baselineRows, items);
+        std::fprintf(
+            stderr, "bench_newingestmodel: %d and %d rows for %d items\n", modelRows, baselineRows, items);
         return 1;
     }
     const double model = median(modelMs);
     const double baseline = median(baselineMs);
-    std::printf("items: %d in %d growing answers, rounds: %d (median thread CPU time)\n", items, Answers, rounds);
+    std::printf(
+        "items: %d in %d growing answers, rounds: %d (median thread CPU time)\n", items, Answers, rounds);
     std::printf("  bare QStandardItemModel + hash   %9.2f ms\n", baseline);
     std::printf("  CNewIngestModel                  %9.2f ms\n", model);
-    std::printf("  model / bare                     %9.2f (goal <= 3)\n", baseline > 0 ? model / baseline : 0.0);
+    std::printf(
+        "  model / bare                     %9.2f (goal <= 3)\n", baseline > 0 ? model / baseline : 0.0);
     return 0;
 }

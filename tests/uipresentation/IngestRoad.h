@@ -124,7 +124,8 @@ protected:
         if (event->type() == QEvent::Show) {
             ++m_shown;
             // Hidden again at once, so that a following one counts too.
-            QMetaObject::invokeMethod(this, [this] { hide(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { hide(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

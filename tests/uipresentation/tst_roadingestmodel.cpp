@@ -55,11 +55,14 @@ std::string jobInEveryStateAnswer()
                 + B::element("Title", std::string("Job ") + states[i]) + B::element("ExternalStorageUrl", Usb)
                 + B::element("ItemId", "item-" + std::to_string(i)) + B::element("ItemType", "CPL")
                 + B::element("Issuer", "") + B::element("IssueDate", "2023-12-01T00:00:00Z")
-                + B::element("StartDate", "2023-12-01T00:00:00Z") + B::element("EndDate", "2023-12-02T00:00:00Z")
-                + B::element("IngestRemainingSizeInBytes", "1000") + B::element("IngestTotalSizeInBytes", "2000")
+                + B::element("StartDate", "2023-12-01T00:00:00Z")
+                + B::element("EndDate", "2023-12-02T00:00:00Z")
+                + B::element("IngestRemainingSizeInBytes", "1000")
+                + B::element("IngestTotalSizeInBytes", "2000")
                 + B::element("TransferSpeedInBytesPerSecond", "100") + B::element("Error", "0"));
     }
-    return CSimCannedBody::response(List, CSimCannedBody::resultElement(List, 0) + CSimCannedBody::element("list", jobs));
+    return CSimCannedBody::response(
+        List, CSimCannedBody::resultElement(List, 0) + CSimCannedBody::element("list", jobs));
 }
 
 } // namespace
@@ -123,10 +126,12 @@ private slots:
         QCOMPARE(rowIds(model), QStringList({"ingest-1", "ingest-2", "ingest-3"}));
         QCOMPARE(cell(model, 0, CIngestJobRow::IconColumn).toString(), CUtil::getIconForClipInHtml());
         QCOMPARE(cell(model, 2, CIngestJobRow::IconColumn).toString(), CUtil::getIconForKeyInHtml());
-        QCOMPARE(cell(model, 1, CIngestJobRow::TitleRolesColumn, TitleRole).toString(), QStringLiteral("Trailer"));
-        QCOMPARE(cell(model, 1, CIngestJobRow::TitleRolesColumn, IdRole).toString(), QStringLiteral("ingest-2"));
+        QCOMPARE(
+            cell(model, 1, CIngestJobRow::TitleRolesColumn, TitleRole).toString(), QStringLiteral("Trailer"));
+        QCOMPARE(
+            cell(model, 1, CIngestJobRow::TitleRolesColumn, IdRole).toString(), QStringLiteral("ingest-2"));
         QCOMPARE(cell(model, 1, CIngestJobRow::ItemIdColumn).toString(),
-                 QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1002"));
+            QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1002"));
         QCOMPARE(cell(model, 0, CIngestJobRow::StateTextColumn).toString(), QStringLiteral("In progress..."));
         QCOMPARE(cell(model, 1, CIngestJobRow::StateTextColumn).toString(), QStringLiteral("Ingest pending"));
         QCOMPARE(cell(model, 0, CIngestJobRow::RankColumn).toInt(), 4);
@@ -177,10 +182,12 @@ private slots:
         QCOMPARE(job.getState(), IngestJobState::Completed);
         QCOMPARE(cell(model, 0, state, ShowProgressBarRole).toInt(), 0);
         QCOMPARE(cell(model, 0, state).toString(),
-                 CUtil::getHTML(QStringLiteral("Ingest complete"), CUtil::secondsToDateFormat(qint64(job.getEndDate()))));
+            CUtil::getHTML(
+                QStringLiteral("Ingest complete"), CUtil::secondsToDateFormat(qint64(job.getEndDate()))));
         QCOMPARE(cell(model, 0, CIngestJobRow::RankColumn).toInt(), 0);
         QCOMPARE(cell(model, 0, CIngestJobRow::EndDateColumn).toULongLong(), job.getEndDate());
-        QCOMPARE(cell(model, 0, CIngestJobRow::StateTextColumn).toString(), QStringLiteral("Ingest complete"));
+        QCOMPARE(
+            cell(model, 0, CIngestJobRow::StateTextColumn).toString(), QStringLiteral("Ingest complete"));
     }
 
     // A job that copies nothing tells no remaining time.
@@ -207,7 +214,8 @@ private slots:
         const quint64 total = 2ull * 1000 * 1000 * 1000;
         model.updateRow(id, QStringLiteral("Trailer"), IngestJobState::Running, total / 2, total);
         QCOMPARE(cell(model, 0, CIngestJobRow::StateColumn).toInt(), 50);
-        QCOMPARE(cell(model, 0, CIngestJobRow::StateColumn, ProgressTextRole).toString(), QStringLiteral("10s"));
+        QCOMPARE(
+            cell(model, 0, CIngestJobRow::StateColumn, ProgressTextRole).toString(), QStringLiteral("10s"));
         model.updateRow(id, QStringLiteral("Trailer"), IngestJobState::Running, total + 5000, total);
         QCOMPARE(cell(model, 0, CIngestJobRow::StateColumn).toInt(), 100);
         QCOMPARE(cell(model, 0, CIngestJobRow::StateColumn, ProgressTextRole).toString(), QString());
@@ -281,7 +289,8 @@ private slots:
         m_road.sim().clock().advance(1000);
         fetch(model);
         QCOMPARE(model.rowCount(), 1);
-        QCOMPARE(cell(model, 0, CIngestJobRow::StateTextColumn).toString(), QStringLiteral("Ingest complete"));
+        QCOMPARE(
+            cell(model, 0, CIngestJobRow::StateTextColumn).toString(), QStringLiteral("Ingest complete"));
         m_road.sim().state().access([](CSimStateData &data) { data.ingest.clearHistory(); });
         fetch(model);
         QCOMPARE(model.rowCount(), 0);

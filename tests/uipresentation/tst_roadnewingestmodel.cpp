@@ -8,17 +8,28 @@
 #include "CCplInfo.h"
 #include "CDataObjectRegistration.h"
 #include "CExternalStorageInformation.h"
+#include "CIngestHtmlDelegate.h"
+#include "CIngestJobInfo.h"
+#include "CIngestModel.h"
+#include "CKdmInfo.h"
+#include "CMainStatus.h"
+#include "CModelFactory.h"
+#include "CNewIngestHtmlDelegate.h"
 #include "CNewIngestModel.h"
 #include "CNewIngestRow.h"
 #include "CParsingOptions.h"
+#include "CShowInfo.h"
 #include "CSimCannedBody.h"
 #include "CUtil.h"
+#include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "IngestRoad.h"
 #include "ItemDataRoles.h"
 #include "TestLog.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QPainter>
 #include <QSignalSpy>
 
 Q_DECLARE_METATYPE(CSimFault)
@@ -83,6 +94,28 @@ std::string idleStatusAnswer()
         Status, CSimCannedBody::resultElement(Status, 0) + CSimCannedBody::element("status", status));
 }
 
+// One cell painted by the delegate, as a list view of that width would.
+QImage painted(const QStyledItemDelegate &delegate, const QModelIndex &index, int width = 360)
+{
+    QImage image(width, 48, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, 48);
+    option.state = QStyle::State_Enabled;
+    delegate.paint(&painter, option, index);
+    return image;
+}
+
+QStyleOptionViewItem wideOption(const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 4000, 48);
+    option.state = QStyle::State_Enabled;
+    option.text = index.data().toString();
+    return option;
+}
+
 } // namespace
 
 class TestRoadNewIngestModel : public QObject
@@ -133,7 +166,11 @@ private slots:
         CApplication::m_cache = nullptr;
     }
     void init() { QVERIFY(m_road.open()); }
-    void cleanup() { m_road.close(); }
+    void cleanup()
+    {
+        CModelFactory::destroyInstance();
+        m_road.close();
+    }
 
     // The storage list, then a parse followed to its end: each status
     // answer shows progress; a CPL listed again keeps its one row and takes
@@ -163,9 +200,10 @@ private slots:
         // Nothing may be ticked while the scan runs.
         QCOMPARE(model.item(0, CNewIngestRow::CheckColumn)->flags(), Qt::NoItemFlags);
         QCOMPARE(cell(model, 0, CNewIngestRow::TypeColumn).toInt(), 2);
-        QCOMPARE(cell(model, 0, CNewIngestRow::TypeColumn, ContentKindRole).toString(), QStringLiteral("feature"));
+        QCOMPARE(
+            cell(model, 0, CNewIngestRow::TypeColumn, ContentKindRole).toString(), QStringLiteral("feature"));
         QCOMPARE(cell(model, 1, CNewIngestRow::TitleRolesColumn, TitleRole).toString(),
-                 QStringLiteral("Night Train_TLR_F_EN-XX_51_2K_20231201_OV"));
+            QStringLiteral("Night Train_TLR_F_EN-XX_51_2K_20231201_OV"));
         QCOMPARE(cell(model, 1, CNewIngestRow::TitleRolesColumn, ItemTypeRole).toInt(), 2);
         QCOMPARE(cell(model, 1, CNewIngestRow::UrlColumn).toString(), UsbUrl);
         QVERIFY(!cell(model, 1, CNewIngestRow::KeyValidityColumn).isValid());
@@ -185,15 +223,16 @@ private slots:
         QCOMPARE(rowIds(model), QStringList({Feature, Trailer, Show, Key}));
 
         const QString present = CUtil::getTextForContentPresent();
-        QCOMPARE(cell(model, 1, CNewIngestRow::PresentColumn, ContentPresentRole).toString(), QStringLiteral("1"));
+        QCOMPARE(
+            cell(model, 1, CNewIngestRow::PresentColumn, ContentPresentRole).toString(), QStringLiteral("1"));
         QCOMPARE(cell(model, 1, CNewIngestRow::PresentColumn).toString(), present);
         QCOMPARE(model.item(1, CNewIngestRow::CheckColumn)->flags(), Qt::NoItemFlags);
         for (int row : {0, 2, 3}) {
             QCOMPARE(cell(model, row, CNewIngestRow::PresentColumn, ContentPresentRole).toString(),
-                     QStringLiteral("0"));
+                QStringLiteral("0"));
             QVERIFY(!cell(model, row, CNewIngestRow::PresentColumn).isValid());
             QCOMPARE(model.item(row, CNewIngestRow::CheckColumn)->flags(),
-                     Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             QCOMPARE(model.item(row, CNewIngestRow::CheckColumn)->checkState(), Qt::Unchecked);
         }
         // The key's row: its validity, the CPL it opens, its certificate kind.
@@ -228,7 +267,8 @@ private slots:
         QTRY_COMPARE(timersOf(&model).size(), 1);
         QCOMPARE(m_road.count(Status), std::size_t(1));
         QCOMPARE(m_road.count(Parse), std::size_t(1));
-        QVERIFY(m_road.body(Parse).find("<ns1:MaximumFolderDepth>4</ns1:MaximumFolderDepth>") != std::string::npos);
+        QVERIFY(m_road.body(Parse).find("<ns1:MaximumFolderDepth>4</ns1:MaximumFolderDepth>")
+            != std::string::npos);
         QVERIFY(m_road.body(Parse).find(Usb) != std::string::npos);
         flush(model);
         QCOMPARE(notifications.shown(), 0);
@@ -300,7 +340,8 @@ private slots:
     // found before stay.
     void interruptedScanKeepsItsRows()
     {
-        m_road.sim().state().access([](CSimStateData &data) { data.externalStorages.find(Usb)->scanErrorCode = 10900; });
+        m_road.sim().state().access(
+            [](CSimStateData &data) { data.externalStorages.find(Usb)->scanErrorCode = 10900; });
         CNewIngestModel model;
         QSignalSpy interrupted(&model, &CNewIngestModel::signalParsingInterrupted);
         QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
@@ -484,6 +525,78 @@ private slots:
         QCOMPARE(m_road.count(Status), std::size_t(1));
         QVERIFY(fireTimer(&model));
         QTRY_COMPARE(m_road.count(Status), std::size_t(2));
+    }
+
+    // The row delegates over the shared models: each found item paints as
+    // its kind says (a show, a CPL, a key), the present cell its mark, and a
+    // queue row the job found by its id.
+    void rowDelegatesPaintEachKind()
+    {
+        m_road.sim().state().access([](CSimStateData &data) {
+            data.content.putComposition(data.externalStorages.find(Usb)->items[1].composition);
+        });
+        CNewIngestModel &model = *CModelFactory::instance()->getNewIngestModel();
+        CIngestModel &queue = *CModelFactory::instance()->getIngestModel();
+        CNewIngestHtmlDelegate delegate;
+        CIngestHtmlDelegate queueDelegate;
+        CHtmlDelegate plain;
+        scanToTheEnd(model);
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer, Show, Key}));
+
+        CMainStatus status;
+        CApplication::m_cache->getMainStatus(status);
+        const long now = long(status.getLocalTime());
+        CCplInfo cpl;
+        CShowInfo show;
+        CKdmInfo kdm;
+        QVERIFY(model.getCplById(Feature, cpl));
+        QVERIFY(model.getShowById(Show, show));
+        QVERIFY(model.getKdmById(Key, kdm));
+        const QStringList expected = {CUtil::getHTML(&cpl, now, false, true), QString(),
+            CUtil::getHTML(&show, now, false, true), CUtil::getHTML(&kdm, false, true)};
+        QImage sheet(360, 48 * 6, QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        QPainter sheetPainter(&sheet);
+        for (int row : {0, 2, 3}) {
+            const QModelIndex cell = model.index(row, CNewIngestRow::TitleRolesColumn);
+            QCOMPARE(delegate.rowHtml(wideOption(cell), cell), expected.at(row));
+            const QImage image = painted(delegate, cell);
+            QVERIFY(image != painted(plain, cell));
+            sheetPainter.drawImage(0, 48 * (row == 0 ? 0 : row - 1), image);
+        }
+        // The kind decides the look-up: a CPL's id read as a show's finds
+        // nothing, and the cell paints its own (empty) text.
+        const QModelIndex feature = model.index(0, CNewIngestRow::TitleRolesColumn);
+        model.setData(feature, 1, ItemTypeRole);
+        QCOMPARE(delegate.rowHtml(wideOption(feature), feature), QString());
+        QCOMPARE(painted(delegate, feature), painted(plain, feature));
+        model.setData(feature, 2, ItemTypeRole);
+
+        const QModelIndex presentCell = model.index(1, CNewIngestRow::PresentColumn);
+        QCOMPARE(delegate.rowHtml(wideOption(presentCell), presentCell), CUtil::getTextForContentPresent());
+        const QImage presentImage = painted(delegate, presentCell);
+        QVERIFY(presentImage != painted(delegate, model.index(0, CNewIngestRow::PresentColumn)));
+        sheetPainter.drawImage(0, 48 * 3, presentImage);
+
+        const std::int64_t nowMs = m_road.sim().clock().nowMs();
+        m_road.sim().state().access([nowMs](CSimStateData &data) {
+            data.ingest.add("Feature", Usb, data.externalStorages.find(Usb)->items[0], nowMs);
+        });
+        QSignalSpy lists(&queue, &CIngestModel::signalIngestJobList);
+        queue.updateIngestJobList();
+        QTRY_COMPARE(lists.count(), 1);
+        QTRY_COMPARE(queue.rowCount(), 1);
+        CIngestJobInfo job;
+        QVERIFY(queue.getIngestJobById(QStringLiteral("ingest-1"), job));
+        const QModelIndex jobCell = queue.index(0, 1);
+        QCOMPARE(queueDelegate.rowHtml(wideOption(jobCell), jobCell), CUtil::getHTML(&job, true));
+        const QImage jobImage = painted(queueDelegate, jobCell);
+        QVERIFY(jobImage != painted(plain, jobCell));
+        sheetPainter.drawImage(0, 48 * 4, jobImage);
+        sheetPainter.end();
+        QVERIFY(QDir().mkpath(PendrelTest::artifactDirectory()));
+        QVERIFY(
+            sheet.save(QDir(PendrelTest::artifactDirectory()).filePath(QStringLiteral("ingest-rows.png"))));
     }
 
     void selectFromUrlReachesTheServer()

@@ -14,9 +14,11 @@ CIngestModel::CIngestModel(QObject *parent)
 {
     connect(this, &CIngestModel::signalIngestJobList, this, &CIngestModel::slotIngestJobList);
     connect(this, &CIngestModel::signalAbortIngestJobs, this, &CIngestModel::slotAbortIngestJobs);
-    m_ingestJobMediator = CApplication::m_smsMediator ? CApplication::m_smsMediator->getIngestJobMediator() : nullptr;
-    m_registration = std::make_unique<
-        TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>(m_ingestJobMediator, this);
+    m_ingestJobMediator
+        = CApplication::m_smsMediator ? CApplication::m_smsMediator->getIngestJobMediator() : nullptr;
+    m_registration
+        = std::make_unique<TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>(
+            m_ingestJobMediator, this);
     setColumnCount(CIngestJobRow::ColumnCount);
 }
 
@@ -32,7 +34,7 @@ void CIngestModel::updateIngestJobList()
 }
 
 void CIngestModel::updateRow(QString id, QString title, IngestJobState state, unsigned long long doneSize,
-                             unsigned long long totalSize)
+    unsigned long long totalSize)
 {
     CIngestJobInfo job;
     if (!m_ingestJobList || !m_ingestJobList->getIngestJob(id, job))
@@ -56,7 +58,7 @@ void CIngestModel::abortIngestJobs(QModelIndex index)
         return;
     }
     if (m_ingestJobMediator)
-        m_ingestJobMediator->abortIngestJobs(QVector<QString>{id});
+        m_ingestJobMediator->abortIngestJobs(QVector<QString> {id});
 }
 
 void CIngestModel::switchToIngestJob(QModelIndex index)

@@ -2,8 +2,8 @@
 
 #include "CIngestJobInformation.h"
 #include "Enumerations.h"
-#include "IIngestJobObserverInterface.h"
 #include "IIngestJobMediatorInterface.h"
+#include "IIngestJobObserverInterface.h"
 #include "TObserverRegistration.h"
 
 #include <QModelIndex>
@@ -34,27 +34,27 @@ public:
     // id (nothing without one) with this title, state and sizes; its speed
     // and dates are those of the last list.
     void updateRow(QString id, QString title, IngestJobState state, unsigned long long doneSize,
-                   unsigned long long totalSize);
+        unsigned long long totalSize);
     void abortIngestJobs(QModelIndex index);
     void switchToIngestJob(QModelIndex index);
     bool getIngestJobInfo(QModelIndex index, CIngestJobInfo &job);
     bool getIngestJobById(QString id, CIngestJobInfo &job) const;
 
     void notifyIngestJobList(int result, CIngestJobInformation *jobs) override;
-    void notifyExternalStorageList(int, CExternalStorageInformation *) override {}
-    void notifyParseExternalStorage(int) override {}
-    void notifyExternalStorageParsingStatus(int, CExternalStorageParsingInformation *) override {}
-    void notifyParsingReport(int, CParsingReport *) override {}
-    void notifyAddIngestJobs(int) override {}
-    void notifyAddIngestJob(int, QString) override {}
+    void notifyExternalStorageList(int, CExternalStorageInformation *) override { }
+    void notifyParseExternalStorage(int) override { }
+    void notifyExternalStorageParsingStatus(int, CExternalStorageParsingInformation *) override { }
+    void notifyParsingReport(int, CParsingReport *) override { }
+    void notifyAddIngestJobs(int) override { }
+    void notifyAddIngestJob(int, QString) override { }
     void notifyAbortIngestJobs(int result) override;
-    void notifySwitchToIngestJob(int) override {}
-    void notifyStopExternalStorageParsing(int) override {}
-    void notifyGetStorageStatus(int, CStorageStatus *) override {}
-    void notifyParsedShowListPage(int, CShowInformation *) override {}
-    void notifyParsedCplListPage(int, CCplInformation *) override {}
-    void notifyParsedKdmListPage(int, CKdmInformation *) override {}
-    void notifyClearIngestJobHistory(int) override {}
+    void notifySwitchToIngestJob(int) override { }
+    void notifyStopExternalStorageParsing(int) override { }
+    void notifyGetStorageStatus(int, CStorageStatus *) override { }
+    void notifyParsedShowListPage(int, CShowInformation *) override { }
+    void notifyParsedCplListPage(int, CCplInformation *) override { }
+    void notifyParsedKdmListPage(int, CKdmInformation *) override { }
+    void notifyClearIngestJobHistory(int) override { }
 
 signals:
     void signalCannotAbortIngestJobs();

@@ -38,7 +38,8 @@ void showFailure(int result)
 
 // The record at the indexed position of the list, when the id is known.
 template <typename Record>
-bool findIndexed(const QHash<QString, qsizetype> &index, const QList<Record> &list, const QString &id, Record &out)
+bool findIndexed(
+    const QHash<QString, qsizetype> &index, const QList<Record> &list, const QString &id, Record &out)
 {
     const auto found = index.constFind(id);
     if (found == index.constEnd())
@@ -53,16 +54,19 @@ CNewIngestModel::CNewIngestModel(QWidget *parent)
     : QStandardItemModel(parent)
     , m_parsingResult(std::make_unique<CExternalStorageParsingInformation>())
 {
-    m_ingestJobMediator = CApplication::m_smsMediator ? CApplication::m_smsMediator->getIngestJobMediator() : nullptr;
-    m_registration = std::make_unique<
-        TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>(m_ingestJobMediator, this);
-    connect(this, qOverload<int, CExternalStorageInformation>(&CNewIngestModel::signalExternalStorageList), this,
-            &CNewIngestModel::slotExternalStorageList);
-    connect(this, &CNewIngestModel::signalParseExternalStorage, this, &CNewIngestModel::slotParseExternalStorage);
+    m_ingestJobMediator
+        = CApplication::m_smsMediator ? CApplication::m_smsMediator->getIngestJobMediator() : nullptr;
+    m_registration
+        = std::make_unique<TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>(
+            m_ingestJobMediator, this);
+    connect(this, qOverload<int, CExternalStorageInformation>(&CNewIngestModel::signalExternalStorageList),
+        this, &CNewIngestModel::slotExternalStorageList);
+    connect(
+        this, &CNewIngestModel::signalParseExternalStorage, this, &CNewIngestModel::slotParseExternalStorage);
     connect(this, &CNewIngestModel::signalStopExternalStorageParsing, this,
-            &CNewIngestModel::slotStopExternalStorageParsing);
+        &CNewIngestModel::slotStopExternalStorageParsing);
     connect(this, &CNewIngestModel::signalGetExternalStorageParsingStatus, this,
-            &CNewIngestModel::slotGetExternalStorageParsingStatus);
+        &CNewIngestModel::slotGetExternalStorageParsingStatus);
     connect(this, &CNewIngestModel::signalAddIngestJobsResult, this, &CNewIngestModel::slotAddIngestJobs);
     setColumnCount(CNewIngestRow::ColumnCount);
     m_statusRequestAllowed = true;
@@ -231,7 +235,7 @@ void CNewIngestModel::resetParsingReportTimer(int periodicity)
         m_parsingStatusTimerId = startTimer(periodicity);
 }
 
-void CNewIngestModel::makeConnections() {}
+void CNewIngestModel::makeConnections() { }
 
 void CNewIngestModel::notifyExternalStorageList(int result, CExternalStorageInformation *storages)
 {
@@ -243,10 +247,11 @@ void CNewIngestModel::notifyParseExternalStorage(int result)
     emit signalParseExternalStorage(result);
 }
 
-void CNewIngestModel::notifyExternalStorageParsingStatus(int result, CExternalStorageParsingInformation *information)
+void CNewIngestModel::notifyExternalStorageParsingStatus(
+    int result, CExternalStorageParsingInformation *information)
 {
-    emit signalGetExternalStorageParsingStatus(result,
-                                               information ? *information : CExternalStorageParsingInformation());
+    emit signalGetExternalStorageParsingStatus(
+        result, information ? *information : CExternalStorageParsingInformation());
 }
 
 void CNewIngestModel::notifyParsingReport(int result, CParsingReport *report)
@@ -312,8 +317,8 @@ void CNewIngestModel::slotStopExternalStorageParsing(int result)
     emit signalClearScanStatusWidgets();
 }
 
-void CNewIngestModel::slotGetExternalStorageParsingStatus(int result,
-                                                          const CExternalStorageParsingInformation &information)
+void CNewIngestModel::slotGetExternalStorageParsingStatus(
+    int result, const CExternalStorageParsingInformation &information)
 {
     if (result == SourceNeverScanned) {
         sendParseRequest();
@@ -339,7 +344,8 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(int result,
         storeFoundItems(information);
         m_totalFilesCount = int(information.getTotalFilesCount());
         m_processedFilesCount = int(information.getProcessedFilesCount());
-        emit signalScanProgress(m_totalFilesCount, m_processedFilesCount, information.getExternalStorageUrl());
+        emit signalScanProgress(
+            m_totalFilesCount, m_processedFilesCount, information.getExternalStorageUrl());
         if (information.getParsingStatus() == ParsingState::Completed)
             manageParsingEndedState();
         else if (!pollTimerRuns())

@@ -81,21 +81,22 @@ public:
     void resetParsingReportTimer(int periodicity);
     void makeConnections();
 
-    void notifyIngestJobList(int, CIngestJobInformation *) override {}
+    void notifyIngestJobList(int, CIngestJobInformation *) override { }
     void notifyExternalStorageList(int result, CExternalStorageInformation *storages) override;
     void notifyParseExternalStorage(int result) override;
-    void notifyExternalStorageParsingStatus(int result, CExternalStorageParsingInformation *information) override;
+    void notifyExternalStorageParsingStatus(
+        int result, CExternalStorageParsingInformation *information) override;
     void notifyParsingReport(int result, CParsingReport *report) override;
     void notifyAddIngestJobs(int result) override;
-    void notifyAddIngestJob(int, QString) override {}
-    void notifyAbortIngestJobs(int) override {}
-    void notifySwitchToIngestJob(int) override {}
+    void notifyAddIngestJob(int, QString) override { }
+    void notifyAbortIngestJobs(int) override { }
+    void notifySwitchToIngestJob(int) override { }
     void notifyStopExternalStorageParsing(int result) override;
-    void notifyGetStorageStatus(int, CStorageStatus *) override {}
-    void notifyParsedShowListPage(int, CShowInformation *) override {}
-    void notifyParsedCplListPage(int, CCplInformation *) override {}
-    void notifyParsedKdmListPage(int, CKdmInformation *) override {}
-    void notifyClearIngestJobHistory(int) override {}
+    void notifyGetStorageStatus(int, CStorageStatus *) override { }
+    void notifyParsedShowListPage(int, CShowInformation *) override { }
+    void notifyParsedCplListPage(int, CCplInformation *) override { }
+    void notifyParsedKdmListPage(int, CKdmInformation *) override { }
+    void notifyClearIngestJobHistory(int) override { }
 
 signals:
     void signalExternalStorageList();
@@ -122,7 +123,8 @@ private slots:
     void slotExternalStorageList(int result, const CExternalStorageInformation &storages);
     void slotParseExternalStorage(int result);
     void slotStopExternalStorageParsing(int result);
-    void slotGetExternalStorageParsingStatus(int result, const CExternalStorageParsingInformation &information);
+    void slotGetExternalStorageParsingStatus(
+        int result, const CExternalStorageParsingInformation &information);
     void slotAddIngestJobs(int result);
 
 private:

@@ -19,8 +19,8 @@ QStandardItem *displayed(const QVariant &value)
 }
 
 // The cells every kind of row has; the caller fills what differs.
-QList<QStandardItem *> commonCells(ItemType type, const QString &id, const QString &title, const QString &url,
-                                   bool immersive)
+QList<QStandardItem *> commonCells(
+    ItemType type, const QString &id, const QString &title, const QString &url, bool immersive)
 {
     QList<QStandardItem *> row;
     row.reserve(CNewIngestRow::ColumnCount);
@@ -53,11 +53,12 @@ QList<QStandardItem *> commonCells(ItemType type, const QString &id, const QStri
 QList<QStandardItem *> CNewIngestRow::cells(const CShowInfo &show, qint64 localTime, bool immersiveConfigured)
 {
     QList<QStandardItem *> row = commonCells(ItemType::Show, show.getId(), show.getTitle(),
-                                             show.getExternalStorageUrl(), show.getHasImmersiveSoundTrack());
+        show.getExternalStorageUrl(), show.getHasImmersiveSoundTrack());
     const ItemValidity validity = show.isShowValid(localTime, immersiveConfigured);
-    row[IconColumn]->setData(show.getHasPlaceholderClips() ? CUtil::getIconForTemplateByValidityInHtml(validity)
-                                                           : CUtil::getIconForShowByValidityInHtml(validity),
-                             Qt::DisplayRole);
+    row[IconColumn]->setData(show.getHasPlaceholderClips()
+            ? CUtil::getIconForTemplateByValidityInHtml(validity)
+            : CUtil::getIconForShowByValidityInHtml(validity),
+        Qt::DisplayRole);
     row[IconColumn]->setData(QBrush(CUtil::getColorForShow(show.getTitle())), Qt::BackgroundRole);
     return row;
 }
@@ -65,10 +66,12 @@ QList<QStandardItem *> CNewIngestRow::cells(const CShowInfo &show, qint64 localT
 QList<QStandardItem *> CNewIngestRow::cells(const CCplInfo &cpl, qint64 localTime, bool immersiveConfigured)
 {
     QList<QStandardItem *> row = commonCells(ItemType::CPL, cpl.getId(), cpl.getTitle(),
-                                             cpl.getExternalStorageUrl(), cpl.getHasImmersiveSoundTrack());
-    row[IconColumn]->setData(CUtil::getIconForClipByValidityInHtml(cpl.isClipValid(localTime, immersiveConfigured)),
-                             Qt::DisplayRole);
-    row[IconColumn]->setData(QBrush(CUtil::getColorCodeForClipByKind(cpl.getContentKind())), Qt::BackgroundRole);
+        cpl.getExternalStorageUrl(), cpl.getHasImmersiveSoundTrack());
+    row[IconColumn]->setData(
+        CUtil::getIconForClipByValidityInHtml(cpl.isClipValid(localTime, immersiveConfigured)),
+        Qt::DisplayRole);
+    row[IconColumn]->setData(
+        QBrush(CUtil::getColorCodeForClipByKind(cpl.getContentKind())), Qt::BackgroundRole);
     row[TypeColumn]->setData(cpl.getContentKind(), ContentKindRole);
     return row;
 }
@@ -76,8 +79,8 @@ QList<QStandardItem *> CNewIngestRow::cells(const CCplInfo &cpl, qint64 localTim
 QList<QStandardItem *> CNewIngestRow::cells(const CKdmInfo &kdm, qint64 localTime)
 {
     const bool immersiveRenderer = kdm.getKdmCertKind() == KDMCertType::ImmersiveSoundRenderer;
-    QList<QStandardItem *> row
-        = commonCells(ItemType::KDM, kdm.getId(), kdm.getTitle(), kdm.getExternalStorageUrl(), immersiveRenderer);
+    QList<QStandardItem *> row = commonCells(
+        ItemType::KDM, kdm.getId(), kdm.getTitle(), kdm.getExternalStorageUrl(), immersiveRenderer);
     const ItemValidity validity = kdm.isKdmValid(localTime);
     row[IconColumn]->setData(CUtil::getIconForKdmByValidityInHtml(validity), Qt::DisplayRole);
     row[KeyValidityColumn]->setData(int(validity), Qt::DisplayRole);
