@@ -9,6 +9,7 @@
 #include "GuiTestMain.h"
 
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -253,8 +254,14 @@ private slots:
         answerer.setBeforePress([&](QWidget *box) {
             auto *label = box->findChild<QLabel *>(QStringLiteral("lblMessage"));
             QVERIFY(label);
-            QVERIFY2(label->height() <= maxLines * label->fontMetrics().lineSpacing() + 4,
-                     qPrintable(QStringLiteral("%1 px high, %2 px wide").arg(label->height()).arg(label->width())));
+            // The lines the text takes at the label's width.
+            const QString text = QTextDocumentFragment::fromHtml(message).toPlainText();
+            const QFontMetrics metrics(label->font());
+            const int textHeight =
+                metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, text)
+                    .height();
+            QVERIFY2(qRound(double(textHeight) / metrics.lineSpacing()) <= maxLines,
+                     qPrintable(QStringLiteral("%1 px of text, %2 px wide").arg(textHeight).arg(label->width())));
             QVERIFY(box->width() <= 800);
             QVERIFY(!PendrelTest::saveGrab(box, QStringLiteral("messagebox-translated-%1").arg(maxLines)).isEmpty());
         });
