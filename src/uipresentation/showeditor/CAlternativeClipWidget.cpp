@@ -230,13 +230,21 @@ void CAlternativeClipWidget::slotAddInputClip()
         return;
     CInputClip clip;
     dialog.getInputClipInfo(clip);
+    ++m_plainAddsPending;
     m_model->addAlternativeClip(&clip);
 }
 
 void CAlternativeClipWidget::slotAddInputClipResponse(int status)
 {
+    // Answers come in the order of the requests; one that no plain add is
+    // waiting for belongs to an edit, whose failure is told as "edit not
+    // saved" once the original clip is back (or could not be restored).
+    const bool plainAdd = m_plainAddsPending > 0;
+    if (plainAdd)
+        --m_plainAddsPending;
     if (status != 0) {
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        if (plainAdd)
+            CNotificationManager::instance()->showNotificationForErrorCode(status);
         return;
     }
     refreshModel();

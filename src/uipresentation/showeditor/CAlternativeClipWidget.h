@@ -78,4 +78,6 @@ private:
     QPushButton *m_addInputClipButton = nullptr;
     QLabel *m_sortByLabel = nullptr;
     QLabel *m_filterByLabel = nullptr;
+    // Adds of the "Add" button whose answer has not come yet.
+    int m_plainAddsPending = 0;
 };
