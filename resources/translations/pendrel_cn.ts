@@ -648,6 +648,21 @@
     </message>
 </context>
 <context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Special</source>
+        <translation>特殊</translation>
+    </message>
+    <message>
+        <source>Cues</source>
+        <translation>提示点</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>替代内容</translation>
+    </message>
+</context>
+<context>
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>

@@ -648,6 +648,21 @@
     </message>
 </context>
 <context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Special</source>
+        <translation>Speciální</translation>
+    </message>
+    <message>
+        <source>Cues</source>
+        <translation>Značky</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternativní</translation>
+    </message>
+</context>
+<context>
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>

@@ -648,6 +648,21 @@
     </message>
 </context>
 <context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Special</source>
+        <translation>Spéciaux</translation>
+    </message>
+    <message>
+        <source>Cues</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternatif</translation>
+    </message>
+</context>
+<context>
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>

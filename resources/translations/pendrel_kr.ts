@@ -648,6 +648,21 @@
     </message>
 </context>
 <context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Special</source>
+        <translation>특수</translation>
+    </message>
+    <message>
+        <source>Cues</source>
+        <translation>큐</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>대체</translation>
+    </message>
+</context>
+<context>
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>

@@ -648,6 +648,21 @@
     </message>
 </context>
 <context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Special</source>
+        <translation>Especiais</translation>
+    </message>
+    <message>
+        <source>Cues</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternativo</translation>
+    </message>
+</context>
+<context>
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>

@@ -648,6 +648,21 @@
     </message>
 </context>
 <context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Special</source>
+        <translation>Специальные</translation>
+    </message>
+    <message>
+        <source>Cues</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Альтернатива</translation>
+    </message>
+</context>
+<context>
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>

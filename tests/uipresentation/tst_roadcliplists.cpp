@@ -14,6 +14,7 @@
 #include "CSpecialClipModel.h"
 #include "CSpecialClipWidget.h"
 #include "ContentRoadFixture.h"
+#include "DelegateCell.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
@@ -124,7 +125,7 @@ std::unique_ptr<CAlternativeClipWidget> TestRoadClipLists::alternativeTab()
         const std::vector<CSimInputClip> builtIn = data.inputClips.clips();
         for (const CSimInputClip &clip : builtIn)
             data.inputClips.remove(clip.title);
-        data.inputClips.add(inputClip("Trailer 1/2", 300000));
+        data.inputClips.add(inputClip("Trailer 1/2", 30000));
         data.inputClips.add(inputClip("Camera feed", 60000));
         data.inputClips.add(inputClip("Lobby & bar <live>", 120000));
     });
@@ -150,7 +151,7 @@ QStringList TestRoadClipLists::titles(const CAlternativeClipWidget &tab)
 void TestRoadClipLists::cueTabOrderAndShowPlaylistFilter()
 {
     m_road.sim().state().access([](CSimStateData &data) {
-        data.automation.cues = {cue("A1", "G2", true, "../x"), cue("B1", "G1"), cue("A2", "G2"),
+        data.automation.cues = {cue("A1", "G2", true, "../x"), cue("B1", "G1", true, "unknown"), cue("A2", "G2"),
             cue("Down", "Lights", false), cue("Up", "LIGHTS"), cue("House lights to half with a long name", "Lights")};
     });
     CCueWidget widget;
@@ -167,6 +168,14 @@ void TestRoadClipLists::cueTabOrderAndShowPlaylistFilter()
     CCueInfo found;
     QVERIFY(widget.getInfo(QStringLiteral("A1"), found));
     QCOMPARE(found.getIconTag(), QStringLiteral("../x"));
+    // A tag that leaves the icon folder paints the neutral icon, as the tag
+    // "unknown" does.
+    const QAbstractItemModel *rows = widget.view()->model();
+    const QRect cell(0, 0, 45, 32);
+    const QImage climbing = paintCell(*widget.view()->itemDelegate(), rows->index(3, 0), cell); // A1
+    const QImage neutral = paintCell(*widget.view()->itemDelegate(), rows->index(1, 0), cell); // B1
+    QCOMPARE(climbing, neutral);
+    QVERIFY(countPixels(neutral, QColor(204, 204, 204)) < cell.width() * cell.height()); // an icon on the grey
 
     // The header of a group whose first cue is not for show playlists goes;
     // the group's other cues stay.
@@ -180,7 +189,8 @@ void TestRoadClipLists::addToPlaylistFollowsRights_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<bool>("enabled");
     QTest::newRow("show manager") << int(UserRoles::ShowManager) << true;
-    QTest::newRow("projectionist") << int(UserRoles::Projectionist) << false;
+    QTest::newRow("projectionist: show editor but not adding") << int(UserRoles::Projectionist) << false;
+    QTest::newRow("monitoring: no show editor") << int(UserRoles::Monitoring) << false;
 }
 
 void TestRoadClipLists::addToPlaylistFollowsRights()
@@ -229,16 +239,19 @@ void TestRoadClipLists::alternativeTabAddSortAndFilter()
     QCOMPARE(titles(*tab), (QStringList {"Camera feed", "Lobby & bar <live>", "Trailer 1/2"}));
     saveGrab(tab.get(), QStringLiteral("alternative-tab"));
 
-    // "Duration" orders by the duration; the order button turns it round.
+    // "Duration" orders by the duration (not the title); the order button
+    // turns it round.
     auto *sortCombo = tab->findChild<QComboBox *>(QStringLiteral("m_sortCombo"));
     sortCombo->setCurrentIndex(0);
     sortCombo->setCurrentIndex(1);
-    QCOMPARE(titles(*tab), (QStringList {"Camera feed", "Lobby & bar <live>", "Trailer 1/2"}));
+    QCOMPARE(titles(*tab), (QStringList {"Trailer 1/2", "Camera feed", "Lobby & bar <live>"}));
     tab->slotToggleSortOrder();
     QCOMPARE(tab->sortOrder(), Qt::DescendingOrder);
-    QCOMPARE(titles(*tab), (QStringList {"Trailer 1/2", "Lobby & bar <live>", "Camera feed"}));
+    QCOMPARE(titles(*tab), (QStringList {"Lobby & bar <live>", "Camera feed", "Trailer 1/2"}));
     tab->slotToggleSortOrder();
-    QCOMPARE(titles(*tab).first(), QStringLiteral("Camera feed"));
+    QCOMPARE(titles(*tab).first(), QStringLiteral("Trailer 1/2"));
+    sortCombo->setCurrentIndex(0);
+    QCOMPARE(titles(*tab), (QStringList {"Camera feed", "Lobby & bar <live>", "Trailer 1/2"}));
 
     // The title filter is a wildcard found anywhere; "None" clears it.
     auto *filterCombo = tab->findChild<QComboBox *>(QStringLiteral("m_filterCombo"));
