@@ -1,0 +1,19 @@
+#pragma once
+
+#include "CCplWidget.h"
+
+// The clip tab of the show editor's browser: compositions are dragged or
+// added from here into the show being edited; no delete or check entries.
+class CShowBrowserCplWidget : public CCplWidget
+{
+    Q_OBJECT
+public:
+    explicit CShowBrowserCplWidget(QWidget *parent = nullptr);
+
+public slots:
+    // The read-write rules of the menu entries; again on a change of rights.
+    void slotApplyRights();
+
+private:
+    void setupLayout();
+};
