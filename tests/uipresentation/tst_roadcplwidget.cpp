@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace PendrelTest;
 
@@ -97,6 +98,8 @@ private slots:
     void openInPlayerChecks();
     void deletesAskAndSendOnlyWhatTheyShould();
     void failedListReachesEveryVariant();
+    void translatedListFitsTheScreen_data();
+    void translatedListFitsTheScreen();
 
 private:
     void answeredList(CCplWidget &widget);
@@ -385,6 +388,45 @@ void TestRoadCplWidget::failedListReachesEveryVariant()
         QCOMPARE(failed.at(i)->size(), 1);
         QCOMPARE(refreshed.at(i)->size(), 0);
     }
+}
+
+void TestRoadCplWidget::translatedListFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("jp") << QStringLiteral("jp");
+}
+
+void TestRoadCplWidget::translatedListFitsTheScreen()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
+    QCoreApplication::installTranslator(&translator);
+    {
+        CContentBrowserCplWidget content;
+        content.resize(800, 600);
+        content.show();
+        answeredList(content);
+        content.findChild<CCustomComboBox *>("m_filterCombo")->setCurrentIndex(2);
+        // Every control of the bar lies inside the widget.
+        for (QWidget *control : content.findChildren<QWidget *>()) {
+            if (control->isVisible() && control->parentWidget() == &content && control != content.view())
+                QVERIFY2(content.rect().contains(control->geometry()), qPrintable(control->objectName()));
+        }
+        saveGrab(&content, QStringLiteral("cpl-content-") + language);
+        CShowBrowserCplWidget editor;
+        editor.resize(800, 600);
+        editor.show();
+        editor.slotSortItems();
+        saveGrab(&editor, QStringLiteral("cpl-showeditor-") + language);
+        CPlayerCplWidget player;
+        player.resize(800, 600);
+        player.show();
+        player.slotSortItems();
+        saveGrab(&player, QStringLiteral("cpl-player-") + language);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 PENDREL_GUI_TEST_MAIN(TestRoadCplWidget)
