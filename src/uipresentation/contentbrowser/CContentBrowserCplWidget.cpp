@@ -6,8 +6,6 @@
 #include "CCustomView.h"
 #include "ItemDataRoles.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -30,32 +28,8 @@ CContentBrowserCplWidget::CContentBrowserCplWidget(QWidget *parent)
 
 void CContentBrowserCplWidget::setupLayout()
 {
-    auto *rowA = new QHBoxLayout;
-    rowA->setContentsMargins(0, 0, 0, 0);
-    rowA->addWidget(m_selectAllButton);
-    rowA->addStretch();
-    rowA->addWidget(m_sortByLabel);
-    rowA->addWidget(m_sortCombo);
-    rowA->addWidget(m_sortingOrderButton);
-    auto *rowB = new QHBoxLayout;
-    rowB->setContentsMargins(0, 0, 0, 0);
-    rowB->addSpacing(10);
-    rowB->addWidget(m_filterByLabel);
-    rowB->addWidget(m_filterCombo);
-    rowB->addWidget(m_filterEdit);
-    rowB->addWidget(m_validityCombo);
-    rowB->addWidget(m_clipKindCombo);
-    rowB->addWidget(m_clipFormatCombo);
-    rowB->addWidget(m_immersiveCombo);
-    rowB->addStretch();
-    auto *grid = new QGridLayout(m_combosWidget);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addLayout(rowA, 0, 0);
-    grid->addLayout(rowB, 0, 1);
-    auto *main = new QVBoxLayout(this);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->addWidget(m_view);
-    main->addWidget(m_combosWidget);
+    layOutControls(ControlsLayout::Grid,
+                   {m_filterEdit, m_validityCombo, m_clipKindCombo, m_clipFormatCombo, m_immersiveCombo});
     m_selectAllButton->show();
     connect(m_selectAllButton, &QPushButton::clicked, this, &CContentBrowserCplWidget::slotSelectAll);
 }
@@ -64,12 +38,11 @@ void CContentBrowserCplWidget::slotApplyRights()
 {
     const bool browser = allowed("contentBrowser");
     const bool open = browser && allowed("contentBrowser.openClipInPlayer");
-    m_deleteAction->setEnabled(browser && allowed("contentBrowser.deleteClip"));
-    m_deleteKeysAction->setEnabled(browser && allowed("contentBrowser.deleteKeys"));
-    m_startCheckAction->setEnabled(open);
-    m_cancelCheckAction->setEnabled(open);
-    m_openInPlayerRight = open && allowed("player.clipSelection");
-    setOpenInPlayerActionState(m_openInPlayerWanted);
+    setEntryAllowed(m_deleteAction, browser && allowed("contentBrowser.deleteClip"));
+    setEntryAllowed(m_deleteKeysAction, browser && allowed("contentBrowser.deleteKeys"));
+    setEntryAllowed(m_startCheckAction, open);
+    setEntryAllowed(m_cancelCheckAction, open);
+    setEntryAllowed(m_openInPlayerAction, open && allowed("player.clipSelection"));
 }
 
 void CContentBrowserCplWidget::showSelectAll(bool show)

@@ -20,8 +20,7 @@ public slots:
     void slotSelectAll(bool checked);
     void slotSelectChildItems(QModelIndex index);
     void slotUpdateContextMenu(QPoint pos, QModelIndex index);
-    // The read-write rules of the menu entries; again on a change of rights.
-    void slotApplyRights();
+    void slotApplyRights() override;
 
 private:
     void setupLayout();

@@ -5,7 +5,6 @@
 #include "CCheckBoxDelegate.h"
 #include "CClipHtmlDelegate.h"
 #include "CCplInfo.h"
-#include "CCredentialManager.h"
 #include "CCustomComboBox.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
@@ -15,6 +14,8 @@
 #include "CCustomView.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
 #include "CPropertyWidget.h"
 #include "CSmsMediatorManager.h"
 #include "IKdmListMediatorInterface.h"
@@ -44,8 +45,7 @@ void CCplWidget::setUI()
                   1);
     fillFilterCombo({{tr("None"), -1}, {tr("Title"), 5}, {tr("Validity"), 6}, {tr("Kind"), 7},
                      {tr("Format"), 8}, {tr("Sound"), 12}});
-    m_validityCombo = makeFilterValueCombo(QStringLiteral("m_validityCombo"),
-                                           {{tr("Playable"), {}}, {tr("Not Playable"), {}}, {tr("Future valid"), {}}});
+    m_validityCombo = makeValidityCombo();
     m_clipKindCombo = makeFilterValueCombo(
         QStringLiteral("m_clipKindCombo"),
         {{QStringLiteral("Feature"), QStringLiteral("Feature")},
@@ -53,9 +53,7 @@ void CCplWidget::setUI()
          {QStringLiteral("Advertisement"), QStringLiteral("Advertisement")},
          {tr("Other"), QStringLiteral("PSA|Policy|Rating|Short|Test|Break|Transitional")}});
     m_clipFormatCombo = makeFilterValueCombo(QStringLiteral("m_clipFormatCombo"), {});
-    // The style sheet sizes the sound combo as the validity combo.
-    m_immersiveCombo = makeFilterValueCombo(QStringLiteral("m_validityCombo"),
-                                            {{tr("Immersive"), {}}, {tr("Non Immersive"), {}}});
+    m_immersiveCombo = makeSoundCombo();
     m_combosWidget->setObjectName(QStringLiteral("m_clipCombosWidget"));
     m_cplModel = CModelFactory::instance()->getCplModel();
     m_contextMenu->setObjectName(QStringLiteral("m_clipsTableContextMenu"));
@@ -164,13 +162,12 @@ void CCplWidget::setDrag(bool enabled)
 
 void CCplWidget::enabledContextMenu(bool enabled)
 {
-    m_addToPlaylistAction->setEnabled(enabled);
+    setEntryWanted(m_addToPlaylistAction, enabled);
 }
 
 void CCplWidget::setOpenInPlayerActionState(bool enabled)
 {
-    m_openInPlayerWanted = enabled;
-    m_openInPlayerAction->setEnabled(m_openInPlayerWanted && m_openInPlayerRight);
+    setEntryWanted(m_openInPlayerAction, enabled);
 }
 
 void CCplWidget::enabledPlayButton(bool show)
@@ -239,11 +236,6 @@ QString CCplWidget::selectedId() const
 void CCplWidget::getCurrentCplInfo(CCplInfo &info) const
 {
     m_cplModel->getCplById(selectedId(), info);
-}
-
-bool CCplWidget::allowed(const char *group)
-{
-    return CCredentialManager::getInstance()->IsAllowed(QLatin1String(group), AccessLevel::ReadWrite);
 }
 
 void CCplWidget::slotSortItems()
@@ -376,7 +368,7 @@ void CCplWidget::slotFilterByImmersiveSound()
     if (!m_view || m_immersiveCombo->isHidden())
         return;
     applyFilter(CCustomCplItemModel::ImmersiveColumn,
-                m_immersiveCombo->currentText() == tr("Immersive") ? QStringLiteral("1") : QStringLiteral("0"),
+                immersiveChosen(m_immersiveCombo) ? QStringLiteral("1") : QStringLiteral("0"),
                 int(PatternSyntax::RegExp));
 }
 
@@ -452,6 +444,8 @@ void CCplWidget::slotGetCplDeleteErrors(int status, ContentDelErrorMap map)
 {
     if (status == 0)
         m_cplModel->getCplErrorDetails(map);
+    else
+        CNotificationManager::instance()->showNotificationForErrorCode(status);
 }
 
 void CCplWidget::slotDeleteClipKeys()

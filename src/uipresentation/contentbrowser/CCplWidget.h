@@ -79,6 +79,9 @@ public slots:
     void slotGetCplDeleteErrors(int status, ContentDelErrorMap map);
     void slotPlayItem();
     void slotSetCplCheckProgressIndicator(QModelIndex) { }
+    // The variant's read-write rules of the menu entries; run at
+    // construction and again when the user's rights change.
+    virtual void slotApplyRights() { }
 
 protected:
     void createView(bool showDragButton);
@@ -86,8 +89,6 @@ protected:
     QStringList checkedVisibleIds() const;
     QModelIndex selectedIndex() const;
     QString selectedId() const;
-    // Whether the user holds the read-write right of the group.
-    static bool allowed(const char *group);
 
     CCustomComboBox *m_validityCombo = nullptr;
     CCustomComboBox *m_clipKindCombo = nullptr;
@@ -102,9 +103,6 @@ protected:
     CCustomContextMenuAction *m_startCheckAction = nullptr;
     CCustomContextMenuAction *m_cancelCheckAction = nullptr;
     CCustomContextMenuAction *m_addToPlaylistAction = nullptr;
-    // What the page asked for "Open in player"; the rights come on top.
-    bool m_openInPlayerWanted = true;
-    bool m_openInPlayerRight = true;
 
 private:
     void setUI();

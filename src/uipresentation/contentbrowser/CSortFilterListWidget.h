@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <QVector>
@@ -19,8 +21,10 @@ class QPushButton;
 // title filter and the combos of the other filters (all hidden until their
 // filter is chosen), the "Sort by" and "Filter by" labels (the "Filter by"
 // label is disabled, drawn as a highlighted box, while a filter is applied),
-// the row context menu and an optional select-all button. The lists place
-// them in their own layouts and connect them to their own slots.
+// the row context menu and an optional select-all button. The lists lay
+// them out in one of three arrangements and connect them to their own slots.
+// A menu entry is enabled only while both the page and the user's rights
+// allow it.
 class CSortFilterListWidget : public QFrame
 {
     Q_OBJECT
@@ -32,6 +36,12 @@ public:
     int getSortId() const;
     CCustomView *view() const { return m_view; }
     CContextMenu *contextMenu() const;
+
+    // The arrangements of the controls under the list: a grid of two rows
+    // side by side (content browser, with the select-all button), a form
+    // with "Sort by" and "Filter by" rows (show editor, scheduler), or a
+    // single row (clip selection).
+    enum class ControlsLayout { Grid, Form, Row };
 
 protected:
     using Entry = QPair<QString, QVariant>;
@@ -47,6 +57,23 @@ protected:
     // The filter entry's column (-1 for none).
     int filterColumn() const;
     void createSelectAllButton();
+    // "Playable", "Not Playable", "Future valid" (an entry's index chooses
+    // its pattern) and "Immersive", "Non Immersive"; both hidden, width 150,
+    // named "m_validityCombo" so that the style sheet sizes them alike.
+    CCustomComboBox *makeValidityCombo();
+    CCustomComboBox *makeSoundCombo();
+    // Whether the sound combo shows "Immersive".
+    static bool immersiveChosen(const CCustomComboBox *soundCombo);
+    // The main layout (the view above the controls panel) and the panel's
+    // layout; filterInputs follow the filter combo in this order.
+    void layOutControls(ControlsLayout layout, const QList<QWidget *> &filterInputs);
+
+    // What the page asks of the entry, and what the rights allow.
+    void setEntryWanted(CCustomContextMenuAction *entry, bool wanted);
+    void setEntryAllowed(CCustomContextMenuAction *entry, bool allowed);
+    bool entryAllowed(const CCustomContextMenuAction *entry) const;
+    // Whether the user holds the read-write right of the group.
+    static bool allowed(const char *group);
 
     CCustomComboBox *m_sortCombo = nullptr;
     CCustomComboBox *m_filterCombo = nullptr;
@@ -59,4 +86,13 @@ protected:
     QPushButton *m_sortingOrderButton = nullptr;
     QPushButton *m_selectAllButton = nullptr;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+
+private:
+    struct EntryGate
+    {
+        bool wanted = true;
+        bool allowed = true;
+    };
+    void applyGate(CCustomContextMenuAction *entry);
+    QHash<const CCustomContextMenuAction *, EntryGate> m_gates;
 };

@@ -9,7 +9,4 @@ class CPlayerCplWidget : public CCplWidget
     Q_OBJECT
 public:
     explicit CPlayerCplWidget(QWidget *parent = nullptr);
-
-private:
-    void setupLayout();
 };

@@ -11,9 +11,5 @@ public:
     explicit CShowBrowserCplWidget(QWidget *parent = nullptr);
 
 public slots:
-    // The read-write rules of the menu entries; again on a change of rights.
-    void slotApplyRights();
-
-private:
-    void setupLayout();
+    void slotApplyRights() override;
 };
