@@ -47,28 +47,8 @@
         <translation>声音</translation>
     </message>
     <message>
-        <source>Playable</source>
-        <translation>可播放</translation>
-    </message>
-    <message>
-        <source>Not Playable</source>
-        <translation>不可播放</translation>
-    </message>
-    <message>
-        <source>Future valid</source>
-        <translation>将来有效</translation>
-    </message>
-    <message>
         <source>Other</source>
         <translation>其他</translation>
-    </message>
-    <message>
-        <source>Immersive</source>
-        <translation>沉浸式</translation>
-    </message>
-    <message>
-        <source>Non Immersive</source>
-        <translation>非沉浸式</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -186,16 +166,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>无法创建文件夹 '%1'。</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -285,8 +265,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -682,6 +662,135 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>影片</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>导入日期</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>有效期</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>在播放器中打开</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>添加到播放列表</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>添加到排期</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>导出节目</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>没有节目</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>筛选未找到任何节目</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>计划模式下无法在播放器中打开节目。</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>从属模式下无法在播放器中打开节目。</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>节目在当前状态下无法在播放器中打开。</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>播放器当前状态下无法打开影片/节目。</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>影片/节目已损坏。损坏的帧可能导致&lt;br&gt;帧重复、伪影或其他播放问题。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>节目导出 - 文件未写入 - 节目未导出</translation>
+    </message>
+</context>
+<context>
     <name>CSortFilterListWidget</name>
     <message>
         <source>Sort by</source>
@@ -690,6 +799,26 @@
     <message>
         <source>Filter by</source>
         <translation>筛选方式</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>可播放</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>不可播放</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>将来有效</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>沉浸式</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>非沉浸式</translation>
     </message>
 </context>
 <context>

@@ -47,28 +47,8 @@
         <translation>Zvuk</translation>
     </message>
     <message>
-        <source>Playable</source>
-        <translation>Přehratelné</translation>
-    </message>
-    <message>
-        <source>Not Playable</source>
-        <translation>Nepřehratelné</translation>
-    </message>
-    <message>
-        <source>Future valid</source>
-        <translation>Platné v budoucnu</translation>
-    </message>
-    <message>
         <source>Other</source>
         <translation>Ostatní</translation>
-    </message>
-    <message>
-        <source>Immersive</source>
-        <translation>Imerzivní</translation>
-    </message>
-    <message>
-        <source>Non Immersive</source>
-        <translation>Neimerzivní</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -186,16 +166,16 @@
         <translation>Zadejte název složky:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Zadejte název bez '/', který není '.' ani '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Složku '%1' nelze vytvořit.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -285,8 +265,8 @@
         <translation>Přepsat soubor</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
@@ -682,6 +662,135 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Datum importu</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Platnost</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Otevřít v přehrávači</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Přidat do seznamu přehrávání</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>Přidat do plánu</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>Exportovat představení</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>Žádná představení</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>Filtr nevrátil žádné představení</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Potvrzení smazání</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Chcete pokračovat v mazání?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>Představení nelze otevřít v přehrávači v plánovaném režimu.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>Představení nelze otevřít v přehrávači v podřízeném režimu.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>Představení nelze v jeho současném stavu otevřít v přehrávači.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>Kompozici/představení nelze v současném stavu přehrávače otevřít.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Kompozice/představení poškozeno. Poškozené snímky mohou způsobit&lt;br&gt;opakování snímků, artefakty nebo jiné potíže při přehrávání.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>Export představení - soubor nebyl zapsán - představení nebylo exportováno</translation>
+    </message>
+</context>
+<context>
     <name>CSortFilterListWidget</name>
     <message>
         <source>Sort by</source>
@@ -690,6 +799,26 @@
     <message>
         <source>Filter by</source>
         <translation>Filtrovat podle</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>Přehratelné</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>Nepřehratelné</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>Platné v budoucnu</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Imerzivní</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Neimerzivní</translation>
     </message>
 </context>
 <context>

@@ -47,28 +47,8 @@
         <translation>Ton</translation>
     </message>
     <message>
-        <source>Playable</source>
-        <translation>Abspielbar</translation>
-    </message>
-    <message>
-        <source>Not Playable</source>
-        <translation>Nicht abspielbar</translation>
-    </message>
-    <message>
-        <source>Future valid</source>
-        <translation>Künftig gültig</translation>
-    </message>
-    <message>
         <source>Other</source>
         <translation>Sonstige</translation>
-    </message>
-    <message>
-        <source>Immersive</source>
-        <translation>Immersiv</translation>
-    </message>
-    <message>
-        <source>Non Immersive</source>
-        <translation>Nicht immersiv</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -186,16 +166,16 @@
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Geben Sie einen Namen ohne '/' ein, der nicht '.' oder '..' ist.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Geben Sie einen Namen ohne &apos;/&apos; ein, der nicht &apos;.&apos; oder &apos;..&apos; ist.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Der Ordner '%1' konnte nicht erstellt werden.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -285,8 +265,8 @@
         <translation>Datei überschreiben</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -682,6 +662,135 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Shows</translation>
+    </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompositionen</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Einspieldatum</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Gültigkeit</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Im Player öffnen</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Zur Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>Zum Zeitplan</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>Show exportieren</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>Keine Shows vorhanden</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>Der Filter ergab keine Show</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Möchten Sie wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>Die Show kann im Zeitplanmodus nicht im Player geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>Die Show kann im Slave-Modus nicht im Player geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>Die Show kann in ihrem jetzigen Zustand nicht im Player geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>Komposition/Show kann im jetzigen Player-Zustand nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Komposition/Show beschädigt. Beschädigte Bilder können&lt;br&gt;Bildwiederholungen, Artefakte oder andere Wiedergabefehler verursachen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>Export der Show - Datei nicht geschrieben - Show nicht exportiert</translation>
+    </message>
+</context>
+<context>
     <name>CSortFilterListWidget</name>
     <message>
         <source>Sort by</source>
@@ -690,6 +799,26 @@
     <message>
         <source>Filter by</source>
         <translation>Filtern nach</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>Abspielbar</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>Nicht abspielbar</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>Künftig gültig</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Immersiv</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Nicht immersiv</translation>
     </message>
 </context>
 <context>

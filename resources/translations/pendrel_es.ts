@@ -47,28 +47,8 @@
         <translation>Sonido</translation>
     </message>
     <message>
-        <source>Playable</source>
-        <translation>Reproducible</translation>
-    </message>
-    <message>
-        <source>Not Playable</source>
-        <translation>No reproducible</translation>
-    </message>
-    <message>
-        <source>Future valid</source>
-        <translation>Válido en el futuro</translation>
-    </message>
-    <message>
         <source>Other</source>
         <translation>Otros</translation>
-    </message>
-    <message>
-        <source>Immersive</source>
-        <translation>Inmersivo</translation>
-    </message>
-    <message>
-        <source>Non Immersive</source>
-        <translation>No inmersivo</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -186,16 +166,16 @@
         <translation>Introduzca el nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Introduzca un nombre sin '/' que no sea '.' ni '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduzca un nombre sin &apos;/&apos; que no sea &apos;.&apos; ni &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta carpeta ya no está disponible. Elija otra carpeta.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>No se ha podido crear la carpeta '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>No se ha podido crear la carpeta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -285,8 +265,8 @@
         <translation>Sobrescribir archivo</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -682,6 +662,135 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composiciones</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Fecha de ingesta</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir en el reproductor</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Añadir a la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>Añadir a la programación</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>Exportar programa</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>No hay programas</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>El filtro no ha devuelto ningún programa</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>¿Desea continuar con la eliminación?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>El programa no se puede abrir en el reproductor en modo programado.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>El programa no se puede abrir en el reproductor en modo esclavo.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>El programa no se puede abrir en el reproductor en su estado actual.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>La composición/programa no se puede abrir en el estado actual del reproductor.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composición/programa dañado. Los fotogramas dañados pueden causar&lt;br&gt;repeticiones, artefactos u otros problemas de reproducción.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>Exportación de programa - archivo no escrito - programa no exportado</translation>
+    </message>
+</context>
+<context>
     <name>CSortFilterListWidget</name>
     <message>
         <source>Sort by</source>
@@ -690,6 +799,26 @@
     <message>
         <source>Filter by</source>
         <translation>Filtrar por</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>Reproducible</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>No reproducible</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>Válido en el futuro</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Inmersivo</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>No inmersivo</translation>
     </message>
 </context>
 <context>

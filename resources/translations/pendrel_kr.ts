@@ -47,28 +47,8 @@
         <translation>사운드</translation>
     </message>
     <message>
-        <source>Playable</source>
-        <translation>재생 가능</translation>
-    </message>
-    <message>
-        <source>Not Playable</source>
-        <translation>재생 불가</translation>
-    </message>
-    <message>
-        <source>Future valid</source>
-        <translation>향후 유효</translation>
-    </message>
-    <message>
         <source>Other</source>
         <translation>기타</translation>
-    </message>
-    <message>
-        <source>Immersive</source>
-        <translation>이머시브</translation>
-    </message>
-    <message>
-        <source>Non Immersive</source>
-        <translation>비이머시브</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -186,16 +166,16 @@
         <translation>폴더 이름 입력:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>'/'가 없고 '.' 또는 '..'이 아닌 이름을 입력하십시오.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>&apos;/&apos;가 없고 &apos;.&apos; 또는 &apos;..&apos;이 아닌 이름을 입력하십시오.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>이 폴더를 더 이상 사용할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>'%1' 폴더를 만들 수 없습니다.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>&apos;%1&apos; 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -285,8 +265,8 @@
         <translation>파일 덮어쓰기</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1'이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos;이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -682,6 +662,135 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>컴포지션</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>인제스트 날짜</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>유효 기간</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>플레이어에서 열기</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>재생 목록에 추가</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>스케줄에 추가</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>쇼 내보내기</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>쇼가 없습니다</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>필터와 일치하는 쇼가 없습니다</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>예약 모드에서는 쇼를 플레이어에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>슬레이브 모드에서는 쇼를 플레이어에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>현재 상태에서는 쇼를 플레이어에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>현재 플레이어 상태에서는 컴포지션/쇼를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>컴포지션/쇼가 손상되었습니다. 손상된 프레임은&lt;br&gt;프레임 반복, 아티팩트 등 재생 문제를 일으킬 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>쇼 내보내기 - 파일을 쓰지 못했습니다 - 쇼를 내보내지 못했습니다</translation>
+    </message>
+</context>
+<context>
     <name>CSortFilterListWidget</name>
     <message>
         <source>Sort by</source>
@@ -690,6 +799,26 @@
     <message>
         <source>Filter by</source>
         <translation>필터 기준</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>재생 가능</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>재생 불가</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>향후 유효</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>이머시브</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>비이머시브</translation>
     </message>
 </context>
 <context>

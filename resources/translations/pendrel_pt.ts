@@ -47,28 +47,8 @@
         <translation>Som</translation>
     </message>
     <message>
-        <source>Playable</source>
-        <translation>Reproduzível</translation>
-    </message>
-    <message>
-        <source>Not Playable</source>
-        <translation>Não reproduzível</translation>
-    </message>
-    <message>
-        <source>Future valid</source>
-        <translation>Válido no futuro</translation>
-    </message>
-    <message>
         <source>Other</source>
         <translation>Outros</translation>
-    </message>
-    <message>
-        <source>Immersive</source>
-        <translation>Imersivo</translation>
-    </message>
-    <message>
-        <source>Non Immersive</source>
-        <translation>Não imersivo</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -186,16 +166,16 @@
         <translation>Introduza o nome da pasta:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Introduza um nome sem '/' que não seja '.' nem '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduza um nome sem &apos;/&apos; que não seja &apos;.&apos; nem &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta pasta já não está disponível. Escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Não foi possível criar a pasta '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Não foi possível criar a pasta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -285,8 +265,8 @@
         <translation>Substituir ficheiro</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' já existe.&lt;br&gt;Pretende substituí-lo?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; já existe.&lt;br&gt;Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -682,6 +662,135 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Data de importação</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validade</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir no leitor</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Adicionar à lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>Adicionar à programação</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>Exportar programa</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>Nenhum programa disponível</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>O filtro não devolveu nenhum programa</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Pretende continuar com a eliminação?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>O programa não pode ser aberto no leitor em modo agendado.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>O programa não pode ser aberto no leitor em modo escravo.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>O programa não pode ser aberto no leitor no estado atual.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>A composição/programa não pode ser aberta no estado atual do leitor.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composição/programa danificado. Fotogramas danificados podem causar&lt;br&gt;repetições, artefactos ou outros problemas de reprodução.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>Exportação de programa - ficheiro não escrito - programa não exportado</translation>
+    </message>
+</context>
+<context>
     <name>CSortFilterListWidget</name>
     <message>
         <source>Sort by</source>
@@ -690,6 +799,26 @@
     <message>
         <source>Filter by</source>
         <translation>Filtrar por</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>Reproduzível</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>Não reproduzível</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>Válido no futuro</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Imersivo</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Não imersivo</translation>
     </message>
 </context>
 <context>

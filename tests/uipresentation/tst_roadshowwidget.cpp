@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace PendrelTest;
 
@@ -110,6 +111,8 @@ private slots:
     void exportNamesTheFile();
     void exportAsksBeforeReplacingAndStaysInItsFolder();
     void exportAnswerWhileHiddenOpensNothing();
+    void translatedListsFitTheScreen_data();
+    void translatedListsFitTheScreen();
 
 private:
     void answeredList(CShowWidget &widget);
@@ -529,12 +532,53 @@ void TestRoadShowWidget::exportAnswerWhileHiddenOpensNothing()
     editor.hide();
     content.show();
     ModalAnswerer chooser(QStringLiteral("Cancel"));
+    // The model hands the answer on from the engine's thread: its list
+    // hears it behind the spy's record.
     QSignalSpy answered(editor.getShowModel(), &CCustomShowItemModel::signalShowExported);
     m_road.sim().faults().release("GetShow");
-    QVERIFY(answered.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 10000);
     QCoreApplication::processEvents();
     QVERIFY(!chooser.answered());
     QVERIFY(QDir(m_storage->path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestRoadShowWidget::translatedListsFitTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("jp") << QStringLiteral("jp");
+}
+
+void TestRoadShowWidget::translatedListsFitTheScreen()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
+    QCoreApplication::installTranslator(&translator);
+    {
+        CContentBrowserShowWidget content;
+        CShowBrowserShowWidget editor;
+        CPlayerShowWidget player;
+        CSchedulerShowWidget scheduler;
+        const std::initializer_list<CShowWidget *> all{&content, &editor, &player, &scheduler};
+        const QStringList names = {"content", "showeditor", "player", "scheduler"};
+        answeredList(content);
+        int i = 0;
+        for (CShowWidget *widget : all) {
+            widget->resize(800, 600);
+            widget->show();
+            widget->slotSortItems();
+            widget->findChild<CCustomComboBox *>("m_filterCombo")->setCurrentIndex(2); // the validity combo
+            // Every control under the list lies inside the widget.
+            for (QWidget *control : widget->findChildren<QWidget *>()) {
+                if (control->isVisible() && control->parentWidget() == widget && control != widget->view())
+                    QVERIFY2(widget->rect().contains(control->geometry()), qPrintable(control->objectName()));
+            }
+            saveGrab(widget, QStringLiteral("show-%1-%2").arg(names.at(i++), language));
+            widget->hide();
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 PENDREL_GUI_TEST_MAIN(TestRoadShowWidget)
