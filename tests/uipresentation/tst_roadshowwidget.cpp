@@ -5,6 +5,7 @@
 // through the filter, a failed list, and the export to a file.
 #include "CApplication.h"
 #include "CCacheData.h"
+#include "CContentBrowserCplWidget.h"
 #include "CContentBrowserShowWidget.h"
 #include "CCredentialManager.h"
 #include "CCustomComboBox.h"
@@ -102,6 +103,7 @@ private slots:
 
     void sortingAndFilters();
     void menusOfTheVariants();
+    void openInPlayerNeedsThePlayersRight();
     void placeholderShowsLeaveThePlayerLists();
     void openInPlayerChecks_data();
     void openInPlayerChecks();
@@ -286,6 +288,35 @@ void TestRoadShowWidget::menusOfTheVariants()
                                                       "Open in player (off)", "Add to playlist (off)", "Export show"}));
 }
 
+void TestRoadShowWidget::openInPlayerNeedsThePlayersRight()
+{
+    // A role that may open content from the lists but not choose what the
+    // player plays.
+    QTemporaryDir applicationDirectory;
+    const QString previous = CApplication::getApplicationPath();
+    QVERIFY(writeFileBytes(applicationDirectory.filePath(QStringLiteral("user_accessmanagement.xml")),
+                           "<UserAccess><player.clipSelection ReadWrite=\"5\"/></UserAccess>"));
+    CApplication::setApplicationPath(applicationDirectory.path());
+    CCredentialManager::getInstance()->reset();
+    CCredentialManager::getInstance()->setUserLevel(toInt(UserRoles::ShowManager));
+    {
+        CContentBrowserShowWidget shows;
+        CContentBrowserCplWidget cpls;
+        shows.resize(800, 600);
+        shows.show();
+        answeredList(shows);
+        QCOMPARE(menuOf(shows, "Show a.b"), QStringList({"Properties", "Delete", "Open in player (off)", "Export show"}));
+        QVERIFY(!cpls.menuEntry(QStringLiteral("contextMenuActionOpenInPlayer"))->isEnabled());
+        QVERIFY(cpls.menuEntry(QStringLiteral("contextMenuActionCheck"))->isEnabled());
+        // The page cannot switch it on either.
+        shows.setOpenInPlayerActionState(true);
+        cpls.setOpenInPlayerActionState(true);
+        QCOMPARE(menuOf(shows, "Show a.b").filter("Open in player"), QStringList({"Open in player (off)"}));
+        QVERIFY(!cpls.menuEntry(QStringLiteral("contextMenuActionOpenInPlayer"))->isEnabled());
+    }
+    CApplication::setApplicationPath(previous);
+}
+
 void TestRoadShowWidget::placeholderShowsLeaveThePlayerLists()
 {
     CContentBrowserShowWidget content;
@@ -411,6 +442,8 @@ void TestRoadShowWidget::deletesAskAndSendOnlyWhatTheyShould()
     for (const auto &entry : m_road.sim().requestLog().entriesFor("GetDeleteShowErrors"))
         bodies += entry.body;
     QVERIFY(bodies.find("<ns1:id>show-1<") != std::string::npos);
+    for (const char *hidden : {"show-c", "show-i", "show-p", "show-u"})
+        QVERIFY2(bodies.find(std::string("<ns1:id>") + hidden + "<") == std::string::npos, hidden);
     QCOMPARE(fromContent.size(), 1);
     QCOMPARE(fromContent.first().at(0).value<DeleteItemList>().size(), 2);
     // Every checked row hidden: nothing counts, nothing is sent.
