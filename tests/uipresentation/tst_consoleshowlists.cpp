@@ -2,6 +2,8 @@
 // and the scheduler's lists filled on entry, their menu rights after a live
 // role change, and the failures a list reports as notifications.
 #include "CCentralWidget.h"
+#include "CContentBrowserCplWidget.h"
+#include "CCustomCplItemModel.h"
 #include "CCustomContextMenuAction.h"
 #include "CCustomShowItemModel.h"
 #include "CCustomView.h"
@@ -66,6 +68,12 @@ private slots:
         m_console->sim().state().access([](CSimStateData &data) {
             data.content.putShow(show("show-1", "Evening"));
             data.content.putShow(show("show-t", "Template", true));
+            CSimComposition cpl;
+            cpl.id = "cpl-1";
+            cpl.title = "Feature";
+            cpl.contentKind = "feature";
+            cpl.durationInMilliseconds = 60000;
+            data.content.putComposition(cpl);
         });
     }
     void cleanup() { m_console.reset(); }
@@ -136,6 +144,30 @@ private slots:
         QVERIFY(!notification()->title().isEmpty());
         QCOMPARE(lists.size(), 0);
         CNotificationManager::instance()->slotHide();
+
+        // The same for a composition.
+        {
+            CContentBrowserCplWidget compositions;
+            QSignalSpy refreshed(&compositions, &CCplWidget::signalViewRefreshed);
+            compositions.refreshModel();
+            QVERIFY(refreshed.wait(10000));
+            compositions.slotSortItems();
+            QVERIFY(m_console->sim().faults().add("GetDeleteCplErrors", CSimFault::result(inUse)));
+            QSignalSpy cplLists(&compositions, &CCplWidget::signalCplErrorDetails);
+            const QModelIndexList hits = compositions.view()->model()->match(
+                compositions.view()->model()->index(0, CCustomCplItemModel::IdColumn), Qt::DisplayRole, QStringLiteral("cpl-1"), 1,
+                Qt::MatchExactly | Qt::MatchRecursive);
+            QVERIFY(!hits.isEmpty());
+            compositions.view()->setCurrentIndex(hits.first());
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            compositions.slotDeleteItem();
+            QVERIFY(m_console->waitForRequest("GetDeleteCplErrors"));
+            m_console->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_console->window()));
+            QTRY_VERIFY(notification()->isVisible());
+            QCOMPARE(cplLists.size(), 0);
+            CNotificationManager::instance()->slotHide();
+        }
 
         // A file that cannot be written: the operator is told.
         QTemporaryDir storage;
