@@ -357,6 +357,8 @@ void TestRoadCplWidget::deletesAskAndSendOnlyWhatTheyShould()
     QVERIFY(widget.checkIfItemsAreSelected());
     widget.findChild<CCustomComboBox *>("m_filterCombo")->setCurrentIndex(1);
     widget.findChild<QLineEdit *>("m_filterEdit")->setText(QStringLiteral("feature"));
+    QCOMPARE(widget.checkedShownCount(), 2);
+    QCOMPARE(widget.checkedHiddenCount(), 5);
     QSignalSpy conflicts(&widget, &CCplWidget::signalCplErrorDetails);
     QCOMPARE(widget.getCplDeleteErrors(), 2);
     QVERIFY(conflicts.wait(10000));

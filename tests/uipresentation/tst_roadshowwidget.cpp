@@ -434,6 +434,8 @@ void TestRoadShowWidget::deletesAskAndSendOnlyWhatTheyShould()
     content.findChild<CCustomComboBox *>("m_filterCombo")->setCurrentIndex(1);
     content.findChild<QLineEdit *>("m_filterEdit")->setText(QStringLiteral("show a"));
     QVERIFY(content.checkIfItemsAreSelected());
+    QCOMPARE(content.checkedShownCount(), 2);
+    QCOMPARE(content.checkedHiddenCount(), 4);
     fromContent.clear();
     QCOMPARE(content.getShowDeleteErrors(), 2);
     QVERIFY(fromContent.wait(10000));

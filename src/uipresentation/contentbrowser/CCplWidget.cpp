@@ -190,26 +190,38 @@ void CCplWidget::deleteMultiple(QStringList ids)
     m_cplModel->deleteMultiple(ids);
 }
 
-QStringList CCplWidget::checkedVisibleIds() const
+QStringList CCplWidget::checkedIds(const QAbstractItemModel *model)
 {
     QStringList ids;
-    if (!m_view)
-        return ids;
-    const QAbstractItemModel *shown = m_view->model();
     const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-        for (int row = 0; row < shown->rowCount(parent); ++row) {
-            const QModelIndex check = shown->index(row, 0, parent);
-            if (check.data(GroupHeaderRole).toBool() || shown->hasChildren(check)) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex check = model->index(row, 0, parent);
+            if (check.data(GroupHeaderRole).toBool() || model->hasChildren(check)) {
                 walk(check);
                 continue;
             }
             if (check.data(Qt::CheckStateRole).toInt() == Qt::Checked)
-                ids << shown->index(row, CCustomCplItemModel::IdColumn, parent).data().toString();
+                ids << model->index(row, CCustomCplItemModel::IdColumn, parent).data().toString();
         }
     };
     walk(QModelIndex());
     ids.removeAll(QString());
     return ids;
+}
+
+QStringList CCplWidget::checkedVisibleIds() const
+{
+    return m_view ? checkedIds(m_view->model()) : QStringList();
+}
+
+int CCplWidget::checkedShownCount() const
+{
+    return checkedVisibleIds().size();
+}
+
+int CCplWidget::checkedHiddenCount() const
+{
+    return checkedIds(m_cplModel).size() - checkedShownCount();
 }
 
 int CCplWidget::getCplDeleteErrors()

@@ -43,6 +43,10 @@ public:
     // Delete conflicts of the checked rows that pass the current filter;
     // returns how many ids are sent.
     int getCplDeleteErrors();
+    // Before asking: how many checked compositions the filter shows (what
+    // getCplDeleteErrors sends) and how many it hides.
+    int checkedShownCount() const;
+    int checkedHiddenCount() const;
     void getCurrentCplInfo(CCplInfo &info) const;
 
     CCustomContextMenuAction *menuEntry(const QString &objectName, bool cancelCheck = false) const;
@@ -87,6 +91,8 @@ protected:
     void createView(bool showDragButton);
     // Ids of the checked composition rows the view shows through its filter.
     QStringList checkedVisibleIds() const;
+    // Ids of the checked composition rows of the model (group rows skipped).
+    static QStringList checkedIds(const QAbstractItemModel *model);
     QModelIndex selectedIndex() const;
     QString selectedId() const;
 

@@ -165,18 +165,30 @@ int CShowWidget::getRowCount() const
     return m_showModel->rowCount();
 }
 
-QStringList CShowWidget::checkedVisibleIds() const
+QStringList CShowWidget::checkedIds(const QAbstractItemModel *model)
 {
     QStringList ids;
-    if (!m_view)
-        return ids;
-    const QAbstractItemModel *shown = m_view->model();
-    for (int row = 0; row < shown->rowCount(); ++row) {
-        if (shown->index(row, CCustomShowItemModel::CheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked)
-            ids << shown->index(row, CCustomShowItemModel::IdColumn).data().toString();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, CCustomShowItemModel::CheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            ids << model->index(row, CCustomShowItemModel::IdColumn).data().toString();
     }
     ids.removeAll(QString());
     return ids;
+}
+
+QStringList CShowWidget::checkedVisibleIds() const
+{
+    return m_view ? checkedIds(m_view->model()) : QStringList();
+}
+
+int CShowWidget::checkedShownCount() const
+{
+    return checkedVisibleIds().size();
+}
+
+int CShowWidget::checkedHiddenCount() const
+{
+    return checkedIds(m_showModel).size() - checkedShownCount();
 }
 
 bool CShowWidget::checkIfItemsAreSelected() const

@@ -40,6 +40,10 @@ public:
     // Delete conflicts of the checked rows that pass the current filter;
     // returns how many ids are sent.
     int getShowDeleteErrors();
+    // Before asking: how many checked shows the filter shows (what
+    // getShowDeleteErrors sends) and how many it hides.
+    int checkedShownCount() const;
+    int checkedHiddenCount() const;
     void deleteMultiple(QStringList ids);
     CCustomShowItemModel *getShowModel() const { return m_showModel; }
     bool getInfo(QString id, CShowInfo &show) const;
@@ -119,6 +123,7 @@ private:
     void createShowsTableContextMenu();
     void applyFilter(int column, const QString &pattern, int syntax);
     QStringList checkedVisibleIds() const;
+    static QStringList checkedIds(const QAbstractItemModel *model);
     void emitSelectedShow(void (CShowWidget::*signal)(CShowInfo));
     void tellExportFailed();
 
