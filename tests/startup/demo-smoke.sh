@@ -55,10 +55,15 @@ is_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # The processes of a session (the console's: the console, its X server).
 session_members() {
-    local stat session
+    local target=$1 stat line fields
     for stat in /proc/[0-9]*/stat; do
-        session=$(sed 's/.*) //' "$stat" 2>/dev/null | cut -d ' ' -f 4)
-        [ "$session" = "$1" ] && basename "$(dirname "$stat")"
+        read -r line 2>/dev/null <"$stat" || continue
+        # After the command's name in parentheses: state, parent, group, session.
+        read -r -a fields <<<"${line##*) }"
+        if [ "${fields[3]}" = "$target" ]; then
+            stat=${stat#/proc/}
+            echo "${stat%/stat}"
+        fi
     done
     return 0
 }
