@@ -18,6 +18,9 @@ cmake --build "$BUILD_DIR" --target tst_consolescreenshots --parallel "${PENDREL
 
 OUT_DIR="$PWD/docs/screenshots"
 mkdir -p "$OUT_DIR"
+# The test tree is built with the sanitizers: the same options as test.sh.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/support/lsan.supp}
 PENDREL_SCREENSHOT_DIR="$OUT_DIR" QT_QPA_PLATFORM=offscreen TZ=UTC \
     "$BUILD_DIR/tests/uipresentation/tst_consolescreenshots"
 echo "Pictures written to $OUT_DIR:"
