@@ -69,9 +69,11 @@ session_members() {
 }
 session_gone() { [ -z "$(session_members "$1")" ]; }
 
+# A port nobody listens on, below the range the system hands out to
+# ephemeral ports (which the other tests' servers use).
 free_port() {
     local port
-    for port in $(shuf -i 20000-60000 -n 50); do
+    for port in $(shuf -i 20000-32000 -n 50); do
         if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
             echo "$port"
             return 0
