@@ -288,13 +288,13 @@ private slots:
             messages.addCustom("Schedule checked", "MAINTENANCE", "Operational");
             messages.addCustom(MarkupDescription, "ERROR", "Operational");
         }));
-        m_console->sim().state().access([](CSimStateData &data) {
-            data.system.storage.startRebuild(0, 1000000);
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        m_console->sim().state().access([now](CSimStateData &data) {
+            data.system.storage.startRebuild(now - 400000, 1000000);
             data.system.raid.disks[0].error = 10575;
             data.mainStatus.isImmersiveSoundConfigured = true;
             data.mainStatus.isImmersiveSoundRendererConnected = true;
         });
-        m_console->advanceClock(400000);
         QVERIFY(refresh());
         QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
         CMonitoringWidget *page = monitoringPage();

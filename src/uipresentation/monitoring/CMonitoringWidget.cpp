@@ -35,6 +35,7 @@ namespace {
 
 const int RebuildRange = 10000;
 const int IndicatorSide = 100;
+const int FilterWidth = 160;
 
 enum MainFilter { NoFilter = 0, DescriptionFilter = 1, SeverityFilter = 2, CategoryFilter = 3 };
 
@@ -128,6 +129,10 @@ QWidget *CMonitoringWidget::createProjectorTab()
     m_userFilterComboBox->setObjectName(QStringLiteral("m_userFilterComboBox"));
     m_userFilterComboBox->addItems({tr("Hardware"), tr("Operational")});
     m_userFilterComboBox->hide();
+    m_mainFilterComboBox->setFixedWidth(FilterWidth);
+    m_descriptionFilter->setFixedWidth(FilterWidth);
+    m_severityFilterComboBox->setFixedWidth(FilterWidth);
+    m_userFilterComboBox->setFixedWidth(FilterWidth);
     m_exportButton = new QPushButton(tr("Export health report"));
     m_exportButton->setObjectName(QStringLiteral("exportLogButton"));
 
