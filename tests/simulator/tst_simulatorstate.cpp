@@ -129,6 +129,9 @@ private slots:
             QVERIFY(!data.users.find("Monitor")->hasPassword);
             QVERIFY(!data.product.productName.empty());
             QCOMPARE(data.apiVersion.toString(), std::string("1.2"));
+            // Status messages of every severity, and their change time moved.
+            QCOMPARE(data.system.statusMessages.messages().size(), std::size_t(6));
+            QVERIFY(data.mainStatus.changes.mainMessages != 0);
         });
     }
 
@@ -152,6 +155,12 @@ private slots:
         QTest::newRow("monitor password in a seed")
             << QByteArray(R"({"users": [{"name": "Monitor", "password": "x", "role": "Monitoring"}]})")
             << QString("password of Monitor");
+        QTest::newRow("status messages not a list") << QByteArray(R"({"statusMessages": {}})")
+                                                    << QString("statusMessages must be a list");
+        QTest::newRow("unknown status message field")
+            << QByteArray(R"({"statusMessages": [{"text": "x"}]})") << QString("unknown key \"text\"");
+        QTest::newRow("status message value not a number")
+            << QByteArray(R"({"statusMessages": [{"numericalValue": "7"}]})") << QString("must be a number");
         QTest::newRow("unknown product field") << QByteArray(R"({"productInformation": {"colour": "red"}})")
                                                << QString("unknown key \"colour\"");
     }

@@ -262,6 +262,22 @@ private slots:
         QVERIFY(!monitoringPage()->findChild<QPushButton *>(QStringLiteral("exportLogButton"))->isEnabled());
     }
 
+    void theDemoShowsItsSeededMessages()
+    {
+        m_console.reset();
+        m_console = std::make_unique<ConsoleHarness>(ConsoleHarness::demoSeed());
+        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+        QVERIFY(m_console->login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
+        m_console->window()->resize(800, 600);
+        QTRY_COMPARE(CModelFactory::instance()->getErrorStatusModel()->rowCount(), 6);
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        QVERIFY(waitForPairs(1));
+        QTRY_VERIFY(!monitoringPage()->storagePairOutstanding());
+        QCOMPARE(value("m_storageStatusValue"), QStringLiteral("Healthy"));
+        QCOMPARE(value("m_totalSizeValue"), QStringLiteral("8000 GB"));
+        m_console->grab(QStringLiteral("demo-status-page"));
+    }
+
     void pageInThreeLanguages_data()
     {
         QTest::addColumn<QString>("language");
