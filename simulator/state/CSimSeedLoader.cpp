@@ -25,6 +25,7 @@ struct Seed
     std::optional<CSimContentStore> content;
     std::optional<std::vector<CSimCue>> cues;
     std::optional<CSimInputClips> inputClips;
+    std::optional<CSimStatusMessages> statusMessages;
 };
 
 class SeedReader
@@ -36,9 +37,10 @@ public:
     {
         return onlyKeys(root,
                         {"apiVersion", "versionDetails", "productInformation", "users", "content", "cues",
-                         "inputClips"},
+                         "inputClips", "statusMessages"},
                         "the seed")
                && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
+               && readStatusMessages(root, seed)
                && (!root.contains("content")
                    || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error))
                && readCues(root, seed) && readInputClips(root, seed);
@@ -239,6 +241,36 @@ private:
         return true;
     }
 
+    // The server's status messages; they replace the built-in ones.
+    bool readStatusMessages(const QJsonObject &root, Seed &seed)
+    {
+        const QJsonValue value = root.value("statusMessages");
+        if (value.isUndefined())
+            return true;
+        if (!value.isArray())
+            return fail("statusMessages must be a list");
+        CSimStatusMessages &messages = seed.statusMessages.emplace();
+        const QString where = "a status message";
+        for (const QJsonValue &item : value.toArray()) {
+            if (!item.isObject())
+                return fail("every entry of statusMessages must be an object");
+            const QJsonObject object = item.toObject();
+            std::string shortName = "CustomMessage";
+            std::string description;
+            std::string severity = "ERROR";
+            std::string category = "Hardware";
+            if (!onlyKeys(object, {"shortName", "numericalValue", "description", "severity", "category"}, where)
+                || !text(object, "shortName", shortName, where) || !text(object, "description", description, where)
+                || !text(object, "severity", severity, where) || !text(object, "category", category, where))
+                return false;
+            const QJsonValue number = object.value("numericalValue");
+            if (!number.isUndefined() && !number.isDouble())
+                return fail("\"numericalValue\" in a status message must be a number");
+            messages.addCustom(description, severity, category, number.toInteger(0), shortName);
+        }
+        return true;
+    }
+
     static bool parseRole(const std::string &text, ns1__UserRole &role)
     {
         struct soap *soap = soap_new();
@@ -298,6 +330,9 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
             data.automation.cues = *seed.cues;
         if (seed.inputClips)
             data.inputClips = *seed.inputClips;
+        if (seed.statusMessages) {
+            data.changeStatusMessages(0, [&](CSimStatusMessages &messages) { messages = *seed.statusMessages; });
+        }
     });
     return true;
 }

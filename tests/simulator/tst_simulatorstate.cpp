@@ -145,6 +145,9 @@ private slots:
             for (const CSimInputClip &clip : data.inputClips.clips())
                 inputTypes.insert(clip.inputType);
             QCOMPARE(inputTypes, (std::set<std::string> {"HDMI", "SDI", "LIVE_IP_STREAMING"}));
+            // Status messages of every severity, and their change time moved.
+            QCOMPARE(data.system.statusMessages.messages().size(), std::size_t(6));
+            QVERIFY(data.mainStatus.changes.mainMessages != 0);
         });
     }
 
@@ -226,6 +229,12 @@ private slots:
         QTest::newRow("port not a whole number")
             << QByteArray(R"({"inputClips": [{"title": "Feed", "inputType": "SDI", "sourcePort": 50.5}]})")
             << QString("\"sourcePort\" in an input clip must be a whole number");
+        QTest::newRow("status messages not a list") << QByteArray(R"({"statusMessages": {}})")
+                                                    << QString("statusMessages must be a list");
+        QTest::newRow("unknown status message field")
+            << QByteArray(R"({"statusMessages": [{"text": "x"}]})") << QString("unknown key \"text\"");
+        QTest::newRow("status message value not a number")
+            << QByteArray(R"({"statusMessages": [{"numericalValue": "7"}]})") << QString("must be a number");
         QTest::newRow("unknown product field") << QByteArray(R"({"productInformation": {"colour": "red"}})")
                                                << QString("unknown key \"colour\"");
     }
