@@ -11,6 +11,7 @@
 #include "PageIndexes.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimerEvent>
@@ -195,6 +196,9 @@ private slots:
         force(6, 0);
         {
             CPlayerWidget shown(nullptr, 3000, 500);
+            QFile style(QStringLiteral(":/qss/basicwidgetstyle"));
+            QVERIFY(style.open(QIODevice::ReadOnly));
+            shown.setStyleSheet(QString::fromUtf8(style.readAll()));
             shown.resize(800, 520);
             shown.show();
             shown.slotManagePlayerShowHideActions(0, 0, player_widget_index);
