@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTimerEvent>
 
@@ -206,6 +207,7 @@ private slots:
             QTRY_VERIFY(!label->text().isEmpty() && label->text() != QLatin1String(" "));
             if (!paused.isEmpty())
                 QCOMPARE(label->text(), paused);
+            shown.layout()->activate();
             QVERIFY(!m_console->grab(QStringLiteral("player-paused-") + language, &shown).isEmpty());
         }
         CApplication::loadLanguageSettings(QStringLiteral("en"));
