@@ -22,6 +22,8 @@ struct Seed
     std::optional<CSimProductInformation> product;
     std::vector<CSimUser> users;
     std::optional<CSimContentStore> content;
+    std::string playerSelection;
+    bool playerPlaying = false;
 };
 
 class SeedReader
@@ -31,10 +33,12 @@ public:
 
     bool read(const QJsonObject &root, Seed &seed)
     {
-        return onlyKeys(root, {"apiVersion", "versionDetails", "productInformation", "users", "content"}, "the seed")
+        return onlyKeys(root, {"apiVersion", "versionDetails", "productInformation", "users", "content", "player"},
+                        "the seed")
                && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
                && (!root.contains("content")
-                   || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error));
+                   || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error))
+               && readPlayer(root, seed);
     }
 
 private:
@@ -148,6 +152,30 @@ private:
         return true;
     }
 
+    // "player": { "select": "<id of a composition or show of the content>",
+    //             "playing": false }
+    bool readPlayer(const QJsonObject &root, Seed &seed)
+    {
+        const QJsonValue value = root.value("player");
+        if (value.isUndefined())
+            return true;
+        if (!value.isObject())
+            return fail("player must be an object");
+        const QJsonObject object = value.toObject();
+        if (!onlyKeys(object, {"select", "playing"}, "player") || !text(object, "select", seed.playerSelection, "player"))
+            return false;
+        const QJsonValue playing = object.value("playing");
+        if (!playing.isUndefined() && !playing.isBool())
+            return fail("\"playing\" in player must be true or false");
+        seed.playerPlaying = playing.toBool(false);
+        const std::string &id = seed.playerSelection;
+        if (id.empty())
+            return fail("player selects no item");
+        if (!seed.content || (!seed.content->compositions().find(id) && !seed.content->shows().find(id)))
+            return fail(QStringLiteral("player selects \"%1\", which is not in the content").arg(QString::fromStdString(id)));
+        return true;
+    }
+
     static bool parseRole(const std::string &text, ns1__UserRole &role)
     {
         struct soap *soap = soap_new();
@@ -203,6 +231,8 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
             data.content = *seed.content;
             data.content.publishTo(data.player);
         }
+        if (!seed.playerSelection.empty())
+            data.player.seedSelection(seed.playerSelection, seed.playerPlaying);
     });
     return true;
 }

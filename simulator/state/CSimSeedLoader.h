@@ -9,7 +9,8 @@ class CSimState;
 //   { "apiVersion": "1.2", "versionDetails": "...",
 //     "productInformation": { "productName": "...", "model": "...", ... },
 //     "users": [ { "name": "...", "password": "...", "role": "Projection" } ],
-//     "content": { ... } }   (CSimContentSeedReader)
+//     "content": { ... },   (CSimContentSeedReader)
+//     "player": { "select": "<composition or show id>", "playing": false } }
 // Every key is optional; unknown keys are errors. The monitoring account may
 // appear only without a password: its password never comes from a seed.
 // The whole file is checked first: on any error the state is left unchanged.

@@ -1,21 +1,35 @@
 #include "CPlayerWidget.h"
 
 #include "CApplication.h"
+#include "CCacheData.h"
+#include "CClipItem.h"
+#include "CCplInfo.h"
 #include "CCredentialManager.h"
+#include "CCustomCplItemModel.h"
+#include "CCustomShowItemModel.h"
 #include "CErrorMessageMapManager.h"
+#include "CLogger.h"
+#include "CMainStatus.h"
+#include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "COffsetTimeDialog.h"
+#include "COffsetTimeDialogFrame.h"
 #include "CPlayerClearState.h"
 #include "CPlayerProgressBar.h"
 #include "CPlayerRecoveryInformation.h"
 #include "CPlayerState.h"
 #include "CProgressIndicator.h"
+#include "CShowInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
+#include "ICplMediatorInterface.h"
 #include "IPlayerMediatorInterface.h"
+#include "IShowMediatorInterface.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -26,6 +40,26 @@ namespace {
 // The title of the loaded item is elided to this width.
 constexpr int kTitleWidth = 350;
 constexpr int kRingSize = 96;
+// The position dialogs accept up to 24 hours.
+constexpr unsigned long kMaximumOffsetMs = 86400000;
+
+IShowMediatorInterface *showMediator()
+{
+    return CApplication::m_smsMediator ? CApplication::m_smsMediator->getShowMediator() : nullptr;
+}
+
+ICplMediatorInterface *cplMediator()
+{
+    return CApplication::m_smsMediator ? CApplication::m_smsMediator->getCplMediator() : nullptr;
+}
+
+CMainStatus cachedMainStatus()
+{
+    CMainStatus status;
+    if (CApplication::m_cache)
+        CApplication::m_cache->getMainStatus(status);
+    return status;
+}
 
 // "n d" with d > 0 gives n / d rounded ("24000 1001" is 24 frames per
 // second); one number is taken as it is; anything else gives 0.
@@ -54,19 +88,56 @@ CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs
     , m_fastPollInterval(fastPeriodMs)
 {
     setupUI();
+    if (CModelFactory *factory = CModelFactory::instance()) {
+        m_cplModel = factory->getCplModel();
+        m_showModel = factory->getShowModel();
+    }
     if (CApplication::m_smsMediator)
         m_playerMediator = CApplication::m_smsMediator->getPlayerMediator();
     if (m_playerMediator)
         m_playerMediator->addObserver(this);
     connect(this, &CPlayerWidget::signalUpdateCurrentStatus, this, &CPlayerWidget::slotUpdateCurrentStatus,
             Qt::QueuedConnection);
+    connect(this, &CPlayerWidget::signalShowDetailedInformation, this, &CPlayerWidget::slotShowDetailedInformation,
+            Qt::QueuedConnection);
+    connect(this, &CPlayerWidget::signalCplList, this, &CPlayerWidget::slotCplList, Qt::QueuedConnection);
     m_currentState = CPlayerClearState::instance();
     if (allowed("player") && m_playerMediator)
         m_playerMediator->getPlayerStatus();
+
+    m_offsetDialog = new COffsetTimeDialog(this, 0, kMaximumOffsetMs, false);
+    m_offsetDialog->setObjectName(QStringLiteral("m_offsetDialog"));
+    m_framesoffsetDialog = new COffsetTimeDialogFrame(this, 0, kMaximumOffsetMs);
+    m_framesoffsetDialog->setObjectName(QStringLiteral("m_framesoffsetDialog"));
+    m_framesoffsetDialog->hide();
+
+    m_scheduleStatusLabel->setText(CUtil::getSchedulerDisabledText());
     m_currentState->resetPlayerState(this, PlayerState::Cleared);
     m_statusText.clear();
     m_currentStatusIconLabel->hide();
     m_btnSlaveMode->hide();
+    if (m_showModel)
+        m_showModel->refreshShowList();
+
+    connect(m_playListButton, &QPushButton::clicked, this, &CPlayerWidget::slotShowPlayerList);
+    connect(m_stopButtonAnimation, &CCustomButtonAnimation::signalAnimationStop, this,
+            &CPlayerWidget::slotAnimationTimerTimeOut);
+    connect(m_pauseButtonAnimation, &CCustomButtonAnimation::signalAnimationStop, this,
+            &CPlayerWidget::slotAnimationTimerTimeOut);
+    connect(m_progressBar, &CPlayerProgressBar::signalChangePlayerPosition, this,
+            &CPlayerWidget::slotChangePlayerPosition);
+    connect(m_offsetDialog, &COffsetTimeDialog::signalOffsetChanged, this, &CPlayerWidget::slotChangePlayerPosition);
+    connect(m_framesoffsetDialog, &COffsetTimeDialog::signalOffsetChanged, this,
+            &CPlayerWidget::slotChangePlayerPosition);
+    connect(m_progressBar, &CPlayerProgressBar::signalSliderPositionChange, this,
+            &CPlayerWidget::slotSliderPositionChange);
+    connect(m_progressBar, &CPlayerProgressBar::signalShowSetPositiondialog, this,
+            &CPlayerWidget::slotShowSetPositiondialog);
+    connect(m_btnPlayerRecovery, &QPushButton::clicked, this, &CPlayerWidget::slotRecoverPlayer);
+    connect(m_offsetDialog, &COffsetTimeDialog::signalValueNotSet, this, &CPlayerWidget::slotWrongOffsetValue);
+    if (m_showModel)
+        connect(m_showModel, &CCustomShowItemModel::signalModelRefreshed, this, &CPlayerWidget::slotUpdateShowInfo);
+    mainStatusUpdateNotification();
 }
 
 CPlayerWidget::~CPlayerWidget()
@@ -75,6 +146,10 @@ CPlayerWidget::~CPlayerWidget()
         killTimer(m_timerId);
     if (m_playerMediator)
         m_playerMediator->removeObserver(this);
+    if (IShowMediatorInterface *shows = showMediator())
+        shows->removeObserver(this);
+    if (ICplMediatorInterface *cpls = cplMediator())
+        cpls->removeObserver(this);
 }
 
 QPushButton *CPlayerWidget::makeButton(const char *objectName, const QString &text)
@@ -339,9 +414,14 @@ void CPlayerWidget::setSliderPosition(long long positionMs)
 {
     const quint64 position = positionMs > 0 ? quint64(positionMs) : 0;
     m_progressBar->setSliderPosition((unsigned long)(position / 1000));
+    slotSliderPositionChange((unsigned long)position);
     m_sliderPosition = qint64(position);
-    m_btnTimeCode->setText(CUtil::millSecondsToTimeFormat(position) + QStringLiteral(" / ")
-                           + CUtil::millSecondsToTimeFormat(m_duration));
+}
+
+void CPlayerWidget::slotSliderPositionChange(unsigned long positionMs)
+{
+    m_timecodeText = CUtil::millSecondsToTimeFormat(positionMs);
+    updateTimecodeButton();
 }
 
 void CPlayerWidget::updateTimecodeButton()
@@ -397,12 +477,27 @@ void CPlayerWidget::notifyPlayerStatus(int result, CPlayerStatus *status)
 
 void CPlayerWidget::requestPlayerStatus()
 {
-    if (m_playerMediator && isEnabled())
+    if (m_playerMediator && isEnabled() && !m_pollingEnded)
         m_playerMediator->getPlayerStatus();
+}
+
+void CPlayerWidget::slotUpdateShowInfo()
+{
+    requestPlayerStatus();
+}
+
+void CPlayerWidget::mainStatusUpdateNotification()
+{
+    // The connection is back: polling resumes at the period it had.
+    if (m_pollingInterrupted && !m_pollingEnded && isEnabled()) {
+        m_pollingInterrupted = false;
+        resetTimer(m_currentPollInterval);
+    }
 }
 
 void CPlayerWidget::resetTimer(int intervalMs)
 {
+    m_pollingInterrupted = false;
     if (m_timerId)
         killTimer(m_timerId);
     m_timerId = startTimer(intervalMs);
@@ -451,8 +546,10 @@ void CPlayerWidget::slotUpdateCurrentStatus(int result, CPlayerStatus status)
     m_statusAnswered = true;
     if (result == 1) {
         // The main window reports the lost connection; the next page change
-        // or main status starts polling again.
+        // or main status starts polling again. The page stays an observer,
+        // so that what it shows never goes stale behind its buttons.
         stopPollingPlayerStatus();
+        m_pollingInterrupted = true;
         return;
     }
     if (result != 0) {
@@ -461,6 +558,7 @@ void CPlayerWidget::slotUpdateCurrentStatus(int result, CPlayerStatus status)
         return;
     }
     updatePlayerStatus(status);
+    displayError(status);
 }
 
 void CPlayerWidget::updatePlayerStatus(const CPlayerStatus &status)
@@ -491,6 +589,7 @@ void CPlayerWidget::updatePlayerStatus(const CPlayerStatus &status)
     m_editRate = editRateOf(status.getCurrentClipEditRate());
     m_allowedStartPosition = status.getAllowedStartPositioninMS();
     m_progressBar->setAllowedStartingPosition((unsigned long)(m_allowedStartPosition / 1000));
+    m_offsetDialog->setSpinnerMinValues((long long)m_allowedStartPosition);
 }
 
 void CPlayerWidget::changePlayerState(const CPlayerStatus &status)
@@ -519,12 +618,179 @@ void CPlayerWidget::checkCorrectPlayerItem(const CPlayerStatus &status)
 {
     m_idOfSelectedItemOnPlayer = status.getSelectionId();
     const ItemType type = status.getSelectionType();
+    const CMainStatus mainStatus = cachedMainStatus();
     const bool changed = m_idOfSelectedItemOnPlayer != m_lastSelectionId
                          || (type != ItemType::Unknown && type != m_lastSelectionType);
-    if (changed && type != ItemType::Show && type != ItemType::CPL) {
-        m_progressBar->clearItems();
-        m_playListButton->hide();
+    if (changed) {
+        if (type == ItemType::Show || type == ItemType::CPL) {
+            if (IShowMediatorInterface *shows = showMediator()) {
+                shows->addObserver(this);
+                shows->getSelectedShow();
+            }
+        }
+        if (type == ItemType::Show) {
+            CShowInfo show;
+            if (!m_showModel || !m_showModel->getShowById(m_idOfSelectedItemOnPlayer, show)) {
+                CLogger::Debug(QStringLiteral("Update the show model"));
+                if (m_showModel)
+                    m_showModel->refreshShowList();
+                show.setTimeWindows(status.getTimeWindows());
+                show.setHasEncryptedClips(status.getSelectionHasEncryptedClips());
+                show.setIntegrityState(status.getIntegrityState());
+            }
+            m_playListButton->setEnabled(true);
+            m_playListButton->show();
+            const ItemValidity validity =
+                show.isShowValid(mainStatus.getLocalTime(), mainStatus.getIsImmersiveSoundConfigured());
+            setPlaylistButtonIcon(CUtil::getIconForShowByValidity(validity, false, show.getError()));
+        } else if (type == ItemType::CPL) {
+            CCplInfo cpl;
+            if (m_cplModel && m_cplModel->getCplById(m_idOfSelectedItemOnPlayer, cpl)) {
+                setClipIcon(cpl);
+                setProgressBarColorForClip(cpl);
+            } else if (ICplMediatorInterface *cpls = cplMediator()) {
+                cpls->addObserver(this);
+                cpls->getCplList();
+            }
+        } else {
+            m_progressBar->clearItems();
+            m_playListButton->hide();
+            // Nothing loaded: nothing left that could be not ingested.
+            if (type == ItemType::Unknown)
+                setPlayerErrorText(false);
+        }
     }
     m_lastSelectionId = m_idOfSelectedItemOnPlayer;
     m_lastSelectionType = type;
+}
+
+void CPlayerWidget::notifySelectedShow(int result, const CShowDetailedInformation *show)
+{
+    emit signalShowDetailedInformation(result, show ? *show : CShowDetailedInformation());
+}
+
+void CPlayerWidget::notifyCplList(int result, CCplInformation *cpls)
+{
+    emit signalCplList(result, cpls ? *cpls : CCplInformation());
+}
+
+void CPlayerWidget::slotShowDetailedInformation(int result, CShowDetailedInformation show)
+{
+    if (result != 0) {
+        if (CNotificationManager *notifications = CNotificationManager::instance())
+            notifications->showNotificationForErrorCode(result);
+        return;
+    }
+    setProgressBarColorForShow(show);
+    emit signalPlayListShow(0, show);
+    if (IShowMediatorInterface *shows = showMediator())
+        shows->removeObserver(this);
+    if (m_lastSelectionType != ItemType::CPL) {
+        setPlayerErrorText(false);
+        return;
+    }
+    const CShowDetailedInformation::ClipMap *clips = show.getClips();
+    for (auto it = clips->cbegin(); it != clips->cend(); ++it) {
+        if (it.value() && it.value()->getId() == m_lastSelectionId)
+            setPlayerErrorText(!it.value()->getUrl().isEmpty());
+    }
+}
+
+void CPlayerWidget::slotCplList(int result, CCplInformation cpls)
+{
+    if (result != 0) {
+        if (CNotificationManager *notifications = CNotificationManager::instance())
+            notifications->showNotificationForErrorCode(result);
+        return;
+    }
+    CCplInfo cpl;
+    cpls.getCplById(m_idOfSelectedItemOnPlayer, cpl);
+    setClipIcon(cpl);
+    setProgressBarColorForClip(cpl);
+    if (ICplMediatorInterface *mediator = cplMediator())
+        mediator->removeObserver(this);
+}
+
+void CPlayerWidget::setClipIcon(const CCplInfo &cpl)
+{
+    const CMainStatus mainStatus = cachedMainStatus();
+    const ItemValidity validity =
+        cpl.isClipValid(mainStatus.getLocalTime(), mainStatus.getIsImmersiveSoundConfigured());
+    m_playListButton->show();
+    setPlaylistButtonIcon(CUtil::getIconForClipByValidity(validity, false));
+}
+
+void CPlayerWidget::setPlaylistButtonIcon(const QString &iconFile)
+{
+    m_playListButton->setIcon(QIcon(iconFile));
+    m_playListButton->setIconSize(m_playListButton->size());
+}
+
+void CPlayerWidget::setProgressBarColorForClip(const CCplInfo &cpl)
+{
+    CClipItem clip;
+    clip.setKind(cpl.getContentKind());
+    QMap<unsigned int, CClipItem *> clips;
+    clips.insert(0, &clip);
+    m_progressBar->setClipItems(&clips);
+}
+
+void CPlayerWidget::setProgressBarColorForShow(const CShowDetailedInformation &show)
+{
+    m_progressBar->setClipItems(const_cast<CShowDetailedInformation::ClipMap *>(show.getClips()));
+}
+
+void CPlayerWidget::setPlayerErrorText(bool notIngested)
+{
+    m_playerErrorText = notIngested ? tr("The content you have selected is not ingested") : QString();
+    m_progressBar->slotShowHatchedLines(notIngested);
+    m_progressBar->update();
+}
+
+void CPlayerWidget::displayError(const CPlayerStatus &status)
+{
+    const int error = int(status.getPlayerError());
+    // While recovery is pending its message owns the frame.
+    if (m_lastPlayerState != PlayerState::RecoveryPending) {
+        if (error != 0) {
+            m_errorStack->setCurrentIndex(0);
+            QString description;
+            if (CErrorMessageMapManager *errors = CErrorMessageMapManager::instance())
+                description = errors->getErrorInfo(error).getErrorDescription();
+            m_lblPlayerError->setText(description);
+            setErrorFrameColorAndIcon(error, false);
+        } else {
+            m_errorStack->setCurrentIndex(1);
+        }
+    }
+    if (m_playerErrorText.isEmpty()) {
+        m_inputStack->setCurrentIndex(error == 0 && !status.getSelectedInput().isEmpty() ? 1 : 0);
+    } else {
+        m_errorStack->setCurrentIndex(0);
+        m_lblPlayerError->setText(m_playerErrorText);
+        setErrorFrameColorAndIcon(0, false);
+    }
+}
+
+void CPlayerWidget::setErrorFrameColorAndIcon(int errorCode, bool warning)
+{
+    if (warning) {
+        m_btnErrorIcon->setIcon(QIcon(QStringLiteral(":images/iconWarning")));
+        m_frameErrorBox->setStyleSheet(QStringLiteral(
+            "#m_frameErrorBox {background-color: rgba(238,230,133,90); border: 1px solid rgba(238,230,133,255)}"));
+    } else if (errorCode != 0) {
+        m_btnErrorIcon->setIcon(QIcon(QStringLiteral(":images/iconError")));
+        m_frameErrorBox->setStyleSheet(QStringLiteral(
+            "#m_frameErrorBox {background-color: rgba(250,0,0,30); border: 1px solid rgba(250,0,0,100)}"));
+    } else if (!m_playerErrorText.isEmpty()) {
+        m_frameErrorBox->setStyleSheet(QStringLiteral(
+            "#m_frameErrorBox {background-color: rgba(176,226,255,50); border: 1px solid rgba(176,226,255,90)}"));
+    }
+    m_btnErrorIcon->setIconSize(m_btnErrorIcon->size());
+}
+
+void CPlayerWidget::slotShowPlayerList()
+{
+    if (m_lastSelectionType == ItemType::Show)
+        emit signalSetCurrentWidget(4);
 }

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "CCplInformation.h"
 #include "CCustomButtonAnimation.h"
 #include "CPlayerStatus.h"
 #include "CShowDetailedInformation.h"
 #include "Enumerations.h"
+#include "ICplObserverInterface.h"
 #include "IPlayerObserverInterface.h"
+#include "IShowObserverInterface.h"
 
 #include <QFrame>
 #include <QString>
 
+class CCplInfo;
+class CCustomCplItemModel;
+class CCustomShowItemModel;
+class COffsetTimeDialog;
+class COffsetTimeDialogFrame;
 class CPlayerProgressBar;
 class CPlayerState;
 class CProgressIndicator;
@@ -22,8 +30,12 @@ class QStackedWidget;
 // what is loaded, its state, position and timeline, and keeps the player
 // state machine in step with the server. The states arrange the transport
 // controls through the operations below; every enable asks the user's
-// rights at the time.
-class CPlayerWidget : public QFrame, public IPlayerObserverInterface
+// rights at the time. What is loaded is looked up in the shared show and
+// composition models, its clips asked of the server (the selected show).
+class CPlayerWidget : public QFrame,
+                      public IPlayerObserverInterface,
+                      public IShowObserverInterface,
+                      public ICplObserverInterface
 {
     Q_OBJECT
 public:
@@ -31,8 +43,9 @@ public:
     CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs);
     ~CPlayerWidget() override;
 
-    // Every main status with result 0 (read from the status cache).
-    void mainStatusUpdateNotification() {}
+    // Every main status with result 0 (read from the status cache). Polling
+    // that a lost connection stopped starts again.
+    void mainStatusUpdateNotification();
 
     int slowPeriod() const { return m_slowPollInterval; }
     int fastPeriod() const { return m_fastPollInterval; }
@@ -91,6 +104,24 @@ public:
     void notifyChangeMode(int result) override { Q_UNUSED(result) }
     void notifyPlayerRecoveryInformation(int result, CPlayerRecoveryInformation &information) override;
 
+    // Show observer: only the selected show counts.
+    void notifyShowList(int, CShowInformation *) override {}
+    void notifyShow(int, const CShowDetailedInformation *) override {}
+    void notifyShowDelete(int, QString) override {}
+    void notifyAddShow(int) override {}
+    void notifyExportShow(int, QString) override {}
+    void notifySelectedShow(int result, const CShowDetailedInformation *show) override;
+    void notifyShowGetDelError(int, QMap<QString, QVector<unsigned int>>) override {}
+
+    // Composition observer: only the list counts.
+    void notifyCplList(int result, CCplInformation *cpls) override;
+    void notifyCpl(int) override {}
+    void notifyCplDelete(int, QString) override {}
+    void notifyStartCplCheck(int, QString) override {}
+    void notifyCancelCplCheck(int, QString) override {}
+    void notifySpecialClipList(int, CSpecialClipInformation *) override {}
+    void notifyCplGetDelError(int, QMap<QString, QVector<unsigned int>>) override {}
+
 signals:
     void signalSetCurrentWidget(int index);
     void signalPlayListShow(int status, CShowDetailedInformation show);
@@ -104,12 +135,27 @@ signals:
     void signalSelectClipStatus(int result);
     void signalRecoverStatus(int result);
     void signalUpdateCurrentStatus(int result, CPlayerStatus status);
+    void signalShowDetailedInformation(int result, CShowDetailedInformation show);
+    void signalCplList(int result, CCplInformation cpls);
 
 public slots:
     void slotChangePlayerPosition(unsigned long positionMs, bool play) { Q_UNUSED(positionMs) Q_UNUSED(play) }
     void slotItemSelect(QString id, ItemType type) { Q_UNUSED(id) Q_UNUSED(type) }
     void slotManagePlayerShowHideActions(int secondLastIndex, int lastIndex, int currentIndex);
     void slotUpdateCurrentStatus(int result, CPlayerStatus status);
+    void slotShowDetailedInformation(int result, CShowDetailedInformation show);
+    void slotCplList(int result, CCplInformation cpls);
+    // The playlist button: the playlist page, for a loaded show only.
+    void slotShowPlayerList();
+    // The show model was refreshed: the status at once.
+    void slotUpdateShowInfo();
+    // A position (ms) while the knob moves: the timecode follows.
+    void slotSliderPositionChange(unsigned long positionMs);
+    void slotAnimationTimerTimeOut() { m_pendingConfirmation = 0; }
+    // Repositioning and recovery act on the player (not here yet).
+    void slotShowSetPositiondialog(int x, int width) { Q_UNUSED(x) Q_UNUSED(width) }
+    void slotWrongOffsetValue() {}
+    void slotRecoverPlayer() {}
     QString slotGetPlayerState() const;
     // Runs the rights checks of the page's build again (the role changed).
     void slotUpdateRights();
@@ -132,8 +178,19 @@ private:
     void changePlayerMode(PlayerMode mode);
     void checkCorrectPlayerItem(const CPlayerStatus &status);
     void updateTimecodeButton();
+    void displayError(const CPlayerStatus &status);
+    void setErrorFrameColorAndIcon(int errorCode, bool warning);
+    void setPlayerErrorText(bool notIngested);
+    void setClipIcon(const CCplInfo &cpl);
+    void setPlaylistButtonIcon(const QString &iconFile);
+    void setProgressBarColorForClip(const CCplInfo &cpl);
+    void setProgressBarColorForShow(const CShowDetailedInformation &show);
 
     IPlayerMediatorInterface *m_playerMediator = nullptr;
+    CCustomCplItemModel *m_cplModel = nullptr;
+    CCustomShowItemModel *m_showModel = nullptr;
+    COffsetTimeDialog *m_offsetDialog = nullptr;
+    COffsetTimeDialogFrame *m_framesoffsetDialog = nullptr;
     CPlayerState *m_currentState = nullptr;
 
     QPushButton *m_playButton = nullptr;
@@ -173,6 +230,8 @@ private:
     int m_currentPollInterval = 0;
     bool m_statusAnswered = true;
     bool m_pollingEnded = false;
+    // A lost connection stopped the polling; the next main status resumes it.
+    bool m_pollingInterrupted = false;
     PlayerState m_lastPlayerState = PlayerState::Cleared;
     PlayerMode m_playerMode = PlayerMode::Manual;
     quint64 m_currentPosition = 0;
@@ -189,4 +248,5 @@ private:
     int m_editRate = 0;
     bool m_doesSelectionRequireMasterSlaveSync = false;
     bool m_recoveryMessageShown = false;
+    int m_pendingConfirmation = 0;
 };
