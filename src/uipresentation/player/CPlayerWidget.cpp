@@ -61,25 +61,6 @@ CMainStatus cachedMainStatus()
     return status;
 }
 
-// "n d" with d > 0 gives n / d rounded ("24000 1001" is 24 frames per
-// second); one number is taken as it is; anything else gives 0.
-int editRateOf(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    bool numeratorOk = false;
-    bool denominatorOk = false;
-    if (parts.size() == 1) {
-        const int rate = parts.at(0).toInt(&numeratorOk);
-        return numeratorOk && rate > 0 ? rate : 0;
-    }
-    if (parts.size() != 2)
-        return 0;
-    const qint64 numerator = parts.at(0).toLongLong(&numeratorOk);
-    const qint64 denominator = parts.at(1).toLongLong(&denominatorOk);
-    if (!numeratorOk || !denominatorOk || numerator < 0 || denominator <= 0)
-        return 0;
-    return int((numerator + denominator / 2) / denominator);
-}
 } // namespace
 
 CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs)
@@ -592,6 +573,25 @@ void CPlayerWidget::updatePlayerStatus(const CPlayerStatus &status)
     m_offsetDialog->setSpinnerMinValues((long long)m_allowedStartPosition);
 }
 
+// "n d" with d > 0 gives n / d rounded ("24000 1001" is 24 frames per
+// second); one number is taken as it is; anything else gives 0.
+int CPlayerWidget::editRateOf(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool numeratorOk = false;
+    bool denominatorOk = false;
+    if (parts.size() == 1) {
+        const int rate = parts.at(0).toInt(&numeratorOk);
+        return numeratorOk && rate > 0 ? rate : 0;
+    }
+    if (parts.size() != 2)
+        return 0;
+    const qint64 numerator = parts.at(0).toLongLong(&numeratorOk);
+    const qint64 denominator = parts.at(1).toLongLong(&denominatorOk);
+    if (!numeratorOk || !denominatorOk || numerator < 0 || denominator <= 0)
+        return 0;
+    return int((numerator + denominator / 2) / denominator);
+}
 void CPlayerWidget::changePlayerState(const CPlayerStatus &status)
 {
     const PlayerState state = status.getState();

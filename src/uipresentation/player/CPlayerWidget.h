@@ -87,6 +87,10 @@ public:
     // A position in ms: the timeline marker, the timecode button.
     void setSliderPosition(long long positionMs);
 
+    // Frames per second of an edit rate text: "n d" with d > 0 gives n / d
+    // rounded, one number is taken as it is, anything else gives 0.
+    static int editRateOf(const QString &text);
+
     QString getIdOfSelectedItemOnPlayer() const { return m_idOfSelectedItemOnPlayer; }
     bool getDoesSelectionRequireMasterSlaveSync() const { return m_doesSelectionRequireMasterSlaveSync; }
     CPlayerState *currentState() const { return m_currentState; }
