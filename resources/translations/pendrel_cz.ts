@@ -255,6 +255,10 @@
         <source>Media Player input is not selected</source>
         <translation>Vstup přehrávače médií není vybrán</translation>
     </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Vybraný obsah není importován</translation>
+    </message>
 </context>
 <context>
     <name>CPropertyWidget</name>

@@ -255,6 +255,10 @@
         <source>Media Player input is not selected</source>
         <translation>Eingang des Media Players nicht ausgewählt</translation>
     </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Der ausgewählte Inhalt ist nicht eingespielt</translation>
+    </message>
 </context>
 <context>
     <name>CPropertyWidget</name>

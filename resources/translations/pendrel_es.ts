@@ -255,6 +255,10 @@
         <source>Media Player input is not selected</source>
         <translation>No se ha seleccionado la entrada del reproductor</translation>
     </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>El contenido seleccionado no está ingestado</translation>
+    </message>
 </context>
 <context>
     <name>CPropertyWidget</name>

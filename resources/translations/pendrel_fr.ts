@@ -255,6 +255,10 @@
         <source>Media Player input is not selected</source>
         <translation>Entrée du lecteur multimédia non sélectionnée</translation>
     </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Le contenu sélectionné n&apos;est pas importé</translation>
+    </message>
 </context>
 <context>
     <name>CPropertyWidget</name>

@@ -255,6 +255,10 @@
         <source>Media Player input is not selected</source>
         <translation>メディアプレーヤーの入力が選択されていません</translation>
     </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>選択したコンテンツはインジェストされていません</translation>
+    </message>
 </context>
 <context>
     <name>CPropertyWidget</name>

@@ -255,6 +255,10 @@
         <source>Media Player input is not selected</source>
         <translation>A entrada do leitor multimédia não está selecionada</translation>
     </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>O conteúdo selecionado não está importado</translation>
+    </message>
 </context>
 <context>
     <name>CPropertyWidget</name>

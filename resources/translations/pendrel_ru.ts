@@ -255,6 +255,10 @@
         <source>Media Player input is not selected</source>
         <translation>Вход медиаплеера не выбран</translation>
     </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Выбранный контент не загружен</translation>
+    </message>
 </context>
 <context>
     <name>CPropertyWidget</name>
