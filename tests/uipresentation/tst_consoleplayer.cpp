@@ -3,6 +3,7 @@
 // polling of the player status.
 #include "CApplication.h"
 #include "CCentralWidget.h"
+#include "CCredentialManager.h"
 #include "CCustomButtonAnimation.h"
 #include "CMainWindow.h"
 #include "CPlayerProgressBar.h"
@@ -576,6 +577,17 @@ private slots:
         QCOMPARE(stateText(), QStringLiteral("Playing"));
         QVERIFY(!child<QPushButton>("m_stopButton")->isEnabled());
         QVERIFY(!child<QPushButton>("m_pauseButton")->isEnabled());
+
+        // Without the right to read the player the page asks nothing of it.
+        CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Anonymous));
+        page()->slotUpdateRights();
+        QVERIFY(!page()->isEnabled());
+        const std::size_t before = m_console->requestCount("GetPlayerStatus");
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        tick();
+        page()->slotUpdateShowInfo();
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(m_console->requestCount("GetPlayerStatus"), before);
     }
 
     void afterLogoutNoStatusLeaves()
