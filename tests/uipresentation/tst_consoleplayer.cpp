@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimerEvent>
 
@@ -120,11 +119,16 @@ class TestConsolePlayer : public QObject
     void pollOnce()
     {
         const std::size_t before = m_console->requestCount("GetPlayerStatus");
-        QSignalSpy shown(page(), &CPlayerWidget::signalUpdateCurrentStatus);
+        // Queued after the page's own slot, on the GUI thread: it runs once
+        // the page has shown the answer.
+        int shown = 0;
+        QObject receiver;
+        connect(page(), &CPlayerWidget::signalUpdateCurrentStatus, &receiver, [&shown] { ++shown; },
+                Qt::QueuedConnection);
         tick();
         QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 1));
-        QTRY_VERIFY(!shown.isEmpty());
-        QCoreApplication::processEvents();
+        // Also the answer of a request still out from before the tick.
+        QTRY_VERIFY(shown > 0 && shown >= int(m_console->requestCount("GetPlayerStatus") - before));
     }
 
     // A picture of the window (800 x 600, the smallest screen) on the page.
