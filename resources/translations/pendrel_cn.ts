@@ -627,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>未选择媒体播放器输入</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>您选择的内容尚未导入</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

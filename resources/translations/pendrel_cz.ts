@@ -627,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Vstup přehrávače médií není vybrán</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Vybraný obsah není importován</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

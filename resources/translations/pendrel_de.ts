@@ -627,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Eingang des Media Players nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Der ausgewählte Inhalt ist nicht eingespielt</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

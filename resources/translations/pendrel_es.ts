@@ -627,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>No se ha seleccionado la entrada del reproductor</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>El contenido seleccionado no está ingestado</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

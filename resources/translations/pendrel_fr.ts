@@ -627,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Entrée du lecteur multimédia non sélectionnée</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Le contenu sélectionné n&apos;est pas importé</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

@@ -627,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>復旧</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>メディアプレーヤーの入力が選択されていません</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>選択したコンテンツはインジェストされていません</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

@@ -627,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>복구</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>미디어 플레이어 입력이 선택되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>선택한 콘텐츠가 인제스트되지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

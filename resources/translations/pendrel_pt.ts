@@ -627,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>A entrada do leitor multimédia não está selecionada</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>O conteúdo selecionado não está importado</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

@@ -627,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Вход медиаплеера не выбран</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Выбранный контент не загружен</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>
