@@ -531,6 +531,37 @@
     </message>
 </context>
 <context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Čas představení</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Plán</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Nelze plánovat do minulosti</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>

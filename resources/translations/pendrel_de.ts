@@ -531,6 +531,37 @@
     </message>
 </context>
 <context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Showzeit</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>In der Vergangenheit kann nicht geplant werden</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>

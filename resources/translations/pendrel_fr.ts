@@ -531,6 +531,37 @@
     </message>
 </context>
 <context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Heure de la séance</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Impossible de planifier dans le passé</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>

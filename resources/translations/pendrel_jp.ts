@@ -531,6 +531,37 @@
     </message>
 </context>
 <context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>ショー時刻</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>過去の時刻にはスケジュールできません</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>

@@ -531,6 +531,37 @@
     </message>
 </context>
 <context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Время сеанса</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Нельзя запланировать на прошедшее время</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>
