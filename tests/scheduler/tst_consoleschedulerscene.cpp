@@ -229,6 +229,7 @@ private slots:
         SchedulerCalendar calendar(QSize(760, 470));
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { scene.showScheduleContainer(); }));
+        calendar.view.centerOn(1261.5, scene.nodeAt(0)->container->yOnScene() + 20 * 60 + 150);
         saveGrab(&calendar.view, QStringLiteral("day-view-") + QString::fromLatin1(zone).replace('/', '-'));
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
         saveGrab(&calendar.view, QStringLiteral("week-view-") + QString::fromLatin1(zone).replace('/', '-'));

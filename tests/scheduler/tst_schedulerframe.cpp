@@ -12,6 +12,8 @@
 #include "CArrowButton.h"
 #include "CSchedulerTimeBase.h"
 #include "CShowTimeDialog.h"
+#include "DialogTexts.h"
+#include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
 #include "SchedulerCalendar.h"
@@ -456,6 +458,37 @@ private slots:
         dialog.enabledPastDate(false);
         QCOMPARE(dialog.calendar()->minimumDate(), Today);
         QCOMPARE(dialog.calendar()->maximumDate(), Today.addYears(2));
+    }
+
+    void theDialogFitsTheScreenInThreeLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en" << "Show Time";
+        QTest::newRow("German") << "de" << "Showzeit";
+        QTest::newRow("Japanese") << "jp" << QString::fromUtf8("ショー時刻");
+    }
+    void theDialogFitsTheScreenInThreeLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        struct BackToEnglish
+        {
+            ~BackToEnglish() { CApplication::loadLanguageSettings(QStringLiteral("en")); }
+        } backToEnglish;
+        CApplication::loadLanguageSettings(language);
+        {
+            CShowTimeDialog dialog;
+            dialog.setInitialTime(CSchedulerTimeBase::serverNow());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(dialog.width() <= 800 && dialog.height() <= 600);
+            QCOMPARE(dialogTitle(&dialog), title);
+            saveGrab(&dialog, QStringLiteral("show-time-dialog-") + language);
+            dialog.setDayOnlyMode(true);
+            dialog.adjustSize();
+            saveGrab(&dialog, QStringLiteral("show-time-dialog-day-only-") + language);
+        }
     }
 
     void cancelSendsNothing()
