@@ -28,6 +28,9 @@ CSchedulerScene::CSchedulerScene(QObject *parent)
 {
     m_timeLineSteps = {{3, 1}, {6, 2}, {12, 3}, {18, 4}, {24, 6}};
     setSceneRect(-120, -170, 2760, 1650);
+    // A few hundred items that move and change at every load: a BSP index
+    // costs more to keep up than it saves.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
     createDayScheduleContainerCircularTraverser();
     setUpScene();
     m_schedulerData = new CSchedulerData;
