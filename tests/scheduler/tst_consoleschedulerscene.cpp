@@ -9,6 +9,8 @@
 #include "CProgressIndicator.h"
 #include "CSchedulerData.h"
 #include "CShowItem.h"
+#include "CSimFault.h"
+#include "CSimResultCodes.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
@@ -261,6 +263,24 @@ private slots:
             QVERIFY(column(step)->getBoundaryShowItemList().isEmpty());
             QVERIFY(column(step)->warningItem()->warningItemList().isEmpty());
         }
+    }
+
+    // A load the server refuses brings no rebuild: the busy indicator stops
+    // all the same, and the items of the last load stay.
+    void aRefusedLoadStopsTheBusyIndicator()
+    {
+        putShow("Evening", utc(Today, QTime(18, 0)), 90 * 60);
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { scene.showScheduleContainer(); }));
+        QVERIFY(m_console->sim().faults().add(
+            "GetSchedule", CSimFault::result(CSimResultCodes::value(SimResult::WrongState))));
+        scene.slotGoToDate(Today.addDays(-1));
+        QVERIFY(scene.progressIndicator()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!scene.progressIndicator()->isVisible(), 15000);
+        QVERIFY(!scene.progressIndicator()->isAnimated());
+        QCOMPARE(showItems(scene.nodeAt(1)->container), QStringList {QStringLiteral("Evening 1200 90")});
+        m_console->sim().faults().clear();
     }
 
 private:

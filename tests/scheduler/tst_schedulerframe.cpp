@@ -11,6 +11,9 @@
 #include "CMainStatus.h"
 #include "CArrowButton.h"
 #include "CSchedulerTimeBase.h"
+#include "CScheduleOptionWidget.h"
+#include "CShowItem.h"
+#include "CSchedulerData.h"
 #include "CShowTimeDialog.h"
 #include "DialogTexts.h"
 #include "GrabSaver.h"
@@ -168,6 +171,35 @@ private slots:
         }
         QCOMPARE(scene.seekBackwardButton()->pos().y(), top);
         QCOMPARE(scene.seekForwardButton()->rect().height(), height);
+    }
+
+    // The option bars hang on items that a rebuild deletes: they are taken
+    // off first, and nothing keeps the deleted item as the selection.
+    void aRebuildTakesTheOptionBarsOffItsItems()
+    {
+        CSchedulerScene scene;
+        CScheduledShowInfo show;
+        show.setShowId(QStringLiteral("id-1"));
+        show.setShowTitle(QStringLiteral("Matinee"));
+        show.setShowStartTime(quint32(local(Today.addDays(1), QTime(15, 0))));
+        show.setDurationInSeconds(5400);
+        scene.schedulerData()->addShowToSchedule(show);
+        scene.slotUpdateScene();
+        CDayScheduleContainer *tomorrow = scene.nodeAt(1)->container;
+        QCOMPARE(tomorrow->getShowItemList().size(), 1);
+        scene.showOptionWidget()->setParentItem(tomorrow->getShowItemList().first());
+        scene.showOptionWidget()->show();
+        scene.dayOptionWidget()->setParentItem(scene.nodeAt(1)->header);
+        scene.dayOptionWidget()->show();
+
+        scene.slotUpdateScene();
+        QCOMPARE(tomorrow->getShowItemList().size(), 1);
+        QVERIFY(!scene.showOptionWidget()->parentItem());
+        QVERIFY(!scene.showOptionWidget()->isVisible());
+        QVERIFY(!scene.dayOptionWidget()->parentItem());
+        QVERIFY(!scene.dayOptionWidget()->isVisible());
+        QVERIFY(!scene.selectedShowItem());
+        QCOMPARE(scene.showOptionWidget()->scene(), &scene);
     }
 
     void zoomStepsScaleBySpanRatios()
