@@ -6,6 +6,7 @@
 #include "CErrorStatusModel.h"
 #include "CIngestModel.h"
 #include "CNewIngestModel.h"
+#include "CPlayListEditorModel.h"
 
 #include <QWidget>
 
@@ -84,4 +85,9 @@ CNewIngestModel *CModelFactory::getNewIngestModel()
 CErrorStatusModel *CModelFactory::getErrorStatusModel()
 {
     return made(m_errorStatusModel);
+}
+
+CPlayListEditorModel *CModelFactory::getPlayListEditorModel()
+{
+    return made<CPlayListEditorModel, QWidget>(m_playListEditorModel);
 }

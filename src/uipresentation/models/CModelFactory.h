@@ -7,6 +7,7 @@ class CCustomKdmItemModel;
 class CIngestModel;
 class CNewIngestModel;
 class CErrorStatusModel;
+class CPlayListEditorModel;
 
 // The process-wide owner of the shared item models. Every page, list widget and row delegate asks the factory
 // for a list's model, so that one model, one observer registration and one copy of the list serve every page.
@@ -30,6 +31,7 @@ public:
     CIngestModel *getIngestModel();
     CNewIngestModel *getNewIngestModel();
     CErrorStatusModel *getErrorStatusModel();
+    CPlayListEditorModel *getPlayListEditorModel();
 
 private:
     CModelFactory() = default;
@@ -39,7 +41,7 @@ private:
     static CModelFactory *m_modelFactory;
 
     // The ten models, in the order of deletion.
-    // The cue list, playlist editor, special clip and alternative input models
+    // The cue list, special clip and alternative input models
     // have no getter yet; their members hold the item-model base.
     CCustomShowItemModel *m_showModel = nullptr;
     CCustomCplItemModel *m_cplModel = nullptr;
@@ -47,7 +49,7 @@ private:
     CIngestModel *m_ingestModel = nullptr;
     CCustomKdmItemModel *m_kdmModel = nullptr;
     CNewIngestModel *m_newIngestModel = nullptr;
-    QAbstractItemModel *m_playListEditorModel = nullptr;
+    CPlayListEditorModel *m_playListEditorModel = nullptr;
     QAbstractItemModel *m_specialClipModel = nullptr;
     CErrorStatusModel *m_errorStatusModel = nullptr;
     QAbstractItemModel *m_alternativeClipModel = nullptr;
