@@ -28,16 +28,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>无法创建文件夹 '%1'。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -127,8 +127,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -442,6 +442,41 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>查看当天</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>移动当天</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>复制当天</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>清除当天</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1472,46 @@
     <message>
         <source>Connection failure</source>
         <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>于</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>清除日期</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>复制日期 从</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>移动日期 从</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Other</source>

@@ -28,16 +28,16 @@
         <translation>Zadejte název složky:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Zadejte název bez '/', který není '.' ani '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Složku '%1' nelze vytvořit.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -127,8 +127,8 @@
         <translation>Přepsat soubor</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
@@ -442,6 +442,41 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Přesunout</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Zobrazit den</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Přesunout den</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Kopírovat den</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Vymazat den</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1472,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Chyba připojení</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>na</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Vymazat den</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Kopírovat den z</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>na</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Přesunout den z</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Přesunout</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Other</source>

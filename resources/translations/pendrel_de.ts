@@ -28,16 +28,16 @@
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Geben Sie einen Namen ohne &apos;/&apos; ein, der nicht &apos;.&apos; oder &apos;..&apos; ist.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Geben Sie einen Namen ohne '/' ein, der nicht '.' oder '..' ist.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Der Ordner '%1' konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -127,8 +127,8 @@
         <translation>Datei überschreiben</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -442,6 +442,41 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verlegen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Tag anzeigen</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Tag verlegen</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Tag kopieren</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Tag leeren</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1472,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Tag leeren:</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Tag kopieren von</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>nach</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Tag verlegen von</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verlegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Other</source>

@@ -28,16 +28,16 @@
         <translation>Introduzca el nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Introduzca un nombre sin &apos;/&apos; que no sea &apos;.&apos; ni &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Introduzca un nombre sin '/' que no sea '.' ni '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta carpeta ya no está disponible. Elija otra carpeta.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>No se ha podido crear la carpeta &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>No se ha podido crear la carpeta '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -127,8 +127,8 @@
         <translation>Sobrescribir archivo</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -442,6 +442,41 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Ver día</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Mover día</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copiar día</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Borrar día</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1472,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Fallo de conexión</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Borrar día</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Copiar día del</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>del</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Mover día del</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Other</source>

@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>Enter folder name:</source>
-        <translation>Saisissez le nom du dossier&#xa0;:</translation>
+        <translation>Saisissez le nom du dossier :</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Saisissez un nom sans &apos;/&apos; qui ne soit ni &apos;.&apos; ni &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Saisissez un nom sans '/' qui ne soit ni '.' ni '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
-        <translation>Ce dossier n&apos;est plus disponible. Choisissez un autre dossier.</translation>
+        <translation>Ce dossier n'est plus disponible. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Impossible de créer le dossier &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Impossible de créer le dossier '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -127,8 +127,8 @@
         <translation>Remplacer le fichier</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; existe déjà.&lt;br&gt;Voulez-vous le remplacer&#xa0;?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' existe déjà.&lt;br&gt;Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -445,6 +445,41 @@
     </message>
 </context>
 <context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Voir le jour</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Déplacer jour</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copier jour</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Effacer jour</translation>
+    </message>
+</context>
+<context>
     <name>CStereoscopicOutputModeDialog</name>
     <message>
         <source>Enter new Stereoscopic Output Mode</source>
@@ -521,7 +556,7 @@
     <name>CUpdateStatusDialog</name>
     <message>
         <source>Update in progress... Do not turn off the system</source>
-        <translation>Mise à jour en cours... N&apos;éteignez pas le système</translation>
+        <translation>Mise à jour en cours... N'éteignez pas le système</translation>
     </message>
 </context>
 <context>
@@ -604,7 +639,7 @@
     </message>
     <message>
         <source>Preparing to stop...</source>
-        <translation>Préparation de l&apos;arrêt...</translation>
+        <translation>Préparation de l'arrêt...</translation>
     </message>
     <message>
         <source>Preparing to pause...</source>
@@ -716,7 +751,7 @@
     </message>
     <message>
         <source>zolt - operation timeout - command aborted</source>
-        <translation>zolt - délai de l&apos;opération dépassé - commande interrompue</translation>
+        <translation>zolt - délai de l'opération dépassé - commande interrompue</translation>
     </message>
     <message>
         <source>zolt - invalid user login - login denied</source>
@@ -768,7 +803,7 @@
     </message>
     <message>
         <source>settings - settings write failed - settings not saved</source>
-        <translation>paramètres - échec de l&apos;écriture des paramètres - paramètres non enregistrés</translation>
+        <translation>paramètres - échec de l'écriture des paramètres - paramètres non enregistrés</translation>
     </message>
     <message>
         <source>settings - settings test failed - settings not applied</source>
@@ -784,7 +819,7 @@
     </message>
     <message>
         <source>settings - factory settings restore failed - settings unchanged</source>
-        <translation>paramètres - échec de la restauration des paramètres d&apos;usine - paramètres inchangés</translation>
+        <translation>paramètres - échec de la restauration des paramètres d'usine - paramètres inchangés</translation>
     </message>
     <message>
         <source>settings - network configuration failed - settings not applied</source>
@@ -796,11 +831,11 @@
     </message>
     <message>
         <source>settings - certificate not found - cannot export certificate</source>
-        <translation>paramètres - certificat introuvable - impossible d&apos;exporter le certificat</translation>
+        <translation>paramètres - certificat introuvable - impossible d'exporter le certificat</translation>
     </message>
     <message>
         <source>settings - log export failed - log not available</source>
-        <translation>paramètres - échec de l&apos;export du journal - journal non disponible</translation>
+        <translation>paramètres - échec de l'export du journal - journal non disponible</translation>
     </message>
     <message>
         <source>settings - settings file not found - unable to load</source>
@@ -836,7 +871,7 @@
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>automatisation - échec de l&apos;exécution du repère - repère non exécuté</translation>
+        <translation>automatisation - échec de l'exécution du repère - repère non exécuté</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
@@ -844,7 +879,7 @@
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
-        <translation>stockage - le RAID est en panne - le stockage n&apos;est pas disponible</translation>
+        <translation>stockage - le RAID est en panne - le stockage n'est pas disponible</translation>
     </message>
     <message>
         <source>storage - HDD size mismatch - HDD full capacity not used</source>
@@ -876,7 +911,7 @@
     </message>
     <message>
         <source>storage - storage full - cannot ingest content</source>
-        <translation>stockage - stockage plein - impossible d&apos;importer le contenu</translation>
+        <translation>stockage - stockage plein - impossible d'importer le contenu</translation>
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
@@ -924,7 +959,7 @@
     </message>
     <message>
         <source>delete - content in use - cannot delete content</source>
-        <translation>suppression - contenu en cours d&apos;utilisation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d'utilisation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content used by a show - cannot delete content</source>
@@ -936,7 +971,7 @@
     </message>
     <message>
         <source>delete - content being ingested - cannot delete content</source>
-        <translation>suppression - contenu en cours d&apos;importation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d'importation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content scheduled - cannot delete content</source>
@@ -960,71 +995,71 @@
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>analyse d&apos;importation - source introuvable - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - source introuvable - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>analyse d&apos;importation - source inaccessible - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - source inaccessible - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>analyse d&apos;importation - analyse déjà en cours - analyse refusée</translation>
+        <translation>analyse d'importation - analyse déjà en cours - analyse refusée</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>analyse d&apos;importation - analyse de la source non démarrée - rapport d&apos;analyse non disponible</translation>
+        <translation>analyse d'importation - analyse de la source non démarrée - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>analyse d&apos;importation - échec de l&apos;analyse - rapport d&apos;analyse non disponible</translation>
+        <translation>analyse d'importation - échec de l'analyse - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>analyse d&apos;importation - analyse interrompue - rapport d&apos;analyse incomplet</translation>
+        <translation>analyse d'importation - analyse interrompue - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>analyse d&apos;importation - chemin de source non valide - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - chemin de source non valide - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>analyse d&apos;importation - système de fichiers non pris en charge - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - système de fichiers non pris en charge - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>analyse d&apos;importation - échec de l&apos;analyse syntaxique - contenu non listé</translation>
+        <translation>analyse d'importation - échec de l'analyse syntaxique - contenu non listé</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>analyse d&apos;importation - options d&apos;analyse non valides - analyse refusée</translation>
+        <translation>analyse d'importation - options d'analyse non valides - analyse refusée</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>tâche d&apos;importation - élément demandé introuvable - importation impossible</translation>
+        <translation>tâche d'importation - élément demandé introuvable - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>tâche d&apos;importation - contenu déjà importé - importation refusée</translation>
+        <translation>tâche d'importation - contenu déjà importé - importation refusée</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>tâche d&apos;importation - espace de stockage insuffisant - importation impossible</translation>
+        <translation>tâche d'importation - espace de stockage insuffisant - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
-        <translation>tâche d&apos;importation - échec de la copie - importation interrompue</translation>
+        <translation>tâche d'importation - échec de la copie - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - hash check failed - ingest aborted</source>
-        <translation>tâche d&apos;importation - échec de la vérification du hachage - importation interrompue</translation>
+        <translation>tâche d'importation - échec de la vérification du hachage - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - job not found - cannot change job</source>
-        <translation>tâche d&apos;importation - tâche introuvable - impossible de modifier la tâche</translation>
+        <translation>tâche d'importation - tâche introuvable - impossible de modifier la tâche</translation>
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>tâche d&apos;importation - tâche déjà en cours - impossible de retirer la tâche</translation>
+        <translation>tâche d'importation - tâche déjà en cours - impossible de retirer la tâche</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
@@ -1036,23 +1071,23 @@
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>importation - trop de tâches d&apos;importation - importation impossible</translation>
+        <translation>importation - trop de tâches d'importation - importation impossible</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>analyse d&apos;importation - source retirée pendant l&apos;analyse - rapport d&apos;analyse incomplet</translation>
+        <translation>analyse d'importation - source retirée pendant l'analyse - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
-        <translation>tâche d&apos;importation - source déconnectée - importation interrompue</translation>
+        <translation>tâche d'importation - source déconnectée - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>tâche d&apos;importation - KDM non valide - impossible d&apos;importer la KDM</translation>
+        <translation>tâche d'importation - KDM non valide - impossible d'importer la KDM</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>tâche d&apos;importation - séance non valide - impossible d&apos;importer la séance</translation>
+        <translation>tâche d'importation - séance non valide - impossible d'importer la séance</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
@@ -1092,7 +1127,7 @@
     </message>
     <message>
         <source>security - clock adjustment out of allowed range - adjustment rejected</source>
-        <translation>sécurité - réglage de l&apos;horloge hors de la plage autorisée - réglage refusé</translation>
+        <translation>sécurité - réglage de l'horloge hors de la plage autorisée - réglage refusé</translation>
     </message>
     <message>
         <source>security - secure clock not available - adjustment rejected</source>
@@ -1112,11 +1147,11 @@
     </message>
     <message>
         <source>settings - invalid clip title - cannot save clip</source>
-        <translation>paramètres - titre de clip non valide - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - titre de clip non valide - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - invalid clip properties - cannot save clip</source>
-        <translation>paramètres - propriétés de clip non valides - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - propriétés de clip non valides - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - clip not found - cannot delete clip</source>
@@ -1176,7 +1211,7 @@
     </message>
     <message>
         <source>player - unsupported frame rate - cannot play</source>
-        <translation>lecteur - fréquence d&apos;images non prise en charge - lecture impossible</translation>
+        <translation>lecteur - fréquence d'images non prise en charge - lecture impossible</translation>
     </message>
     <message>
         <source>player - unsupported resolution - cannot play</source>
@@ -1284,7 +1319,7 @@
     </message>
     <message>
         <source>player - device certificate expired - cannot play</source>
-        <translation>lecteur - certificat de l&apos;appareil expiré - lecture impossible</translation>
+        <translation>lecteur - certificat de l'appareil expiré - lecture impossible</translation>
     </message>
     <message>
         <source>player - trusted device list mismatch - cannot play</source>
@@ -1296,7 +1331,7 @@
     </message>
     <message>
         <source>player - secure clock error - cannot play</source>
-        <translation>lecteur - erreur de l&apos;horloge sécurisée - lecture impossible</translation>
+        <translation>lecteur - erreur de l'horloge sécurisée - lecture impossible</translation>
     </message>
     <message>
         <source>player - decryption error - playback stopped</source>
@@ -1308,7 +1343,7 @@
     </message>
     <message>
         <source>player - frame drop detected - playback degraded</source>
-        <translation>lecteur - perte d&apos;images détectée - lecture dégradée</translation>
+        <translation>lecteur - perte d'images détectée - lecture dégradée</translation>
     </message>
     <message>
         <source>player - audio sync lost - playback degraded</source>
@@ -1316,11 +1351,11 @@
     </message>
     <message>
         <source>player - playback stopped by operator</source>
-        <translation>lecteur - lecture arrêtée par l&apos;opérateur</translation>
+        <translation>lecteur - lecture arrêtée par l'opérateur</translation>
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>lecteur - échec du repère d&apos;automatisation - séance poursuivie</translation>
+        <translation>lecteur - échec du repère d'automatisation - séance poursuivie</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
@@ -1328,7 +1363,7 @@
     </message>
     <message>
         <source>player - key store failed - key  rejected</source>
-        <translation>lecteur - échec de l&apos;enregistrement de la clé - clé refusée</translation>
+        <translation>lecteur - échec de l'enregistrement de la clé - clé refusée</translation>
     </message>
     <message>
         <source>player - key store full - cannot load key</source>
@@ -1424,7 +1459,7 @@
     </message>
     <message>
         <source>player - IMB communication error - cannot play</source>
-        <translation>lecteur - erreur de communication avec l&apos;IMB - lecture impossible</translation>
+        <translation>lecteur - erreur de communication avec l'IMB - lecture impossible</translation>
     </message>
     <message>
         <source>player - IMB error - format configuration failed</source>
@@ -1432,11 +1467,51 @@
     </message>
     <message>
         <source>settings - clip title already exist - cannot save clip</source>
-        <translation>paramètres - le titre du clip existe déjà - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - le titre du clip existe déjà - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>Connection failure</source>
         <translation>Échec de connexion</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Effacer le jour du</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Copier le jour du</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>du</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Déplacer le jour du</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Other</source>

@@ -28,16 +28,16 @@
         <translation>フォルダー名を入力してください：</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>&apos;/&apos; を含まず、&apos;.&apos; や &apos;..&apos; ではない名前を入力してください。</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>'/' を含まず、'.' や '..' ではない名前を入力してください。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>このフォルダーは使用できなくなりました。別のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>フォルダー &apos;%1&apos; を作成できませんでした。</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>フォルダー '%1' を作成できませんでした。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -127,8 +127,8 @@
         <translation>ファイルの上書き</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; は既に存在します。&lt;br&gt;置き換えますか？</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' は既に存在します。&lt;br&gt;置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -442,6 +442,41 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>除去</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>日を表示</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>日を移動</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>日をコピー</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>日をクリア</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1472,46 @@
     <message>
         <source>Connection failure</source>
         <translation>接続エラー</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>日をクリア</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>日をコピー 元</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>先</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>日を移動 元</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>除去</translation>
     </message>
     <message>
         <source>Other</source>

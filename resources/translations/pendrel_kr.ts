@@ -28,16 +28,16 @@
         <translation>폴더 이름 입력:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>&apos;/&apos;가 없고 &apos;.&apos; 또는 &apos;..&apos;이 아닌 이름을 입력하십시오.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>'/'가 없고 '.' 또는 '..'이 아닌 이름을 입력하십시오.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>이 폴더를 더 이상 사용할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>&apos;%1&apos; 폴더를 만들 수 없습니다.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>'%1' 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -127,8 +127,8 @@
         <translation>파일 덮어쓰기</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos;이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1'이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -442,6 +442,41 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>일 보기</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>일 이동</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>일 복사</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>일 지우기</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1472,46 @@
     <message>
         <source>Connection failure</source>
         <translation>연결 실패</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>일시</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>일 지우기</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>일 복사 원래</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>원래</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>대상</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>일 이동 원래</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Other</source>

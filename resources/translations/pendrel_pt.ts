@@ -28,16 +28,16 @@
         <translation>Introduza o nome da pasta:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Introduza um nome sem &apos;/&apos; que não seja &apos;.&apos; nem &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Introduza um nome sem '/' que não seja '.' nem '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta pasta já não está disponível. Escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Não foi possível criar a pasta &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Não foi possível criar a pasta '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -127,8 +127,8 @@
         <translation>Substituir ficheiro</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; já existe.&lt;br&gt;Pretende substituí-lo?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' já existe.&lt;br&gt;Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -442,6 +442,41 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Ver dia</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Mover dia</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copiar dia</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Limpar dia</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1472,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Falha de ligação</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Limpar dia</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Copiar dia de</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Mover dia de</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Other</source>

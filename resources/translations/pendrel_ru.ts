@@ -28,16 +28,16 @@
         <translation>Введите имя папки:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Введите имя без &apos;/&apos;, отличное от &apos;.&apos; и &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Введите имя без '/', отличное от '.' и '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Эта папка больше недоступна. Выберите другую папку.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Не удалось создать папку &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Не удалось создать папку '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -127,8 +127,8 @@
         <translation>Перезаписать файл</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; уже существует.&lt;br&gt;Заменить его?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' уже существует.&lt;br&gt;Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -442,6 +442,41 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CScheduleOptionWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>View day</source>
+        <translation>Открыть день</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Перенос дня</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Копия дня</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Очистка дня</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1472,46 @@
     <message>
         <source>Connection failure</source>
         <translation>Сбой соединения</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>на</translation>
+    </message>
+    <message>
+        <source>Clear day for</source>
+        <translation>Очистить день</translation>
+    </message>
+    <message>
+        <source>Copy day from</source>
+        <translation>Копировать день с</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>на</translation>
+    </message>
+    <message>
+        <source>Move day from</source>
+        <translation>Перенести день с</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Other</source>

@@ -1,0 +1,282 @@
+#include "CDayScheduleContainer.h"
+
+#include "CApplication.h"
+#include "CBoundaryShowItem.h"
+#include "CCacheData.h"
+#include "CGraphicsLineItem.h"
+#include "CMainStatus.h"
+#include "COverlapWarningItem.h"
+#include "CScheduledShowInfo.h"
+#include "CSchedulerScene.h"
+#include "CShowInfo.h"
+#include "CShowItem.h"
+#include "CUtil.h"
+#include "SchedulerItemTypes.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+
+namespace {
+constexpr int kMinutesPerDay = 1440;
+constexpr double kShowItemX = 40;
+constexpr double kShowItemWidth = 320;
+const QColor kPastShade(236, 236, 236, 255);
+const QColor kFaintHourLine(224, 224, 224, 255);
+
+// The server's wall clock now, read as UTC.
+QDateTime serverNow()
+{
+    CMainStatus status;
+    if (CApplication::m_cache)
+        CApplication::m_cache->getMainStatus(status);
+    const qint64 seconds = std::clamp<qint64>(status.getLocalTimeWithTimeZoneDiff(), 0, 0xffffffffLL);
+    return CUtil::getUTCDateTime(quint32(seconds));
+}
+} // namespace
+
+CDayScheduleContainer::CDayScheduleContainer(
+    CSchedulerScene *scene, double x, double y, double width, double height, QGraphicsItem *parent)
+    : QGraphicsRectItem(x, y, width, height, parent)
+    , m_width(width)
+    , m_height(height)
+    , m_scene(scene)
+{
+    m_hourLineSteps = {{3, 1}, {6, 2}, {12, 3}, {18, 4}, {24, 6}};
+    setPen(QPen(Qt::black));
+    setBrush(QBrush(Qt::transparent, Qt::SolidPattern));
+    for (int hour = 0; hour <= 24; ++hour)
+        m_hourLines.append(new CGraphicsLineItem(0, hour * 60, 360, hour * 60, Qt::gray, this));
+    updateTimeLine(6);
+    m_warningItem = new COverlapWarningItem(rect(), this);
+    m_warningItem->setPos(0, 0);
+    m_warningItem->setZValue(0);
+    setFlags(ItemIsSelectable);
+}
+
+CDayScheduleContainer::~CDayScheduleContainer() = default;
+
+void CDayScheduleContainer::setPositionOnScene(double x, double y)
+{
+    m_posX = x;
+    m_posY = y;
+    setPos(x, y);
+}
+
+bool CDayScheduleContainer::hasPos(const QPointF &point) const
+{
+    return m_posX <= point.x() && point.x() <= m_posX + m_width && point.y() <= m_posY + m_height;
+}
+
+void CDayScheduleContainer::setDateTime(const QDateTime &date)
+{
+    m_date = date;
+    const QDateTime now = serverNow();
+    if (now.date() > m_date.date()) {
+        m_notPast = false;
+        m_elapsedMinutes = 0;
+    } else {
+        m_notPast = true;
+        m_elapsedMinutes = now.date() == m_date.date() ? now.time().hour() * 60 + now.time().minute() : 0;
+    }
+    update();
+}
+
+void CDayScheduleContainer::updateTimeLine(int visibleHours)
+{
+    for (CGraphicsLineItem *line : std::as_const(m_hourLines))
+        line->setPenColor(kFaintHourLine);
+    const int step = int(m_hourLineSteps.value(visibleHours, 0));
+    if (step <= 0)
+        return;
+    for (int hour = 0; hour <= 24; hour += step)
+        m_hourLines.at(hour)->setPenColor(Qt::gray);
+}
+
+int CDayScheduleContainer::addShowItem(const CShowInfo *show, const QPointF &pos, qint64 startTime)
+{
+    const qint64 milliseconds = show->getDurationInMilliseconds();
+    int minutes = int(quint32(milliseconds) / 60000);
+    if (minutes == 0)
+        minutes = 1;
+    const bool crossesMidnight = pos.y() + minutes > kMinutesPerDay;
+    auto *item = new CShowItem(
+        m_scene, 0, 0, kShowItemWidth, minutes, show->getId(), show->getTitle(), crossesMidnight);
+    item->setShowStartTimeValue(startTime);
+    item->setShowEndTimeValue(startTime + milliseconds / 1000);
+    appendShowItem(item, pos.y());
+    return 1;
+}
+
+int CDayScheduleContainer::addShowItem(const CScheduledShowInfo &entry)
+{
+    const int minutes = int(entry.getDurationInSeconds() / 60);
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(entry.getShowStartTime(), Qt::LocalTime);
+    const int y = start.time().hour() * 60 + start.time().minute();
+    const bool crossesMidnight = minutes + y > kMinutesPerDay;
+    auto *item = new CShowItem(
+        m_scene, 0, 0, kShowItemWidth, minutes, entry.getShowId(), entry.getShowTitle(), crossesMidnight);
+    item->setShowStartTimeValue(entry.getShowStartTime());
+    item->setShowEndTimeValue(qint64(entry.getShowStartTime()) + entry.getDurationInSeconds());
+    appendShowItem(item, y);
+    return 1;
+}
+
+void CDayScheduleContainer::appendShowItem(CShowItem *item, double y)
+{
+    item->setParentItem(this);
+    item->setPositionOnContainer(kShowItemX, y);
+    m_showItems.append(item);
+    renewStacking();
+}
+
+void CDayScheduleContainer::renewStacking()
+{
+    QList<CShowItem *> byStart = m_showItems;
+    std::stable_sort(byStart.begin(), byStart.end(), [](const CShowItem *a, const CShowItem *b) {
+        return a->getShowStartTimeValue() < b->getShowStartTimeValue();
+    });
+    for (int rank = 0; rank < byStart.size(); ++rank)
+        byStart.at(rank)->setZValue(rank);
+}
+
+qint64 CDayScheduleContainer::midnight() const
+{
+    return QDateTime(m_date.date(), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+}
+
+void CDayScheduleContainer::addBoundaryShow(const CScheduledShowInfo &entry)
+{
+    const qint64 end = qint64(entry.getShowStartTime()) + entry.getDurationInSeconds();
+    const quint64 minutes = quint64(std::max<qint64>(end - midnight(), 0)) / 60;
+    auto *item = new CBoundaryShowItem(0, 0, kShowItemWidth, double(minutes), entry.getShowTitle());
+    item->setShowStartTimeValue(entry.getShowStartTime());
+    item->setParentItem(this);
+    item->setPos(kShowItemX, 0);
+    m_boundaryItems.append(item);
+}
+
+int CDayScheduleContainer::removeShowItem(CShowItem *item)
+{
+    m_showItems.removeOne(item);
+    return 1;
+}
+
+CShowItem *CDayScheduleContainer::getShowItem(const QString &title, qint64 startTime) const
+{
+    for (CShowItem *item : m_showItems) {
+        if (item->getShowStartTimeValue() == startTime && item->getShowTitle() == title)
+            return item;
+    }
+    return nullptr;
+}
+
+void CDayScheduleContainer::removeBoundaryShowItem(qint64 startTime, const QString &title)
+{
+    for (int i = 0; i < m_boundaryItems.size(); ++i) {
+        CBoundaryShowItem *item = m_boundaryItems.at(i);
+        if (item->getShowStartTimeValue() == startTime && item->getShowTitle() == title) {
+            m_boundaryItems.removeAt(i);
+            delete item;
+            return;
+        }
+    }
+}
+
+void CDayScheduleContainer::deleteShowItems()
+{
+    qDeleteAll(m_showItems);
+    m_showItems.clear();
+}
+
+void CDayScheduleContainer::deleteBoundaryShowItems()
+{
+    qDeleteAll(m_boundaryItems);
+    m_boundaryItems.clear();
+}
+
+void CDayScheduleContainer::selectShowItem(CShowItem *item)
+{
+    deSelectAllShowItems();
+    item->setBorderPenColor(Qt::black);
+    item->setTextColor(Qt::white);
+    item->setZValue(10001);
+}
+
+void CDayScheduleContainer::deSelectAllShowItems()
+{
+    for (CShowItem *item : std::as_const(m_showItems)) {
+        item->setBorderPenColor(Qt::gray);
+        item->setTextColor(Qt::black);
+        item->setZValue(10000);
+    }
+}
+
+void CDayScheduleContainer::showWarningIcon(const QList<int> &minutes)
+{
+    m_warningItem->setWarningItemList(minutes);
+    m_warningItem->setZValue(0);
+    m_warningItem->show();
+    update();
+}
+
+void CDayScheduleContainer::hideWarningIcon()
+{
+    m_warningItem->hide();
+}
+
+CShowItem *CDayScheduleContainer::getShowItemAtWarning()
+{
+    const int minute = m_warningItem->getClickedItemPos();
+    if (minute < 0)
+        return nullptr;
+    const qint64 start = midnight() + qint64(minute) * 60;
+    for (CShowItem *item : std::as_const(m_showItems)) {
+        if (item->getShowStartTimeValue() == start)
+            return item;
+    }
+    return nullptr;
+}
+
+int CDayScheduleContainer::findNoOfIntersectingShows(CShowItem *item, double &bottom) const
+{
+    int count = 0;
+    const QList<QGraphicsItem *> colliding = item->collidingItems(Qt::IntersectsItemShape);
+    for (QGraphicsItem *other : colliding) {
+        if (other->type() == SchedulerItemType::ShowItem) {
+            ++count;
+            bottom = static_cast<CShowItem *>(other)->bottom();
+        }
+    }
+    return count;
+}
+
+void CDayScheduleContainer::setMovable(bool movable)
+{
+    if (!m_notPast)
+        setBrush(QBrush(kPastShade, Qt::SolidPattern));
+    else
+        setBrush(QBrush(movable ? QColor(Qt::gray) : QColor(Qt::transparent), Qt::SolidPattern));
+}
+
+void CDayScheduleContainer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    QStyleOptionGraphicsItem plain(*option);
+    plain.state = QStyle::State_None;
+    QGraphicsRectItem::paint(painter, &plain, widget);
+    if (m_elapsedMinutes > 0)
+        painter->fillRect(QRect(1, 0, int(m_width - 2), m_elapsedMinutes), kPastShade);
+}
+
+int CDayScheduleContainer::type() const
+{
+    return SchedulerItemType::DayScheduleContainer;
+}
+
+void CDayScheduleContainer::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_scene)
+        m_scene->handleDayScheduleContainerClicked(event);
+    QGraphicsRectItem::mouseReleaseEvent(event);
+}

@@ -1,0 +1,42 @@
+#include "CSchedulerShowDelegate.h"
+
+#include "CCustomShowItemModel.h"
+#include "CModelFactory.h"
+#include "CShowInfo.h"
+
+namespace {
+// QTextDocument's default margin around the row's HTML, pixels.
+constexpr int kDocumentMargin = 4;
+} // namespace
+
+CSchedulerShowDelegateTraits::Model *CSchedulerShowDelegateTraits::model()
+{
+    return CModelFactory::instance()->getShowModel();
+}
+
+bool CSchedulerShowDelegateTraits::html(
+    const Model &model, const QModelIndex &index, qint64 localTime, bool forPaint, QString &html)
+{
+    CShowInfo show;
+    if (!model.getShowById(index.data(IdRole).toString(), show))
+        return false;
+    html = CUtil::getHTML(&show, long(localTime), forPaint, true);
+    return true;
+}
+
+CSchedulerShowDelegate::CSchedulerShowDelegate(QObject *parent)
+    : TRowHtmlDelegate<CSchedulerShowDelegateTraits>(parent)
+{ }
+
+CSchedulerShowDelegate::~CSchedulerShowDelegate() = default;
+
+QString CSchedulerShowDelegate::getTextCliped(
+    const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QFont titleFont = option.font;
+    titleFont.setBold(true);
+    const QString title = index.data(TitleRole).toString();
+    const int width = option.rect.width() - 2 * kDocumentMargin;
+    // Elided as plain text, escaped afterwards.
+    return CUtil::escapedForHTML(QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, width));
+}

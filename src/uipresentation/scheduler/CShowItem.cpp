@@ -1,0 +1,197 @@
+#include "CShowItem.h"
+
+#include "CCustomShowItemModel.h"
+#include "CGraphicsTextItem.h"
+#include "CModelFactory.h"
+#include "CSchedulerScene.h"
+#include "CShowInfo.h"
+#include "CUtil.h"
+#include "SchedulerItemTypes.h"
+
+#include <QFontMetrics>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The narrow strip of a tab and the least height of a block, scene units.
+constexpr double kTabStrip = 23;
+// Width of the title before zoom, design units.
+constexpr double kTitleWidth = 230;
+} // namespace
+
+CShowItem::CShowItem(CSchedulerScene *scene, double x, double y, double width, double height,
+    const QString &showId, const QString &title, bool crossesMidnight, QGraphicsItem *parent)
+    : QGraphicsRectItem(x, y, width, std::max(height, kTabStrip), parent)
+    , m_width(width)
+    , m_height(height)
+    , m_showId(showId)
+    , m_title(title)
+    , m_crossesMidnight(crossesMidnight)
+    , m_scene(scene)
+{
+    setFlags(ItemIsSelectable);
+    m_itemRect = rect();
+    m_detailItem = new CGraphicsTextItem(Qt::black, this);
+    m_titleItem = new CGraphicsTextItem(Qt::black, this);
+    m_brush = QBrush(CUtil::getColorForShow(m_title), Qt::SolidPattern);
+    updateTexts();
+    m_lineHeight = QFontMetrics(m_detailItem->font()).height();
+    m_short = m_textBlockHeight > m_height;
+}
+
+CShowItem::~CShowItem() = default;
+
+void CShowItem::setPositionOnContainer(double x, double y)
+{
+    m_posX = x;
+    m_posY = y;
+    setPos(x, y);
+}
+
+void CShowItem::setShowStartTimeValue(qint64 startTime)
+{
+    m_startTime = startTime;
+    updateTexts();
+}
+
+bool CShowItem::getShowInfo(CShowInfo &show) const
+{
+    if (!m_showId.isEmpty()) {
+        CCustomShowItemModel *shows = CModelFactory::instance()->getShowModel();
+        if (shows && shows->getShowById(m_showId, show))
+            return true;
+    }
+    show = CShowInfo();
+    show.setId(m_showId);
+    show.setTitle(m_title);
+    show.setDurationInMilliseconds((m_endTime - m_startTime) * 1000);
+    return true;
+}
+
+void CShowItem::setBorderPenColor(const QColor &color)
+{
+    m_borderColor = color;
+    update();
+}
+
+void CShowItem::setTextColor(const QColor &color)
+{
+    m_titleItem->setColor(color);
+    m_detailItem->setColor(color);
+}
+
+QRectF CShowItem::boundingRect() const
+{
+    const double pad = m_short ? 2 : 1;
+    return m_itemRect.adjusted(-pad / 2, -pad / 2, pad / 2, pad / 2);
+}
+
+void CShowItem::updateTexts()
+{
+    const int full = int(m_horizontalScale * kTitleWidth);
+    const int strip = int(m_horizontalScale * kTabStrip);
+    const bool tab = m_textBlockHeight > m_height * m_verticalScale && m_verticalScale <= 1;
+    // Elided as plain text, escaped afterwards: an escaped title must
+    // never be cut inside an entity.
+    const QString title = CUtil::escapedForHTML(CUtil::getElidedText(m_title, tab ? full - strip : full));
+    m_titleItem->setHtml(QStringLiteral("<b>") + title + QStringLiteral("</b>"));
+    m_lineHeight = QFontMetrics(m_detailItem->font()).height();
+    const QString start
+        = CUtil::secondsToDateCustomFormat(m_startTime, QStringLiteral("hh:mm AP"), Qt::LocalTime);
+    m_detailItem->setHtml(QStringLiteral("<b>") + title + QStringLiteral("</b><br>") + start);
+    m_textBlockHeight = m_lineHeight + 10;
+}
+
+QPen CShowItem::borderPen(int width) const
+{
+    QPen pen(m_borderColor, width, m_penStyle);
+    pen.setStyle(Qt::SolidLine);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+void CShowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    if (m_title.isEmpty())
+        return;
+    painter->save();
+    const QTransform transform = painter->transform();
+    if (transform.m22() != m_verticalScale || transform.m11() != m_horizontalScale) {
+        m_verticalScale = transform.m22();
+        m_horizontalScale = transform.m11();
+        updateTexts();
+    }
+
+    QRect r = option->rect;
+    const double scaledHeight = m_height * m_verticalScale;
+    double visibleHeight = m_height;
+    if (m_crossesMidnight && parentItem()) {
+        const double top = mapToScene(QPointF(0, 0)).y();
+        visibleHeight = parentItem()->sceneBoundingRect().bottom() - top;
+    }
+    double textOffset = 0;
+    double textRoom = 0;
+    if (m_short || m_textBlockHeight > scaledHeight) {
+        const double blockHeight = m_textBlockHeight / m_verticalScale;
+        r.setHeight(int(blockHeight));
+        QPainterPath area;
+        area.addRect(QRectF(r.x(), r.y(), r.width(), blockHeight));
+        QPainterPath notch;
+        if (scaledHeight < 1) {
+            const double onePixel = 1 / m_verticalScale;
+            notch.addRect(QRectF(r.x(), r.y() + onePixel, kTabStrip, blockHeight - onePixel));
+        } else {
+            notch.addRect(QRectF(r.x(), r.y() + m_height, kTabStrip, blockHeight - m_height));
+        }
+        area = area.subtracted(notch);
+        painter->setClipPath(area, Qt::ReplaceClip);
+        painter->setPen(borderPen(2));
+        painter->setBrush(m_brush);
+        painter->drawPath(area);
+        textOffset = kTabStrip;
+        textRoom = blockHeight * m_verticalScale;
+    } else {
+        r.setHeight(int(visibleHeight));
+        painter->setPen(borderPen(1));
+        painter->fillRect(r, m_brush);
+        painter->drawRect(r);
+        textRoom = visibleHeight * m_verticalScale;
+    }
+    painter->restore();
+
+    if (m_itemRect.height() != r.height()) {
+        prepareGeometryChange();
+        m_itemRect.setHeight(r.height());
+    }
+    setRect(r);
+
+    const double textX = textOffset + 5;
+    if (textRoom > 2 * m_lineHeight) {
+        m_detailItem->setPos(textX, 0);
+        m_detailItem->show();
+        m_titleItem->hide();
+    } else if (textRoom > m_lineHeight) {
+        m_titleItem->setPos(textX, 0);
+        m_titleItem->show();
+        m_detailItem->hide();
+    } else {
+        m_titleItem->hide();
+        m_detailItem->hide();
+    }
+}
+
+int CShowItem::type() const
+{
+    return SchedulerItemType::ShowItem;
+}
+
+void CShowItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_scene)
+        m_scene->handleShowItemClicked(event);
+}

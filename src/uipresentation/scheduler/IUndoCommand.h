@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CShowInfo.h"
+
+#include <QMap>
+#include <QString>
+#include <QtGlobal>
+
+// The shows of one scheduled day, keyed by start time (scheduler seconds).
+using CDaySchedule = QMap<qint64, CShowInfo>;
+
+// One recorded edit of the calendar. undo() and redo() replay the edit
+// through the scene; they answer false when the edit's day is not on screen
+// yet, and the command then waits until executeCache() completes it.
+class IUndoCommand
+{
+public:
+    virtual ~IUndoCommand() = default;
+
+    virtual bool undo() = 0;
+    virtual bool redo() = 0;
+    // Completes a waiting undo (returns 1) or redo (returns 2); 0 for a
+    // command that never waits.
+    virtual int executeCache() { return 0; }
+    // The text of the undo and redo buttons' tooltips.
+    virtual QString getCommandString() = 0;
+};

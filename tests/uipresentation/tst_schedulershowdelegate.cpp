@@ -1,0 +1,234 @@
+// The rows of the scheduler's show list: rendered from the full record of
+// the shared show list, from the row's own text when the list no longer has
+// the show, on the row's background colour, with the title clipped.
+#include "CApplication.h"
+#include "CCacheData.h"
+#include "CCustomShowItemModel.h"
+#include "CDelegateEditorWidget.h"
+#include "CMainStatus.h"
+#include "CModelFactory.h"
+#include "CSchedulerShowDelegate.h"
+#include "CShowInfo.h"
+#include "CShowInformation.h"
+#include "CUtil.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
+#include "ItemDataRoles.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTest>
+
+namespace {
+
+const QRect Cell(0, 0, 300, 60);
+const QColor Marker(255, 0, 0);
+const QString LongTitle = QStringLiteral("The extended director's cut of a very long feature & <friends>");
+
+CShowInfo show(const QString &id, const QString &title)
+{
+    CShowInfo record;
+    record.setId(id);
+    record.setTitle(title);
+    record.setDurationInMilliseconds(5400000);
+    record.setIngestDate(1700000000);
+    return record;
+}
+
+// A row as the show list widget fills it; its display text carries a red
+// marker so that a painted display text can be told from a rendered record.
+QStandardItem *row(const QString &id, const QString &title, const QVariant &background = QVariant())
+{
+    auto *item = new QStandardItem;
+    item->setData(id, IdRole);
+    item->setData(title, TitleRole);
+    item->setData(QStringLiteral("<i>row metadata</i>"), MetaDataRole);
+    item->setData(QStringLiteral("<span style='background-color:#ff0000'>&nbsp;&nbsp;&nbsp;&nbsp;</span> ")
+            + CUtil::escapedForHTML(title) + QStringLiteral("<br><i>row metadata</i>"),
+        Qt::DisplayRole);
+    if (background.isValid())
+        item->setData(background, Qt::BackgroundRole);
+    return item;
+}
+
+QStyleOptionViewItem cellOption()
+{
+    QStyleOptionViewItem option;
+    option.rect = Cell;
+    option.font = QApplication::font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled;
+    return option;
+}
+
+QImage paintRow(const CSchedulerShowDelegate &delegate, const QModelIndex &index)
+{
+    QImage image(Cell.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, cellOption(), index);
+    painter.end();
+    return image;
+}
+
+int countPixels(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class TestSchedulerShowDelegate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CApplication::m_cache = new CCacheData;
+        CMainStatus status;
+        status.setLocalTime(1718200000);
+        CApplication::m_cache->updateMainStatusCache(status);
+        CShowInformation list;
+        const CShowInfo known = show(QStringLiteral("known"), QStringLiteral("Matinee"));
+        const CShowInfo longOne = show(QStringLiteral("long"), LongTitle);
+        list.addShow(&known);
+        list.addShow(&longOne);
+        CModelFactory::instance()->getShowModel()->notifyShowList(0, &list);
+        QVERIFY(CModelFactory::instance()->getShowModel()->rowCount() == 2);
+    }
+    void cleanupTestCase()
+    {
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+        CModelFactory::destroyInstance();
+        delete CApplication::m_cache;
+        CApplication::m_cache = nullptr;
+    }
+
+    // The full record is painted for a known id; a row the list no longer
+    // has shows its own display text.
+    void recordOrDisplayText()
+    {
+        QStandardItemModel rows;
+        rows.appendRow(row(QStringLiteral("known"), QStringLiteral("Matinee")));
+        rows.appendRow(row(QStringLiteral("gone"), QStringLiteral("Matinee")));
+        CSchedulerShowDelegate delegate;
+        QCOMPARE(countPixels(paintRow(delegate, rows.index(0, 0)), Marker), 0);
+        QVERIFY(countPixels(paintRow(delegate, rows.index(1, 0)), Marker) > 20);
+    }
+
+    // The row's colour fills all but its last pixel row (the divider).
+    void background()
+    {
+        QStandardItemModel rows;
+        rows.appendRow(row(QStringLiteral("known"), QStringLiteral("Matinee"), QColor(0, 0, 200)));
+        rows.appendRow(row(QStringLiteral("known"), QStringLiteral("Matinee"), QBrush(QColor(0, 0, 200))));
+        rows.appendRow(row(QStringLiteral("known"), QStringLiteral("Matinee")));
+        CSchedulerShowDelegate delegate;
+        const auto background = [&](int i) {
+            QImage image(Cell.size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            delegate.drawBackground(&painter, cellOption(), rows.index(i, 0), Cell);
+            return image;
+        };
+        for (int i = 0; i < 2; ++i) {
+            const QImage image = background(i);
+            QCOMPARE(countPixels(image, QColor(0, 0, 200)), Cell.width() * (Cell.height() - 1));
+            QCOMPARE(image.pixelColor(10, Cell.height() - 1), QColor(Qt::white));
+        }
+        QCOMPARE(countPixels(background(2), QColor(Qt::white)), Cell.width() * Cell.height());
+        // Painted as a row, the colour shows under the text.
+        QVERIFY(countPixels(paintRow(delegate, rows.index(0, 0)), QColor(0, 0, 200)) > Cell.width() * 20);
+    }
+
+    // Elided as plain text to the row, then escaped.
+    void clippedTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("fits") << "Matinee & co" << 300 << false;
+        QTest::newRow("too long") << LongTitle << 300 << true;
+        QTest::newRow("markup, narrow row") << "<img src=/x.png> & more text" << 90 << true;
+    }
+    void clippedTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, width);
+        QFETCH(bool, elided);
+        QStandardItemModel rows;
+        rows.appendRow(row(QStringLiteral("long"), title));
+        CSchedulerShowDelegate delegate;
+        QStyleOptionViewItem option = cellOption();
+        option.rect.setWidth(width);
+        const QString clipped = delegate.getTextCliped(option, rows.index(0, 0));
+        QCOMPARE(clipped.endsWith(QChar(0x2026)), elided);
+        QVERIFY(!clipped.contains(QLatin1Char('<')));
+        // It fits the row as drawn: bold, inside the document's margins.
+        QFont bold = option.font;
+        bold.setBold(true);
+        const QString plain = QFontMetrics(bold).elidedText(title, Qt::ElideRight, width - 8);
+        QCOMPARE(clipped, CUtil::escapedForHTML(plain));
+        QVERIFY(QFontMetrics(bold).horizontalAdvance(plain) <= width - 8);
+    }
+
+    void editorData()
+    {
+        QStandardItemModel rows;
+        rows.appendRow(row(QStringLiteral("known"), QStringLiteral("Matinee")));
+        rows.appendRow(row(QStringLiteral("gone"), QStringLiteral("Gone show")));
+        CSchedulerShowDelegate delegate;
+        CDelegateEditorWidget editor;
+        delegate.setEditorData(&editor, rows.index(0, 0));
+        CShowInfo record;
+        QVERIFY(CModelFactory::instance()->getShowModel()->getShowById(QStringLiteral("known"), record));
+        QCOMPARE(editor.getTitlelData(), QStringLiteral("Matinee"));
+        QCOMPARE(editor.getMetaData(), CUtil::getHTML(&record, 1718200000, false, true));
+        QVERIFY(editor.getMetaData() != CUtil::getHTML(&record, 1718200000, true, true));
+        QCOMPARE(editor.getHtmlData(), rows.index(0, 0).data(Qt::DisplayRole).toString());
+
+        delegate.setEditorData(&editor, rows.index(1, 0));
+        QCOMPARE(editor.getTitlelData(), QStringLiteral("Gone show"));
+        QCOMPARE(editor.getMetaData(), QStringLiteral("<i>row metadata</i>"));
+
+        QLineEdit other; // any other editor is left alone
+        delegate.setEditorData(&other, rows.index(0, 0));
+        QCOMPARE(other.text(), QString());
+    }
+
+    void grabs_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+        QTest::newRow("jp") << "jp";
+    }
+    void grabs()
+    {
+        QFETCH(QString, language);
+        CApplication::loadLanguageSettings(language);
+        QStandardItemModel rows;
+        rows.appendRow(row(QStringLiteral("known"), QStringLiteral("Matinee")));
+        rows.appendRow(row(QStringLiteral("long"), LongTitle, QColor(255, 240, 200)));
+        rows.appendRow(row(QStringLiteral("gone"), QStringLiteral("Removed meanwhile")));
+        QListView view;
+        auto *delegate = new CSchedulerShowDelegate(&view);
+        view.setItemDelegate(delegate);
+        view.setModel(&rows);
+        view.resize(260, 240);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        PendrelTest::saveGrab(&view, QStringLiteral("show_list_") + language);
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+};
+
+PENDREL_GUI_TEST_MAIN(TestSchedulerShowDelegate)
+#include "tst_schedulershowdelegate.moc"
