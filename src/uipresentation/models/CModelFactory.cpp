@@ -1,5 +1,7 @@
 #include "CModelFactory.h"
 
+#include "CAlternativeClipModel.h"
+#include "CCueModel.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomKdmItemModel.h"
 #include "CCustomShowItemModel.h"
@@ -7,6 +9,7 @@
 #include "CIngestModel.h"
 #include "CNewIngestModel.h"
 #include "CPlayListEditorModel.h"
+#include "CSpecialClipModel.h"
 
 #include <QWidget>
 
@@ -90,4 +93,19 @@ CErrorStatusModel *CModelFactory::getErrorStatusModel()
 CPlayListEditorModel *CModelFactory::getPlayListEditorModel()
 {
     return made<CPlayListEditorModel, QWidget>(m_playListEditorModel);
+}
+
+CCueModel *CModelFactory::getCueModel()
+{
+    return made(m_cueModel);
+}
+
+CSpecialClipModel *CModelFactory::getSpecialClipModel()
+{
+    return made(m_specialClipModel);
+}
+
+CAlternativeClipModel *CModelFactory::getAlternativeClipModel()
+{
+    return made(m_alternativeClipModel);
 }

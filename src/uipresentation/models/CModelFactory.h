@@ -8,6 +8,9 @@ class CIngestModel;
 class CNewIngestModel;
 class CErrorStatusModel;
 class CPlayListEditorModel;
+class CCueModel;
+class CSpecialClipModel;
+class CAlternativeClipModel;
 
 // The process-wide owner of the shared item models. Every page, list widget and row delegate asks the factory
 // for a list's model, so that one model, one observer registration and one copy of the list serve every page.
@@ -32,6 +35,9 @@ public:
     CNewIngestModel *getNewIngestModel();
     CErrorStatusModel *getErrorStatusModel();
     CPlayListEditorModel *getPlayListEditorModel();
+    CCueModel *getCueModel();
+    CSpecialClipModel *getSpecialClipModel();
+    CAlternativeClipModel *getAlternativeClipModel();
 
 private:
     CModelFactory() = default;
@@ -41,16 +47,14 @@ private:
     static CModelFactory *m_modelFactory;
 
     // The ten models, in the order of deletion.
-    // The cue list, special clip and alternative input models
-    // have no getter yet; their members hold the item-model base.
     CCustomShowItemModel *m_showModel = nullptr;
     CCustomCplItemModel *m_cplModel = nullptr;
-    QAbstractItemModel *m_cueModel = nullptr;
+    CCueModel *m_cueModel = nullptr;
     CIngestModel *m_ingestModel = nullptr;
     CCustomKdmItemModel *m_kdmModel = nullptr;
     CNewIngestModel *m_newIngestModel = nullptr;
     CPlayListEditorModel *m_playListEditorModel = nullptr;
-    QAbstractItemModel *m_specialClipModel = nullptr;
+    CSpecialClipModel *m_specialClipModel = nullptr;
     CErrorStatusModel *m_errorStatusModel = nullptr;
-    QAbstractItemModel *m_alternativeClipModel = nullptr;
+    CAlternativeClipModel *m_alternativeClipModel = nullptr;
 };
