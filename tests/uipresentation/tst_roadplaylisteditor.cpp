@@ -5,6 +5,7 @@
 #include "CCacheData.h"
 #include "CClipItem.h"
 #include "CCueItem.h"
+#include "CAlternativeClipModel.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomMimeData.h"
 #include "CMainStatus.h"
@@ -176,6 +177,19 @@ private slots:
     void showDroppedOnARowIsInsertedThere()
     {
         QFETCH(bool, onCue);
+        // The listed input of the same title lends an inserted input clip its error.
+        m_road.sim().state().access([](CSimStateData &data) {
+            CSimInputClip camera;
+            camera.title = "Camera";
+            camera.durationMs = 30000;
+            camera.inputType = "HDMI";
+            camera.error = 42;
+            data.inputClips.add(camera);
+        });
+        CAlternativeClipModel *inputs = CModelFactory::instance()->getAlternativeClipModel();
+        QSignalSpy listed(inputs, &CAlternativeClipModel::signalModelUpdated);
+        inputs->getAlternativeClipList();
+        QVERIFY(listed.wait(10000));
         for (const QString &title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
             CClipItem item = clip(title, ClipType::BlackClip, 10000, QString(), title);
             m_model->addPlayListItem(item, QModelIndex());
@@ -205,6 +219,7 @@ private slots:
                 QStringLiteral("Black"), QStringLiteral("Camera"), QStringLiteral("C")}));
         QCOMPARE(cueTitles(*m_model, 3).size(), 2);
         QCOMPARE(cueTitles(*m_model, 2), QStringList{QStringLiteral("Q")});
+        QCOMPARE(m_model->index(6, 1).data(ClipErrorRole).toInt(), 42);
         QCOMPARE(tab.count(), 0);
         QCOMPARE(m_model->getClipCount(), 7);
     }

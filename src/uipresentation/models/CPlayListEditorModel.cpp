@@ -4,6 +4,8 @@
 #include "CCacheData.h"
 #include "CCplInfo.h"
 #include "CCueInfo.h"
+#include "CAlternativeClipModel.h"
+#include "CCueModel.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomMimeData.h"
 #include "CInputClip.h"
@@ -267,9 +269,9 @@ int CPlayListEditorModel::addPlayListItemWithCues(CClipItem &clip, QModelIndex t
 
 void CPlayListEditorModel::updateCueDurationFromCueModel(CCueItem &cue)
 {
-    // The shared cue list is not built yet; until it is, a cue keeps the
-    // expected show duration it carries.
-    Q_UNUSED(cue);
+    CCueInfo listed;
+    const bool found = CModelFactory::instance()->getCueModel()->getCueByName(cue.getTitle(), listed);
+    cue.setExpectedShowDurationInMilliseconds(found ? listed.getExpectedShowDurationInMilliseconds() : 0);
 }
 
 // ---- cue insertion ---------------------------------------------------------
@@ -752,11 +754,11 @@ void CPlayListEditorModel::notifyAddShow(int result)
 
 bool CPlayListEditorModel::findAlternativeClipError(const QString &title, qint32 &error) const
 {
-    // The shared alternative-content list is not built yet; until it is, an
-    // inserted input clip keeps the error it carries.
-    Q_UNUSED(title);
-    Q_UNUSED(error);
-    return false;
+    CInputClip listed;
+    if (!CModelFactory::instance()->getAlternativeClipModel()->getAlternativeClipById(title, listed))
+        return false;
+    error = listed.getError();
+    return true;
 }
 
 void CPlayListEditorModel::insertFetchedShow(const CShowDetailedInformation &show)
