@@ -453,6 +453,22 @@ private slots:
         QCOMPARE(showDrop.count(), 0);
     }
 
+    void showInsertWhoseTargetRowIsGoneAppends()
+    {
+        fill(3);
+        CCustomMimeData payload;
+        auto *info = new CShowInfo;
+        info->setId(QStringLiteral("show"));
+        payload.setShowInfo(info);
+        payload.setMimeType(QStringLiteral("CShowInfo"));
+        m_model->dropMimeData(&payload, Qt::CopyAction, -1, -1, m_model->index(2, 1));
+        m_model->removeClip(m_model->index(2, 1));
+        CShowDetailedInformation fetched;
+        fetched.addClipItem(0, clip(QStringLiteral("X"), ClipType::BlackClip));
+        m_model->slotShowDetailedInformation(0, fetched);
+        QCOMPARE(order(), (QStringList{QStringLiteral("C1"), QStringLiteral("C3"), QStringLiteral("X")}));
+    }
+
     void newPlayListStartsOver()
     {
         fill(2);

@@ -763,7 +763,7 @@ bool CPlayListEditorModel::findAlternativeClipError(const QString &title, qint32
 
 void CPlayListEditorModel::insertFetchedShow(const CShowDetailedInformation &show)
 {
-    QModelIndex clipTarget = m_dropIndex;
+    QModelIndex clipTarget = m_dropIndex;  // invalid when its row is gone
     if (clipTarget.isValid() && clipTarget.parent().isValid())
         clipTarget = clipTarget.parent();
     int targetRow = clipTarget.isValid() ? clipTarget.row() : -1;

@@ -7,6 +7,7 @@
 #include "IShowObserverInterface.h"
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QStandardItemModel>
 
 class CCustomMimeData;
@@ -162,7 +163,8 @@ private:
 
     CShowDetailedInformation *m_show = nullptr;
     bool m_isShowDroppedInsidePlaylist = false;
-    QModelIndex m_dropIndex;
+    // Persistent: the playlist may change while the show is fetched.
+    QPersistentModelIndex m_dropIndex;
     bool m_isPlaceholderReplaced = false;
     bool m_isAutomationHidden = false;
     bool m_abortShowAdd = false;
