@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_GB">
 <context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -159,6 +166,50 @@
     <message>
         <source>Login</source>
         <translation>登录</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Enter user name and password to login</source>
+        <translation>请输入用户名和密码登录</translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation>正在连接到</translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation>已连接到 </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Server field is empty</source>
+        <translation>服务器字段为空</translation>
+    </message>
+    <message>
+        <source>Password field is empty</source>
+        <translation>密码字段为空</translation>
+    </message>
+    <message>
+        <source>Authenticating</source>
+        <translation>正在验证</translation>
+    </message>
+    <message>
+        <source>Authenticated</source>
+        <translation>已验证</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>登录失败</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en_GB">
 <context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>User</source>
+        <translation>Uživatel</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -159,6 +166,50 @@
     <message>
         <source>Login</source>
         <translation>Přihlásit</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Připojit</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Zobrazit heslo</translation>
+    </message>
+    <message>
+        <source>Enter user name and password to login</source>
+        <translation>Zadejte uživatele a heslo</translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation>Připojování k</translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation>Připojeno k </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nepřipojeno</translation>
+    </message>
+    <message>
+        <source>Server field is empty</source>
+        <translation>Pole serveru je prázdné</translation>
+    </message>
+    <message>
+        <source>Password field is empty</source>
+        <translation>Pole hesla je prázdné</translation>
+    </message>
+    <message>
+        <source>Authenticating</source>
+        <translation>Ověřování</translation>
+    </message>
+    <message>
+        <source>Authenticated</source>
+        <translation>Ověřeno</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>Přihlášení se nezdařilo</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
 <context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -159,6 +166,50 @@
     <message>
         <source>Login</source>
         <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Enter user name and password to login</source>
+        <translation>Benutzer und Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation>Verbinde mit</translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation>Verbunden mit </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Server field is empty</source>
+        <translation>Serverfeld ist leer</translation>
+    </message>
+    <message>
+        <source>Password field is empty</source>
+        <translation>Passwortfeld ist leer</translation>
+    </message>
+    <message>
+        <source>Authenticating</source>
+        <translation>Authentifizierung läuft</translation>
+    </message>
+    <message>
+        <source>Authenticated</source>
+        <translation>Authentifiziert</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_GB">
 <context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -159,6 +166,50 @@
     <message>
         <source>Login</source>
         <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>Enter user name and password to login</source>
+        <translation>Introduzca usuario y contraseña</translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation>Conectando a</translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation>Conectado a </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Server field is empty</source>
+        <translation>El campo del servidor está vacío</translation>
+    </message>
+    <message>
+        <source>Password field is empty</source>
+        <translation>El campo de contraseña está vacío</translation>
+    </message>
+    <message>
+        <source>Authenticating</source>
+        <translation>Autenticando</translation>
+    </message>
+    <message>
+        <source>Authenticated</source>
+        <translation>Autenticado</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>Error al iniciar sesión</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
 <context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -159,6 +166,50 @@
     <message>
         <source>Login</source>
         <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Enter user name and password to login</source>
+        <translation>Saisir utilisateur et mot de passe</translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation>Connexion à</translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation>Connecté à </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Server field is empty</source>
+        <translation>Le champ serveur est vide</translation>
+    </message>
+    <message>
+        <source>Password field is empty</source>
+        <translation>Le champ mot de passe est vide</translation>
+    </message>
+    <message>
+        <source>Authenticating</source>
+        <translation>Authentification</translation>
+    </message>
+    <message>
+        <source>Authenticated</source>
+        <translation>Authentifié</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>Échec de la connexion</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_GB">
 <context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -159,6 +166,50 @@
     <message>
         <source>Login</source>
         <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>Enter user name and password to login</source>
+        <translation>ユーザー名とパスワードを入力</translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation>接続中:</translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation>接続済み: </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Server field is empty</source>
+        <translation>サーバー欄が空です</translation>
+    </message>
+    <message>
+        <source>Password field is empty</source>
+        <translation>パスワード欄が空です</translation>
+    </message>
+    <message>
+        <source>Authenticating</source>
+        <translation>認証中</translation>
+    </message>
+    <message>
+        <source>Authenticated</source>
+        <translation>認証済み</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>ログインに失敗しました</translation>
     </message>
 </context>
 <context>

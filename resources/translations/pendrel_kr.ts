@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_GB">
 <context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>User</source>
+        <translation>사용자</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -159,6 +166,50 @@
     <message>
         <source>Login</source>
         <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>비밀번호 표시</translation>
+    </message>
+    <message>
+        <source>Enter user name and password to login</source>
+        <translation>사용자 이름과 비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation>연결 중:</translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation>연결됨: </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>연결 안 됨</translation>
+    </message>
+    <message>
+        <source>Server field is empty</source>
+        <translation>서버 필드가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Password field is empty</source>
+        <translation>비밀번호 필드가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Authenticating</source>
+        <translation>인증 중</translation>
+    </message>
+    <message>
+        <source>Authenticated</source>
+        <translation>인증됨</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>로그인 실패</translation>
     </message>
 </context>
 <context>

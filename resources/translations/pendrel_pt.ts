@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_GB">
 <context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>User</source>
+        <translation>Utilizador</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -159,6 +166,50 @@
     <message>
         <source>Login</source>
         <translation>Iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Enter user name and password to login</source>
+        <translation>Introduza utilizador e palavra-passe</translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation>A ligar a</translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation>Ligado a </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Não ligado</translation>
+    </message>
+    <message>
+        <source>Server field is empty</source>
+        <translation>O campo do servidor está vazio</translation>
+    </message>
+    <message>
+        <source>Password field is empty</source>
+        <translation>O campo da palavra-passe está vazio</translation>
+    </message>
+    <message>
+        <source>Authenticating</source>
+        <translation>A autenticar</translation>
+    </message>
+    <message>
+        <source>Authenticated</source>
+        <translation>Autenticado</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>Falha ao iniciar sessão</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_GB">
 <context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+</context>
+<context>
     <name>CCustomFileDialog</name>
     <message>
         <source>Save</source>
@@ -159,6 +166,50 @@
     <message>
         <source>Login</source>
         <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Показать пароль</translation>
+    </message>
+    <message>
+        <source>Enter user name and password to login</source>
+        <translation>Введите пользователя и пароль</translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation>Подключение к</translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation>Подключено к </translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+    <message>
+        <source>Server field is empty</source>
+        <translation>Поле сервера пусто</translation>
+    </message>
+    <message>
+        <source>Password field is empty</source>
+        <translation>Поле пароля пусто</translation>
+    </message>
+    <message>
+        <source>Authenticating</source>
+        <translation>Проверка подлинности</translation>
+    </message>
+    <message>
+        <source>Authenticated</source>
+        <translation>Подлинность подтверждена</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>Не удалось войти</translation>
     </message>
 </context>
 <context>

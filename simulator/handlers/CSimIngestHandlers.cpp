@@ -43,8 +43,9 @@ template <typename Change> SimResult changeParse(CSimCall &call, const std::stri
     });
 }
 
-// What a parse found, as the service's records: the storage's items not
-// yet ingested, each with all of its size still to copy.
+// What a parse found, as the service's records: the storage's items, each
+// with all of its size still to copy, or none when the content store holds
+// an item of that id already (it need not be ingested again).
 ns1__ArrayOfCplInformation *cplArray(struct soap *soap, const CSimContentStore &store,
     const std::vector<const CSimStorageItem *> &items, const std::string &url)
 {
@@ -52,18 +53,20 @@ ns1__ArrayOfCplInformation *cplArray(struct soap *soap, const CSimContentStore &
     for (const CSimStorageItem *item : items) {
         CSimComposition found = item->composition;
         found.remoteStorage = url;
-        found.ingestRemainingSizeInBytes = found.totalSizeInBytes;
+        found.ingestRemainingSizeInBytes
+            = store.compositions().contains(found.id) ? 0 : found.totalSizeInBytes;
         array->CplInformation.push_back(CSimContentRecords::composition(soap, store, found));
     }
     return array;
 }
 
-ns1__ArrayOfKdmInformation *kdmArray(struct soap *soap, const std::vector<const CSimStorageItem *> &items)
+ns1__ArrayOfKdmInformation *kdmArray(
+    struct soap *soap, const CSimContentStore &store, const std::vector<const CSimStorageItem *> &items)
 {
     ns1__ArrayOfKdmInformation *array = soap_new_ns1__ArrayOfKdmInformation(soap);
     for (const CSimStorageItem *item : items) {
         CSimKey found = item->key;
-        found.ingestRemainingSizeInBytes = found.totalSizeInBytes;
+        found.ingestRemainingSizeInBytes = store.keys().contains(found.id) ? 0 : found.totalSizeInBytes;
         array->KdmInformation.push_back(CSimContentRecords::key(soap, found));
     }
     return array;
@@ -73,8 +76,11 @@ ns1__ArrayOfShowInformation *showArray(
     struct soap *soap, const CSimContentStore &store, const std::vector<const CSimStorageItem *> &items)
 {
     ns1__ArrayOfShowInformation *array = soap_new_ns1__ArrayOfShowInformation(soap);
-    for (const CSimStorageItem *item : items)
-        array->ShowInformation.push_back(CSimContentRecords::show(soap, store, item->show));
+    for (const CSimStorageItem *item : items) {
+        ns1__ShowInformation *show = CSimContentRecords::show(soap, store, item->show);
+        show->IngestRemainingSizeInBytes = store.shows().contains(item->id()) ? 0 : item->sizeInBytes();
+        array->ShowInformation.push_back(show);
+    }
     return array;
 }
 
@@ -118,6 +124,7 @@ SimResult stopExternalStorageParsing(CSimCall &call, const _ns1__StopExternalSto
         [](CSimExternalStorage &storage, std::int64_t nowMs) { return storage.stopParsing(nowMs); });
 }
 
+// A storage never scanned has no status to report (SourceNeverScanned).
 SimResult getExternalStorageParsingStatus(CSimCall &call,
     const _ns1__GetExternalStorageParsingStatus &request,
     _ns1__GetExternalStorageParsingStatusResponse &response)
@@ -125,13 +132,16 @@ SimResult getExternalStorageParsingStatus(CSimCall &call,
     struct soap *soap = call.soap();
     return onStorage(
         call, request.url, [&](CSimStateData &data, const CSimExternalStorage &storage, std::int64_t) {
+            if (storage.parsingState() == ns1__ParsingState__Idle)
+                return SimResult::SourceNeverScanned;
             ns1__ParsingStatus *status = soap_new_ns1__ParsingStatus(soap);
             status->State = storage.parsingState();
+            status->Error = storage.error();
             status->TotalFileCount = storage.totalFileCount();
             status->ProcessedFileCount = storage.processedFileCount();
             status->ShowList = showArray(soap, data.content, storage.found(ns1__ItemType__Show));
             status->CplList = cplArray(soap, data.content, storage.found(ns1__ItemType__CPL), storage.url);
-            status->KdmList = kdmArray(soap, storage.found(ns1__ItemType__KDM));
+            status->KdmList = kdmArray(soap, data.content, storage.found(ns1__ItemType__KDM));
             response.status = status;
             return SimResult::Success;
         });
@@ -188,8 +198,8 @@ SimResult getParsedKdmListPage(
     CSimCall &call, const _ns1__GetParsedKdmListPage &request, _ns1__GetParsedKdmListPageResponse &response)
 {
     return parsedPage(call, request, ns1__ItemType__KDM,
-        [&](const CSimContentStore &, const auto &items, const std::string &) {
-            response.kdmListPage = kdmArray(call.soap(), items);
+        [&](const CSimContentStore &store, const auto &items, const std::string &) {
+            response.kdmListPage = kdmArray(call.soap(), store, items);
         });
 }
 

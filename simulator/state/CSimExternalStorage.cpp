@@ -11,6 +11,7 @@ SimResult CSimExternalStorage::startParsing(const CSimParsingOptions &options, s
     m_state = ns1__ParsingState__ScanInProgress;
     m_startMs = nowMs;
     m_processedFiles = 0;
+    m_error = 0;
     return SimResult::Success;
 }
 
@@ -30,7 +31,8 @@ void CSimExternalStorage::update(std::int64_t nowMs)
     const std::int64_t elapsed = std::max<std::int64_t>(0, nowMs - m_startMs);
     if (elapsed >= ScanDurationMs) {
         m_processedFiles = totalFileCount();
-        m_state = ns1__ParsingState__Completed;
+        m_error = scanErrorCode;
+        m_state = scanErrorCode ? ns1__ParsingState__Interrupted : ns1__ParsingState__Completed;
         return;
     }
     m_processedFiles = static_cast<unsigned int>(totalFileCount() * elapsed / ScanDurationMs);

@@ -21,6 +21,7 @@ struct CSimParsingOptions
 //
 //   Idle, Completed, Interrupted --start--> ScanInProgress
 //   ScanInProgress --(ScanDurationMs)--> Completed
+//   ScanInProgress --(ScanDurationMs, scanErrorCode set)--> Interrupted
 //   ScanInProgress --stop--> Interrupted
 //
 // While the scan runs, the processed file count and the items found grow
@@ -40,6 +41,8 @@ public:
     // Files beside the items (the scan goes through them all).
     unsigned int otherFileCount = 4;
     std::vector<CSimStorageItem> items;
+    // When not 0, every scan fails at its end: Interrupted with this error.
+    unsigned int scanErrorCode = 0;
 
     SimResult startParsing(const CSimParsingOptions &options, std::int64_t nowMs);
     SimResult stopParsing(std::int64_t nowMs);
@@ -48,6 +51,8 @@ public:
 
     ns1__ParsingState parsingState() const { return m_state; }
     bool isBeingParsed() const { return m_state == ns1__ParsingState__ScanInProgress; }
+    // The error of a scan that failed; 0 otherwise (also after a stop).
+    unsigned int error() const { return m_error; }
     const CSimParsingOptions &options() const { return m_options; }
     unsigned int totalFileCount() const;
     unsigned int processedFileCount() const { return m_processedFiles; }
@@ -64,4 +69,5 @@ private:
     CSimParsingOptions m_options;
     std::int64_t m_startMs = 0;
     unsigned int m_processedFiles = 0;
+    unsigned int m_error = 0;
 };

@@ -1,5 +1,7 @@
 #include "CSimExternalStorages.h"
 
+#include <algorithm>
+
 namespace {
 
 // The ShowPlaylist of a show playing the clips, in order.
@@ -75,6 +77,54 @@ CSimExternalStorages::CSimExternalStorages()
     usb.items = {CSimStorageItem::of(feature), CSimStorageItem::of(trailer), CSimStorageItem::of(key),
         CSimStorageItem::of(show)};
     m_storages.push_back(usb);
+}
+
+CSimExternalStorage CSimExternalStorages::generated(const std::string &url, int itemCount)
+{
+    CSimExternalStorage storage;
+    storage.url = url;
+    storage.name = "Generated storage";
+    storage.totalSizeInBytes = 8000ull * 1000 * 1000 * 1000;
+    storage.items.reserve(std::size_t(std::max(0, itemCount)));
+    std::string lastCplId;
+    for (int i = 0; i < itemCount; ++i) {
+        const std::string number = std::to_string(100000000000 + i);
+        const std::string id = "urn:uuid:00000000-0000-4000-9000-" + number;
+        const int kind = i % 10;
+        if (kind == 8 && !lastCplId.empty()) {
+            CSimKey key;
+            key.id = id;
+            key.title = "KDM " + std::to_string(i);
+            key.cplId = lastCplId;
+            key.issueDate = 1701388800;
+            key.notValidBefore = 1701388800;
+            key.notValidAfter = 1701388800 + 365 * 86400;
+            key.totalSizeInBytes = 12000;
+            storage.items.push_back(CSimStorageItem::of(key));
+        } else if (kind == 9) {
+            CSimShow show;
+            show.summary.id = id;
+            show.summary.title = "Show " + std::to_string(i);
+            show.playlist = playlistOf(id, show.summary.title, {});
+            show.issueDate = 1701388800;
+            storage.items.push_back(CSimStorageItem::of(show));
+        } else {
+            CSimComposition cpl;
+            cpl.id = id;
+            cpl.title = "Composition " + std::to_string(i) + "_FTR_F_EN-XX_51_2K";
+            cpl.contentKind = i % 3 == 0 ? "trailer" : "feature";
+            cpl.issueDate = 1701388800;
+            cpl.durationInMilliseconds = 120000 + std::uint64_t(i);
+            cpl.durationInFrames = 2880;
+            cpl.totalSizeInBytes = 2ull * 1000 * 1000 * 1000 + std::uint64_t(i);
+            storage.items.push_back(CSimStorageItem::of(cpl));
+            lastCplId = id;
+        }
+    }
+    storage.usedSizeInBytes = 0;
+    for (const CSimStorageItem &item : storage.items)
+        storage.usedSizeInBytes += item.sizeInBytes();
+    return storage;
 }
 
 void CSimExternalStorages::add(const CSimExternalStorage &storage)

@@ -15,6 +15,11 @@ public:
     // and a show.
     CSimExternalStorages();
 
+    // A connected storage of itemCount items, for large scans: of every ten
+    // items eight compositions, a key for the composition before it and a
+    // show, each id and title numbered.
+    static CSimExternalStorage generated(const std::string &url, int itemCount);
+
     // Adds the storage or replaces the one with the same URL.
     void add(const CSimExternalStorage &storage);
     CSimExternalStorage *find(const std::string &url);

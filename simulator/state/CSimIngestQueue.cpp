@@ -71,7 +71,7 @@ SimResult CSimIngestQueue::switchTo(const std::string &id, std::int64_t nowMs)
     auto firstOpen = std::find_if(
         m_jobs.begin(), m_jobs.end(), [](const CSimIngestJob &j) { return !hasEnded(j.state); });
     moved.state = ns1__IngestJobState__Running;
-    moved.transferSpeedInBytesPerSecond = TransferSpeedInBytesPerSecond;
+    moved.transferSpeedInBytesPerSecond = m_transferSpeed;
     if (moved.startDateSeconds == 0)
         moved.startDateSeconds = nowMs / 1000;
     m_jobs.insert(firstOpen, moved);
@@ -107,11 +107,19 @@ SimResult CSimIngestQueue::unblock(std::int64_t nowMs)
     for (CSimIngestJob &job : m_jobs) {
         if (job.state == ns1__IngestJobState__Blocked) {
             job.state = ns1__IngestJobState__Running;
-            job.transferSpeedInBytesPerSecond = TransferSpeedInBytesPerSecond;
+            job.transferSpeedInBytesPerSecond = m_transferSpeed;
         }
     }
     startNext(nowMs);
     return SimResult::Success;
+}
+
+void CSimIngestQueue::setTransferSpeed(std::uint64_t bytesPerSecond, std::int64_t nowMs)
+{
+    update(nowMs);
+    m_transferSpeed = bytesPerSecond;
+    if (CSimIngestJob *job = running())
+        job->transferSpeedInBytesPerSecond = bytesPerSecond;
 }
 
 std::vector<CSimIngestJob> CSimIngestQueue::update(std::int64_t nowMs)
@@ -175,7 +183,7 @@ void CSimIngestQueue::startNext(std::int64_t nowMs)
     for (CSimIngestJob &job : m_jobs) {
         if (job.state == ns1__IngestJobState__Pending) {
             job.state = ns1__IngestJobState__Running;
-            job.transferSpeedInBytesPerSecond = TransferSpeedInBytesPerSecond;
+            job.transferSpeedInBytesPerSecond = m_transferSpeed;
             if (job.startDateSeconds == 0)
                 job.startDateSeconds = nowMs / 1000;
             return;

@@ -25,8 +25,9 @@ struct CSimIngestJob
 };
 
 // The server's ingest queue. One job runs at a time, the oldest pending one
-// unless a switch chose another; it copies TransferSpeed bytes per simulated
-// second:
+// unless a switch chose another; it copies transferSpeed() bytes per
+// simulated second (TransferSpeedInBytesPerSecond unless a test sets
+// another; at 0 the running job stays running and copies nothing):
 //
 //   Pending --(its turn)--> Running --(all bytes copied)--> Completed
 //   Pending, Running, Blocked --abort--> Canceled
@@ -50,6 +51,9 @@ public:
     SimResult switchTo(const std::string &id, std::int64_t nowMs);
     void clearHistory();
     SimResult block(std::int64_t nowMs);
+    // The speed of the running job from now on, and of every job started later.
+    void setTransferSpeed(std::uint64_t bytesPerSecond, std::int64_t nowMs);
+    std::uint64_t transferSpeed() const { return m_transferSpeed; }
     SimResult unblock(std::int64_t nowMs);
 
     std::vector<CSimIngestJob> update(std::int64_t nowMs);
@@ -68,4 +72,5 @@ private:
     std::int64_t m_lastUpdateMs = 0;
     bool m_blocked = false;
     int m_nextId = 1;
+    std::uint64_t m_transferSpeed = TransferSpeedInBytesPerSecond;
 };

@@ -232,6 +232,72 @@ private slots:
         QCOMPARE(information.getProcessedFilesCount(), information.getTotalFilesCount());
     }
 
+    // A storage never scanned has no status: 10644, and the record is left
+    // alone. A scan set to fail ends Interrupted with its error.
+    void statusOfNeverScannedAndFailedScans()
+    {
+        CExternalStorageParsingInformation never;
+        never.setExternalStorageUrl(UsbUrl);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&never), int(SimResult::SourceNeverScanned));
+        QVERIFY(never.getCplInfoList()->isEmpty());
+
+        m_session.env->sim.state().access(
+            [](CSimStateData &data) { data.externalStorages.find(Usb)->scanErrorCode = 10900; });
+        CParsingOptions options;
+        QCOMPARE(m_session.adapter->parseExternalStorage(UsbUrl, &options), 0);
+        CExternalStorageParsingInformation running;
+        running.setExternalStorageUrl(UsbUrl);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&running), 0);
+        QCOMPARE(running.getParsingStatus(), ParsingState::ScanInProgress);
+        QCOMPARE(running.getError(), 0u);
+        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
+        CExternalStorageParsingInformation failed;
+        failed.setExternalStorageUrl(UsbUrl);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&failed), 0);
+        QCOMPARE(failed.getParsingStatus(), ParsingState::Interrupted);
+        QCOMPARE(failed.getError(), 10900u);
+        QCOMPARE(failed.getCplInfoList()->size(), 2);
+    }
+
+    // What the server holds already has nothing left to ingest; the rest
+    // reports its whole size (a show: its playlist document).
+    void foundItemsOnTheServerHaveNothingLeft()
+    {
+        m_session.env->sim.state().access([](CSimStateData &data) {
+            const CSimExternalStorage &usb = *data.externalStorages.find(Usb);
+            data.content.putComposition(usb.items[1].composition);
+            data.content.putShow(usb.items[3].show);
+        });
+        QVERIFY(scan(m_session));
+        CExternalStorageParsingInformation status;
+        status.setExternalStorageUrl(UsbUrl);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&status), 0);
+        CCplInfo feature;
+        CCplInfo trailer;
+        QVERIFY(status.getCplInfo(Feature, feature));
+        QVERIFY(status.getCplInfo(Trailer, trailer));
+        QCOMPARE(feature.getIngestRemainingSizeInBytes(), 350ull * 1000 * 1000 * 1000);
+        QCOMPARE(trailer.getIngestRemainingSizeInBytes(), 0ull);
+        QCOMPARE(status.getKdmInfoList()->first().getIngestRemainingSizeInBytes(), 12000ull);
+        QCOMPARE(status.getShowInfoList()->first().getIngestRemainingSizeInBytes(), 0ull);
+    }
+
+    // At transfer speed 0 the running job stays running and copies nothing.
+    void stalledJobStaysRunning()
+    {
+        QVERIFY(scan(m_session));
+        m_session.env->sim.state().access([](CSimStateData &data) { data.ingest.setTransferSpeed(0, 0); });
+        CAddIngestJobInfo job = jobFor(Trailer, ItemType::CPL, QStringLiteral("Trailer"));
+        QString jobId;
+        QCOMPARE(m_session.adapter->addIngestJob(&job, jobId), 0);
+        m_session.env->sim.clock().advance(60000);
+        const QVector<CIngestJobInfo> jobs = jobList(m_session);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].getState(), IngestJobState::Running);
+        QCOMPARE(jobs[0].getTransferSpeedInBytesPerSecond(), 0ull);
+        QCOMPARE(jobs[0].getIngestRemainingSizeInBytes(), 2ull * 1000 * 1000 * 1000);
+    }
+
     // Only the issue date moves into projector time; start and end dates
     // are the server's own.
     void issueDateIsShiftedStartAndEndAreNot()

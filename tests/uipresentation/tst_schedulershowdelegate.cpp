@@ -12,6 +12,7 @@
 #include "CShowInformation.h"
 #include "CUtil.h"
 #include "GrabSaver.h"
+#include "DelegateCell.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
 
@@ -55,33 +56,15 @@ QStandardItem *row(const QString &id, const QString &title, const QVariant &back
 
 QStyleOptionViewItem cellOption()
 {
-    QStyleOptionViewItem option;
-    option.rect = Cell;
-    option.font = QApplication::font();
-    option.fontMetrics = QFontMetrics(option.font);
-    option.palette = QApplication::palette();
-    option.state = QStyle::State_Enabled;
-    return option;
+    return PendrelTest::cellOption(Cell);
 }
 
 QImage paintRow(const CSchedulerShowDelegate &delegate, const QModelIndex &index)
 {
-    QImage image(Cell.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    delegate.paint(&painter, cellOption(), index);
-    painter.end();
-    return image;
+    return PendrelTest::paintCell(delegate, index, Cell);
 }
 
-int countPixels(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
-}
+using PendrelTest::countPixels;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "GuiTestMain.h"
 
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -230,6 +231,44 @@ private slots:
         QCOMPARE(box.showMessageBox(QStringLiteral("Ingest"), QStringLiteral("The content is<br>already present."),
                                     {QStringLiteral("Ok")}, CustomMessageBox::MessageType(type)),
                  QStringLiteral("Ok"));
+    }
+
+    void messageTakesTheRoomOfItsLines_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("maxLines");
+        QTest::newRow("German sentence")
+            << QStringLiteral("Die Verbindung zum Server wurde unterbrochen. Bitte prüfen Sie das Netzwerk und "
+                              "melden Sie sich erneut an.")
+            << 3;
+        QTest::newRow("two short lines") << QStringLiteral("Die Datei ist<br>bereits vorhanden.") << 2;
+    }
+    // A translated message wraps at a comfortable width, not word by word.
+    void messageTakesTheRoomOfItsLines()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, maxLines);
+        QWidget page;
+        CUtil::setStyle(&page, QString::fromLatin1(CUtil::DefaultStyleSheet));
+        PendrelTest::ModalAnswerer answerer(QStringLiteral("OK"));
+        answerer.setBeforePress([&](QWidget *box) {
+            auto *label = box->findChild<QLabel *>(QStringLiteral("lblMessage"));
+            QVERIFY(label);
+            // The lines the text takes at the label's width.
+            const QString text = QTextDocumentFragment::fromHtml(message).toPlainText();
+            const QFontMetrics metrics(label->font());
+            const int textHeight =
+                metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, text)
+                    .height();
+            QVERIFY2(qRound(double(textHeight) / metrics.lineSpacing()) <= maxLines,
+                     qPrintable(QStringLiteral("%1 px of text, %2 px wide").arg(textHeight).arg(label->width())));
+            QVERIFY(box->width() <= 800);
+            QVERIFY(!PendrelTest::saveGrab(box, QStringLiteral("messagebox-translated-%1").arg(maxLines)).isEmpty());
+        });
+        CCustomMessageBox box(&page);
+        box.showMessageBox(QStringLiteral("Verbindungsfehler"), message, {QStringLiteral("OK")},
+                           CustomMessageBox::Warning);
+        QVERIFY(answerer.pressed());
     }
 
     // A long message wraps within an 800 x 600 screen.

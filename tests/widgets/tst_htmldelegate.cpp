@@ -3,6 +3,7 @@
 #include "CMarqueeLabel.h"
 #include "GrabSaver.h"
 #include "ItemDataRoles.h"
+#include "DelegateCell.h"
 #include "GuiTestMain.h"
 
 #include <QImage>
@@ -20,33 +21,15 @@ const QRect Cell(0, 0, 200, 40);
 
 QStyleOptionViewItem cellOption()
 {
-    QStyleOptionViewItem option;
-    option.rect = Cell;
-    option.font = QApplication::font();
-    option.fontMetrics = QFontMetrics(option.font);
-    option.palette = QApplication::palette();
-    option.state = QStyle::State_Enabled;
-    return option;
+    return PendrelTest::cellOption(Cell);
 }
 
 QImage paintCell(const CHtmlDelegate &delegate, const QModelIndex &index)
 {
-    QImage image(Cell.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    delegate.paint(&painter, cellOption(), index);
-    painter.end();
-    return image;
+    return PendrelTest::paintCell(delegate, index, Cell);
 }
 
-int countPixels(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
-}
+using PendrelTest::countPixels;
 
 // Records the calls among the delegate's virtual steps and what the HTML
 // step returned.

@@ -6,11 +6,33 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 const QSize kIconSize(48, 48);
+
+// Widest room the message takes before it wraps: the box stays well inside
+// an 800-pixel screen.
+constexpr int kMaxMessageWidth = 480;
+
+// A word-wrapped label in a layout of fixed size picks a narrow width of its
+// own, and long translations wrapped word by word. The message gets the room
+// of its longest line, up to the widest room.
+void giveMessageItsRoom(QLabel *label, const QString &message)
+{
+    label->ensurePolished();
+    const QString text = Qt::mightBeRichText(message) ? QTextDocumentFragment::fromHtml(message).toPlainText()
+                                                      : message;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    label->setMinimumWidth(std::min(widest + 1, kMaxMessageWidth));
+}
 
 QString iconPath(CustomMessageBox::MessageType type)
 {
@@ -68,6 +90,7 @@ QString CCustomMessageBox::showMessageBox(const QString &title, const QString &m
     contentLayout->addLayout(buttonLayout);
     setLayout(contentLayout);
     contentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    giveMessageItsRoom(messageLabel, message);
 
     exec();
     return m_buttonText;

@@ -10,21 +10,30 @@
 
 #include <memory>
 
+class CCustomComboBox;
+class CProgressIndicator;
+class CServerComboboxDelegate;
+class CUsernameComboboxDelegate;
 class IAuthenticationMediatorInterface;
 class IConnectionMediatorInterface;
+class QCheckBox;
 class QComboBox;
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStandardItemModel;
+
+namespace LoginWidget {
+enum ConnectionState { Connecting = 0, Connected = 1, NotConnected = 2, ServerFieldEmpty = 3 };
+}
 
 // Page 0: the operator connects to the media server, picks a user from the
 // server's list, types the password and logs in. It connects on its own to
 // the host the adapter uses as soon as the page stack asks for the host
-// information.
-//
-// For now a page of the least use: it connects to the adapter's host, fills
-// the user list, sends the login, and reports connection and login to the
-// page stack; the server list and the status texts come later.
+// information. Servers the console connected to are remembered in the
+// settings file and offered in the server field's list; the last user who
+// logged in is selected again.
 class CLoginWidget : public QFrame, public IAuthenticationObserverInterface, public IConnectionObserverInterface
 {
     Q_OBJECT
@@ -64,18 +73,35 @@ signals:
     void signalConnectToServer(QString hostName, int port);
 
 public slots:
+    void slotUpdateLoginStatus(int status);
     void slotLogin();
     void slotUserList(int status, CUserInformation userList);
     void slotLoginStatus(int status);
+    void slotClearStatus(QString text);
+    void slotExtractServerAddress();
     void slotConnectToServer(QString hostName, int port);
     void slotHostInformation(QString hostName, int port);
     void slotConnectionStatus(int status, QString hostName, int port);
+    // Forgets the host of that row of the server list (every port), then
+    // rebuilds the list and its completer.
+    void slotUpdateCompleter(QModelIndex index = QModelIndex());
+    void slotEnableConnection();
+    void slotShowPassword(bool showPassword);
     void slotApplicationLanguageSettingsChanged();
 
 private:
     void setupUI();
+    void setupLayout();
     void setWidgetText();
-    void setLoginEnabled(bool enabled);
+    void setEnableLogin(bool enabled);
+    void populateServerModel();
+    void updateHostNameListCompleter();
+    void updateUserNameListCompleter(const QStringList &names);
+    void setUserNameComboBoxIndex();
+    void manageDisonnectedState();
+    void manageConnectedState(const QString &hostName, int port);
+    void setConnectionStatusText();
+    void requestErrorMessageMap();
     static IConnectionMediatorInterface *connectionMediator();
     static IAuthenticationMediatorInterface *authenticationMediator();
 
@@ -84,16 +110,28 @@ private:
     QString m_userName;
     int m_connectionStatus = 0;
     int m_loginStatus = 1;
+    // None before the first connection attempt.
+    int m_connectionState = -1;
+
+    QStandardItemModel *m_serverModel = nullptr;
+    QCompleter *m_serverCompleter = nullptr;
+    QCompleter *m_userCompleter = nullptr;
+    CServerComboboxDelegate *m_serverListDelegate = nullptr;
+    CServerComboboxDelegate *m_serverCompleterDelegate = nullptr;
+    CUsernameComboboxDelegate *m_userDelegate = nullptr;
 
     QLabel *m_serverLabel = nullptr;
-    QComboBox *m_serverComboBox = nullptr;
+    CCustomComboBox *m_serverComboBox = nullptr;
+    QPushButton *m_connectButton = nullptr;
     QLabel *m_connectionStatusValue = nullptr;
     QLabel *m_userLabel = nullptr;
     QComboBox *m_userNameComboBox = nullptr;
     QLabel *m_passwordLabel = nullptr;
     QLineEdit *m_passwordText = nullptr;
     QPushButton *m_loginButton = nullptr;
+    QCheckBox *m_showPasswordCheckBox = nullptr;
     QLabel *m_loginStatusValue = nullptr;
+    CProgressIndicator *m_progressIndicator = nullptr;
     QFrame *m_connectionFrame = nullptr;
     QFrame *m_loginFrame = nullptr;
 

@@ -2,7 +2,12 @@
 
 #include "CApplication.h"
 #include "CIngestJobInfo.h"
+#include "CIngestJobRow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
 #include "CSmsMediatorManager.h"
+
+#include <QSet>
 
 CIngestModel::CIngestModel(QObject *parent)
     : QStandardItemModel(parent)
@@ -14,7 +19,7 @@ CIngestModel::CIngestModel(QObject *parent)
     m_registration
         = std::make_unique<TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>(
             m_ingestJobMediator, this);
-    setColumnCount(8);
+    setColumnCount(CIngestJobRow::ColumnCount);
 }
 
 CIngestModel::~CIngestModel()
@@ -22,28 +27,144 @@ CIngestModel::~CIngestModel()
     m_registration.reset();
 }
 
-void CIngestModel::updateIngestJobList() { }
-
-void CIngestModel::updateRow(QString, QString, IngestJobState, unsigned long long, unsigned long long) { }
-
-void CIngestModel::abortIngestJobs(QModelIndex) { }
-
-void CIngestModel::switchToIngestJob(QModelIndex) { }
-
-bool CIngestModel::getIngestJobInfo(QModelIndex, CIngestJobInfo &)
+void CIngestModel::updateIngestJobList()
 {
-    return false;
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->getIngestJobList();
 }
 
-bool CIngestModel::getIngestJobById(QString, CIngestJobInfo &) const
+void CIngestModel::updateRow(QString id, QString title, IngestJobState state, unsigned long long doneSize,
+    unsigned long long totalSize)
 {
-    return false;
+    CIngestJobInfo job;
+    if (!m_ingestJobList || !m_ingestJobList->getIngestJob(id, job))
+        return;
+    job.setId(id);
+    job.setTitle(title);
+    job.setState(state);
+    // A server may report more done than the total: nothing remains then.
+    job.setIngestRemainingSizeInBytes(totalSize > doneSize ? totalSize - doneSize : 0);
+    job.setIngestTotalSizeInBytes(totalSize);
+    refreshJobRow(job);
 }
 
-void CIngestModel::notifyIngestJobList(int, CIngestJobInformation *) { }
+void CIngestModel::abortIngestJobs(QModelIndex index)
+{
+    CIngestJobInfo job;
+    const QString id = jobIdAt(index);
+    if (!getIngestJobById(id, job)
+        || (job.getState() != IngestJobState::Pending && job.getState() != IngestJobState::Running)) {
+        emit signalCannotAbortIngestJobs();
+        return;
+    }
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->abortIngestJobs(QVector<QString> {id});
+}
 
-void CIngestModel::notifyAbortIngestJobs(int) { }
+void CIngestModel::switchToIngestJob(QModelIndex index)
+{
+    CIngestJobInfo job;
+    const QString id = jobIdAt(index);
+    if (!getIngestJobById(id, job) || job.getState() != IngestJobState::Pending) {
+        emit signalCannotSwitchToJob();
+        return;
+    }
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->switchToIngestJob(id);
+}
 
-void CIngestModel::slotIngestJobList(int, const CIngestJobInformation &) { }
+bool CIngestModel::getIngestJobInfo(QModelIndex index, CIngestJobInfo &job)
+{
+    return getIngestJobById(jobIdAt(index), job);
+}
 
-void CIngestModel::slotAbortIngestJobs(int) { }
+bool CIngestModel::getIngestJobById(QString id, CIngestJobInfo &job) const
+{
+    return m_ingestJobList && m_ingestJobList->getIngestJob(id, job);
+}
+
+void CIngestModel::notifyIngestJobList(int result, CIngestJobInformation *jobs)
+{
+    emit signalIngestJobList(result, jobs ? *jobs : CIngestJobInformation());
+}
+
+void CIngestModel::notifyAbortIngestJobs(int result)
+{
+    emit signalAbortIngestJobs(result);
+}
+
+void CIngestModel::slotIngestJobList(int status, const CIngestJobInformation &jobs)
+{
+    if (status != 0) {
+        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        return;
+    }
+    if (!m_ingestJobList)
+        m_ingestJobList = std::make_unique<CIngestJobInformation>();
+    CIngestJobInformation received(jobs);
+    QSet<QString> listed;
+    for (const CIngestJobInfo &job : std::as_const(*received.getIngestJobList())) {
+        listed.insert(job.getId());
+        if (m_ingestJobList->exist(&job)) {
+            m_ingestJobList->updateIngestJob(&job);
+            refreshJobRow(job);
+        } else {
+            m_ingestJobList->addIngestJob(&job);
+            appendJobRow(job);
+        }
+    }
+    // Jobs the server no longer lists (an empty list included: the server
+    // cleared its history) lose their row; nothing may be started or
+    // cancelled on them any more.
+    QStringList gone;
+    for (const CIngestJobInfo &job : std::as_const(*m_ingestJobList->getIngestJobList())) {
+        if (!listed.contains(job.getId()))
+            gone << job.getId();
+    }
+    for (const QString &id : std::as_const(gone)) {
+        m_ingestJobList->removeIngestJob(id);
+        const int row = rowOf(id);
+        if (row >= 0)
+            removeRow(row);
+    }
+}
+
+void CIngestModel::slotAbortIngestJobs(int status)
+{
+    if (status != 0)
+        CNotificationManager::instance()->showNotificationForErrorCode(status);
+}
+
+int CIngestModel::rowOf(const QString &jobId) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem *cell = item(row, CIngestJobRow::IdColumn);
+        if (cell && cell->data(Qt::DisplayRole).toString() == jobId)
+            return row;
+    }
+    return -1;
+}
+
+QString CIngestModel::jobIdAt(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QString();
+    const QStandardItem *cell = item(index.row(), CIngestJobRow::IdColumn);
+    return cell ? cell->data(Qt::DisplayRole).toString() : QString();
+}
+
+void CIngestModel::appendJobRow(const CIngestJobInfo &job)
+{
+    appendRow(CIngestJobRow::cells(job));
+}
+
+void CIngestModel::refreshJobRow(const CIngestJobInfo &job)
+{
+    const int row = rowOf(job.getId());
+    if (row < 0)
+        return;
+    QList<QStandardItem *> cells;
+    for (int column = 0; column < CIngestJobRow::ColumnCount; ++column)
+        cells << item(row, column);
+    CIngestJobRow::refresh(cells, job);
+}

@@ -13,12 +13,14 @@
 
 class CIngestJobInfo;
 
-// The shared model of the ingest job queue, one
-// row per job; CIngestHtmlDelegate reads jobs back by id.
-//
-// Stand-in until the ingest pages come: it registers with the ingest-job
-// mediator, has the 8 columns and interface, holds no job (every
-// lookup answers "not found") and sends nothing.
+// The shared model of the ingest job queue, one row per job (columns:
+// CIngestJobRow). Every job list fetched is merged in by job id: known rows
+// keep their place and take the new state, new jobs are appended, jobs the
+// server no longer lists lose their row. The row of the running job also
+// follows the main status (updateRow). Cancel and start-now are refused
+// locally, with a signal and no request, for a job that does not allow them.
+// CIngestHtmlDelegate reads jobs back by id. Results arrive on the command
+// engine's thread and are handed to the GUI thread by queued signals.
 class CIngestModel : public QStandardItemModel, public IIngestJobObserverInterface
 {
     Q_OBJECT
@@ -28,6 +30,9 @@ public:
     ~CIngestModel() override;
 
     void updateIngestJobList();
+    // The running job's row from the main status: the stored job with the
+    // id (nothing without one) with this title, state and sizes; its speed
+    // and dates are those of the last list.
     void updateRow(QString id, QString title, IngestJobState state, unsigned long long doneSize,
         unsigned long long totalSize);
     void abortIngestJobs(QModelIndex index);
@@ -62,6 +67,12 @@ private slots:
     void slotAbortIngestJobs(int status);
 
 private:
+    // The first row whose job id column holds the id, or -1.
+    int rowOf(const QString &jobId) const;
+    QString jobIdAt(const QModelIndex &index) const;
+    void appendJobRow(const CIngestJobInfo &job);
+    void refreshJobRow(const CIngestJobInfo &job);
+
     IIngestJobMediatorInterface *m_ingestJobMediator = nullptr;
     std::unique_ptr<CIngestJobInformation> m_ingestJobList;
     // Last member: the model leaves the mediator first.

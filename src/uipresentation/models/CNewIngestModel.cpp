@@ -1,13 +1,54 @@
 #include "CNewIngestModel.h"
 
+#include "CAddIngestJobInformation.h"
 #include "CApplication.h"
+#include "CCacheData.h"
 #include "CCplInfo.h"
 #include "CKdmInfo.h"
+#include "CMainStatus.h"
+#include "CNewIngestRow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
 #include "CShowInfo.h"
 #include "CSmsMediatorManager.h"
+#include "CUtil.h"
+#include "ItemDataRoles.h"
 
 #include <QTimerEvent>
 #include <QWidget>
+
+namespace {
+
+// The server answers this when it holds no scan of the storage.
+constexpr int SourceNeverScanned = 10644;
+constexpr int PollPeriodMs = 1000;
+
+CMainStatus cachedMainStatus()
+{
+    CMainStatus status;
+    if (CApplication::m_cache)
+        CApplication::m_cache->getMainStatus(status);
+    return status;
+}
+
+void showFailure(int result)
+{
+    CNotificationManager::instance()->showNotificationForErrorCode(result);
+}
+
+// The record at the indexed position of the list, when the id is known.
+template <typename Record>
+bool findIndexed(
+    const QHash<QString, qsizetype> &index, const QList<Record> &list, const QString &id, Record &out)
+{
+    const auto found = index.constFind(id);
+    if (found == index.constEnd())
+        return false;
+    out = list.at(*found);
+    return true;
+}
+
+} // namespace
 
 CNewIngestModel::CNewIngestModel(QWidget *parent)
     : QStandardItemModel(parent)
@@ -26,30 +67,70 @@ CNewIngestModel::CNewIngestModel(QWidget *parent)
         &CNewIngestModel::slotStopExternalStorageParsing);
     connect(this, &CNewIngestModel::signalGetExternalStorageParsingStatus, this,
         &CNewIngestModel::slotGetExternalStorageParsingStatus);
-    setColumnCount(12);
+    connect(this, &CNewIngestModel::signalAddIngestJobsResult, this, &CNewIngestModel::slotAddIngestJobs);
+    setColumnCount(CNewIngestRow::ColumnCount);
+    m_statusRequestAllowed = true;
 }
 
 CNewIngestModel::~CNewIngestModel()
 {
+    // No callback may run while the model is torn down.
+    m_registration.reset();
     if (m_parsingStatusTimerId != 0)
         killTimer(m_parsingStatusTimerId);
-    m_registration.reset();
 }
 
-void CNewIngestModel::getExternalStorages() { }
+void CNewIngestModel::getExternalStorages()
+{
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->getExternalStorageList();
+}
 
 CExternalStorageInformation *CNewIngestModel::getExternalStorageList() const
 {
     return m_externalStorageList.get();
 }
 
-void CNewIngestModel::parseExternalStorage(QString, CParsingOptions *) { }
+void CNewIngestModel::parseExternalStorage(QString url, CParsingOptions *options)
+{
+    if (url.isEmpty())
+        return;
+    m_externalStorageUrl = url;
+    m_parsingOptions = options ? *options : CParsingOptions();
+    m_statusRequestAllowed = true;
+    sendParseRequest();
+}
 
-void CNewIngestModel::checkExternalStorageParsingStatus(QString, CParsingOptions *, bool) { }
+void CNewIngestModel::checkExternalStorageParsingStatus(QString url, CParsingOptions *options, bool scanAll)
+{
+    if (url.isEmpty())
+        return;
+    m_externalStorageUrl = url;
+    m_parsingOptions = options ? *options : CParsingOptions();
+    m_scanAllOn = scanAll;
+    clearModelRows();
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->getExternalStorageParsingStatus(m_externalStorageUrl);
+}
 
-void CNewIngestModel::stopExternalStorageParsing() { }
+void CNewIngestModel::stopExternalStorageParsing()
+{
+    if (m_parsingState == int(ParsingState::Idle) || m_parsingState == int(ParsingState::Completed))
+        return;
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->stopExternalStorageParsing(m_externalStorageUrl);
+}
 
-void CNewIngestModel::clearModelRows() { }
+void CNewIngestModel::clearModelRows()
+{
+    if (m_scanAllOn)
+        return;
+    removeRows(0, rowCount());
+    m_parsingResult = std::make_unique<CExternalStorageParsingInformation>();
+    m_showIndex.clear();
+    m_cplIndex.clear();
+    m_kdmIndex.clear();
+}
 
 void CNewIngestModel::setScanAllOn(bool scanAllOn)
 {
@@ -61,76 +142,296 @@ int CNewIngestModel::getParsingState() const
     return m_parsingState;
 }
 
-void CNewIngestModel::manageParsingEndedState() { }
-
-void CNewIngestModel::addIngestJob() { }
-
-unsigned long long CNewIngestModel::getIngestItemSize(int)
+void CNewIngestModel::manageParsingEndedState()
 {
-    return 0;
+    markPresentItems();
+    resetParsingReportTimer(newIngestModelTimer::Stop);
+    emit signalManageParsingCompletedState(0);
 }
 
-int CNewIngestModel::getFileType(QModelIndex)
+void CNewIngestModel::addIngestJob()
 {
-    return 0;
+    CAddIngestJobInformation jobs;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (item(row, CNewIngestRow::CheckColumn)->checkState() != Qt::Checked)
+            continue;
+        CAddIngestJobInfo job;
+        job.setTitle(textAt(row, CNewIngestRow::TitleColumn));
+        job.setItemId(textAt(row, CNewIngestRow::IdColumn));
+        job.setExternalStorageUrl(textAt(row, CNewIngestRow::UrlColumn));
+        job.setItemType(ItemType(item(row, CNewIngestRow::TypeColumn)->data(Qt::DisplayRole).toInt()));
+        jobs.addNewIngestJob(job);
+    }
+    // The engine copies the list when it queues the request.
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->addIngestJobs(&jobs);
 }
 
-bool CNewIngestModel::getShowInfo(QModelIndex, CShowInfo &)
+unsigned long long CNewIngestModel::getIngestItemSize(int row)
 {
-    return false;
+    if (row < 0 || row >= rowCount()
+        || item(row, CNewIngestRow::TypeColumn)->data(Qt::DisplayRole).toInt() != int(ItemType::CPL))
+        return 0;
+    CCplInfo cpl;
+    return getCplById(textAt(row, CNewIngestRow::IdColumn), cpl) ? cpl.getTotalSizeInBytes() : 0;
 }
 
-bool CNewIngestModel::getCplInfo(QModelIndex, CCplInfo &)
+int CNewIngestModel::getFileType(QModelIndex index)
 {
-    return false;
+    if (!index.isValid() || index.row() >= rowCount())
+        return 0;
+    return item(index.row(), CNewIngestRow::TypeColumn)->data(Qt::DisplayRole).toInt();
 }
 
-bool CNewIngestModel::getKdmInfo(QModelIndex, CKdmInfo &)
+bool CNewIngestModel::getShowInfo(QModelIndex index, CShowInfo &show)
 {
-    return false;
+    return index.isValid() && getShowById(textAt(index.row(), CNewIngestRow::IdColumn), show);
 }
 
-bool CNewIngestModel::getShowById(QString, CShowInfo &) const
+bool CNewIngestModel::getCplInfo(QModelIndex index, CCplInfo &cpl)
 {
-    return false;
+    return index.isValid() && getCplById(textAt(index.row(), CNewIngestRow::IdColumn), cpl);
 }
 
-bool CNewIngestModel::getCplById(QString, CCplInfo &) const
+bool CNewIngestModel::getKdmInfo(QModelIndex index, CKdmInfo &kdm)
 {
-    return false;
+    return index.isValid() && getKdmById(textAt(index.row(), CNewIngestRow::IdColumn), kdm);
 }
 
-bool CNewIngestModel::getKdmById(QString, CKdmInfo &) const
+bool CNewIngestModel::getShowById(QString id, CShowInfo &show) const
 {
-    return false;
+    return findIndexed(m_showIndex, *m_parsingResult->getShowInfoList(), id, show);
 }
 
-void CNewIngestModel::selectFromURL(ItemType, QString, QString, QString) { }
+bool CNewIngestModel::getCplById(QString id, CCplInfo &cpl) const
+{
+    return findIndexed(m_cplIndex, *m_parsingResult->getCplInfoList(), id, cpl);
+}
 
-void CNewIngestModel::setParsingReportTimerPeriodicity(newIngestModelTimer::Periodicity) { }
+bool CNewIngestModel::getKdmById(QString id, CKdmInfo &kdm) const
+{
+    return findIndexed(m_kdmIndex, *m_parsingResult->getKdmInfoList(), id, kdm);
+}
 
-void CNewIngestModel::resetParsingReportTimer(int) { }
+void CNewIngestModel::selectFromURL(ItemType itemType, QString id, QString url, QString options)
+{
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->selectFromURL(itemType, id, url, options);
+}
+
+void CNewIngestModel::setParsingReportTimerPeriodicity(newIngestModelTimer::Periodicity periodicity)
+{
+    if (periodicity == newIngestModelTimer::Every1000Ms || periodicity == newIngestModelTimer::Stop)
+        resetParsingReportTimer(periodicity);
+}
+
+void CNewIngestModel::resetParsingReportTimer(int periodicity)
+{
+    if (m_parsingStatusTimerId != 0) {
+        killTimer(m_parsingStatusTimerId);
+        m_parsingStatusTimerId = 0;
+    }
+    if (periodicity != newIngestModelTimer::Stop)
+        m_parsingStatusTimerId = startTimer(periodicity);
+}
 
 void CNewIngestModel::makeConnections() { }
 
-void CNewIngestModel::notifyExternalStorageList(int, CExternalStorageInformation *) { }
+void CNewIngestModel::notifyExternalStorageList(int result, CExternalStorageInformation *storages)
+{
+    emit signalExternalStorageList(result, storages ? *storages : CExternalStorageInformation());
+}
 
-void CNewIngestModel::notifyParseExternalStorage(int) { }
+void CNewIngestModel::notifyParseExternalStorage(int result)
+{
+    emit signalParseExternalStorage(result);
+}
 
-void CNewIngestModel::notifyExternalStorageParsingStatus(int, CExternalStorageParsingInformation *) { }
+void CNewIngestModel::notifyExternalStorageParsingStatus(
+    int result, CExternalStorageParsingInformation *information)
+{
+    emit signalGetExternalStorageParsingStatus(
+        result, information ? *information : CExternalStorageParsingInformation());
+}
 
-void CNewIngestModel::notifyParsingReport(int, CParsingReport *) { }
+void CNewIngestModel::notifyParsingReport(int result, CParsingReport *report)
+{
+    emit signalGetParsingReport(result, report ? *report : CParsingReport());
+}
 
-void CNewIngestModel::notifyAddIngestJobs(int) { }
+void CNewIngestModel::notifyAddIngestJobs(int result)
+{
+    emit signalAddIngestJobsResult(result);
+}
 
-void CNewIngestModel::notifyStopExternalStorageParsing(int) { }
+void CNewIngestModel::notifyStopExternalStorageParsing(int result)
+{
+    emit signalStopExternalStorageParsing(result);
+}
 
-void CNewIngestModel::timerEvent(QTimerEvent *) { }
+void CNewIngestModel::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_parsingStatusTimerId || m_parsingStatusTimerId == 0) {
+        QStandardItemModel::timerEvent(event);
+        return;
+    }
+    if (!m_statusRequestAllowed)
+        return;
+    m_statusRequestAllowed = false;
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->getExternalStorageParsingStatus(m_externalStorageUrl);
+}
 
-void CNewIngestModel::slotExternalStorageList(int, const CExternalStorageInformation &) { }
+void CNewIngestModel::slotExternalStorageList(int result, const CExternalStorageInformation &storages)
+{
+    if (result != 0) {
+        showFailure(result);
+        return;
+    }
+    m_externalStorageList = std::make_unique<CExternalStorageInformation>(storages);
+    emit signalExternalStorageList();
+}
 
-void CNewIngestModel::slotParseExternalStorage(int) { }
+void CNewIngestModel::slotParseExternalStorage(int result)
+{
+    if (result != 0) {
+        emit signalManageParsingCompletedState(result);
+        showFailure(result);
+        return;
+    }
+    clearModelRows();
+    // Also after a parse the model asked for itself (the server had lost its
+    // scan), whose status request left the gate closed: polling goes on.
+    m_statusRequestAllowed = true;
+    setParsingReportTimerPeriodicity(newIngestModelTimer::Every1000Ms);
+}
 
-void CNewIngestModel::slotStopExternalStorageParsing(int) { }
+void CNewIngestModel::slotStopExternalStorageParsing(int result)
+{
+    if (result != 0) {
+        showFailure(result);
+        return;
+    }
+    manageParsingEndedState();
+    clearModelRows();
+    emit signalClearScanStatusWidgets();
+}
 
-void CNewIngestModel::slotGetExternalStorageParsingStatus(int, const CExternalStorageParsingInformation &) { }
+void CNewIngestModel::slotGetExternalStorageParsingStatus(
+    int result, const CExternalStorageParsingInformation &information)
+{
+    if (result == SourceNeverScanned) {
+        sendParseRequest();
+        return;
+    }
+    if (result != 0) {
+        showFailure(result);
+        m_parsingState = int(ParsingState::Idle);
+        return;
+    }
+    m_parsingState = int(information.getParsingStatus());
+    switch (information.getParsingStatus()) {
+    case ParsingState::Idle:
+        sendParseRequest();
+        break;
+    case ParsingState::Interrupted:
+        manageParsingEndedState();
+        emit signalParsingInterrupted(int(information.getError()));
+        break;
+    case ParsingState::ScanInProgress:
+    case ParsingState::UpdateInProgress:
+    case ParsingState::Completed:
+        storeFoundItems(information);
+        m_totalFilesCount = int(information.getTotalFilesCount());
+        m_processedFilesCount = int(information.getProcessedFilesCount());
+        emit signalScanProgress(
+            m_totalFilesCount, m_processedFilesCount, information.getExternalStorageUrl());
+        if (information.getParsingStatus() == ParsingState::Completed)
+            manageParsingEndedState();
+        else if (!pollTimerRuns())
+            // A scan already running when the storage was checked: follow it.
+            setParsingReportTimerPeriodicity(newIngestModelTimer::Every1000Ms);
+        break;
+    }
+    m_statusRequestAllowed = true;
+}
+
+void CNewIngestModel::slotAddIngestJobs(int result)
+{
+    emit signalAddIngestJobs(result != 0);
+    if (result != 0)
+        showFailure(result);
+}
+
+void CNewIngestModel::sendParseRequest()
+{
+    // The engine copies the options when it queues the request.
+    if (m_ingestJobMediator)
+        m_ingestJobMediator->parseExternalStorage(m_externalStorageUrl, &m_parsingOptions);
+}
+
+void CNewIngestModel::storeFoundItems(CExternalStorageParsingInformation answer)
+{
+    const CMainStatus status = cachedMainStatus();
+    const qint64 localTime = status.getLocalTime();
+    const bool immersive = status.getIsImmersiveSoundConfigured();
+    for (const CShowInfo &show : std::as_const(*answer.getShowInfoList())) {
+        if (m_showIndex.contains(show.getId()))
+            continue;
+        m_showIndex.insert(show.getId(), m_parsingResult->getShowInfoList()->size());
+        m_parsingResult->addShowInfo(show);
+        appendRow(CNewIngestRow::cells(show, localTime, immersive));
+    }
+    QList<CCplInfo> &cpls = *m_parsingResult->getCplInfoList();
+    for (const CCplInfo &cpl : std::as_const(*answer.getCplInfoList())) {
+        const auto known = m_cplIndex.constFind(cpl.getId());
+        if (known != m_cplIndex.constEnd()) {
+            cpls[*known].setIngestRemainingSizeInBytes(cpl.getIngestRemainingSizeInBytes());
+            continue;
+        }
+        m_cplIndex.insert(cpl.getId(), cpls.size());
+        cpls.append(cpl);
+        appendRow(CNewIngestRow::cells(cpl, localTime, immersive));
+    }
+    for (const CKdmInfo &kdm : std::as_const(*answer.getKdmInfoList())) {
+        if (m_kdmIndex.contains(kdm.getId()))
+            continue;
+        m_kdmIndex.insert(kdm.getId(), m_parsingResult->getKdmInfoList()->size());
+        m_parsingResult->addKdmInfo(kdm);
+        appendRow(CNewIngestRow::cells(kdm, localTime));
+    }
+}
+
+void CNewIngestModel::markPresentItems()
+{
+    QHash<QString, quint64> remaining;
+    for (const CCplInfo &cpl : std::as_const(*m_parsingResult->getCplInfoList()))
+        remaining.insert(cpl.getId(), cpl.getIngestRemainingSizeInBytes());
+    for (const CShowInfo &show : std::as_const(*m_parsingResult->getShowInfoList()))
+        remaining.insert(show.getId(), show.getIngestRemainingSizeInBytes());
+    for (const CKdmInfo &kdm : std::as_const(*m_parsingResult->getKdmInfoList()))
+        remaining.insert(kdm.getId(), kdm.getIngestRemainingSizeInBytes());
+
+    for (int row = 0; row < rowCount(); ++row) {
+        QStandardItem *check = item(row, CNewIngestRow::CheckColumn);
+        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        check->setCheckState(Qt::Unchecked);
+        const auto found = remaining.constFind(textAt(row, CNewIngestRow::IdColumn));
+        if (found == remaining.constEnd())
+            continue;
+        QStandardItem *present = item(row, CNewIngestRow::PresentColumn);
+        if (*found != 0) {
+            present->setData(QStringLiteral("0"), ContentPresentRole);
+            continue;
+        }
+        present->setData(CUtil::getTextForContentPresent(), Qt::DisplayRole);
+        present->setData(QStringLiteral("1"), ContentPresentRole);
+        check->setFlags(Qt::NoItemFlags);
+    }
+}
+
+QString CNewIngestModel::textAt(int row, int column) const
+{
+    const QStandardItem *cell = (row >= 0 && row < rowCount()) ? item(row, column) : nullptr;
+    return cell ? cell->data(Qt::DisplayRole).toString() : QString();
+}

@@ -2,12 +2,14 @@
 
 #include "CExternalStorageInformation.h"
 #include "CExternalStorageParsingInformation.h"
+#include "CParsingOptions.h"
 #include "CParsingReport.h"
 #include "Enumerations.h"
 #include "IIngestJobMediatorInterface.h"
 #include "IIngestJobObserverInterface.h"
 #include "TObserverRegistration.h"
 
+#include <QHash>
 #include <QModelIndex>
 #include <QStandardItemModel>
 
@@ -15,7 +17,6 @@
 
 class CCplInfo;
 class CKdmInfo;
-class CParsingOptions;
 class CShowInfo;
 class QWidget;
 
@@ -23,12 +24,19 @@ namespace newIngestModelTimer {
 enum Periodicity { Every1000Ms = 1000, Stop = 1001 };
 }
 
-// The shared model of the "Storage" tab of the ingest page: the items found on an external storage, one row
-// each; CNewIngestHtmlDelegate reads them back by id and kind.
+// The shared model of the ingest page's storage tab: the server's external
+// storages, the parse of one of them (or of one after another while all
+// sources are scanned) followed by polling its status once a second, and one
+// row per show, CPL and KDM the parse found (columns: CNewIngestRow). At the
+// end of a parse the items already on the server are marked and cannot be
+// ticked; the ticked rows become one AddIngestJobs request.
+// CNewIngestHtmlDelegate reads the items back by id and kind.
 //
-// Stand-in until the ingest pages come: it registers with the ingest-job
-// mediator, has the 12 columns and interface, holds nothing (every
-// lookup answers "not found") and sends nothing.
+// Polling: a tick of the poll timer sends a status request only while the
+// gate is open and closes it, so that at most one timer-driven request is in
+// flight; every status answer with result 0 and every accepted parse opens
+// it again. Results arrive on the command engine's thread and are handed to
+// the GUI thread by queued signals; everything else runs on the GUI thread.
 class CNewIngestModel : public QStandardItemModel, public IIngestJobObserverInterface
 {
     Q_OBJECT
@@ -38,15 +46,27 @@ public:
     ~CNewIngestModel() override;
 
     void getExternalStorages();
+    // The last storage list received, null before the first.
     CExternalStorageInformation *getExternalStorageList() const;
+    // Asks the server to parse the storage with the options; an empty URL
+    // does nothing. The model keeps its own copy of the options.
     void parseExternalStorage(QString url, CParsingOptions *options);
+    // Asks for the storage's status without a new parse (the rows are
+    // cleared first, unless all sources are being scanned); an empty URL
+    // does nothing. A server that holds no parse of it gets one.
     void checkExternalStorageParsingStatus(QString url, CParsingOptions *options, bool scanAll);
+    // Nothing while idle or completed.
     void stopExternalStorageParsing();
+    // Removes every row, except while all sources are being scanned.
     void clearModelRows();
     void setScanAllOn(bool scanAllOn);
     int getParsingState() const;
+    // Marks what the server holds already, unticks every row, stops the
+    // poll timer and emits signalManageParsingCompletedState(0).
     void manageParsingEndedState();
+    // One AddIngestJobs with the ticked rows in model order (also when none).
     void addIngestJob();
+    // The total size of the CPL of the row; 0 for shows and keys.
     unsigned long long getIngestItemSize(int row);
     int getFileType(QModelIndex index);
     bool getShowInfo(QModelIndex index, CShowInfo &show);
@@ -57,6 +77,7 @@ public:
     bool getKdmById(QString id, CKdmInfo &kdm) const;
     void selectFromURL(ItemType itemType, QString id, QString url, QString options);
     void setParsingReportTimerPeriodicity(newIngestModelTimer::Periodicity periodicity);
+    // Stops the poll timer and, for any period but 1001, starts it again.
     void resetParsingReportTimer(int periodicity);
     void makeConnections();
 
@@ -80,9 +101,12 @@ public:
 signals:
     void signalExternalStorageList();
     void signalScanProgress(int totalFilesCount, int processedFilesCount, QString url);
+    // 0 when the parse of the current storage ended; the code of a refused
+    // parse request.
     void signalManageParsingCompletedState(int result);
     void signalParsingInterrupted(int error);
     void signalClearScanStatusWidgets();
+    // True when AddIngestJobs failed (the failure is also shown).
     void signalAddIngestJobs(bool failed);
     void signalGetParsingReport(int result, CParsingReport report);
     // Hand-over from the command engine's thread.
@@ -90,6 +114,7 @@ signals:
     void signalParseExternalStorage(int result);
     void signalStopExternalStorageParsing(int result);
     void signalGetExternalStorageParsingStatus(int result, CExternalStorageParsingInformation information);
+    void signalAddIngestJobsResult(int result);
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -100,9 +125,25 @@ private slots:
     void slotStopExternalStorageParsing(int result);
     void slotGetExternalStorageParsingStatus(
         int result, const CExternalStorageParsingInformation &information);
+    void slotAddIngestJobs(int result);
 
 private:
+    void sendParseRequest();
+    // Appends a row for every item not seen before; a known CPL only takes
+    // the new remaining size.
+    void storeFoundItems(CExternalStorageParsingInformation answer);
+    void markPresentItems();
+    QString textAt(int row, int column) const;
+    bool pollTimerRuns() const { return m_parsingStatusTimerId != 0; }
+
     std::unique_ptr<CExternalStorageParsingInformation> m_parsingResult;
+    // Id -> position in m_parsingResult's lists, so that storing the
+    // answers (each repeats everything found so far) and the delegates'
+    // look-ups stay cheap.
+    QHash<QString, qsizetype> m_showIndex;
+    QHash<QString, qsizetype> m_cplIndex;
+    QHash<QString, qsizetype> m_kdmIndex;
+    // 0 while the poll timer does not run.
     int m_parsingStatusTimerId = 0;
     IIngestJobMediatorInterface *m_ingestJobMediator = nullptr;
     QString m_externalStorageUrl;
@@ -112,7 +153,9 @@ private:
     std::unique_ptr<CExternalStorageInformation> m_externalStorageList;
     bool m_statusRequestAllowed = true;
     bool m_scanAllOn = false;
-    CParsingOptions *m_parsingOptions = nullptr;
+    // The model's own copy: the page that handed the options in may be gone
+    // when a parse is asked for again after the server lost its scan.
+    CParsingOptions m_parsingOptions;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>
         m_registration;

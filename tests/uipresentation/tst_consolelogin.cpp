@@ -1,0 +1,263 @@
+// The login page and the bottom status bar of the whole console against the
+// simulator: the start sequence, refused and accepted logins, the bar's
+// indicators from the server's main status, and pictures of both.
+#include "CApplication.h"
+#include "CBottomWidget.h"
+#include "CCacheData.h"
+#include "CCentralWidget.h"
+#include "CCredentialManager.h"
+#include "CMainWindow.h"
+#include "CSimulator.h"
+#include "ConsoleHarness.h"
+#include "GuiTestMain.h"
+#include "PageIndexes.h"
+#include "StdoutCapture.h"
+#include "TestLog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace PendrelTest;
+using namespace smsConstants;
+
+namespace {
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(30, 30)).toImage();
+}
+
+bool showsIcon(QAbstractButton *button, const char *icon)
+{
+    return iconImage(button->icon()) == iconImage(QIcon(QLatin1String(icon)));
+}
+
+} // namespace
+
+class TestConsoleLogin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startTestLog(); }
+    void init()
+    {
+        m_console = std::make_unique<ConsoleHarness>();
+        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+    }
+    void cleanup() { m_console.reset(); }
+
+    void startConnectsAndListsTheUsers()
+    {
+        QVERIFY(m_console->waitForLoginPage());
+        QWidget *page = loginPage();
+        const QString status = page->findChild<QLabel *>(QStringLiteral("m_connectionStatusValue"))->text();
+        const QString connected = QStringLiteral("<font color=green>Connected to 127.0.0.1:%1").arg(m_console->port());
+        const QString connectedByName = QStringLiteral("<font color=green>Connected to localhost:%1").arg(m_console->port());
+        QVERIFY2(status.contains(connected) || status.contains(connectedByName), qPrintable(status));
+        auto *users = page->findChild<QComboBox *>(QStringLiteral("m_userNameComboBox"));
+        QVERIFY(users->count() >= 4);
+        QVERIFY(users->findText(QStringLiteral("admin")) >= 0);
+        QVERIFY(m_console->waitForRequest("GetErrorMessageMap"));
+        const QStringList log = m_console->requests();
+        const qsizetype versions = log.indexOf(QStringLiteral("GetVersion"));
+        const qsizetype userList = log.indexOf(QStringLiteral("GetUserList"));
+        const qsizetype errorMap = log.indexOf(QStringLiteral("GetErrorMessageMap"));
+        QVERIFY2(versions >= 0 && versions < userList && userList < errorMap, qPrintable(log.join(' ')));
+        QVERIFY2(log.indexOf(QStringLiteral("Login")) < userList, qPrintable(log.join(' ')));
+        m_console->grab(QStringLiteral("login-connected"));
+    }
+
+    void aRefusedPasswordStaysAndTheRightOneIsForgotten()
+    {
+        StdoutCapture output;
+        const QString wrong = QStringLiteral("not-the-admin-secret");
+        QVERIFY(m_console->waitForLoginPage());
+        const std::size_t logins = m_console->requestCount("Login");
+        QVERIFY(m_console->login(QStringLiteral("admin"), wrong, false));
+        QWidget *page = loginPage();
+        auto *loginStatus = page->findChild<QLabel *>(QStringLiteral("m_loginStatusValue"));
+        QTRY_VERIFY(loginStatus->text().contains(QStringLiteral("Login failed")));
+        QVERIFY(loginStatus->text().contains(QStringLiteral("color='red'")));
+        auto *password = page->findChild<QLineEdit *>(QStringLiteral("m_passwordText"));
+        QCOMPARE(password->text(), wrong);
+        QCOMPARE(m_console->currentPage(), login_widget_index);
+        m_console->grab(QStringLiteral("login-failed"));
+        // The operator's refused login, then the monitoring user's again.
+        QVERIFY(m_console->waitForRequest("Login", logins + 2));
+
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword, false));
+        QTRY_COMPARE(loginStatus->text(), QStringLiteral("Authenticated"));
+        QCOMPARE(password->text(), QString());
+        m_console->grab(QStringLiteral("login-authenticated"));
+        QVERIFY(m_console->waitForPage(player_widget_index));
+        const QByteArray printed = output.text();
+        QVERIFY(!printed.contains(ConsoleHarness::AdminPassword));
+        QVERIFY(!printed.contains(wrong.toUtf8()));
+        QVERIFY(isAbsentFromLog(QLatin1String(ConsoleHarness::AdminPassword)));
+        QVERIFY(isAbsentFromLog(wrong));
+    }
+
+    void pagesInThreeLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Japanese") << "jp";
+    }
+    void pagesInThreeLanguages()
+    {
+        QFETCH(QString, language);
+        m_console.reset();
+        CApplication::loadLanguageSettings(language);
+        m_console = std::make_unique<ConsoleHarness>();
+        QVERIFY(m_console->started());
+        QVERIFY(m_console->waitForLoginPage());
+        m_console->window()->resize(800, 600);
+        m_console->grab(QStringLiteral("login-") + language);
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.mainStatus.isImmersiveSoundConfigured = true;
+            data.mainStatus.isConfiguredAsAMaster = true;
+            data.mainStatus.timeZoneOffsetInMinutes = 60;
+        });
+        QVERIFY(refresh());
+        m_console->grab(QStringLiteral("bottombar-window-") + language);
+        m_console->grab(QStringLiteral("bottombar-") + language, bar());
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+
+    void theBarFollowsTheMainStatus()
+    {
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        auto *hdd = bar()->findChild<QPushButton *>(QStringLiteral("m_hddStatusBtn"));
+        struct Storage
+        {
+            quint64 used;
+            quint64 total;
+            bool error;
+        };
+        for (const Storage &row : {Storage{0, 1000, true}, Storage{900, 1000, false}, Storage{909, 1000, false},
+                                   Storage{910, 1000, true}, Storage{5, 0, true}}) {
+            m_console->sim().state().access([&](CSimStateData &data) {
+                data.mainStatus.localStorageUsedSizeInBytes = row.used;
+                data.mainStatus.localStorageTotalSizeInBytes = row.total;
+            });
+            QVERIFY(refresh());
+            QVERIFY2(hdd->property("error").toBool() == row.error,
+                     qPrintable(QStringLiteral("%1 of %2").arg(row.used).arg(row.total)));
+        }
+
+        // Immersive audio and the dual-projector role.
+        auto *audio = bar()->findChild<QPushButton *>(QStringLiteral("m_immersiveAudio"));
+        auto *dual = bar()->findChild<QPushButton *>(QStringLiteral("m_dualProjectorStateBtn"));
+        QVERIFY(!audio->isVisible());
+        QVERIFY(!dual->isVisible());
+        struct Immersive
+        {
+            bool connected;
+            bool selected;
+            bool valid;
+            const char *status;
+        };
+        for (const Immersive &row : {Immersive{true, true, true, "ok"}, Immersive{true, true, false, "error"},
+                                     Immersive{true, false, true, "disconnected"},
+                                     Immersive{false, true, true, "error"},
+                                     Immersive{false, false, false, "disconnected"}}) {
+            m_console->sim().state().access([&](CSimStateData &data) {
+                data.mainStatus.isImmersiveSoundConfigured = true;
+                data.mainStatus.isImmersiveSoundRendererConnected = row.connected;
+                data.mainStatus.isImmersiveSoundContentSelected = row.selected;
+                data.mainStatus.isImmersiveSoundRendereringValid = row.valid;
+                data.mainStatus.isConfiguredAsASlave = true;
+                data.mainStatus.timeZoneOffsetInMinutes = -90;
+            });
+            QVERIFY(refresh());
+            QVERIFY(audio->isVisible());
+            QCOMPARE(audio->property("status").toString(), QLatin1String(row.status));
+        }
+        QVERIFY(dual->isVisible());
+        QVERIFY(showsIcon(dual, ":/images/dualStatusSlave"));
+        const QString dateTime = bar()->findChild<QLabel *>(QStringLiteral("m_dateTimeLabel"))->text();
+        QVERIFY2(dateTime.endsWith(QStringLiteral(" (UTC-01:30)")), qPrintable(dateTime));
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.mainStatus.isImmersiveSoundConfigured = false;
+            data.mainStatus.isConfiguredAsAMaster = true;
+        });
+        QVERIFY(refresh());
+        QVERIFY(!audio->isVisible());
+        QVERIFY(showsIcon(dual, ":/images/dualStatusMaster"));
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.mainStatus.isConfiguredAsAMaster = false;
+            data.mainStatus.isConfiguredAsASlave = false;
+            data.mainStatus.auditoriumName = "<b>Hall</b>";
+        });
+        QVERIFY(refresh());
+        QVERIFY(!dual->isVisible());
+        auto *auditorium = bar()->findChild<QLabel *>(QStringLiteral("m_audiNameLabel"));
+        QVERIFY2(auditorium->text().startsWith(QStringLiteral("<b>Hall</b> (")), qPrintable(auditorium->text()));
+        QCOMPARE(auditorium->textFormat(), Qt::PlainText);
+        const QString user = bar()->findChild<QLabel *>(QStringLiteral("m_userAccountLabel"))->text();
+        QVERIFY2(user.startsWith(QStringLiteral("User : admin (")), qPrintable(user));
+    }
+
+    void playerIconFollowsThePlayerState()
+    {
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        auto *player = bar()->findChild<QPushButton *>(QStringLiteral("m_btnPlayerStateBtm"));
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        const std::pair<int, const char *> rows[] = {{7, ":/images/playerStatusPauseSmall"},
+                                                     {12, ":/images/playerStatusClearSmall"}};
+        for (const auto &row : rows) {
+            const ns1__PlayerState state = ns1__PlayerState(row.first);
+            m_console->sim().state().access(
+                [&](CSimStateData &data) { data.player.force(state, ns1__PlayerMode2(0), now); });
+            QVERIFY(refresh());
+            QVERIFY2(showsIcon(player, row.second), row.second);
+        }
+        // A state the wire cannot carry: the bar shows it as stopped.
+        CMainStatus status;
+        CApplication::m_cache->getMainStatus(status);
+        status.setPlayerState(PlayerState(13));
+        bar()->setPlayerStatus(status);
+        QVERIFY(showsIcon(player, ":/images/playerStatusStopSmall"));
+    }
+
+    void iconsOpenOnlyPagesTheUserMayRead()
+    {
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        QVERIFY(m_console->click(QStringLiteral("m_btnLampBtm")));
+        QCOMPARE(m_console->currentPage(), projection_widget_index);
+        QVERIFY(m_console->click(QStringLiteral("m_hddStatusBtn")));
+        QCOMPARE(m_console->currentPage(), monitoring_widget_index);
+        QVERIFY(m_console->click(QStringLiteral("m_btnPlayerStateBtm")));
+        QCOMPARE(m_console->currentPage(), player_widget_index);
+        // Without the Read right of "automation" the control icons stay put.
+        CCredentialManager::getInstance()->setUserLevel(0);
+        QVERIFY(!CCredentialManager::getInstance()->IsAllowed(QStringLiteral("automation"), AccessLevel::Read));
+        QVERIFY(m_console->click(QStringLiteral("m_btnControlBtm")));
+        QCOMPARE(m_console->currentPage(), player_widget_index);
+    }
+
+private:
+    QWidget *loginPage() const { return m_console->pages()->page(login_widget_index); }
+    CBottomWidget *bar() const { return m_console->window()->getBottomWidget(); }
+
+    // One polled main status, handled.
+    bool refresh()
+    {
+        if (!m_console->waitForStatusAnswered())
+            return false;
+        const std::size_t before = m_console->requestCount("GetMainStatus");
+        return m_console->pollTick() && m_console->waitForRequest("GetMainStatus", before + 1)
+            && m_console->waitForStatusAnswered();
+    }
+
+    std::unique_ptr<ConsoleHarness> m_console;
+};
+
+PENDREL_GUI_TEST_MAIN(TestConsoleLogin)
+#include "tst_consolelogin.moc"

@@ -1,0 +1,614 @@
+// The new-ingest model against the simulator, driven directly: the storage
+// list, parses followed by polling (fired by the test), the status answers
+// by result and parsing state, the found items and their present marking,
+// stop, scans of all sources, AddIngestJobs and SelectFromUrl.
+#include "CAddIngestJobInformation.h"
+#include "CApplication.h"
+#include "CCacheData.h"
+#include "CCplInfo.h"
+#include "CDataObjectRegistration.h"
+#include "CExternalStorageInformation.h"
+#include "CIngestHtmlDelegate.h"
+#include "CIngestJobInfo.h"
+#include "CIngestModel.h"
+#include "CKdmInfo.h"
+#include "CMainStatus.h"
+#include "CModelFactory.h"
+#include "CNewIngestHtmlDelegate.h"
+#include "CNewIngestModel.h"
+#include "CNewIngestRow.h"
+#include "CParsingOptions.h"
+#include "CShowInfo.h"
+#include "CSimCannedBody.h"
+#include "CUtil.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
+#include "IngestRoad.h"
+#include "ItemDataRoles.h"
+#include "TestLog.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QPainter>
+#include <QSignalSpy>
+
+Q_DECLARE_METATYPE(CSimFault)
+
+using PendrelTest::fireTimer;
+using PendrelTest::IngestRoad;
+using PendrelTest::NotificationCounter;
+using PendrelTest::timersOf;
+
+namespace {
+
+const std::string Usb = "usb://sdb1";
+const QString UsbUrl = QString::fromStdString(Usb);
+const std::string Second = "usb://sdc1";
+const QString SecondUrl = QString::fromStdString(Second);
+const QString Feature = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1001");
+const QString Trailer = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1002");
+const QString Key = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a2001");
+const QString Show = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a3001");
+const QString Third = QStringLiteral("urn:uuid:6a0f4c1e-0b8e-4f43-9a4e-0c5f2d7a1003");
+const char *const Status = "GetExternalStorageParsingStatus";
+const char *const Parse = "ParseExternalStorage";
+
+// The ids of the rows, in model order.
+QStringList rowIds(const CNewIngestModel &model)
+{
+    QStringList ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids << model.index(row, CNewIngestRow::IdColumn).data().toString();
+    return ids;
+}
+
+QVariant cell(const CNewIngestModel &model, int row, int column, int role = Qt::DisplayRole)
+{
+    return model.index(row, column).data(role);
+}
+
+// A second storage: the USB disk's trailer again, and a composition of its own.
+void addSecondStorage(CSimulator &sim)
+{
+    sim.state().access([](CSimStateData &data) {
+        CSimExternalStorage second;
+        second.url = Second;
+        second.name = "Second disk";
+        second.items.push_back(data.externalStorages.find(Usb)->items[1]);
+        CSimComposition third = data.externalStorages.find(Usb)->items[1].composition;
+        third.id = Third.toStdString();
+        third.title = "Third";
+        second.items.push_back(CSimStorageItem::of(third));
+        data.externalStorages.add(second);
+    });
+}
+
+// A status answer with result 0 in state Idle, which the simulator never
+// gives by itself.
+std::string idleStatusAnswer()
+{
+    const std::string status = CSimCannedBody::element("State", "Idle")
+        + CSimCannedBody::element("TotalFileCount", "0") + CSimCannedBody::element("ProcessedFileCount", "0")
+        + CSimCannedBody::element("Error", "0");
+    return CSimCannedBody::response(
+        Status, CSimCannedBody::resultElement(Status, 0) + CSimCannedBody::element("status", status));
+}
+
+// One cell painted by the delegate, as a list view of that width would.
+QImage painted(const QStyledItemDelegate &delegate, const QModelIndex &index, int width = 360)
+{
+    QImage image(width, 48, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, 48);
+    option.state = QStyle::State_Enabled;
+    delegate.paint(&painter, option, index);
+    return image;
+}
+
+QStyleOptionViewItem wideOption(const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 4000, 48);
+    option.state = QStyle::State_Enabled;
+    option.text = index.data().toString();
+    return option;
+}
+
+} // namespace
+
+class TestRoadNewIngestModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    IngestRoad m_road;
+
+    // Waits until the engine has answered everything asked so far: a
+    // storage list asked last comes back after them.
+    void flush(CNewIngestModel &model)
+    {
+        QSignalSpy lists(&model, qOverload<>(&CNewIngestModel::signalExternalStorageList));
+        model.getExternalStorages();
+        QTRY_COMPARE(lists.count(), 1);
+    }
+
+    // Parses the USB disk to its end: a first answer with the two
+    // compositions, then the completed scan.
+    void scanToTheEnd(CNewIngestModel &model)
+    {
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(model.rowCount(), 2);
+        m_road.sim().clock().advance(1500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(ended.count(), 1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PendrelTest::startTestLog();
+        CDataObjectRegistration::registerDataObjects();
+        AdapterTestServer::writeMonitorPasswordFile();
+        CApplication::m_cache = new CCacheData;
+        NotificationCounter::prepareWindow();
+    }
+    void cleanupTestCase()
+    {
+        NotificationCounter::tearDown();
+        delete CApplication::m_cache;
+        CApplication::m_cache = nullptr;
+    }
+    void init() { QVERIFY(m_road.open()); }
+    void cleanup()
+    {
+        CModelFactory::destroyInstance();
+        m_road.close();
+    }
+
+    // The storage list, then a parse followed to its end: each status
+    // answer shows progress; a CPL listed again keeps its one row and takes
+    // the later remaining size, which decides at the end what is marked as
+    // already on the server (untickable) and what may be ticked.
+    void parseFollowedToTheEnd()
+    {
+        CNewIngestModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy progress(&model, &CNewIngestModel::signalScanProgress);
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+
+        flush(model);
+        QVERIFY(model.getExternalStorageList());
+        QCOMPARE(model.getExternalStorageList()->getExternalStorageInfoList()->first().getUrl(), UsbUrl);
+
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        QCOMPARE(timersOf(&model).first().interval, 1000);
+        m_road.sim().clock().advance(500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(progress.count(), 1);
+        QCOMPARE(progress.at(0), QVariantList({8, 2, UsbUrl}));
+        QCOMPARE(model.getParsingState(), int(ParsingState::ScanInProgress));
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer}));
+        // Nothing may be ticked while the scan runs.
+        QCOMPARE(model.item(0, CNewIngestRow::CheckColumn)->flags(), Qt::NoItemFlags);
+        QCOMPARE(cell(model, 0, CNewIngestRow::TypeColumn).toInt(), 2);
+        QCOMPARE(
+            cell(model, 0, CNewIngestRow::TypeColumn, ContentKindRole).toString(), QStringLiteral("feature"));
+        QCOMPARE(cell(model, 1, CNewIngestRow::TitleRolesColumn, TitleRole).toString(),
+            QStringLiteral("Night Train_TLR_F_EN-XX_51_2K_20231201_OV"));
+        QCOMPARE(cell(model, 1, CNewIngestRow::TitleRolesColumn, ItemTypeRole).toInt(), 2);
+        QCOMPARE(cell(model, 1, CNewIngestRow::UrlColumn).toString(), UsbUrl);
+        QVERIFY(!cell(model, 1, CNewIngestRow::KeyValidityColumn).isValid());
+
+        // The trailer reaches the server before the scan ends.
+        m_road.sim().state().access([](CSimStateData &data) {
+            data.content.putComposition(data.externalStorages.find(Usb)->items[1].composition);
+        });
+        m_road.sim().clock().advance(1500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toInt(), 0);
+        QCOMPARE(progress.count(), 2);
+        QCOMPARE(progress.at(1), QVariantList({8, 8, UsbUrl}));
+        QCOMPARE(model.getParsingState(), int(ParsingState::Completed));
+        QVERIFY(timersOf(&model).isEmpty());
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer, Show, Key}));
+
+        const QString present = CUtil::getTextForContentPresent();
+        QCOMPARE(
+            cell(model, 1, CNewIngestRow::PresentColumn, ContentPresentRole).toString(), QStringLiteral("1"));
+        QCOMPARE(cell(model, 1, CNewIngestRow::PresentColumn).toString(), present);
+        QCOMPARE(model.item(1, CNewIngestRow::CheckColumn)->flags(), Qt::NoItemFlags);
+        for (int row : {0, 2, 3}) {
+            QCOMPARE(cell(model, row, CNewIngestRow::PresentColumn, ContentPresentRole).toString(),
+                QStringLiteral("0"));
+            QVERIFY(!cell(model, row, CNewIngestRow::PresentColumn).isValid());
+            QCOMPARE(model.item(row, CNewIngestRow::CheckColumn)->flags(),
+                Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            QCOMPARE(model.item(row, CNewIngestRow::CheckColumn)->checkState(), Qt::Unchecked);
+        }
+        // The key's row: its validity, the CPL it opens, its certificate kind.
+        QVERIFY(cell(model, 3, CNewIngestRow::KeyValidityColumn).isValid());
+        QCOMPARE(cell(model, 3, CNewIngestRow::SortIdColumn).toString(), Feature);
+        QCOMPARE(cell(model, 3, CNewIngestRow::CertificateColumn).toInt(), 1);
+        QCOMPARE(cell(model, 2, CNewIngestRow::TypeColumn).toInt(), 1);
+
+        // Sizes: the whole composition, never the remaining part; shows and
+        // keys count nothing.
+        QCOMPARE(model.getIngestItemSize(0), 350ull * 1000 * 1000 * 1000);
+        QCOMPARE(model.getIngestItemSize(1), 2ull * 1000 * 1000 * 1000);
+        QCOMPARE(model.getIngestItemSize(2), 0ull);
+        QCOMPARE(model.getIngestItemSize(3), 0ull);
+        CCplInfo trailer;
+        QVERIFY(model.getCplInfo(model.index(1, 0), trailer));
+        QCOMPARE(trailer.getIngestRemainingSizeInBytes(), 0ull);
+        QCOMPARE(model.getFileType(model.index(3, 5)), 3);
+    }
+
+    // The server holds no scan of the storage: the model asks for one with
+    // the options it was given, silently, even when the caller's options
+    // object is gone by then; the accepted parse starts the poll timer.
+    void neverScannedStorageIsParsedSilently()
+    {
+        NotificationCounter notifications;
+        CNewIngestModel model;
+        auto *options = new CParsingOptions;
+        options->setMaximumFolderDepth(4);
+        model.checkExternalStorageParsingStatus(UsbUrl, options, false);
+        delete options;
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        QCOMPARE(m_road.count(Status), std::size_t(1));
+        QCOMPARE(m_road.count(Parse), std::size_t(1));
+        QVERIFY(m_road.body(Parse).find("<ns1:MaximumFolderDepth>4</ns1:MaximumFolderDepth>")
+            != std::string::npos);
+        QVERIFY(m_road.body(Parse).find(Usb) != std::string::npos);
+        flush(model);
+        QCOMPARE(notifications.shown(), 0);
+    }
+
+    // A status answer in state Idle (result 0) asks for a parse and leaves
+    // the gate open: the next tick asks for the status again.
+    void idleAnswerAsksForAParseAndOpensTheGate()
+    {
+        CNewIngestModel model;
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(2000);
+        m_road.sim().faults().add(Status, CSimFault::rawBody(idleStatusAnswer()));
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(m_road.count(Parse), std::size_t(2));
+        QCOMPARE(model.getParsingState(), int(ParsingState::Idle));
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        flush(model);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(m_road.count(Status), std::size_t(2));
+    }
+
+    // The server lost its scan while the model polled (10644 to a tick):
+    // once the parse the model asked for is accepted, polling goes on.
+    void pollingResumesAfterTheServerLostItsScan()
+    {
+        CNewIngestModel model;
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(model.rowCount(), 2);
+        m_road.sim().clock().advance(1500);
+        m_road.sim().faults().add(Status, CSimFault::result(10644));
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(m_road.count(Parse), std::size_t(2));
+        // The accepted parse clears the rows and restarts the timer.
+        QTRY_COMPARE(model.rowCount(), 0);
+        QCOMPARE(timersOf(&model).size(), 1);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(m_road.count(Status), std::size_t(3));
+    }
+
+    // A check that finds the server scanning the storage follows the scan.
+    void checkOfARunningScanFollowsIt()
+    {
+        const std::int64_t now = m_road.sim().clock().nowMs();
+        m_road.sim().state().access([now](CSimStateData &data) {
+            data.externalStorages.find(Usb)->startParsing(CSimParsingOptions(), now);
+        });
+        CNewIngestModel model;
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        CParsingOptions options;
+        model.checkExternalStorageParsingStatus(UsbUrl, &options, false);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        QCOMPARE(timersOf(&model).first().interval, 1000);
+        QCOMPARE(model.getParsingState(), int(ParsingState::ScanInProgress));
+        m_road.sim().clock().advance(2000);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(m_road.count(Parse), std::size_t(0));
+    }
+
+    // A scan that fails: the error is reported, parsing ends and the rows
+    // found before stay.
+    void interruptedScanKeepsItsRows()
+    {
+        m_road.sim().state().access(
+            [](CSimStateData &data) { data.externalStorages.find(Usb)->scanErrorCode = 10900; });
+        CNewIngestModel model;
+        QSignalSpy interrupted(&model, &CNewIngestModel::signalParsingInterrupted);
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(model.rowCount(), 2);
+        m_road.sim().clock().advance(1500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(interrupted.count(), 1);
+        QCOMPARE(interrupted.at(0).at(0).toInt(), 10900);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(model.getParsingState(), int(ParsingState::Interrupted));
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer}));
+        QVERIFY(timersOf(&model).isEmpty());
+    }
+
+    // An empty URL neither asks nor clears.
+    void emptyUrlDoesNothing()
+    {
+        CNewIngestModel model;
+        scanToTheEnd(model);
+        const std::size_t requests = m_road.sim().requestLog().size();
+        CParsingOptions options;
+        model.parseExternalStorage(QString(), &options);
+        model.checkExternalStorageParsingStatus(QString(), &options, false);
+        QCOMPARE(model.rowCount(), 4);
+        flush(model);
+        QCOMPARE(m_road.sim().requestLog().size(), requests + 1);
+    }
+
+    // Stop sends nothing before a scan and after its end; during a scan
+    // the accepted stop ends parsing and clears the rows.
+    void stopOnlyDuringAScan()
+    {
+        CNewIngestModel model;
+        QSignalSpy cleared(&model, &CNewIngestModel::signalClearScanStatusWidgets);
+        model.stopExternalStorageParsing();
+        flush(model);
+        scanToTheEnd(model);
+        model.stopExternalStorageParsing();
+        flush(model);
+        QCOMPARE(m_road.count("StopExternalStorageParsing"), std::size_t(0));
+
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(model.rowCount(), 0);
+        m_road.sim().clock().advance(500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(model.rowCount(), 2);
+        model.stopExternalStorageParsing();
+        QTRY_COMPARE(cleared.count(), 1);
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(timersOf(&model).isEmpty());
+        QCOMPARE(m_road.count("StopExternalStorageParsing"), std::size_t(1));
+    }
+
+    // During a scan of all sources the rows stay together; a storage adds
+    // only what no earlier one had, and an item keeps its first storage.
+    void scanOfAllSourcesAddsOnlyNewItems()
+    {
+        addSecondStorage(m_road.sim());
+        CNewIngestModel model;
+        scanToTheEnd(model);
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        model.setScanAllOn(true);
+        CParsingOptions options;
+        model.checkExternalStorageParsingStatus(SecondUrl, &options, true);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        QCOMPARE(model.rowCount(), 4);
+        m_road.sim().clock().advance(2000);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer, Show, Key, Third}));
+        QCOMPARE(cell(model, 1, CNewIngestRow::UrlColumn).toString(), UsbUrl);
+        QCOMPARE(cell(model, 4, CNewIngestRow::UrlColumn).toString(), SecondUrl);
+        model.setScanAllOn(false);
+        model.clearModelRows();
+        QCOMPARE(model.rowCount(), 0);
+        CCplInfo gone;
+        QVERIFY(!model.getCplById(Feature, gone));
+    }
+
+    // Nothing ticked still sends an (empty) request; ticked rows go in
+    // model order.
+    void addIngestJobSendsTheTickedRowsInModelOrder()
+    {
+        CNewIngestModel model;
+        QSignalSpy added(&model, &CNewIngestModel::signalAddIngestJobs);
+        scanToTheEnd(model);
+        model.addIngestJob();
+        QTRY_COMPARE(added.count(), 1);
+        QCOMPARE(added.at(0).at(0).toBool(), false);
+        QVERIFY(m_road.body("AddIngestJobs").find("IngestJobToAdd") == std::string::npos);
+
+        model.item(3, CNewIngestRow::CheckColumn)->setCheckState(Qt::Checked);
+        model.item(0, CNewIngestRow::CheckColumn)->setCheckState(Qt::Checked);
+        model.addIngestJob();
+        QTRY_COMPARE(added.count(), 2);
+        QCOMPARE(added.at(1).at(0).toBool(), false);
+        const std::string body = m_road.body("AddIngestJobs", 1);
+        const std::size_t feature = body.find(Feature.toStdString());
+        const std::size_t key = body.find(Key.toStdString());
+        QVERIFY(feature != std::string::npos && key != std::string::npos);
+        QVERIFY(feature < key);
+        QVERIFY(body.find(Trailer.toStdString()) == std::string::npos);
+        std::size_t jobs = 0;
+        m_road.sim().state().access([&jobs](CSimStateData &data) { jobs = data.ingest.jobs().size(); });
+        QCOMPARE(jobs, std::size_t(2));
+    }
+
+    void failedAddIngestJobsIsShown_data()
+    {
+        QTest::addColumn<CSimFault>("fault");
+        QTest::addColumn<int>("notifications");
+        QTest::newRow("refused") << CSimFault::result(10620) << 1;
+        QTest::newRow("connection lost: not shown") << CSimFault::closeBeforeAnswer() << 0;
+    }
+    // The operator learns that no job was added; a lost connection is
+    // reported elsewhere.
+    void failedAddIngestJobsIsShown()
+    {
+        QFETCH(CSimFault, fault);
+        QFETCH(int, notifications);
+        NotificationCounter counter;
+        CNewIngestModel model;
+        QSignalSpy added(&model, &CNewIngestModel::signalAddIngestJobs);
+        m_road.sim().faults().add("AddIngestJobs", fault);
+        model.addIngestJob();
+        QTRY_COMPARE(added.count(), 1);
+        QCOMPARE(added.at(0).at(0).toBool(), true);
+        flush(model);
+        QCOMPARE(counter.shown(), notifications);
+        if (notifications)
+            QVERIFY(!counter.lastTitle().isEmpty());
+    }
+
+    // Two parses queued behind a held request, the caller's options
+    // rewritten in between: each request carries the options of its call.
+    void queuedParsesKeepTheirOwnOptions()
+    {
+        addSecondStorage(m_road.sim());
+        CNewIngestModel model;
+        m_road.sim().faults().add("GetExternalStorageList", CSimFault::hold());
+        model.getExternalStorages();
+        QTRY_COMPARE(m_road.sim().faults().held("GetExternalStorageList"), std::size_t(1));
+        CParsingOptions options;
+        options.setMaximumFolderDepth(3);
+        model.parseExternalStorage(UsbUrl, &options);
+        options.setMaximumFolderDepth(7);
+        options.setAreMxfFilesParsed(false);
+        model.parseExternalStorage(SecondUrl, &options);
+        m_road.sim().faults().release("GetExternalStorageList");
+        QTRY_COMPARE(m_road.count(Parse), std::size_t(2));
+        QVERIFY(m_road.body(Parse, 0).find("<ns1:MaximumFolderDepth>3</") != std::string::npos);
+        QVERIFY(m_road.body(Parse, 0).find("<ns1:AreMxfFilesParsed>true</") != std::string::npos);
+        QVERIFY(m_road.body(Parse, 1).find("<ns1:MaximumFolderDepth>7</") != std::string::npos);
+        QVERIFY(m_road.body(Parse, 1).find("<ns1:AreMxfFilesParsed>false</") != std::string::npos);
+    }
+
+    // At most one timer-driven status request is in flight: ticks while its
+    // answer is held send nothing; after the answer the next tick asks.
+    void oneTimerDrivenRequestInFlight()
+    {
+        CNewIngestModel model;
+        QSignalSpy progress(&model, &CNewIngestModel::signalScanProgress);
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        QCOMPARE(timersOf(&model).first().interval, 1000);
+        m_road.sim().faults().add(Status, CSimFault::hold());
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(m_road.sim().faults().held(Status), std::size_t(1));
+        QVERIFY(fireTimer(&model));
+        QVERIFY(fireTimer(&model));
+        QCoreApplication::processEvents();
+        m_road.sim().faults().release(Status);
+        QTRY_COMPARE(progress.count(), 1);
+        QCOMPARE(m_road.count(Status), std::size_t(1));
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(m_road.count(Status), std::size_t(2));
+    }
+
+    // The row delegates over the shared models: each found item paints as
+    // its kind says (a show, a CPL, a key), the present cell its mark, and a
+    // queue row the job found by its id.
+    void rowDelegatesPaintEachKind()
+    {
+        m_road.sim().state().access([](CSimStateData &data) {
+            data.content.putComposition(data.externalStorages.find(Usb)->items[1].composition);
+        });
+        CNewIngestModel &model = *CModelFactory::instance()->getNewIngestModel();
+        CIngestModel &queue = *CModelFactory::instance()->getIngestModel();
+        CNewIngestHtmlDelegate delegate;
+        CIngestHtmlDelegate queueDelegate;
+        CHtmlDelegate plain;
+        scanToTheEnd(model);
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer, Show, Key}));
+
+        CMainStatus status;
+        CApplication::m_cache->getMainStatus(status);
+        const long now = long(status.getLocalTime());
+        CCplInfo cpl;
+        CShowInfo show;
+        CKdmInfo kdm;
+        QVERIFY(model.getCplById(Feature, cpl));
+        QVERIFY(model.getShowById(Show, show));
+        QVERIFY(model.getKdmById(Key, kdm));
+        const QStringList expected = {CUtil::getHTML(&cpl, now, false, true), QString(),
+            CUtil::getHTML(&show, now, false, true), CUtil::getHTML(&kdm, false, true)};
+        QImage sheet(360, 48 * 6, QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        QPainter sheetPainter(&sheet);
+        for (int row : {0, 2, 3}) {
+            const QModelIndex cell = model.index(row, CNewIngestRow::TitleRolesColumn);
+            QCOMPARE(delegate.rowHtml(wideOption(cell), cell), expected.at(row));
+            const QImage image = painted(delegate, cell);
+            QVERIFY(image != painted(plain, cell));
+            sheetPainter.drawImage(0, 48 * (row == 0 ? 0 : row - 1), image);
+        }
+        // The kind decides the look-up: a CPL's id read as a show's finds
+        // nothing, and the cell paints its own (empty) text.
+        const QModelIndex feature = model.index(0, CNewIngestRow::TitleRolesColumn);
+        model.setData(feature, 1, ItemTypeRole);
+        QCOMPARE(delegate.rowHtml(wideOption(feature), feature), QString());
+        QCOMPARE(painted(delegate, feature), painted(plain, feature));
+        model.setData(feature, 2, ItemTypeRole);
+
+        const QModelIndex presentCell = model.index(1, CNewIngestRow::PresentColumn);
+        QCOMPARE(delegate.rowHtml(wideOption(presentCell), presentCell), CUtil::getTextForContentPresent());
+        const QImage presentImage = painted(delegate, presentCell);
+        QVERIFY(presentImage != painted(delegate, model.index(0, CNewIngestRow::PresentColumn)));
+        sheetPainter.drawImage(0, 48 * 3, presentImage);
+
+        const std::int64_t nowMs = m_road.sim().clock().nowMs();
+        m_road.sim().state().access([nowMs](CSimStateData &data) {
+            data.ingest.add("Feature", Usb, data.externalStorages.find(Usb)->items[0], nowMs);
+        });
+        QSignalSpy lists(&queue, &CIngestModel::signalIngestJobList);
+        queue.updateIngestJobList();
+        QTRY_COMPARE(lists.count(), 1);
+        QTRY_COMPARE(queue.rowCount(), 1);
+        CIngestJobInfo job;
+        QVERIFY(queue.getIngestJobById(QStringLiteral("ingest-1"), job));
+        const QModelIndex jobCell = queue.index(0, 1);
+        QCOMPARE(queueDelegate.rowHtml(wideOption(jobCell), jobCell), CUtil::getHTML(&job, true));
+        const QImage jobImage = painted(queueDelegate, jobCell);
+        QVERIFY(jobImage != painted(plain, jobCell));
+        sheetPainter.drawImage(0, 48 * 4, jobImage);
+        sheetPainter.end();
+        QVERIFY(QDir().mkpath(PendrelTest::artifactDirectory()));
+        QVERIFY(
+            sheet.save(QDir(PendrelTest::artifactDirectory()).filePath(QStringLiteral("ingest-rows.png"))));
+    }
+
+    void selectFromUrlReachesTheServer()
+    {
+        CNewIngestModel model;
+        model.selectFromURL(ItemType::CPL, Feature, UsbUrl, QStringLiteral("autoplay"));
+        QTRY_COMPARE(m_road.count("SelectFromUrl"), std::size_t(1));
+        const std::string body = m_road.body("SelectFromUrl");
+        QVERIFY(body.find(Feature.toStdString()) != std::string::npos);
+        QVERIFY(body.find(Usb) != std::string::npos);
+    }
+};
+
+PENDREL_GUI_TEST_MAIN(TestRoadNewIngestModel)
+#include "tst_roadnewingestmodel.moc"
