@@ -11,6 +11,8 @@
 #include "CPlayListEditorModel.h"
 #include "CShowInfo.h"
 #include "CCplInfo.h"
+#include "CCueInfo.h"
+#include "CSpecialClipInfo.h"
 #include "CUtil.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
@@ -298,6 +300,8 @@ private slots:
         std::unique_ptr<QMimeData> payload(m_model->mimeData({m_model->index(source, 1)}));
         auto *custom = qobject_cast<CCustomMimeData *>(payload.get());
         QVERIFY(custom && custom->hasFormat(QStringLiteral("CClipItem")));
+        QCOMPARE(custom->getClipModelIndex().row(), source);
+        QVERIFY(!custom->getCueModelIndex().isValid());
         const QModelIndex targetIndex = onOwnCue ? m_model->index(0, 1, m_model->index(target, 0))
                                                  : m_model->index(target, 1);
         m_model->dropMimeData(custom, Qt::MoveAction, -1, -1, targetIndex);
@@ -339,6 +343,8 @@ private slots:
         auto *custom = qobject_cast<CCustomMimeData *>(payload.get());
         QVERIFY(custom && custom->hasFormat(QStringLiteral("CCueItem")));
         QCOMPARE(custom->getClipModelIndex(), clipIndex);
+        QCOMPARE(custom->getCueModelIndex(), m_model->index(0, 1, clipIndex));
+        QCOMPARE(custom->formats(), QStringList{QStringLiteral("CCueItem")});
         QCOMPARE(custom->getCueItem()->getTitle(), QStringLiteral("A"));
         m_answerOffset = answer;
         connect(m_model.get(), &CPlayListEditorModel::signalOpenCueOffsetDialog, this,
@@ -433,6 +439,8 @@ private slots:
         QTest::newRow("show without id") << QStringLiteral("CShowInfo");
         QTest::newRow("composition without id") << QStringLiteral("CCplInfo");
         QTest::newRow("input clip without title") << QStringLiteral("CInputClip");
+        QTest::newRow("special clip without id") << QStringLiteral("CSpecialClipInfo");
+        QTest::newRow("cue without title") << QStringLiteral("CCueInfo");
     }
 
     void payloadsOfUnfoundRecordsInsertNothing()
@@ -445,11 +453,16 @@ private slots:
             payload.setShowInfo(new CShowInfo);
         else if (kind == QLatin1String("CCplInfo"))
             payload.setCplInfo(new CCplInfo);
+        else if (kind == QLatin1String("CSpecialClipInfo"))
+            payload.setSpecialClipInfo(new CSpecialClipInfo);
+        else if (kind == QLatin1String("CCueInfo"))
+            payload.setCueInfo(new CCueInfo);
         else
             payload.setInputClipInfo(new CInputClip);
         payload.setMimeType(kind);
         QVERIFY(m_model->dropMimeData(&payload, Qt::CopyAction, -1, -1, m_model->index(1, 1)));
         QCOMPARE(m_model->rowCount(), 2);
+        QCOMPARE(m_model->rowCount(m_model->index(1, 0)), 0);
         QCOMPARE(showDrop.count(), 0);
     }
 

@@ -16,6 +16,7 @@
 #include "CUserInfo.h"
 #include "ContentRoadFixture.h"
 #include "GuiTestMain.h"
+#include "IngestRoad.h"
 #include "ItemDataRoles.h"
 #include "TestLog.h"
 
@@ -26,6 +27,7 @@
 #include <memory>
 
 using namespace PendrelTest;
+using PendrelTest::NotificationCounter;
 
 namespace {
 
@@ -102,7 +104,12 @@ class TestRoadPlayListEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startTestLog(); }
+    void initTestCase()
+    {
+        startTestLog();
+        NotificationCounter::prepareWindow();
+    }
+    void cleanupTestCase() { NotificationCounter::tearDown(); }
     void init()
     {
         QVERIFY(m_road.open());
@@ -141,12 +148,23 @@ private slots:
         cpls->refreshCplList();
         QVERIFY(listed.wait(10000));
         QSignalSpy order(m_model, &CPlayListEditorModel::signalClearPlaylist);
+        QSignalSpy inserted(m_model, &QAbstractItemModel::rowsInserted);
+        // The playlist is cleared before the first row of the show goes in:
+        // once the view has emptied it, only the new sentinel was inserted.
+        qsizetype insertedAtClear = -1;
+        int rowsAtClear = -1;
+        connect(m_model, &CPlayListEditorModel::signalClearPlaylist, this, [&] {
+            insertedAtClear = inserted.count();
+            rowsAtClear = m_model->rowCount();
+        });
         QSignalSpy tab(m_model, &CPlayListEditorModel::signalShowDroppedOnTab);
         QSignalSpy modified(m_model, &CPlayListEditorModel::signalDataModified);
         QSignalSpy hidden(m_model, &CPlayListEditorModel::signalHideProgressIndicator);
         m_model->getShow(QStringLiteral("show-seed"));
         QVERIFY(hidden.wait(10000));
         QCOMPARE(order.count(), 1);
+        QCOMPARE(insertedAtClear, 1);
+        QCOMPARE(rowsAtClear, 1);
         QCOMPARE(titles(*m_model), (QStringList{QStringLiteral("Main slot"), QStringLiteral("cpl-f"),
                                        QStringLiteral("Black"), QStringLiteral("Camera")}));
         QCOMPARE(cueTitles(*m_model, 1), (QStringList{QStringLiteral("Lights down"), QStringLiteral("Lights up")}));
@@ -226,21 +244,30 @@ private slots:
 
     void failedFetchLeavesThePlaylist_data()
     {
+        QTest::addColumn<bool>("transport");
         QTest::addColumn<unsigned int>("code");
-        QTest::newRow("server code") << UnknownId;
+        QTest::addColumn<int>("notifications");
+        QTest::newRow("transport failure: nothing shown") << true << 1u << 0;
+        QTest::newRow("server code: one notification") << false << UnknownId << 1;
     }
 
     void failedFetchLeavesThePlaylist()
     {
+        QFETCH(bool, transport);
         QFETCH(unsigned int, code);
-        QVERIFY(m_road.sim().faults().add("GetShow", CSimFault::result(code)));
+        QFETCH(int, notifications);
+        CClipItem kept = clip(QStringLiteral("Kept"), ClipType::BlackClip, 1000, QString(), QStringLiteral("k"));
+        m_model->addPlayListItem(kept, QModelIndex());
+        QVERIFY(m_road.sim().faults().add("GetShow", transport ? CSimFault::soapFault() : CSimFault::result(code)));
+        NotificationCounter shown;
         QSignalSpy added(m_model, &CPlayListEditorModel::signalShowAddedToPlayList);
         QSignalSpy hidden(m_model, &CPlayListEditorModel::signalHideProgressIndicator);
         m_model->getShow(QStringLiteral("show-seed"));
         QVERIFY(hidden.wait(10000));
         QCOMPARE(added.count(), 1);
         QCOMPARE(added.first().first().toUInt(), code);
-        QCOMPARE(m_model->rowCount(), 1);
+        QCOMPARE(titles(*m_model), QStringList{QStringLiteral("Kept")});
+        QCOMPARE(shown.shown(), notifications);
     }
 
     void savedShowCarriesItsHeaderAndKeepsItsId()
