@@ -42,15 +42,34 @@ CClipItem makeClip(int i)
     return clip;
 }
 
-QList<QStandardItem *> bareRow(const QString &title, const QString &id, int type, quint32 time)
+// The cells the playlist model builds for a row, with the same roles and
+// flags, without its show behind them.
+QList<QStandardItem *> bareRow(const QString &title, const QString &id, int type, quint32 time,
+    const QString &kind, int cueCount)
 {
+    const int isClip = type != 0 ? 1 : 0;
     auto *check = new QStandardItem;
+    check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     check->setData(Qt::Unchecked, Qt::CheckStateRole);
+    check->setData(isClip, IsClipRowRole);
     auto *main = new QStandardItem;
+    main->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     main->setData(CUtil::millSecondsToTimeFormat(time), TimelineTextRole);
+    main->setData(false, AutomationHiddenRole);
     main->setData(title, TitleRole);
+    main->setData(isClip, IsClipRowRole);
     main->setData(type, ClipTypeRole);
-    return {check, main, new QStandardItem(id), new QStandardItem(QString::number(type))};
+    main->setData(kind, ContentKindRole);
+    main->setData(cueCount, CueCountRole);
+    main->setData(0, ValidityRole);
+    main->setData(false, DynamicInsertionRole);
+    main->setData(0, ClipErrorRole);
+    auto *idCell = new QStandardItem(id);
+    idCell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto *typeCell = new QStandardItem;
+    typeCell->setData(type, Qt::DisplayRole);
+    typeCell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return {check, main, idCell, typeCell};
 }
 
 double medianMs(const std::function<void()> &run)
@@ -83,11 +102,13 @@ int main(int argc, char *argv[])
         model.setColumnCount(4);
         quint32 time = 0;
         for (const CClipItem &clip : clips) {
-            QList<QStandardItem *> row = bareRow(clip.getTitle(), clip.getId(), int(clip.getClipType()), time);
+            QList<QStandardItem *> row = bareRow(clip.getTitle(), clip.getId(), int(clip.getClipType()), time,
+                clip.getKind(), clip.getCueCount());
             for (int c = 0; c < clip.getCueCount(); ++c) {
                 CCueItem cue;
                 clip.getCueItemByIndex(c, cue);
-                row.first()->appendRow(bareRow(cue.getTitle(), cue.getId(), 0, cue.getOffsetInMilliSeconds()));
+                row.first()->appendRow(
+                    bareRow(cue.getTitle(), cue.getId(), 0, cue.getOffsetInMilliSeconds(), QString(), 0));
             }
             model.appendRow(row);
             time += clip.getDurationInMilliSeconds();

@@ -311,11 +311,11 @@ void CPlayListEditorModel::addCue(CCueItem &cue, const QModelIndex &target, int 
     const int row = index(target.row(), MainColumn, target.parent()).data(IsClipRowRole).toInt() == 1
         ? target.row()
         : target.parent().row();
-    CClipItem clip;
-    if (!m_show->getClipItemByIndex(quint32(row), clip))
+    const CClipItem *clip = m_show->getClips()->value(quint32(row), nullptr);
+    if (!clip)
         return;
-    if (cue.getOffsetInMilliSeconds() > clip.getDurationInMilliSeconds())
-        cue.setOffsetInMilliSeconds(clip.getDurationInMilliSeconds());
+    if (cue.getOffsetInMilliSeconds() > clip->getDurationInMilliSeconds())
+        cue.setOffsetInMilliSeconds(clip->getDurationInMilliSeconds());
     const int position = m_show->addCueItem(quint32(row), cue);
     if (position < 0)
         return;
