@@ -10,6 +10,7 @@
 #include <log4cplus/logger.h>
 #include <log4cplus/nullappender.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -47,12 +48,23 @@ QString FuzzScratch::writeFile(const QString &name, const std::uint8_t *data, st
     const QString path = applicationDirectory() + name;
     QFile file(path);
     file.remove();
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size)) != qint64(size))
-        std::abort();
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size)) == qint64(size)
+        && file.flush();
     file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        refuseScratch(path, file.errorString());
     file.setPermissions(permissions);
     return path;
+}
+
+void FuzzScratch::refuseScratch(const QString &path, const QString &reason)
+{
+    // A full or read-only scratch disk is not the reader's fault: say so, so
+    // that the input libFuzzer keeps for this stop is not taken for a finding.
+    std::fprintf(stderr, "fuzz scratch: cannot write %s: %s (full or read-only disk; not a finding)\n",
+                 qPrintable(path), qPrintable(reason));
+    std::abort();
 }
 
 QString FuzzScratch::freshSettingsStore()

@@ -29,6 +29,7 @@ public:
     QString freshSettingsStore();
 
 private:
+    [[noreturn]] static void refuseScratch(const QString &path, const QString &reason);
     FuzzScratch();
 
     QTemporaryDir m_directory;

@@ -596,11 +596,11 @@
     </message>
     <message>
         <source>Show editor</source>
-        <translation>ショーエディター</translation>
+        <translation>ショー編集</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>スケジューラー</translation>
+        <translation>スケジュール</translation>
     </message>
 </context>
 <context>

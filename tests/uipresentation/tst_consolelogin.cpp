@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 using namespace PendrelTest;
 using namespace smsConstants;
@@ -33,6 +34,16 @@ QImage iconImage(const QIcon &icon)
 bool showsIcon(QAbstractButton *button, const char *icon)
 {
     return iconImage(button->icon()) == iconImage(QIcon(QLatin1String(icon)));
+}
+
+// The text a label or button shows, without the markup of a rich label.
+QString plainText(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    QTextDocument document;
+    document.setHtml(static_cast<QLabel *>(widget)->text());
+    return document.toPlainText();
 }
 
 } // namespace
@@ -127,6 +138,53 @@ private slots:
         QVERIFY(refresh());
         m_console->grab(QStringLiteral("bottombar-window-") + language);
         m_console->grab(QStringLiteral("bottombar-") + language, bar());
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+
+    // The console started in each language shows the login page's texts in
+    // it, every character of them in the font that draws it.
+    void loginPageInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *code : {"cn", "cz", "de", "es", "fr", "jp", "kr", "pt", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void loginPageInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        m_console.reset();
+        CApplication::loadLanguageSettings(language);
+        m_console = std::make_unique<ConsoleHarness>();
+        QVERIFY(m_console->started());
+        QVERIFY(m_console->waitForLoginPage());
+        m_console->window()->resize(800, 600);
+        const struct
+        {
+            const char *objectName;
+            const char *source;
+        } texts[] = {
+            {"m_serverLabel", "Server"},       {"m_connectButton", "Connect"},
+            {"m_userLabel", "User"},           {"m_passwordLabel", "Password"},
+            {"m_loginButton", "Login"},        {"m_showPasswordCheckBox", "Show password"},
+            {"m_loginStatusValue", "Enter user name and password to login"},
+        };
+        int differing = 0;
+        for (const auto &text : texts) {
+            const QString translated = QCoreApplication::translate("CLoginWidget", text.source);
+            QWidget *widget = loginPage()->findChild<QWidget *>(QLatin1String(text.objectName));
+            QVERIFY2(widget, text.objectName);
+            const QString shown = plainText(widget);
+            QVERIFY2(shown.contains(translated), qPrintable(shown + QStringLiteral(" / ") + translated));
+            if (translated != QLatin1String(text.source))
+                ++differing;
+            const QFontMetrics metrics(widget->font());
+            for (const char32_t character : shown.toUcs4())
+                QVERIFY2(metrics.inFontUcs4(character), qPrintable(shown));
+        }
+        // A few words may read as in English ("Server" in German); a page
+        // that is all English means the language did not load.
+        QVERIFY2(differing >= 5, qPrintable(language));
+        m_console->grab(QStringLiteral("login-every-language-") + language);
         CApplication::loadLanguageSettings(QStringLiteral("en"));
     }
 
