@@ -34,6 +34,8 @@ public:
 
     SimResult add(const CSimInputClip &clip);
     SimResult remove(const std::string &title);
+    // No clips at all, not even the built-in one (a seed's list replaces it).
+    void clear() { m_clips.clear(); }
     // The server's default clip of an input type (its title is the type).
     static CSimInputClip defaultFor(const std::string &inputType);
 

@@ -80,6 +80,18 @@ void CSimJsonFields::number(const char *key, unsigned int &target)
         target = static_cast<unsigned int>(wide);
 }
 
+void CSimJsonFields::signedNumber(const char *key, int &target)
+{
+    const QJsonValue value = take(key);
+    if (value.isUndefined())
+        return;
+    const double number = value.toDouble(0.5);
+    if (!value.isDouble() || std::floor(number) != number || number < -2147483648.0 || number > 2147483647.0)
+        fail(QStringLiteral("\"%1\" in %2 must be a whole number that fits 32 bits").arg(QLatin1String(key), m_where));
+    else
+        target = static_cast<int>(number);
+}
+
 bool CSimJsonFields::parseTime(const QJsonValue &value, std::int64_t &seconds)
 {
     if (value.isDouble()) {

@@ -30,6 +30,8 @@ public:
     // A whole number from 0 up to 2^53 (JSON numbers are doubles).
     void number(const char *key, std::uint64_t &target);
     void number(const char *key, unsigned int &target);
+    // A whole number that fits an int, negative ones too.
+    void signedNumber(const char *key, int &target);
     // Seconds since 1970 (may be negative): a number, an ISO 8601 date and
     // time ("9999-12-31T23:59:59Z"), or "now", "now+3d", "now-90m" (units
     // s, m, h, d) counted from the wall clock at loading.

@@ -1,6 +1,7 @@
 #include "CSimSeedLoader.h"
 
 #include "CSimContentSeedReader.h"
+#include "CSimJsonFields.h"
 #include "CSimState.h"
 #include "soapH.h"
 
@@ -22,6 +23,8 @@ struct Seed
     std::optional<CSimProductInformation> product;
     std::vector<CSimUser> users;
     std::optional<CSimContentStore> content;
+    std::optional<std::vector<CSimCue>> cues;
+    std::optional<CSimInputClips> inputClips;
 };
 
 class SeedReader
@@ -31,10 +34,14 @@ public:
 
     bool read(const QJsonObject &root, Seed &seed)
     {
-        return onlyKeys(root, {"apiVersion", "versionDetails", "productInformation", "users", "content"}, "the seed")
+        return onlyKeys(root,
+                        {"apiVersion", "versionDetails", "productInformation", "users", "content", "cues",
+                         "inputClips"},
+                        "the seed")
                && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
                && (!root.contains("content")
-                   || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error));
+                   || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error))
+               && readCues(root, seed) && readInputClips(root, seed);
     }
 
 private:
@@ -148,6 +155,90 @@ private:
         return true;
     }
 
+    // The entries of a list key as objects; false when the key is there but
+    // is not a list of objects.
+    bool objects(const QJsonObject &root, const char *key, std::vector<QJsonObject> &entries)
+    {
+        const QJsonValue value = root.value(QLatin1String(key));
+        if (!value.isArray())
+            return fail(QStringLiteral("%1 must be a list").arg(QLatin1String(key)));
+        for (const QJsonValue &item : value.toArray()) {
+            if (!item.isObject())
+                return fail(QStringLiteral("every entry of %1 must be an object").arg(QLatin1String(key)));
+            entries.push_back(item.toObject());
+        }
+        return true;
+    }
+
+    // The automation cues, in the server's order; they replace the built-in
+    // ones. Titles may repeat, as on a real server.
+    bool readCues(const QJsonObject &root, Seed &seed)
+    {
+        if (!root.contains("cues"))
+            return true;
+        std::vector<QJsonObject> entries;
+        if (!objects(root, "cues", entries))
+            return false;
+        std::vector<CSimCue> &cues = seed.cues.emplace();
+        for (const QJsonObject &entry : entries) {
+            CSimCue cue;
+            CSimJsonFields f(entry, "a cue", m_error);
+            f.text("title", cue.title);
+            f.text("iconTag", cue.iconTag);
+            f.text("groupTitle", cue.groupTitle);
+            f.flag("isAvailableToShowPlaylist", cue.isAvailableToShowPlaylist);
+            f.flag("isAvailableToUser", cue.isAvailableToUser);
+            f.number("expectedShowDurationMs", cue.expectedShowDurationMs);
+            f.text("showTitle", cue.showTitle);
+            f.number("rewindOffsetMs", cue.rewindOffsetMs);
+            f.number("error", cue.error);
+            if (!f.ok())
+                return false;
+            if (cue.title.empty())
+                return fail("a cue has no title");
+            cues.push_back(cue);
+        }
+        return true;
+    }
+
+    // The input clips; they replace the built-in one. Each needs a title
+    // and an input type, and titles are unique, as the server keeps them.
+    bool readInputClips(const QJsonObject &root, Seed &seed)
+    {
+        if (!root.contains("inputClips"))
+            return true;
+        std::vector<QJsonObject> entries;
+        if (!objects(root, "inputClips", entries))
+            return false;
+        CSimInputClips &clips = seed.inputClips.emplace();
+        clips.clear();
+        for (const QJsonObject &entry : entries) {
+            CSimInputClip clip;
+            CSimJsonFields f(entry, "an input clip", m_error);
+            f.text("title", clip.title);
+            f.number("durationMs", clip.durationMs);
+            f.text("contentKind", clip.contentKind);
+            f.text("projectorMacro", clip.projectorMacro);
+            f.text("inputType", clip.inputType);
+            f.text("sourceIpAddress", clip.sourceIpAddress);
+            f.signedNumber("sourcePort", clip.sourcePort);
+            f.text("networkInterface", clip.networkInterface);
+            f.text("videoPid", clip.videoPid);
+            f.text("audioPid", clip.audioPid);
+            f.text("textPid", clip.textPid);
+            f.signedNumber("audioDelayMs", clip.audioDelayMs);
+            f.number("error", clip.error);
+            if (!f.ok())
+                return false;
+            const SimResult added = clips.add(clip);
+            if (added == SimResult::InvalidArgument)
+                return fail("an input clip needs a title and an input type");
+            if (added != SimResult::Success)
+                return fail(QStringLiteral("two input clips have the title \"%1\"").arg(QString::fromStdString(clip.title)));
+        }
+        return true;
+    }
+
     static bool parseRole(const std::string &text, ns1__UserRole &role)
     {
         struct soap *soap = soap_new();
@@ -203,6 +294,10 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
             data.content = *seed.content;
             data.content.publishTo(data.player);
         }
+        if (seed.cues)
+            data.automation.cues = *seed.cues;
+        if (seed.inputClips)
+            data.inputClips = *seed.inputClips;
     });
     return true;
 }

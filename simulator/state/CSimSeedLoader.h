@@ -9,7 +9,11 @@ class CSimState;
 //   { "apiVersion": "1.2", "versionDetails": "...",
 //     "productInformation": { "productName": "...", "model": "...", ... },
 //     "users": [ { "name": "...", "password": "...", "role": "Projection" } ],
-//     "content": { ... } }   (CSimContentSeedReader)
+//     "content": { ... },   (CSimContentSeedReader)
+//     "cues": [ { "title": "...", "groupTitle": "...", "iconTag": "...", ... } ],
+//     "inputClips": [ { "title": "...", "inputType": "HDMI", "durationMs": 60000, ... } ] }
+// The keys of a cue and of an input clip are the field names of CSimCue and
+// CSimInputClip; the lists replace the simulator's built-in cues and clips.
 // Every key is optional; unknown keys are errors. The monitoring account may
 // appear only without a password: its password never comes from a seed.
 // The whole file is checked first: on any error the state is left unchanged.

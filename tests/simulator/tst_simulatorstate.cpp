@@ -129,6 +129,67 @@ private slots:
             QVERIFY(!data.users.find("Monitor")->hasPassword);
             QVERIFY(!data.product.productName.empty());
             QCOMPARE(data.apiVersion.toString(), std::string("1.2"));
+            // Cue groups written two ways, cues kept from show playlists,
+            // a title twice; a few input clips of each input type.
+            std::set<std::string> groups, titles;
+            bool notForShows = false, twice = false;
+            for (const CSimCue &cue : data.automation.cues) {
+                groups.insert(cue.groupTitle);
+                notForShows = notForShows || !cue.isAvailableToShowPlaylist;
+                twice = twice || !titles.insert(cue.title).second;
+                QVERIFY(!cue.iconTag.empty());
+            }
+            QVERIFY(groups.count("Lights") && groups.count("LIGHTS"));
+            QVERIFY(notForShows && twice);
+            std::set<std::string> inputTypes;
+            for (const CSimInputClip &clip : data.inputClips.clips())
+                inputTypes.insert(clip.inputType);
+            QCOMPARE(inputTypes, (std::set<std::string> {"HDMI", "SDI", "LIVE_IP_STREAMING"}));
+        });
+    }
+
+    // Every field of a cue and of an input clip comes from the seed; the
+    // lists replace the built-in ones.
+    void cuesAndInputClipsFromASeed()
+    {
+        const QByteArray json = R"({
+            "cues": [
+                { "title": "Up", "groupTitle": "Lights", "iconTag": "light100", "isAvailableToShowPlaylist": false,
+                  "isAvailableToUser": false, "expectedShowDurationMs": 4000, "showTitle": "Late show",
+                  "rewindOffsetMs": 250, "error": 7 },
+                { "title": "Up" } ],
+            "inputClips": [
+                { "title": "Feed", "inputType": "LIVE_IP_STREAMING", "durationMs": 60000, "contentKind": "Event",
+                  "projectorMacro": "Flat", "sourceIpAddress": "239.0.0.1", "sourcePort": 5004,
+                  "networkInterface": "eth1", "videoPid": "256", "audioPid": "257", "textPid": "258",
+                  "audioDelayMs": -40, "error": 9 } ] })";
+        CSimState state;
+        QString error;
+        QVERIFY2(CSimSeedLoader::loadJson(json, state, &error), qPrintable(error));
+        state.access([](const CSimStateData &data) {
+            QCOMPARE(data.automation.cues.size(), std::size_t(2));
+            const CSimCue &cue = data.automation.cues.front();
+            QCOMPARE(cue.groupTitle, std::string("Lights"));
+            QCOMPARE(cue.iconTag, std::string("light100"));
+            QVERIFY(!cue.isAvailableToShowPlaylist && !cue.isAvailableToUser);
+            QCOMPARE(cue.expectedShowDurationMs, std::uint64_t(4000));
+            QCOMPARE(cue.showTitle, std::string("Late show"));
+            QCOMPARE(cue.rewindOffsetMs, std::uint64_t(250));
+            QCOMPARE(cue.error, 7u);
+            QVERIFY(data.automation.cues.back().isAvailableToShowPlaylist); // the defaults
+            QCOMPARE(data.inputClips.clips().size(), std::size_t(1));
+            const CSimInputClip &clip = data.inputClips.clips().front();
+            QCOMPARE(clip.title, std::string("Feed"));
+            QCOMPARE(clip.inputType, std::string("LIVE_IP_STREAMING"));
+            QCOMPARE(clip.durationMs, std::uint64_t(60000));
+            QCOMPARE(clip.contentKind, std::string("Event"));
+            QCOMPARE(clip.projectorMacro, std::string("Flat"));
+            QCOMPARE(clip.sourceIpAddress, std::string("239.0.0.1"));
+            QCOMPARE(clip.sourcePort, 5004);
+            QCOMPARE(clip.networkInterface, std::string("eth1"));
+            QCOMPARE(clip.videoPid + clip.audioPid + clip.textPid, std::string("256257258"));
+            QCOMPARE(clip.audioDelayMs, -40);
+            QCOMPARE(clip.error, 9u);
         });
     }
 
@@ -152,6 +213,19 @@ private slots:
         QTest::newRow("monitor password in a seed")
             << QByteArray(R"({"users": [{"name": "Monitor", "password": "x", "role": "Monitoring"}]})")
             << QString("password of Monitor");
+        QTest::newRow("cue without title") << QByteArray(R"({"cues": [{"groupTitle": "Lights"}]})")
+                                           << QString("a cue has no title");
+        QTest::newRow("unknown cue field") << QByteArray(R"({"cues": [{"title": "Up", "colour": "red"}]})")
+                                           << QString("unknown key \"colour\" in a cue");
+        QTest::newRow("cues not a list") << QByteArray(R"({"cues": {"title": "Up"}})") << QString("cues must be a list");
+        QTest::newRow("input clip without input type") << QByteArray(R"({"inputClips": [{"title": "Feed"}]})")
+                                                       << QString("needs a title and an input type");
+        QTest::newRow("input clip title twice")
+            << QByteArray(R"({"inputClips": [{"title": "Feed", "inputType": "SDI"}, {"title": "Feed", "inputType": "HDMI"}]})")
+            << QString("two input clips have the title \"Feed\"");
+        QTest::newRow("port not a whole number")
+            << QByteArray(R"({"inputClips": [{"title": "Feed", "inputType": "SDI", "sourcePort": 50.5}]})")
+            << QString("\"sourcePort\" in an input clip must be a whole number");
         QTest::newRow("unknown product field") << QByteArray(R"({"productInformation": {"colour": "red"}})")
                                                << QString("unknown key \"colour\"");
     }
@@ -176,6 +250,8 @@ private slots:
         state.access([](const CSimStateData &data) {
             QCOMPARE(data.users.users().size(), std::size_t(1));
             QCOMPARE(data.apiVersion.toString(), std::string("1.2"));
+            QCOMPARE(data.automation.cues.size(), CSimAutomation().cues.size());
+            QCOMPARE(data.inputClips.clips().size(), CSimInputClips().clips().size());
         });
     }
 

@@ -19,7 +19,7 @@ namespace PendrelTest {
 
 // The whole console in the test process, against the simulator: the
 // simulator on a loopback port with the fixed test seed (console-test-seed.json:
-// one user per server role), the application directory with the test CA, the
+// one user per server role, three cues and two input clips), the application directory with the test CA, the
 // access file and the monitoring password, the real adapter, command engine
 // and mediators as the start routine builds them, and the main window shown.
 // The login page connects on its own at construction.

@@ -151,6 +151,10 @@ void CCentralWidget::connectChildWidgets()
     connect(this, &CCentralWidget::signalUpdateConnections, m_showEditorWidget,
             &CShowEditorWidget::slotUpdateConnections);
 
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_showEditorWidget,
+            &CShowEditorWidget::slotUserRightsChanged);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
+
     connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
             &CIngestWidget::slotManageIngestWidgetShowHideActions);
     connect(this, &CCentralWidget::signalCurrentIndex, m_contentWidget,
