@@ -152,16 +152,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>无法创建文件夹 '%1'。</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -251,8 +251,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -360,6 +360,49 @@
     <message>
         <source>Re-login</source>
         <translation>重新登录</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>投影</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自动化</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>测试图</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>镜头</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>光输出</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>放映机</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>是否将放映机置于休眠模式？</translation>
     </message>
 </context>
 <context>

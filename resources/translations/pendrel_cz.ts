@@ -152,16 +152,16 @@
         <translation>Zadejte název složky:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Zadejte název bez '/', který není '.' ani '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Složku '%1' nelze vytvořit.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -251,8 +251,8 @@
         <translation>Přepsat soubor</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
@@ -360,6 +360,49 @@
     <message>
         <source>Re-login</source>
         <translation>Přihlásit znovu</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>Projekce</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatizace</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Testovací obrazec</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Světlo</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Předvolby</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>Chcete projektor uvést do režimu spánku?</translation>
     </message>
 </context>
 <context>

@@ -152,16 +152,16 @@
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Geben Sie einen Namen ohne '/' ein, der nicht '.' oder '..' ist.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Geben Sie einen Namen ohne &apos;/&apos; ein, der nicht &apos;.&apos; oder &apos;..&apos; ist.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Der Ordner '%1' konnte nicht erstellt werden.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -251,8 +251,8 @@
         <translation>Datei überschreiben</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -360,6 +360,49 @@
     <message>
         <source>Re-login</source>
         <translation>Neu anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>Projektion</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Testbild</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>Möchten Sie den Projektor in den Ruhemodus versetzen?</translation>
     </message>
 </context>
 <context>

@@ -152,16 +152,16 @@
         <translation>Introduzca el nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Introduzca un nombre sin '/' que no sea '.' ni '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduzca un nombre sin &apos;/&apos; que no sea &apos;.&apos; ni &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta carpeta ya no está disponible. Elija otra carpeta.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>No se ha podido crear la carpeta '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>No se ha podido crear la carpeta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -251,8 +251,8 @@
         <translation>Sobrescribir archivo</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -360,6 +360,49 @@
     <message>
         <source>Re-login</source>
         <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>Proyección</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatización</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patrón de prueba</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Proyector</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>¿Desea poner el proyector en modo de reposo?</translation>
     </message>
 </context>
 <context>

@@ -152,16 +152,16 @@
         <translation>フォルダー名を入力してください：</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>'/' を含まず、'.' や '..' ではない名前を入力してください。</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>&apos;/&apos; を含まず、&apos;.&apos; や &apos;..&apos; ではない名前を入力してください。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>このフォルダーは使用できなくなりました。別のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>フォルダー '%1' を作成できませんでした。</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -251,8 +251,8 @@
         <translation>ファイルの上書き</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' は既に存在します。&lt;br&gt;置き換えますか？</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; は既に存在します。&lt;br&gt;置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -360,6 +360,49 @@
     <message>
         <source>Re-login</source>
         <translation>再ログイン</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>投写</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>オートメーション</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>テストパターン</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>レンズ</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>光出力</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>プロジェクター</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>プロジェクターをスリープモードにしますか？</translation>
     </message>
 </context>
 <context>

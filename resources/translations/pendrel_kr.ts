@@ -152,16 +152,16 @@
         <translation>폴더 이름 입력:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>'/'가 없고 '.' 또는 '..'이 아닌 이름을 입력하십시오.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>&apos;/&apos;가 없고 &apos;.&apos; 또는 &apos;..&apos;이 아닌 이름을 입력하십시오.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>이 폴더를 더 이상 사용할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>'%1' 폴더를 만들 수 없습니다.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>&apos;%1&apos; 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -251,8 +251,8 @@
         <translation>파일 덮어쓰기</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1'이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos;이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -360,6 +360,49 @@
     <message>
         <source>Re-login</source>
         <translation>다시 로그인</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>영사</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>자동화</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>테스트 패턴</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>렌즈</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>광출력</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>프로젝터</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>프로젝터를 절전 모드로 전환하시겠습니까?</translation>
     </message>
 </context>
 <context>

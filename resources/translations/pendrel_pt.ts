@@ -152,16 +152,16 @@
         <translation>Introduza o nome da pasta:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Introduza um nome sem '/' que não seja '.' nem '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduza um nome sem &apos;/&apos; que não seja &apos;.&apos; nem &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta pasta já não está disponível. Escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Não foi possível criar a pasta '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Não foi possível criar a pasta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -251,8 +251,8 @@
         <translation>Substituir ficheiro</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' já existe.&lt;br&gt;Pretende substituí-lo?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; já existe.&lt;br&gt;Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -360,6 +360,49 @@
     <message>
         <source>Re-login</source>
         <translation>Iniciar sessão</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>Projeção</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automação</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Padrão de teste</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objetiva</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projetor</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>Pretende colocar o projetor em modo de suspensão?</translation>
     </message>
 </context>
 <context>

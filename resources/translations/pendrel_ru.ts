@@ -152,16 +152,16 @@
         <translation>Введите имя папки:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Введите имя без '/', отличное от '.' и '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Введите имя без &apos;/&apos;, отличное от &apos;.&apos; и &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Эта папка больше недоступна. Выберите другую папку.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Не удалось создать папку '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Не удалось создать папку &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -251,8 +251,8 @@
         <translation>Перезаписать файл</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' уже существует.&lt;br&gt;Заменить его?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; уже существует.&lt;br&gt;Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -360,6 +360,49 @@
     <message>
         <source>Re-login</source>
         <translation>Войти снова</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>Проекция</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Автоматизация</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Тестовое изображение</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Объектив</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Свет</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Проектор</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>Перевести проектор в спящий режим?</translation>
     </message>
 </context>
 <context>
