@@ -84,6 +84,137 @@
     </message>
 </context>
 <context>
+    <name>CCplWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Datum importu</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Platnost</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formát</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatní</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Delete keys</source>
+        <translation>Smazat klíče</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Otevřít v přehrávači</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Spustit kontrolu</translation>
+    </message>
+    <message>
+        <source>Cancel check</source>
+        <translation>Zrušit kontrolu</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Přidat do seznamu přehrávání</translation>
+    </message>
+    <message>
+        <source>No clips available</source>
+        <translation>Žádné kompozice</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>Filtr nevrátil žádnou kompozici</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in scheduled mode.</source>
+        <translation>Kompozici nelze otevřít v přehrávači v plánovaném režimu.</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in slave mode.</source>
+        <translation>Kompozici nelze otevřít v přehrávači v podřízeném režimu.</translation>
+    </message>
+    <message>
+        <source>The clip cannot be opened in player in current state.</source>
+        <translation>Kompozici nelze v jejím současném stavu otevřít v přehrávači.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Kompozice/představení poškozeno. Poškozené snímky mohou způsobit&lt;br&gt;opakování snímků, artefakty nebo jiné potíže při přehrávání.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>Kompozici/představení nelze v současném stavu přehrávače otevřít.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Potvrzení smazání</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Chcete pokračovat v mazání?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Non encrypted clip</source>
+        <translation>Nešifrovaná kompozice</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all keys for this clip?</source>
+        <translation>Chcete smazat všechny klíče této kompozice?</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
@@ -691,6 +822,13 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Special</source>
@@ -703,6 +841,156 @@
     <message>
         <source>Alternative</source>
         <translation>Alternativní</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Datum importu</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Délka</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Platnost</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Otevřít v přehrávači</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Přidat do seznamu přehrávání</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>Přidat do plánu</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>Exportovat představení</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>Žádná představení</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>Filtr nevrátil žádné představení</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Potvrzení smazání</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Chcete pokračovat v mazání?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>Představení nelze otevřít v přehrávači v plánovaném režimu.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>Představení nelze otevřít v přehrávači v podřízeném režimu.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>Představení nelze v jeho současném stavu otevřít v přehrávači.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>Kompozici/představení nelze v současném stavu přehrávače otevřít.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Kompozice/představení poškozeno. Poškozené snímky mohou způsobit&lt;br&gt;opakování snímků, artefakty nebo jiné potíže při přehrávání.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>Export představení - soubor nebyl zapsán - představení nebylo exportováno</translation>
+    </message>
+</context>
+<context>
+    <name>CSortFilterListWidget</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Řadit podle</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrovat podle</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>Přehratelné</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>Nepřehratelné</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>Platné v budoucnu</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Imerzivní</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Neimerzivní</translation>
     </message>
 </context>
 <context>

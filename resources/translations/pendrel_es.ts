@@ -84,6 +84,137 @@
     </message>
 </context>
 <context>
+    <name>CCplWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Fecha de ingesta</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete keys</source>
+        <translation>Eliminar claves</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir en el reproductor</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Iniciar comprobación</translation>
+    </message>
+    <message>
+        <source>Cancel check</source>
+        <translation>Cancelar comprobación</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Añadir a la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>No clips available</source>
+        <translation>No hay composiciones</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>El filtro no ha devuelto ninguna composición</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in scheduled mode.</source>
+        <translation>La composición no se puede abrir en el reproductor en modo programado.</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in slave mode.</source>
+        <translation>La composición no se puede abrir en el reproductor en modo esclavo.</translation>
+    </message>
+    <message>
+        <source>The clip cannot be opened in player in current state.</source>
+        <translation>La composición no se puede abrir en el reproductor en su estado actual.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composición/programa dañado. Los fotogramas dañados pueden causar&lt;br&gt;repeticiones, artefactos u otros problemas de reproducción.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>La composición/programa no se puede abrir en el estado actual del reproductor.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>¿Desea continuar con la eliminación?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Non encrypted clip</source>
+        <translation>Composición no cifrada</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all keys for this clip?</source>
+        <translation>¿Desea eliminar todas las claves de esta composición?</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
@@ -691,6 +822,13 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Special</source>
@@ -703,6 +841,156 @@
     <message>
         <source>Alternative</source>
         <translation>Alternativo</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composiciones</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Fecha de ingesta</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir en el reproductor</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Añadir a la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>Añadir a la programación</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>Exportar programa</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>No hay programas</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>El filtro no ha devuelto ningún programa</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>¿Desea continuar con la eliminación?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>El programa no se puede abrir en el reproductor en modo programado.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>El programa no se puede abrir en el reproductor en modo esclavo.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>El programa no se puede abrir en el reproductor en su estado actual.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>La composición/programa no se puede abrir en el estado actual del reproductor.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composición/programa dañado. Los fotogramas dañados pueden causar&lt;br&gt;repeticiones, artefactos u otros problemas de reproducción.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>Exportación de programa - archivo no escrito - programa no exportado</translation>
+    </message>
+</context>
+<context>
+    <name>CSortFilterListWidget</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrar por</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>Reproducible</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>No reproducible</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>Válido en el futuro</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Inmersivo</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>No inmersivo</translation>
     </message>
 </context>
 <context>

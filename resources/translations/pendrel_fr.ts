@@ -84,6 +84,137 @@
     </message>
 </context>
 <context>
+    <name>CCplWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Date d'importation</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validité</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format d'image</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete keys</source>
+        <translation>Supprimer les clés</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Ouvrir dans le lecteur</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Lancer la vérification</translation>
+    </message>
+    <message>
+        <source>Cancel check</source>
+        <translation>Annuler la vérification</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Ajouter à la liste de lecture</translation>
+    </message>
+    <message>
+        <source>No clips available</source>
+        <translation>Aucune composition disponible</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>Le filtre n'a retourné aucune composition</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in scheduled mode.</source>
+        <translation>La composition ne peut pas être ouverte dans le lecteur en mode programmé.</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in slave mode.</source>
+        <translation>La composition ne peut pas être ouverte dans le lecteur en mode esclave.</translation>
+    </message>
+    <message>
+        <source>The clip cannot be opened in player in current state.</source>
+        <translation>La composition ne peut pas être ouverte dans le lecteur dans son état actuel.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmation de suppression</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Non encrypted clip</source>
+        <translation>Composition non chiffrée</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all keys for this clip?</source>
+        <translation>Supprimer toutes les clés de cette composition ?</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
@@ -691,6 +822,13 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Special</source>
@@ -703,6 +841,156 @@
     <message>
         <source>Alternative</source>
         <translation>Alternatif</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Compositions</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Date d'importation</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validité</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Ouvrir dans le lecteur</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Ajouter à la liste de lecture</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>Ajouter au planning</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>Exporter la séance</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>Aucune séance disponible</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>Le filtre n'a retourné aucune séance</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmation de suppression</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>La séance ne peut pas être ouverte dans le lecteur en mode programmé.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>La séance ne peut pas être ouverte dans le lecteur en mode esclave.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>La séance ne peut pas être ouverte dans le lecteur dans son état actuel.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>Export de séance - fichier non écrit - séance non exportée</translation>
+    </message>
+</context>
+<context>
+    <name>CSortFilterListWidget</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrer par</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>Lisible</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>Non lisible</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>Valide plus tard</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Immersif</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Non immersif</translation>
     </message>
 </context>
 <context>

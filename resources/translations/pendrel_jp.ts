@@ -84,6 +84,137 @@
     </message>
 </context>
 <context>
+    <name>CCplWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>インジェスト日</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>有効期間</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete keys</source>
+        <translation>キーを削除</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>プレーヤーで開く</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>チェック開始</translation>
+    </message>
+    <message>
+        <source>Cancel check</source>
+        <translation>チェック中止</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>プレイリストに追加</translation>
+    </message>
+    <message>
+        <source>No clips available</source>
+        <translation>コンポジションがありません</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>フィルターに一致するコンポジションはありません</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in scheduled mode.</source>
+        <translation>スケジュールモードではコンポジションをプレーヤーで開けません。</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in slave mode.</source>
+        <translation>スレーブモードではコンポジションをプレーヤーで開けません。</translation>
+    </message>
+    <message>
+        <source>The clip cannot be opened in player in current state.</source>
+        <translation>現在の状態ではコンポジションをプレーヤーで開けません。</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>コンポジション/ショーが破損しています。破損したフレームにより&lt;br&gt;フレームの繰り返し、アーティファクトなどの再生の問題が起こることがあります。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>現在のプレーヤー状態ではコンポジション/ショーを開けません。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Non encrypted clip</source>
+        <translation>暗号化されていないコンポジション</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all keys for this clip?</source>
+        <translation>このコンポジションのキーをすべて削除しますか？</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
@@ -691,6 +822,13 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Special</source>
@@ -703,6 +841,156 @@
     <message>
         <source>Alternative</source>
         <translation>代替</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>コンポジション</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>インジェスト日</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>有効期間</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>プレーヤーで開く</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>プレイリストに追加</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>スケジュールに追加</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>ショーをエクスポート</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>ショーがありません</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>フィルターに一致するショーはありません</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>スケジュールモードではショーをプレーヤーで開けません。</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>スレーブモードではショーをプレーヤーで開けません。</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>現在の状態ではショーをプレーヤーで開けません。</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>現在のプレーヤー状態ではコンポジション/ショーを開けません。</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>コンポジション/ショーが破損しています。破損したフレームにより&lt;br&gt;フレームの繰り返し、アーティファクトなどの再生の問題が起こることがあります。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>ショーのエクスポート - ファイルを書き込めませんでした - ショーはエクスポートされていません</translation>
+    </message>
+</context>
+<context>
+    <name>CSortFilterListWidget</name>
+    <message>
+        <source>Sort by</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>絞り込み</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>再生可能</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>再生不可</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>今後有効</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>イマーシブ</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>非イマーシブ</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,137 @@
     </message>
 </context>
 <context>
+    <name>CCplWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>인제스트 날짜</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>유효 기간</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Delete keys</source>
+        <translation>키 삭제</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>플레이어에서 열기</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>검사 시작</translation>
+    </message>
+    <message>
+        <source>Cancel check</source>
+        <translation>검사 취소</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>재생 목록에 추가</translation>
+    </message>
+    <message>
+        <source>No clips available</source>
+        <translation>컴포지션이 없습니다</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>필터와 일치하는 컴포지션이 없습니다</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in scheduled mode.</source>
+        <translation>예약 모드에서는 컴포지션을 플레이어에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in slave mode.</source>
+        <translation>슬레이브 모드에서는 컴포지션을 플레이어에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The clip cannot be opened in player in current state.</source>
+        <translation>현재 상태에서는 컴포지션을 플레이어에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>컴포지션/쇼가 손상되었습니다. 손상된 프레임은&lt;br&gt;프레임 반복, 아티팩트 등 재생 문제를 일으킬 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>현재 플레이어 상태에서는 컴포지션/쇼를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Non encrypted clip</source>
+        <translation>암호화되지 않은 컴포지션</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all keys for this clip?</source>
+        <translation>이 컴포지션의 키를 모두 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
@@ -691,6 +822,13 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Special</source>
@@ -703,6 +841,156 @@
     <message>
         <source>Alternative</source>
         <translation>대체</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>컴포지션</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>인제스트 날짜</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>유효 기간</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>플레이어에서 열기</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>재생 목록에 추가</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>스케줄에 추가</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>쇼 내보내기</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>쇼가 없습니다</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>필터와 일치하는 쇼가 없습니다</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>예약 모드에서는 쇼를 플레이어에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>슬레이브 모드에서는 쇼를 플레이어에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>현재 상태에서는 쇼를 플레이어에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>현재 플레이어 상태에서는 컴포지션/쇼를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>컴포지션/쇼가 손상되었습니다. 손상된 프레임은&lt;br&gt;프레임 반복, 아티팩트 등 재생 문제를 일으킬 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>쇼 내보내기 - 파일을 쓰지 못했습니다 - 쇼를 내보내지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>CSortFilterListWidget</name>
+    <message>
+        <source>Sort by</source>
+        <translation>정렬 기준</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>필터 기준</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>재생 가능</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>재생 불가</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>향후 유효</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>이머시브</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>비이머시브</translation>
     </message>
 </context>
 <context>

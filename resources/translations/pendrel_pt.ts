@@ -84,6 +84,137 @@
     </message>
 </context>
 <context>
+    <name>CCplWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Data de importação</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validade</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete keys</source>
+        <translation>Eliminar chaves</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir no leitor</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Iniciar verificação</translation>
+    </message>
+    <message>
+        <source>Cancel check</source>
+        <translation>Cancelar verificação</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Adicionar à lista de reprodução</translation>
+    </message>
+    <message>
+        <source>No clips available</source>
+        <translation>Nenhuma composição disponível</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>O filtro não devolveu nenhuma composição</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in scheduled mode.</source>
+        <translation>A composição não pode ser aberta no leitor em modo agendado.</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in slave mode.</source>
+        <translation>A composição não pode ser aberta no leitor em modo escravo.</translation>
+    </message>
+    <message>
+        <source>The clip cannot be opened in player in current state.</source>
+        <translation>A composição não pode ser aberta no leitor no estado atual.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composição/programa danificado. Fotogramas danificados podem causar&lt;br&gt;repetições, artefactos ou outros problemas de reprodução.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>A composição/programa não pode ser aberta no estado atual do leitor.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Pretende continuar com a eliminação?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Non encrypted clip</source>
+        <translation>Composição não encriptada</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all keys for this clip?</source>
+        <translation>Pretende eliminar todas as chaves desta composição?</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
@@ -691,6 +822,13 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Special</source>
@@ -703,6 +841,156 @@
     <message>
         <source>Alternative</source>
         <translation>Alternativo</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Data de importação</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validade</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir no leitor</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Adicionar à lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>Adicionar à programação</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>Exportar programa</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>Nenhum programa disponível</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>O filtro não devolveu nenhum programa</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Pretende continuar com a eliminação?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>O programa não pode ser aberto no leitor em modo agendado.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>O programa não pode ser aberto no leitor em modo escravo.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>O programa não pode ser aberto no leitor no estado atual.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>A composição/programa não pode ser aberta no estado atual do leitor.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composição/programa danificado. Fotogramas danificados podem causar&lt;br&gt;repetições, artefactos ou outros problemas de reprodução.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>Exportação de programa - ficheiro não escrito - programa não exportado</translation>
+    </message>
+</context>
+<context>
+    <name>CSortFilterListWidget</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrar por</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>Reproduzível</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>Não reproduzível</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>Válido no futuro</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Imersivo</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Não imersivo</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,137 @@
     </message>
 </context>
 <context>
+    <name>CCplWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Дата загрузки</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete keys</source>
+        <translation>Удалить ключи</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Открыть в плеере</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Начать проверку</translation>
+    </message>
+    <message>
+        <source>Cancel check</source>
+        <translation>Отменить проверку</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Добавить в плейлист</translation>
+    </message>
+    <message>
+        <source>No clips available</source>
+        <translation>Нет композиций</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any clip</source>
+        <translation>Фильтр не нашёл ни одной композиции</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in scheduled mode.</source>
+        <translation>Композицию нельзя открыть в плеере в режиме расписания.</translation>
+    </message>
+    <message>
+        <source>Clip cannot be opened in player in slave mode.</source>
+        <translation>Композицию нельзя открыть в плеере в ведомом режиме.</translation>
+    </message>
+    <message>
+        <source>The clip cannot be opened in player in current state.</source>
+        <translation>Композицию нельзя открыть в плеере в её текущем состоянии.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Композиция/сеанс повреждены. Повреждённые кадры могут вызвать&lt;br&gt;повтор кадров, артефакты и другие сбои воспроизведения.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>Композицию/сеанс нельзя открыть в текущем состоянии плеера.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Подтверждение удаления</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Продолжить удаление?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Non encrypted clip</source>
+        <translation>Незашифрованная композиция</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all keys for this clip?</source>
+        <translation>Удалить все ключи этой композиции?</translation>
+    </message>
+</context>
+<context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
@@ -691,6 +822,13 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Special</source>
@@ -703,6 +841,156 @@
     <message>
         <source>Alternative</source>
         <translation>Альтернатива</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Композиции</translation>
+    </message>
+</context>
+<context>
+    <name>CShowWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Ingest Date</source>
+        <translation>Дата загрузки</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Открыть в плеере</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Добавить в плейлист</translation>
+    </message>
+    <message>
+        <source>Add to schedule</source>
+        <translation>Добавить в расписание</translation>
+    </message>
+    <message>
+        <source>Export show</source>
+        <translation>Экспортировать сеанс</translation>
+    </message>
+    <message>
+        <source>No shows available</source>
+        <translation>Нет сеансов</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any show</source>
+        <translation>Фильтр не нашёл ни одного сеанса</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Подтверждение удаления</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Продолжить удаление?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Show cannot be opened in player in scheduled mode.</source>
+        <translation>Сеанс нельзя открыть в плеере в режиме расписания.</translation>
+    </message>
+    <message>
+        <source>show cannot be opened in player in slave mode.</source>
+        <translation>Сеанс нельзя открыть в плеере в ведомом режиме.</translation>
+    </message>
+    <message>
+        <source>The show cannot be opened in player in current state.</source>
+        <translation>Сеанс нельзя открыть в плеере в его текущем состоянии.</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>Композицию/сеанс нельзя открыть в текущем состоянии плеера.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Композиция/сеанс повреждены. Повреждённые кадры могут вызвать&lt;br&gt;повтор кадров, артефакты и другие сбои воспроизведения.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>show export - file not written - show not exported</source>
+        <translation>Экспорт сеанса - файл не записан - сеанс не экспортирован</translation>
+    </message>
+</context>
+<context>
+    <name>CSortFilterListWidget</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Playable</source>
+        <translation>Воспроизводимые</translation>
+    </message>
+    <message>
+        <source>Not Playable</source>
+        <translation>Невоспроизводимые</translation>
+    </message>
+    <message>
+        <source>Future valid</source>
+        <translation>Действительно позже</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Иммерсивный</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Неиммерсивный</translation>
     </message>
 </context>
 <context>

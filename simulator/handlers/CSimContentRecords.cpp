@@ -134,7 +134,7 @@ ns1__ShowInformation *CSimContentRecords::show(struct soap *soap, const CSimCont
     ns1__ShowInformation *out = soap_new_ns1__ShowInformation(soap);
     out->Id = show.id();
     out->State = show.state;
-    out->Integrity = ns1__IntegrityState__Valid;
+    out->Integrity = show.integrity;
     out->Title = show.summary.title;
     out->Error = show.error;
     out->IngestDate = static_cast<time_t>(show.ingestDate);

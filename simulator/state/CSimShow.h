@@ -32,6 +32,8 @@ struct CSimShow
     std::string playlist;
     CSimShowSummary summary;
     ns1__ContentState state = ns1__ContentState__Idle;
+    // What the show list reports of the show's integrity.
+    ns1__IntegrityState integrity = ns1__IntegrityState__Valid;
     std::int64_t issueDate = 0;
     std::int64_t ingestDate = 0;
     // The error the show list reports for the show (0: none), such as a

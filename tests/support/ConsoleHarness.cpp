@@ -153,34 +153,38 @@ CCentralWidget *ConsoleHarness::pages() const
     return window() ? window()->getCenterWidget() : nullptr;
 }
 
+bool ConsoleHarness::loginPageReady(QWidget *loginPage)
+{
+    if (!loginPage)
+        return false;
+    auto *users = loginPage->findChild<QComboBox *>(QStringLiteral("m_userNameComboBox"));
+    auto *loginButton = loginPage->findChild<QAbstractButton *>(QStringLiteral("m_loginButton"));
+    return users && loginButton && users->count() > 0 && loginButton->isEnabled();
+}
+
+void ConsoleHarness::submitLogin(QWidget *loginPage, const QString &user, const QString &password)
+{
+    auto *users = loginPage->findChild<QComboBox *>(QStringLiteral("m_userNameComboBox"));
+    const int row = users->findText(user);
+    if (row >= 0)
+        users->setCurrentIndex(row);
+    else
+        users->setEditText(user);
+    auto *passwordText = loginPage->findChild<QLineEdit *>(QStringLiteral("m_passwordText"));
+    passwordText->setText(password);
+    loginPage->findChild<QAbstractButton *>(QStringLiteral("m_loginButton"))->click();
+}
+
 bool ConsoleHarness::waitForLoginPage(int timeoutMs)
 {
-    return QTest::qWaitFor(
-        [this] {
-            QWidget *page = pages() ? pages()->page(0) : nullptr;
-            if (!page)
-                return false;
-            auto *users = page->findChild<QComboBox *>(QStringLiteral("m_userNameComboBox"));
-            auto *loginButton = page->findChild<QAbstractButton *>(QStringLiteral("m_loginButton"));
-            return users && loginButton && users->count() > 0 && loginButton->isEnabled();
-        },
-        timeoutMs);
+    return QTest::qWaitFor([this] { return loginPageReady(pages() ? pages()->page(0) : nullptr); }, timeoutMs);
 }
 
 bool ConsoleHarness::login(const QString &user, const QString &password, bool waitForPlayer)
 {
     if (!waitForLoginPage())
         return false;
-    QWidget *page = pages()->page(0);
-    auto *users = page->findChild<QComboBox *>(QStringLiteral("m_userNameComboBox"));
-    const int row = users->findText(user);
-    if (row >= 0)
-        users->setCurrentIndex(row);
-    else
-        users->setEditText(user);
-    auto *passwordText = page->findChild<QLineEdit *>(QStringLiteral("m_passwordText"));
-    passwordText->setText(password);
-    page->findChild<QAbstractButton *>(QStringLiteral("m_loginButton"))->click();
+    submitLogin(pages()->page(0), user, password);
     return !waitForPlayer || waitForPage(3);
 }
 

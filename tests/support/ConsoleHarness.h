@@ -40,6 +40,13 @@ public:
     // console as the demo shows it.
     static QString demoSeed();
 
+    // The login page (page 0) may be used: connected, users listed, Login
+    // enabled.
+    static bool loginPageReady(QWidget *loginPage);
+    // Picks the user (or types the name), types the password and presses
+    // Login on that page.
+    static void submitLogin(QWidget *loginPage, const QString &user, const QString &password);
+
     // seedFile empty: the test seed.
     explicit ConsoleHarness(const QString &seedFile = QString());
     ~ConsoleHarness();

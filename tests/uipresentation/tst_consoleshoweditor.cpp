@@ -121,10 +121,12 @@ void TestConsoleShowEditor::theTabsFetchOnEntryNotOnReturnFromProperties()
     CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
     QVERIFY(page);
     QTabWidget *browser = page->browser();
-    QCOMPARE(browser->count(), 3);
-    QCOMPARE(browser->tabText(0), QStringLiteral("Special"));
-    QCOMPARE(browser->tabText(1), QStringLiteral("Cues"));
-    QCOMPARE(browser->tabText(2), QStringLiteral("Alternative"));
+    QCOMPARE(browser->count(), 5);
+    QCOMPARE(browser->tabText(0), QStringLiteral("Shows"));
+    QCOMPARE(browser->tabText(1), QStringLiteral("Clips"));
+    QCOMPARE(browser->tabText(2), QStringLiteral("Special"));
+    QCOMPARE(browser->tabText(3), QStringLiteral("Cues"));
+    QCOMPARE(browser->tabText(4), QStringLiteral("Alternative"));
 
     // The seed's cues for show playlists: "Lights" and "LIGHTS" under one
     // header; the stage group's only cue is kept from shows, header and all.
@@ -276,7 +278,7 @@ void TestConsoleShowEditor::demoContentInThreeLanguages()
     QCOMPARE(shown(*page->alternativeListWidget()->view()).size(), 4);
     QVERIFY(shown(*page->specialClipListWidget()->view()).contains(QStringLiteral("Black")));
 
-    const QStringList names = {"special", "cues", "alternative"};
+    const QStringList names = {"shows", "clips", "special", "cues", "alternative"};
     for (int tab = 0; tab < page->browser()->count(); ++tab) {
         page->browser()->setCurrentIndex(tab);
         QVERIFY(QTest::qWaitFor([&] { return page->browser()->currentWidget()->isVisible(); }, 5000));

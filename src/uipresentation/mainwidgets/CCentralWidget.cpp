@@ -155,6 +155,7 @@ void CCentralWidget::connectChildWidgets()
             &CShowEditorWidget::slotUserRightsChanged);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_projectionWidget,
             &CProjectionWidget::slotUserRightsChanged);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
 
     connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
             &CIngestWidget::slotManageIngestWidgetShowHideActions);

@@ -5,9 +5,13 @@
 #include "CCacheData.h"
 #include "CCredentialManager.h"
 #include "CCueWidget.h"
+#include "CCustomCplItemModel.h"
+#include "CCustomShowItemModel.h"
 #include "CMainStatus.h"
 #include "CSpecialClipWidget.h"
 #include "PageIndexes.h"
+#include "CShowBrowserCplWidget.h"
+#include "CShowBrowserShowWidget.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -20,6 +24,8 @@ CShowEditorWidget::CShowEditorWidget(QWidget *parent)
 {
     m_showBrowserWidget = new QTabWidget(this);
     m_showBrowserWidget->setObjectName(QStringLiteral("m_showBrowserWidget"));
+    m_showList = new CShowBrowserShowWidget(m_showBrowserWidget);
+    m_cplList = new CShowBrowserCplWidget(m_showBrowserWidget);
     m_specialClipListWidget = new CSpecialClipWidget(m_showBrowserWidget);
     m_specialClipListWidget->setObjectName(QStringLiteral("m_specialClipListWidget"));
     m_cueListWidget = new CCueWidget(m_showBrowserWidget);
@@ -29,6 +35,8 @@ CShowEditorWidget::CShowEditorWidget(QWidget *parent)
     m_alternativeListWidget->setObjectName(QStringLiteral("m_alternativeListWidget"));
     applyDragRights();
 
+    m_showBrowserWidget->addTab(m_showList, tr("Shows"));
+    m_showBrowserWidget->addTab(m_cplList, tr("Clips"));
     m_showBrowserWidget->addTab(
         m_specialClipListWidget, QIcon(QStringLiteral(":images/specialTab")), tr("Special"));
     m_showBrowserWidget->addTab(m_cueListWidget, QIcon(QStringLiteral(":images/cueTab")), tr("Cues"));
@@ -42,6 +50,28 @@ CShowEditorWidget::CShowEditorWidget(QWidget *parent)
     connect(m_alternativeListWidget, &CAlternativeClipWidget::signalSetCurrentWidget, this,
         &CShowEditorWidget::signalSetCurrentWidget);
     connect(m_showBrowserWidget, &QTabWidget::currentChanged, this, &CShowEditorWidget::slotRefresh);
+    connect(m_showList, &CShowWidget::signalSetCurrentWidget, this, &CShowEditorWidget::signalSetCurrentWidget);
+    connect(m_cplList, &CCplWidget::signalSetCurrentWidget, this, &CShowEditorWidget::signalSetCurrentWidget);
+    connect(m_showList, &CShowWidget::signalPlayItem, this, [this] {
+        const QModelIndex current = m_showList->getCurrentIndex();
+        const QString id = current.sibling(current.row(), CCustomShowItemModel::IdColumn).data().toString();
+        if (!id.isEmpty())
+            emit signalItemSelect(id, ItemType::Show);
+    });
+    connect(m_cplList, &CCplWidget::signalPlayItem, this, [this] {
+        const QModelIndex current = m_cplList->getCurrentIndex();
+        const QString id = current.sibling(current.row(), CCustomCplItemModel::IdColumn).data().toString();
+        if (!id.isEmpty())
+            emit signalItemSelect(id, ItemType::CPL);
+    });
+}
+
+void CShowEditorWidget::slotUpdateConnections(int index)
+{
+    if (index != show_editor_widget_index)
+        return;
+    connect(m_cplList->getCplModel(), &CCustomCplItemModel::signalNewFormatsArrived, m_cplList,
+            &CCplWidget::slotUpdateClipFormatsCombo, Qt::UniqueConnection);
 }
 
 void CShowEditorWidget::applyDragRights()
@@ -55,6 +85,8 @@ void CShowEditorWidget::applyDragRights()
 void CShowEditorWidget::slotUserRightsChanged()
 {
     applyDragRights();
+    m_showList->slotApplyRights();
+    m_cplList->slotApplyRights();
     m_specialClipListWidget->slotApplyRights();
     m_cueListWidget->slotApplyRights();
     m_alternativeListWidget->slotApplyRights();
@@ -72,6 +104,8 @@ void CShowEditorWidget::slotManageShowEditorShowHideActions(
 
 void CShowEditorWidget::refreshAllModels()
 {
+    m_showList->refreshModel();
+    m_cplList->refreshModel();
     m_specialClipListWidget->refreshModel();
     m_cueListWidget->refreshModel();
     m_alternativeListWidget->refreshModel();
@@ -80,7 +114,11 @@ void CShowEditorWidget::refreshAllModels()
 void CShowEditorWidget::slotRefresh(int tabIndex)
 {
     QWidget *tab = m_showBrowserWidget->widget(tabIndex);
-    if (tab == m_specialClipListWidget)
+    if (tab == m_showList)
+        m_showList->refreshModel();
+    else if (tab == m_cplList)
+        m_cplList->refreshModel();
+    else if (tab == m_specialClipListWidget)
         m_specialClipListWidget->refreshModel();
     else if (tab == m_cueListWidget)
         m_cueListWidget->refreshModel();

@@ -6,12 +6,14 @@
 
 class CAlternativeClipWidget;
 class CCueWidget;
+class CShowBrowserCplWidget;
+class CShowBrowserShowWidget;
 class CSpecialClipWidget;
 class QTabWidget;
 
 // Page 11, the show editor: the playlist of a show and the lists it is built
-// from. For now the browser holds the special clip, cue and alternative
-// content tabs; the playlist and the show and composition lists come later.
+// from. For now the browser holds the show, clip, special clip, cue and
+// alternative content tabs; the playlist comes later.
 class CShowEditorWidget : public QFrame
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     void mainStatusUpdateNotification();
 
     QTabWidget *browser() const { return m_showBrowserWidget; }
+    CShowBrowserShowWidget *showList() const { return m_showList; }
+    CShowBrowserCplWidget *cplList() const { return m_cplList; }
     CSpecialClipWidget *specialClipListWidget() const { return m_specialClipListWidget; }
     CCueWidget *cueListWidget() const { return m_cueListWidget; }
     CAlternativeClipWidget *alternativeListWidget() const { return m_alternativeListWidget; }
@@ -33,7 +37,7 @@ signals:
 
 public slots:
     // Before every page switch, with the target index.
-    void slotUpdateConnections(int index) { Q_UNUSED(index) }
+    void slotUpdateConnections(int index);
     // Entering the page fetches every list, except when coming back from
     // the property page opened here.
     void slotManageShowEditorShowHideActions(int secondLastIndex, int lastIndex, int currentIndex);
@@ -48,6 +52,8 @@ private:
     void applyDragRights();
 
     QTabWidget *m_showBrowserWidget = nullptr;
+    CShowBrowserShowWidget *m_showList = nullptr;
+    CShowBrowserCplWidget *m_cplList = nullptr;
     CSpecialClipWidget *m_specialClipListWidget = nullptr;
     CCueWidget *m_cueListWidget = nullptr;
     CAlternativeClipWidget *m_alternativeListWidget = nullptr;

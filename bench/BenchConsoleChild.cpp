@@ -1,0 +1,261 @@
+#include "BenchConsoleChild.h"
+
+#include "CCentralWidget.h"
+#include "CMainWindow.h"
+#include "ConsoleHarness.h"
+#include "MainApplication.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ChildOptions
+{
+    std::string child;
+    std::string then = "quit";
+    int seconds = 60;
+    int settleMs = 3000;
+    QString user;
+    QString password;
+    std::vector<char *> rest; // the program's name first
+};
+
+bool takeOption(const char *argument, const char *name, std::string &value)
+{
+    const std::size_t length = std::strlen(name);
+    if (std::strncmp(argument, name, length) != 0)
+        return false;
+    value = argument + length;
+    return true;
+}
+
+ChildOptions readOptions(int argc, char **argv)
+{
+    ChildOptions options;
+    options.rest.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        std::string value;
+        if (takeOption(argv[i], "--child=", options.child) || takeOption(argv[i], "--then=", options.then))
+            continue;
+        if (takeOption(argv[i], "--seconds=", value))
+            options.seconds = std::stoi(value);
+        else if (takeOption(argv[i], "--settle-ms=", value))
+            options.settleMs = std::stoi(value);
+        else if (takeOption(argv[i], "--user=", value))
+            options.user = QString::fromStdString(value);
+        else if (takeOption(argv[i], "--password=", value))
+            options.password = QString::fromStdString(value);
+        else
+            options.rest.push_back(argv[i]);
+    }
+    options.rest.push_back(nullptr);
+    return options;
+}
+
+void mark(const char *name, const std::string &values = std::string())
+{
+    std::printf("bench-mark %s%s%s\n", name, values.empty() ? "" : " ", values.c_str());
+    std::fflush(stdout);
+}
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+double nowNs(clockid_t clock)
+{
+    timespec time {};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e9 + double(time.tv_nsec);
+}
+
+// Walks the child through its steps. A 10 ms timer looks for the states
+// waited for; it is stopped while the child settles and while it measures,
+// so that it costs nothing then.
+class Driver : public QObject
+{
+public:
+    enum class Step { WaitShown, WaitReady, WaitPlayer, Done };
+
+    Driver(const ChildOptions &options, QWidget *bareWindow)
+        : m_options(options)
+        , m_bareWindow(bareWindow)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
+        m_poll.start(10);
+    }
+
+private:
+    bool console() const { return m_bareWindow == nullptr; }
+
+    QWidget *window() const
+    {
+        return console() ? static_cast<QWidget *>(CMainWindow::existingInstance()) : m_bareWindow;
+    }
+
+    CCentralWidget *pages() const
+    {
+        CMainWindow *mainWindow = CMainWindow::existingInstance();
+        return mainWindow ? mainWindow->getCenterWidget() : nullptr;
+    }
+
+    void poll()
+    {
+        switch (m_step) {
+        case Step::WaitShown: {
+            QWidget *shown = window();
+            if (!shown || !shown->isVisible() || !shown->windowHandle() || !shown->windowHandle()->isExposed())
+                return;
+            if (console() && (!pages() || pages()->currentIndex() != 0))
+                return;
+            mark("shown");
+            m_step = console() ? Step::WaitReady : Step::Done;
+            if (!console())
+                afterFirstPage();
+            return;
+        }
+        case Step::WaitReady:
+            if (!PendrelTest::ConsoleHarness::loginPageReady(pages()->page(0)))
+                return;
+            mark("ready");
+            m_step = Step::Done;
+            afterFirstPage();
+            return;
+        case Step::WaitPlayer:
+            if (pages()->currentIndex() != 3)
+                return;
+            m_step = Step::Done;
+            onPlayerPage();
+            return;
+        case Step::Done:
+            return;
+        }
+    }
+
+    void afterFirstPage()
+    {
+        m_poll.stop();
+        if (m_options.then == "memory") {
+            settleThen([this] {
+                mark("rss-idle", std::to_string(residentKilobytes()));
+                logIn();
+            });
+        } else if (m_options.then == "cpu") {
+            logIn();
+        } else {
+            finish();
+        }
+    }
+
+    void logIn()
+    {
+        if (!console()) {
+            onPlayerPage();
+            return;
+        }
+        PendrelTest::ConsoleHarness::submitLogin(pages()->page(0), m_options.user, m_options.password);
+        m_step = Step::WaitPlayer;
+        m_poll.start(10);
+    }
+
+    void onPlayerPage()
+    {
+        m_poll.stop();
+        if (m_options.then == "memory") {
+            if (!console()) {
+                finish();
+                return;
+            }
+            settleThen([this] {
+                mark("rss-player", std::to_string(residentKilobytes()));
+                finish();
+            });
+            return;
+        }
+        settleThen([this] {
+            const double cpuStart = nowNs(CLOCK_PROCESS_CPUTIME_ID);
+            const double wallStart = nowNs(CLOCK_MONOTONIC);
+            QTimer::singleShot(m_options.seconds * 1000, this, [this, cpuStart, wallStart] {
+                const double cpu = nowNs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+                const double wall = nowNs(CLOCK_MONOTONIC) - wallStart;
+                mark("cpu", std::to_string(static_cast<long long>(cpu)) + " " + std::to_string(static_cast<long long>(wall)));
+                finish();
+            });
+        });
+    }
+
+    template <typename Next>
+    void settleThen(Next next)
+    {
+        QTimer::singleShot(m_options.settleMs, this, next);
+    }
+
+    void finish()
+    {
+        // The console's own way out: the window closes and the command
+        // engine stops.
+        if (console())
+            window()->close();
+        else
+            QCoreApplication::quit();
+    }
+
+    ChildOptions m_options;
+    QWidget *m_bareWindow;
+    QTimer m_poll;
+    Step m_step = Step::WaitShown;
+};
+
+ChildOptions g_options;
+
+void attachConsoleDriver()
+{
+    new Driver(g_options, nullptr);
+}
+
+int runBare(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(800, 600);
+    Driver driver(g_options, &window);
+    window.show();
+    return application.exec();
+}
+
+} // namespace
+
+namespace BenchConsoleChild {
+
+int runIfChild(int argc, char **argv)
+{
+    g_options = readOptions(argc, argv);
+    if (g_options.child.empty())
+        return -1;
+    int restCount = int(g_options.rest.size()) - 1;
+    if (g_options.child == "bare")
+        return runBare(restCount, g_options.rest.data());
+    setStartupDisplayDelay(0);
+    qAddPreRoutine(attachConsoleDriver);
+    return startMainApplication(restCount, g_options.rest.data());
+}
+
+} // namespace BenchConsoleChild

@@ -1,0 +1,32 @@
+#pragma once
+
+// The measured side of the console benchmarks: the benchmark program starts
+// itself again as a child process (BenchConsoleHost), which runs either the
+// whole console through its start routine (splash and window delays 0)
+// against the host's simulator, or a bare Qt window started the same way,
+// and prints what it measured as lines "bench-mark <name> [values]" on its
+// standard output:
+//   shown                 the window (the console's login page) is exposed
+//   ready                 the login page is connected and lists the users
+//   rss-idle <kB>         resident memory after settling on the first page
+//   rss-player <kB>       resident memory after settling on the player page
+//   cpu <ns> <ns>         process CPU time and wall time of a quiet stretch
+//
+// Child options (given by the host):
+//   --child=console|bare  what to run
+//   --then=quit|memory|cpu  what to do once the window is shown (and, for
+//                         the console, the login page is ready): end; note
+//                         the memory idle, log in and note it on the player
+//                         page; log in and measure the CPU time on the
+//                         player page
+//   --seconds=N           length of the CPU stretch (default 60)
+//   --settle-ms=N         quiet time before each measurement (default 3000)
+//   --user=U --password=P the operator the console logs in as
+// Every other argument goes to the console's command line.
+namespace BenchConsoleChild {
+
+// Runs the child when the arguments ask for one and returns its exit code;
+// -1 when they do not (the program is the host).
+int runIfChild(int argc, char **argv);
+
+} // namespace BenchConsoleChild

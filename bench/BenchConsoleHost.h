@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class CSimulator;
+
+// The host side of the console benchmarks: the simulator in this process
+// with the demo's seed, a temporary application directory (test CA,
+// monitoring password, access file) and settings folder for the children,
+// and the children themselves (BenchConsoleChild), each this program started
+// again with --child=console or --child=bare.
+class BenchConsoleHost
+{
+public:
+    // The demo seed's projectionist, who opens on the player page.
+    static const char *const DemoUser;
+    static const char *const DemoPassword;
+
+    explicit BenchConsoleHost(const QString &program);
+    ~BenchConsoleHost();
+    BenchConsoleHost(const BenchConsoleHost &) = delete;
+    BenchConsoleHost &operator=(const BenchConsoleHost &) = delete;
+
+    // Starts the simulator and lays out the directories; false with error().
+    bool start();
+    QString error() const { return m_error; }
+    // The platform the children draw on ("offscreen" unless
+    // QT_QPA_PLATFORM says otherwise).
+    QString platform() const;
+
+    // One child process, started at construction. Its marks are read by
+    // finish().
+    class Child
+    {
+    public:
+        Child(const BenchConsoleHost &host, const QString &kind, const QStringList &options);
+        // Reads the child's marks until it ends or the time is up; false
+        // with error() when it failed, timed out or left out a mark.
+        bool finish(int timeoutMs, const QStringList &expectedMarks);
+        QString error() const { return m_error; }
+        // The values of a mark, and when it arrived (ms since the start).
+        QStringList values(const QString &mark) const { return m_values.value(mark); }
+        double arrivedMs(const QString &mark) const { return m_arrivedMs.value(mark, -1); }
+
+    private:
+        void readLines();
+
+        QProcess m_process;
+        QElapsedTimer m_started;
+        QByteArray m_pending;
+        QMap<QString, QStringList> m_values;
+        QMap<QString, double> m_arrivedMs;
+        QString m_error;
+    };
+
+private:
+    QString m_program;
+    QTemporaryDir m_directory;
+    std::unique_ptr<CSimulator> m_simulator;
+    QString m_error;
+};

@@ -1,0 +1,79 @@
+// Start of the console to its login page, against a bare Qt window started
+// the same way: each round starts this program again as a child, once as
+// the console (splash and window delays 0, against the demo seed in the
+// simulator of this process) and once as a bare 800 x 600 window, and takes
+// the time from starting the process to the window being exposed. The
+// console also reports when its login page is connected and lists the users.
+// Goal (a guide): the login page within 0.5 s.
+//
+// usage: bench_consolestartup [rounds]    (default 5)
+#include "BenchConsoleChild.h"
+#include "BenchConsoleHost.h"
+#include "BenchCpu.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int childResult = BenchConsoleChild::runIfChild(argc, argv);
+    if (childResult >= 0)
+        return childResult;
+    QCoreApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    BenchConsoleHost host(QCoreApplication::applicationFilePath());
+    if (!host.start()) {
+        std::fprintf(stderr, "bench_consolestartup: %s\n", qPrintable(host.error()));
+        return 1;
+    }
+#ifndef NDEBUG
+    std::printf("note: a debug build; the goal is for a release build\n");
+#endif
+    std::printf("start to the first page, %d rounds, platform %s; %s\n", rounds, qPrintable(host.platform()),
+                BenchCpu::machine().c_str());
+
+    std::vector<double> bare;
+    std::vector<double> shown;
+    std::vector<double> ready;
+    for (int round = 0; round < rounds; ++round) {
+        BenchConsoleHost::Child bareChild(host, QStringLiteral("bare"), {});
+        if (!bareChild.finish(30000, {QStringLiteral("shown")})) {
+            std::fprintf(stderr, "bench_consolestartup: bare window: %s\n", qPrintable(bareChild.error()));
+            return 1;
+        }
+        BenchConsoleHost::Child console(host, QStringLiteral("console"), {});
+        if (!console.finish(60000, {QStringLiteral("shown"), QStringLiteral("ready")})) {
+            std::fprintf(stderr, "bench_consolestartup: console: %s\n", qPrintable(console.error()));
+            return 1;
+        }
+        bare.push_back(bareChild.arrivedMs(QStringLiteral("shown")));
+        shown.push_back(console.arrivedMs(QStringLiteral("shown")));
+        ready.push_back(console.arrivedMs(QStringLiteral("ready")));
+        std::printf("  round %d: bare window %.1f ms, login page shown %.1f ms, connected %.1f ms\n", round + 1,
+                    bare.back(), shown.back(), ready.back());
+    }
+    const double bareMs = median(bare);
+    const double shownMs = median(shown);
+    const double readyMs = median(ready);
+    std::printf("median: bare window shown      %8.1f ms\n", bareMs);
+    std::printf("        login page shown        %8.1f ms  console/bare %.2f\n", shownMs, shownMs / bareMs);
+    std::printf("        login page connected    %8.1f ms  console/bare %.2f\n", readyMs, readyMs / bareMs);
+    std::printf("goal (a guide): login page shown within 500 ms: %s\n", shownMs <= 500 ? "met" : "not met");
+    return 0;
+}

@@ -1,0 +1,215 @@
+#include "CSortFilterListWidget.h"
+
+#include "CCustomComboBox.h"
+#include "CCustomContextMenu.h"
+#include "CCustomContextMenuAction.h"
+#include "CCredentialManager.h"
+#include "CCustomView.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CSortFilterListWidget::CSortFilterListWidget(QWidget *parent)
+    : QFrame(parent)
+{
+    m_sortCombo = new CCustomComboBox(true, this);
+    m_sortCombo->setObjectName(QStringLiteral("m_sortCombo"));
+    m_filterCombo = new CCustomComboBox(true, this);
+    m_filterCombo->setObjectName(QStringLiteral("m_filterCombo"));
+    m_filterEdit = new QLineEdit(this);
+    m_filterEdit->setObjectName(QStringLiteral("m_filterEdit"));
+    m_filterEdit->hide();
+    m_combosWidget = new QWidget(this);
+    m_sortByLabel = new QLabel(tr("Sort by"), this);
+    m_sortByLabel->setObjectName(QStringLiteral("m_sortByLabel"));
+    m_sortByLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_filterByLabel = new QLabel(tr("Filter by"), this);
+    m_filterByLabel->setObjectName(QStringLiteral("m_filterByLabel"));
+    m_filterByLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_sortingOrderButton = new QPushButton(QString(), this);
+    m_sortingOrderButton->setObjectName(QStringLiteral("m_sortingOrderButton"));
+    m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveUp")));
+    m_sortingOrderButton->setIconSize(QSize(30, 30));
+    m_contextMenu = new CCustomContextMenu(this);
+}
+
+int CSortFilterListWidget::getSortId() const
+{
+    return m_sortCombo->currentData(Qt::UserRole).toInt();
+}
+
+CContextMenu *CSortFilterListWidget::contextMenu() const
+{
+    return m_contextMenu;
+}
+
+void CSortFilterListWidget::fillSortCombo(const QVector<Entry> &entries, int currentIndex)
+{
+    for (const Entry &entry : entries)
+        m_sortCombo->addItem(entry.first, entry.second);
+    m_sortCombo->setCurrentIndex(currentIndex);
+}
+
+void CSortFilterListWidget::fillFilterCombo(const QVector<Entry> &entries)
+{
+    for (const Entry &entry : entries)
+        m_filterCombo->addItem(entry.first, entry.second);
+    m_filterCombo->setCurrentIndex(0);
+}
+
+CCustomComboBox *CSortFilterListWidget::makeFilterValueCombo(const QString &objectName,
+                                                             const QVector<Entry> &entries)
+{
+    auto *combo = new CCustomComboBox(true, this);
+    combo->setObjectName(objectName);
+    combo->setFixedWidth(150);
+    for (const Entry &entry : entries)
+        combo->addItem(entry.first, entry.second);
+    combo->hide();
+    return combo;
+}
+
+CCustomContextMenuAction *CSortFilterListWidget::addMenuEntry(const QString &text, const QString &objectName)
+{
+    CCustomContextMenuAction *action = m_contextMenu->addContextMenuAction(text);
+    action->setObjectName(objectName);
+    return action;
+}
+
+void CSortFilterListWidget::toggleSortOrder()
+{
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    m_sortOrder = ascending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortingOrderButton->setIcon(
+        QIcon(ascending ? QStringLiteral(":images/moveDown") : QStringLiteral(":images/moveUp")));
+}
+
+void CSortFilterListWidget::setFilterApplied(bool applied)
+{
+    m_filterByLabel->setEnabled(!applied);
+}
+
+int CSortFilterListWidget::filterColumn() const
+{
+    return m_filterCombo->currentData(Qt::UserRole).toInt();
+}
+
+void CSortFilterListWidget::createSelectAllButton()
+{
+    m_selectAllButton = new QPushButton(this);
+    m_selectAllButton->setObjectName(QStringLiteral("m_selectAllButton"));
+    m_selectAllButton->setCheckable(true);
+}
+
+CCustomComboBox *CSortFilterListWidget::makeValidityCombo()
+{
+    return makeFilterValueCombo(QStringLiteral("m_validityCombo"),
+                                {{tr("Playable"), {}}, {tr("Not Playable"), {}}, {tr("Future valid"), {}}});
+}
+
+CCustomComboBox *CSortFilterListWidget::makeSoundCombo()
+{
+    return makeFilterValueCombo(QStringLiteral("m_validityCombo"), {{tr("Immersive"), {}}, {tr("Non Immersive"), {}}});
+}
+
+bool CSortFilterListWidget::immersiveChosen(const CCustomComboBox *soundCombo)
+{
+    return soundCombo->currentText() == tr("Immersive");
+}
+
+void CSortFilterListWidget::layOutControls(ControlsLayout layout, const QList<QWidget *> &filterInputs)
+{
+    auto filterRow = [&](QHBoxLayout *row) {
+        row->addWidget(m_filterCombo);
+        for (QWidget *input : filterInputs)
+            row->addWidget(input);
+        row->addStretch();
+    };
+    if (layout == ControlsLayout::Grid) {
+        auto *rowA = new QHBoxLayout;
+        rowA->setContentsMargins(0, 0, 0, 0);
+        if (m_selectAllButton)
+            rowA->addWidget(m_selectAllButton);
+        rowA->addStretch();
+        rowA->addWidget(m_sortByLabel);
+        rowA->addWidget(m_sortCombo);
+        rowA->addWidget(m_sortingOrderButton);
+        auto *rowB = new QHBoxLayout;
+        rowB->setContentsMargins(0, 0, 0, 0);
+        rowB->addSpacing(10);
+        rowB->addWidget(m_filterByLabel);
+        filterRow(rowB);
+        auto *grid = new QGridLayout(m_combosWidget);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->addLayout(rowA, 0, 0);
+        grid->addLayout(rowB, 0, 1);
+    } else if (layout == ControlsLayout::Form) {
+        // The style sheet aligns this label to the bottom of its row.
+        m_sortByLabel->setObjectName(QStringLiteral("m_sortByLabelFormLayout"));
+        auto *rowA = new QHBoxLayout;
+        rowA->setContentsMargins(0, 0, 0, 0);
+        rowA->addWidget(m_sortCombo);
+        rowA->addWidget(m_sortingOrderButton);
+        rowA->addStretch();
+        auto *rowB = new QHBoxLayout;
+        rowB->setContentsMargins(0, 0, 0, 0);
+        filterRow(rowB);
+        auto *form = new QFormLayout;
+        form->setContentsMargins(0, 0, 0, 0);
+        form->setLabelAlignment(Qt::AlignRight);
+        form->addRow(m_sortByLabel, rowA);
+        form->addRow(m_filterByLabel, rowB);
+        auto *combos = new QHBoxLayout(m_combosWidget);
+        combos->setContentsMargins(0, 0, 0, 0);
+        combos->addLayout(form);
+        combos->addStretch();
+    } else {
+        auto *row = new QHBoxLayout(m_combosWidget);
+        row->setContentsMargins(0, 0, 30, 0);
+        row->addSpacing(40);
+        row->addWidget(m_sortByLabel);
+        row->addWidget(m_sortCombo);
+        row->addWidget(m_sortingOrderButton);
+        row->addSpacing(80);
+        row->addWidget(m_filterByLabel);
+        filterRow(row);
+    }
+    auto *main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(m_view);
+    main->addWidget(m_combosWidget);
+}
+
+void CSortFilterListWidget::setEntryWanted(CCustomContextMenuAction *entry, bool wanted)
+{
+    m_gates[entry].wanted = wanted;
+    applyGate(entry);
+}
+
+void CSortFilterListWidget::setEntryAllowed(CCustomContextMenuAction *entry, bool allowed)
+{
+    m_gates[entry].allowed = allowed;
+    applyGate(entry);
+}
+
+bool CSortFilterListWidget::entryAllowed(const CCustomContextMenuAction *entry) const
+{
+    const EntryGate gate = m_gates.value(entry);
+    return gate.wanted && gate.allowed;
+}
+
+void CSortFilterListWidget::applyGate(CCustomContextMenuAction *entry)
+{
+    entry->setEnabled(entryAllowed(entry));
+}
+
+bool CSortFilterListWidget::allowed(const char *group)
+{
+    return CCredentialManager::getInstance()->IsAllowed(QLatin1String(group), AccessLevel::ReadWrite);
+}

@@ -1,0 +1,84 @@
+// Pictures of the console as the demo shows it: the whole console against the
+// simulator with the demo's seed, one picture per page. scripts/screenshots.sh
+// runs it with PENDREL_SCREENSHOT_DIR set to the README's image folder; under
+// ctest the pictures go to the test's artifacts, so that a page that can no
+// longer be reached fails here and not first in the README.
+#include "CApplication.h"
+#include "CMainWindow.h"
+#include "ConsoleHarness.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+using namespace PendrelTest;
+
+namespace {
+
+// One picture: its file name (without .png) and how the console gets there
+// from a freshly started console on the demo seed.
+struct Screenshot
+{
+    const char *name;
+    bool (*arrange)(ConsoleHarness &console);
+};
+
+bool loginPage(ConsoleHarness &console)
+{
+    return console.waitForLoginPage() && console.waitForRequest("GetErrorMessageMap");
+}
+
+// A page is added here with a name and the steps that bring it up, for
+// example the player page:
+//   {"player", [](ConsoleHarness &c) { return c.login("projectionist", "demo-projection"); }},
+const Screenshot Screenshots[] = {
+    {"login", &loginPage},
+};
+
+// Saves the grab where the README's pictures live when asked to, else in
+// the test's artifacts. Returns the path written, empty on failure.
+QString save(QWidget *window, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("PENDREL_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return saveGrab(window, name);
+    QDir().mkpath(directory);
+    const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
+    return window->grab().save(path) ? path : QString();
+}
+
+} // namespace
+
+class TestConsoleScreenshots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { CApplication::loadLanguageSettings(QStringLiteral("en")); }
+
+    void page_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < int(std::size(Screenshots)); ++index)
+            QTest::newRow(Screenshots[index].name) << index;
+    }
+
+    void page()
+    {
+        QFETCH(int, index);
+        const Screenshot &screenshot = Screenshots[index];
+        ConsoleHarness console(ConsoleHarness::demoSeed());
+        QVERIFY2(console.started(), qPrintable(console.error()));
+        QVERIFY2(screenshot.arrange(console), "the page was not reached");
+
+        const QString path = save(console.window(), QString::fromLatin1(screenshot.name));
+        QVERIFY2(!path.isEmpty(), "the picture was not written");
+        const QImage picture(path);
+        QCOMPARE(picture.size(), QSize(800, 600));
+    }
+};
+
+PENDREL_GUI_TEST_MAIN(TestConsoleScreenshots)
+#include "tst_consolescreenshots.moc"

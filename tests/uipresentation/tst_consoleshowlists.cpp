@@ -1,0 +1,188 @@
+// The show lists on their pages in the whole console: the show editor's
+// and the scheduler's lists filled on entry, their menu rights after a live
+// role change, and the failures a list reports as notifications.
+#include "CCentralWidget.h"
+#include "CContentBrowserCplWidget.h"
+#include "CCustomCplItemModel.h"
+#include "CCustomContextMenuAction.h"
+#include "CCustomShowItemModel.h"
+#include "CCustomView.h"
+#include "CMainWindow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CSchedulerShowWidget.h"
+#include "CSchedulerWidget.h"
+#include "CShowBrowserShowWidget.h"
+#include "CShowEditorWidget.h"
+#include "CSimulator.h"
+#include "ConsoleHarness.h"
+#include "GuiTestMain.h"
+#include "PageIndexes.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace PendrelTest;
+using namespace smsConstants;
+
+namespace {
+
+CSimShow show(const std::string &id, const std::string &title, bool placeholder = false)
+{
+    CSimShow show;
+    show.summary.id = id;
+    show.summary.title = title;
+    show.summary.clips.push_back({"Black", "", "Black", "", 60000});
+    if (placeholder)
+        show.summary.clips.push_back({"Placeholder", "", "Trailer slot", "trailer", 120000});
+    show.playlist = "<ShowPlaylist/>";
+    return show;
+}
+
+QStringList rows(const CShowWidget *list)
+{
+    QStringList titles;
+    const QAbstractItemModel *shown = list->view()->model();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        titles << shown->index(row, CCustomShowItemModel::TitleColumn).data().toString();
+    titles.sort();
+    return titles;
+}
+
+CNotificationWidget *notification()
+{
+    return CNotificationManager::instance()->persistentNotification();
+}
+
+} // namespace
+
+class TestConsoleShowLists : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_console = std::make_unique<ConsoleHarness>();
+        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.content.putShow(show("show-1", "Evening"));
+            data.content.putShow(show("show-t", "Template", true));
+            CSimComposition cpl;
+            cpl.id = "cpl-1";
+            cpl.title = "Feature";
+            cpl.contentKind = "feature";
+            cpl.durationInMilliseconds = 60000;
+            data.content.putComposition(cpl);
+        });
+    }
+    void cleanup() { m_console.reset(); }
+
+    void pagesShowTheirListsOnEntry()
+    {
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
+        const std::size_t before = m_console->requestCount("GetShowList");
+        QVERIFY(m_console->click(QStringLiteral("m_showEditorButton")));
+        QVERIFY(m_console->waitForPage(show_editor_widget_index));
+        QVERIFY(m_console->waitForRequest("GetShowList", before + 1));
+        QTRY_COMPARE(rows(editor->showList()), QStringList({"Evening", "Template"}));
+        m_console->grab(QStringLiteral("showeditor-shows"));
+
+        auto *scheduler = static_cast<CSchedulerWidget *>(m_console->pages()->page(scheduler_widget_index));
+        QVERIFY(m_console->click(QStringLiteral("m_schedulerButton")));
+        QVERIFY(m_console->waitForPage(scheduler_widget_index));
+        QVERIFY(m_console->waitForRequest("GetShowList", before + 2));
+        QTRY_COMPARE(rows(scheduler->showList()), QStringList({"Evening"}));
+        m_console->grab(QStringLiteral("scheduler-shows"));
+    }
+
+    void rightsFollowARoleChange()
+    {
+        QVERIFY(m_console->login(QStringLiteral("manager"), ConsoleHarness::ManagerPassword));
+        auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
+        auto *scheduler = static_cast<CSchedulerWidget *>(m_console->pages()->page(scheduler_widget_index));
+        CCustomContextMenuAction *remove = editor->showList()->menuEntry(QStringLiteral("contextMenuActionDelete"));
+        CCustomContextMenuAction *schedule
+            = scheduler->showList()->menuEntry(QStringLiteral("contextMenuActionAddToSchedule"));
+        QVERIFY(remove->isEnabled());
+        QVERIFY(schedule->isEnabled());
+        QVERIFY(m_console->waitForStatusAnswered());
+        m_console->sim().state().access(
+            [](CSimStateData &data) { data.changeUserRole("manager", ns1__UserRole__Projection); });
+        QSignalSpy rightsChanged(m_console->pages(), &CCentralWidget::signalUserRightsChanged);
+        QVERIFY(m_console->pollTick());
+        QTRY_COMPARE(rightsChanged.size(), 1);
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(!schedule->isEnabled());
+    }
+
+    void failuresBecomeNotifications()
+    {
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
+        QVERIFY(m_console->click(QStringLiteral("m_showEditorButton")));
+        QTRY_COMPARE(rows(editor->showList()), QStringList({"Evening", "Template"}));
+        CShowBrowserShowWidget *list = editor->showList();
+
+        // A conflict question the server refuses is told, not dropped.
+        const unsigned int inUse = CSimResultCodes::value(SimResult::InUse);
+        QVERIFY(m_console->sim().faults().add("GetDeleteShowErrors", CSimFault::result(inUse)));
+        QSignalSpy lists(list, &CShowWidget::signalShowDeleteErrors);
+        const QAbstractItemModel *shown = list->view()->model();
+        list->view()->setCurrentIndex(shown->index(0, CCustomShowItemModel::HtmlColumn));
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            list->slotDeleteShow();
+            QVERIFY(yes->pressed());
+        }
+        QVERIFY(m_console->waitForRequest("GetDeleteShowErrors"));
+        // Notifications wait for the window to be active again.
+        m_console->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_console->window()));
+        QTRY_VERIFY(notification() && notification()->isVisible());
+        QVERIFY(!notification()->title().isEmpty());
+        QCOMPARE(lists.size(), 0);
+        CNotificationManager::instance()->slotHide();
+
+        // The same for a composition.
+        {
+            CContentBrowserCplWidget compositions;
+            QSignalSpy refreshed(&compositions, &CCplWidget::signalViewRefreshed);
+            compositions.refreshModel();
+            QVERIFY(refreshed.wait(10000));
+            compositions.slotSortItems();
+            QVERIFY(m_console->sim().faults().add("GetDeleteCplErrors", CSimFault::result(inUse)));
+            QSignalSpy cplLists(&compositions, &CCplWidget::signalCplErrorDetails);
+            const QModelIndexList hits = compositions.view()->model()->match(
+                compositions.view()->model()->index(0, CCustomCplItemModel::IdColumn), Qt::DisplayRole, QStringLiteral("cpl-1"), 1,
+                Qt::MatchExactly | Qt::MatchRecursive);
+            QVERIFY(!hits.isEmpty());
+            compositions.view()->setCurrentIndex(hits.first());
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            compositions.slotDeleteItem();
+            QVERIFY(m_console->waitForRequest("GetDeleteCplErrors"));
+            m_console->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_console->window()));
+            QTRY_VERIFY(notification()->isVisible());
+            QCOMPARE(cplLists.size(), 0);
+            CNotificationManager::instance()->slotHide();
+        }
+
+        // A file that cannot be written: the operator is told.
+        QTemporaryDir storage;
+        list->slotExportShowToFile(storage.filePath(QStringLiteral("gone/show")));
+        QTRY_VERIFY(notification()->isVisible());
+        QCOMPARE(notification()->title(), QStringLiteral("show export"));
+        QCOMPARE(notification()->text(), QStringLiteral("file not written - show not exported"));
+        QCOMPARE(notification()->iconPath(), QStringLiteral(":/images/iconError"));
+        m_console->grab(QStringLiteral("show-export-failed"), notification());
+        QVERIFY(!QFileInfo::exists(storage.filePath(QStringLiteral("gone"))));
+    }
+
+private:
+    std::unique_ptr<ConsoleHarness> m_console;
+};
+
+PENDREL_GUI_TEST_MAIN(TestConsoleShowLists)
+#include "tst_consoleshowlists.moc"

@@ -1,0 +1,435 @@
+// The composition list and its three variants over the shared model, on
+// the road to the simulator: sorting and grouping, the filters, the menus
+// of each variant, the checks before "Open in player", deletes and the
+// delete conflicts of checked rows seen through the filter.
+#include "CApplication.h"
+#include "CCacheData.h"
+#include "CContentBrowserCplWidget.h"
+#include "CCredentialManager.h"
+#include "CCustomComboBox.h"
+#include "CCustomContextMenu.h"
+#include "CCustomContextMenuAction.h"
+#include "CCustomCplItemModel.h"
+#include "CCustomView.h"
+#include "CMainStatus.h"
+#include "CModelFactory.h"
+#include "CPlayerCplWidget.h"
+#include "CShowBrowserCplWidget.h"
+#include "ContentRoadFixture.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
+#include "ListFilterPatterns.h"
+#include "ModalAnswerer.h"
+#include "PatternSyntax.h"
+#include "TestLog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTranslator>
+
+using namespace PendrelTest;
+
+namespace {
+
+QStringList visibleEntries(const CCplWidget &widget)
+{
+    QStringList texts;
+    for (CCustomContextMenuAction *action : widget.contextMenu()->actions())
+        if (!action->isHidden())
+            texts << action->getActionText() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return texts;
+}
+
+void setPlayer(int mode, int state)
+{
+    CMainStatus status;
+    CApplication::m_cache->getMainStatus(status);
+    status.setPlayerMode(static_cast<PlayerMode>(mode));
+    status.setPlayerState(static_cast<PlayerState>(state));
+    CApplication::m_cache->updateMainStatusCache(status);
+}
+
+// The view's rows through its filter, top level, with their children.
+QStringList shownTitles(const CCustomView *view)
+{
+    QStringList titles;
+    const QAbstractItemModel *shown = view->model();
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const QModelIndex parent = shown->index(row, 0);
+        if (shown->hasChildren(parent)) {
+            titles << QStringLiteral("[%1]").arg(shown->index(row, 3).data().toString());
+            for (int child = 0; child < shown->rowCount(parent); ++child)
+                titles << shown->index(child, 5, parent).data().toString();
+        } else {
+            titles << shown->index(row, 5).data().toString();
+        }
+    }
+    return titles;
+}
+
+void selectRowOf(CCplWidget &widget, const QString &title)
+{
+    const QAbstractItemModel *shown = widget.view()->model();
+    const QModelIndexList hits = shown->match(shown->index(0, 5), Qt::DisplayRole, title, 1,
+                                              Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY(!hits.isEmpty());
+    widget.view()->setCurrentIndex(hits.first().sibling(hits.first().row(), 3));
+}
+
+} // namespace
+
+class TestRoadCplWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startTestLog(); }
+    void init();
+    void cleanup();
+
+    void validityFiltersCompareWholeVerdicts_data();
+    void validityFiltersCompareWholeVerdicts();
+    void sortingGroupsByKindAndOrdersFlat();
+    void filterChoicesShowTheirControlAndApply();
+    void menusOfTheVariants();
+    void openInPlayerChecks_data();
+    void openInPlayerChecks();
+    void deletesAskAndSendOnlyWhatTheyShould();
+    void failedListReachesEveryVariant();
+    void translatedListFitsTheScreen_data();
+    void translatedListFitsTheScreen();
+
+private:
+    void answeredList(CCplWidget &widget);
+    ContentRoadFixture m_road;
+};
+
+void TestRoadCplWidget::init()
+{
+    QVERIFY(m_road.open());
+    CCredentialManager::getInstance()->setUserLevel(toInt(UserRoles::Administrator));
+    m_road.content([](CSimContentStore &content) {
+        content.putComposition(ContentRoadFixture::composition("cpl-b", "Intermission", "Break"));
+        content.putComposition(ContentRoadFixture::composition("cpl-t", "Trailer One", "Trailer"));
+        CSimComposition feature = ContentRoadFixture::composition("cpl-f", "Feature a.b", "Feature");
+        feature.hasImmersiveSoundTrack = true;
+        feature.encrypted = true;
+        content.putComposition(feature);
+        content.putComposition(ContentRoadFixture::composition("cpl-x", "Feature axb", "Feature"));
+        content.putComposition(ContentRoadFixture::composition("cpl-u", "Promo", "promo"));
+        CSimComposition corrupted = ContentRoadFixture::composition("cpl-c", "Broken", "Trailer");
+        corrupted.integrity = ns1__IntegrityState__Corrupted;
+        content.putComposition(corrupted);
+        CSimComposition checking = ContentRoadFixture::composition("cpl-k", "Checking", "Test");
+        checking.state = ns1__ContentState__BeingChecked;
+        content.putComposition(checking);
+    });
+    setPlayer(0, 0);
+    // The model asks for the list when it is made; that answer comes first.
+    QSignalSpy first(CModelFactory::instance()->getCplModel(), &CCustomCplItemModel::signalModelRefreshed);
+    QVERIFY(first.wait(10000));
+}
+
+void TestRoadCplWidget::cleanup()
+{
+    m_road.close();
+    CCredentialManager::getInstance()->reset();
+}
+
+void TestRoadCplWidget::answeredList(CCplWidget &widget)
+{
+    QSignalSpy refreshed(&widget, &CCplWidget::signalViewRefreshed);
+    widget.refreshModel();
+    QVERIFY(refreshed.wait(10000));
+    widget.slotSortItems();
+}
+
+void TestRoadCplWidget::validityFiltersCompareWholeVerdicts_data()
+{
+    QTest::addColumn<int>("verdict");
+    for (int verdict = 0; verdict <= 16; ++verdict)
+        QTest::addRow("%d", verdict) << verdict;
+}
+
+void TestRoadCplWidget::validityFiltersCompareWholeVerdicts()
+{
+    QFETCH(int, verdict);
+    const QString text = QString::number(verdict);
+    auto passes = [&](const QString &pattern) {
+        return filterExpression(pattern, PatternSyntax::RegExp).match(text).hasMatch();
+    };
+    const bool playable = verdict == 1 || verdict == 2 || verdict == 5 || verdict >= 9;
+    QCOMPARE(passes(ListFilterPatterns::cplValidity(0)), playable);
+    QCOMPARE(passes(ListFilterPatterns::showValidity(0)), playable);
+    QCOMPARE(passes(ListFilterPatterns::cplValidity(1)), QList<int>({0, 3, 4, 7}).contains(verdict));
+    QCOMPARE(passes(ListFilterPatterns::showValidity(1)), QList<int>({0, 3, 6, 7}).contains(verdict));
+    QCOMPARE(passes(ListFilterPatterns::cplValidity(2)), verdict == 7);
+    QCOMPARE(passes(ListFilterPatterns::showValidity(2)), verdict == 7);
+}
+
+void TestRoadCplWidget::sortingGroupsByKindAndOrdersFlat()
+{
+    CContentBrowserCplWidget widget;
+    widget.resize(800, 600);
+    widget.show();
+    answeredList(widget);
+    QCOMPARE(widget.getSortId(), 7);
+    const QStringList grouped = shownTitles(widget.view());
+    QCOMPARE(grouped.filter(QStringLiteral("[")).size(), 5); // Trailer, Feature, Test, Break, Other
+    QVERIFY(grouped.contains(QStringLiteral("[Other]")));
+    QCOMPARE(grouped.at(grouped.indexOf(QStringLiteral("[Other]")) + 1), QStringLiteral("Promo"));
+    QVERIFY(widget.findChild<QPushButton *>("m_sortingOrderButton")->isEnabled()); // two features
+    saveGrab(&widget, QStringLiteral("cpl-grouped"));
+
+    auto *sort = widget.findChild<CCustomComboBox *>("m_sortCombo");
+    sort->setCurrentIndex(0); // "Title"
+    QCOMPARE(shownTitles(widget.view()),
+             QStringList({"Broken", "Checking", "Feature a.b", "Feature axb", "Intermission", "Promo", "Trailer One"}));
+    widget.findChild<QPushButton *>("m_sortingOrderButton")->click();
+    QCOMPARE(shownTitles(widget.view()).first(), QStringLiteral("Trailer One"));
+
+    // One composition: nothing to order, flat or grouped.
+    m_road.content([](CSimContentStore &content) {
+        content = CSimContentStore();
+        content.putComposition(ContentRoadFixture::composition("cpl-o", "Only", "Feature"));
+    });
+    answeredList(widget);
+    QVERIFY(!widget.findChild<QPushButton *>("m_sortingOrderButton")->isEnabled());
+    sort->setCurrentIndex(1);
+    QVERIFY(!widget.findChild<QPushButton *>("m_sortingOrderButton")->isEnabled());
+}
+
+void TestRoadCplWidget::filterChoicesShowTheirControlAndApply()
+{
+    CContentBrowserCplWidget widget;
+    widget.resize(800, 600);
+    widget.show();
+    answeredList(widget);
+    auto *filter = widget.findChild<CCustomComboBox *>("m_filterCombo");
+    auto *label = widget.findChild<QLabel *>("m_filterByLabel");
+    auto *edit = widget.findChild<QLineEdit *>("m_filterEdit");
+    auto *kinds = widget.findChild<CCustomComboBox *>("m_clipKindCombo");
+    widget.findChild<CCustomComboBox *>("m_sortCombo")->setCurrentIndex(0);
+
+    filter->setCurrentIndex(2); // "Validity": only its combo, "Playable" at once
+    QList<QWidget *> shownInputs;
+    for (QWidget *input : {static_cast<QWidget *>(edit), static_cast<QWidget *>(kinds)})
+        if (!input->isHidden())
+            shownInputs << input;
+    QVERIFY(shownInputs.isEmpty());
+    QVERIFY(!label->isEnabled());
+    QCOMPARE(shownTitles(widget.view()),
+             QStringList({"Checking", "Feature axb", "Intermission", "Promo", "Trailer One"})); // keyless and corrupted out
+
+    filter->setCurrentIndex(1); // "Title": literal, any case
+    QVERIFY(!edit->isHidden());
+    edit->setText(QStringLiteral("A.B"));
+    QCOMPARE(shownTitles(widget.view()), QStringList({"Feature a.b"}));
+    edit->setText(QStringLiteral("nothing"));
+    QCOMPARE(widget.view()->emptyTableText(), QStringLiteral("Applied filter did not return any clip"));
+
+    filter->setCurrentIndex(3); // "Kind", "Other" takes the listed kinds only
+    kinds->setCurrentIndex(3);
+    QCOMPARE(shownTitles(widget.view()), QStringList({"Checking", "Intermission"}));
+    saveGrab(&widget, QStringLiteral("cpl-filtered"));
+
+    filter->setCurrentIndex(5); // "Sound": "Immersive"
+    QCOMPARE(shownTitles(widget.view()), QStringList({"Feature a.b"}));
+
+    filter->setCurrentIndex(0); // "None"
+    QVERIFY(label->isEnabled());
+    QCOMPARE(widget.view()->emptyTableText(), QStringLiteral("No clips available"));
+    QCOMPARE(shownTitles(widget.view()).size(), 7);
+}
+
+void TestRoadCplWidget::menusOfTheVariants()
+{
+    CContentBrowserCplWidget content;
+    CShowBrowserCplWidget editor;
+    CPlayerCplWidget player;
+    content.resize(800, 600);
+    content.show();
+    answeredList(content);
+    QCOMPARE(visibleEntries(content),
+             QStringList({"Properties", "Delete", "Delete keys", "Open in player", "Start check"}));
+    QCOMPARE(visibleEntries(editor), QStringList({"Properties", "Open in player", "Add to playlist"}));
+    QCOMPARE(visibleEntries(player), QStringList({"Properties"}));
+
+    // A composition under check offers "Cancel check" instead.
+    selectRowOf(content, QStringLiteral("Checking"));
+    content.view()->slotContextMenuButtonPressed();
+    QCOMPARE(visibleEntries(content),
+             QStringList({"Properties", "Delete", "Delete keys", "Open in player", "Cancel check"}));
+    saveGrab(content.contextMenu(), QStringLiteral("cpl-menu"));
+    content.contextMenu()->hide();
+
+    // The page's switch and the player's right both hold "Open in player".
+    editor.setOpenInPlayerActionState(false);
+    editor.slotApplyRights();
+    QVERIFY(!editor.menuEntry("contextMenuActionOpenInPlayer")->isEnabled());
+    editor.setOpenInPlayerActionState(true);
+    QVERIFY(editor.menuEntry("contextMenuActionOpenInPlayer")->isEnabled());
+
+    CCredentialManager::getInstance()->setUserLevel(toInt(UserRoles::Monitoring));
+    content.slotApplyRights();
+    QCOMPARE(visibleEntries(content),
+             QStringList({"Properties", "Delete (off)", "Delete keys (off)", "Open in player (off)",
+                          "Cancel check (off)"}));
+}
+
+void TestRoadCplWidget::openInPlayerChecks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("scheduled wins") << 1 << 5 << "Checking" << "Ok"
+                                    << "Clip cannot be opened in player in scheduled mode." << false;
+    QTest::newRow("slave") << 3 << 0 << "Promo" << "Ok" << "Clip cannot be opened in player in slave mode." << false;
+    QTest::newRow("content state") << 0 << 0 << "Checking" << "Ok"
+                                   << "The clip cannot be opened in player in current state." << false;
+    QTest::newRow("playing") << 0 << 5 << "Promo" << "Ok"
+                             << "Clip/Show cannot be opened in player in current player state." << false;
+    QTest::newRow("stopped") << 2 << 4 << "Promo" << QString() << QString() << true;
+    QTest::newRow("corrupted ok") << 0 << 0 << "Broken" << "Ok" << "Clip/Show corrupted." << true;
+    QTest::newRow("corrupted cancel") << 0 << 1 << "Broken" << "Cancel" << "Clip/Show corrupted." << false;
+}
+
+void TestRoadCplWidget::openInPlayerChecks()
+{
+    QFETCH(int, mode);
+    QFETCH(int, state);
+    QFETCH(QString, title);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    QFETCH(bool, plays);
+    CContentBrowserCplWidget widget;
+    widget.show();
+    answeredList(widget);
+    selectRowOf(widget, title);
+    setPlayer(mode, state);
+    QSignalSpy play(&widget, &CCplWidget::signalPlayItem);
+    ModalAnswerer answerer(button.isEmpty() ? QStringLiteral("Ok") : button);
+    widget.slotSelectOnPlayer();
+    QCOMPARE(answerer.answered(), !message.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(answerer.title(), QStringLiteral("Open in player"));
+        QVERIFY2(answerer.texts().join(' ').contains(message), qPrintable(answerer.texts().join('|')));
+    }
+    QCOMPARE(play.size(), plays ? 1 : 0);
+}
+
+void TestRoadCplWidget::deletesAskAndSendOnlyWhatTheyShould()
+{
+    CContentBrowserCplWidget widget;
+    widget.show();
+    answeredList(widget);
+
+    {   // No row: asks, then sends nothing.
+        ModalAnswerer answerer(QStringLiteral("Yes"));
+        widget.slotDeleteItem();
+        QVERIFY(answerer.pressed());
+        QCOMPARE(answerer.texts().join(' '), QStringLiteral("Do you want to proceed ahead with delete?"));
+    }
+    {   // A clear composition's keys: only a word.
+        selectRowOf(widget, QStringLiteral("Promo"));
+        ModalAnswerer answerer(QStringLiteral("Ok"));
+        widget.slotDeleteClipKeys();
+        QCOMPARE(answerer.texts().join(' '), QStringLiteral("Non encrypted clip"));
+    }
+    {   // An encrypted one: asked, then one request for its keys.
+        selectRowOf(widget, QStringLiteral("Feature a.b"));
+        ModalAnswerer answerer(QStringLiteral("Yes"));
+        widget.slotDeleteClipKeys();
+        QTRY_COMPARE(m_road.requests("DeleteKdmByCplId"), std::size_t(1));
+    }
+    QCOMPARE(m_road.requests("GetDeleteCplErrors"), std::size_t(0));
+
+    // Checked rows hidden by the filter stay out of the conflict request.
+    widget.showSelectionColumn(true);
+    widget.findChild<CCustomComboBox *>("m_sortCombo")->setCurrentIndex(0);
+    auto *selectAll = widget.findChild<QPushButton *>("m_selectAllButton");
+    selectAll->click();
+    QVERIFY(widget.checkIfItemsAreSelected());
+    widget.findChild<CCustomComboBox *>("m_filterCombo")->setCurrentIndex(1);
+    widget.findChild<QLineEdit *>("m_filterEdit")->setText(QStringLiteral("feature"));
+    QCOMPARE(widget.checkedShownCount(), 2);
+    QCOMPARE(widget.checkedHiddenCount(), 5);
+    QSignalSpy conflicts(&widget, &CCplWidget::signalCplErrorDetails);
+    QCOMPARE(widget.getCplDeleteErrors(), 2);
+    QVERIFY(conflicts.wait(10000));
+    // One request per id on the wire: exactly the two shown features.
+    QTRY_COMPARE(m_road.requests("GetDeleteCplErrors"), std::size_t(2));
+    std::string bodies;
+    for (const auto &entry : m_road.sim().requestLog().entriesFor("GetDeleteCplErrors"))
+        bodies += entry.body;
+    QVERIFY(bodies.find("<ns1:id>cpl-f<") != std::string::npos);
+    QVERIFY(bodies.find("<ns1:id>cpl-x<") != std::string::npos);
+    QCOMPARE(conflicts.first().at(1).toString(), QStringLiteral("CPL"));
+}
+
+void TestRoadCplWidget::failedListReachesEveryVariant()
+{
+    CContentBrowserCplWidget content;
+    CShowBrowserCplWidget editor;
+    CPlayerCplWidget player;
+    answeredList(content);
+    QVERIFY(m_road.sim().faults().add("GetCplList", CSimFault::result(CSimResultCodes::value(SimResult::InUse))));
+    QList<std::shared_ptr<QSignalSpy>> failed, refreshed;
+    for (CCplWidget *widget : std::initializer_list<CCplWidget *>{&content, &editor, &player}) {
+        failed << std::make_shared<QSignalSpy>(widget, &CCplWidget::signalViewRefreshFailed);
+        refreshed << std::make_shared<QSignalSpy>(widget, &CCplWidget::signalViewRefreshed);
+    }
+    content.refreshModel();
+    QVERIFY(failed.first()->wait(10000));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(failed.at(i)->size(), 1);
+        QCOMPARE(refreshed.at(i)->size(), 0);
+    }
+}
+
+void TestRoadCplWidget::translatedListFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("jp") << QStringLiteral("jp");
+}
+
+void TestRoadCplWidget::translatedListFitsTheScreen()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
+    QCoreApplication::installTranslator(&translator);
+    {
+        CContentBrowserCplWidget content;
+        content.resize(800, 600);
+        content.show();
+        answeredList(content);
+        content.findChild<CCustomComboBox *>("m_filterCombo")->setCurrentIndex(2);
+        // Every control of the bar lies inside the widget.
+        for (QWidget *control : content.findChildren<QWidget *>()) {
+            if (control->isVisible() && control->parentWidget() == &content && control != content.view())
+                QVERIFY2(content.rect().contains(control->geometry()), qPrintable(control->objectName()));
+        }
+        saveGrab(&content, QStringLiteral("cpl-content-") + language);
+        CShowBrowserCplWidget editor;
+        editor.resize(800, 600);
+        editor.show();
+        editor.slotSortItems();
+        saveGrab(&editor, QStringLiteral("cpl-showeditor-") + language);
+        CPlayerCplWidget player;
+        player.resize(800, 600);
+        player.show();
+        player.slotSortItems();
+        saveGrab(&player, QStringLiteral("cpl-player-") + language);
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+PENDREL_GUI_TEST_MAIN(TestRoadCplWidget)
+#include "tst_roadcplwidget.moc"
