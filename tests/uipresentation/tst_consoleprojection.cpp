@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplashScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -115,6 +116,8 @@ private slots:
     void unlockNeedsTheRight();
     void macroPressedIsMarkedAndConfirmed();
     void cueButtonsGroupedAndTriggered();
+    void demoPageInThreeLanguages_data();
+    void demoPageInThreeLanguages();
 
 private:
     bool start(const QString &seed = QString());
@@ -502,6 +505,61 @@ void TestConsoleProjection::cueButtonsGroupedAndTriggered()
     QVERIFY(QMetaObject::invokeMethod(first->reenableTimer(), "timeout"));
     QVERIFY(first->isEnabled() && !first->isChecked());
     QCOMPARE(m_console->requestCount("TriggerCue"), std::size_t(2));
+}
+
+void TestConsoleProjection::demoPageInThreeLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Japanese") << "jp";
+}
+
+// The demo as its administrator sees it: the seeded presets and cue groups;
+// unlocked, the lamp and a macro work; every control inside an 800 x 600
+// window.
+void TestConsoleProjection::demoPageInThreeLanguages()
+{
+    QFETCH(QString, language);
+    CApplication::loadLanguageSettings(language);
+    QVERIFY(start(ConsoleHarness::demoSeed()));
+    m_console->window()->resize(800, 600);
+    CProjectionWidget *page = openProjection(QStringLiteral("admin"), QStringLiteral("demo-admin"));
+    QVERIFY(page);
+    QCOMPARE(page->presetPages().at(0)->buttons().size(), 6);
+    QCOMPARE(cells(page->presetPages().at(1)), (QStringList {"7:Trailer", "8:Lamp test"}));
+    QVERIFY(page->automationWidget()->groups().size() >= 3);
+    QVERIFY(!groupTitles(page->automationWidget()).contains(QStringLiteral("Safety")));
+
+    QVERIFY(m_console->click(QStringLiteral("m_btnLock")));
+    QVERIFY(m_console->click(QStringLiteral("m_btnLamp")));
+    QVERIFY(m_console->waitForRequest("TurnLamp"));
+    QTest::mouseClick(page->presetPages().at(0)->buttons().at(1), Qt::LeftButton);
+    QVERIFY(m_console->waitForRequest("ActivateProjectorMacro"));
+    QVERIFY(statusRound());
+    QCOMPARE(checked(page->presetPages()), QStringList {"2"});
+    QTRY_VERIFY(page->findChild<QPushButton *>(QStringLiteral("m_btnLamp"))->isEnabled());
+
+    for (int tab : {0, 2}) {
+        page->mainTabs()->setCurrentIndex(tab);
+        QVERIFY(QTest::qWaitFor([&] { return page->mainTabs()->currentWidget()->isVisible(); }, 5000));
+        QWidget *current = page->mainTabs()->currentWidget();
+        const QList<QWidget *> controls = current->findChildren<QWidget *>();
+        for (QWidget *control : controls) {
+            // Cue buttons below the fold scroll into view.
+            const bool scrolled = current->findChild<QScrollArea *>()
+                && current->findChild<QScrollArea *>()->widget()->isAncestorOf(control);
+            if (control->isVisible() && qobject_cast<QPushButton *>(control) && !scrolled) {
+                const QRect onWindow(control->mapTo(m_console->window(), QPoint(0, 0)), control->size());
+                QVERIFY2(m_console->window()->rect().contains(onWindow), qPrintable(control->objectName()));
+            }
+        }
+        QWidget *corner = page->mainTabs()->cornerWidget();
+        QVERIFY(m_console->window()->rect().contains(QRect(corner->mapTo(m_console->window(), QPoint(0, 0)),
+                                                           corner->size())));
+        m_console->grab(QStringLiteral("projection-demo-%1-%2").arg(tab == 0 ? "presets" : "automation", language));
+    }
+    CApplication::loadLanguageSettings(QStringLiteral("en"));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleProjection)
