@@ -426,6 +426,9 @@ void TestConsoleProjection::unlockNeedsTheRight()
     page->slotUnlock();
     QCOMPARE(page->isUnlocked(), mayUnlock);
     QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("m_btnLamp"))->isEnabled(), mayUnlock);
+    // The cue buttons need the "automation" right of their own.
+    page->automationWidget()->unlock();
+    QCOMPARE(page->automationWidget()->isEnabled(), mayUnlock);
 }
 
 void TestConsoleProjection::macroPressedIsMarkedAndConfirmed()
