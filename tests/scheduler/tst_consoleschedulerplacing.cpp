@@ -34,7 +34,9 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QSignalSpy>
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QTranslator>
 
 using namespace PendrelTest;
 
@@ -120,6 +122,7 @@ private slots:
     void init()
     {
         m_console->sim().state().access([](CSimStateData &data) { data.schedule = CSimSchedule(); });
+        QVERIFY(setServerWallClock(Today, QTime(11, 0)));
     }
 
     // Drops from the show list: the magnet, the drag-enter time, past days,
@@ -226,6 +229,43 @@ private slots:
         QCOMPARE(column->getShowItemList().first()->getShowStartTimeValue(), wall(Today.addDays(1), QTime(20, 0)));
         QVERIFY(save(scene));
         QCOMPARE(serverShows(), QStringList {Today.addDays(1).toString(Qt::ISODate) + QStringLiteral("T18:00 Evening")});
+    }
+
+    // On a day with a change of clocks a drop starts at the wall-clock time of
+    // its position; a position in hour 2 starts two hours after midnight.
+    void aDropOnAChangeOfClocksKeepsTheWallClock_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<qint64>("sinceMidnight");
+        QTest::newRow("forward, 04:00") << QDate(2024, 3, 31) << 240 << qint64(3 * 3600);
+        QTest::newRow("forward, hour 2") << QDate(2024, 3, 31) << 150 << qint64(7200);
+        QTest::newRow("back, 05:00") << QDate(2024, 10, 27) << 300 << qint64(6 * 3600);
+        QTest::newRow("back, hour 2") << QDate(2024, 10, 27) << 150 << qint64(7200);
+    }
+    void aDropOnAChangeOfClocksKeepsTheWallClock()
+    {
+        QFETCH(QDate, day);
+        QFETCH(int, minute);
+        QFETCH(qint64, sinceMidnight);
+        ScopedTimeZone timeZone("Europe/Berlin");
+        QVERIFY(setServerWallClock(day.addDays(-2), QTime(11, 0)));
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+        CDayScheduleContainer *column = scene.nodeAt(2)->container;
+        QCOMPARE(column->getDateTime().date(), day);
+        scene.updateMagnetValue(6);
+        auto *payload = new CCustomMimeData;
+        payload->setMimeType(QStringLiteral("CShowInfo"));
+        payload->setShowInfo(new CShowInfo(makeShow(QStringLiteral("Night"), 30)));
+        QVERIFY(deliverDrop(scene, payload, QPointF(column->xOnScene() + 100, column->yOnScene() + minute + 0.5)));
+        delete payload;
+        QCOMPARE(column->getShowItemList().size(), 1);
+        const qint64 start = column->getShowItemList().first()->getShowStartTimeValue();
+        QCOMPARE(start - day.startOfDay(Qt::LocalTime).toSecsSinceEpoch(), sinceMidnight);
+        if (minute != 150)
+            QCOMPARE(QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime).time(), QTime(minute / 60, 0));
     }
 
     // A move by drag places the show and takes out the old one; released
@@ -341,16 +381,26 @@ private slots:
     // Removal asks first; only the translated "Yes" records and removes.
     void aShowIsRemovedAfterTheQuestion_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("Yes") << QStringLiteral("Yes") << true;
-        QTest::newRow("No") << QStringLiteral("No") << false;
-        QTest::newRow("closed") << QStringLiteral("m_crossButton") << false;
+        QTest::newRow("Yes") << QString() << QStringLiteral("Yes") << true;
+        QTest::newRow("No") << QString() << QStringLiteral("No") << false;
+        QTest::newRow("closed") << QString() << QStringLiteral("m_crossButton") << false;
+        QTest::newRow("German: Ja") << QStringLiteral("de") << QStringLiteral("Ja") << true;
+        QTest::newRow("German: Nein") << QStringLiteral("de") << QStringLiteral("Nein") << false;
     }
     void aShowIsRemovedAfterTheQuestion()
     {
+        QFETCH(QString, language);
         QFETCH(QString, answer);
         QFETCH(bool, removed);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         putShow("Film", utc(Today.addDays(1), QTime(21, 0)), 2 * 3600); // 23:00 to 01:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
@@ -360,9 +410,14 @@ private slots:
         ModalAnswerer answerer(answer);
         scene.slotRemoveShow();
         QVERIFY(answerer.answered());
-        QCOMPARE(answerer.title(), QStringLiteral("Remove show"));
-        QVERIFY(answerer.texts().contains(QStringLiteral("Do you want to remove this show from the schedule?")));
-        QCOMPARE(answerer.buttons(), (QStringList {QStringLiteral("Yes"), QStringLiteral("No")}));
+        if (language.isEmpty()) {
+            QCOMPARE(answerer.title(), QStringLiteral("Remove show"));
+            QVERIFY(answerer.texts().contains(QStringLiteral("Do you want to remove this show from the schedule?")));
+            QCOMPARE(answerer.buttons(), (QStringList {QStringLiteral("Yes"), QStringLiteral("No")}));
+        } else {
+            QCOMPARE(answerer.title(), QStringLiteral("Show entfernen"));
+            QCOMPARE(answerer.buttons(), (QStringList {QStringLiteral("Ja"), QStringLiteral("Nein")}));
+        }
         QCOMPARE(column->getShowItemList().isEmpty(), removed);
         QCOMPARE(scene.nodeAt(2)->container->getBoundaryShowItemList().isEmpty(), removed);
         QCOMPARE(history(scene).size(), removed ? 1 : 0);
