@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informations sur le produit</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Version de Pendrel</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Date de la version de Pendrel</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Droits d&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Nom d&apos;hôte du projecteur</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Moteur de rendu du son immersif</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Récupérer le certificat</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Enregistrer le certificat</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -53,7 +112,7 @@
     </message>
     <message>
         <source>Do you want to delete this alternative clip?</source>
-        <translation>Voulez-vous supprimer ce clip d'entrée ?</translation>
+        <translation>Voulez-vous supprimer ce clip d&apos;entrée ?</translation>
     </message>
     <message>
         <source>No</source>
@@ -61,19 +120,19 @@
     </message>
     <message>
         <source>alternative content - edit not saved - original clip kept</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d'origine conservé</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine conservé</translation>
     </message>
     <message>
         <source>alternative content - edit not saved - original clip not restored</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d'origine non restauré</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine non restauré</translation>
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre appliqué n'a renvoyé aucun clip</translation>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucun clip</translation>
     </message>
     <message>
         <source>No alternative clips available</source>
-        <translation>Aucun clip d'entrée disponible</translation>
+        <translation>Aucun clip d&apos;entrée disponible</translation>
     </message>
 </context>
 <context>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>certificat - impossible d&apos;écrire le fichier - certificat non enregistré</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>certificat - certificat vide reçu - certificat non enregistré</translation>
     </message>
 </context>
 <context>
@@ -95,7 +165,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -115,7 +185,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Format d'image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -159,7 +229,7 @@
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre n'a retourné aucune composition</translation>
+        <translation>Le filtre n&apos;a retourné aucune composition</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -179,7 +249,7 @@
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -187,7 +257,7 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -225,11 +295,11 @@
     <name>CCustomAddInputClipDialog</name>
     <message>
         <source>Edit alternative clip</source>
-        <translation>Modifier le clip d'entrée</translation>
+        <translation>Modifier le clip d&apos;entrée</translation>
     </message>
     <message>
         <source>New alternative clip</source>
-        <translation>Nouveau clip d'entrée</translation>
+        <translation>Nouveau clip d&apos;entrée</translation>
     </message>
     <message>
         <source>OK</source>
@@ -249,11 +319,11 @@
     </message>
     <message>
         <source>Input type</source>
-        <translation>Type d'entrée</translation>
+        <translation>Type d&apos;entrée</translation>
     </message>
     <message>
         <source>An alternative clip with this description already exists</source>
-        <translation>Un clip d'entrée avec cette description existe déjà</translation>
+        <translation>Un clip d&apos;entrée avec cette description existe déjà</translation>
     </message>
 </context>
 <context>
@@ -405,6 +475,17 @@
     </message>
 </context>
 <context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -486,7 +567,7 @@
     </message>
     <message>
         <source>User role has been changed.</source>
-        <translation>Le rôle de l'utilisateur a été modifié.</translation>
+        <translation>Le rôle de l&apos;utilisateur a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -770,11 +851,11 @@
     </message>
     <message>
         <source>Frame rate</source>
-        <translation>Fréquence d'images</translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>Ingest date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Audio language</source>
@@ -802,7 +883,7 @@
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation>Format d'image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Id</source>
@@ -814,7 +895,7 @@
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Date d'émission</translation>
+        <translation>Date d&apos;émission</translation>
     </message>
     <message>
         <source>Creator software</source>
@@ -854,7 +935,7 @@
     </message>
     <message>
         <source>Ingest job state</source>
-        <translation>État de la tâche d'importation</translation>
+        <translation>État de la tâche d&apos;importation</translation>
     </message>
     <message>
         <source>Remaining ingest size</source>
@@ -919,6 +1000,37 @@
     </message>
 </context>
 <context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Paramètres de langue</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Sélectionnez la nouvelle langue de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Paramètres d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Profondeur maximale des dossiers</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>Analyser les fichiers MXF</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>Analyser les sous-dossiers ASSETMAP</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Special</source>
@@ -949,7 +1061,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1001,7 +1113,7 @@
     </message>
     <message>
         <source>Applied filter did not return any show</source>
-        <translation>Le filtre n'a retourné aucune séance</translation>
+        <translation>Le filtre n&apos;a retourné aucune séance</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1037,11 +1149,11 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>

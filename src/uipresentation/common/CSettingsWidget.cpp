@@ -22,6 +22,7 @@ namespace {
 const int LanguageGridSpacing = 25;
 const int LanguagesPerRow = 2;
 const quint32 DefaultFolderDepth = 10;
+const int ControlWidth = 160;
 
 // The words of the restart question stay English in every language.
 QString untranslated(const char *text)
@@ -119,11 +120,13 @@ QWidget *CSettingsWidget::createIngestGroup()
     m_folderDepth = new QSpinBox(m_ingestGroup);
     m_folderDepth->setObjectName(QStringLiteral("m_folderDepth"));
     m_folderDepth->setRange(0, MaximumFolderDepth);
-    m_mxfFilesParsed = new CCustomComboBox(false, m_ingestGroup);
+    m_mxfFilesParsed = new CCustomComboBox(true, m_ingestGroup);
     m_mxfFilesParsed->setObjectName(QStringLiteral("m_mxfFilesParsed"));
-    m_assetmapSubfoldersParsed = new CCustomComboBox(false, m_ingestGroup);
+    m_assetmapSubfoldersParsed = new CCustomComboBox(true, m_ingestGroup);
     m_assetmapSubfoldersParsed->setObjectName(QStringLiteral("m_assetmapSubfoldersParsed"));
+    m_folderDepth->setMinimumWidth(ControlWidth);
     for (CCustomComboBox *combo : {m_mxfFilesParsed, m_assetmapSubfoldersParsed}) {
+        combo->setFixedWidth(ControlWidth);
         combo->addItem(CIngestOptionsSettings::boolToString(true));
         combo->addItem(CIngestOptionsSettings::boolToString(false));
     }
