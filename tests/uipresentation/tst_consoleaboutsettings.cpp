@@ -142,14 +142,14 @@ private slots:
         QTRY_VERIFY(!certificateButton(0)->isHidden());
         QVERIFY(certificateButton(0)->isEnabled());
         QVERIFY(certificateButton(1)->isHidden());
-        saveGrab(m_console->window(), QStringLiteral("about-page"));
+        grabWindow(QStringLiteral("about-page"));
 
         // The immersive row follows the main status.
         m_console->sim().state().access([](CSimStateData &data) { data.mainStatus.isImmersiveSoundConfigured = true; });
         QVERIFY(refresh());
         QVERIFY(!certificateButton(1)->isHidden());
         QVERIFY(certificateButton(1)->isEnabled());
-        saveGrab(m_console->window(), QStringLiteral("about-page-immersive"));
+        grabWindow(QStringLiteral("about-page-immersive"));
 
         // Download disabled by the server: the media server row goes at
         // the next showing; the immersive row stays.
@@ -163,7 +163,7 @@ private slots:
         for (const char *language : {"de", "jp"}) {
             CApplication::loadLanguageSettings(QLatin1String(language));
             CAboutWidget::instance()->setWidgetText();
-            saveGrab(m_console->window(), QStringLiteral("about-page-") + QLatin1String(language));
+            grabWindow(QStringLiteral("about-page-") + QLatin1String(language));
         }
     }
 
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(germanTrue != QLatin1String("True"));
         QCOMPARE(mxf->currentText(), germanFalse);
         QCOMPARE(assetmap->currentText(), germanFalse);
-        saveGrab(m_console->window(), QStringLiteral("settings-page-de"));
+        grabWindow(QStringLiteral("settings-page-de"));
 
         depth->setValue(15);
         mxf->setCurrentIndex(mxf->findText(germanTrue));
@@ -383,7 +383,7 @@ private slots:
         for (const char *language : {"en", "jp"}) {
             CApplication::loadLanguageSettings(QLatin1String(language));
             CSettingsWidget::instance()->setWidgetText();
-            saveGrab(m_console->window(), QStringLiteral("settings-page-") + QLatin1String(language));
+            grabWindow(QStringLiteral("settings-page-") + QLatin1String(language));
         }
     }
 
@@ -402,6 +402,14 @@ private slots:
     }
 
 private:
+    // The window once the layouts have taken the new texts.
+    void grabWindow(const QString &name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        saveGrab(m_console->window(), name);
+    }
+
     bool start()
     {
         m_console = std::make_unique<ConsoleHarness>();
