@@ -54,6 +54,7 @@ CAboutWidget::CAboutWidget()
         value = new QLabel(this);
         value->setObjectName(QStringLiteral("lblAttributeValue"));
         value->setTextFormat(Qt::PlainText);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     m_values[VersionRow]->setText(CVersionApp::getVersion());
