@@ -353,16 +353,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>无法创建文件夹 '%1'。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,21 @@
     <message>
         <source>Re-login</source>
         <translation>重新登录</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>未选择媒体播放器输入</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>您选择的内容尚未导入</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1066,37 @@
     <message>
         <source>Clips</source>
         <translation>影片</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>节目时间</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排期</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>无法排期到过去的时间</translation>
     </message>
 </context>
 <context>

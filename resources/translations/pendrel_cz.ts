@@ -353,16 +353,16 @@
         <translation>Zadejte název složky:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Zadejte název bez '/', který není '.' ani '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Složku '%1' nelze vytvořit.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Přepsat soubor</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,21 @@
     <message>
         <source>Re-login</source>
         <translation>Přihlásit znovu</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Vstup přehrávače médií není vybrán</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Vybraný obsah není importován</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1066,37 @@
     <message>
         <source>Clips</source>
         <translation>Kompozice</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Čas představení</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Plán</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Nelze plánovat do minulosti</translation>
     </message>
 </context>
 <context>

@@ -353,16 +353,16 @@
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Geben Sie einen Namen ohne &apos;/&apos; ein, der nicht &apos;.&apos; oder &apos;..&apos; ist.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Geben Sie einen Namen ohne '/' ein, der nicht '.' oder '..' ist.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Der Ordner '%1' konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Datei überschreiben</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,21 @@
     <message>
         <source>Re-login</source>
         <translation>Neu anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Eingang des Media Players nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Der ausgewählte Inhalt ist nicht eingespielt</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1066,37 @@
     <message>
         <source>Clips</source>
         <translation>Kompositionen</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Showzeit</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>In der Vergangenheit kann nicht geplant werden</translation>
     </message>
 </context>
 <context>

@@ -353,16 +353,16 @@
         <translation>Introduzca el nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Introduzca un nombre sin &apos;/&apos; que no sea &apos;.&apos; ni &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Introduzca un nombre sin '/' que no sea '.' ni '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta carpeta ya no está disponible. Elija otra carpeta.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>No se ha podido crear la carpeta &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>No se ha podido crear la carpeta '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Sobrescribir archivo</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,21 @@
     <message>
         <source>Re-login</source>
         <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>No se ha seleccionado la entrada del reproductor</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>El contenido seleccionado no está ingestado</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1066,37 @@
     <message>
         <source>Clips</source>
         <translation>Composiciones</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Hora del programa</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>No se puede programar en el pasado</translation>
     </message>
 </context>
 <context>

@@ -350,19 +350,19 @@
     </message>
     <message>
         <source>Enter folder name:</source>
-        <translation>Saisissez le nom du dossier&#xa0;:</translation>
+        <translation>Saisissez le nom du dossier :</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Saisissez un nom sans &apos;/&apos; qui ne soit ni &apos;.&apos; ni &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Saisissez un nom sans '/' qui ne soit ni '.' ni '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
-        <translation>Ce dossier n&apos;est plus disponible. Choisissez un autre dossier.</translation>
+        <translation>Ce dossier n'est plus disponible. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Impossible de créer le dossier &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Impossible de créer le dossier '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Remplacer le fichier</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; existe déjà.&lt;br&gt;Voulez-vous le remplacer&#xa0;?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' existe déjà.&lt;br&gt;Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -471,7 +471,7 @@
     <name>CHealthReportFile</name>
     <message>
         <source>health report - file could not be written - report not saved</source>
-        <translation>rapport d&apos;état - impossible d&apos;écrire le fichier - rapport non enregistré</translation>
+        <translation>rapport d'état - impossible d'écrire le fichier - rapport non enregistré</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>No status messages available</source>
-        <translation>Aucun message d&apos;état</translation>
+        <translation>Aucun message d'état</translation>
     </message>
     <message>
         <source>Filter by</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>Export health report</source>
-        <translation>Exporter le rapport d&apos;état</translation>
+        <translation>Exporter le rapport d'état</translation>
     </message>
     <message>
         <source>Storage status</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Applied filter did not return any status message</source>
-        <translation>Le filtre appliqué n&apos;a renvoyé aucun message d&apos;état</translation>
+        <translation>Le filtre appliqué n'a renvoyé aucun message d'état</translation>
     </message>
     <message>
         <source>Export logs</source>
@@ -705,6 +705,21 @@
     <message>
         <source>Re-login</source>
         <translation>Se reconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Entrée du lecteur multimédia non sélectionnée</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Le contenu sélectionné n'est pas importé</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1069,37 @@
     </message>
 </context>
 <context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Heure de la séance</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Impossible de planifier dans le passé</translation>
+    </message>
+</context>
+<context>
     <name>CShowWidget</name>
     <message>
         <source>Title</source>
@@ -1279,7 +1325,7 @@
     <name>CUpdateStatusDialog</name>
     <message>
         <source>Update in progress... Do not turn off the system</source>
-        <translation>Mise à jour en cours... N&apos;éteignez pas le système</translation>
+        <translation>Mise à jour en cours... N'éteignez pas le système</translation>
     </message>
 </context>
 <context>
@@ -1362,7 +1408,7 @@
     </message>
     <message>
         <source>Preparing to stop...</source>
-        <translation>Préparation de l&apos;arrêt...</translation>
+        <translation>Préparation de l'arrêt...</translation>
     </message>
     <message>
         <source>Preparing to pause...</source>
@@ -1474,7 +1520,7 @@
     </message>
     <message>
         <source>zolt - operation timeout - command aborted</source>
-        <translation>zolt - délai de l&apos;opération dépassé - commande interrompue</translation>
+        <translation>zolt - délai de l'opération dépassé - commande interrompue</translation>
     </message>
     <message>
         <source>zolt - invalid user login - login denied</source>
@@ -1526,7 +1572,7 @@
     </message>
     <message>
         <source>settings - settings write failed - settings not saved</source>
-        <translation>paramètres - échec de l&apos;écriture des paramètres - paramètres non enregistrés</translation>
+        <translation>paramètres - échec de l'écriture des paramètres - paramètres non enregistrés</translation>
     </message>
     <message>
         <source>settings - settings test failed - settings not applied</source>
@@ -1542,7 +1588,7 @@
     </message>
     <message>
         <source>settings - factory settings restore failed - settings unchanged</source>
-        <translation>paramètres - échec de la restauration des paramètres d&apos;usine - paramètres inchangés</translation>
+        <translation>paramètres - échec de la restauration des paramètres d'usine - paramètres inchangés</translation>
     </message>
     <message>
         <source>settings - network configuration failed - settings not applied</source>
@@ -1554,11 +1600,11 @@
     </message>
     <message>
         <source>settings - certificate not found - cannot export certificate</source>
-        <translation>paramètres - certificat introuvable - impossible d&apos;exporter le certificat</translation>
+        <translation>paramètres - certificat introuvable - impossible d'exporter le certificat</translation>
     </message>
     <message>
         <source>settings - log export failed - log not available</source>
-        <translation>paramètres - échec de l&apos;export du journal - journal non disponible</translation>
+        <translation>paramètres - échec de l'export du journal - journal non disponible</translation>
     </message>
     <message>
         <source>settings - settings file not found - unable to load</source>
@@ -1594,7 +1640,7 @@
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>automatisation - échec de l&apos;exécution du repère - repère non exécuté</translation>
+        <translation>automatisation - échec de l'exécution du repère - repère non exécuté</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
@@ -1602,7 +1648,7 @@
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
-        <translation>stockage - le RAID est en panne - le stockage n&apos;est pas disponible</translation>
+        <translation>stockage - le RAID est en panne - le stockage n'est pas disponible</translation>
     </message>
     <message>
         <source>storage - HDD size mismatch - HDD full capacity not used</source>
@@ -1634,7 +1680,7 @@
     </message>
     <message>
         <source>storage - storage full - cannot ingest content</source>
-        <translation>stockage - stockage plein - impossible d&apos;importer le contenu</translation>
+        <translation>stockage - stockage plein - impossible d'importer le contenu</translation>
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
@@ -1682,7 +1728,7 @@
     </message>
     <message>
         <source>delete - content in use - cannot delete content</source>
-        <translation>suppression - contenu en cours d&apos;utilisation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d'utilisation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content used by a show - cannot delete content</source>
@@ -1694,7 +1740,7 @@
     </message>
     <message>
         <source>delete - content being ingested - cannot delete content</source>
-        <translation>suppression - contenu en cours d&apos;importation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d'importation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content scheduled - cannot delete content</source>
@@ -1718,71 +1764,71 @@
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>analyse d&apos;importation - source introuvable - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - source introuvable - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>analyse d&apos;importation - source inaccessible - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - source inaccessible - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>analyse d&apos;importation - analyse déjà en cours - analyse refusée</translation>
+        <translation>analyse d'importation - analyse déjà en cours - analyse refusée</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>analyse d&apos;importation - analyse de la source non démarrée - rapport d&apos;analyse non disponible</translation>
+        <translation>analyse d'importation - analyse de la source non démarrée - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>analyse d&apos;importation - échec de l&apos;analyse - rapport d&apos;analyse non disponible</translation>
+        <translation>analyse d'importation - échec de l'analyse - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>analyse d&apos;importation - analyse interrompue - rapport d&apos;analyse incomplet</translation>
+        <translation>analyse d'importation - analyse interrompue - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>analyse d&apos;importation - chemin de source non valide - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - chemin de source non valide - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>analyse d&apos;importation - système de fichiers non pris en charge - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - système de fichiers non pris en charge - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>analyse d&apos;importation - échec de l&apos;analyse syntaxique - contenu non listé</translation>
+        <translation>analyse d'importation - échec de l'analyse syntaxique - contenu non listé</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>analyse d&apos;importation - options d&apos;analyse non valides - analyse refusée</translation>
+        <translation>analyse d'importation - options d'analyse non valides - analyse refusée</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>tâche d&apos;importation - élément demandé introuvable - importation impossible</translation>
+        <translation>tâche d'importation - élément demandé introuvable - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>tâche d&apos;importation - contenu déjà importé - importation refusée</translation>
+        <translation>tâche d'importation - contenu déjà importé - importation refusée</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>tâche d&apos;importation - espace de stockage insuffisant - importation impossible</translation>
+        <translation>tâche d'importation - espace de stockage insuffisant - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
-        <translation>tâche d&apos;importation - échec de la copie - importation interrompue</translation>
+        <translation>tâche d'importation - échec de la copie - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - hash check failed - ingest aborted</source>
-        <translation>tâche d&apos;importation - échec de la vérification du hachage - importation interrompue</translation>
+        <translation>tâche d'importation - échec de la vérification du hachage - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - job not found - cannot change job</source>
-        <translation>tâche d&apos;importation - tâche introuvable - impossible de modifier la tâche</translation>
+        <translation>tâche d'importation - tâche introuvable - impossible de modifier la tâche</translation>
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>tâche d&apos;importation - tâche déjà en cours - impossible de retirer la tâche</translation>
+        <translation>tâche d'importation - tâche déjà en cours - impossible de retirer la tâche</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
@@ -1794,23 +1840,23 @@
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>importation - trop de tâches d&apos;importation - importation impossible</translation>
+        <translation>importation - trop de tâches d'importation - importation impossible</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>analyse d&apos;importation - source retirée pendant l&apos;analyse - rapport d&apos;analyse incomplet</translation>
+        <translation>analyse d'importation - source retirée pendant l'analyse - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
-        <translation>tâche d&apos;importation - source déconnectée - importation interrompue</translation>
+        <translation>tâche d'importation - source déconnectée - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>tâche d&apos;importation - KDM non valide - impossible d&apos;importer la KDM</translation>
+        <translation>tâche d'importation - KDM non valide - impossible d'importer la KDM</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>tâche d&apos;importation - séance non valide - impossible d&apos;importer la séance</translation>
+        <translation>tâche d'importation - séance non valide - impossible d'importer la séance</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
@@ -1850,7 +1896,7 @@
     </message>
     <message>
         <source>security - clock adjustment out of allowed range - adjustment rejected</source>
-        <translation>sécurité - réglage de l&apos;horloge hors de la plage autorisée - réglage refusé</translation>
+        <translation>sécurité - réglage de l'horloge hors de la plage autorisée - réglage refusé</translation>
     </message>
     <message>
         <source>security - secure clock not available - adjustment rejected</source>
@@ -1870,11 +1916,11 @@
     </message>
     <message>
         <source>settings - invalid clip title - cannot save clip</source>
-        <translation>paramètres - titre de clip non valide - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - titre de clip non valide - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - invalid clip properties - cannot save clip</source>
-        <translation>paramètres - propriétés de clip non valides - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - propriétés de clip non valides - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - clip not found - cannot delete clip</source>
@@ -1934,7 +1980,7 @@
     </message>
     <message>
         <source>player - unsupported frame rate - cannot play</source>
-        <translation>lecteur - fréquence d&apos;images non prise en charge - lecture impossible</translation>
+        <translation>lecteur - fréquence d'images non prise en charge - lecture impossible</translation>
     </message>
     <message>
         <source>player - unsupported resolution - cannot play</source>
@@ -2042,7 +2088,7 @@
     </message>
     <message>
         <source>player - device certificate expired - cannot play</source>
-        <translation>lecteur - certificat de l&apos;appareil expiré - lecture impossible</translation>
+        <translation>lecteur - certificat de l'appareil expiré - lecture impossible</translation>
     </message>
     <message>
         <source>player - trusted device list mismatch - cannot play</source>
@@ -2054,7 +2100,7 @@
     </message>
     <message>
         <source>player - secure clock error - cannot play</source>
-        <translation>lecteur - erreur de l&apos;horloge sécurisée - lecture impossible</translation>
+        <translation>lecteur - erreur de l'horloge sécurisée - lecture impossible</translation>
     </message>
     <message>
         <source>player - decryption error - playback stopped</source>
@@ -2066,7 +2112,7 @@
     </message>
     <message>
         <source>player - frame drop detected - playback degraded</source>
-        <translation>lecteur - perte d&apos;images détectée - lecture dégradée</translation>
+        <translation>lecteur - perte d'images détectée - lecture dégradée</translation>
     </message>
     <message>
         <source>player - audio sync lost - playback degraded</source>
@@ -2074,11 +2120,11 @@
     </message>
     <message>
         <source>player - playback stopped by operator</source>
-        <translation>lecteur - lecture arrêtée par l&apos;opérateur</translation>
+        <translation>lecteur - lecture arrêtée par l'opérateur</translation>
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>lecteur - échec du repère d&apos;automatisation - séance poursuivie</translation>
+        <translation>lecteur - échec du repère d'automatisation - séance poursuivie</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
@@ -2086,7 +2132,7 @@
     </message>
     <message>
         <source>player - key store failed - key  rejected</source>
-        <translation>lecteur - échec de l&apos;enregistrement de la clé - clé refusée</translation>
+        <translation>lecteur - échec de l'enregistrement de la clé - clé refusée</translation>
     </message>
     <message>
         <source>player - key store full - cannot load key</source>
@@ -2182,7 +2228,7 @@
     </message>
     <message>
         <source>player - IMB communication error - cannot play</source>
-        <translation>lecteur - erreur de communication avec l&apos;IMB - lecture impossible</translation>
+        <translation>lecteur - erreur de communication avec l'IMB - lecture impossible</translation>
     </message>
     <message>
         <source>player - IMB error - format configuration failed</source>
@@ -2190,7 +2236,7 @@
     </message>
     <message>
         <source>settings - clip title already exist - cannot save clip</source>
-        <translation>paramètres - le titre du clip existe déjà - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - le titre du clip existe déjà - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>Connection failure</source>

@@ -353,16 +353,16 @@
         <translation>フォルダー名を入力してください：</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>&apos;/&apos; を含まず、&apos;.&apos; や &apos;..&apos; ではない名前を入力してください。</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>'/' を含まず、'.' や '..' ではない名前を入力してください。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>このフォルダーは使用できなくなりました。別のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>フォルダー &apos;%1&apos; を作成できませんでした。</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>フォルダー '%1' を作成できませんでした。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>ファイルの上書き</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; は既に存在します。&lt;br&gt;置き換えますか？</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' は既に存在します。&lt;br&gt;置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,21 @@
     <message>
         <source>Re-login</source>
         <translation>再ログイン</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>復旧</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>メディアプレーヤーの入力が選択されていません</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>選択したコンテンツはインジェストされていません</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1066,37 @@
     <message>
         <source>Clips</source>
         <translation>コンポジション</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>ショー時刻</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>過去の時刻にはスケジュールできません</translation>
     </message>
 </context>
 <context>

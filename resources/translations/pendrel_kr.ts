@@ -353,16 +353,16 @@
         <translation>폴더 이름 입력:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>&apos;/&apos;가 없고 &apos;.&apos; 또는 &apos;..&apos;이 아닌 이름을 입력하십시오.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>'/'가 없고 '.' 또는 '..'이 아닌 이름을 입력하십시오.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>이 폴더를 더 이상 사용할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>&apos;%1&apos; 폴더를 만들 수 없습니다.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>'%1' 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>파일 덮어쓰기</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos;이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1'이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,21 @@
     <message>
         <source>Re-login</source>
         <translation>다시 로그인</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>복구</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>미디어 플레이어 입력이 선택되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>선택한 콘텐츠가 인제스트되지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1066,37 @@
     <message>
         <source>Clips</source>
         <translation>컴포지션</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>시</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>쇼 시간</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>스케줄</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>과거 시간에는 스케줄할 수 없습니다</translation>
     </message>
 </context>
 <context>

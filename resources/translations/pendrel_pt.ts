@@ -353,16 +353,16 @@
         <translation>Introduza o nome da pasta:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Introduza um nome sem &apos;/&apos; que não seja &apos;.&apos; nem &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Introduza um nome sem '/' que não seja '.' nem '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta pasta já não está disponível. Escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Não foi possível criar a pasta &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Não foi possível criar a pasta '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Substituir ficheiro</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; já existe.&lt;br&gt;Pretende substituí-lo?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' já existe.&lt;br&gt;Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,21 @@
     <message>
         <source>Re-login</source>
         <translation>Iniciar sessão</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>A entrada do leitor multimédia não está selecionada</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>O conteúdo selecionado não está importado</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1066,37 @@
     <message>
         <source>Clips</source>
         <translation>Composições</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Horário do programa</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Não é possível programar no passado</translation>
     </message>
 </context>
 <context>

@@ -353,16 +353,16 @@
         <translation>Введите имя папки:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Введите имя без &apos;/&apos;, отличное от &apos;.&apos; и &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Введите имя без '/', отличное от '.' и '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Эта папка больше недоступна. Выберите другую папку.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Не удалось создать папку &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Не удалось создать папку '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Перезаписать файл</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; уже существует.&lt;br&gt;Заменить его?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' уже существует.&lt;br&gt;Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,21 @@
     <message>
         <source>Re-login</source>
         <translation>Войти снова</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Вход медиаплеера не выбран</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Выбранный контент не загружен</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1066,37 @@
     <message>
         <source>Clips</source>
         <translation>Композиции</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Время сеанса</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Нельзя запланировать на прошедшее время</translation>
     </message>
 </context>
 <context>

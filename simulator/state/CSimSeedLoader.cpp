@@ -26,6 +26,8 @@ struct Seed
     std::optional<std::vector<CSimCue>> cues;
     std::optional<CSimInputClips> inputClips;
     std::optional<CSimStatusMessages> statusMessages;
+    std::string playerSelection;
+    bool playerPlaying = false;
 };
 
 class SeedReader
@@ -37,13 +39,13 @@ public:
     {
         return onlyKeys(root,
                         {"apiVersion", "versionDetails", "productInformation", "users", "content", "cues",
-                         "inputClips", "statusMessages"},
+                         "inputClips", "statusMessages", "player"},
                         "the seed")
                && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
                && readStatusMessages(root, seed)
                && (!root.contains("content")
                    || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error))
-               && readCues(root, seed) && readInputClips(root, seed);
+               && readCues(root, seed) && readInputClips(root, seed) && readPlayer(root, seed);
     }
 
 private:
@@ -271,6 +273,30 @@ private:
         return true;
     }
 
+    // "player": { "select": "<id of a composition or show of the content>",
+    //             "playing": false }
+    bool readPlayer(const QJsonObject &root, Seed &seed)
+    {
+        const QJsonValue value = root.value("player");
+        if (value.isUndefined())
+            return true;
+        if (!value.isObject())
+            return fail("player must be an object");
+        const QJsonObject object = value.toObject();
+        if (!onlyKeys(object, {"select", "playing"}, "player") || !text(object, "select", seed.playerSelection, "player"))
+            return false;
+        const QJsonValue playing = object.value("playing");
+        if (!playing.isUndefined() && !playing.isBool())
+            return fail("\"playing\" in player must be true or false");
+        seed.playerPlaying = playing.toBool(false);
+        const std::string &id = seed.playerSelection;
+        if (id.empty())
+            return fail("player selects no item");
+        if (!seed.content || (!seed.content->compositions().find(id) && !seed.content->shows().find(id)))
+            return fail(QStringLiteral("player selects \"%1\", which is not in the content").arg(QString::fromStdString(id)));
+        return true;
+    }
+
     static bool parseRole(const std::string &text, ns1__UserRole &role)
     {
         struct soap *soap = soap_new();
@@ -333,6 +359,8 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
         if (seed.statusMessages) {
             data.changeStatusMessages(0, [&](CSimStatusMessages &messages) { messages = *seed.statusMessages; });
         }
+        if (!seed.playerSelection.empty())
+            data.player.seedSelection(seed.playerSelection, seed.playerPlaying);
     });
     return true;
 }

@@ -4,16 +4,20 @@
 // ctest the pictures go to the test's artifacts, so that a page that can no
 // longer be reached fails here and not first in the README.
 #include "CApplication.h"
+#include "CCentralWidget.h"
 #include "CMainWindow.h"
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
+#include "PageIndexes.h"
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 using namespace PendrelTest;
+using namespace smsConstants;
 
 namespace {
 
@@ -30,11 +34,22 @@ bool loginPage(ConsoleHarness &console)
     return console.waitForLoginPage() && console.waitForRequest("GetErrorMessageMap");
 }
 
-// A page is added here with a name and the steps that bring it up, for
-// example the player page:
-//   {"player", [](ConsoleHarness &c) { return c.login("projectionist", "demo-projection"); }},
+// The player page once it shows the demo's selected show: its title and
+// its clip bands.
+bool playerPage(ConsoleHarness &console)
+{
+    if (!console.login(QStringLiteral("projectionist"), QStringLiteral("demo-projection"))
+        || !console.waitForRequest("GetSelectedShow"))
+        return false;
+    const auto *title = console.pages()->page(player_widget_index)->findChild<QLabel *>(
+        QStringLiteral("m_currentClipNameLabel"));
+    return title && QTest::qWaitFor([title] { return !title->text().isEmpty(); }, 10000);
+}
+
+// A page is added here with a name and the steps that bring it up.
 const Screenshot Screenshots[] = {
     {"login", &loginPage},
+    {"player", &playerPage},
 };
 
 // Saves the grab where the README's pictures live when asked to, else in
