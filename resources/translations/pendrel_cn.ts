@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Clip cannot be opened in player in scheduled mode.</source>
-        <translation>计划模式下无法在播放器中打开影片。</translation>
+        <translation>排期模式下无法在播放器中打开影片。</translation>
     </message>
     <message>
         <source>Clip cannot be opened in player in slave mode.</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>Show cannot be opened in player in scheduled mode.</source>
-        <translation>计划模式下无法在播放器中打开节目。</translation>
+        <translation>排期模式下无法在播放器中打开节目。</translation>
     </message>
     <message>
         <source>show cannot be opened in player in slave mode.</source>
@@ -1308,11 +1308,11 @@
     <name>CSortFilterListWidget</name>
     <message>
         <source>Sort by</source>
-        <translation>排序方式</translation>
+        <translation>排序依据</translation>
     </message>
     <message>
         <source>Filter by</source>
-        <translation>筛选方式</translation>
+        <translation>筛选依据</translation>
     </message>
     <message>
         <source>Playable</source>
@@ -1802,7 +1802,7 @@
     </message>
     <message>
         <source>check - asset missing - content check failed</source>
-        <translation>检查 - 缺少资源 - 内容检查失败</translation>
+        <translation>检查 - 缺少素材 - 内容检查失败</translation>
     </message>
     <message>
         <source>save show - invalid format - save show rejected</source>

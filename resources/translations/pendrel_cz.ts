@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Immersive sound renderer</source>
-        <translation>Renderer prostorového zvuku</translation>
+        <translation>Renderer imerzivního zvuku</translation>
     </message>
     <message>
         <source>Retrieve certificate</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Přidat do seznamu přehrávání</translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Otevřít v přehrávači</translation>
+        <translation>Do přehrávače</translation>
     </message>
     <message>
         <source>Start check</source>
-        <translation>Spustit kontrolu</translation>
+        <translation>Zkontrolovat</translation>
     </message>
     <message>
         <source>Cancel check</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Přidat do seznamu přehrávání</translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>No clips available</source>
@@ -288,7 +288,7 @@
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Přidat do seznamu přehrávání</translation>
+        <translation>Vložit</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>Immersive sound renderer is</source>
-        <translation>Renderer prostorového zvuku je</translation>
+        <translation>Renderer imerzivního zvuku je</translation>
     </message>
     <message>
         <source>Applied filter did not return any status message</source>
@@ -1233,11 +1233,11 @@
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Otevřít v přehrávači</translation>
+        <translation>Do přehrávače</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Přidat do seznamu přehrávání</translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Add to schedule</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>Export show</source>
-        <translation>Exportovat představení</translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>No shows available</source>
@@ -1339,7 +1339,7 @@
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Přidat do seznamu přehrávání</translation>
+        <translation>Vložit</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1408,7 @@
     </message>
     <message>
         <source>Show editor</source>
-        <translation>Editor představení</translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>storage - RAID rebuild in progress</source>
-        <translation>úložiště - probíhá obnova RAID</translation>
+        <translation>úložiště - probíhá přestavba RAID</translation>
     </message>
     <message>
         <source>storage - RAID not configured</source>
@@ -1802,7 +1802,7 @@
     </message>
     <message>
         <source>check - asset missing - content check failed</source>
-        <translation>kontrola - chybí asset - kontrola obsahu selhala</translation>
+        <translation>kontrola - chybí soubor - kontrola obsahu selhala</translation>
     </message>
     <message>
         <source>save show - invalid format - save show rejected</source>

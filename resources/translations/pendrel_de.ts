@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Immersive sound renderer</source>
-        <translation>Immersive-Sound-Renderer</translation>
+        <translation>Immersiver Sound-Renderer</translation>
     </message>
     <message>
         <source>Retrieve certificate</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Zur Wiedergabeliste hinzufügen</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -205,23 +205,23 @@
     </message>
     <message>
         <source>Delete keys</source>
-        <translation>Schlüssel löschen</translation>
+        <translation>KDMs löschen</translation>
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Im Player öffnen</translation>
+        <translation>Zum Player</translation>
     </message>
     <message>
         <source>Start check</source>
-        <translation>Prüfung starten</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Cancel check</source>
-        <translation>Prüfung abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Zur Wiedergabeliste</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>No clips available</source>
@@ -288,7 +288,7 @@
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Zur Wiedergabeliste hinzufügen</translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Connecting to</source>
-        <translation>Verbinde mit</translation>
+        <translation>Verbinden mit</translation>
     </message>
     <message>
         <source>Connected to </source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>Immersive sound status</source>
-        <translation>Status immersiver Sound</translation>
+        <translation>Status des immersiven Sounds</translation>
     </message>
     <message>
         <source>Immersive sound</source>
@@ -1054,7 +1054,7 @@
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
-        <translation>Woche anzeigen</translation>
+        <translation>Wochenansicht</translation>
     </message>
     <message>
         <source>Move day</source>
@@ -1233,11 +1233,11 @@
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Im Player öffnen</translation>
+        <translation>Zum Player</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Zur Wiedergabeliste</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Add to schedule</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>Export show</source>
-        <translation>Show exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>No shows available</source>
@@ -1339,7 +1339,7 @@
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Zur Wiedergabeliste hinzufügen</translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>storage - RAID rebuild in progress</source>
-        <translation>Speicher - RAID-Wiederherstellung läuft</translation>
+        <translation>Speicher - RAID-Wiederaufbau läuft</translation>
     </message>
     <message>
         <source>storage - RAID not configured</source>
@@ -1778,7 +1778,7 @@
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
-        <translation>Speicher - das RAID ist herabgestuft</translation>
+        <translation>Speicher - das RAID ist beeinträchtigt</translation>
     </message>
     <message>
         <source>storage - file system check required</source>

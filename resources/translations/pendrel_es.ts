@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Añadir a la lista de reproducción</translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -209,19 +209,19 @@
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Abrir en el reproductor</translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Start check</source>
-        <translation>Iniciar comprobación</translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Cancel check</source>
-        <translation>Cancelar comprobación</translation>
+        <translation>Interrumpir</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Añadir a la lista de reproducción</translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <source>No clips available</source>
@@ -288,7 +288,7 @@
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Añadir a la lista de reproducción</translation>
+        <translation>Insertar</translation>
     </message>
 </context>
 <context>
@@ -1233,19 +1233,19 @@
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Abrir en el reproductor</translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Añadir a la lista de reproducción</translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <source>Add to schedule</source>
-        <translation>Añadir a la programación</translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <source>Export show</source>
-        <translation>Exportar programa</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>No shows available</source>
@@ -1339,7 +1339,7 @@
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Añadir a la lista de reproducción</translation>
+        <translation>Insertar</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Reproductor</translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -1408,7 +1408,7 @@
     </message>
     <message>
         <source>Show editor</source>
-        <translation>Editor de programas</translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -1774,7 +1774,7 @@
     </message>
     <message>
         <source>storage - storage full - cannot ingest content</source>
-        <translation>almacenamiento - almacenamiento lleno - no se puede ingerir el contenido</translation>
+        <translation>almacenamiento - almacenamiento lleno - no se puede ingestar el contenido</translation>
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
@@ -1854,7 +1854,7 @@
     </message>
     <message>
         <source>ingest - not available - cannot scan or ingest</source>
-        <translation>ingesta - no disponible - no se puede analizar ni ingerir</translation>
+        <translation>ingesta - no disponible - no se puede analizar ni ingestar</translation>
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
@@ -1898,15 +1898,15 @@
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>tarea de ingesta - elemento solicitado no encontrado - no se puede ingerir</translation>
+        <translation>tarea de ingesta - elemento solicitado no encontrado - no se puede ingestar</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>tarea de ingesta - contenido ya ingerido - ingesta rechazada</translation>
+        <translation>tarea de ingesta - contenido ya ingestado - ingesta rechazada</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>tarea de ingesta - espacio de almacenamiento insuficiente - no se puede ingerir</translation>
+        <translation>tarea de ingesta - espacio de almacenamiento insuficiente - no se puede ingestar</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
@@ -1926,15 +1926,15 @@
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
-        <translation>ingesta - ingesta desactivada - no se puede analizar ni ingerir</translation>
+        <translation>ingesta - ingesta desactivada - no se puede analizar ni ingestar</translation>
     </message>
     <message>
         <source>ingest - storage not mounted - cannot scan or ingest</source>
-        <translation>ingesta - almacenamiento no montado - no se puede analizar ni ingerir</translation>
+        <translation>ingesta - almacenamiento no montado - no se puede analizar ni ingestar</translation>
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>ingesta - demasiadas tareas de ingesta - no se puede ingerir</translation>
+        <translation>ingesta - demasiadas tareas de ingesta - no se puede ingestar</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
@@ -1946,11 +1946,11 @@
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>tarea de ingesta - KDM no válida - no se puede ingerir la KDM</translation>
+        <translation>tarea de ingesta - KDM no válida - no se puede ingestar la KDM</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>tarea de ingesta - programa no válido - no se puede ingerir el programa</translation>
+        <translation>tarea de ingesta - programa no válido - no se puede ingestar el programa</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Ajouter à la liste de lecture</translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Do you want to delete this alternative clip?</source>
-        <translation>Voulez-vous supprimer ce clip d&apos;entrée ?</translation>
+        <translation>Voulez-vous supprimer ce clip d&apos;entrée&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
@@ -205,23 +205,23 @@
     </message>
     <message>
         <source>Delete keys</source>
-        <translation>Supprimer les clés</translation>
+        <translation>Supprimer clés</translation>
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Ouvrir dans le lecteur</translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Start check</source>
-        <translation>Lancer la vérification</translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Cancel check</source>
-        <translation>Annuler la vérification</translation>
+        <translation>Interrompre</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Ajouter à la liste de lecture</translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>No clips available</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Do you want to proceed ahead with delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
@@ -281,14 +281,14 @@
     </message>
     <message>
         <source>Do you want to delete all keys for this clip?</source>
-        <translation>Supprimer toutes les clés de cette composition ?</translation>
+        <translation>Supprimer toutes les clés de cette composition&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Ajouter à la liste de lecture</translation>
+        <translation>Insérer</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>Immersive sound renderer is</source>
-        <translation>Le moteur de son immersif est</translation>
+        <translation>Le moteur de rendu du son immersif est</translation>
     </message>
     <message>
         <source>Applied filter did not return any status message</source>
@@ -762,7 +762,7 @@
     </message>
     <message>
         <source>Do you want to put the projector to sleep mode?</source>
-        <translation>Voulez-vous mettre le projecteur en veille ?</translation>
+        <translation>Voulez-vous mettre le projecteur en veille&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation>Format d&apos;image</translation>
+        <translation>Rapport d&apos;image</translation>
     </message>
     <message>
         <source>Id</source>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <source>Overwrite the day?</source>
-        <translation>Écraser le jour ?</translation>
+        <translation>Écraser le jour&#xa0;?</translation>
     </message>
     <message>
         <source>Remove show</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>Do you want to remove this show from the schedule?</source>
-        <translation>Voulez-vous retirer cette séance du planning ?</translation>
+        <translation>Voulez-vous retirer cette séance du planning&#xa0;?</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1233,19 +1233,19 @@
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Ouvrir dans le lecteur</translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Ajouter à la liste de lecture</translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Add to schedule</source>
-        <translation>Ajouter au planning</translation>
+        <translation>Planifier</translation>
     </message>
     <message>
         <source>Export show</source>
-        <translation>Exporter la séance</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>No shows available</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>Do you want to proceed ahead with delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
@@ -1339,7 +1339,7 @@
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Ajouter à la liste de lecture</translation>
+        <translation>Insérer</translation>
     </message>
 </context>
 <context>
@@ -1408,11 +1408,11 @@
     </message>
     <message>
         <source>Show editor</source>
-        <translation>Éditeur de séances</translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Planificateur</translation>
+        <translation>Planning</translation>
     </message>
 </context>
 <context>
@@ -2114,11 +2114,11 @@
     </message>
     <message>
         <source>player - recovery not possible - show cleared</source>
-        <translation>lecteur - reprise impossible - séance effacée</translation>
+        <translation>lecteur - récupération impossible - séance effacée</translation>
     </message>
     <message>
         <source>player - recovery failed - show cleared</source>
-        <translation>lecteur - échec de la reprise - séance effacée</translation>
+        <translation>lecteur - échec de la récupération - séance effacée</translation>
     </message>
     <message>
         <source>player - projector not ready - cannot play</source>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>プレイリストに追加</translation>
+        <translation>プレイリストへ</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Open in player</source>
-        <translation>プレーヤーで開く</translation>
+        <translation>プレーヤーへ</translation>
     </message>
     <message>
         <source>Start check</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>プレイリストに追加</translation>
+        <translation>プレイリストへ</translation>
     </message>
     <message>
         <source>No clips available</source>
@@ -288,7 +288,7 @@
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>プレイリストに追加</translation>
+        <translation>プレイリストへ</translation>
     </message>
 </context>
 <context>
@@ -1233,19 +1233,19 @@
     </message>
     <message>
         <source>Open in player</source>
-        <translation>プレーヤーで開く</translation>
+        <translation>プレーヤーへ</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>プレイリストに追加</translation>
+        <translation>プレイリストへ</translation>
     </message>
     <message>
         <source>Add to schedule</source>
-        <translation>スケジュールに追加</translation>
+        <translation>スケジュールへ</translation>
     </message>
     <message>
         <source>Export show</source>
-        <translation>ショーをエクスポート</translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>No shows available</source>
@@ -1339,7 +1339,7 @@
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>プレイリストに追加</translation>
+        <translation>プレイリストへ</translation>
     </message>
 </context>
 <context>
@@ -2114,11 +2114,11 @@
     </message>
     <message>
         <source>player - recovery not possible - show cleared</source>
-        <translation>プレーヤー - リカバリーできません - ショーはクリアされました</translation>
+        <translation>プレーヤー - 復旧できません - ショーはクリアされました</translation>
     </message>
     <message>
         <source>player - recovery failed - show cleared</source>
-        <translation>プレーヤー - リカバリーに失敗 - ショーはクリアされました</translation>
+        <translation>プレーヤー - 復旧に失敗 - ショーはクリアされました</translation>
     </message>
     <message>
         <source>player - projector not ready - cannot play</source>
@@ -2346,7 +2346,7 @@
     </message>
     <message>
         <source>at</source>
-        <translation>日時</translation>
+        <translation>日時：</translation>
     </message>
     <message>
         <source>Clear day for</source>
@@ -2354,7 +2354,7 @@
     </message>
     <message>
         <source>Copy day from</source>
-        <translation>日をコピー 元</translation>
+        <translation>日をコピー 元：</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2362,15 +2362,15 @@
     </message>
     <message>
         <source>from</source>
-        <translation>元</translation>
+        <translation>元：</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>先</translation>
+        <translation>先：</translation>
     </message>
     <message>
         <source>Move day from</source>
-        <translation>日を移動 元</translation>
+        <translation>日を移動 元：</translation>
     </message>
     <message>
         <source>Move</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Immersive sound renderer</source>
-        <translation>몰입형 사운드 렌더러</translation>
+        <translation>이머시브 사운드 렌더러</translation>
     </message>
     <message>
         <source>Retrieve certificate</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>Immersive sound renderer is</source>
-        <translation>몰입형 사운드 렌더러 상태</translation>
+        <translation>이머시브 사운드 렌더러 상태</translation>
     </message>
     <message>
         <source>Applied filter did not return any status message</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>storage - RAID rebuild in progress</source>
-        <translation>스토리지 - RAID 재구성 중</translation>
+        <translation>스토리지 - RAID 재구축 중</translation>
     </message>
     <message>
         <source>storage - RAID not configured</source>
@@ -2346,7 +2346,7 @@
     </message>
     <message>
         <source>at</source>
-        <translation>일시</translation>
+        <translation>일시:</translation>
     </message>
     <message>
         <source>Clear day for</source>
@@ -2354,7 +2354,7 @@
     </message>
     <message>
         <source>Copy day from</source>
-        <translation>일 복사 원래</translation>
+        <translation>일 복사 원본:</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2362,15 +2362,15 @@
     </message>
     <message>
         <source>from</source>
-        <translation>원래</translation>
+        <translation>원본:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>대상</translation>
+        <translation>대상:</translation>
     </message>
     <message>
         <source>Move day from</source>
-        <translation>일 이동 원래</translation>
+        <translation>일 이동 원본:</translation>
     </message>
     <message>
         <source>Move</source>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Adicionar à lista de reprodução</translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Delete keys</source>
-        <translation>Eliminar chaves</translation>
+        <translation>Eliminar KDM</translation>
     </message>
     <message>
         <source>Open in player</source>
@@ -213,15 +213,15 @@
     </message>
     <message>
         <source>Start check</source>
-        <translation>Iniciar verificação</translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Cancel check</source>
-        <translation>Cancelar verificação</translation>
+        <translation>Interromper</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Adicionar à lista de reprodução</translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <source>No clips available</source>
@@ -288,7 +288,7 @@
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Adicionar à lista de reprodução</translation>
+        <translation>Inserir</translation>
     </message>
 </context>
 <context>
@@ -399,7 +399,7 @@
     <name>CDBUpdateStatusDialog</name>
     <message>
         <source>Content database update in progress... &lt;br&gt;This operation can take a few minutes. Please wait.</source>
-        <translation>Atualização do base de dados de conteúdos em curso... &lt;br&gt;Esta operação pode levar alguns minutos. Aguarde.</translation>
+        <translation>Atualização da base de dados de conteúdos em curso... &lt;br&gt;Esta operação pode levar alguns minutos. Aguarde.</translation>
     </message>
 </context>
 <context>
@@ -1237,15 +1237,15 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Adicionar à lista de reprodução</translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <source>Add to schedule</source>
-        <translation>Adicionar à programação</translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <source>Export show</source>
-        <translation>Exportar programa</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>No shows available</source>
@@ -1339,7 +1339,7 @@
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Adicionar à lista de reprodução</translation>
+        <translation>Inserir</translation>
     </message>
 </context>
 <context>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>Controls</source>
-        <translation>Controles</translation>
+        <translation>Controlos</translation>
     </message>
     <message>
         <source>Content</source>
@@ -1408,7 +1408,7 @@
     </message>
     <message>
         <source>Show editor</source>
-        <translation>Editor de programas</translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -1646,67 +1646,67 @@
     </message>
     <message>
         <source>zolt - system restart required</source>
-        <translation>zolt - reinicialização do sistema necessária</translation>
+        <translation>zolt - reinício do sistema necessário</translation>
     </message>
     <message>
         <source>settings - invalid settings format - settings rejected</source>
-        <translation>configurações - formato de configurações inválido - configurações rejeitadas</translation>
+        <translation>definições - formato de definições inválido - definições rejeitadas</translation>
     </message>
     <message>
         <source>settings - unknown settings section - settings rejected</source>
-        <translation>configurações - seção de configurações desconhecida - configurações rejeitadas</translation>
+        <translation>definições - secção de definições desconhecida - definições rejeitadas</translation>
     </message>
     <message>
         <source>settings - invalid settings value - settings rejected</source>
-        <translation>configurações - valor de configuração inválido - configurações rejeitadas</translation>
+        <translation>definições - valor de definição inválido - definições rejeitadas</translation>
     </message>
     <message>
         <source>settings - settings read only - settings rejected</source>
-        <translation>configurações - configurações somente leitura - configurações rejeitadas</translation>
+        <translation>definições - definições só de leitura - definições rejeitadas</translation>
     </message>
     <message>
         <source>settings - settings write failed - settings not saved</source>
-        <translation>configurações - falha ao gravar as configurações - configurações não guardadas</translation>
+        <translation>definições - falha ao gravar as definições - definições não guardadas</translation>
     </message>
     <message>
         <source>settings - settings test failed - settings not applied</source>
-        <translation>configurações - falha no teste das configurações - configurações não aplicadas</translation>
+        <translation>definições - falha no teste das definições - definições não aplicadas</translation>
     </message>
     <message>
         <source>settings - settings test already running - test rejected</source>
-        <translation>configurações - teste das configurações já em andamento - teste rejeitado</translation>
+        <translation>definições - teste das definições já em curso - teste rejeitado</translation>
     </message>
     <message>
         <source>settings - invalid settings definition - definition rejected</source>
-        <translation>configurações - definição de configurações inválida - definição rejeitada</translation>
+        <translation>definições - especificação de definições inválida - especificação rejeitada</translation>
     </message>
     <message>
         <source>settings - factory settings restore failed - settings unchanged</source>
-        <translation>configurações - falha ao restaurar as configurações de fábrica - configurações inalteradas</translation>
+        <translation>definições - falha ao restaurar as definições de fábrica - definições inalteradas</translation>
     </message>
     <message>
         <source>settings - network configuration failed - settings not applied</source>
-        <translation>configurações - falha na configuração de rede - configurações não aplicadas</translation>
+        <translation>definições - falha na configuração de rede - definições não aplicadas</translation>
     </message>
     <message>
         <source>settings - time zone configuration failed - settings not applied</source>
-        <translation>configurações - falha na configuração do fuso horário - configurações não aplicadas</translation>
+        <translation>definições - falha na configuração do fuso horário - definições não aplicadas</translation>
     </message>
     <message>
         <source>settings - certificate not found - cannot export certificate</source>
-        <translation>configurações - certificado não encontrado - não é possível exportar o certificado</translation>
+        <translation>definições - certificado não encontrado - não é possível exportar o certificado</translation>
     </message>
     <message>
         <source>settings - log export failed - log not available</source>
-        <translation>configurações - falha na exportação do registo - registo não disponível</translation>
+        <translation>definições - falha na exportação do registo - registo não disponível</translation>
     </message>
     <message>
         <source>settings - settings file not found - unable to load</source>
-        <translation>configurações - ficheiro de configurações não encontrado - não é possível carregar</translation>
+        <translation>definições - ficheiro de definições não encontrado - não é possível carregar</translation>
     </message>
     <message>
         <source>projector - communication not initialized - projector control disabled</source>
-        <translation>projetor - comunicação não inicializada - controle do projetor desativado</translation>
+        <translation>projetor - comunicação não inicializada - controlo do projetor desativado</translation>
     </message>
     <message>
         <source>projector - command failed</source>
@@ -1754,7 +1754,7 @@
     </message>
     <message>
         <source>storage - HDD missing</source>
-        <translation>armazenamento - HDD ausente</translation>
+        <translation>armazenamento - HDD em falta</translation>
     </message>
     <message>
         <source>storage - HDD failure</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>storage - RAID rebuild in progress</source>
-        <translation>armazenamento - reconstrução do RAID em andamento</translation>
+        <translation>armazenamento - reconstrução do RAID em curso</translation>
     </message>
     <message>
         <source>storage - RAID not configured</source>
@@ -1790,11 +1790,11 @@
     </message>
     <message>
         <source>check - content check already running - check rejected</source>
-        <translation>verificação - verificação do conteúdo já em andamento - verificação rejeitada</translation>
+        <translation>verificação - verificação do conteúdo já em curso - verificação rejeitada</translation>
     </message>
     <message>
         <source>check - content corrupted - cannot play content</source>
-        <translation>verificação - conteúdo corrompido - não é possível reproduzir o conteúdo</translation>
+        <translation>verificação - conteúdo danificado - não é possível reproduzir o conteúdo</translation>
     </message>
     <message>
         <source>check - hash mismatch - content check failed</source>
@@ -1802,7 +1802,7 @@
     </message>
     <message>
         <source>check - asset missing - content check failed</source>
-        <translation>verificação - recurso ausente - falha na verificação do conteúdo</translation>
+        <translation>verificação - recurso em falta - falha na verificação do conteúdo</translation>
     </message>
     <message>
         <source>save show - invalid format - save show rejected</source>
@@ -1854,47 +1854,47 @@
     </message>
     <message>
         <source>ingest - not available - cannot scan or ingest</source>
-        <translation>importação - não disponível - não é possível varrer nem importar</translation>
+        <translation>importação - não disponível - não é possível analisar nem importar</translation>
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>varredura de importação - origem não encontrada - não é possível varrer a origem</translation>
+        <translation>análise de importação - origem não encontrada - não é possível analisar a origem</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>varredura de importação - origem inacessível - não é possível varrer a origem</translation>
+        <translation>análise de importação - origem inacessível - não é possível analisar a origem</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>varredura de importação - varredura já em andamento - varredura rejeitada</translation>
+        <translation>análise de importação - análise já em curso - análise rejeitada</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>varredura de importação - varredura da origem não iniciada - relatório de varredura não disponível</translation>
+        <translation>análise de importação - análise da origem não iniciada - relatório de análise não disponível</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>varredura de importação - falha na varredura - relatório de varredura não disponível</translation>
+        <translation>análise de importação - falha na análise - relatório de análise não disponível</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>varredura de importação - varredura cancelada - relatório de varredura incompleto</translation>
+        <translation>análise de importação - análise cancelada - relatório de análise incompleto</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>varredura de importação - caminho de origem inválido - não é possível varrer a origem</translation>
+        <translation>análise de importação - caminho de origem inválido - não é possível analisar a origem</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>varredura de importação - sistema de ficheiros não suportado - não é possível varrer a origem</translation>
+        <translation>análise de importação - sistema de ficheiros não suportado - não é possível analisar a origem</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>varredura de importação - falha na análise - conteúdo não listado</translation>
+        <translation>análise de importação - falha na interpretação - conteúdo não listado</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>varredura de importação - opções de análise inválidas - varredura rejeitada</translation>
+        <translation>análise de importação - opções de interpretação inválidas - análise rejeitada</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
@@ -1922,15 +1922,15 @@
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>tarefa de importação - tarefa já em andamento - não é possível remover a tarefa</translation>
+        <translation>tarefa de importação - tarefa já em curso - não é possível remover a tarefa</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
-        <translation>importação - importação desativada - não é possível varrer nem importar</translation>
+        <translation>importação - importação desativada - não é possível analisar nem importar</translation>
     </message>
     <message>
         <source>ingest - storage not mounted - cannot scan or ingest</source>
-        <translation>importação - armazenamento não montado - não é possível varrer nem importar</translation>
+        <translation>importação - armazenamento não montado - não é possível analisar nem importar</translation>
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>varredura de importação - origem removida durante a varredura - relatório de varredura incompleto</translation>
+        <translation>análise de importação - origem removida durante a análise - relatório de análise incompleto</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
@@ -1954,23 +1954,23 @@
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
-        <translation>agendador - formato de agenda inválido - atualização da agenda rejeitada</translation>
+        <translation>agendador - formato de programação inválido - atualização da programação rejeitada</translation>
     </message>
     <message>
         <source>scheduler - show not found - schedule update rejected</source>
-        <translation>agendador - programa não encontrado - atualização da agenda rejeitada</translation>
+        <translation>agendador - programa não encontrado - atualização da programação rejeitada</translation>
     </message>
     <message>
         <source>scheduler - schedule overlap - schedule update rejected</source>
-        <translation>agendador - sobreposição na agenda - atualização da agenda rejeitada</translation>
+        <translation>agendador - sobreposição na programação - atualização da programação rejeitada</translation>
     </message>
     <message>
         <source>scheduler - schedule in the past - schedule update rejected</source>
-        <translation>agendador - agenda no passado - atualização da agenda rejeitada</translation>
+        <translation>agendador - programação no passado - atualização da programação rejeitada</translation>
     </message>
     <message>
         <source>scheduler - schedule not available - cannot read schedule</source>
-        <translation>agendador - agenda não disponível - não é possível ler a agenda</translation>
+        <translation>agendador - programação não disponível - não é possível ler a programação</translation>
     </message>
     <message>
         <source>scheduler - scheduled show failed - show not started</source>
@@ -1978,7 +1978,7 @@
     </message>
     <message>
         <source>scheduler - schedule disabled - scheduled shows not started</source>
-        <translation>agendador - agenda desativada - programas agendados não iniciados</translation>
+        <translation>agendador - programação desativada - programas agendados não iniciados</translation>
     </message>
     <message>
         <source>scheduler - no valid KDM for scheduled show - show not started</source>
@@ -1986,7 +1986,7 @@
     </message>
     <message>
         <source>scheduler - schedule modified by another user</source>
-        <translation>agendador - agenda modificada por outro utilizador</translation>
+        <translation>agendador - programação modificada por outro utilizador</translation>
     </message>
     <message>
         <source>security - clock adjustment out of allowed range - adjustment rejected</source>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>security - security manager not available - cannot play</source>
-        <translation>segurança - gerenciador de segurança não disponível - não é possível reproduzir</translation>
+        <translation>segurança - gestor de segurança não disponível - não é possível reproduzir</translation>
     </message>
     <message>
         <source>security - tamper detected - playback disabled</source>
-        <translation>segurança - violação detectada - reprodução desativada</translation>
+        <translation>segurança - violação detetada - reprodução desativada</translation>
     </message>
     <message>
         <source>Mezzanine not found or version too low</source>
@@ -2010,15 +2010,15 @@
     </message>
     <message>
         <source>settings - invalid clip title - cannot save clip</source>
-        <translation>configurações - título de clipe inválido - não é possível guardar o clipe</translation>
+        <translation>definições - título de clip inválido - não é possível guardar o clip</translation>
     </message>
     <message>
         <source>settings - invalid clip properties - cannot save clip</source>
-        <translation>configurações - propriedades de clipe inválidas - não é possível guardar o clipe</translation>
+        <translation>definições - propriedades de clip inválidas - não é possível guardar o clip</translation>
     </message>
     <message>
         <source>settings - clip not found - cannot delete clip</source>
-        <translation>configurações - clipe não encontrado - não é possível eliminar o clipe</translation>
+        <translation>definições - clip não encontrado - não é possível eliminar o clip</translation>
     </message>
     <message>
         <source>player - source read error - play might fail</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>player - content corrupted - cannot play</source>
-        <translation>leitor - conteúdo corrompido - não é possível reproduzir</translation>
+        <translation>leitor - conteúdo danificado - não é possível reproduzir</translation>
     </message>
     <message>
         <source>player - unsupported content format - cannot play</source>
@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>player - unsupported frame rate - cannot play</source>
-        <translation>leitor - taxa de quadros não suportada - não é possível reproduzir</translation>
+        <translation>leitor - taxa de fotogramas não suportada - não é possível reproduzir</translation>
     </message>
     <message>
         <source>player - unsupported resolution - cannot play</source>
@@ -2086,7 +2086,7 @@
     </message>
     <message>
         <source>player - subtitle error - subtitles not shown</source>
-        <translation>leitor - erro de legendas - legendas não exibidas</translation>
+        <translation>leitor - erro de legendas - legendas não apresentadas</translation>
     </message>
     <message>
         <source>player - invalid position - position rejected</source>
@@ -2098,11 +2098,11 @@
     </message>
     <message>
         <source>player - no next clip - command rejected</source>
-        <translation>leitor - nenhum clipe seguinte - comando rejeitado</translation>
+        <translation>leitor - nenhum clip seguinte - comando rejeitado</translation>
     </message>
     <message>
         <source>player - no previous clip - command rejected</source>
-        <translation>leitor - nenhum clipe anterior - comando rejeitado</translation>
+        <translation>leitor - nenhum clip anterior - comando rejeitado</translation>
     </message>
     <message>
         <source>player - invalid player mode - mode not changed</source>
@@ -2170,11 +2170,11 @@
     </message>
     <message>
         <source>player - KDM decryption failed - cannot play</source>
-        <translation>leitor - falha na descriptografia da KDM - não é possível reproduzir</translation>
+        <translation>leitor - falha na desencriptação da KDM - não é possível reproduzir</translation>
     </message>
     <message>
         <source>player - content key missing - cannot play</source>
-        <translation>leitor - chave de conteúdo ausente - não é possível reproduzir</translation>
+        <translation>leitor - chave de conteúdo em falta - não é possível reproduzir</translation>
     </message>
     <message>
         <source>player - certificate chain invalid - cannot play</source>
@@ -2198,15 +2198,15 @@
     </message>
     <message>
         <source>player - decryption error - playback stopped</source>
-        <translation>leitor - erro de descriptografia - reprodução parada</translation>
+        <translation>leitor - erro de desencriptação - reprodução parada</translation>
     </message>
     <message>
         <source>player - decoder error - playback stopped</source>
-        <translation>leitor - erro do decodificador - reprodução parada</translation>
+        <translation>leitor - erro do descodificador - reprodução parada</translation>
     </message>
     <message>
         <source>player - frame drop detected - playback degraded</source>
-        <translation>leitor - perda de quadros detectada - reprodução degradada</translation>
+        <translation>leitor - perda de fotogramas detetada - reprodução degradada</translation>
     </message>
     <message>
         <source>player - audio sync lost - playback degraded</source>
@@ -2282,7 +2282,7 @@
     </message>
     <message>
         <source>player - key decryption failed - key  rejected</source>
-        <translation>leitor - falha na descriptografia da chave - chave rejeitada</translation>
+        <translation>leitor - falha na desencriptação da chave - chave rejeitada</translation>
     </message>
     <message>
         <source>player - key content mismatch - key  rejected</source>
@@ -2302,7 +2302,7 @@
     </message>
     <message>
         <source>player - live input not detected - live IP not available</source>
-        <translation>leitor - entrada ao vivo não detectada - IP ao vivo não disponível</translation>
+        <translation>leitor - entrada ao vivo não detetada - IP ao vivo não disponível</translation>
     </message>
     <message>
         <source>player - mezzanine communication error - live IP not available</source>
@@ -2330,7 +2330,7 @@
     </message>
     <message>
         <source>settings - clip title already exist - cannot save clip</source>
-        <translation>configurações - o título do clipe já existe - não é possível guardar o clipe</translation>
+        <translation>definições - o título do clip já existe - não é possível guardar o clip</translation>
     </message>
     <message>
         <source>Connection failure</source>

@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>Sort by</source>
-        <translation>Сортировать по</translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>Filter by</source>
-        <translation>Фильтровать по</translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Add</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Добавить в плейлист</translation>
+        <translation>В плейлист</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -205,23 +205,23 @@
     </message>
     <message>
         <source>Delete keys</source>
-        <translation>Удалить ключи</translation>
+        <translation>Удалить KDM</translation>
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Открыть в плеере</translation>
+        <translation>В плеер</translation>
     </message>
     <message>
         <source>Start check</source>
-        <translation>Начать проверку</translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Cancel check</source>
-        <translation>Отменить проверку</translation>
+        <translation>Прервать</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Добавить в плейлист</translation>
+        <translation>В плейлист</translation>
     </message>
     <message>
         <source>No clips available</source>
@@ -288,7 +288,7 @@
     <name>CCueWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Добавить в плейлист</translation>
+        <translation>В плейлист</translation>
     </message>
 </context>
 <context>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Session TimeOut</source>
-        <translation>Сеанс истёк</translation>
+        <translation>Сессия истекла</translation>
     </message>
     <message>
         <source>User role has been changed.</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Filter by</source>
-        <translation>Фильтр по</translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>None</source>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>Presets</source>
-        <translation>Предустановки</translation>
+        <translation>Пресеты</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1054,7 +1054,7 @@
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
-        <translation>Просмотр недели</translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Move day</source>
@@ -1233,19 +1233,19 @@
     </message>
     <message>
         <source>Open in player</source>
-        <translation>Открыть в плеере</translation>
+        <translation>В плеер</translation>
     </message>
     <message>
         <source>Add to playlist</source>
-        <translation>Добавить в плейлист</translation>
+        <translation>В плейлист</translation>
     </message>
     <message>
         <source>Add to schedule</source>
-        <translation>Добавить в расписание</translation>
+        <translation>В расписание</translation>
     </message>
     <message>
         <source>Export show</source>
-        <translation>Экспортировать сеанс</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>No shows available</source>
@@ -1339,7 +1339,7 @@
     <name>CSpecialClipWidget</name>
     <message>
         <source>Add to playlist</source>
-        <translation>Добавить в плейлист</translation>
+        <translation>В плейлист</translation>
     </message>
 </context>
 <context>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>Controls</source>
-        <translation>Управление</translation>
+        <translation>Пульт</translation>
     </message>
     <message>
         <source>Content</source>
@@ -1408,11 +1408,11 @@
     </message>
     <message>
         <source>Show editor</source>
-        <translation>Редактор сеансов</translation>
+        <translation>Редактор</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Планировщик</translation>
+        <translation>График</translation>
     </message>
 </context>
 <context>
@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>zolt - session expired - login required</source>
-        <translation>zolt - сеанс связи истёк - требуется вход</translation>
+        <translation>zolt - сессия истекла - требуется вход</translation>
     </message>
     <message>
         <source>zolt - service not started</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>storage - RAID rebuild in progress</source>
-        <translation>хранилище - идёт восстановление RAID</translation>
+        <translation>хранилище - идёт перестроение RAID</translation>
     </message>
     <message>
         <source>storage - RAID not configured</source>
@@ -1802,7 +1802,7 @@
     </message>
     <message>
         <source>check - asset missing - content check failed</source>
-        <translation>проверка - отсутствует ресурс - проверка контента не пройдена</translation>
+        <translation>проверка - нет ресурса - проверка контента не пройдена</translation>
     </message>
     <message>
         <source>save show - invalid format - save show rejected</source>
@@ -2302,7 +2302,7 @@
     </message>
     <message>
         <source>player - live input not detected - live IP not available</source>
-        <translation>плеер - live вход не обнаружен - live IP недоступен</translation>
+        <translation>плеер - live-вход не обнаружен - live IP недоступен</translation>
     </message>
     <message>
         <source>player - mezzanine communication error - live IP not available</source>
@@ -2310,11 +2310,11 @@
     </message>
     <message>
         <source>player - live stream format unsupported - live IP not available</source>
-        <translation>плеер - формат live потока не поддерживается - live IP недоступен</translation>
+        <translation>плеер - формат live-потока не поддерживается - live IP недоступен</translation>
     </message>
     <message>
         <source>player - live stream interrupted - live IP not available</source>
-        <translation>плеер - live поток прерван - live IP недоступен</translation>
+        <translation>плеер - live-поток прерван - live IP недоступен</translation>
     </message>
     <message>
         <source>player - IMB not ready - cannot play</source>
