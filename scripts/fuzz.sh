@@ -19,7 +19,9 @@
 # once fixed, copy it into fuzz/corpus/<target> so that ./test.sh replays it.
 #
 # Environment: PENDREL_FUZZ_BUILD_DIR (build-fuzz), PENDREL_JOBS (build jobs,
-# 4), PENDREL_FUZZ_MAX_LEN (largest input, 65536 bytes), PENDREL_FUZZ_NO_BUILD=1
+# 4), PENDREL_FUZZ_MAX_LEN (largest input, 65536 bytes), PENDREL_FUZZ_RUNS
+# (stop a campaign after this many executions even before SECONDS),
+# PENDREL_FUZZ_NO_BUILD=1
 # (run the targets as built, for a second campaign beside a running one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -97,6 +99,7 @@ for target in $TARGETS; do
     options=(-max_total_time="$SECONDS_PER_TARGET" -max_len="$MAX_LEN" -timeout=10 -rss_limit_mb=2048
         -print_final_stats=1 -artifact_prefix="$work/findings/")
     [ -n "$dictionary" ] && options+=(-dict="$dictionary")
+    [ -n "${PENDREL_FUZZ_RUNS:-}" ] && options+=(-runs="$PENDREL_FUZZ_RUNS")
     echo "== $target: ${SECONDS_PER_TARGET}s"
     touch "$work/started"
     set +e
