@@ -19,7 +19,11 @@
 # once fixed, copy it into fuzz/corpus/<target> so that ./test.sh replays it.
 #
 # Environment: PENDREL_FUZZ_BUILD_DIR (build-fuzz), PENDREL_JOBS (build jobs,
-# 4), PENDREL_FUZZ_MAX_LEN (largest input, 65536 bytes), PENDREL_FUZZ_NO_BUILD=1
+# 4), PENDREL_FUZZ_MAX_LEN (largest input, 65536 bytes), PENDREL_FUZZ_RUNS
+# (stop a campaign after this many executions even before SECONDS),
+# PENDREL_FUZZ_TIMEOUT (seconds one input may take before it counts as a
+# hang, 10; raise it on a loaded machine, where stalls are not hangs),
+# PENDREL_FUZZ_NO_BUILD=1
 # (run the targets as built, for a second campaign beside a running one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -94,9 +98,10 @@ for target in $TARGETS; do
     mkdir -p "$work/corpus" "$work/findings"
     log="$work/last.log"
     dictionary=$(dictionary_of "$target")
-    options=(-max_total_time="$SECONDS_PER_TARGET" -max_len="$MAX_LEN" -timeout=10 -rss_limit_mb=2048
+    options=(-max_total_time="$SECONDS_PER_TARGET" -max_len="$MAX_LEN" -timeout="${PENDREL_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048
         -print_final_stats=1 -artifact_prefix="$work/findings/")
     [ -n "$dictionary" ] && options+=(-dict="$dictionary")
+    [ -n "${PENDREL_FUZZ_RUNS:-}" ] && options+=(-runs="$PENDREL_FUZZ_RUNS")
     echo "== $target: ${SECONDS_PER_TARGET}s"
     touch "$work/started"
     set +e

@@ -297,6 +297,10 @@ private:
     static int noteElementBegin(struct soap *soap, const char *tag);
     // Fails the answer that declares a document type (gSOAP receive hook).
     static int refuseDocumentTypes(struct soap *soap, const char *data, size_t length);
+    // Fails the answer whose declared body exceeds MAX_MESSAGE_SIZE (gSOAP
+    // HTTP header hook): gSOAP reserves a declared body at once, before its
+    // limit on what is received applies.
+    static int refuseOversizedBodies(struct soap *soap);
     // callServer, and a non-zero server result is logged with refusalText
     // (CWebServiceProxyLoggedCall.h).
     template <typename Request, typename Response>
@@ -367,6 +371,8 @@ private:
     // gSOAP's own output function, and the socket error of the last write
     // that failed (0: none) while the current request was written.
     int (*m_socketSend)(struct soap *, const char *, size_t) = nullptr;
+    // gSOAP's own HTTP header parser.
+    int (*m_parseHeader)(struct soap *) = nullptr;
     int m_sendError = 0;
     // A refused TLS connection was logged as a warning (warnServerRefused).
     bool m_refusalWarned = false;

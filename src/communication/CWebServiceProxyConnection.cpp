@@ -142,6 +142,22 @@ int CWebServiceProxy::refuseDocumentTypes(struct soap *soap, const char *data, s
     return SOAP_SYNTAX_ERROR;
 }
 
+int CWebServiceProxy::refuseOversizedBodies(struct soap *soap)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    const int result = adapter && adapter->m_parseHeader ? adapter->m_parseHeader(soap) : SOAP_OK;
+    if (soap->recv_maxlength > 0 && soap->length > soap->recv_maxlength) {
+        CLogger::Debug(QStringLiteral("CWebServiceAdapter: answer refused - its body of %1 bytes exceeds the limit")
+                           .arg(static_cast<quint64>(soap->length)));
+        // gSOAP still reads the body of an HTTP error status: without a
+        // length it reads up to the end of the connection, within its limit.
+        soap->length = 0;
+        soap->keep_alive = 0;
+        return SOAP_LENGTH;
+    }
+    return result;
+}
+
 void CWebServiceProxy::configureLimits()
 {
     struct soap *soap = m_soapProxy->soap;
@@ -160,6 +176,8 @@ void CWebServiceProxy::configureLimits()
     soap->fsend = &CWebServiceProxy::sendNotingFailure;
     soap->feltbegin = &CWebServiceProxy::noteElementBegin;
     soap->fpreparerecv = &CWebServiceProxy::refuseDocumentTypes;
+    m_parseHeader = soap->fparse;
+    soap->fparse = &CWebServiceProxy::refuseOversizedBodies;
 }
 
 bool CWebServiceProxy::configureTls()
