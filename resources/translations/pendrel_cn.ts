@@ -405,6 +405,52 @@
     </message>
 </context>
 <context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>镜头位移</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>镜头聚焦</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>镜头变焦</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>镜头名称</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>镜头描述</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>光输出模式</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>光源调光</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>目标英尺朗伯</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -1253,6 +1299,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>更多测试图</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>当前测试图</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>测试图</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1308,6 +1373,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>正在更新... 请勿关闭系统</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>重启媒体服务器</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>此操作将重启媒体服务器并终止所有正在运行的进程</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+正在播放 : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+正在导入 : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,52 @@
     </message>
 </context>
 <context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Posun objektivu</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Zaostření objektivu</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Zoom objektivu</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Název objektivu</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Popis objektivu</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Režim světelného výkonu</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Stmívání světelného zdroje</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Cílová hodnota ve footlambertech</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normální</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -1253,6 +1299,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Další testovací obrazce</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Aktivní testovací obrazec</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Testovací obrazce</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1308,6 +1373,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Probíhá aktualizace... Nevypínejte systém</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Restartovat mediální server</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Tato akce restartuje mediální server a ukončí všechny běžící procesy</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Přehrávání : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Import : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,52 @@
     </message>
 </context>
 <context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Objektivverschiebung</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Objektivfokus</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Objektivzoom</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Objektivname</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Objektivbeschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Lichtausgabemodus</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Dimmung der Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Zielwert in Footlambert</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -1253,6 +1299,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Weitere Testbilder</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Aktives Testbild</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Testbilder</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1308,6 +1373,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Aktualisierung läuft... System nicht ausschalten</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Medienserver neu starten</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Diese Aktion startet den Medienserver neu und beendet alle laufenden Prozesse</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Wiedergabe : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Einspielen : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

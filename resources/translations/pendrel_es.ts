@@ -405,6 +405,52 @@
     </message>
 </context>
 <context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Desplazamiento del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Enfoque del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Zoom del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Nombre del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Descripción del objetivo</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Modo de salida de luz</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Atenuación de la fuente de luz</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Footlamberts objetivo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -1253,6 +1299,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Más patrones de prueba</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Patrón de prueba activo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Patrones de prueba</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1308,6 +1373,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Actualización en curso... No apague el sistema</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Reiniciar servidor multimedia</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Esta acción reiniciará el servidor multimedia y finalizará todos los procesos activos</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Reproducción : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Ingesta : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

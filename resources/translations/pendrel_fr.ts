@@ -405,6 +405,52 @@
     </message>
 </context>
 <context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Décentrement de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Mise au point de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Zoom de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Nom de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Description de l&apos;objectif</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Mode de sortie lumineuse</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Gradation de la source lumineuse</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Footlamberts cible</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -1253,6 +1299,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Autres mires</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Mire active</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Mires</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1308,6 +1373,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Mise à jour en cours... N&apos;éteignez pas le système</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Redémarrer le serveur multimédia</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Cette action redémarrera le serveur multimédia et arrêtera tous les processus actifs</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Lecture : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Importation : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

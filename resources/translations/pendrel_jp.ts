@@ -405,6 +405,52 @@
     </message>
 </context>
 <context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>レンズシフト</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>レンズフォーカス</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>レンズズーム</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>レンズ名</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>レンズの説明</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>光出力モード</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>光源の調光</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>目標フートランバート</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -1253,6 +1299,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>その他のテストパターン</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>現在のテストパターン</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>テストパターン</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1308,6 +1373,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>更新中です... システムの電源を切らないでください</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>メディアサーバーを再起動</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>この操作によりメディアサーバーが再起動し、実行中のすべての処理が終了します</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+再生中 : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+インジェスト中 : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

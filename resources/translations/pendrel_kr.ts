@@ -405,6 +405,52 @@
     </message>
 </context>
 <context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>렌즈 시프트</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>렌즈 초점</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>렌즈 줌</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>렌즈 이름</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>렌즈 설명</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>광출력 모드</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>광원 디밍</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>목표 풋램버트</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -1253,6 +1299,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>추가 테스트 패턴</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>현재 테스트 패턴</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>테스트 패턴</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1308,6 +1373,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>업데이트 중... 시스템을 끄지 마십시오</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>미디어 서버 재부팅</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>이 작업은 미디어 서버를 재시작하고 실행 중인 모든 프로세스를 종료합니다</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+재생 중 : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+인제스트 중 : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,52 @@
     </message>
 </context>
 <context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Deslocamento da objetiva</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Foco da objetiva</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Zoom da objetiva</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Nome da objetiva</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Descrição da objetiva</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Modo de saída de luz</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Atenuação da fonte de luz</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Footlamberts alvo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -1253,6 +1299,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Mais padrões de teste</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Padrão de teste ativo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Padrões de teste</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1308,6 +1373,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Atualização em curso... Não desligue o sistema</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Reiniciar servidor multimédia</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Esta ação reiniciará o servidor multimédia e terminará todos os processos ativos</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Reprodução : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Importação : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

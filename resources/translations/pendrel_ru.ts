@@ -405,6 +405,52 @@
     </message>
 </context>
 <context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Сдвиг объектива</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Фокус объектива</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Зум объектива</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Название объектива</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Описание объектива</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Режим светового потока</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Диммирование источника света</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Целевое значение, фут-ламберты</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
+    </message>
+</context>
+<context>
     <name>CLoginWidget</name>
     <message>
         <source>Server</source>
@@ -1253,6 +1299,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Другие тестовые изображения</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Активное тестовое изображение</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Тестовые изображения</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1308,6 +1373,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Идёт обновление... Не выключайте систему</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Перезагрузить медиасервер</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Это действие перезапустит медиасервер и завершит все активные процессы</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Воспроизведение : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Загрузка : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
