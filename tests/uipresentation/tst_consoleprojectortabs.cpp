@@ -182,7 +182,10 @@ CProjectionWidget *TestConsoleProjectorTabs::openUnlocked(const QString &user, c
 bool TestConsoleProjectorTabs::showTab(CProjectionWidget *page, int tab)
 {
     page->mainTabs()->setCurrentIndex(tab);
-    return QTest::qWaitFor([&] { return page->mainTabs()->currentWidget()->isVisible(); }, 5000);
+    const bool shown = QTest::qWaitFor([&] { return page->mainTabs()->currentWidget()->isVisible(); }, 5000);
+    // The lock buttons and the tab bar take their new places.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return shown;
 }
 
 // The list sorted without regard to case and replaced by every answer; the
