@@ -326,7 +326,8 @@ void TestConsoleProjectorTabs::rightsCheckedAgainAfterARoleChange()
     m_console->sim().state().access(
         [&](CSimStateData &data) { data.changeUserRole(user.toStdString(), ns1__UserRole(newRole)); });
     QSignalSpy rightsChanged(m_console->pages(), &CCentralWidget::signalUserRightsChanged);
-    QVERIFY(m_console->pollTick());
+    // The window's own timer may have asked already (polling then stops).
+    m_console->pollTick();
     QTRY_COMPARE(rightsChanged.count(), 1);
     QVERIFY(page->isUnlocked());
     QCOMPARE(page->testPatternWidget()->isEnabled(), allowedAfter);

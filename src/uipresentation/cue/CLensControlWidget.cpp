@@ -75,13 +75,13 @@ CLensControlWidget::CLensControlWidget(QWidget *parent)
     connect(m_zoomOutButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensZoomOutButtonPressed);
     lock();
 
-    if (IProjectorMediatorInterface *mediator = projectorMediator())
-        m_registration = std::make_unique<
-            TObserverRegistration<IProjectorMediatorInterface, IProjectorObserverInterface>>(mediator, this);
     connect(this, &CLensControlWidget::signalNotifyGetProjectorLensInformation, this,
             &CLensControlWidget::slotGetProjectorLensInformation);
     connect(this, &CLensControlWidget::signalNotifyControlProjectorLens, this,
             &CLensControlWidget::slotControlProjectorLens);
+    if (IProjectorMediatorInterface *mediator = projectorMediator())
+        m_registration = std::make_unique<
+            TObserverRegistration<IProjectorMediatorInterface, IProjectorObserverInterface>>(mediator, this);
 }
 
 CLensControlWidget::~CLensControlWidget()

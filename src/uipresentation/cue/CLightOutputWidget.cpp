@@ -92,13 +92,13 @@ CLightOutputWidget::CLightOutputWidget(QWidget *parent)
             &CLightOutputWidget::slotTargetFootlambertChanged);
     lock();
 
-    if (IProjectorMediatorInterface *mediator = projectorMediator())
-        m_registration = std::make_unique<
-            TObserverRegistration<IProjectorMediatorInterface, IProjectorObserverInterface>>(mediator, this);
     connect(this, &CLightOutputWidget::signalNotifyGetProjectorLightOutputMode, this,
             &CLightOutputWidget::slotGetProjectorLightOutputMode);
     connect(this, &CLightOutputWidget::signalSetProjectorLightOutputMode, this,
             &CLightOutputWidget::slotSetProjectorLightOutputMode);
+    if (IProjectorMediatorInterface *mediator = projectorMediator())
+        m_registration = std::make_unique<
+            TObserverRegistration<IProjectorMediatorInterface, IProjectorObserverInterface>>(mediator, this);
 }
 
 CLightOutputWidget::~CLightOutputWidget()

@@ -44,16 +44,18 @@ CTestPatternWidget::CTestPatternWidget(QWidget *parent)
             Qt::DirectConnection);
     lock();
 
-    if (IProjectorMediatorInterface *mediator = projectorMediator()) {
-        m_registration = std::make_unique<
-            TObserverRegistration<IProjectorMediatorInterface, IProjectorObserverInterface>>(mediator, this);
-        mediator->getProjectorTestPatterns();
-    }
+    // Connected before the tab observes the mediator: an answer that comes
+    // back at once is not lost.
     connect(this, &CTestPatternWidget::signalNotifyTestPatternStatus, this,
             &CTestPatternWidget::slotNotifyTestPatternStatus);
     connect(this, &CTestPatternWidget::signalGetProjectorTestPatterns, this,
             &CTestPatternWidget::slotGetProjectorTestPattern);
     connect(m_patternView, &CCustomView::signalTestPattern, this, &CTestPatternWidget::slotSelectButtonPressed);
+    if (IProjectorMediatorInterface *mediator = projectorMediator()) {
+        m_registration = std::make_unique<
+            TObserverRegistration<IProjectorMediatorInterface, IProjectorObserverInterface>>(mediator, this);
+        mediator->getProjectorTestPatterns();
+    }
 }
 
 CTestPatternWidget::~CTestPatternWidget()
