@@ -212,6 +212,12 @@ void TestConsoleProjectorTabs::patternsListedSelectedClearedAndRefusalsToldOnce(
     QVERIFY(statusRound());
     QCOMPARE(shownRows(tab->patternView()), (QStringList {"a", "b", "C"}));
 
+    // Select without a chosen row sends nothing (an empty name would clear
+    // the active pattern).
+    tab->slotSelectButtonPressed();
+    QVERIFY(statusRound());
+    QCOMPARE(m_console->requestCount("ActivateProjectorTestPattern"), std::size_t(0));
+
     // The projector knows no "Framing_uncorrected": one notification.
     {
         NotificationCount told(m_console->window());
