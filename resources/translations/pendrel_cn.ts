@@ -353,16 +353,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>无法创建文件夹 '%1'。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,52 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>健康报告 - 无法写入文件 - 报告未保存</translation>
+    </message>
+</context>
+<context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>镜头位移</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>镜头聚焦</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>镜头变焦</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>镜头名称</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>镜头描述</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>光输出模式</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>光源调光</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>目标英尺朗伯</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1143,7 @@
         <translation>节目</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>无法在过去的时间排期 </translation>
     </message>
 </context>
@@ -1365,6 +1411,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>更多测试图</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>当前测试图</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>测试图</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1420,6 +1485,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>正在更新... 请勿关闭系统</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>重启媒体服务器</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>此操作将重启媒体服务器并终止所有正在运行的进程</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+正在播放 : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+正在导入 : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

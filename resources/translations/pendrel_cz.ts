@@ -353,16 +353,16 @@
         <translation>Zadejte název složky:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Zadejte název bez '/', který není '.' ani '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Složku '%1' nelze vytvořit.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Přepsat soubor</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,52 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>zpráva o stavu - soubor nelze zapsat - zpráva nebyla uložena</translation>
+    </message>
+</context>
+<context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Posun objektivu</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Zaostření objektivu</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Zoom objektivu</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Název objektivu</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Popis objektivu</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Režim světelného výkonu</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Stmívání světelného zdroje</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Cílová hodnota ve footlambertech</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normální</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1143,7 @@
         <translation>Představení</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>nelze plánovat do minulosti </translation>
     </message>
 </context>
@@ -1365,6 +1411,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Další testovací obrazce</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Aktivní testovací obrazec</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Testovací obrazce</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1420,6 +1485,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Probíhá aktualizace... Nevypínejte systém</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Restartovat mediální server</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Tato akce restartuje mediální server a ukončí všechny běžící procesy</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Přehrávání : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Import : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>

@@ -353,16 +353,16 @@
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Geben Sie einen Namen ohne &apos;/&apos; ein, der nicht &apos;.&apos; oder &apos;..&apos; ist.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Geben Sie einen Namen ohne '/' ein, der nicht '.' oder '..' ist.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Der Ordner '%1' konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Datei überschreiben</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,52 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>Statusbericht - Datei konnte nicht geschrieben werden - Bericht nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Objektivverschiebung</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Objektivfokus</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Objektivzoom</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Objektivname</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Objektivbeschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Lichtausgabemodus</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Dimmung der Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Zielwert in Footlambert</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1143,7 @@
         <translation>Show</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>Planen in der Vergangenheit nicht möglich </translation>
     </message>
 </context>
@@ -1365,6 +1411,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Weitere Testbilder</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Aktives Testbild</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Testbilder</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1420,6 +1485,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Aktualisierung läuft... System nicht ausschalten</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Medienserver neu starten</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Diese Aktion startet den Medienserver neu und beendet alle laufenden Prozesse</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Wiedergabe : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Einspielen : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

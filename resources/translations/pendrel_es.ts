@@ -353,16 +353,16 @@
         <translation>Introduzca el nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Introduzca un nombre sin &apos;/&apos; que no sea &apos;.&apos; ni &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Introduzca un nombre sin '/' que no sea '.' ni '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta carpeta ya no está disponible. Elija otra carpeta.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>No se ha podido crear la carpeta &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>No se ha podido crear la carpeta '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Sobrescribir archivo</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,52 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>informe de estado - no se ha podido escribir el archivo - informe no guardado</translation>
+    </message>
+</context>
+<context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Desplazamiento del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Enfoque del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Zoom del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Nombre del objetivo</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Descripción del objetivo</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Modo de salida de luz</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Atenuación de la fuente de luz</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Footlamberts objetivo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1143,7 @@
         <translation>Programa</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>no se puede programar en el pasado </translation>
     </message>
 </context>
@@ -1365,6 +1411,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Más patrones de prueba</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Patrón de prueba activo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Patrones de prueba</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1420,6 +1485,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Actualización en curso... No apague el sistema</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Reiniciar servidor multimedia</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Esta acción reiniciará el servidor multimedia y finalizará todos los procesos activos</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Reproducción : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Ingesta : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Copyright</source>
-        <translation>Droits d&apos;auteur</translation>
+        <translation>Droits d'auteur</translation>
     </message>
     <message>
         <source>Projector hostname</source>
-        <translation>Nom d&apos;hôte du projecteur</translation>
+        <translation>Nom d'hôte du projecteur</translation>
     </message>
     <message>
         <source>Model</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Do you want to delete this alternative clip?</source>
-        <translation>Voulez-vous supprimer ce clip d&apos;entrée&#xa0;?</translation>
+        <translation>Voulez-vous supprimer ce clip d'entrée ?</translation>
     </message>
     <message>
         <source>No</source>
@@ -120,19 +120,19 @@
     </message>
     <message>
         <source>alternative content - edit not saved - original clip kept</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine conservé</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d'origine conservé</translation>
     </message>
     <message>
         <source>alternative content - edit not saved - original clip not restored</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine non restauré</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d'origine non restauré</translation>
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre appliqué n&apos;a renvoyé aucun clip</translation>
+        <translation>Le filtre appliqué n'a renvoyé aucun clip</translation>
     </message>
     <message>
         <source>No alternative clips available</source>
-        <translation>Aucun clip d&apos;entrée disponible</translation>
+        <translation>Aucun clip d'entrée disponible</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     <name>CCertificateFile</name>
     <message>
         <source>certificate - file could not be written - certificate not saved</source>
-        <translation>certificat - impossible d&apos;écrire le fichier - certificat non enregistré</translation>
+        <translation>certificat - impossible d'écrire le fichier - certificat non enregistré</translation>
     </message>
     <message>
         <source>certificate - empty certificate received - certificate not saved</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d&apos;importation</translation>
+        <translation>Date d'importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Format d&apos;image</translation>
+        <translation>Format d'image</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre n&apos;a retourné aucune composition</translation>
+        <translation>Le filtre n'a retourné aucune composition</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Do you want to proceed ahead with delete?</source>
-        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>No</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Do you want to delete all keys for this clip?</source>
-        <translation>Supprimer toutes les clés de cette composition&#xa0;?</translation>
+        <translation>Supprimer toutes les clés de cette composition ?</translation>
     </message>
 </context>
 <context>
@@ -295,11 +295,11 @@
     <name>CCustomAddInputClipDialog</name>
     <message>
         <source>Edit alternative clip</source>
-        <translation>Modifier le clip d&apos;entrée</translation>
+        <translation>Modifier le clip d'entrée</translation>
     </message>
     <message>
         <source>New alternative clip</source>
-        <translation>Nouveau clip d&apos;entrée</translation>
+        <translation>Nouveau clip d'entrée</translation>
     </message>
     <message>
         <source>OK</source>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>Input type</source>
-        <translation>Type d&apos;entrée</translation>
+        <translation>Type d'entrée</translation>
     </message>
     <message>
         <source>An alternative clip with this description already exists</source>
-        <translation>Un clip d&apos;entrée avec cette description existe déjà</translation>
+        <translation>Un clip d'entrée avec cette description existe déjà</translation>
     </message>
 </context>
 <context>
@@ -350,19 +350,19 @@
     </message>
     <message>
         <source>Enter folder name:</source>
-        <translation>Saisissez le nom du dossier&#xa0;:</translation>
+        <translation>Saisissez le nom du dossier :</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Saisissez un nom sans &apos;/&apos; qui ne soit ni &apos;.&apos; ni &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Saisissez un nom sans '/' qui ne soit ni '.' ni '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
-        <translation>Ce dossier n&apos;est plus disponible. Choisissez un autre dossier.</translation>
+        <translation>Ce dossier n'est plus disponible. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Impossible de créer le dossier &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Impossible de créer le dossier '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Remplacer le fichier</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; existe déjà.&lt;br&gt;Voulez-vous le remplacer&#xa0;?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' existe déjà.&lt;br&gt;Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -471,7 +471,53 @@
     <name>CHealthReportFile</name>
     <message>
         <source>health report - file could not be written - report not saved</source>
-        <translation>rapport d&apos;état - impossible d&apos;écrire le fichier - rapport non enregistré</translation>
+        <translation>rapport d'état - impossible d'écrire le fichier - rapport non enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Décentrement de l'objectif</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Mise au point de l'objectif</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Zoom de l'objectif</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Nom de l'objectif</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Description de l'objectif</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Mode de sortie lumineuse</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Gradation de la source lumineuse</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Footlamberts cible</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
     </message>
 </context>
 <context>
@@ -567,7 +613,7 @@
     </message>
     <message>
         <source>User role has been changed.</source>
-        <translation>Le rôle de l&apos;utilisateur a été modifié.</translation>
+        <translation>Le rôle de l'utilisateur a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -617,7 +663,7 @@
     </message>
     <message>
         <source>No status messages available</source>
-        <translation>Aucun message d&apos;état</translation>
+        <translation>Aucun message d'état</translation>
     </message>
     <message>
         <source>Filter by</source>
@@ -661,7 +707,7 @@
     </message>
     <message>
         <source>Export health report</source>
-        <translation>Exporter le rapport d&apos;état</translation>
+        <translation>Exporter le rapport d'état</translation>
     </message>
     <message>
         <source>Storage status</source>
@@ -689,7 +735,7 @@
     </message>
     <message>
         <source>Applied filter did not return any status message</source>
-        <translation>Le filtre appliqué n&apos;a renvoyé aucun message d&apos;état</translation>
+        <translation>Le filtre appliqué n'a renvoyé aucun message d'état</translation>
     </message>
     <message>
         <source>Export logs</source>
@@ -719,7 +765,7 @@
     </message>
     <message>
         <source>The content you have selected is not ingested</source>
-        <translation>Le contenu sélectionné n&apos;est pas importé</translation>
+        <translation>Le contenu sélectionné n'est pas importé</translation>
     </message>
 </context>
 <context>
@@ -762,7 +808,7 @@
     </message>
     <message>
         <source>Do you want to put the projector to sleep mode?</source>
-        <translation>Voulez-vous mettre le projecteur en veille&#xa0;?</translation>
+        <translation>Voulez-vous mettre le projecteur en veille ?</translation>
     </message>
 </context>
 <context>
@@ -909,11 +955,11 @@
     </message>
     <message>
         <source>Frame rate</source>
-        <translation>Fréquence d&apos;images</translation>
+        <translation>Fréquence d'images</translation>
     </message>
     <message>
         <source>Ingest date</source>
-        <translation>Date d&apos;importation</translation>
+        <translation>Date d'importation</translation>
     </message>
     <message>
         <source>Audio language</source>
@@ -941,7 +987,7 @@
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation>Rapport d&apos;image</translation>
+        <translation>Rapport d'image</translation>
     </message>
     <message>
         <source>Id</source>
@@ -953,7 +999,7 @@
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Date d&apos;émission</translation>
+        <translation>Date d'émission</translation>
     </message>
     <message>
         <source>Creator software</source>
@@ -993,7 +1039,7 @@
     </message>
     <message>
         <source>Ingest job state</source>
-        <translation>État de la tâche d&apos;importation</translation>
+        <translation>État de la tâche d'importation</translation>
     </message>
     <message>
         <source>Remaining ingest size</source>
@@ -1082,7 +1128,7 @@
     </message>
     <message>
         <source>Overwrite the day?</source>
-        <translation>Écraser le jour&#xa0;?</translation>
+        <translation>Écraser le jour ?</translation>
     </message>
     <message>
         <source>Remove show</source>
@@ -1090,14 +1136,14 @@
     </message>
     <message>
         <source>Do you want to remove this show from the schedule?</source>
-        <translation>Voulez-vous retirer cette séance du planning&#xa0;?</translation>
+        <translation>Voulez-vous retirer cette séance du planning ?</translation>
     </message>
     <message>
         <source>Show</source>
         <translation>Séance</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>impossible de planifier dans le passé </translation>
     </message>
 </context>
@@ -1120,11 +1166,11 @@
     </message>
     <message>
         <source>Select new application language</source>
-        <translation>Sélectionnez la nouvelle langue de l&apos;application</translation>
+        <translation>Sélectionnez la nouvelle langue de l'application</translation>
     </message>
     <message>
         <source>Ingest settings</source>
-        <translation>Paramètres d&apos;importation</translation>
+        <translation>Paramètres d'importation</translation>
     </message>
     <message>
         <source>Maximun folder depth</source>
@@ -1201,7 +1247,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d&apos;importation</translation>
+        <translation>Date d'importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1253,7 +1299,7 @@
     </message>
     <message>
         <source>Applied filter did not return any show</source>
-        <translation>Le filtre n&apos;a retourné aucune séance</translation>
+        <translation>Le filtre n'a retourné aucune séance</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1265,7 +1311,7 @@
     </message>
     <message>
         <source>Do you want to proceed ahead with delete?</source>
-        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>No</source>
@@ -1289,11 +1335,11 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1365,6 +1411,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Autres mires</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Mire active</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Mires</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1419,7 +1484,38 @@
     <name>CUpdateStatusDialog</name>
     <message>
         <source>Update in progress... Do not turn off the system</source>
-        <translation>Mise à jour en cours... N&apos;éteignez pas le système</translation>
+        <translation>Mise à jour en cours... N'éteignez pas le système</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Redémarrer le serveur multimédia</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Cette action redémarrera le serveur multimédia et arrêtera tous les processus actifs</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Lecture : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Importation : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1598,7 @@
     </message>
     <message>
         <source>Preparing to stop...</source>
-        <translation>Préparation de l&apos;arrêt...</translation>
+        <translation>Préparation de l'arrêt...</translation>
     </message>
     <message>
         <source>Preparing to pause...</source>
@@ -1614,7 +1710,7 @@
     </message>
     <message>
         <source>zolt - operation timeout - command aborted</source>
-        <translation>zolt - délai de l&apos;opération dépassé - commande interrompue</translation>
+        <translation>zolt - délai de l'opération dépassé - commande interrompue</translation>
     </message>
     <message>
         <source>zolt - invalid user login - login denied</source>
@@ -1666,7 +1762,7 @@
     </message>
     <message>
         <source>settings - settings write failed - settings not saved</source>
-        <translation>paramètres - échec de l&apos;écriture des paramètres - paramètres non enregistrés</translation>
+        <translation>paramètres - échec de l'écriture des paramètres - paramètres non enregistrés</translation>
     </message>
     <message>
         <source>settings - settings test failed - settings not applied</source>
@@ -1682,7 +1778,7 @@
     </message>
     <message>
         <source>settings - factory settings restore failed - settings unchanged</source>
-        <translation>paramètres - échec de la restauration des paramètres d&apos;usine - paramètres inchangés</translation>
+        <translation>paramètres - échec de la restauration des paramètres d'usine - paramètres inchangés</translation>
     </message>
     <message>
         <source>settings - network configuration failed - settings not applied</source>
@@ -1694,11 +1790,11 @@
     </message>
     <message>
         <source>settings - certificate not found - cannot export certificate</source>
-        <translation>paramètres - certificat introuvable - impossible d&apos;exporter le certificat</translation>
+        <translation>paramètres - certificat introuvable - impossible d'exporter le certificat</translation>
     </message>
     <message>
         <source>settings - log export failed - log not available</source>
-        <translation>paramètres - échec de l&apos;export du journal - journal non disponible</translation>
+        <translation>paramètres - échec de l'export du journal - journal non disponible</translation>
     </message>
     <message>
         <source>settings - settings file not found - unable to load</source>
@@ -1734,7 +1830,7 @@
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>automatisation - échec de l&apos;exécution du repère - repère non exécuté</translation>
+        <translation>automatisation - échec de l'exécution du repère - repère non exécuté</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
@@ -1742,7 +1838,7 @@
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
-        <translation>stockage - le RAID est en panne - le stockage n&apos;est pas disponible</translation>
+        <translation>stockage - le RAID est en panne - le stockage n'est pas disponible</translation>
     </message>
     <message>
         <source>storage - HDD size mismatch - HDD full capacity not used</source>
@@ -1774,7 +1870,7 @@
     </message>
     <message>
         <source>storage - storage full - cannot ingest content</source>
-        <translation>stockage - stockage plein - impossible d&apos;importer le contenu</translation>
+        <translation>stockage - stockage plein - impossible d'importer le contenu</translation>
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
@@ -1822,7 +1918,7 @@
     </message>
     <message>
         <source>delete - content in use - cannot delete content</source>
-        <translation>suppression - contenu en cours d&apos;utilisation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d'utilisation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content used by a show - cannot delete content</source>
@@ -1834,7 +1930,7 @@
     </message>
     <message>
         <source>delete - content being ingested - cannot delete content</source>
-        <translation>suppression - contenu en cours d&apos;importation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d'importation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content scheduled - cannot delete content</source>
@@ -1858,71 +1954,71 @@
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>analyse d&apos;importation - source introuvable - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - source introuvable - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>analyse d&apos;importation - source inaccessible - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - source inaccessible - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>analyse d&apos;importation - analyse déjà en cours - analyse refusée</translation>
+        <translation>analyse d'importation - analyse déjà en cours - analyse refusée</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>analyse d&apos;importation - analyse de la source non démarrée - rapport d&apos;analyse non disponible</translation>
+        <translation>analyse d'importation - analyse de la source non démarrée - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>analyse d&apos;importation - échec de l&apos;analyse - rapport d&apos;analyse non disponible</translation>
+        <translation>analyse d'importation - échec de l'analyse - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>analyse d&apos;importation - analyse interrompue - rapport d&apos;analyse incomplet</translation>
+        <translation>analyse d'importation - analyse interrompue - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>analyse d&apos;importation - chemin de source non valide - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - chemin de source non valide - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>analyse d&apos;importation - système de fichiers non pris en charge - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - système de fichiers non pris en charge - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>analyse d&apos;importation - échec de l&apos;analyse syntaxique - contenu non listé</translation>
+        <translation>analyse d'importation - échec de l'analyse syntaxique - contenu non listé</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>analyse d&apos;importation - options d&apos;analyse non valides - analyse refusée</translation>
+        <translation>analyse d'importation - options d'analyse non valides - analyse refusée</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>tâche d&apos;importation - élément demandé introuvable - importation impossible</translation>
+        <translation>tâche d'importation - élément demandé introuvable - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>tâche d&apos;importation - contenu déjà importé - importation refusée</translation>
+        <translation>tâche d'importation - contenu déjà importé - importation refusée</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>tâche d&apos;importation - espace de stockage insuffisant - importation impossible</translation>
+        <translation>tâche d'importation - espace de stockage insuffisant - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
-        <translation>tâche d&apos;importation - échec de la copie - importation interrompue</translation>
+        <translation>tâche d'importation - échec de la copie - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - hash check failed - ingest aborted</source>
-        <translation>tâche d&apos;importation - échec de la vérification du hachage - importation interrompue</translation>
+        <translation>tâche d'importation - échec de la vérification du hachage - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - job not found - cannot change job</source>
-        <translation>tâche d&apos;importation - tâche introuvable - impossible de modifier la tâche</translation>
+        <translation>tâche d'importation - tâche introuvable - impossible de modifier la tâche</translation>
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>tâche d&apos;importation - tâche déjà en cours - impossible de retirer la tâche</translation>
+        <translation>tâche d'importation - tâche déjà en cours - impossible de retirer la tâche</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
@@ -1934,23 +2030,23 @@
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>importation - trop de tâches d&apos;importation - importation impossible</translation>
+        <translation>importation - trop de tâches d'importation - importation impossible</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>analyse d&apos;importation - source retirée pendant l&apos;analyse - rapport d&apos;analyse incomplet</translation>
+        <translation>analyse d'importation - source retirée pendant l'analyse - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
-        <translation>tâche d&apos;importation - source déconnectée - importation interrompue</translation>
+        <translation>tâche d'importation - source déconnectée - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>tâche d&apos;importation - KDM non valide - impossible d&apos;importer la KDM</translation>
+        <translation>tâche d'importation - KDM non valide - impossible d'importer la KDM</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>tâche d&apos;importation - séance non valide - impossible d&apos;importer la séance</translation>
+        <translation>tâche d'importation - séance non valide - impossible d'importer la séance</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
@@ -1990,7 +2086,7 @@
     </message>
     <message>
         <source>security - clock adjustment out of allowed range - adjustment rejected</source>
-        <translation>sécurité - réglage de l&apos;horloge hors de la plage autorisée - réglage refusé</translation>
+        <translation>sécurité - réglage de l'horloge hors de la plage autorisée - réglage refusé</translation>
     </message>
     <message>
         <source>security - secure clock not available - adjustment rejected</source>
@@ -2010,11 +2106,11 @@
     </message>
     <message>
         <source>settings - invalid clip title - cannot save clip</source>
-        <translation>paramètres - titre de clip non valide - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - titre de clip non valide - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - invalid clip properties - cannot save clip</source>
-        <translation>paramètres - propriétés de clip non valides - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - propriétés de clip non valides - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - clip not found - cannot delete clip</source>
@@ -2074,7 +2170,7 @@
     </message>
     <message>
         <source>player - unsupported frame rate - cannot play</source>
-        <translation>lecteur - fréquence d&apos;images non prise en charge - lecture impossible</translation>
+        <translation>lecteur - fréquence d'images non prise en charge - lecture impossible</translation>
     </message>
     <message>
         <source>player - unsupported resolution - cannot play</source>
@@ -2182,7 +2278,7 @@
     </message>
     <message>
         <source>player - device certificate expired - cannot play</source>
-        <translation>lecteur - certificat de l&apos;appareil expiré - lecture impossible</translation>
+        <translation>lecteur - certificat de l'appareil expiré - lecture impossible</translation>
     </message>
     <message>
         <source>player - trusted device list mismatch - cannot play</source>
@@ -2194,7 +2290,7 @@
     </message>
     <message>
         <source>player - secure clock error - cannot play</source>
-        <translation>lecteur - erreur de l&apos;horloge sécurisée - lecture impossible</translation>
+        <translation>lecteur - erreur de l'horloge sécurisée - lecture impossible</translation>
     </message>
     <message>
         <source>player - decryption error - playback stopped</source>
@@ -2206,7 +2302,7 @@
     </message>
     <message>
         <source>player - frame drop detected - playback degraded</source>
-        <translation>lecteur - perte d&apos;images détectée - lecture dégradée</translation>
+        <translation>lecteur - perte d'images détectée - lecture dégradée</translation>
     </message>
     <message>
         <source>player - audio sync lost - playback degraded</source>
@@ -2214,11 +2310,11 @@
     </message>
     <message>
         <source>player - playback stopped by operator</source>
-        <translation>lecteur - lecture arrêtée par l&apos;opérateur</translation>
+        <translation>lecteur - lecture arrêtée par l'opérateur</translation>
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>lecteur - échec du repère d&apos;automatisation - séance poursuivie</translation>
+        <translation>lecteur - échec du repère d'automatisation - séance poursuivie</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
@@ -2226,7 +2322,7 @@
     </message>
     <message>
         <source>player - key store failed - key  rejected</source>
-        <translation>lecteur - échec de l&apos;enregistrement de la clé - clé refusée</translation>
+        <translation>lecteur - échec de l'enregistrement de la clé - clé refusée</translation>
     </message>
     <message>
         <source>player - key store full - cannot load key</source>
@@ -2322,7 +2418,7 @@
     </message>
     <message>
         <source>player - IMB communication error - cannot play</source>
-        <translation>lecteur - erreur de communication avec l&apos;IMB - lecture impossible</translation>
+        <translation>lecteur - erreur de communication avec l'IMB - lecture impossible</translation>
     </message>
     <message>
         <source>player - IMB error - format configuration failed</source>
@@ -2330,7 +2426,7 @@
     </message>
     <message>
         <source>settings - clip title already exist - cannot save clip</source>
-        <translation>paramètres - le titre du clip existe déjà - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - le titre du clip existe déjà - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>Connection failure</source>

@@ -353,16 +353,16 @@
         <translation>フォルダー名を入力してください：</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>&apos;/&apos; を含まず、&apos;.&apos; や &apos;..&apos; ではない名前を入力してください。</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>'/' を含まず、'.' や '..' ではない名前を入力してください。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>このフォルダーは使用できなくなりました。別のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>フォルダー &apos;%1&apos; を作成できませんでした。</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>フォルダー '%1' を作成できませんでした。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>ファイルの上書き</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; は既に存在します。&lt;br&gt;置き換えますか？</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' は既に存在します。&lt;br&gt;置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,52 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>ヘルスレポート - ファイルを書き込めませんでした - レポートは保存されていません</translation>
+    </message>
+</context>
+<context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>レンズシフト</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>レンズフォーカス</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>レンズズーム</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>レンズ名</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>レンズの説明</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>光出力モード</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>光源の調光</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>目標フートランバート</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1143,7 @@
         <translation>ショー</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>過去の時刻にはスケジュールできません </translation>
     </message>
 </context>
@@ -1365,6 +1411,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>その他のテストパターン</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>現在のテストパターン</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>テストパターン</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1420,6 +1485,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>更新中です... システムの電源を切らないでください</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>メディアサーバーを再起動</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>この操作によりメディアサーバーが再起動し、実行中のすべての処理が終了します</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+再生中 : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+インジェスト中 : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -353,16 +353,16 @@
         <translation>폴더 이름 입력:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>&apos;/&apos;가 없고 &apos;.&apos; 또는 &apos;..&apos;이 아닌 이름을 입력하십시오.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>'/'가 없고 '.' 또는 '..'이 아닌 이름을 입력하십시오.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>이 폴더를 더 이상 사용할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>&apos;%1&apos; 폴더를 만들 수 없습니다.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>'%1' 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>파일 덮어쓰기</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos;이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1'이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,52 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>상태 보고서 - 파일을 쓸 수 없습니다 - 보고서가 저장되지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>렌즈 시프트</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>렌즈 초점</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>렌즈 줌</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>렌즈 이름</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>렌즈 설명</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>광출력 모드</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>광원 디밍</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>목표 풋램버트</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1143,7 @@
         <translation>쇼</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>과거 시간에는 스케줄할 수 없습니다 </translation>
     </message>
 </context>
@@ -1365,6 +1411,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>추가 테스트 패턴</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>현재 테스트 패턴</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>테스트 패턴</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1420,6 +1485,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>업데이트 중... 시스템을 끄지 마십시오</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>미디어 서버 재부팅</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>이 작업은 미디어 서버를 재시작하고 실행 중인 모든 프로세스를 종료합니다</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+재생 중 : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+인제스트 중 : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

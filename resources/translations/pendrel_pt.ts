@@ -353,16 +353,16 @@
         <translation>Introduza o nome da pasta:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Introduza um nome sem &apos;/&apos; que não seja &apos;.&apos; nem &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Introduza um nome sem '/' que não seja '.' nem '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta pasta já não está disponível. Escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Não foi possível criar a pasta &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Não foi possível criar a pasta '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Substituir ficheiro</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; já existe.&lt;br&gt;Pretende substituí-lo?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' já existe.&lt;br&gt;Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,52 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>relatório de estado - não foi possível escrever o ficheiro - relatório não guardado</translation>
+    </message>
+</context>
+<context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Deslocamento da objetiva</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Foco da objetiva</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Zoom da objetiva</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Nome da objetiva</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Descrição da objetiva</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Modo de saída de luz</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Atenuação da fonte de luz</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Footlamberts alvo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1143,7 @@
         <translation>Programa</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>não é possível programar no passado </translation>
     </message>
 </context>
@@ -1365,6 +1411,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Mais padrões de teste</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Padrão de teste ativo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Padrões de teste</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1420,6 +1485,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Atualização em curso... Não desligue o sistema</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Reiniciar servidor multimédia</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Esta ação reiniciará o servidor multimédia e terminará todos os processos ativos</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Reprodução : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Importação : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

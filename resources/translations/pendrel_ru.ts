@@ -353,16 +353,16 @@
         <translation>Введите имя папки:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Введите имя без &apos;/&apos;, отличное от &apos;.&apos; и &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Введите имя без '/', отличное от '.' и '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Эта папка больше недоступна. Выберите другую папку.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Не удалось создать папку &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Не удалось создать папку '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -452,8 +452,8 @@
         <translation>Перезаписать файл</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; уже существует.&lt;br&gt;Заменить его?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' уже существует.&lt;br&gt;Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,52 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>отчёт о состоянии - не удалось записать файл - отчёт не сохранён</translation>
+    </message>
+</context>
+<context>
+    <name>CLensControlWidget</name>
+    <message>
+        <source>Lens shift</source>
+        <translation>Сдвиг объектива</translation>
+    </message>
+    <message>
+        <source>Lens focus</source>
+        <translation>Фокус объектива</translation>
+    </message>
+    <message>
+        <source>Lens zoom</source>
+        <translation>Зум объектива</translation>
+    </message>
+    <message>
+        <source>Lens name</source>
+        <translation>Название объектива</translation>
+    </message>
+    <message>
+        <source>Lens description</source>
+        <translation>Описание объектива</translation>
+    </message>
+</context>
+<context>
+    <name>CLightOutputWidget</name>
+    <message>
+        <source>Light output mode</source>
+        <translation>Режим светового потока</translation>
+    </message>
+    <message>
+        <source>Light source dimming</source>
+        <translation>Диммирование источника света</translation>
+    </message>
+    <message>
+        <source>Target footlambert</source>
+        <translation>Целевое значение, фут-ламберты</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>CLO</source>
+        <translation>CLO</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1143,7 @@
         <translation>Сеанс</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>нельзя планировать в прошлом </translation>
     </message>
 </context>
@@ -1365,6 +1411,25 @@
     </message>
 </context>
 <context>
+    <name>CTestPatternWidget</name>
+    <message>
+        <source>More patterns</source>
+        <translation>Другие тестовые изображения</translation>
+    </message>
+    <message>
+        <source>Active pattern</source>
+        <translation>Активное тестовое изображение</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Тестовые изображения</translation>
+    </message>
+</context>
+<context>
     <name>CTopWidget</name>
     <message>
         <source>About</source>
@@ -1420,6 +1485,37 @@
     <message>
         <source>Update in progress... Do not turn off the system</source>
         <translation>Идёт обновление... Не выключайте систему</translation>
+    </message>
+</context>
+<context>
+    <name>CZoltWidget</name>
+    <message>
+        <source>Reboot media server</source>
+        <translation>Перезагрузить медиасервер</translation>
+    </message>
+    <message>
+        <source>This action will restart the media server and kill all active processes</source>
+        <translation>Это действие перезапустит медиасервер и завершит все активные процессы</translation>
+    </message>
+    <message>
+        <source>
+Playback : </source>
+        <translation>
+Воспроизведение : </translation>
+    </message>
+    <message>
+        <source>
+Ingesting : </source>
+        <translation>
+Загрузка : </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

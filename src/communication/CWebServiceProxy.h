@@ -318,7 +318,8 @@ private:
                  int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), std::string Request::*field,
                  const std::string &text, unsigned int Response::*result);
     // After a restart of the server was asked for (reboot()), the next request
-    // first connects and logs in again; false when that failed, the restart
+    // first connects again, with the connection's own monitoring login (the
+    // operator is not logged in again); false when that failed, the restart
     // then still pending (CWebServiceProxyStorage.cpp).
     bool reconnectAfterRestart();
 

@@ -105,16 +105,12 @@ int CWebServiceProxy::reboot(QString options)
 bool CWebServiceProxy::reconnectAfterRestart()
 {
     m_restartPending = false;
-    // The connection's own login (the monitoring user) replaces the stored
-    // user: the operator, if one was logged in, logs in again after it.
-    const QString userName = m_userName;
-    const QString password = m_password;
-    bool connected = connectToServer(toQString(m_endpoint));
-    if (connected && !userName.isEmpty() && (!m_defaultUserMode || userName != USERNAME_DEFAULT))
-        login(userName, password);
-    connected = connected && m_loggedIn;
+    // A new connection with its own login (the monitoring user). The
+    // operator's login ended with the server's sessions: the operator logs
+    // in again by hand, as after any lost connection.
+    const bool connected = connectToServer(toQString(m_endpoint));
     if (!connected) {
-        CLogger::Debug(QStringLiteral("CWebServiceAdapter: no new login after the server's restart"));
+        CLogger::Debug(QStringLiteral("CWebServiceAdapter: no new connection after the server's restart"));
         m_restartPending = true;
     }
     return connected;

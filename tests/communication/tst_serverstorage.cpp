@@ -1,6 +1,7 @@
 #include "AdapterTestServer.h"
 #include "CFileSystemCheckStatus.h"
 #include "CRAIDStatus.h"
+#include "CSimUserDirectory.h"
 #include "CStorageStatus.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
@@ -222,7 +223,10 @@ private slots:
             env.sim.state().access([](const CSimStateData &data) { return data.system.reboots.count; }), 0);
     }
 
-    void rebootLogsInAgainOverANewConnection()
+    // The operator's login ends with the server's sessions: the next request
+    // goes over a new connection with the monitoring login alone, and the
+    // operator's name and password are not sent again.
+    void rebootReconnectsWithoutTheOperatorsLogin()
     {
         OperatorSession session;
         QVERIFY(session.open(QStringLiteral("bob"), SimTestServer::BobPassword));
@@ -236,14 +240,15 @@ private slots:
         CStorageStatus status;
         QCOMPARE(adapter->getStorageStatus(status), 0);
 
-        QVERIFY(adapter->isLoggedIn());
         QCOMPARE(env.sim.acceptedConnections(), connectionsBefore + 1);
         const auto entries = env.sim.requestLog().entries();
         QCOMPARE(entries.front().operation, std::string("Reboot"));
         QCOMPARE(entries.back().operation, std::string("GetStorageStatus"));
-        QCOMPARE(entries.back().user, std::string("bob"));
+        QCOMPARE(entries.back().user, std::string(CSimUserDirectory::MonitorUserName));
         QVERIFY(entries.back().connectionId != entries.front().connectionId);
-        QVERIFY(env.sim.requestLog().count("Login") >= 1);
+        const auto logins = env.sim.requestLog().entriesFor("Login");
+        QCOMPARE(logins.size(), std::size_t(1));
+        QVERIFY(logins.front().body.find("bob") == std::string::npos);
         const CSimReboots reboots
             = env.sim.state().access([](const CSimStateData &data) { return data.system.reboots; });
         QCOMPARE(reboots.count, 1);

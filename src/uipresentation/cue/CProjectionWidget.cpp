@@ -6,6 +6,8 @@
 #include "CCredentialManager.h"
 #include "CCueModel.h"
 #include "CCustomMessageBox.h"
+#include "CLensControlWidget.h"
+#include "CLightOutputWidget.h"
 #include "CMainStatus.h"
 #include "CMainWindow.h"
 #include "CModelFactory.h"
@@ -15,6 +17,8 @@
 #include "CPresetWidget.h"
 #include "CSmsMediatorManager.h"
 #include "IAutomationMediatorInterface.h"
+#include "CTestPatternWidget.h"
+#include "CZoltWidget.h"
 #include "PageIndexes.h"
 
 #include <QBitmap>
@@ -45,13 +49,6 @@ QPushButton *makeButton(const char *objectName)
     return button;
 }
 
-QFrame *makeProjectorTab()
-{
-    auto *tab = new QFrame;
-    tab->setObjectName(QStringLiteral("testPattern"));
-    return tab;
-}
-
 } // namespace
 
 CProjectionWidget::CProjectionWidget(QWidget *parent)
@@ -60,11 +57,11 @@ CProjectionWidget::CProjectionWidget(QWidget *parent)
 {
     QWidget *projectionFrame = createProjectionFrame();
 
-    m_zoltWidget = makeProjectorTab();
+    m_zoltWidget = new CZoltWidget;
     m_automationWidget = new CAutomationWidget;
-    m_testPatternWidget = makeProjectorTab();
-    m_lensWidget = makeProjectorTab();
-    m_lightOutputWidget = makeProjectorTab();
+    m_testPatternWidget = new CTestPatternWidget;
+    m_lensWidget = new CLensControlWidget;
+    m_lightOutputWidget = new CLightOutputWidget;
     for (QWidget *watched : {static_cast<QWidget *>(m_automationWidget), static_cast<QWidget *>(m_testPatternWidget),
                              static_cast<QWidget *>(m_lensWidget), static_cast<QWidget *>(m_lightOutputWidget),
                              static_cast<QWidget *>(m_zoltWidget), static_cast<QWidget *>(m_btnLamp),
@@ -225,6 +222,8 @@ void CProjectionWidget::mainStatusUpdateNotification()
     if (CApplication::m_cache)
         CApplication::m_cache->getMainStatus(status);
     slotMarkActivatedMacro(status.getProjectorActiveMacro());
+    m_testPatternWidget->setCurrentTestPattern(status.getProjectorActiveTestPattern());
+    m_zoltWidget->mainStatusUpdateNotification(&status);
 
     const bool testPatternOn = !status.getProjectorActiveTestPattern().isEmpty();
     const bool dowserClosed = status.isProjectorDowserClosed();
@@ -372,14 +371,17 @@ void CProjectionWidget::unlockPage()
     m_btnLock->hide();
 }
 
-// The projector tabs without controls of their own yet follow the lock in
-// the same order: page, automation, presets, pattern, lens, light, media
-// server.
+// The tabs follow the lock in a fixed order: page, automation, presets,
+// pattern, lens, light, media server.
 void CProjectionWidget::slotLock()
 {
     lockPage();
     m_automationWidget->lock();
     m_presetWidget->lock();
+    m_testPatternWidget->lock();
+    m_lensWidget->lock();
+    m_lightOutputWidget->lock();
+    m_zoltWidget->lock();
 }
 
 void CProjectionWidget::slotUnlock()
@@ -391,6 +393,10 @@ void CProjectionWidget::slotUnlock()
     unlockPage();
     m_automationWidget->unlock();
     m_presetWidget->unlock();
+    m_testPatternWidget->unlock();
+    m_lensWidget->unlock();
+    m_lightOutputWidget->unlock();
+    m_zoltWidget->unlock();
 }
 
 void CProjectionWidget::slotUserRightsChanged()
@@ -401,6 +407,10 @@ void CProjectionWidget::slotUserRightsChanged()
     if (!mayUnlock && m_unlocked)
         slotLock();
     m_automationWidget->slotUserRightsChanged();
+    m_testPatternWidget->slotUserRightsChanged();
+    m_lensWidget->slotUserRightsChanged();
+    m_lightOutputWidget->slotUserRightsChanged();
+    m_zoltWidget->slotUserRightsChanged();
 }
 
 bool CProjectionWidget::eventFilter(QObject *watched, QEvent *event)

@@ -14,7 +14,11 @@
 #include <memory>
 
 class CAutomationWidget;
+class CLensControlWidget;
+class CLightOutputWidget;
 class CPresetPage;
+class CTestPatternWidget;
+class CZoltWidget;
 #include "CPresetWidget.h"
 class QPushButton;
 class QSplashScreen;
@@ -49,6 +53,10 @@ public:
     QTabWidget *presetTabs() const { return m_presetTabs; }
     const QList<CPresetPage *> &presetPages() const { return m_presetPages; }
     CAutomationWidget *automationWidget() const { return m_automationWidget; }
+    CTestPatternWidget *testPatternWidget() const { return m_testPatternWidget; }
+    CLensControlWidget *lensWidget() const { return m_lensWidget; }
+    CLightOutputWidget *lightOutputWidget() const { return m_lightOutputWidget; }
+    CZoltWidget *zoltWidget() const { return m_zoltWidget; }
     QSplashScreen *lockSplash() const { return m_lockSplash; }
     // The single shot that closes the lock image.
     QTimer *lockSplashTimer() const { return m_lockSplashTimer; }
@@ -112,13 +120,12 @@ private:
     QPushButton *m_btnSleep = nullptr;
     QPushButton *m_btnLock = nullptr;
     QPushButton *m_btnUnlock = nullptr;
-    // The media server, test pattern, lens and light output tabs.
-    QFrame *m_zoltWidget = nullptr;
-    QFrame *m_testPatternWidget = nullptr;
-    QFrame *m_lensWidget = nullptr;
-    QFrame *m_lightOutputWidget = nullptr;
+    CLightOutputWidget *m_lightOutputWidget = nullptr;
+    CLensControlWidget *m_lensWidget = nullptr;
+    CTestPatternWidget *m_testPatternWidget = nullptr;
     CAutomationWidget *m_automationWidget = nullptr;
     std::unique_ptr<CPresetWidget> m_presetWidget;
+    CZoltWidget *m_zoltWidget = nullptr;
     QTabWidget *m_presetTabs = nullptr;
     QTabWidget *m_mainTabs = nullptr;
     QList<CPresetPage *> m_presetPages;

@@ -1,0 +1,228 @@
+#include "CLensControlWidget.h"
+
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LabelGap = 50;
+constexpr int ButtonGap = 20;
+constexpr int RowGap = 50;
+constexpr int ShiftBoxMinimumWidth = 350;
+constexpr int FieldMaximumWidth = 100;
+
+// The arrow image follows the object name: focus and zoom use the up and
+// down arrows.
+QPushButton *makeButton(const char *objectName)
+{
+    auto *button = new QPushButton;
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+QLineEdit *makeField()
+{
+    auto *field = new QLineEdit;
+    field->setObjectName(QStringLiteral("m_testPatternLineEdit"));
+    field->setReadOnly(true);
+    field->setMaximumWidth(FieldMaximumWidth);
+    return field;
+}
+
+} // namespace
+
+CLensControlWidget::CLensControlWidget(QWidget *parent)
+    : CControlTab(QStringLiteral("control.lens"), parent)
+{
+    m_shiftUpButton = makeButton("m_lensButtonUp");
+    m_shiftLeftButton = makeButton("m_lensButtonLeft");
+    m_shiftRightButton = makeButton("m_lensButtonRight");
+    m_shiftDownButton = makeButton("m_lensButtonDown");
+    m_focusNearButton = makeButton("m_lensButtonUp");
+    m_focusFarButton = makeButton("m_lensButtonDown");
+    m_zoomInButton = makeButton("m_lensButtonUp");
+    m_zoomOutButton = makeButton("m_lensButtonDown");
+    m_shiftLabel = new QLabel(tr("Lens shift"));
+    m_focusLabel = new QLabel(tr("Lens focus"));
+    m_zoomLabel = new QLabel(tr("Lens zoom"));
+
+    auto *boxes = new QHBoxLayout;
+    boxes->addWidget(createShiftBox());
+    m_focusBox = createPairBox(m_focusLabel, m_focusNearButton, m_focusFarButton);
+    boxes->addWidget(m_focusBox);
+    m_zoomBox = createPairBox(m_zoomLabel, m_zoomInButton, m_zoomOutButton);
+    boxes->addWidget(m_zoomBox);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(boxes, 1);
+    layout->addWidget(createInformationBox());
+
+    connect(m_shiftUpButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensUpButtonPressed);
+    connect(m_shiftLeftButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensLeftButtonPressed);
+    connect(m_shiftRightButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensRightButtonPressed);
+    connect(m_shiftDownButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensDownButtonPressed);
+    connect(m_focusNearButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensFocusNearButtonPressed);
+    connect(m_focusFarButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensFocusFarButtonPressed);
+    connect(m_zoomInButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensZoomInButtonPressed);
+    connect(m_zoomOutButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensZoomOutButtonPressed);
+    lock();
+
+    connect(this, &CLensControlWidget::signalNotifyGetProjectorLensInformation, this,
+            &CLensControlWidget::slotGetProjectorLensInformation);
+    connect(this, &CLensControlWidget::signalNotifyControlProjectorLens, this,
+            &CLensControlWidget::slotControlProjectorLens);
+    if (IProjectorMediatorInterface *mediator = projectorMediator())
+        m_registration = std::make_unique<
+            TObserverRegistration<IProjectorMediatorInterface, IProjectorObserverInterface>>(mediator, this);
+}
+
+CLensControlWidget::~CLensControlWidget()
+{
+    m_registration.reset();
+}
+
+QGroupBox *CLensControlWidget::createShiftBox()
+{
+    m_shiftBox = new QGroupBox;
+    m_shiftBox->setMinimumWidth(ShiftBoxMinimumWidth);
+    auto *cross = new QGridLayout;
+    cross->setHorizontalSpacing(ButtonGap);
+    cross->addWidget(m_shiftUpButton, 0, 0, 1, 2, Qt::AlignHCenter);
+    cross->addWidget(m_shiftLeftButton, 1, 0, Qt::AlignRight);
+    cross->addWidget(m_shiftRightButton, 1, 1, Qt::AlignLeft);
+    cross->addWidget(m_shiftDownButton, 2, 0, 1, 2, Qt::AlignHCenter);
+    auto *layout = new QVBoxLayout(m_shiftBox);
+    layout->addWidget(m_shiftLabel);
+    layout->addSpacing(LabelGap);
+    layout->addLayout(cross);
+    layout->addStretch();
+    return m_shiftBox;
+}
+
+QGroupBox *CLensControlWidget::createPairBox(QLabel *label, QPushButton *first, QPushButton *second)
+{
+    auto *box = new QGroupBox;
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(label);
+    layout->addSpacing(LabelGap);
+    layout->addWidget(first, 0, Qt::AlignHCenter);
+    layout->addSpacing(RowGap);
+    layout->addWidget(second, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    return box;
+}
+
+QGroupBox *CLensControlWidget::createInformationBox()
+{
+    m_lensInformationBox = new QGroupBox;
+    m_lensNameField = makeField();
+    m_lensDescriptionField = makeField();
+    auto *form = new QFormLayout(m_lensInformationBox);
+    form->addRow(tr("Lens name"), m_lensNameField);
+    form->addRow(tr("Lens description"), m_lensDescriptionField);
+    return m_lensInformationBox;
+}
+
+QString CLensControlWidget::lensName() const
+{
+    return m_lensNameField->text();
+}
+
+QString CLensControlWidget::lensDescription() const
+{
+    return m_lensDescriptionField->text();
+}
+
+void CLensControlWidget::send(ProjectorLensOperation operation)
+{
+    if (IProjectorMediatorInterface *mediator = projectorMediator())
+        mediator->controlProjectorLens(operation);
+}
+
+void CLensControlWidget::slotLensUpButtonPressed()
+{
+    send(ProjectorLensOperation::ShiftUp);
+}
+
+void CLensControlWidget::slotLensLeftButtonPressed()
+{
+    send(ProjectorLensOperation::ShiftLeft);
+}
+
+void CLensControlWidget::slotLensRightButtonPressed()
+{
+    send(ProjectorLensOperation::ShiftRight);
+}
+
+void CLensControlWidget::slotLensDownButtonPressed()
+{
+    send(ProjectorLensOperation::ShiftDown);
+}
+
+void CLensControlWidget::slotLensFocusNearButtonPressed()
+{
+    send(ProjectorLensOperation::FocusNear);
+}
+
+void CLensControlWidget::slotLensFocusFarButtonPressed()
+{
+    send(ProjectorLensOperation::FocusFar);
+}
+
+void CLensControlWidget::slotLensZoomInButtonPressed()
+{
+    send(ProjectorLensOperation::ZoomIn);
+}
+
+void CLensControlWidget::slotLensZoomOutButtonPressed()
+{
+    send(ProjectorLensOperation::ZoomOut);
+}
+
+void CLensControlWidget::slotGetProjectorLensInformation(int status, const CProjectorLensInformation &lensInfomation)
+{
+    if (status != 0) {
+        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        return;
+    }
+    m_lensNameField->setText(lensInfomation.getIdentifier());
+    m_lensNameField->setCursorPosition(0);
+    m_lensDescriptionField->setText(lensInfomation.getDescription());
+    m_lensDescriptionField->setCursorPosition(0);
+}
+
+void CLensControlWidget::slotControlProjectorLens(int status)
+{
+    if (status != 0)
+        CNotificationManager::instance()->showNotificationForErrorCode(status);
+}
+
+void CLensControlWidget::setControlsEnabled(bool enabled)
+{
+    for (QGroupBox *box : {m_shiftBox, m_focusBox, m_zoomBox, m_lensInformationBox})
+        box->setEnabled(enabled);
+}
+
+QList<QWidget *> CLensControlWidget::lockFilteredControls() const
+{
+    return {m_shiftUpButton,   m_shiftLeftButton, m_shiftRightButton, m_shiftDownButton,
+            m_focusNearButton, m_focusFarButton,  m_zoomInButton,     m_zoomOutButton};
+}
+
+void CLensControlWidget::notifyGetProjectorLensInformation(int result, CProjectorLensInformation *information)
+{
+    emit signalNotifyGetProjectorLensInformation(result, information ? *information : CProjectorLensInformation());
+}
+
+void CLensControlWidget::notifyControlProjectorLens(int result)
+{
+    emit signalNotifyControlProjectorLens(result);
+}
