@@ -973,7 +973,7 @@
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
-        <translation>Woche anzeigen</translation>
+        <translation>Zur Woche</translation>
     </message>
     <message>
         <source>Move day</source>
