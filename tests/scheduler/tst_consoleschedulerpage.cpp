@@ -484,6 +484,15 @@ private slots:
         QVERIFY(!saveGrab(&page, QStringLiteral("scheduler-page-") + language).isEmpty());
     }
 
+    // The demo: its seeded week is drawn on page 12; an edit, undo and redo
+    // work there.
+    void theDemoShowsItsWeek()
+    {
+        m_console.reset(); // one console at a time
+        checkDemo();
+        startConsole(QStringLiteral("admin"), ConsoleHarness::AdminPassword);
+    }
+
     // Logout with a changed day sends its update before Logout.
     void logoutSavesFirst()
     {
@@ -555,6 +564,42 @@ private slots:
     }
 
 private:
+    void checkDemo()
+    {
+        ConsoleHarness demo(ConsoleHarness::demoSeed());
+        QVERIFY2(demo.started(), qPrintable(demo.error()));
+        // The seed's week lies around the day it was loaded, as in the demo,
+        // whose simulator runs on the wall clock.
+        demo.sim().clock().setManual(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(demo.login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
+        auto *page = static_cast<CSchedulerWidget *>(demo.pages()->page(scheduler_widget_index));
+        CSchedulerScene *scene = page->calendarPart()->dayView()->scene();
+        QSignalSpy rebuilt(scene->schedulerData(), &CSchedulerData::signalUpdateScene);
+        QVERIFY(demo.click(QStringLiteral("m_schedulerButton")));
+        QVERIFY(demo.waitForPage(scheduler_widget_index));
+        QVERIFY(rebuilt.count() > 0 || rebuilt.wait(15000));
+        page->calendarPart()->slotShowWeekView();
+        QVERIFY(rebuilt.wait(15000));
+        int items = 0;
+        for (int k = -3; k <= 3; ++k)
+            items += scene->nodeAt(k)->container->getShowItemList().size();
+        QVERIFY2(items >= 15, qPrintable(QString::number(items)));
+        QVERIFY(!scene->nodeAt(1)->container->getBoundaryShowItemList().isEmpty()); // the late show of today
+        demo.grab(QStringLiteral("demo-scheduler-week"));
+
+        CDayScheduleContainer *tomorrow = scene->nodeAt(1)->container;
+        const int before = tomorrow->getShowItemList().size();
+        scene->updateMagnetValue(6);
+        QVERIFY(dropShow(*scene, makeShow(QStringLiteral("Shorts Program"), 30), tomorrow, 600));
+        QCOMPARE(tomorrow->getShowItemList().size(), before + 1);
+        QVERIFY(page->calendarPart()->undoButton()->isEnabled());
+        page->calendarPart()->undoButton()->click();
+        QCOMPARE(tomorrow->getShowItemList().size(), before);
+        QVERIFY(page->calendarPart()->redoButton()->isEnabled());
+        page->calendarPart()->redoButton()->click();
+        QCOMPARE(tomorrow->getShowItemList().size(), before + 1);
+    }
+
     void startConsole(const QString &user, const char *password)
     {
         m_console = std::make_unique<ConsoleHarness>();
