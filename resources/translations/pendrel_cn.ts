@@ -1153,6 +1153,10 @@
         <source>Shows</source>
         <translation>节目</translation>
     </message>
+    <message>
+        <source>scheduler - save not confirmed at logout - changes of %1 may be lost</source>
+        <translation>排期功能 - 注销时未确认保存 - %1 的更改可能丢失</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsWidget</name>
@@ -1206,6 +1210,25 @@
     <message>
         <source>Clips</source>
         <translation>影片</translation>
+    </message>
+</context>
+<context>
+    <name>CShowSchedulerWidget</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>周</translation>
     </message>
 </context>
 <context>

@@ -1153,6 +1153,10 @@
         <source>Shows</source>
         <translation>Shows</translation>
     </message>
+    <message>
+        <source>scheduler - save not confirmed at logout - changes of %1 may be lost</source>
+        <translation>Zeitplaner - Speichern beim Abmelden nicht bestätigt - Änderungen vom %1 gehen evtl. verloren</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsWidget</name>
@@ -1206,6 +1210,25 @@
     <message>
         <source>Clips</source>
         <translation>Kompositionen</translation>
+    </message>
+</context>
+<context>
+    <name>CShowSchedulerWidget</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
     </message>
 </context>
 <context>

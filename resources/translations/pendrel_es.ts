@@ -1153,6 +1153,10 @@
         <source>Shows</source>
         <translation>Programas</translation>
     </message>
+    <message>
+        <source>scheduler - save not confirmed at logout - changes of %1 may be lost</source>
+        <translation>planificador - guardado no confirmado al cerrar sesión - los cambios de %1 pueden perderse</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsWidget</name>
@@ -1206,6 +1210,25 @@
     <message>
         <source>Clips</source>
         <translation>Composiciones</translation>
+    </message>
+</context>
+<context>
+    <name>CShowSchedulerWidget</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Ir a</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
     </message>
 </context>
 <context>

@@ -1153,6 +1153,10 @@
         <source>Shows</source>
         <translation>Séances</translation>
     </message>
+    <message>
+        <source>scheduler - save not confirmed at logout - changes of %1 may be lost</source>
+        <translation>planificateur - enregistrement non confirmé à la déconnexion - les modifications du %1 peuvent être perdues</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsWidget</name>
@@ -1206,6 +1210,25 @@
     <message>
         <source>Clips</source>
         <translation>Compositions</translation>
+    </message>
+</context>
+<context>
+    <name>CShowSchedulerWidget</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
     </message>
 </context>
 <context>

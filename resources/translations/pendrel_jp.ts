@@ -1153,6 +1153,10 @@
         <source>Shows</source>
         <translation>ショー</translation>
     </message>
+    <message>
+        <source>scheduler - save not confirmed at logout - changes of %1 may be lost</source>
+        <translation>スケジュール - ログアウト時に保存が確認されていません - %1 の変更が失われる可能性があります</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsWidget</name>
@@ -1206,6 +1210,25 @@
     <message>
         <source>Clips</source>
         <translation>コンポジション</translation>
+    </message>
+</context>
+<context>
+    <name>CShowSchedulerWidget</name>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>週</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "CSimContentSeedReader.h"
 #include "CSimJsonFields.h"
+#include "CSimScheduleSeedReader.h"
 #include "CSimState.h"
 #include "soapH.h"
 
@@ -32,6 +33,8 @@ struct Seed
     std::optional<std::vector<std::string>> presetMacros;
     std::optional<std::vector<std::string>> testPatterns;
     std::optional<bool> resolution4K;
+    std::optional<int> timeZoneOffsetInMinutes;
+    std::optional<std::vector<CSimScheduledShow>> schedule;
 };
 
 class SeedReader
@@ -43,14 +46,14 @@ public:
     {
         return onlyKeys(root,
                         {"apiVersion", "versionDetails", "productInformation", "users", "content", "cues",
-                         "inputClips", "statusMessages", "player", "projector"},
+                         "inputClips", "statusMessages", "player", "projector", "mainStatus", "schedule"},
                         "the seed")
                && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
                && readStatusMessages(root, seed)
                && (!root.contains("content")
                    || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error))
                && readCues(root, seed) && readInputClips(root, seed) && readPlayer(root, seed)
-               && readProjector(root, seed);
+               && readProjector(root, seed) && readMainStatus(root, seed) && readSchedule(root, seed);
     }
 
 private:
@@ -340,6 +343,31 @@ private:
         return true;
     }
 
+    // The server's offset comes first: the schedule's wall-clock starts use it.
+    bool readMainStatus(const QJsonObject &root, Seed &seed)
+    {
+        if (!root.contains("mainStatus"))
+            return true;
+        if (!root.value("mainStatus").isObject())
+            return fail("\"mainStatus\" must be an object");
+        CSimJsonFields fields(root.value("mainStatus").toObject(), "mainStatus", m_error);
+        int offset = 0;
+        fields.signedNumber("timeZoneOffsetInMinutes", offset);
+        if (!fields.ok())
+            return false;
+        if (offset < -720 || offset > 840)
+            return fail("\"timeZoneOffsetInMinutes\" in mainStatus must lie from -720 to 840");
+        seed.timeZoneOffsetInMinutes = offset;
+        return true;
+    }
+
+    bool readSchedule(const QJsonObject &root, Seed &seed)
+    {
+        return !root.contains("schedule")
+            || CSimScheduleSeedReader::read(
+                root.value("schedule"), seed.timeZoneOffsetInMinutes.value_or(0), seed.schedule.emplace(), m_error);
+    }
+
     static bool parseRole(const std::string &text, ns1__UserRole &role)
     {
         struct soap *soap = soap_new();
@@ -412,6 +440,13 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
             data.projector.testPatterns = *seed.testPatterns;
         if (seed.resolution4K)
             data.projector.setResolution4K(*seed.resolution4K);
+        if (seed.timeZoneOffsetInMinutes)
+            data.mainStatus.timeZoneOffsetInMinutes = *seed.timeZoneOffsetInMinutes;
+        if (seed.schedule) {
+            data.schedule = CSimSchedule();
+            for (const CSimScheduledShow &show : *seed.schedule)
+                data.schedule.add(show);
+        }
     });
     return true;
 }

@@ -12,7 +12,9 @@ class CSimState;
 //     "content": { ... },   (CSimContentSeedReader)
 //     "cues": [ { "title": "...", "groupTitle": "...", "iconTag": "...", ... } ],
 //     "inputClips": [ { "title": "...", "inputType": "HDMI", "durationMs": 60000, ... } ],
-//     "player": { "select": "<composition or show id>", "playing": false } }
+//     "player": { "select": "<composition or show id>", "playing": false },
+//     "mainStatus": { "timeZoneOffsetInMinutes": 120 },
+//     "schedule": [ ... ] }   (CSimScheduleSeedReader)
 // The keys of a cue and of an input clip are the field names of CSimCue and
 // CSimInputClip; the lists replace the simulator's built-in cues and clips.
 // Every key is optional; unknown keys are errors. The monitoring account may

@@ -24,8 +24,14 @@
 #include "CUndoRedoManager.h"
 #include "CUndoRedoStack.h"
 #include "ConsoleHarness.h"
+#include "CPropertyWidget.h"
+#include "CScheduleOptionWidget.h"
+#include "CSimFault.h"
+#include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
+#include "MouseEvents.h"
+#include "TestLog.h"
 #include "SchedulerCalendar.h"
 #include "ScopedTimeZone.h"
 
@@ -34,6 +40,8 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QSignalSpy>
 #include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTranslator>
@@ -111,6 +119,7 @@ class TestConsoleSchedulerPlacing : public QObject
 private slots:
     void initTestCase()
     {
+        startTestLog();
         m_console = std::make_unique<ConsoleHarness>();
         QVERIFY2(m_console->started(), qPrintable(m_console->error()));
         m_console->sim().state().access(
@@ -266,6 +275,9 @@ private slots:
         QCOMPARE(start - day.startOfDay(Qt::LocalTime).toSecsSinceEpoch(), sinceMidnight);
         if (minute != 150)
             QCOMPARE(QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime).time(), QTime(minute / 60, 0));
+        // The correction is logged with the minute and the change of clocks.
+        const QString line = QStringLiteral("DST adjustment %1 %2").arg(minute).arg(day.month() == 3 ? 1 : -1);
+        QVERIFY2(minute < 180 || readLogFiles().contains(line), qPrintable(line));
     }
 
     // A move by drag places the show and takes out the old one; released
@@ -615,6 +627,188 @@ private slots:
         }
         QCOMPARE(on.join(QLatin1Char(',')), enabled);
         scene.dayContextMenu()->hide();
+    }
+
+
+    // A day moved or copied across a change of clocks keeps its shows' wall
+    // clock; a move leaves the source empty.
+    void aDayAcrossAChangeOfClocksKeepsTheWallClock_data()
+    {
+        QTest::addColumn<QDate>("source");
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("move, clocks forward") << QDate(2024, 3, 29) << false;
+        QTest::newRow("copy, clocks forward") << QDate(2024, 3, 29) << true;
+        QTest::newRow("move, clocks back") << QDate(2024, 10, 25) << false;
+    }
+    void aDayAcrossAChangeOfClocksKeepsTheWallClock()
+    {
+        QFETCH(QDate, source);
+        QFETCH(bool, copy);
+        ScopedTimeZone timeZone("Europe/Berlin");
+        QVERIFY(setServerWallClock(source.addDays(-1), QTime(11, 0)));
+        putShow("Film", utc(source, QTime(18, 0)), 3600); // 20:00 on the server's clock
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+        QCOMPARE(scene.nodeAt(1)->container->getDateTime().date(), source);
+        scene.repositionDayProxyWidget(scene.nodeAt(1)->header);
+        CDayScheduleContainer *target = scene.nodeAt(3)->container; // after the change
+        scene.setDragRunner([&](QDrag *drag) {
+            deliverDrop(scene, drag->mimeData(), QPointF(target->xOnScene() + 100, target->yOnScene() + 300));
+        });
+        copy ? scene.slotStartCopyingDay() : scene.slotStartMovingDay();
+        QCOMPARE(showItems(target), QStringList {QStringLiteral("Film 20:00")});
+        QCOMPARE(showItems(scene.nodeAt(1)->container),
+            copy ? QStringList {QStringLiteral("Film 20:00")} : QStringList());
+        QVERIFY(save(scene));
+        QStringList expected {source.addDays(2).toString(Qt::ISODate) + QStringLiteral("T18:00 Film")};
+        if (copy)
+            expected.prepend(source.toString(Qt::ISODate) + QStringLiteral("T18:00 Film"));
+        QCOMPARE(serverShows(), expected);
+    }
+
+    // A destination off screen whose check fails is unknown: the question
+    // comes; when its load fails as well the move ends with no change.
+    void aDayOperationOntoADayThatCannotBeReadChangesNothing()
+    {
+        putShow("Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+        scene.repositionDayProxyWidget(scene.nodeAt(1)->header);
+        QVERIFY(m_console->sim().faults().add("GetSchedule", CSimFault::soapFault(), 2));
+        auto unfault = qScopeGuard([&] { m_console->sim().faults().clear(); });
+        Q_UNUSED(unfault)
+        ModalAnswerer dialog(QStringLiteral("Ok"));
+        std::unique_ptr<ModalAnswerer> overwrite;
+        dialog.setBeforePress([&](QWidget *widget) {
+            qobject_cast<CShowTimeDialog *>(widget)->calendar()->setSelectedDate(Today.addDays(10));
+            overwrite = std::make_unique<ModalAnswerer>(QStringLiteral("Yes"));
+        });
+        QSignalSpy failed(scene.schedulerData(), &CSchedulerData::signalUpdateUiOnRetrieve);
+        scene.slotMoveDay();
+        QVERIFY(overwrite);
+        QTRY_VERIFY_WITH_TIMEOUT(overwrite->answered(), 15000);
+        // The load of the destination fails too.
+        QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 1 && scene.pendingOperation() == 0, 15000);
+        QVERIFY(history(scene).isEmpty());
+        m_console->sim().faults().clear();
+        QVERIFY(load(calendar, [&] { scene.seekToDate(Today); }));
+        QCOMPARE(showItems(scene.nodeAt(1)->container), QStringList {QStringLiteral("Film 20:00")});
+        save(scene);
+        QCOMPARE(serverShows(), QStringList {Today.addDays(1).toString(Qt::ISODate) + QStringLiteral("T18:00 Film")});
+    }
+
+    // The day bar of the week view: today read-only, a later day with shows
+    // fully open, an empty day closed.
+    void theWeekDayBarFollowsTheDay_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("withShows");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<bool>("dragButton");
+        QTest::newRow("today with shows") << 0 << true << "View day,Copy day" << false;
+        QTest::newRow("tomorrow with shows") << 1 << true << "View day,Move day,Copy day,Clear day" << true;
+        QTest::newRow("empty day") << 2 << false << "View day" << false;
+    }
+    void theWeekDayBarFollowsTheDay()
+    {
+        QFETCH(int, day);
+        QFETCH(bool, withShows);
+        QFETCH(QString, enabled);
+        QFETCH(bool, dragButton);
+        if (withShows)
+            putShow("Film", utc(Today.addDays(day), QTime(18, 0)), 3600);
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+        scene.handleDayHeaderClicked(scene.nodeAt(day)->header);
+        CScheduleOptionWidget *bar = scene.dayOptionWidget();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->parentItem(), static_cast<QGraphicsItem *>(scene.nodeAt(day)->header));
+        QCOMPARE(scene.selectedDay().date(), Today.addDays(day));
+        QStringList on;
+        for (const char *name : {"contextMenuActionViewDay", "contextMenuActionMoveDay", "contextMenuActionCopyDay",
+                 "contextMenuActionClearDay"}) {
+            auto *action = bar->contextMenu()->findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(action, name);
+            if (action->isEnabled())
+                on.append(action->text());
+        }
+        QCOMPARE(on.join(QLatin1Char(',')), enabled);
+        QCOMPARE(!bar->dragButton()->isHidden(), dragButton);
+    }
+
+    // Clicks: a show item gets the option bar, its "Properties" open the
+    // property page with that show; a click on the column beside it clears
+    // the selection and hides the bars.
+    void clicksSelectAndShowProperties()
+    {
+        putShow("Film", utc(Today.addDays(1), QTime(10, 0)), 2 * 3600); // 12:00 to 14:00
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { scene.showScheduleContainer(); }));
+        QVERIFY(load(calendar, [&] { scene.slotGoToDate(Today.addDays(1)); }));
+        CDayScheduleContainer *column = scene.centralNode()->container;
+        QCOMPARE(column->getShowItemList().size(), 1);
+        CShowItem *item = column->getShowItemList().first();
+        calendar.view.centerOn(item);
+        QWidget *viewport = calendar.view.viewport();
+        const QPoint onItem = calendar.view.mapFromScene(item->sceneBoundingRect().center());
+        send(viewport, mousePress(viewport, onItem));
+        send(viewport, mouseRelease(viewport, onItem));
+        QCOMPARE(scene.selectedShowItem(), item);
+        QVERIFY(scene.showOptionWidget()->isVisible());
+        QCOMPARE(scene.showOptionWidget()->parentItem(), static_cast<QGraphicsItem *>(item));
+
+        QSignalSpy page(&scene, &CSchedulerScene::signalSetCurrentWidget);
+        scene.showOptionWidget()->slotDisplayProperties();
+        QCOMPARE(page.count(), 1);
+        QCOMPARE(page.first().first().toInt(), 10);
+        bool titled = false;
+        for (const QLabel *label : CPropertyWidget::instance()->findChildren<QLabel *>())
+            titled = titled || label->text().contains(QStringLiteral("Film"));
+        QVERIFY(titled);
+
+        const QPoint beside = calendar.view.mapFromScene(QPointF(column->xOnScene() + 20, item->sceneBoundingRect().center().y()));
+        send(viewport, mousePress(viewport, beside));
+        send(viewport, mouseRelease(viewport, beside));
+        QVERIFY(!scene.selectedShowItem());
+        QVERIFY(!scene.showOptionWidget()->isVisible());
+        QVERIFY(!scene.dayOptionWidget()->isVisible());
+    }
+
+    // The day menu as the operator reads it, in German and Japanese.
+    void theDayMenuReadsInOtherLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << QStringLiteral("de");
+        QTest::newRow("jp") << QStringLiteral("jp");
+    }
+    void theDayMenuReadsInOtherLanguages()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
+        QCoreApplication::installTranslator(&translator);
+        auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        putShow("Film", utc(Today, QTime(18, 0)), 3600);
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { scene.showScheduleContainer(); }));
+        scene.handleDayHeaderClicked(scene.centralNode()->header);
+        QWidget *menu = scene.dayContextMenu();
+        QVERIFY(menu->isVisible());
+        for (const QAbstractButton *entry : menu->findChildren<QAbstractButton *>()) {
+            QVERIFY(!entry->text().isEmpty());
+            // The entries elide what does not fit.
+            QVERIFY2(!entry->text().contains(QChar(0x2026)), qPrintable(entry->text()));
+        }
+        QVERIFY(!saveGrab(menu, QStringLiteral("day-menu-") + language).isEmpty());
+        menu->hide();
+        // The day bar's menu of the week view.
+        for (const QAbstractButton *entry : scene.dayOptionWidget()->contextMenu()->findChildren<QAbstractButton *>())
+            QVERIFY2(!entry->text().contains(QChar(0x2026)), qPrintable(entry->text()));
     }
 
 private:

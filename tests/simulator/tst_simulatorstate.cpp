@@ -7,6 +7,9 @@
 #include "CSimSeedLoader.h"
 #include "CSimState.h"
 
+#include <QDateTime>
+
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -311,6 +314,57 @@ private slots:
                                                << QString("projector.resolution4K must be true or false");
         QTest::newRow("unknown product field") << QByteArray(R"({"productInformation": {"colour": "red"}})")
                                                << QString("unknown key \"colour\"");
+        QTest::newRow("offset out of range") << QByteArray(R"({"mainStatus": {"timeZoneOffsetInMinutes": 900}})")
+                                             << QString("from -720 to 840");
+        QTest::newRow("schedule not a list") << QByteArray(R"({"schedule": {}})") << QString("must be a list");
+        QTest::newRow("scheduled show without duration")
+            << QByteArray(R"({"schedule": [{"showTitle": "A", "start": "now"}]})") << QString("durationSeconds");
+        QTest::newRow("scheduled show with two starts")
+            << QByteArray(R"({"schedule": [{"showTitle": "A", "durationSeconds": 60, "start": "now", "day": 0, "time": "10:00"}]})")
+            << QString("either \"start\" or");
+        QTest::newRow("scheduled show at a bad time")
+            << QByteArray(R"({"schedule": [{"showTitle": "A", "durationSeconds": 60, "day": 0, "time": "25:00"}]})")
+            << QString("\"time\" \"hh:mm\"");
+    }
+
+    // Scheduled shows from a seed: wall-clock starts on the server's date
+    // with its offset, UTC starts as given; the schedule replaces the old.
+    void scheduleFromASeed()
+    {
+        CSimState state;
+        state.access([](CSimStateData &data) {
+            CSimScheduledShow old;
+            old.showTitle = "Old";
+            old.durationInSeconds = 60;
+            data.schedule.add(old);
+        });
+        const qint64 offset = 120 * 60;
+        auto serverToday = [offset] {
+            return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + offset, Qt::UTC).date();
+        };
+        const QDate before = serverToday();
+        QString error;
+        QVERIFY2(CSimSeedLoader::loadJson(R"({"schedule": [
+                                                {"showTitle": "Evening", "durationSeconds": 5400, "day": 1, "time": "20:00"},
+                                                {"showTitle": "Fixed", "durationSeconds": 60, "start": "2030-01-02T03:04:00Z",
+                                                 "description": "d", "error": 7}],
+                                             "mainStatus": {"timeZoneOffsetInMinutes": 120}})",
+                                          state, &error),
+                 qPrintable(error));
+        const QDate after = serverToday();
+        state.access([&](const CSimStateData &data) {
+            QCOMPARE(data.mainStatus.timeZoneOffsetInMinutes, 120);
+            const std::vector<CSimScheduledShow> shows = data.schedule.within(0, std::numeric_limits<std::int64_t>::max());
+            QCOMPARE(shows.size(), std::size_t(2));
+            QCOMPARE(shows.at(0).showTitle, std::string("Evening"));
+            // Server midnight may pass during the load.
+            QVERIFY(shows.at(0).startSeconds == QDateTime(before.addDays(1), QTime(18, 0), Qt::UTC).toSecsSinceEpoch()
+                || shows.at(0).startSeconds == QDateTime(after.addDays(1), QTime(18, 0), Qt::UTC).toSecsSinceEpoch());
+            QCOMPARE(shows.at(0).durationInSeconds, 5400u);
+            QCOMPARE(shows.at(1).startSeconds, QDateTime(QDate(2030, 1, 2), QTime(3, 4), Qt::UTC).toSecsSinceEpoch());
+            QCOMPARE(shows.at(1).description, std::string("d"));
+            QCOMPARE(shows.at(1).error, 7u);
+        });
     }
 
     void projectorFromASeed()

@@ -174,6 +174,8 @@ void CCentralWidget::connectChildWidgets()
     if (auto *mainWindow = qobject_cast<CMainWindow *>(window())) {
         connect(mainWindow, &CMainWindow::signalBeforeLogout, m_playerWidget, &CPlayerWidget::slotStopPolling);
         connect(mainWindow, &CMainWindow::signalBeforeQuit, m_playerWidget, &CPlayerWidget::slotStopPolling);
+        connect(mainWindow, &CMainWindow::signalBeforeLogout, m_schedulerWidget, &CSchedulerWidget::slotBeforeLogout);
+        connect(mainWindow, &CMainWindow::signalBeforeQuit, m_schedulerWidget, &CSchedulerWidget::slotBeforeQuit);
     }
     connect(this, &CCentralWidget::signalCurrentIndex, m_monitoringWidget,
             &CMonitoringWidget::slotManageMonitoringWidgetShowHideActions);

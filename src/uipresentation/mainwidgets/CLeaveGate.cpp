@@ -58,6 +58,7 @@ void CLeaveGate::finish()
     m_bound.stop();
     m_waiting = false;
     m_holds = 0;
+    emit signalFinishing();
     std::function<void()> proceed = std::move(m_proceed);
     m_proceed = nullptr;
     if (proceed)

@@ -32,6 +32,10 @@ public:
     // The bound runs out now (as its timer would).
     void runOutBound();
 
+signals:
+    // The wait ends (released or bound run out); the leave goes on next.
+    void signalFinishing();
+
 private:
     void finish();
 

@@ -12,3 +12,10 @@ QString CClearDayCommand::getCommandString()
 {
     return QStringLiteral("%1 %2").arg(QObject::tr("Clear day for"), dateText(m_day.date()));
 }
+
+QVector<CSchedulerCommand::Step> CClearDayCommand::steps(int action)
+{
+    if (action == 1)
+        return {{m_day.date(), [this] { addShows(m_shows); }}};
+    return {{m_day.date(), [this] { clearDay(m_day.date()); }}};
+}

@@ -15,6 +15,9 @@ public:
 
     QString getCommandString() override;
 
+protected:
+    QVector<Step> steps(int action) override;
+
 private:
     CDaySchedule m_shows;
     QDateTime m_day;

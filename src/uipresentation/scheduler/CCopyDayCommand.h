@@ -11,4 +11,7 @@ public:
         const QDate &destinationDate, const CDaySchedule &sourceShows, const QDate &sourceDate);
 
     QString getCommandString() override;
+
+protected:
+    QVector<Step> steps(int action) override;
 };

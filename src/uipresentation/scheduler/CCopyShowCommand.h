@@ -10,4 +10,7 @@ public:
         CSchedulerScene *scene, const CShowInfo &show, qint64 sourceStartTime, qint64 copyStartTime);
 
     QString getCommandString() override;
+
+protected:
+    QVector<Step> steps(int action) override;
 };

@@ -11,3 +11,23 @@ QString CMoveDayCommand::getCommandString()
 {
     return describe(QObject::tr("Move day from"));
 }
+
+// Two days, each after its own load.
+QVector<CSchedulerCommand::Step> CMoveDayCommand::steps(int action)
+{
+    if (action == 1)
+        return {{m_destinationDate,
+                    [this] {
+                        clearDay(m_destinationDate);
+                        addShows(m_destinationShows);
+                    }},
+            {m_sourceDate, [this] {
+                 clearDay(m_sourceDate);
+                 addShows(m_sourceShows);
+             }}};
+    return {{m_sourceDate, [this] { clearDay(m_sourceDate); }},
+        {m_destinationDate, [this] {
+             clearDay(m_destinationDate);
+             addShowsOn(m_sourceShows, m_destinationDate);
+         }}};
+}

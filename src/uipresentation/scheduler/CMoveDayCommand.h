@@ -11,4 +11,7 @@ public:
         const CDaySchedule &destinationShows, const QDate &destinationDate);
 
     QString getCommandString() override;
+
+protected:
+    QVector<Step> steps(int action) override;
 };

@@ -9,4 +9,7 @@ public:
     CMoveShowCommand(CSchedulerScene *scene, const CShowInfo &show, qint64 oldStartTime, qint64 newStartTime);
 
     QString getCommandString() override;
+
+protected:
+    QVector<Step> steps(int action) override;
 };

@@ -9,4 +9,7 @@ public:
     CRemoveShowCommand(CSchedulerScene *scene, const CShowInfo &show, qint64 startTime);
 
     QString getCommandString() override;
+
+protected:
+    QVector<Step> steps(int action) override;
 };

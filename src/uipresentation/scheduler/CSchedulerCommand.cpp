@@ -1,5 +1,7 @@
 #include "CSchedulerCommand.h"
 
+#include "CSchedulerScene.h"
+#include "CSchedulerTimeBase.h"
 #include "CUtil.h"
 
 #include <QObject>
@@ -8,23 +10,79 @@ CSchedulerCommand::CSchedulerCommand(CSchedulerScene *scene)
     : m_scene(scene)
 { }
 
-// The replay through the scene's edit operations lands with the scene;
-// until then a command only keeps its last action and always finishes.
 bool CSchedulerCommand::undo()
 {
-    m_lastAction = 1;
-    return true;
+    return start(1);
 }
 
 bool CSchedulerCommand::redo()
 {
-    m_lastAction = 2;
-    return true;
+    return start(2);
 }
 
 int CSchedulerCommand::executeCache()
 {
-    return m_lastAction;
+    return advance() ? m_lastAction : kStillWaiting;
+}
+
+bool CSchedulerCommand::start(int action)
+{
+    m_lastAction = action;
+    m_step = 0;
+    return advance();
+}
+
+bool CSchedulerCommand::advance()
+{
+    if (!m_scene)
+        return true; // nothing to replay on
+    const QVector<Step> all = steps(m_lastAction);
+    while (m_step < all.size()) {
+        const Step &step = all.at(m_step);
+        // A day not on screen, or re-dated by a seek whose shows have not
+        // arrived yet: its column holds another day's items.
+        if (!m_scene->dayLoaded(step.day)) {
+            m_scene->seekToDate(step.day);
+            return false;
+        }
+        step.work();
+        ++m_step;
+    }
+    return true;
+}
+
+void CSchedulerCommand::addShow(const CShowInfo &show, qint64 startTime) const
+{
+    m_scene->replayAddShow(show, startTime);
+}
+
+void CSchedulerCommand::removeShow(const CShowInfo &show, qint64 startTime) const
+{
+    m_scene->removeShow(m_scene->getShowItem(show.getTitle(), startTime));
+}
+
+void CSchedulerCommand::clearDay(const QDate &day) const
+{
+    m_scene->clearDay(day.startOfDay(Qt::LocalTime));
+}
+
+void CSchedulerCommand::addShows(const CDaySchedule &shows) const
+{
+    for (auto it = shows.cbegin(); it != shows.cend(); ++it)
+        addShow(it.value(), it.key());
+}
+
+void CSchedulerCommand::addShowsOn(const CDaySchedule &shows, const QDate &date) const
+{
+    for (auto it = shows.cbegin(); it != shows.cend(); ++it) {
+        const QTime time = QDateTime::fromSecsSinceEpoch(it.key(), Qt::LocalTime).time();
+        addShow(it.value(), QDateTime(date, time, Qt::LocalTime).toSecsSinceEpoch());
+    }
+}
+
+QDate CShowCommand::dayOf(qint64 startTime)
+{
+    return CSchedulerTimeBase::dayOf(startTime);
 }
 
 QString CSchedulerCommand::timeText(qint64 seconds)

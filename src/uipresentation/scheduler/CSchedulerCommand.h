@@ -3,6 +3,9 @@
 #include "IUndoCommand.h"
 
 #include <QDate>
+#include <QVector>
+
+#include <functional>
 
 class CSchedulerScene;
 
@@ -25,16 +28,46 @@ public:
     static QString dateText(const QDate &date);
 
 protected:
+    // One step of an undo or redo: the day it works on, which must be on
+    // screen with its own shows loaded, and the work.
+    struct Step
+    {
+        QDate day;
+        std::function<void()> work;
+    };
+
     explicit CSchedulerCommand(CSchedulerScene *scene);
+
+    // The steps of an undo (action 1) or a redo (action 2), in order.
+    virtual QVector<Step> steps(int action) = 0;
+
+    // Replays on the scene; none of them records a command.
+    void addShow(const CShowInfo &show, qint64 startTime) const;
+    void removeShow(const CShowInfo &show, qint64 startTime) const;
+    void clearDay(const QDate &day) const;
+    // Adds every show of a day schedule at its own start, or at its time of
+    // day on another date.
+    void addShows(const CDaySchedule &shows) const;
+    void addShowsOn(const CDaySchedule &shows, const QDate &date) const;
 
     CSchedulerScene *m_scene;
     int m_lastAction = 0;
+
+private:
+    bool start(int action);
+    // Runs the steps whose day is on screen; at the first one that is not,
+    // brings that day on screen and answers false.
+    bool advance();
+
+    int m_step = 0;
 };
 
 // A command on one show: its record and one or two start times.
 class CShowCommand : public CSchedulerCommand
 {
 public:
+    static QDate dayOf(qint64 startTime);
+
     CShowInfo show() const { return m_show; }
     qint64 startTime() const { return m_startTime; }
     qint64 secondStartTime() const { return m_secondStartTime; }

@@ -396,6 +396,7 @@ void CSchedulerScene::showContainerForDayView()
     m_timeLineGrid->setSingleDayMode(true);
     detachDayOptionWidget();
     const QDateTime central = getCentralDayDateTime();
+    m_itemsLoaded = false;
     m_schedulerData->getSchedule(central.addDays(-3), central.addDays(3), false);
     showprogressIndicator();
 }
@@ -408,6 +409,7 @@ void CSchedulerScene::showContainersForWeekView()
         node->header->show();
     }
     const QDateTime central = getCentralDayDateTime();
+    m_itemsLoaded = false;
     m_schedulerData->getSchedule(central.addDays(-4), central.addDays(4), false);
     m_singleDay = false;
     m_timeLineGrid->setSingleDayMode(false);

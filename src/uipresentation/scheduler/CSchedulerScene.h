@@ -107,6 +107,9 @@ public:
     CSchedulerData *schedulerData() const { return m_schedulerData; }
     CUndoRedoManager *undoRedoManager() const { return m_undoRedoManager; }
     CShowItem *selectedShowItem() const { return m_selectedShowItem; }
+    // The day is on screen and its column holds that day's loaded shows
+    // (after a seek the columns are re-dated before the shows arrive).
+    bool dayLoaded(const QDate &date) const;
 
     // Navigation and views.
     void seekToDate(const QDate &date);
@@ -159,6 +162,10 @@ public:
     void removeShow(CShowItem *item);
     void removeShowItem(CShowItem *item);
     CShowItem *getShowItem(const QString &title, qint64 startTime) const;
+    // Places a show at a start for undo and redo: no automatic resolution,
+    // nothing recorded, a pending operation left as it is. The day must be
+    // loaded.
+    void replayAddShow(const CShowInfo &show, qint64 startTime);
 
     // Selection and the option bars.
     void selectShowItem(CShowItem *item);
@@ -281,6 +288,9 @@ private:
     CDaySchedule m_daySourceShows;
     QDate m_daySourceDate;
     bool m_dialogAnswered = false;
+    // The columns hold the shows of their dates: false from a load request
+    // until its answer rebuilds them.
+    bool m_itemsLoaded = false;
     bool m_dropHandled = false;
     CScheduleOptionWidget *m_showOptionWidget = nullptr;
     CScheduleOptionWidget *m_dayOptionWidget = nullptr;

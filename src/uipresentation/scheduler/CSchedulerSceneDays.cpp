@@ -326,7 +326,8 @@ void CSchedulerScene::slotClearDay()
 void CSchedulerScene::clearDay(const QDateTime &day)
 {
     CDayScheduleContainer *container = getDayScheduleContainer(day.date());
-    if (!container) {
+    // A column re-dated by a seek still holds the previous day's items.
+    if (!container || !m_itemsLoaded) {
         detachDayOptionWidget();
         return;
     }

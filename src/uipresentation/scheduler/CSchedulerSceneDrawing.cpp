@@ -145,6 +145,7 @@ void CSchedulerScene::slotUpdateScene()
     const QList<CScheduledShowInfo> shows = m_schedulerData->getScheduledShowsInfo()->getAllShowsFromSchedule();
     for (const CScheduledShowInfo &show : shows)
         addShowItem(show);
+    m_itemsLoaded = true;
     if (completeDay)
         addDayFromCacheToSchedule(central);
     node = m_centralNode;

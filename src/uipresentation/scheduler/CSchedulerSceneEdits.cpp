@@ -27,6 +27,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr double kDayWidth = 360;
@@ -262,6 +263,26 @@ bool CSchedulerScene::handleShowDrop(const CShowInfo *show, const QPointF &point
         next->addBoundaryShow(boundary);
     }
     return drawn;
+}
+
+bool CSchedulerScene::dayLoaded(const QDate &date) const
+{
+    return m_itemsLoaded && !dayOutOfView(date);
+}
+
+void CSchedulerScene::replayAddShow(const CShowInfo &show, qint64 startTime)
+{
+    CDayScheduleContainer *container = getDayScheduleContainer(CSchedulerTimeBase::dayOf(startTime));
+    if (!container)
+        return;
+    const QTime time = QDateTime::fromSecsSinceEpoch(startTime, Qt::LocalTime).time();
+    const int operation = std::exchange(m_operation, 0);
+    const PendingStage stage = m_pendingStage;
+    const bool moveSourceRemoved = m_moveSourceRemoved;
+    handleShowDrop(&show, QPointF(container->xOnScene() + 200, time.hour() * 60 + time.minute()), false, false);
+    m_operation = operation;
+    m_pendingStage = stage;
+    m_moveSourceRemoved = moveSourceRemoved;
 }
 
 bool CSchedulerScene::dayOutOfView(const QDate &date) const

@@ -1,35 +1,170 @@
 #include "CSchedulerWidget.h"
 
+#include "CCredentialManager.h"
+#include "CDayViewWidget.h"
+#include "CLeaveGate.h"
+#include "CLogger.h"
+#include "CMainWindow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CProgressIndicator.h"
+#include "CSchedulerData.h"
+#include "CSchedulerScene.h"
 #include "CSchedulerShowWidget.h"
+#include "CShowSchedulerWidget.h"
 #include "PageIndexes.h"
 
+#include <QDate>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace smsConstants;
 
 CSchedulerWidget::CSchedulerWidget(QWidget *parent)
     : QFrame(parent)
-    , m_tabs(new QTabWidget(this))
-    , m_showList(new CSchedulerShowWidget)
+    , m_showBrowserWidget(new CSchedulerShowWidget)
+    , m_schedulerWidget(new CShowSchedulerWidget)
+    , m_tabWidget(new QTabWidget(this))
+    , m_layout(new QHBoxLayout(this))
 {
-    m_tabs->addTab(m_showList, tr("Shows"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
-    connect(m_showList, &CShowWidget::signalSetCurrentWidget, this, &CSchedulerWidget::signalSetCurrentWidget);
+    m_showBrowserWidget->setObjectName(QStringLiteral("m_showBrowserWidget"));
+    m_schedulerWidget->setObjectName(QStringLiteral("m_schedulerWidget"));
+    m_showBrowserWidget->setMinimumWidth(370);
+    m_tabWidget->addTab(m_showBrowserWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
+    m_layout->addWidget(m_tabWidget);
+    m_layout->addWidget(m_schedulerWidget, 1);
+    m_progressIndicator = new CProgressIndicator(this);
+    m_progressIndicator->setObjectName(QStringLiteral("m_progressIndicator"));
+    m_progressIndicator->hide();
+
+    connect(m_schedulerWidget, &CShowSchedulerWidget::signalHideShowBrowser, this,
+        &CSchedulerWidget::slotHideShowBrowser);
+    connect(m_showBrowserWidget, &CShowWidget::signalSetCurrentWidget, this, &CSchedulerWidget::signalSetCurrentWidget);
+    connect(m_showBrowserWidget, &CShowWidget::signalAddShowInScheduler, m_schedulerWidget,
+        &CShowSchedulerWidget::slotAddShowInScheduler);
+    connect(m_schedulerWidget, &CShowSchedulerWidget::signalSetCurrentWidget, this,
+        &CSchedulerWidget::signalSetCurrentWidget);
+    connect(m_showBrowserWidget, &CShowWidget::signalViewRefreshed, this, &CSchedulerWidget::slotViewRefreshed);
+
+    CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
+    connect(data, &CSchedulerData::signalUpdateUiOnCommit, this, [this] { releaseWhenSaved(); });
+
+    slotApplyRights();
+    m_showBrowserWidget->refreshModel();
 }
+
+CSchedulerWidget::~CSchedulerWidget() = default;
 
 void CSchedulerWidget::slotManageSchedulerShowHideActions(int secondLastIndex, int lastIndex, int currentIndex)
 {
-    if (currentIndex != scheduler_widget_index)
+    if (currentIndex == property_widget_index)
         return;
-    // Back from the property page: the list stays as it was.
-    if (secondLastIndex == scheduler_widget_index && lastIndex == property_widget_index)
+    if (currentIndex != scheduler_widget_index) {
+        // Leaving the page (or its property page) for another: one pass
+        // saves what changed.
+        if (m_schedulerWidget->autoSaveTimer()->isActive()) {
+            m_schedulerWidget->stopScheduleAutoSaveTimer();
+            m_schedulerWidget->slotUpdateSchedule();
+        }
+        m_schedulerWidget->manageChildItem();
         return;
-    m_showList->refreshModel();
+    }
+    // Back from the property page opened here: as it was left.
+    if (lastIndex == property_widget_index && secondLastIndex == scheduler_widget_index)
+        return;
+    m_showBrowserWidget->refreshModel();
+    m_schedulerWidget->showScheduleContainer();
+    const QRect list = m_showBrowserWidget->geometry();
+    m_progressIndicator->setGeometry(list.x() + (list.width() - 100) / 2, list.y() + (list.height() - 100) / 2, 100, 100);
+    m_progressIndicator->show();
+    m_progressIndicator->raise();
+    m_progressIndicator->startAnimation();
+}
+
+void CSchedulerWidget::slotHideShowBrowser(bool hide)
+{
+    m_tabWidget->setVisible(!hide);
+    m_layout->removeWidget(m_tabWidget);
+    m_layout->removeWidget(m_schedulerWidget);
+    if (!hide)
+        m_layout->addWidget(m_tabWidget);
+    m_layout->addWidget(m_schedulerWidget, 1);
+}
+
+void CSchedulerWidget::slotViewRefreshed()
+{
+    m_progressIndicator->stopAnimation();
+    m_progressIndicator->hide();
 }
 
 void CSchedulerWidget::slotApplyRights()
 {
-    m_showList->slotApplyRights();
+    m_showBrowserWidget->slotApplyRights();
+    m_schedulerWidget->applyRights(
+        CCredentialManager::getInstance()->IsAllowed(QStringLiteral("scheduler"), AccessLevel::ReadWrite));
+}
+
+void CSchedulerWidget::slotBeforeLogout()
+{
+    beforeLeave(true);
+}
+
+void CSchedulerWidget::slotBeforeQuit()
+{
+    beforeLeave(false);
+}
+
+void CSchedulerWidget::beforeLeave(bool logout)
+{
+    m_schedulerWidget->stopScheduleAutoSaveTimer();
+    CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
+    data->flushModifiedDays();
+    CMainWindow *window = CMainWindow::existingInstance();
+    if (!window || !data->hasPendingWork() || m_holding)
+        return;
+    m_holding = true;
+    m_leavingForLogout = logout;
+    window->holdLeave();
+    // The leave goes on at its bound with days still unsaved: say which.
+    connect(window->leaveGate(), &CLeaveGate::signalFinishing, this, &CSchedulerWidget::reportUnsaved,
+        Qt::UniqueConnection);
+}
+
+void CSchedulerWidget::releaseWhenSaved()
+{
+    if (!m_holding || m_schedulerWidget->dayView()->scene()->schedulerData()->hasPendingWork())
+        return;
+    m_holding = false;
+    if (CMainWindow *window = CMainWindow::existingInstance())
+        window->releaseLeave();
+}
+
+QString CSchedulerWidget::dayList(const QList<QDate> &days)
+{
+    QStringList texts;
+    for (const QDate &day : days)
+        texts.append(day.toString(QStringLiteral("dd/MM")));
+    return texts.join(QStringLiteral(", "));
+}
+
+void CSchedulerWidget::reportUnsaved()
+{
+    if (CMainWindow *window = CMainWindow::existingInstance())
+        disconnect(window->leaveGate(), &CLeaveGate::signalFinishing, this, &CSchedulerWidget::reportUnsaved);
+    if (!m_holding)
+        return;
+    m_holding = false;
+    const QList<QDate> days = m_schedulerWidget->dayView()->scene()->schedulerData()->pendingDays();
+    if (days.isEmpty())
+        return;
+    if (!m_leavingForLogout) {
+        CLogger::Error(QStringLiteral("Scheduler: quitting before the server confirmed the changes of %1")
+                           .arg(dayList(days)));
+        return;
+    }
+    const QString message = tr("scheduler - save not confirmed at logout - changes of %1 may be lost").arg(dayList(days));
+    const int dash = message.indexOf(QLatin1Char('-'));
+    CNotificationManager::instance()->showNotification(
+        message.left(dash).trimmed(), message.mid(dash + 1).trimmed(), false, ErrorSeverityLevel::Error);
 }

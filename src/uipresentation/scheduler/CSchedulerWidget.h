@@ -2,29 +2,56 @@
 
 #include <QFrame>
 
+class CProgressIndicator;
 class CSchedulerShowWidget;
+class CShowSchedulerWidget;
+class QHBoxLayout;
 class QTabWidget;
 
-// Page 12, the scheduler: the shows planned per day. For now the list of
-// shows that can be scheduled, refreshed on entry, with the operations the
-// page stack calls and connects.
+// Page 12, the scheduler: the list of shows that can be scheduled (a tab
+// "Shows") beside the calendar with its toolbar. Changed days are saved on
+// the auto-save timer, when the operator leaves the page, and before a
+// logout or a quit goes on.
 class CSchedulerWidget : public QFrame
 {
     Q_OBJECT
 public:
     explicit CSchedulerWidget(QWidget *parent = nullptr);
+    ~CSchedulerWidget() override;
 
-    CSchedulerShowWidget *showList() const { return m_showList; }
+    CSchedulerShowWidget *showList() const { return m_showBrowserWidget; }
+    CShowSchedulerWidget *calendarPart() const { return m_schedulerWidget; }
+    CProgressIndicator *progressIndicator() const { return m_progressIndicator; }
+    QTabWidget *tabWidget() const { return m_tabWidget; }
+
+    // "dd/MM" of the days, joined by ", ".
+    static QString dayList(const QList<QDate> &days);
 
 signals:
     void signalSetCurrentWidget(int index);
 
 public slots:
     void slotManageSchedulerShowHideActions(int secondLastIndex, int lastIndex, int currentIndex);
-    // The user's rights changed: the list checks its menu entries again.
+    void slotHideShowBrowser(bool hide);
+    void slotViewRefreshed();
+    // The user's rights changed: the list and the calendar check them again.
     void slotApplyRights();
+    // Before a logout or a quit: sends the unsent days and holds the leave
+    // until no day is modified or under way.
+    void slotBeforeLogout();
+    void slotBeforeQuit();
 
 private:
-    QTabWidget *m_tabs = nullptr;
-    CSchedulerShowWidget *m_showList = nullptr;
+    void beforeLeave(bool logout);
+    void releaseWhenSaved();
+    void reportUnsaved();
+
+    CSchedulerShowWidget *m_showBrowserWidget = nullptr;
+    CShowSchedulerWidget *m_schedulerWidget = nullptr;
+    QTabWidget *m_tabWidget = nullptr;
+    QHBoxLayout *m_layout = nullptr;
+    CProgressIndicator *m_progressIndicator = nullptr;
+    // A logout or quit waits for this page's days.
+    bool m_holding = false;
+    bool m_leavingForLogout = false;
 };

@@ -7,6 +7,7 @@
 #include "CMoveDayCommand.h"
 #include "CMoveShowCommand.h"
 #include "CRemoveShowCommand.h"
+#include "CSchedulerScene.h"
 #include "CUndoRedoStack.h"
 
 CUndoRedoManager::CUndoRedoManager(CSchedulerScene *scene)
@@ -73,7 +74,12 @@ void CUndoRedoManager::redo()
 
 void CUndoRedoManager::executeCache()
 {
+    const int waiting = m_stack->cache().size();
     m_stack->executeCache();
+    // One command completes per rebuild: the next one waiting needs another
+    // rebuild, which nothing else may bring.
+    if (m_scene && m_stack->cache().size() < waiting && !m_stack->cache().isEmpty())
+        m_scene->showScheduleContainer();
     publishUndoRedoStackState();
 }
 

@@ -58,6 +58,9 @@ void CUndoRedoStack::executeCache()
     case kUndoCompleted:
         m_redoStack.append(command);
         break;
+    case IUndoCommand::kStillWaiting:
+        m_cache.prepend(command);
+        break;
     default:
         // Only commands that can wait enter the cache, and they all answer
         // 1 or 2; anything else could never be undone again.

@@ -28,7 +28,8 @@ public:
     // Redoes the newest undone command: to the undo stack or the cache.
     void redo();
     // Completes the oldest waiting command and moves it to the stack its
-    // result names (1 an undo, 2 a redo).
+    // result names (1 an undo, 2 a redo); a command that waits for another
+    // day stays first in the cache.
     void executeCache();
 
     bool hasUndoableCommands() const { return !m_undoStack.isEmpty(); }

@@ -22,6 +22,9 @@ public:
     // Completes a waiting undo (returns 1) or redo (returns 2); 0 for a
     // command that never waits.
     virtual int executeCache() { return 0; }
+    // What executeCache() answers when the command took one more step and
+    // waits for the next day it needs: it stays first in the cache.
+    static constexpr int kStillWaiting = 3;
     // The text of the undo and redo buttons' tooltips.
     virtual QString getCommandString() = 0;
 };
