@@ -32,11 +32,33 @@ const char *const ConsoleHarness::ProjectionistPassword = "projection-secret";
 const char *const ConsoleHarness::ManagerPassword = "manager-secret";
 const char *const ConsoleHarness::AdminPassword = "admin-secret";
 
+namespace {
+
+// Drops the main window's own polling ticks; pollTick lets its tick through.
+class DrivenPollingFilter : public QObject
+{
+public:
+    bool driven = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (driven || event->type() != QEvent::Timer)
+            return false;
+        CMainWindow *window = CMainWindow::existingInstance();
+        return window && watched == window && window->pollingTimerId() != 0
+            && static_cast<QTimerEvent *>(event)->timerId() == window->pollingTimerId();
+    }
+};
+
+} // namespace
+
 struct ConsoleHarness::Private
 {
     Private() : sim(SimTestServer::config()) { }
     CSimulator sim;
     CCustomMessageBoxPresenter messageBoxes;
+    DrivenPollingFilter polling;
 };
 
 namespace {
@@ -87,6 +109,7 @@ ConsoleHarness::ConsoleHarness(const QString &seedFile)
 
     CMainWindow *mainWindow = CMainWindow::getInstance();
     mainWindow->setObjectName(QStringLiteral("pendrel"));
+    mainWindow->installEventFilter(&d->polling);
     mainWindow->setupUI(QStringLiteral(":/qss/basicwidgetstyle"));
     mainWindow->show();
     if (!QTest::qWaitForWindowExposed(mainWindow)) {
@@ -278,7 +301,9 @@ bool ConsoleHarness::pollTick()
     if (!mainWindow || mainWindow->pollingTimerId() == 0)
         return false;
     QTimerEvent tick(mainWindow->pollingTimerId());
+    d->polling.driven = true;
     QCoreApplication::sendEvent(mainWindow, &tick);
+    d->polling.driven = false;
     return true;
 }
 

@@ -97,7 +97,9 @@ public:
     bool waitForStatusAnswered(int timeoutMs = 10000);
 
     // One tick of the main-status polling timer, as its timer would fire;
-    // false when no polling timer runs.
+    // false when no polling timer runs. The timer never fires by itself
+    // under the harness: every main status after the login's is a test's
+    // tick, however slow the machine.
     bool pollTick();
     // Moves the simulator's clock.
     void advanceClock(std::int64_t ms);
