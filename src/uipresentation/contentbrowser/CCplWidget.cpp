@@ -454,10 +454,12 @@ void CCplWidget::slotDeleteItem()
 
 void CCplWidget::slotGetCplDeleteErrors(int status, ContentDelErrorMap map)
 {
-    if (status == 0)
+    if (status == 0) {
         m_cplModel->getCplErrorDetails(map);
-    else
+    } else {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
+        emit signalDeleteErrorsFailed();
+    }
 }
 
 void CCplWidget::slotDeleteClipKeys()

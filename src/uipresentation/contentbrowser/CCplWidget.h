@@ -59,6 +59,8 @@ signals:
     void signalViewRefreshFailed();
     void signalItemSelectionChange();
     void signalCplErrorDetails(DeleteItemList errors, QString deleteOperationFor);
+    // The server refused the conflict question (already told to the operator).
+    void signalDeleteErrorsFailed();
 
 public slots:
     void slotSortItems();

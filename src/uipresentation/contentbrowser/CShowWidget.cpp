@@ -390,10 +390,12 @@ void CShowWidget::slotGetShowDeleteErrors(int status, ContentDelErrorMap map)
     if (!m_deletePending)
         return;
     m_deletePending = false;
-    if (status == 0)
+    if (status == 0) {
         m_showModel->getShowDetails(map);
-    else
+    } else {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
+        emit signalDeleteErrorsFailed();
+    }
 }
 
 void CShowWidget::slotOpenInPlayer()

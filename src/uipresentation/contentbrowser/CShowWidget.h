@@ -65,6 +65,8 @@ signals:
     void signalViewRefreshFailed();
     void signalItemSelectionChange();
     void signalShowDeleteErrors(DeleteItemList errors, QString deleteOperationFor);
+    // The server refused the conflict question (already told to the operator).
+    void signalDeleteErrorsFailed();
 
 public slots:
     virtual void slotSelectAll(bool checked) { Q_UNUSED(checked) }

@@ -154,6 +154,7 @@ void CCentralWidget::connectChildWidgets()
     connect(this, &CCentralWidget::signalUserRightsChanged, m_showEditorWidget,
             &CShowEditorWidget::slotUserRightsChanged);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_contentWidget, &CContentBrowserWidget::slotApplyRights);
 
     connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
             &CIngestWidget::slotManageIngestWidgetShowHideActions);
