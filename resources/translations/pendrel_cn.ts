@@ -84,6 +84,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>磁盘空间：</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>密钥</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>要删除的项目：%1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>被筛选隐藏，未删除：%2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -283,16 +346,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>无法创建文件夹 '%1'。</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -382,8 +445,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -395,6 +458,57 @@
     <message>
         <source>Abort file system check</source>
         <translation>中止文件系统检查</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>导入日期 </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>有效期</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2108,14 @@
     <message>
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>没有可用的密钥</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>所用筛选未返回任何密钥</translation>
     </message>
 </context>
 </TS>

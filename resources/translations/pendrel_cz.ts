@@ -84,6 +84,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>Místo na disku:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klíče</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>Položek ke smazání: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>Skryto filtrem, nesmazáno: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Chcete pokračovat v mazání?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Potvrzení smazání</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -283,16 +346,16 @@
         <translation>Zadejte název složky:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Zadejte název bez '/', který není '.' ani '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Složku '%1' nelze vytvořit.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -382,8 +445,8 @@
         <translation>Přepsat soubor</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
@@ -395,6 +458,57 @@
     <message>
         <source>Abort file system check</source>
         <translation>Přerušit kontrolu</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>Datum importu </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Platnost</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Potvrzení smazání</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Chcete pokračovat v mazání?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2108,14 @@
     <message>
         <source>Remove</source>
         <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>Žádné klíče nejsou k dispozici</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>Použitý filtr nevrátil žádný klíč</translation>
     </message>
 </context>
 </TS>

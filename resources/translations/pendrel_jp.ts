@@ -84,6 +84,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>ディスク容量:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>コンポジション</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>削除する項目: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>フィルターで非表示、削除しない: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -283,16 +346,16 @@
         <translation>フォルダー名を入力してください：</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>'/' を含まず、'.' や '..' ではない名前を入力してください。</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>&apos;/&apos; を含まず、&apos;.&apos; や &apos;..&apos; ではない名前を入力してください。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>このフォルダーは使用できなくなりました。別のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>フォルダー '%1' を作成できませんでした。</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -382,8 +445,8 @@
         <translation>ファイルの上書き</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' は既に存在します。&lt;br&gt;置き換えますか？</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; は既に存在します。&lt;br&gt;置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -395,6 +458,57 @@
     <message>
         <source>Abort file system check</source>
         <translation>チェックを中止</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>インジェスト日 </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>有効期間</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2108,14 @@
     <message>
         <source>Remove</source>
         <translation>除去</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>キーがありません</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>フィルターに一致するキーがありません</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>Espaço em disco:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Chaves</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>Itens a eliminar: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>Ocultos pelo filtro, não eliminados: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Pretende continuar com a eliminação?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -283,16 +346,16 @@
         <translation>Introduza o nome da pasta:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Introduza um nome sem '/' que não seja '.' nem '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduza um nome sem &apos;/&apos; que não seja &apos;.&apos; nem &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta pasta já não está disponível. Escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Não foi possível criar a pasta '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Não foi possível criar a pasta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -382,8 +445,8 @@
         <translation>Substituir ficheiro</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' já existe.&lt;br&gt;Pretende substituí-lo?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; já existe.&lt;br&gt;Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -395,6 +458,57 @@
     <message>
         <source>Abort file system check</source>
         <translation>Cancelar a verificação</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>Data de importação </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validade</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Pretende continuar com a eliminação?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2108,14 @@
     <message>
         <source>Remove</source>
         <translation>Remover</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>Nenhuma chave disponível</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>O filtro aplicado não devolveu nenhuma chave</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>Место на диске:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Композиции</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Ключи</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>Элементов к удалению: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>Скрыто фильтром, не удаляется: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Продолжить удаление?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Подтверждение удаления</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -283,16 +346,16 @@
         <translation>Введите имя папки:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Введите имя без '/', отличное от '.' и '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Введите имя без &apos;/&apos;, отличное от &apos;.&apos; и &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Эта папка больше недоступна. Выберите другую папку.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Не удалось создать папку '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Не удалось создать папку &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -382,8 +445,8 @@
         <translation>Перезаписать файл</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' уже существует.&lt;br&gt;Заменить его?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; уже существует.&lt;br&gt;Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -395,6 +458,57 @@
     <message>
         <source>Abort file system check</source>
         <translation>Прервать проверку</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>Дата загрузки </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Подтверждение удаления</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Продолжить удаление?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2108,14 @@
     <message>
         <source>Remove</source>
         <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>Нет доступных ключей</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>Применённый фильтр не вернул ни одного ключа</translation>
     </message>
 </context>
 </TS>
