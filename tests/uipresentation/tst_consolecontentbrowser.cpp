@@ -614,6 +614,26 @@ private slots:
         QVERIFY(QString::fromStdString(deletes.front().body).contains(id));
     }
 
+    // The page at 800 x 600 in the longer languages.
+    void pageInLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de";
+        QTest::newRow("Japanese") << "jp";
+    }
+    void pageInLanguages()
+    {
+        QFETCH(QString, language);
+        m_console.reset();
+        CApplication::loadLanguageSettings(language);
+        init();
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::KdmTab);
+        QVERIFY(page);
+        m_console->window()->resize(800, 600);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        m_console->grab(QStringLiteral("content-keys-") + language);
+    }
+
 private:
     // Logs in, opens the content page and the tab, and waits for its list.
     CContentBrowserWidget *enter(int tab, const QString &user = QStringLiteral("admin"),

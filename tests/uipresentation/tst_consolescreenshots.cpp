@@ -4,13 +4,18 @@
 // ctest the pictures go to the test's artifacts, so that a page that can no
 // longer be reached fails here and not first in the README.
 #include "CApplication.h"
+#include "CCentralWidget.h"
+#include "CContentBrowserWidget.h"
 #include "CMainWindow.h"
+#include "CProgressIndicator.h"
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 
 #include <QDir>
 #include <QImage>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QWidget>
 
 using namespace PendrelTest;
@@ -30,11 +35,27 @@ bool loginPage(ConsoleHarness &console)
     return console.waitForLoginPage() && console.waitForRequest("GetErrorMessageMap");
 }
 
+// The content browser's composition list, every group of the seed.
+bool contentPage(ConsoleHarness &console)
+{
+    if (!console.login(QStringLiteral("admin"), QStringLiteral("demo-admin")))
+        return false;
+    auto *page = static_cast<CContentBrowserWidget *>(console.pages()->page(7));
+    if (!console.click(QStringLiteral("m_contentBrowserButton")) || !console.waitForPage(7))
+        return false;
+    if (!QTest::qWaitFor([page] { return !page->progressIndicator()->isVisible(); }, 10000))
+        return false;
+    QSignalSpy refreshed(page->tabs()->widget(CContentBrowserWidget::CplTab), SIGNAL(signalViewRefreshed()));
+    page->tabs()->setCurrentIndex(CContentBrowserWidget::CplTab);
+    return refreshed.wait(10000) && console.waitForStatusAnswered();
+}
+
 // A page is added here with a name and the steps that bring it up, for
 // example the player page:
 //   {"player", [](ConsoleHarness &c) { return c.login("projectionist", "demo-projection"); }},
 const Screenshot Screenshots[] = {
     {"login", &loginPage},
+    {"content", &contentPage},
 };
 
 // Saves the grab where the README's pictures live when asked to, else in

@@ -42,6 +42,12 @@ CContentBrowserWidget::CContentBrowserWidget(QWidget *parent)
     : QFrame(parent)
 {
     setUI();
+    // The disk space of the status that made the page, until the next one.
+    if (CApplication::m_cache) {
+        CMainStatus status;
+        CApplication::m_cache->getMainStatus(status);
+        updateDiskStorageStatus(status);
+    }
 }
 
 void CContentBrowserWidget::setUI()
@@ -55,6 +61,7 @@ void CContentBrowserWidget::setUI()
     m_diskSpaceValue->setObjectName(QStringLiteral("m_diskSpaceValue"));
     m_diskSpaceProgressBar = new CCustomProgressBar(this);
     m_diskSpaceProgressBar->setObjectName(QStringLiteral("m_diskSpaceProgressBar"));
+    m_diskSpaceProgressBar->setTextVisible(false);
 
     auto *corner = new QWidget(this);
     corner->setObjectName(QStringLiteral("m_contentCornerWidget"));
