@@ -82,18 +82,22 @@ struct Road
 
 const Road Roads[] = {
     {CContentBrowserWidget::ShowTab, {"show-a", "show-b", "show-c"}, "GetDeleteShowErrors", "DeleteShow2",
-     "GetShowList"},
-    {CContentBrowserWidget::CplTab, {"cpl-a", "cpl-b", "cpl-c"}, "GetDeleteCplErrors", "DeleteCpl", "GetCplList"},
+        "GetShowList"},
+    {CContentBrowserWidget::CplTab, {"cpl-a", "cpl-b", "cpl-c"}, "GetDeleteCplErrors", "DeleteCpl",
+        "GetCplList"},
     {CContentBrowserWidget::KdmTab, {"key-a", "key-b", "key-c"}, "GetDeleteKdmErrors", "DeleteKdmList",
-     "GetKdmList"},
+        "GetKdmList"},
 };
 
 QAbstractItemModel *shownModel(CContentBrowserWidget *page, int tab)
 {
     switch (tab) {
-    case CContentBrowserWidget::ShowTab: return page->showList()->view()->model();
-    case CContentBrowserWidget::CplTab: return page->cplList()->view()->model();
-    default: return page->kdmList()->view()->model();
+    case CContentBrowserWidget::ShowTab:
+        return page->showList()->view()->model();
+    case CContentBrowserWidget::CplTab:
+        return page->cplList()->view()->model();
+    default:
+        return page->kdmList()->view()->model();
     }
 }
 
@@ -278,12 +282,14 @@ private slots:
         QVERIFY(m_console->sim().faults().add(r.conflicts, CSimFault::hold()));
         {
             auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
-            yes->setBeforePress([&](QWidget *box) { saveGrab(box, QStringLiteral("question-hidden-%1").arg(road)); });
+            yes->setBeforePress(
+                [&](QWidget *box) { saveGrab(box, QStringLiteral("question-hidden-%1").arg(road)); });
             QVERIFY(m_console->click(QStringLiteral("m_btnDelete")));
             QVERIFY(yes->pressed());
             const QString texts = yes->texts().join(QLatin1Char('\n'));
             QVERIFY2(texts.contains(QStringLiteral("Items to delete: 2")), qPrintable(texts));
-            QVERIFY2(texts.contains(QStringLiteral("Hidden by the filter, not deleted: 1")), qPrintable(texts));
+            QVERIFY2(
+                texts.contains(QStringLiteral("Hidden by the filter, not deleted: 1")), qPrintable(texts));
         }
         QVERIFY(m_console->waitForHeld(r.conflicts));
         QVERIFY(page->progressIndicator()->isVisible());
@@ -300,7 +306,8 @@ private slots:
         QString removed;
         for (const CSimRequestEntry &entry : m_console->sim().requestLog().entriesFor(r.remove))
             removed += QString::fromStdString(entry.body);
-        QVERIFY(removed.contains(r.ids.at(0)) && removed.contains(r.ids.at(2)) && !removed.contains(r.ids.at(1)));
+        QVERIFY(
+            removed.contains(r.ids.at(0)) && removed.contains(r.ids.at(2)) && !removed.contains(r.ids.at(1)));
         QTRY_VERIFY(!page->progressIndicator()->isVisible());
     }
 
@@ -330,9 +337,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("asks");
-        QTest::newRow("No") << "en" << "No" << false;
-        QTest::newRow("cross") << "en" << "m_crossButton" << false;
-        QTest::newRow("German yes") << "de" << "Ja" << true;
+        QTest::newRow("No") << "en"
+                            << "No" << false;
+        QTest::newRow("cross") << "en"
+                               << "m_crossButton" << false;
+        QTest::newRow("German yes") << "de"
+                                    << "Ja" << true;
     }
     void answers()
     {
@@ -366,8 +376,9 @@ private slots:
     // The dialog keeping no id sends no delete; the list is still fetched.
     void nothingKept()
     {
-        m_console->sim().state().access(
-            [](CSimStateData &data) { data.content.setDeleteRefusals("cpl-a", {SimResult::InvalidArgument}); });
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.content.setDeleteRefusals("cpl-a", {SimResult::InvalidArgument});
+        });
         CContentBrowserWidget *page = enter(CContentBrowserWidget::CplTab);
         QVERIFY(page);
         QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
@@ -417,9 +428,8 @@ private slots:
         if (!allowed)
             return;
         QVERIFY(m_console->waitForStatusAnswered());
-        m_console->sim().state().access([&](CSimStateData &data) {
-            data.changeUserRole(user.toStdString(), ns1__UserRole__Projection);
-        });
+        m_console->sim().state().access(
+            [&](CSimStateData &data) { data.changeUserRole(user.toStdString(), ns1__UserRole__Projection); });
         QSignalSpy rightsChanged(m_console->pages(), &CCentralWidget::signalUserRightsChanged);
         QVERIFY(m_console->pollTick());
         QTRY_COMPARE(rightsChanged.size(), 1);
@@ -445,16 +455,16 @@ private slots:
         m_console->grab(QStringLiteral("content-shows"));
 
         // To the property page opened from here and back.
-        const std::size_t lists = m_console->requestCount("GetShowList") + m_console->requestCount("GetCplList")
-                                  + m_console->requestCount("GetKdmList");
+        const std::size_t lists = m_console->requestCount("GetShowList")
+            + m_console->requestCount("GetCplList") + m_console->requestCount("GetKdmList");
         m_console->pages()->slotShowCurrentWidget(property_widget_index);
         QVERIFY(m_console->waitForPage(property_widget_index));
         m_console->pages()->slotShowCurrentWidget(content_widget_index);
         QVERIFY(m_console->waitForPage(content_widget_index));
         QVERIFY(!page->progressIndicator()->isVisible());
         QCOMPARE(m_console->requestCount("GetShowList") + m_console->requestCount("GetCplList")
-                     + m_console->requestCount("GetKdmList"),
-                 lists);
+                + m_console->requestCount("GetKdmList"),
+            lists);
     }
 
     // Selection mode: an empty list, and what ends it.
@@ -522,8 +532,8 @@ private slots:
         QTest::addColumn<quint64>("total");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("maximum");
-        QTest::newRow("sizes") << quint64(120500000000ull) << quint64(1800000000000ull) << "120.50 / 1800.00 GB"
-                               << int(1800.0 * 1024);
+        QTest::newRow("sizes") << quint64(120500000000ull) << quint64(1800000000000ull)
+                               << "120.50 / 1800.00 GB" << int(1800.0 * 1024);
         QTest::newRow("no storage") << quint64(0) << quint64(0) << "0.00 / 0.00 GB" << -1;
     }
     void diskSpace()
@@ -637,12 +647,13 @@ private slots:
 private:
     // Logs in, opens the content page and the tab, and waits for its list.
     CContentBrowserWidget *enter(int tab, const QString &user = QStringLiteral("admin"),
-                                 const QString &password = QString::fromLatin1(ConsoleHarness::AdminPassword))
+        const QString &password = QString::fromLatin1(ConsoleHarness::AdminPassword))
     {
         if (!m_console->login(user, password))
             return nullptr;
         auto *page = static_cast<CContentBrowserWidget *>(m_console->pages()->page(content_widget_index));
-        if (!m_console->click(QStringLiteral("m_contentBrowserButton")) || !m_console->waitForPage(content_widget_index))
+        if (!m_console->click(QStringLiteral("m_contentBrowserButton"))
+            || !m_console->waitForPage(content_widget_index))
             return nullptr;
         if (!QTest::qWaitFor([&] { return !page->progressIndicator()->isVisible(); }, 10000))
             return nullptr;
@@ -652,8 +663,9 @@ private:
             if (!refreshed.wait(10000))
                 return nullptr;
         }
-        if (!QTest::qWaitFor([&] { return shownIds(page, tab).size() == 3 || tab == CContentBrowserWidget::KdmTab; },
-                             10000))
+        if (!QTest::qWaitFor(
+                [&] { return shownIds(page, tab).size() == 3 || tab == CContentBrowserWidget::KdmTab; },
+                10000))
             return nullptr;
         return page;
     }

@@ -99,31 +99,40 @@ void CContentBrowserWidget::setUI()
     m_deleteDialog->setObjectName(QStringLiteral("m_deleteResponseGetterDialog"));
 
     connect(m_deleteDialog, &CDeleteResponseGetterDialog::signalIdsToBeDeleted, this,
-            &CContentBrowserWidget::slotDeleteItems);
-    connect(m_showWidget, &CShowWidget::signalSetCurrentWidget, this, &CContentBrowserWidget::signalSetCurrentWidget);
-    connect(m_cplWidget, &CCplWidget::signalSetCurrentWidget, this, &CContentBrowserWidget::signalSetCurrentWidget);
-    connect(m_kdmWidget, &CKdmWidget::signalSetCurrentWidget, this, &CContentBrowserWidget::signalSetCurrentWidget);
+        &CContentBrowserWidget::slotDeleteItems);
+    connect(m_showWidget, &CShowWidget::signalSetCurrentWidget, this,
+        &CContentBrowserWidget::signalSetCurrentWidget);
+    connect(m_cplWidget, &CCplWidget::signalSetCurrentWidget, this,
+        &CContentBrowserWidget::signalSetCurrentWidget);
+    connect(m_kdmWidget, &CKdmWidget::signalSetCurrentWidget, this,
+        &CContentBrowserWidget::signalSetCurrentWidget);
     connect(m_showWidget, &CShowWidget::signalPlayItem, this, &CContentBrowserWidget::slotPlayItem);
     connect(m_cplWidget, &CCplWidget::signalPlayItem, this, &CContentBrowserWidget::slotPlayItem);
     connect(m_showWidget, &CShowWidget::signalViewRefreshed, this, &CContentBrowserWidget::slotViewRefreshed);
     connect(m_cplWidget, &CCplWidget::signalViewRefreshed, this, &CContentBrowserWidget::slotViewRefreshed);
     connect(m_kdmWidget, &CKdmWidget::signalViewRefreshed, this, &CContentBrowserWidget::slotViewRefreshed);
-    connect(m_showWidget, &CShowWidget::signalViewRefreshFailed, this, &CContentBrowserWidget::slotViewRefreshFailed);
-    connect(m_cplWidget, &CCplWidget::signalViewRefreshFailed, this, &CContentBrowserWidget::slotViewRefreshFailed);
-    connect(m_kdmWidget, &CKdmWidget::signalViewRefreshFailed, this, &CContentBrowserWidget::slotViewRefreshFailed);
+    connect(m_showWidget, &CShowWidget::signalViewRefreshFailed, this,
+        &CContentBrowserWidget::slotViewRefreshFailed);
+    connect(m_cplWidget, &CCplWidget::signalViewRefreshFailed, this,
+        &CContentBrowserWidget::slotViewRefreshFailed);
+    connect(m_kdmWidget, &CKdmWidget::signalViewRefreshFailed, this,
+        &CContentBrowserWidget::slotViewRefreshFailed);
     connect(m_showWidget, &CShowWidget::signalItemSelectionChange, this,
-            &CContentBrowserWidget::slotItemsSelectionChanged);
+        &CContentBrowserWidget::slotItemsSelectionChanged);
     connect(m_cplWidget, &CCplWidget::signalItemSelectionChange, this,
-            &CContentBrowserWidget::slotItemsSelectionChanged);
+        &CContentBrowserWidget::slotItemsSelectionChanged);
     connect(m_kdmWidget, &CKdmWidget::signalItemSelectionChange, this,
-            &CContentBrowserWidget::slotItemsSelectionChanged);
+        &CContentBrowserWidget::slotItemsSelectionChanged);
     connect(m_cplWidget, &CCplWidget::signalCplErrorDetails, this, &CContentBrowserWidget::slotDeleteErrors);
-    connect(m_showWidget, &CShowWidget::signalShowDeleteErrors, this, &CContentBrowserWidget::slotDeleteErrors);
+    connect(
+        m_showWidget, &CShowWidget::signalShowDeleteErrors, this, &CContentBrowserWidget::slotDeleteErrors);
     connect(m_kdmWidget, &CKdmWidget::signalKdmDeleteErrors, this, &CContentBrowserWidget::slotDeleteErrors);
-    connect(m_cplWidget, &CCplWidget::signalDeleteErrorsFailed, this, &CContentBrowserWidget::slotDeleteErrorsFailed);
+    connect(m_cplWidget, &CCplWidget::signalDeleteErrorsFailed, this,
+        &CContentBrowserWidget::slotDeleteErrorsFailed);
     connect(m_showWidget, &CShowWidget::signalDeleteErrorsFailed, this,
-            &CContentBrowserWidget::slotDeleteErrorsFailed);
-    connect(m_kdmWidget, &CKdmWidget::signalDeleteErrorsFailed, this, &CContentBrowserWidget::slotDeleteErrorsFailed);
+        &CContentBrowserWidget::slotDeleteErrorsFailed);
+    connect(m_kdmWidget, &CKdmWidget::signalDeleteErrorsFailed, this,
+        &CContentBrowserWidget::slotDeleteErrorsFailed);
     updateTabTexts();
 }
 
@@ -202,7 +211,8 @@ void CContentBrowserWidget::mainStatusUpdateNotification()
 
 void CContentBrowserWidget::updateDiskStorageStatus(const CMainStatus &status)
 {
-    setDiskSpaceStatusLblTxt(status.getLocalStorageUsedSizeInBytes(), status.getLocalStorageTotalSizeInBytes());
+    setDiskSpaceStatusLblTxt(
+        status.getLocalStorageUsedSizeInBytes(), status.getLocalStorageTotalSizeInBytes());
 }
 
 void CContentBrowserWidget::setDiskSpaceStatusLblTxt(quint64 used, quint64 total)
@@ -213,9 +223,9 @@ void CContentBrowserWidget::setDiskSpaceStatusLblTxt(quint64 used, quint64 total
         m_diskSpaceProgressBar->setMaximum(int(totalGb * 1024));
         m_diskSpaceProgressBar->setValue(int(usedGb * 1024));
     }
-    m_diskSpaceValue->setText(QStringLiteral("%1 %2 %3 %4")
-                                  .arg(QString::number(usedGb, 'f', 2), tr("/"), QString::number(totalGb, 'f', 2),
-                                       tr("GB")));
+    m_diskSpaceValue->setText(
+        QStringLiteral("%1 %2 %3 %4")
+            .arg(QString::number(usedGb, 'f', 2), tr("/"), QString::number(totalGb, 'f', 2), tr("GB")));
 }
 
 void CContentBrowserWidget::updateCplLastChange(qint32 changeTime)
@@ -234,11 +244,11 @@ void CContentBrowserWidget::slotUpdateConnections(int index)
     CCustomCplItemModel *model = getCplModelInTable();
     model->setItemsInGroups(m_cplWidget->getSortId() == GroupedSort);
     m_formatsConnection = connect(model, &CCustomCplItemModel::signalNewFormatsArrived, m_cplWidget,
-                                  &CCplWidget::slotUpdateClipFormatsCombo);
+        &CCplWidget::slotUpdateClipFormatsCombo);
 }
 
-void CContentBrowserWidget::slotManageContentBrowserShowHideActions(int secondLastIndex, int lastIndex,
-                                                                     int currentIndex)
+void CContentBrowserWidget::slotManageContentBrowserShowHideActions(
+    int secondLastIndex, int lastIndex, int currentIndex)
 {
     if (currentIndex != content_widget_index) {
         slotHideToolBoxWidgets();
@@ -299,10 +309,14 @@ void CContentBrowserWidget::slotPlayItem()
 int CContentBrowserWidget::currentRowCount() const
 {
     switch (m_contentTab->currentIndex()) {
-    case ShowTab: return m_showWidget->getRowCount();
-    case CplTab: return m_cplWidget->getRowCount();
-    case KdmTab: return m_kdmWidget->getRowCount();
-    default: return 0;
+    case ShowTab:
+        return m_showWidget->getRowCount();
+    case CplTab:
+        return m_cplWidget->getRowCount();
+    case KdmTab:
+        return m_kdmWidget->getRowCount();
+    default:
+        return 0;
     }
 }
 
@@ -318,10 +332,17 @@ bool CContentBrowserWidget::showSelectionColumn(bool show)
     if (currentRowCount() == 0)
         return false;
     switch (m_contentTab->currentIndex()) {
-    case ShowTab: m_showWidget->showSelectionColumn(true); break;
-    case CplTab: m_cplWidget->showSelectionColumn(true); break;
-    case KdmTab: m_kdmWidget->showSelectionColumn(true); break;
-    default: break;
+    case ShowTab:
+        m_showWidget->showSelectionColumn(true);
+        break;
+    case CplTab:
+        m_cplWidget->showSelectionColumn(true);
+        break;
+    case KdmTab:
+        m_kdmWidget->showSelectionColumn(true);
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -335,10 +356,17 @@ void CContentBrowserWidget::showSelectAll(bool show)
         return;
     }
     switch (m_contentTab->currentIndex()) {
-    case ShowTab: m_showWidget->showSelectAll(true); break;
-    case CplTab: m_cplWidget->showSelectAll(true); break;
-    case KdmTab: m_kdmWidget->showSelectAll(true); break;
-    default: break;
+    case ShowTab:
+        m_showWidget->showSelectAll(true);
+        break;
+    case CplTab:
+        m_cplWidget->showSelectAll(true);
+        break;
+    case KdmTab:
+        m_kdmWidget->showSelectAll(true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -347,10 +375,14 @@ bool CContentBrowserWidget::checkIfItemsAreSelected() const
     if (currentRowCount() == 0)
         return false;
     switch (m_contentTab->currentIndex()) {
-    case ShowTab: return m_showWidget->checkIfItemsAreSelected();
-    case CplTab: return m_cplWidget->checkIfItemsAreSelected();
-    case KdmTab: return m_kdmWidget->checkIfItemsAreSelected();
-    default: return false;
+    case ShowTab:
+        return m_showWidget->checkIfItemsAreSelected();
+    case CplTab:
+        return m_cplWidget->checkIfItemsAreSelected();
+    case KdmTab:
+        return m_kdmWidget->checkIfItemsAreSelected();
+    default:
+        return false;
     }
 }
 
@@ -358,11 +390,11 @@ void CContentBrowserWidget::setDeleteButtonEnabled(bool enabled)
 {
     // A role that may not delete one item of the tab may not delete many.
     static const QString tabGroups[TabCount] = {QStringLiteral("contentBrowser.deleteShow"),
-                                                QStringLiteral("contentBrowser.deleteClip"),
-                                                QStringLiteral("contentBrowser.deleteKeys")};
+        QStringLiteral("contentBrowser.deleteClip"), QStringLiteral("contentBrowser.deleteKeys")};
     const int tab = m_contentTab ? m_contentTab->currentIndex() : -1;
-    const bool allowed = tab >= 0 && tab < TabCount && readWrite(QStringLiteral("contentBrowser.deleteMultiple"))
-                         && readWrite(QStringLiteral("contentBrowser")) && readWrite(tabGroups[tab]);
+    const bool allowed = tab >= 0 && tab < TabCount
+        && readWrite(QStringLiteral("contentBrowser.deleteMultiple"))
+        && readWrite(QStringLiteral("contentBrowser")) && readWrite(tabGroups[tab]);
     m_btnDelete->setEnabled(enabled && allowed);
 }
 
@@ -429,7 +461,8 @@ void CContentBrowserWidget::slotGetErrorList()
         shown = m_kdmWidget->checkedShownCount();
         hidden = m_kdmWidget->checkedHiddenCount();
         break;
-    default: return;
+    default:
+        return;
     }
     if (shown == 0)
         return;
@@ -446,10 +479,17 @@ void CContentBrowserWidget::slotGetErrorList()
     showProgressIndicator();
     int sent = 0;
     switch (tab) {
-    case ShowTab: sent = m_showWidget->getShowDeleteErrors(); break;
-    case CplTab: sent = m_cplWidget->getCplDeleteErrors(); break;
-    case KdmTab: sent = m_kdmWidget->getKdmDeleteErrors(); break;
-    default: break;
+    case ShowTab:
+        sent = m_showWidget->getShowDeleteErrors();
+        break;
+    case CplTab:
+        sent = m_cplWidget->getCplDeleteErrors();
+        break;
+    case KdmTab:
+        sent = m_kdmWidget->getKdmDeleteErrors();
+        break;
+    default:
+        break;
     }
     if (sent == 0)
         hideProgressIndicator();
@@ -498,10 +538,17 @@ void CContentBrowserWidget::deleteMultiple(const QStringList &ids, const QString
 void CContentBrowserWidget::slotRefresh()
 {
     switch (m_contentTab->currentIndex()) {
-    case ShowTab: m_showWidget->refreshModel(); break;
-    case CplTab: m_cplWidget->refreshModel(); break;
-    case KdmTab: m_kdmWidget->refreshModel(); break;
-    default: break;
+    case ShowTab:
+        m_showWidget->refreshModel();
+        break;
+    case CplTab:
+        m_cplWidget->refreshModel();
+        break;
+    case KdmTab:
+        m_kdmWidget->refreshModel();
+        break;
+    default:
+        break;
     }
 }
 

@@ -53,10 +53,11 @@ void CKdmWidget::setUI()
     m_view->setEmptyTableText(QObject::tr("No keys available"));
     m_model = CModelFactory::instance()->getKdmModel();
     connect(m_model, qOverload<DeleteItemList, QString>(&CCustomKdmItemModel::signalKdmDeleteErrors), this,
-            &CKdmWidget::signalKdmDeleteErrors);
+        &CKdmWidget::signalKdmDeleteErrors);
     connect(m_model, qOverload<int, ContentDelErrorMap>(&CCustomKdmItemModel::signalKdmDeleteErrors), this,
-            &CKdmWidget::slotGetKdmDeleteErrors);
-    connect(m_model, &CCustomKdmItemModel::signalModelRefreshFailed, this, &CKdmWidget::signalViewRefreshFailed);
+        &CKdmWidget::slotGetKdmDeleteErrors);
+    connect(
+        m_model, &CCustomKdmItemModel::signalModelRefreshFailed, this, &CKdmWidget::signalViewRefreshFailed);
     m_view->setModel(m_model, false, true);
     m_view->setItemDelegate(new CKdmHtmlDelegate(this));
     m_view->setItemDelegateForColumn(CCustomKdmItemModel::CheckColumn, new CCheckBoxDelegate(this));
@@ -79,7 +80,8 @@ void CKdmWidget::setActions()
     // New rows take the chosen order (the view does not sort on its own).
     connect(m_model, &CCustomKdmItemModel::signalModelRefreshed, this, &CKdmWidget::slotSortItems);
     connect(m_view, &CCustomView::signalRowClicked, this, &CKdmWidget::signalItemSelectionChange);
-    connect(m_showImmersiveCombo, &QComboBox::currentIndexChanged, this, &CKdmWidget::slotFilterByImmersiveSound);
+    connect(
+        m_showImmersiveCombo, &QComboBox::currentIndexChanged, this, &CKdmWidget::slotFilterByImmersiveSound);
 }
 
 void CKdmWidget::createKeysTableContextMenuActions()
@@ -143,7 +145,8 @@ QStringList CKdmWidget::checkedVisibleIds() const
     QStringList ids;
     const QAbstractItemModel *shown = m_view->model();
     for (int row = 0; row < shown->rowCount(); ++row) {
-        if (shown->index(row, CCustomKdmItemModel::CheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        if (shown->index(row, CCustomKdmItemModel::CheckColumn).data(Qt::CheckStateRole).toInt()
+            == Qt::Checked)
             ids << shown->index(row, CCustomKdmItemModel::IdColumn).data().toString();
     }
     return ids;
@@ -241,8 +244,8 @@ void CKdmWidget::slotFilterByValidity()
 {
     if (m_validityCombo->isHidden())
         return;
-    applyFilter(CCustomKdmItemModel::ValidityColumn, ListFilterPatterns::kdmValidity(m_validityCombo->currentIndex()),
-                int(PatternSyntax::RegExp));
+    applyFilter(CCustomKdmItemModel::ValidityColumn,
+        ListFilterPatterns::kdmValidity(m_validityCombo->currentIndex()), int(PatternSyntax::RegExp));
 }
 
 void CKdmWidget::slotFilterByImmersiveSound()
@@ -251,8 +254,8 @@ void CKdmWidget::slotFilterByImmersiveSound()
     if (m_showImmersiveCombo->isHidden())
         return;
     applyFilter(CCustomKdmItemModel::CertKindTextColumn,
-                immersiveChosen(m_showImmersiveCombo) ? QStringLiteral("^2$") : QStringLiteral("^1$"),
-                int(PatternSyntax::RegExp));
+        immersiveChosen(m_showImmersiveCombo) ? QStringLiteral("^2$") : QStringLiteral("^1$"),
+        int(PatternSyntax::RegExp));
 }
 
 void CKdmWidget::slotFilterByNone()
@@ -292,10 +295,9 @@ void CKdmWidget::slotDeleteKey()
     const QString yes = tr("Yes");
     CCustomMessageBox box(this);
     const QString pressed = box.showMessageBox(tr("Delete confirmation"),
-                                               tr("Do you want to proceed ahead with delete?"), {yes, tr("No")},
-                                               CustomMessageBox::Question);
+        tr("Do you want to proceed ahead with delete?"), {yes, tr("No")}, CustomMessageBox::Question);
     if (!id.isEmpty() && pressed == yes)
-        m_model->getKdmDeleteErrors(QStringList{id});
+        m_model->getKdmDeleteErrors(QStringList {id});
 }
 
 void CKdmWidget::slotGetKdmDeleteErrors(int status, ContentDelErrorMap map)
