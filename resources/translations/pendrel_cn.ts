@@ -346,16 +346,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>无法创建文件夹 '%1'。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,13 @@
     <message>
         <source>Abort file system check</source>
         <translation>中止文件系统检查</translation>
+    </message>
+</context>
+<context>
+    <name>CHealthReportFile</name>
+    <message>
+        <source>health report - file could not be written - report not saved</source>
+        <translation>健康报告 - 无法写入文件 - 报告未保存</translation>
     </message>
 </context>
 <context>
@@ -597,6 +604,132 @@
     </message>
 </context>
 <context>
+    <name>CMonitoringTexts</name>
+    <message>
+        <source> - HDD mismatch</source>
+        <translation> - 硬盘不匹配</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>not configured</source>
+        <translation>未配置</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>in error</source>
+        <translation>出错</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitoringWidget</name>
+    <message>
+        <source>Projector</source>
+        <translation>放映机</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>No status messages available</source>
+        <translation>没有状态消息</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>筛选依据</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>严重程度</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>Operational</source>
+        <translation>运营</translation>
+    </message>
+    <message>
+        <source>Export health report</source>
+        <translation>导出健康报告</translation>
+    </message>
+    <message>
+        <source>Storage status</source>
+        <translation>存储状态</translation>
+    </message>
+    <message>
+        <source>Used size</source>
+        <translation>已用空间</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>总大小</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Rebuild progression</source>
+        <translation>重建进度</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer is</source>
+        <translation>沉浸式声音渲染器状态</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any status message</source>
+        <translation>所选筛选条件未找到任何状态消息</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>导出日志</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>
@@ -605,6 +738,21 @@
     <message>
         <source>Re-login</source>
         <translation>重新登录</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>未选择媒体播放器输入</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>您选择的内容尚未导入</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1068,37 @@
     <message>
         <source>Clips</source>
         <translation>影片</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>节目时间</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排期</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>无法排期到过去的时间</translation>
     </message>
 </context>
 <context>

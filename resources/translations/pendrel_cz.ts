@@ -346,16 +346,16 @@
         <translation>Zadejte název složky:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Zadejte název bez '/', který není '.' ani '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Složku '%1' nelze vytvořit.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>Přepsat soubor</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,13 @@
     <message>
         <source>Abort file system check</source>
         <translation>Přerušit kontrolu</translation>
+    </message>
+</context>
+<context>
+    <name>CHealthReportFile</name>
+    <message>
+        <source>health report - file could not be written - report not saved</source>
+        <translation>zpráva o stavu - soubor nelze zapsat - zpráva nebyla uložena</translation>
     </message>
 </context>
 <context>
@@ -597,6 +604,132 @@
     </message>
 </context>
 <context>
+    <name>CMonitoringTexts</name>
+    <message>
+        <source> - HDD mismatch</source>
+        <translation> - neshoda HDD</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>Bez chyby</translation>
+    </message>
+    <message>
+        <source>not configured</source>
+        <translation>nenakonfigurován</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>nepřipojen</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>připojen</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktivní</translation>
+    </message>
+    <message>
+        <source>in error</source>
+        <translation>v chybě</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitoringWidget</name>
+    <message>
+        <source>Projector</source>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Úložiště</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>No status messages available</source>
+        <translation>Žádné stavové zprávy</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrovat podle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Závažnost</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Údržba</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Varování</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Chyby</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Technika</translation>
+    </message>
+    <message>
+        <source>Operational</source>
+        <translation>Provozní</translation>
+    </message>
+    <message>
+        <source>Export health report</source>
+        <translation>Exportovat zprávu o stavu</translation>
+    </message>
+    <message>
+        <source>Storage status</source>
+        <translation>Stav úložiště</translation>
+    </message>
+    <message>
+        <source>Used size</source>
+        <translation>Využito</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Celková velikost</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Rebuild progression</source>
+        <translation>Průběh přestavby</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer is</source>
+        <translation>Renderer prostorového zvuku je</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any status message</source>
+        <translation>Použitý filtr nevrátil žádnou stavovou zprávu</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportovat protokoly</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>
@@ -605,6 +738,21 @@
     <message>
         <source>Re-login</source>
         <translation>Přihlásit znovu</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Vstup přehrávače médií není vybrán</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Vybraný obsah není importován</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1068,37 @@
     <message>
         <source>Clips</source>
         <translation>Kompozice</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Čas představení</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Plán</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Nelze plánovat do minulosti</translation>
     </message>
 </context>
 <context>

@@ -346,16 +346,16 @@
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Geben Sie einen Namen ohne &apos;/&apos; ein, der nicht &apos;.&apos; oder &apos;..&apos; ist.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Geben Sie einen Namen ohne '/' ein, der nicht '.' oder '..' ist.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Der Ordner '%1' konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>Datei überschreiben</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,13 @@
     <message>
         <source>Abort file system check</source>
         <translation>Dateisystemprüfung abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CHealthReportFile</name>
+    <message>
+        <source>health report - file could not be written - report not saved</source>
+        <translation>Statusbericht - Datei konnte nicht geschrieben werden - Bericht nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -597,6 +604,132 @@
     </message>
 </context>
 <context>
+    <name>CMonitoringTexts</name>
+    <message>
+        <source> - HDD mismatch</source>
+        <translation> - HDD-Abweichung</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>not configured</source>
+        <translation>nicht konfiguriert</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>nicht verbunden</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>in error</source>
+        <translation>fehlerhaft</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitoringWidget</name>
+    <message>
+        <source>Projector</source>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>No status messages available</source>
+        <translation>Keine Statusmeldungen vorhanden</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtern nach</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Schweregrad</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Operational</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>Export health report</source>
+        <translation>Statusbericht exportieren</translation>
+    </message>
+    <message>
+        <source>Storage status</source>
+        <translation>Speicherstatus</translation>
+    </message>
+    <message>
+        <source>Used size</source>
+        <translation>Belegt</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Rebuild progression</source>
+        <translation>Fortschritt des Wiederaufbaus</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer is</source>
+        <translation>Immersiver Sound-Renderer ist</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any status message</source>
+        <translation>Der Filter ergab keine Statusmeldung</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Protokolle exportieren</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>
@@ -605,6 +738,21 @@
     <message>
         <source>Re-login</source>
         <translation>Neu anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Eingang des Media Players nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Der ausgewählte Inhalt ist nicht eingespielt</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1068,37 @@
     <message>
         <source>Clips</source>
         <translation>Kompositionen</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Showzeit</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>In der Vergangenheit kann nicht geplant werden</translation>
     </message>
 </context>
 <context>

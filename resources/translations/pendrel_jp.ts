@@ -346,16 +346,16 @@
         <translation>フォルダー名を入力してください：</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>&apos;/&apos; を含まず、&apos;.&apos; や &apos;..&apos; ではない名前を入力してください。</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>'/' を含まず、'.' や '..' ではない名前を入力してください。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>このフォルダーは使用できなくなりました。別のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>フォルダー &apos;%1&apos; を作成できませんでした。</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>フォルダー '%1' を作成できませんでした。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>ファイルの上書き</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; は既に存在します。&lt;br&gt;置き換えますか？</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' は既に存在します。&lt;br&gt;置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,13 @@
     <message>
         <source>Abort file system check</source>
         <translation>チェックを中止</translation>
+    </message>
+</context>
+<context>
+    <name>CHealthReportFile</name>
+    <message>
+        <source>health report - file could not be written - report not saved</source>
+        <translation>ヘルスレポート - ファイルを書き込めませんでした - レポートは保存されていません</translation>
     </message>
 </context>
 <context>
@@ -597,6 +604,132 @@
     </message>
 </context>
 <context>
+    <name>CMonitoringTexts</name>
+    <message>
+        <source> - HDD mismatch</source>
+        <translation> - HDD不一致</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>エラーなし</translation>
+    </message>
+    <message>
+        <source>not configured</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>動作中</translation>
+    </message>
+    <message>
+        <source>in error</source>
+        <translation>エラー発生</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitoringWidget</name>
+    <message>
+        <source>Projector</source>
+        <translation>プロジェクター</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>ストレージ</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>No status messages available</source>
+        <translation>ステータスメッセージはありません</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>絞り込み</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>重大度</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>メンテナンス</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>ハードウェア</translation>
+    </message>
+    <message>
+        <source>Operational</source>
+        <translation>運用</translation>
+    </message>
+    <message>
+        <source>Export health report</source>
+        <translation>ヘルスレポートをエクスポート</translation>
+    </message>
+    <message>
+        <source>Storage status</source>
+        <translation>ストレージの状態</translation>
+    </message>
+    <message>
+        <source>Used size</source>
+        <translation>使用容量</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Rebuild progression</source>
+        <translation>再構築の進捗</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer is</source>
+        <translation>イマーシブサウンドレンダラーの状態</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any status message</source>
+        <translation>該当するステータスメッセージはありません</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>ログのエクスポート</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>
@@ -605,6 +738,21 @@
     <message>
         <source>Re-login</source>
         <translation>再ログイン</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>復旧</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>メディアプレーヤーの入力が選択されていません</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>選択したコンテンツはインジェストされていません</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1068,37 @@
     <message>
         <source>Clips</source>
         <translation>コンポジション</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>ショー時刻</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>過去の時刻にはスケジュールできません</translation>
     </message>
 </context>
 <context>

@@ -346,16 +346,16 @@
         <translation>Introduza o nome da pasta:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Introduza um nome sem &apos;/&apos; que não seja &apos;.&apos; nem &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Introduza um nome sem '/' que não seja '.' nem '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta pasta já não está disponível. Escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Não foi possível criar a pasta &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Não foi possível criar a pasta '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>Substituir ficheiro</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; já existe.&lt;br&gt;Pretende substituí-lo?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' já existe.&lt;br&gt;Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,13 @@
     <message>
         <source>Abort file system check</source>
         <translation>Cancelar a verificação</translation>
+    </message>
+</context>
+<context>
+    <name>CHealthReportFile</name>
+    <message>
+        <source>health report - file could not be written - report not saved</source>
+        <translation>relatório de estado - não foi possível escrever o ficheiro - relatório não guardado</translation>
     </message>
 </context>
 <context>
@@ -597,6 +604,132 @@
     </message>
 </context>
 <context>
+    <name>CMonitoringTexts</name>
+    <message>
+        <source> - HDD mismatch</source>
+        <translation> - incompatibilidade de HDD</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>Sem erros</translation>
+    </message>
+    <message>
+        <source>not configured</source>
+        <translation>não configurado</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>não ligado</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>ligado</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>ativo</translation>
+    </message>
+    <message>
+        <source>in error</source>
+        <translation>com erro</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitoringWidget</name>
+    <message>
+        <source>Projector</source>
+        <translation>Projetor</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Armazenamento</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>No status messages available</source>
+        <translation>Não há mensagens de estado</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrar por</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravidade</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenção</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Equipamento</translation>
+    </message>
+    <message>
+        <source>Operational</source>
+        <translation>Operacional</translation>
+    </message>
+    <message>
+        <source>Export health report</source>
+        <translation>Exportar relatório de estado</translation>
+    </message>
+    <message>
+        <source>Storage status</source>
+        <translation>Estado do armazenamento</translation>
+    </message>
+    <message>
+        <source>Used size</source>
+        <translation>Espaço usado</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Tamanho total</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Rebuild progression</source>
+        <translation>Progresso da reconstrução</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer is</source>
+        <translation>O renderizador de som imersivo está</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any status message</source>
+        <translation>O filtro aplicado não devolveu nenhuma mensagem de estado</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportar registos</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>
@@ -605,6 +738,21 @@
     <message>
         <source>Re-login</source>
         <translation>Iniciar sessão</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>A entrada do leitor multimédia não está selecionada</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>O conteúdo selecionado não está importado</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1068,37 @@
     <message>
         <source>Clips</source>
         <translation>Composições</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Horário do programa</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Não é possível programar no passado</translation>
     </message>
 </context>
 <context>

@@ -346,16 +346,16 @@
         <translation>Введите имя папки:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Введите имя без &apos;/&apos;, отличное от &apos;.&apos; и &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Введите имя без '/', отличное от '.' и '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Эта папка больше недоступна. Выберите другую папку.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Не удалось создать папку &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Не удалось создать папку '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>Перезаписать файл</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; уже существует.&lt;br&gt;Заменить его?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' уже существует.&lt;br&gt;Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -458,6 +458,13 @@
     <message>
         <source>Abort file system check</source>
         <translation>Прервать проверку</translation>
+    </message>
+</context>
+<context>
+    <name>CHealthReportFile</name>
+    <message>
+        <source>health report - file could not be written - report not saved</source>
+        <translation>отчёт о состоянии - не удалось записать файл - отчёт не сохранён</translation>
     </message>
 </context>
 <context>
@@ -597,6 +604,132 @@
     </message>
 </context>
 <context>
+    <name>CMonitoringTexts</name>
+    <message>
+        <source> - HDD mismatch</source>
+        <translation> - несоответствие HDD</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>Ошибок нет</translation>
+    </message>
+    <message>
+        <source>not configured</source>
+        <translation>не настроен</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>не подключён</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>подключён</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>активен</translation>
+    </message>
+    <message>
+        <source>in error</source>
+        <translation>неисправен</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitoringWidget</name>
+    <message>
+        <source>Projector</source>
+        <translation>Проектор</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>No status messages available</source>
+        <translation>Нет сообщений о состоянии</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Фильтр по</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Оборудование</translation>
+    </message>
+    <message>
+        <source>Operational</source>
+        <translation>Эксплуатация</translation>
+    </message>
+    <message>
+        <source>Export health report</source>
+        <translation>Экспорт отчёта о состоянии</translation>
+    </message>
+    <message>
+        <source>Storage status</source>
+        <translation>Состояние хранилища</translation>
+    </message>
+    <message>
+        <source>Used size</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Общий размер</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Rebuild progression</source>
+        <translation>Ход перестроения</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer is</source>
+        <translation>Рендерер иммерсивного звука</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any status message</source>
+        <translation>По заданному фильтру сообщений нет</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Экспорт журналов</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>
@@ -605,6 +738,21 @@
     <message>
         <source>Re-login</source>
         <translation>Войти снова</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWidget</name>
+    <message>
+        <source>Recover</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Media Player input is not selected</source>
+        <translation>Вход медиаплеера не выбран</translation>
+    </message>
+    <message>
+        <source>The content you have selected is not ingested</source>
+        <translation>Выбранный контент не загружен</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1068,37 @@
     <message>
         <source>Clips</source>
         <translation>Композиции</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Время сеанса</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Нельзя запланировать на прошедшее время</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "CSimContentHandlers.h"
 
 #include "CSimCall.h"
+#include "CSimClipShowDocument.h"
 #include "CSimCompositionDocument.h"
 #include "CSimContentRecords.h"
 #include "CSimHandlerRegistry.h"
@@ -74,14 +75,21 @@ SimResult getShow(CSimCall &call, const _ns1__GetShow &request, _ns1__GetShowRes
     });
 }
 
-// The playlist of the show selected in the player; WrongState when the
-// player holds no show.
+// The playlist of the show selected in the player; for a selected
+// composition a show of that one clip; WrongState when nothing is selected.
 SimResult getSelectedShow(CSimCall &call, const _ns1__GetSelectedShow &, _ns1__GetSelectedShowResponse &response)
 {
     return call.state().access([&](CSimStateData &data) {
         data.player.update(call.nowMs());
         const CSimPlayable *selection = data.player.selection();
-        const CSimShow *show = selection ? data.content.shows().find(selection->id) : nullptr;
+        if (!selection)
+            return SimResult::WrongState;
+        if (selection->type == ns1__ItemType__CPL) {
+            const CSimComposition *cpl = data.content.compositions().find(selection->id);
+            response.data = CSimClipShowDocument::write(*selection, cpl ? cpl->contentKind : std::string());
+            return SimResult::Success;
+        }
+        const CSimShow *show = data.content.shows().find(selection->id);
         if (!show)
             return SimResult::WrongState;
         response.data = show->playlist;

@@ -79,6 +79,9 @@ SimResult getPlayerStatus(CSimCall &call, const _ns1__GetPlayerStatus &, _ns1__G
         status->CurrentPositionInMilliseconds = player.positionMs();
         status->IsConfiguredAsAMaster = data.mainStatus.isConfiguredAsAMaster;
         status->IsConfiguredAsASlave = data.mainStatus.isConfiguredAsASlave;
+        status->PlayerError = player.playerError();
+        status->CKdmAllowedStartingPositionInMilliseconds = player.allowedStartMs();
+        status->SelectedInput = player.selectedInput();
         fillSelection(call.soap(), player, *status);
     });
     response.status = status;

@@ -48,7 +48,7 @@ void fillPlayer(const CSimPlayer &player, ns1__MainStatus &out)
     out.PlayerMode = player.mode() == ns1__PlayerMode2__Slave ? ns1__PlayerMode__Manual
                                                               : static_cast<ns1__PlayerMode>(player.mode());
     out.PlayerState = player.state();
-    out.PlayerError = 0;
+    out.PlayerError = player.playerError();
     const CSimPlayable *selection = player.selection();
     out.PlayerContentTitle = selection ? selection->title : std::string();
     out.PlayerContentDurationInMilliseconds = selection ? static_cast<ULONG64>(selection->durationMs()) : 0;

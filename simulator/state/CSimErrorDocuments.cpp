@@ -40,6 +40,17 @@ void writeError(QXmlStreamWriter &writer, const CSimResultCodes::Entry &entry, c
     writer.writeEndElement();
 }
 
+void writeCustomError(QXmlStreamWriter &writer, const CSimStatusMessage &message)
+{
+    writer.writeStartElement(QStringLiteral("Error"));
+    writer.writeAttribute(QStringLiteral("ShortName"), QString::fromStdString(message.shortName));
+    writer.writeTextElement(QStringLiteral("NumericalValue"), QString::number(message.numericalValue));
+    writer.writeTextElement(QStringLiteral("Description"), QString::fromStdString(message.description));
+    writer.writeTextElement(QStringLiteral("Severity"), QString::fromStdString(message.severity));
+    writer.writeTextElement(QStringLiteral("Category"), QString::fromStdString(message.category));
+    writer.writeEndElement();
+}
+
 } // namespace
 
 std::string CSimErrorDocuments::errorsDefinition()
@@ -54,6 +65,10 @@ std::string CSimErrorDocuments::errorMessages(const CSimStatusMessages &messages
 {
     return document("ErrorMessages", [&](QXmlStreamWriter &writer) {
         for (const CSimStatusMessage &message : messages.messages()) {
+            if (message.custom) {
+                writeCustomError(writer, message);
+                continue;
+            }
             const CSimResultCodes::Entry *entry = CSimResultCodes::find(CSimResultCodes::value(message.code));
             if (!entry)
                 continue;

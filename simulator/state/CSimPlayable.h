@@ -13,6 +13,9 @@ struct CSimClip
     std::string title;
     std::int64_t durationMs = 0;
     std::string editRate = "24 1";
+    // Where the clip is played from when it is not ingested (external
+    // storage); empty for an ingested clip.
+    std::string url;
 };
 
 // A key (KDM) time window of an encrypted item, in seconds UTC.

@@ -31,9 +31,14 @@ bool CSimPlayer::hasSelection() const
     return selection() != nullptr;
 }
 
+bool CSimPlayer::operatorDriven() const
+{
+    return m_mode == ns1__PlayerMode2__Manual || m_mode == ns1__PlayerMode2__ManualRepeat;
+}
+
 bool CSimPlayer::canMove() const
 {
-    return hasSelection()
+    return operatorDriven() && hasSelection()
            && isOneOf(m_state, {ns1__PlayerState__Stopped, ns1__PlayerState__Paused, ns1__PlayerState__Playing});
 }
 
@@ -67,8 +72,27 @@ void CSimPlayer::setPosition(std::uint64_t positionMs, std::int64_t nowMs)
     changed(nowMs);
 }
 
+bool CSimPlayer::seedSelection(const std::string &id, bool playing)
+{
+    if (!findPlayable(id))
+        return false;
+    m_selectionId = id;
+    m_positionMs = 0;
+    m_state = playing ? ns1__PlayerState__Playing : ns1__PlayerState__Stopped;
+    m_seeded = true;
+    return true;
+}
+
 void CSimPlayer::update(std::int64_t nowMs)
 {
+    if (m_seeded) {
+        m_seeded = false;
+        m_playingSinceMs = nowMs;
+        if (m_state == ns1__PlayerState__Playing)
+            m_startTimeSeconds = nowMs / 1000;
+        changed(nowMs);
+        selectionChanged(nowMs);
+    }
     if (m_state == ns1__PlayerState__SelectionInProgress && nowMs >= m_timerEndMs) {
         m_positionMs = 0;
         enter(ns1__PlayerState__Stopped, m_timerEndMs);
@@ -106,6 +130,8 @@ void CSimPlayer::force(ns1__PlayerState state, ns1__PlayerMode2 mode, std::int64
 SimResult CSimPlayer::select(const std::string &id, ns1__ItemType type, std::int64_t nowMs)
 {
     update(nowMs);
+    if (!operatorDriven())
+        return SimResult::WrongState;
     if (!isOneOf(m_state, {ns1__PlayerState__Cleared, ns1__PlayerState__Stopped}))
         return SimResult::WrongState;
     const CSimPlayable *item = findPlayable(id);
@@ -127,6 +153,8 @@ SimResult CSimPlayer::select(const std::string &id, ns1__ItemType type, std::int
 SimResult CSimPlayer::play(std::int64_t nowMs)
 {
     update(nowMs);
+    if (!operatorDriven())
+        return SimResult::WrongState;
     if (m_state != ns1__PlayerState__Stopped)
         return SimResult::WrongState;
     m_timerEndMs = nowMs + PrepareToPlayDelayMs;
@@ -137,6 +165,8 @@ SimResult CSimPlayer::play(std::int64_t nowMs)
 SimResult CSimPlayer::pause(std::int64_t nowMs)
 {
     update(nowMs);
+    if (!operatorDriven())
+        return SimResult::WrongState;
     if (m_state != ns1__PlayerState__Playing)
         return SimResult::WrongState;
     enter(ns1__PlayerState__Paused, nowMs);
@@ -146,6 +176,8 @@ SimResult CSimPlayer::pause(std::int64_t nowMs)
 SimResult CSimPlayer::resume(std::int64_t nowMs)
 {
     update(nowMs);
+    if (!operatorDriven())
+        return SimResult::WrongState;
     if (m_state != ns1__PlayerState__Paused)
         return SimResult::WrongState;
     m_playingSinceMs = nowMs;
@@ -156,6 +188,8 @@ SimResult CSimPlayer::resume(std::int64_t nowMs)
 SimResult CSimPlayer::stop(std::int64_t nowMs)
 {
     update(nowMs);
+    if (!operatorDriven())
+        return SimResult::WrongState;
     if (m_state == ns1__PlayerState__Stopped)
         return SimResult::Success;
     if (!isOneOf(m_state, {ns1__PlayerState__Playing, ns1__PlayerState__Paused, ns1__PlayerState__PreparingToPlay}))
@@ -168,6 +202,8 @@ SimResult CSimPlayer::stop(std::int64_t nowMs)
 SimResult CSimPlayer::clear(std::int64_t nowMs)
 {
     update(nowMs);
+    if (!operatorDriven())
+        return SimResult::WrongState;
     if (m_state == ns1__PlayerState__Cleared)
         return SimResult::Success;
     if (!isOneOf(m_state, {ns1__PlayerState__Stopped, ns1__PlayerState__Paused}))

@@ -25,6 +25,8 @@
 // the player stops and rewinds, or starts again in manual repeat mode. An
 // operation the state does not allow answers WrongState. Every change moves
 // the last-change time; a new or cleared selection also moves the selection's.
+// In scheduled and slave mode the scheduler or the master drives the player:
+// the transport operations and Select answer WrongState (command rejected).
 // Every member takes the simulated time and catches up with it first.
 class CSimPlayer
 {
@@ -73,6 +75,19 @@ public:
     // selection (tests of the console's player pages). A timed state ends
     // as usual once the clock moves on; while it stands, the state holds.
     void force(ns1__PlayerState state, ns1__PlayerMode2 mode, std::int64_t nowMs);
+    // A seed's selection: the item stands selected and stopped, or playing
+    // from its start; the time counts from the first update, whenever the
+    // clock starts. False for an id the player cannot play.
+    bool seedSelection(const std::string &id, bool playing);
+
+    // What a test sets of the status: the player's error code, the earliest
+    // position a key allows a start at, the input the player has selected.
+    void setPlayerError(unsigned int code) { m_playerError = code; }
+    unsigned int playerError() const { return m_playerError; }
+    void setAllowedStartMs(std::uint64_t positionMs) { m_allowedStartMs = positionMs; }
+    std::uint64_t allowedStartMs() const { return m_allowedStartMs; }
+    void setSelectedInput(const std::string &input) { m_selectedInput = input; }
+    const std::string &selectedInput() const { return m_selectedInput; }
 
     ns1__PlayerState state() const { return m_state; }
     ns1__PlayerMode2 mode() const { return m_mode; }
@@ -97,6 +112,8 @@ private:
     void setPosition(std::uint64_t positionMs, std::int64_t nowMs);
     std::uint64_t clipStartMs(std::size_t index) const;
     bool hasSelection() const;
+    // The operator drives the player (manual or manual repeat mode).
+    bool operatorDriven() const;
     // A selection whose position can change.
     bool canMove() const;
 
@@ -112,4 +129,8 @@ private:
     std::optional<Recovery> m_recovery;
     std::int64_t m_lastChangeSeconds = 0;
     std::int64_t m_selectionChangeSeconds = 0;
+    unsigned int m_playerError = 0;
+    std::uint64_t m_allowedStartMs = 0;
+    bool m_seeded = false; // the seed's selection waits for its first update
+    std::string m_selectedInput;
 };

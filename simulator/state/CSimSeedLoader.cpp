@@ -25,6 +25,9 @@ struct Seed
     std::optional<CSimContentStore> content;
     std::optional<std::vector<CSimCue>> cues;
     std::optional<CSimInputClips> inputClips;
+    std::optional<CSimStatusMessages> statusMessages;
+    std::string playerSelection;
+    bool playerPlaying = false;
 };
 
 class SeedReader
@@ -36,12 +39,13 @@ public:
     {
         return onlyKeys(root,
                         {"apiVersion", "versionDetails", "productInformation", "users", "content", "cues",
-                         "inputClips"},
+                         "inputClips", "statusMessages", "player"},
                         "the seed")
                && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
+               && readStatusMessages(root, seed)
                && (!root.contains("content")
                    || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error))
-               && readCues(root, seed) && readInputClips(root, seed);
+               && readCues(root, seed) && readInputClips(root, seed) && readPlayer(root, seed);
     }
 
 private:
@@ -239,6 +243,60 @@ private:
         return true;
     }
 
+    // The server's status messages; they replace the built-in ones.
+    bool readStatusMessages(const QJsonObject &root, Seed &seed)
+    {
+        const QJsonValue value = root.value("statusMessages");
+        if (value.isUndefined())
+            return true;
+        if (!value.isArray())
+            return fail("statusMessages must be a list");
+        CSimStatusMessages &messages = seed.statusMessages.emplace();
+        const QString where = "a status message";
+        for (const QJsonValue &item : value.toArray()) {
+            if (!item.isObject())
+                return fail("every entry of statusMessages must be an object");
+            const QJsonObject object = item.toObject();
+            std::string shortName = "CustomMessage";
+            std::string description;
+            std::string severity = "ERROR";
+            std::string category = "Hardware";
+            if (!onlyKeys(object, {"shortName", "numericalValue", "description", "severity", "category"}, where)
+                || !text(object, "shortName", shortName, where) || !text(object, "description", description, where)
+                || !text(object, "severity", severity, where) || !text(object, "category", category, where))
+                return false;
+            const QJsonValue number = object.value("numericalValue");
+            if (!number.isUndefined() && !number.isDouble())
+                return fail("\"numericalValue\" in a status message must be a number");
+            messages.addCustom(description, severity, category, number.toInteger(0), shortName);
+        }
+        return true;
+    }
+
+    // "player": { "select": "<id of a composition or show of the content>",
+    //             "playing": false }
+    bool readPlayer(const QJsonObject &root, Seed &seed)
+    {
+        const QJsonValue value = root.value("player");
+        if (value.isUndefined())
+            return true;
+        if (!value.isObject())
+            return fail("player must be an object");
+        const QJsonObject object = value.toObject();
+        if (!onlyKeys(object, {"select", "playing"}, "player") || !text(object, "select", seed.playerSelection, "player"))
+            return false;
+        const QJsonValue playing = object.value("playing");
+        if (!playing.isUndefined() && !playing.isBool())
+            return fail("\"playing\" in player must be true or false");
+        seed.playerPlaying = playing.toBool(false);
+        const std::string &id = seed.playerSelection;
+        if (id.empty())
+            return fail("player selects no item");
+        if (!seed.content || (!seed.content->compositions().find(id) && !seed.content->shows().find(id)))
+            return fail(QStringLiteral("player selects \"%1\", which is not in the content").arg(QString::fromStdString(id)));
+        return true;
+    }
+
     static bool parseRole(const std::string &text, ns1__UserRole &role)
     {
         struct soap *soap = soap_new();
@@ -298,6 +356,11 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
             data.automation.cues = *seed.cues;
         if (seed.inputClips)
             data.inputClips = *seed.inputClips;
+        if (seed.statusMessages) {
+            data.changeStatusMessages(0, [&](CSimStatusMessages &messages) { messages = *seed.statusMessages; });
+        }
+        if (!seed.playerSelection.empty())
+            data.player.seedSelection(seed.playerSelection, seed.playerPlaying);
     });
     return true;
 }

@@ -11,7 +11,8 @@ class CSimState;
 //     "users": [ { "name": "...", "password": "...", "role": "Projection" } ],
 //     "content": { ... },   (CSimContentSeedReader)
 //     "cues": [ { "title": "...", "groupTitle": "...", "iconTag": "...", ... } ],
-//     "inputClips": [ { "title": "...", "inputType": "HDMI", "durationMs": 60000, ... } ] }
+//     "inputClips": [ { "title": "...", "inputType": "HDMI", "durationMs": 60000, ... } ],
+//     "player": { "select": "<composition or show id>", "playing": false } }
 // The keys of a cue and of an input clip are the field names of CSimCue and
 // CSimInputClip; the lists replace the simulator's built-in cues and clips.
 // Every key is optional; unknown keys are errors. The monitoring account may

@@ -39,6 +39,14 @@ struct CSimStateData
     CSimInputClips inputClips;
     CSimLiveIpDetection liveIpDetection;
 
+    // Runs change(system.statusMessages) and moves the messages' change
+    // time, so the console fetches them again.
+    template <typename Change> void changeStatusMessages(std::int64_t nowSeconds, Change change)
+    {
+        change(system.statusMessages);
+        mainStatus.touch(&CSimLastChangeTimes::mainMessages, nowSeconds);
+    }
+
     // Gives the account another role; its logged-in sessions take it at once,
     // so the next main status reports it. False for an unknown name.
     bool changeUserRole(const std::string &userName, ns1__UserRole role)

@@ -145,6 +145,13 @@ private slots:
             for (const CSimInputClip &clip : data.inputClips.clips())
                 inputTypes.insert(clip.inputType);
             QCOMPARE(inputTypes, (std::set<std::string> {"HDMI", "SDI", "LIVE_IP_STREAMING"}));
+            // Status messages of every severity, and their change time moved.
+            QCOMPARE(data.system.statusMessages.messages().size(), std::size_t(6));
+            QVERIFY(data.mainStatus.changes.mainMessages != 0);
+            // The demo starts with the evening show selected, stopped.
+            QCOMPARE(data.player.state(), ns1__PlayerState__Stopped);
+            QVERIFY(data.player.selection());
+            QCOMPARE(data.player.selection()->type, ns1__ItemType__Show);
         });
     }
 
@@ -193,6 +200,65 @@ private slots:
         });
     }
 
+    // A seed's selection waits for the clock: playing counts from the first
+    // update, however late the clock starts.
+    void seedSelectsForThePlayer()
+    {
+        const QByteArray content =
+            R"("content": {"compositions": [{"id": "c1", "title": "One", "durationInMilliseconds": 60000}]})";
+        CSimState state;
+        QString error;
+        QVERIFY2(CSimSeedLoader::loadJson("{" + content + R"(, "player": {"select": "c1", "playing": true}})", state,
+                                          &error),
+                 qPrintable(error));
+        state.access([](CSimStateData &data) {
+            data.player.update(5000000);
+            QCOMPARE(data.player.state(), ns1__PlayerState__Playing);
+            QCOMPARE(data.player.positionMs(), std::uint64_t(0));
+            data.player.update(5001500);
+            QCOMPARE(data.player.positionMs(), std::uint64_t(1500));
+        });
+        for (const QByteArray &player : {QByteArray(R"("player": {"select": "c2"})"),
+                                         QByteArray(R"("player": {"select": "c1", "playing": "yes"})"),
+                                         QByteArray(R"("player": {"selected": "c1"})")}) {
+            CSimState other;
+            QVERIFY(!CSimSeedLoader::loadJson("{" + content + ", " + player + "}", other, &error));
+            other.access([](const CSimStateData &data) { QVERIFY(!data.player.selection()); });
+        }
+    }
+
+    // The scheduler or the master drives the player in modes 1 and 3.
+    void transportIsRefusedUnlessTheOperatorDrives_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("manual") << int(ns1__PlayerMode2__Manual) << false;
+        QTest::newRow("scheduled") << int(ns1__PlayerMode2__Scheduled) << true;
+        QTest::newRow("manual repeat") << int(ns1__PlayerMode2__ManualRepeat) << false;
+        QTest::newRow("slave") << int(ns1__PlayerMode2__Slave) << true;
+    }
+
+    void transportIsRefusedUnlessTheOperatorDrives()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, refused);
+        CSimPlayable item;
+        item.id = "c1";
+        item.clips.push_back({"c1", "One", 60000});
+        CSimPlayer player;
+        player.addPlayable(item);
+        player.changeMode(ns1__PlayerMode2(mode), 0);
+        const SimResult expected = refused ? SimResult::WrongState : SimResult::Success;
+        QCOMPARE(player.select("c1", ns1__ItemType__CPL, 0), expected);
+        player.seedSelection("c1", false);
+        player.update(1000);
+        QCOMPARE(player.play(1000), expected);
+        QCOMPARE(player.changePosition(1000, 2000), expected);
+        QCOMPARE(player.stop(2000), expected);
+        QCOMPARE(player.clear(3000), expected);
+        QCOMPARE(player.state(), refused ? ns1__PlayerState__Stopped : ns1__PlayerState__Cleared);
+    }
+
     void seedFile_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -226,6 +292,12 @@ private slots:
         QTest::newRow("port not a whole number")
             << QByteArray(R"({"inputClips": [{"title": "Feed", "inputType": "SDI", "sourcePort": 50.5}]})")
             << QString("\"sourcePort\" in an input clip must be a whole number");
+        QTest::newRow("status messages not a list") << QByteArray(R"({"statusMessages": {}})")
+                                                    << QString("statusMessages must be a list");
+        QTest::newRow("unknown status message field")
+            << QByteArray(R"({"statusMessages": [{"text": "x"}]})") << QString("unknown key \"text\"");
+        QTest::newRow("status message value not a number")
+            << QByteArray(R"({"statusMessages": [{"numericalValue": "7"}]})") << QString("must be a number");
         QTest::newRow("unknown product field") << QByteArray(R"({"productInformation": {"colour": "red"}})")
                                                << QString("unknown key \"colour\"");
     }

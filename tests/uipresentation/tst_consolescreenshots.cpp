@@ -11,14 +11,17 @@
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
+#include "PageIndexes.h"
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QWidget>
 
 using namespace PendrelTest;
+using namespace smsConstants;
 
 namespace {
 
@@ -35,13 +38,25 @@ bool loginPage(ConsoleHarness &console)
     return console.waitForLoginPage() && console.waitForRequest("GetErrorMessageMap");
 }
 
+// The player page once it shows the demo's selected show: its title and
+// its clip bands.
+bool playerPage(ConsoleHarness &console)
+{
+    if (!console.login(QStringLiteral("projectionist"), QStringLiteral("demo-projection"))
+        || !console.waitForRequest("GetSelectedShow"))
+        return false;
+    const auto *title = console.pages()->page(player_widget_index)->findChild<QLabel *>(
+        QStringLiteral("m_currentClipNameLabel"));
+    return title && QTest::qWaitFor([title] { return !title->text().isEmpty(); }, 10000);
+}
+
 // The content browser's composition list, every group of the seed.
 bool contentPage(ConsoleHarness &console)
 {
     if (!console.login(QStringLiteral("admin"), QStringLiteral("demo-admin")))
         return false;
-    auto *page = static_cast<CContentBrowserWidget *>(console.pages()->page(7));
-    if (!console.click(QStringLiteral("m_contentBrowserButton")) || !console.waitForPage(7))
+    auto *page = static_cast<CContentBrowserWidget *>(console.pages()->page(content_widget_index));
+    if (!console.click(QStringLiteral("m_contentBrowserButton")) || !console.waitForPage(content_widget_index))
         return false;
     if (!QTest::qWaitFor([page] { return !page->progressIndicator()->isVisible(); }, 10000))
         return false;
@@ -50,11 +65,10 @@ bool contentPage(ConsoleHarness &console)
     return refreshed.wait(10000) && console.waitForStatusAnswered();
 }
 
-// A page is added here with a name and the steps that bring it up, for
-// example the player page:
-//   {"player", [](ConsoleHarness &c) { return c.login("projectionist", "demo-projection"); }},
+// A page is added here with a name and the steps that bring it up.
 const Screenshot Screenshots[] = {
     {"login", &loginPage},
+    {"player", &playerPage},
     {"content", &contentPage},
 };
 

@@ -8,6 +8,7 @@
 #include "CErrorMessageMapManager.h"
 #include "CIngestWidget.h"
 #include "CLoginWidget.h"
+#include "CMainWindow.h"
 #include "CModelFactory.h"
 #include "CMonitoringWidget.h"
 #include "CPlayerPlayListWidget.h"
@@ -166,6 +167,11 @@ void CCentralWidget::connectChildWidgets()
             &CSchedulerWidget::slotManageSchedulerShowHideActions);
     connect(this, &CCentralWidget::signalCurrentIndex, m_playerWidget,
             &CPlayerWidget::slotManagePlayerShowHideActions);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_playerWidget, &CPlayerWidget::slotUpdateRights);
+    if (auto *mainWindow = qobject_cast<CMainWindow *>(window())) {
+        connect(mainWindow, &CMainWindow::signalBeforeLogout, m_playerWidget, &CPlayerWidget::slotStopPolling);
+        connect(mainWindow, &CMainWindow::signalBeforeQuit, m_playerWidget, &CPlayerWidget::slotStopPolling);
+    }
     connect(this, &CCentralWidget::signalCurrentIndex, m_monitoringWidget,
             &CMonitoringWidget::slotManageMonitoringWidgetShowHideActions);
     connect(this, &CCentralWidget::signalCurrentIndex, m_projectionWidget,

@@ -22,13 +22,14 @@ enum Columns {
 }
 
 // The shared model of the server's status messages and their highest
-// severity per category, the only observer of the
-// monitoring mediator; the status page shows its rows, the bottom bar its
-// two summary icons.
+// severity per category, the only observer of the monitoring mediator; the
+// status page shows its rows, the bottom bar its two summary icons.
 //
-// Stand-in until the status page comes: it registers with the monitoring
-// mediator, has the 5 columns and interface, holds no message, gives
-// the "all well" icons and never emits.
+// One flat row per message: the icon cell (HTML, no flags), the message
+// (TitleRole, plain), the description, the category and the severity as
+// numbers (so that the page can filter them). Category 1 is operational,
+// every other value hardware. A failed answer keeps the rows; every answer
+// ends with signalStatusMessagesReceived().
 class CErrorStatusModel : public QStandardItemModel, public IMonitoringObserverInterface
 {
     Q_OBJECT
@@ -60,6 +61,9 @@ private slots:
     void slotExportHealthReport(int result, const QString &document);
 
 private:
+    // Rebuilds the rows and the counters from m_errorMessageInformation.
+    void updateModel();
+
     CErrorMessageInformation m_errorMessageInformation;
     int m_hardwareTopSeverity = 0;
     int m_operatorTopSeverity = 0;

@@ -1,0 +1,613 @@
+// The player page against the simulator: the controls of each server state
+// and mode, what is loaded and its timeline, errors and notices, and the
+// polling of the player status.
+#include "CApplication.h"
+#include "CCentralWidget.h"
+#include "CCredentialManager.h"
+#include "CCustomButtonAnimation.h"
+#include "CMainWindow.h"
+#include "CPlayerProgressBar.h"
+#include "CPlayerState.h"
+#include "CPlayerWidget.h"
+#include "CSimSeedLoader.h"
+#include "CSimulator.h"
+#include "CUtil.h"
+#include "ConsoleHarness.h"
+#include "GuiTestMain.h"
+#include "PageIndexes.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimerEvent>
+
+using PendrelTest::ConsoleHarness;
+using namespace smsConstants;
+
+namespace {
+const char *const Transport[] = {"m_playButton", "m_pauseButton", "m_stopButton", "m_clearButton"};
+
+const char *const AdId = "0b1c2d3e-0000-4000-8000-000000000001";
+const char *const FeatureId = "0b1c2d3e-0000-4000-8000-000000000002";
+const char *const ShowId = "0b1c2d3e-0000-4000-8000-000000000010";
+const char *const ShowTitle = "Evening programme with an advertisement block, a feature and a cue that "
+                              "dims the lights thirty seconds into the feature";
+
+// A show of a 90 s advertisement and a 200 s feature with a cue 30 s into
+// the feature, and its two compositions.
+QByteArray contentSeed()
+{
+    const QString composition = QStringLiteral(
+        R"({"id": "%1", "title": "%2", "contentKind": "%3", "durationInMilliseconds": %4,
+            "durationInFrames": %5, "editRateNumerator": 24, "editRateDenominator": 1})");
+    const QString playlist = QStringLiteral(
+        "<?xml version='1.0'?><ShowPlaylist version='1.0'><Id>%1</Id><ContentTitleText>%2</ContentTitleText>"
+        "<ClipList><Clip><Type>CPL</Type><Id>%3</Id><ContentTitleText>Fizz Cola</ContentTitleText>"
+        "<DurationInMilliseconds>90000</DurationInMilliseconds><ContentKind>Advertisement</ContentKind><CueList/>"
+        "</Clip><Clip><Type>CPL</Type><Id>%4</Id><ContentTitleText>The Lighthouse</ContentTitleText>"
+        "<DurationInMilliseconds>200000</DurationInMilliseconds><ContentKind>Feature</ContentKind><CueList><Cue>"
+        "<Name>Lights off</Name><OffsetInMilliseconds>30000</OffsetInMilliseconds><Icon>lights-off</Icon></Cue>"
+        "</CueList></Clip></ClipList></ShowPlaylist>")
+                                 .arg(ShowId, ShowTitle, AdId, FeatureId);
+    const QString content =
+        QStringLiteral(R"({"content": {"compositions": [%1, %2], "shows": [{"playlist": "%3"}]}})")
+            .arg(composition.arg(AdId, "Fizz Cola", "advertisement").arg(90000).arg(2160),
+                 composition.arg(FeatureId, "The Lighthouse", "feature").arg(200000).arg(4800), playlist);
+    return content.toUtf8();
+}
+} // namespace
+
+class TestConsolePlayer : public QObject
+{
+    Q_OBJECT
+
+    CPlayerWidget *page() const
+    {
+        return qobject_cast<CPlayerWidget *>(m_console->pages()->page(player_widget_index));
+    }
+
+    void force(int state, int mode)
+    {
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        m_console->sim().state().access([&](CSimStateData &data) {
+            data.player.force(ns1__PlayerState(state), ns1__PlayerMode2(mode), now);
+        });
+    }
+
+    // One tick of the page's polling timer, as the timer would fire it.
+    void tick()
+    {
+        QTimerEvent event(page()->pollingTimerId());
+        QCoreApplication::sendEvent(page(), &event);
+    }
+
+    // The enabled transport buttons, as "play pause stop clear" flags.
+    QString enabledTransport() const
+    {
+        QStringList enabled;
+        for (const char *name : Transport) {
+            auto *button = page()->findChild<QPushButton *>(QLatin1String(name));
+            enabled << (button && button->isEnabled() ? QString::fromLatin1(name + 2) : QStringLiteral("-"));
+        }
+        return enabled.join(QLatin1Char(' '));
+    }
+
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        return page()->findChild<T *>(QLatin1String(name));
+    }
+
+    CPlayerProgressBar *bar() const { return child<CPlayerProgressBar>("m_progressBar"); }
+    QString stateText() const { return child<QLabel>("m_currentStatusLabel")->text(); }
+
+    // Puts an item into the player, stopped at its start in manual mode.
+    void load(const char *id)
+    {
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        m_console->sim().state().access([&](CSimStateData &data) {
+            data.content.publishTo(data.player);
+            QVERIFY(data.player.seedSelection(id, false));
+            data.player.force(ns1__PlayerState__Stopped, ns1__PlayerMode2__Manual, now);
+        });
+    }
+
+    // One status asked and shown (the answer passes through the page).
+    void pollOnce()
+    {
+        const std::size_t before = m_console->requestCount("GetPlayerStatus");
+        // Queued after the page's own slot, on the GUI thread: it runs once
+        // the page has shown the answer.
+        int shown = 0;
+        QObject receiver;
+        connect(page(), &CPlayerWidget::signalUpdateCurrentStatus, &receiver, [&shown] { ++shown; },
+                Qt::QueuedConnection);
+        tick();
+        QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 1));
+        // Also the answer of a request still out from before the tick.
+        QTRY_VERIFY(shown > 0 && shown >= int(m_console->requestCount("GetPlayerStatus") - before));
+    }
+
+    // A picture of the window (800 x 600, the smallest screen) on the page.
+    void grabPage(const QString &name)
+    {
+        page()->layout()->activate();
+        QVERIFY(!m_console->grab(name).isEmpty());
+    }
+
+    QString rings() const
+    {
+        QStringList statuses;
+        for (auto *ring : page()->findChildren<CCustomButtonAnimation *>(QStringLiteral("m_customButtonAnimation")))
+            statuses << QString::number(ring->getButtonStatus());
+        return statuses.join(QLatin1Char('/'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_console = std::make_unique<ConsoleHarness>();
+        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+        QString seedError;
+        QVERIFY2(CSimSeedLoader::loadJson(contentSeed(), m_console->sim().state(), &seedError),
+                 qPrintable(seedError));
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        QVERIFY(page());
+    }
+    void cleanupTestCase() { m_console.reset(); }
+
+    void eachStateArrangesTheControls_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QString>("ringStatuses"); // Play/Pause/Stop
+        QTest::addColumn<bool>("spinner");
+        const char *texts[] = {"Cleared",
+                               "Recovery pending",
+                               "Recovery in progress...",
+                               "Selection in progress...",
+                               "Stopped",
+                               "Playing",
+                               "Paused",
+                               "Positioning...",
+                               "Preparing to play...",
+                               "Preparing to stop...",
+                               "Preparing to pause...",
+                               "Preparing to resume...",
+                               "Preparing to clear..."};
+        // In manual mode: play pause stop clear.
+        const char *manual[] = {"- - - -", "- - - -", "- - - -", "- - - clearButton", "playButton - - clearButton",
+                                "- pauseButton stopButton -", "playButton - stopButton -", "- - - -", "- - - -",
+                                "- - - -", "- - - -", "- - - -", "- - - -"};
+        const char *ringStatuses[] = {"0/0/0", "0/0/0", "0/0/0", "0/0/0", "0/0/2", "2/0/0", "0/2/0",
+                                      "0/0/0", "1/0/0", "0/0/1", "0/1/0", "1/0/0", "0/0/0"};
+        const bool spinners[] = {false, false, true, true, false, false, false, true, true, true, true, true, true};
+        for (int mode : {0, 1, 3}) {
+            for (int state = 0; state <= 12; ++state) {
+                // The scheduler and the master leave the transport alone; it stays
+                // as the cleared page left it.
+                const QString transport = mode == 0 ? QString::fromLatin1(manual[state]) : QStringLiteral("- - - -");
+                QTest::addRow("mode %d state %d", mode, state)
+                    << state << mode << QString::fromLatin1(texts[state]) << transport
+                    << QString::fromLatin1(ringStatuses[state]) << spinners[state];
+            }
+        }
+    }
+
+    void eachStateArrangesTheControls()
+    {
+        QFETCH(int, state);
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QFETCH(QString, transport);
+        QFETCH(QString, ringStatuses);
+        QFETCH(bool, spinner);
+        force(state, mode);
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        auto *label = page()->findChild<QLabel *>(QStringLiteral("m_currentStatusLabel"));
+        QTRY_COMPARE(label->text(), text);
+        QCOMPARE(page()->getPlayerMode(), PlayerMode(mode));
+        QCOMPARE(enabledTransport(), transport);
+        QCOMPARE(rings(), ringStatuses);
+        QCOMPARE(page()->findChild<QLabel *>(QStringLiteral("m_currentStatusIconLabel"))->isVisibleTo(page()),
+                 spinner);
+        // Play and Pause share one place: Pause shows while playing.
+        QCOMPARE(page()->findChild<QPushButton *>(QStringLiteral("m_pauseButton"))->isVisibleTo(page()),
+                 state == 5);
+    }
+
+    void anUnknownStateChangesNothing()
+    {
+        force(4, 0);
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        QTRY_COMPARE(page()->slotGetPlayerState(), QStringLiteral("PlayerStopState"));
+        const QString before = enabledTransport();
+        page()->currentState()->resetPlayerState(page(), PlayerState(13));
+        QCOMPARE(page()->slotGetPlayerState(), QStringLiteral("PlayerStopState"));
+        QCOMPARE(enabledTransport(), before);
+    }
+
+    void pollingFollowsThePageAndWaitsForTheAnswer()
+    {
+        force(0, 0);
+        m_console->pages()->slotShowCurrentWidget(content_widget_index);
+        QVERIFY(m_console->waitForPage(content_widget_index));
+        QCOMPARE(page()->pollingPeriod(), 3000);
+        const std::size_t before = m_console->requestCount("GetPlayerStatus");
+        m_console->pages()->slotShowCurrentWidget(player_widget_index);
+        QVERIFY(m_console->waitForPage(player_widget_index));
+        QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 1));
+        QCOMPARE(page()->pollingPeriod(), 500);
+
+        // A held answer: ticks send nothing until it comes.
+        QTRY_VERIFY(m_console->requestCount("GetPlayerStatus") == before + 1);
+        m_console->sim().faults().add("GetPlayerStatus", CSimFault::hold());
+        tick();
+        QVERIFY(m_console->waitForHeld("GetPlayerStatus"));
+        tick();
+        tick();
+        // The held request enters the log once answered: nothing else left.
+        QCOMPARE(m_console->requestCount("GetPlayerStatus"), before + 1);
+        m_console->sim().faults().release("GetPlayerStatus");
+        QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 2));
+        QTRY_COMPARE(page()->findChild<QLabel *>(QStringLiteral("m_currentStatusLabel"))->text(),
+                     QStringLiteral("Cleared"));
+        tick();
+        QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 3));
+    }
+
+    void modeDecidesWhetherRecoveryTakesTheTransport()
+    {
+        // Slave mode: recovery takes the transport; scheduled mode leaves it.
+        for (int mode : {3, 1}) {
+            force(4, 0);
+            page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+            QTRY_COMPARE(stateText(), QStringLiteral("Stopped"));
+            QCOMPARE(enabledTransport(), QStringLiteral("playButton - - clearButton"));
+            force(2, mode);
+            pollOnce();
+            QCOMPARE(stateText(), QStringLiteral("Recovery in progress..."));
+            QCOMPARE(enabledTransport(),
+                     mode == 3 ? QStringLiteral("- - - -") : QStringLiteral("playButton - - clearButton"));
+        }
+    }
+
+    void stopFollowsThePositionAndPauseTheItem()
+    {
+        load(ShowId);
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        QTRY_COMPARE(stateText(), QStringLiteral("Stopped"));
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        for (std::uint64_t position : {12000u, 0u}) {
+            m_console->sim().state().access(
+                [&](CSimStateData &data) { QCOMPARE(int(data.player.changePosition(position, now)), 0); });
+            pollOnce();
+            QCOMPARE(child<QPushButton>("m_stopButton")->isEnabled(), position != 0);
+        }
+        // Paused: a show cannot be repositioned, a composition can.
+        for (const char *id : {ShowId, FeatureId}) {
+            load(id);
+            pollOnce();
+            force(6, 0);
+            pollOnce();
+            QCOMPARE(stateText(), QStringLiteral("Paused"));
+            const bool seekable = id == FeatureId;
+            QCOMPARE(child<QPushButton>("m_btnTimeCode")->isEnabled(), seekable);
+            QCOMPARE(bar()->isDragEnabled(), seekable);
+        }
+    }
+
+    void aLoadedShowShowsItsClipsAndCues()
+    {
+        force(0, 0);
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        QTRY_COMPARE(stateText(), QStringLiteral("Cleared"));
+        const std::size_t before = m_console->requestCount("GetSelectedShow");
+        load(ShowId);
+        pollOnce();
+        QVERIFY(m_console->waitForRequest("GetSelectedShow", before + 1));
+        QTRY_COMPARE(bar()->segments().size(), 2);
+        QCOMPARE(child<QLabel>("m_currentClipNameLabel")->text(),
+                 CUtil::getElidedText(QString::fromLatin1(ShowTitle), 350));
+        QVERIFY(child<QLabel>("m_currentClipNameLabel")->text() != QLatin1String(ShowTitle));
+        QCOMPARE(bar()->maximum(), 290);
+        QCOMPARE(bar()->segments().at(0).start, 0);
+        QCOMPARE(bar()->segments().at(1).start, 90);
+        // The cue 30 s into the second clip, after a first of 90 s.
+        QCOMPARE(bar()->cueMarks(), QList<int>{120});
+        auto *playlist = child<QPushButton>("m_playListButton");
+        QVERIFY(playlist->isVisibleTo(page()));
+        QVERIFY(!playlist->icon().isNull());
+
+        // The bands start 4 pixels after each clip's start.
+        bar()->resize(580, bar()->height() > 20 ? bar()->height() : 30);
+        const QImage picture = bar()->grab().toImage();
+        const int y = picture.height() - 10;
+        const int second = 580 * 90 / 290 + 4;
+        QCOMPARE(picture.pixelColor(4 + 3, y).rgb(),
+                 CUtil::getColorCodeForClipByKind(QStringLiteral("Advertisement")).rgb());
+        QCOMPARE(picture.pixelColor(second + 3, y).rgb(),
+                 CUtil::getColorCodeForClipByKind(QStringLiteral("Feature")).rgb());
+        // The black start tick of the second clip (square caps, 8 pixels wide)
+        // reaches 4 pixels left of its start; the first band lies before it.
+        QCOMPARE(picture.pixelColor(second - 4, y).rgb(), QColor(Qt::black).rgb());
+        QCOMPARE(picture.pixelColor(second - 6, y).rgb(),
+                 CUtil::getColorCodeForClipByKind(QStringLiteral("Advertisement")).rgb());
+
+        // The same show again: no new request. A composition of that id: one.
+        pollOnce();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_console->requestCount("GetSelectedShow"), before + 1);
+        m_console->sim().state().access([](CSimStateData &data) {
+            CSimPlayable composition;
+            composition.id = ShowId;
+            composition.type = ns1__ItemType__CPL;
+            composition.title = "Same id, now a composition";
+            composition.clips.push_back({ShowId, composition.title, 60000});
+            data.player.addPlayable(composition);
+        });
+        pollOnce();
+        QVERIFY(m_console->waitForRequest("GetSelectedShow", before + 2));
+        QTRY_COMPARE(bar()->segments().size(), 1);
+        m_console->sim().state().access([](CSimStateData &data) { data.content.publishTo(data.player); });
+
+        load(ShowId);
+        pollOnce();
+        QTRY_COMPARE(bar()->segments().size(), 2);
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        m_console->sim().state().access([&](CSimStateData &data) {
+            QCOMPARE(int(data.player.changePosition(150000, now)), 0);
+            data.player.force(ns1__PlayerState__Playing, ns1__PlayerMode2__Manual, now);
+        });
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Playing"));
+        grabPage(QStringLiteral("player-playing-show"));
+    }
+
+    void selectionInProgressKeepsTheTitleAndNoDurationTheScale()
+    {
+        load(ShowId);
+        pollOnce();
+        QTRY_COMPARE(bar()->maximum(), 290);
+        const QString title = child<QLabel>("m_currentClipNameLabel")->text();
+        m_console->sim().state().access([](CSimStateData &data) {
+            CSimPlayable renamed = *data.player.findPlayable(ShowId);
+            renamed.title = "Renamed";
+            renamed.clips.clear(); // no duration
+            data.player.addPlayable(renamed);
+        });
+        force(3, 0);
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Selection in progress..."));
+        QCOMPARE(child<QLabel>("m_currentClipNameLabel")->text(), title);
+        QCOMPARE(bar()->maximum(), 290);
+        force(4, 0);
+        pollOnce();
+        QCOMPARE(child<QLabel>("m_currentClipNameLabel")->text(), QStringLiteral("Renamed"));
+        QCOMPARE(bar()->maximum(), 290);
+        m_console->sim().state().access([](CSimStateData &data) { data.content.publishTo(data.player); });
+    }
+
+    void aCompositionFromExternalStorageIsNotIngested()
+    {
+        m_console->sim().state().access([](CSimStateData &data) {
+            CSimPlayable external = *data.player.findPlayable(AdId);
+            external.clips.front().url = "smb://storage/ads/fizz";
+            data.player.addPlayable(external);
+            data.player.seedSelection(AdId, false);
+        });
+        force(4, 0);
+        pollOnce();
+        QTRY_VERIFY(bar()->isHatched());
+        pollOnce(); // the notice shows with the next status
+        auto *errors = child<QStackedWidget>("m_errorStack");
+        auto *frame = child<QFrame>("m_frameErrorBox");
+        QCOMPARE(errors->currentIndex(), 0);
+        QCOMPARE(child<QLabel>("m_lblPlayerError")->text(),
+                 QStringLiteral("The content you have selected is not ingested"));
+        QVERIFY2(frame->styleSheet().contains(QLatin1String("rgba(176,226,255,50)")), qPrintable(frame->styleSheet()));
+        QCOMPARE(bar()->segments().size(), 1);
+        grabPage(QStringLiteral("player-not-ingested"));
+
+        // Cleared: the notice and the hatching go.
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        m_console->sim().state().access([&](CSimStateData &data) { QCOMPARE(int(data.player.clear(now)), 0); });
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Cleared"));
+        QVERIFY(!bar()->isHatched());
+        QCOMPARE(errors->currentIndex(), 1);
+        QVERIFY(!child<QPushButton>("m_playListButton")->isVisibleTo(page()));
+        grabPage(QStringLiteral("player-cleared"));
+        m_console->sim().state().access([](CSimStateData &data) { data.content.publishTo(data.player); });
+    }
+
+    void aPlayerErrorShowsUnlessRecoveryIsPending()
+    {
+        load(ShowId);
+        force(6, 0);
+        m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(10930); });
+        pollOnce();
+        QTRY_COMPARE(bar()->segments().size(), 2);
+        auto *errors = child<QStackedWidget>("m_errorStack");
+        QCOMPARE(errors->currentIndex(), 0);
+        QCOMPARE(child<QLabel>("m_lblPlayerError")->text(),
+                 QStringLiteral("player - no valid KDM found - cannot play"));
+        QVERIFY(child<QFrame>("m_frameErrorBox")->styleSheet().contains(QLatin1String("rgba(250,0,0,30)")));
+        grabPage(QStringLiteral("player-paused-error"));
+
+        m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(0); });
+        pollOnce();
+        QCOMPARE(errors->currentIndex(), 1);
+        force(1, 0);
+        m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(10930); });
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Recovery pending"));
+        QCOMPARE(errors->currentIndex(), 1);
+        m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(0); });
+    }
+
+    void theInputNoticeAndTheAllowedStart()
+    {
+        load(FeatureId);
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.player.setSelectedInput("HDMI 1");
+            data.player.setAllowedStartMs(40500);
+        });
+        pollOnce();
+        QCOMPARE(child<QStackedWidget>("m_inputStack")->currentIndex(), 1);
+        // The marker never goes before the allowed start (in whole seconds).
+        page()->setSliderPosition(12000);
+        QVERIFY(bar()->sliderValue() != 12);
+        page()->setSliderPosition(41000);
+        QCOMPARE(bar()->sliderValue(), 41ul);
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.player.setSelectedInput(std::string());
+            data.player.setAllowedStartMs(0);
+        });
+        pollOnce();
+        QCOMPARE(child<QStackedWidget>("m_inputStack")->currentIndex(), 0);
+    }
+
+    void editRates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("framesPerSecond");
+        QTest::newRow("24 1") << "24 1" << 24;
+        QTest::newRow("NTSC") << "24000 1001" << 24;
+        QTest::newRow("30000 1001") << "30000 1001" << 30;
+        QTest::newRow("extra blanks") << "  48   1 " << 48;
+        QTest::newRow("one number") << "25" << 25;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("zero denominator") << "24 0" << 0;
+        QTest::newRow("negative") << "-24 1" << 0;
+        QTest::newRow("not a number") << "fast 1" << 0;
+        QTest::newRow("three numbers") << "24 1 1" << 0;
+    }
+
+    void editRates()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, framesPerSecond);
+        QCOMPARE(CPlayerWidget::editRateOf(text), framesPerSecond);
+    }
+
+    void aLostConnectionPausesPollingUntilThePageOrStatusComesBack()
+    {
+        force(4, 0);
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        QTRY_COMPARE(stateText(), QStringLiteral("Stopped"));
+        for (int resume = 0; resume < 2; ++resume) {
+            m_console->sim().faults().add("GetPlayerStatus", CSimFault::closeBeforeAnswer(), 1);
+            const std::size_t before = m_console->requestCount("GetPlayerStatus");
+            tick();
+            QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 1));
+            QTRY_COMPARE(page()->pollingTimerId(), 0);
+            force(5, 0);
+            if (resume == 0) {
+                // The next page change.
+                page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+                QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 2));
+            } else {
+                // The next successful main status.
+                QVERIFY(m_console->waitForStatusAnswered());
+                QVERIFY(m_console->pollTick());
+                QTRY_VERIFY(page()->pollingTimerId() != 0);
+                QCOMPARE(page()->pollingPeriod(), 500);
+                tick();
+            }
+            QTRY_COMPARE(stateText(), QStringLiteral("Playing"));
+            force(4, 0);
+            pollOnce();
+            QCOMPARE(stateText(), QStringLiteral("Stopped"));
+        }
+    }
+
+    // Pictures of the page at the size of the smallest screen, per language.
+    void thePageFitsTheSmallScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("paused");
+        QTest::newRow("en") << "en" << "Paused";
+        QTest::newRow("de") << "de" << "Pausiert";
+        QTest::newRow("jp") << "jp" << QString();
+    }
+
+    void thePageFitsTheSmallScreen()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, paused);
+        CApplication::loadLanguageSettings(language);
+        force(6, 0);
+        {
+            CPlayerWidget shown(nullptr, 3000, 500);
+            QFile style(QStringLiteral(":/qss/basicwidgetstyle"));
+            QVERIFY(style.open(QIODevice::ReadOnly));
+            shown.setStyleSheet(QString::fromUtf8(style.readAll()));
+            shown.resize(800, 520);
+            shown.show();
+            shown.slotManagePlayerShowHideActions(0, 0, player_widget_index);
+            auto *label = shown.findChild<QLabel *>(QStringLiteral("m_currentStatusLabel"));
+            QTRY_VERIFY(!label->text().isEmpty() && label->text() != QLatin1String(" "));
+            if (!paused.isEmpty())
+                QCOMPARE(label->text(), paused);
+            shown.layout()->activate();
+            QVERIFY(!m_console->grab(QStringLiteral("player-paused-") + language, &shown).isEmpty());
+        }
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+
+    void aRoleWithoutStopLosesStopAtOnce()
+    {
+        load(ShowId);
+        force(5, 0);
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        QTRY_COMPARE(stateText(), QStringLiteral("Playing"));
+        QVERIFY(child<QPushButton>("m_stopButton")->isEnabled());
+        QVERIFY(m_console->waitForStatusAnswered());
+        m_console->sim().state().access(
+            [](CSimStateData &data) { data.changeUserRole("admin", ns1__UserRole__Monitoring); });
+        QVERIFY(m_console->pollTick());
+        QTRY_VERIFY(!child<QPushButton>("m_stopButton")->isEnabled());
+        // Still following the player, Stop never comes back.
+        force(4, 0);
+        pollOnce();
+        force(5, 0);
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Playing"));
+        QVERIFY(!child<QPushButton>("m_stopButton")->isEnabled());
+        QVERIFY(!child<QPushButton>("m_pauseButton")->isEnabled());
+
+        // Without the right to read the player the page asks nothing of it.
+        CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Anonymous));
+        page()->slotUpdateRights();
+        QVERIFY(!page()->isEnabled());
+        const std::size_t before = m_console->requestCount("GetPlayerStatus");
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        tick();
+        page()->slotUpdateShowInfo();
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(m_console->requestCount("GetPlayerStatus"), before);
+    }
+
+    void afterLogoutNoStatusLeaves()
+    {
+        QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
+        QVERIFY(m_console->waitForRequest("Logout"));
+        const std::size_t before = m_console->requestCount("GetPlayerStatus");
+        QVERIFY(m_console->waitForLoginPage());
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_console->requestCount("GetPlayerStatus"), before);
+    }
+
+private:
+    std::unique_ptr<ConsoleHarness> m_console;
+};
+
+PENDREL_GUI_TEST_MAIN(TestConsolePlayer)
+#include "tst_consoleplayer.moc"

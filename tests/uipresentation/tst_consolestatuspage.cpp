@@ -1,0 +1,535 @@
+// The status page in the whole console against the simulator: the storage
+// and RAID poll, the storage rows from the server's state, the status
+// messages on any page with the bottom bar's icons, the health report
+// export onto a temporary storage root, and pictures of the page.
+#include "CApplication.h"
+#include "CBottomWidget.h"
+#include "CCentralWidget.h"
+#include "CCustomFileDialog.h"
+#include "CCustomView.h"
+#include "CErrorStatusModel.h"
+#include "CMainWindow.h"
+#include "CModelFactory.h"
+#include "CMonitoringWidget.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CSimErrorDocuments.h"
+#include "CSimulator.h"
+#include "ConsoleHarness.h"
+#include "DialogTexts.h"
+#include "GuiTestMain.h"
+#include "PageIndexes.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimerEvent>
+
+#include <functional>
+#include <unistd.h>
+
+using namespace PendrelTest;
+using namespace smsConstants;
+
+namespace {
+
+// Long enough that the page's own timer never fires during a test: the test
+// fires the ticks.
+const auto QuietPeriod = static_cast<MonitoringWidget::Periodicity>(3600 * 1000);
+
+const char *const MarkupDescription = "<b>x</b><img src=\"/x.png\"> Lüfter ausgefallen ファン";
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(30, 30).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QLineEdit *fileNameEdit(QWidget *dialog)
+{
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
+            return edit;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestConsoleStatusPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_console = std::make_unique<ConsoleHarness>();
+        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+    }
+    void cleanup()
+    {
+        m_console.reset();
+        qunsetenv("PENDREL_STORAGE_ROOT");
+    }
+
+    void pollsStorageAndRaidWhileShown()
+    {
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        QCOMPARE(m_console->currentPage(), monitoring_widget_index);
+        CMonitoringWidget *page = monitoringPage();
+        QCOMPARE(page->refreshInterval(), 3000);
+        page->resetTimer(QuietPeriod);
+        QVERIFY(waitForPairs(1));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+
+        QVERIFY(tick());
+        QVERIFY(waitForPairs(2));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+        QVERIFY(tick());
+        QVERIFY(waitForPairs(3));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+
+        QVERIFY(m_console->click(QStringLiteral("m_contentBrowserButton")));
+        QCOMPARE(page->refreshTimerId(), 0);
+        QVERIFY(!tick());
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        QCOMPARE(page->refreshInterval(), 3000);
+        page->resetTimer(QuietPeriod);
+        QVERIFY(waitForPairs(4));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+
+        // A slow server: while the storage answer is held, three ticks ask
+        // nothing and the fourth asks again; the one worker holds that pair
+        // (and the RAID request before it) behind the held answer.
+        QVERIFY(m_console->sim().faults().add("GetStorageStatus", CSimFault::hold()));
+        QVERIFY(tick());
+        QVERIFY(m_console->waitForHeld("GetStorageStatus"));
+        for (int i = 0; i < CMonitoringWidget::SkippedTicksBeforeResend; ++i)
+            QVERIFY(tick());
+        QVERIFY(page->storagePairOutstanding());
+        QVERIFY(tick());
+        m_console->sim().faults().release("GetStorageStatus");
+        QVERIFY(waitForPairs(6));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+        QCOMPARE(m_console->requestCount("GetStorageStatus"), std::size_t(6));
+        QCOMPARE(m_console->requestCount("GetRAIDStatus"), std::size_t(6));
+    }
+
+    void storageRowsFollowTheServer()
+    {
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        CMonitoringWidget *page = monitoringPage();
+        page->resetTimer(QuietPeriod);
+        QVERIFY(waitForPairs(1));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+        QCOMPARE(value("m_storageStatusValue"), QStringLiteral("Healthy"));
+        QCOMPARE(value("m_storageErrorValue"), QStringLiteral("No error"));
+        QCOMPARE(value("m_totalSizeValue"), QStringLiteral("8000 GB"));
+        QCOMPARE(value("m_usedSizeValue"), QStringLiteral("1000 GB"));
+        auto *bar = page->findChild<QProgressBar *>(QStringLiteral("m_pBarRebuildProgression"));
+        QVERIFY(bar->isHidden());
+
+        struct Row
+        {
+            std::function<void(CSimStateData &, std::int64_t)> change;
+            const char *status;
+            bool rebuilding;
+        };
+        const Row rows[] = {
+            {[](CSimStateData &d, std::int64_t now) {
+                 d.system.storage.startRebuild(now, 100000);
+                 d.system.raid.error = 10586;
+                 d.system.storage.usedSizeInBytes = 1000000001;
+                 d.system.storage.totalSizeInBytes = 999999999;
+             },
+             "Rebuilding", true},
+            {[](CSimStateData &, std::int64_t) {}, "Rebuilding", true},
+            {[](CSimStateData &d, std::int64_t) {
+                 d.system.raid.error = 0;
+                 d.system.raid.disks[1].error = 10575;
+             },
+             "Rebuilding - HDD mismatch", true},
+            {[](CSimStateData &d, std::int64_t) {
+                 d.system.raid.error = 10586;
+                 d.system.raid.disks[1].error = 0;
+             },
+             "Degraded", false},
+            {[](CSimStateData &d, std::int64_t) {
+                 d.system.raid.error = 0;
+                 d.system.raid.disks[2].error = 10575;
+             },
+             "Healthy - HDD mismatch", false},
+            {[](CSimStateData &d, std::int64_t) {
+                 d.system.raid.error = 7;
+                 d.system.raid.disks[2].error = 0;
+                 d.system.storage.steadyState = ns1__StorageState__Warning;
+             },
+             "Warning", false},
+        };
+        int pairs = 1;
+        int step = 0;
+        for (const Row &row : rows) {
+            // The second row lets half the rebuild pass; the fourth ends it.
+            if (step == 1)
+                m_console->advanceClock(50000);
+            if (step == 3)
+                m_console->advanceClock(60000);
+            m_console->sim().state().access([&](CSimStateData &data) { row.change(data, m_console->sim().clock().nowMs()); });
+            QVERIFY(tick());
+            QVERIFY(waitForPairs(++pairs));
+            QTRY_VERIFY(!page->storagePairOutstanding());
+            QCOMPARE(value("m_storageStatusValue"), QLatin1String(row.status));
+            QCOMPARE(!bar->isHidden(), row.rebuilding);
+            if (step == 0) {
+                QCOMPARE(value("m_usedSizeValue"), QStringLiteral("1.01 GB"));
+                QCOMPARE(value("m_totalSizeValue"), QStringLiteral("1 GB"));
+                QCOMPARE(bar->value(), 0);
+                m_console->grab(QStringLiteral("storage-rebuilding"));
+            }
+            if (step == 1)
+                QCOMPARE(bar->value(), 5000);
+            if (step == 3)
+                QCOMPARE(bar->value(), 0);
+            ++step;
+        }
+        // A new rebuild shows the row again with its own progression.
+        m_console->sim().state().access([&](CSimStateData &data) {
+            data.system.storage.startRebuild(m_console->sim().clock().nowMs() - 5000, 20000);
+            data.system.storage.usedSizeInBytes = 2000000000000ull;
+        });
+        QVERIFY(tick());
+        QVERIFY(waitForPairs(++pairs));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+        QCOMPARE(value("m_storageStatusValue"), QStringLiteral("Rebuilding"));
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(bar->value(), 2500);
+        QCOMPARE(value("m_usedSizeValue"), QStringLiteral("2000 GB"));
+        QCOMPARE(value("m_storageErrorValue"), QStringLiteral("No error"));
+    }
+
+    void messagesFollowTheirChangeTimeOnAnyPage()
+    {
+        CErrorStatusModel *model = CModelFactory::instance()->getErrorStatusModel();
+        CBottomWidget *bar = m_console->window()->getBottomWidget();
+        auto *hardware = bar->findChild<QPushButton *>(QStringLiteral("m_btnProjectorStatus"));
+        auto *operatorButton = bar->findChild<QPushButton *>(QStringLiteral("m_btnOperationStatus"));
+        QCOMPARE(iconImage(hardware->icon()), iconImage(QIcon(QStringLiteral(":/images/projectorOk"))));
+        QCOMPARE(m_console->currentPage(), player_widget_index);
+        const std::size_t before = m_console->requestCount("GetErrorMessages");
+
+        QVERIFY(changeMessages([](CSimStatusMessages &messages) {
+            messages.addCustom("Lamp hours", "MAINTENANCE", "Hardware");
+            messages.addCustom("Fan stopped", "ERROR", "Hardware");
+            messages.addCustom("Key expires", "WARNING", "Operational");
+            messages.addCustom("Odd category", "WARNING", "7");
+        }));
+        QCOMPARE(m_console->requestCount("GetErrorMessages"), before + 1);
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(model->getHardwareCurrentStatusIcon(), QStringLiteral(":/images/projectorError"));
+        QCOMPARE(model->getOperatorCurrentStatusIcon(), QStringLiteral(":/images/operatorWarning"));
+        QCOMPARE(iconImage(hardware->icon()), iconImage(QIcon(QStringLiteral(":/images/projectorError"))));
+        QCOMPARE(iconImage(operatorButton->icon()), iconImage(QIcon(QStringLiteral(":/images/operatorWarning"))));
+
+        // The same time, on this page and on page 9: no new fetch.
+        QVERIFY(refresh());
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        QVERIFY(refresh());
+        QCOMPARE(m_console->requestCount("GetErrorMessages"), before + 1);
+        auto *view = monitoringPage()->findChild<CCustomView *>(QStringLiteral("m_ErrorStatusView"));
+        QCOMPARE(view->getCurrentRowCount(), 4);
+        QCOMPARE(view->model()->index(0, 3).data().toInt(), 1); // operational first
+
+        QVERIFY(m_console->click(QStringLiteral("m_contentBrowserButton")));
+        QVERIFY(changeMessages([](CSimStatusMessages &messages) { messages.clear(); }));
+        QCOMPARE(m_console->requestCount("GetErrorMessages"), before + 2);
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(iconImage(hardware->icon()), iconImage(QIcon(QStringLiteral(":/images/projectorOk"))));
+        QCOMPARE(iconImage(operatorButton->icon()), iconImage(QIcon(QStringLiteral(":/images/operator"))));
+        QVERIFY(!monitoringPage()->findChild<QPushButton *>(QStringLiteral("exportLogButton"))->isEnabled());
+    }
+
+    void theDemoShowsItsSeededMessages()
+    {
+        m_console.reset();
+        m_console = std::make_unique<ConsoleHarness>(ConsoleHarness::demoSeed());
+        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+        QVERIFY(m_console->login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
+        m_console->window()->resize(800, 600);
+        QTRY_COMPARE(CModelFactory::instance()->getErrorStatusModel()->rowCount(), 6);
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        QVERIFY(waitForPairs(1));
+        QTRY_VERIFY(!monitoringPage()->storagePairOutstanding());
+        QCOMPARE(value("m_storageStatusValue"), QStringLiteral("Healthy"));
+        QCOMPARE(value("m_totalSizeValue"), QStringLiteral("8000 GB"));
+        m_console->grab(QStringLiteral("demo-status-page"));
+    }
+
+    void pageInThreeLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Japanese") << "jp";
+    }
+    void pageInThreeLanguages()
+    {
+        QFETCH(QString, language);
+        m_console.reset();
+        CApplication::loadLanguageSettings(language);
+        m_console = std::make_unique<ConsoleHarness>();
+        QVERIFY(m_console->started());
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        m_console->window()->resize(800, 600);
+        QVERIFY(changeMessages([](CSimStatusMessages &messages) {
+            messages.addCustom("Projector lamp has run 1900 hours: plan its replacement", "MAINTENANCE", "Hardware");
+            messages.addCustom("Projector fan 2 runs slower than expected", "WARNING", "Hardware");
+            messages.addCustom("Immersive sound renderer lost its synchronisation", "ERROR", "Hardware");
+            messages.addCustom("Air filter cleaned", "OK", "Hardware");
+            messages.addCustom("The key of The Lighthouse Keeper expires in 2 days", "WARNING", "Operational");
+            messages.addCustom("Show refers to a missing composition", "ERROR", "Operational");
+            messages.addCustom("Schedule checked", "MAINTENANCE", "Operational");
+            messages.addCustom(MarkupDescription, "ERROR", "Operational");
+        }));
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        m_console->sim().state().access([now](CSimStateData &data) {
+            data.system.storage.startRebuild(now - 400000, 1000000);
+            data.system.raid.disks[0].error = 10575;
+            data.mainStatus.isImmersiveSoundConfigured = true;
+            data.mainStatus.isImmersiveSoundRendererConnected = true;
+        });
+        QVERIFY(refresh());
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        CMonitoringWidget *page = monitoringPage();
+        QVERIFY(waitForPairs(1));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+        auto *tabs = page->findChild<QTabWidget *>();
+        m_console->grab(QStringLiteral("projector-") + language);
+        tabs->setCurrentIndex(1);
+        m_console->grab(QStringLiteral("storage-") + language);
+        tabs->setCurrentIndex(2);
+        m_console->grab(QStringLiteral("sound-") + language);
+        tabs->setCurrentIndex(0);
+        auto *mainFilter = page->findChild<QComboBox *>(QStringLiteral("m_mainFilterComboBox"));
+        mainFilter->setCurrentIndex(3);
+        m_console->grab(QStringLiteral("projector-category-filter-") + language);
+        mainFilter->setCurrentIndex(1);
+        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("m_descriptionFilter")), QStringLiteral("zzz"));
+        m_console->grab(QStringLiteral("projector-nothing-found-") + language);
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+
+    void exportWritesTheServersDocumentBelowTheRoot()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("usb")));
+        qputenv("PENDREL_STORAGE_ROOT", root.path().toUtf8());
+        QVERIFY(changeMessages([](CSimStatusMessages &messages) {
+            messages.addCustom(MarkupDescription, "ERROR", "Operational");
+            messages.addCustom("Zoë & <Ångström>", "WARNING", "Hardware");
+        }));
+        const QByteArray document = QByteArray::fromStdString(m_console->sim().state().access(
+            [](CSimStateData &data) { return CSimErrorDocuments::errorMessages(data.system.statusMessages); }));
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        const QString folder = root.path() + QStringLiteral("/usb");
+
+        QString proposed;
+        QVERIFY(exportReport(folder, QString(), "Save", [&](QWidget *dialog) {
+            proposed = fileNameEdit(dialog)->text();
+        }));
+        QVERIFY2(QRegularExpression(QStringLiteral("^healthReport_SIM-TEST-1_\\d{4}-\\d\\d-\\d\\dT\\d{6}\\.xml$"))
+                     .match(proposed).hasMatch(),
+                 qPrintable(proposed));
+        QCOMPARE(fileBytes(folder + QLatin1Char('/') + proposed), document);
+
+        // The suffix rule, on the typed names.
+        const struct
+        {
+            const char *typed;
+            const char *written;
+        } names[] = {{"plain", "plain.xml"}, {"upper.XML", "upper.XML.xml"}, {"x.xml.bak", "x.xml.bak"}};
+        for (const auto &name : names) {
+            QVERIFY(exportReport(folder, QLatin1String(name.typed), "Save"));
+            QCOMPARE(fileBytes(folder + QLatin1Char('/') + QLatin1String(name.written)), document);
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 4);
+    }
+
+    void exportAsksBeforeReplacingAndStaysInTheRoot()
+    {
+        QTemporaryDir root;
+        QTemporaryDir outside;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("usb")));
+        qputenv("PENDREL_STORAGE_ROOT", root.path().toUtf8());
+        QVERIFY(changeMessages([](CSimStatusMessages &messages) { messages.addCustom("Fan", "ERROR", "Hardware"); }));
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        const QString folder = root.path() + QStringLiteral("/usb");
+        const QString existing = folder + QStringLiteral("/a.xml");
+        QFile old(existing);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+        old.close();
+
+        for (const char *reply : {"No", "no such button"}) {
+            QStringList question;
+            QVERIFY(exportReport(folder, QStringLiteral("a"), "Save", {}, reply, &question));
+            QVERIFY2(question.join(QLatin1Char(' ')).contains(QLatin1String("a.xml")), qPrintable(question.join('|')));
+            QCOMPARE(fileBytes(existing), QByteArray("old report"));
+        }
+        QVERIFY(exportReport(folder, QStringLiteral("a"), "Save", {}, "Yes"));
+        QVERIFY(fileBytes(existing).startsWith("<?xml"));
+        QCOMPARE(fileBytes(existing).count("<ErrorMessages"), 1);
+
+        // A link out of the root is refused and writes nothing.
+        const QString target = outside.path() + QStringLiteral("/target.xml");
+        QFile outsideFile(target);
+        QVERIFY(outsideFile.open(QIODevice::WriteOnly));
+        outsideFile.write("outside");
+        outsideFile.close();
+        QVERIFY(QFile::link(target, folder + QStringLiteral("/link.xml")));
+        QVERIFY(exportReport(folder, QStringLiteral("link"), "Save"));
+        QCOMPARE(fileBytes(target), QByteArray("outside"));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/link.xml")).isSymLink());
+        QVERIFY(failureShown());
+    }
+
+    void aFileThatCannotBeWrittenIsReported()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("usb")));
+        const QString folder = root.path() + QStringLiteral("/usb");
+        qputenv("PENDREL_STORAGE_ROOT", root.path().toUtf8());
+        QVERIFY(changeMessages([](CSimStatusMessages &messages) { messages.addCustom("Fan", "ERROR", "Hardware"); }));
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+
+        // A name longer than the file system allows.
+        QVERIFY(exportReport(folder, QString(300, QLatin1Char('n')), "Save"));
+        QVERIFY(failureShown());
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        CNotificationManager::instance()->slotHide();
+
+        if (::geteuid() == 0)
+            QSKIP("the super-user writes into read-only folders");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(exportReport(folder, QStringLiteral("r"), "Save"));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(failureShown());
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+private:
+    CMonitoringWidget *monitoringPage() const
+    {
+        return qobject_cast<CMonitoringWidget *>(m_console->pages()->page(monitoring_widget_index));
+    }
+
+    QString value(const char *objectName) const
+    {
+        auto *label = monitoringPage()->findChild<QLabel *>(QLatin1String(objectName));
+        return label ? label->text() : QStringLiteral("<no label>");
+    }
+
+    bool tick() const
+    {
+        CMonitoringWidget *page = monitoringPage();
+        if (!page || page->refreshTimerId() == 0)
+            return false;
+        QTimerEvent event(page->refreshTimerId());
+        QCoreApplication::sendEvent(page, &event);
+        return true;
+    }
+
+    bool waitForPairs(std::size_t count)
+    {
+        return m_console->waitForRequest("GetStorageStatus", count) && m_console->waitForRequest("GetRAIDStatus", count);
+    }
+
+    bool refresh()
+    {
+        if (!m_console->waitForStatusAnswered())
+            return false;
+        const std::size_t before = m_console->requestCount("GetMainStatus");
+        return m_console->pollTick() && m_console->waitForRequest("GetMainStatus", before + 1)
+            && m_console->waitForStatusAnswered();
+    }
+
+    // Changes the server's messages, moving their time, and waits until the
+    // console has them.
+    bool changeMessages(const std::function<void(CSimStatusMessages &)> &change)
+    {
+        m_console->sim().state().access([&](CSimStateData &data) {
+            data.changeStatusMessages(m_console->sim().clock().nowSeconds(), change);
+        });
+        QSignalSpy received(CModelFactory::instance()->getErrorStatusModel(),
+                            &CErrorStatusModel::signalStatusMessagesReceived);
+        return refresh() && (received.count() > 0 || received.wait(10000));
+    }
+
+    // Presses "Export health report", answers the file dialog (in `folder`,
+    // with the typed name unless empty) with `button`, and, when `reply` is
+    // given, the question that follows; true once the export has ended.
+    bool exportReport(const QString &folder, const QString &typed, const char *button,
+                      const std::function<void(QWidget *)> &look = {}, const char *reply = nullptr,
+                      QStringList *question = nullptr)
+    {
+        auto *exportButton = monitoringPage()->findChild<QPushButton *>(QStringLiteral("exportLogButton"));
+        if (!exportButton || !exportButton->isEnabled())
+            return false;
+        std::unique_ptr<ModalAnswerer> second;
+        ModalAnswerer dialog{QLatin1String(button)};
+        dialog.setBeforePress([&](QWidget *widget) {
+            auto *fileDialog = qobject_cast<CCustomFileDialog *>(widget);
+            if (!fileDialog)
+                return;
+            fileDialog->slotChangeRootPath(folder);
+            if (look)
+                look(widget);
+            if (!typed.isEmpty())
+                fileNameEdit(widget)->setText(typed);
+            if (reply)
+                second = std::make_unique<ModalAnswerer>(QLatin1String(reply));
+        });
+        exportButton->click();
+        if (!QTest::qWaitFor([&] { return dialog.answered(); }, 10000))
+            return false;
+        if (dialog.title() != QStringLiteral("Export logs"))
+            return false;
+        if (second) {
+            if (!QTest::qWaitFor([&] { return second->answered(); }, 10000))
+                return false;
+            if (question)
+                *question = second->texts();
+        }
+        return QTest::qWaitFor([&] { return exportButton->isEnabled(); }, 10000);
+    }
+
+    bool failureShown() const
+    {
+        // A notification waits for the main window to be active again.
+        m_console->window()->activateWindow();
+        CNotificationWidget *notification = CNotificationManager::instance()->persistentNotification();
+        if (!notification || !QTest::qWaitFor([&] { return notification->isVisible(); }, 5000))
+            return false;
+        const QStringList texts = dialogTexts(notification);
+        return texts.contains(QStringLiteral("health report"))
+            && texts.contains(QStringLiteral("file could not be written - report not saved"));
+    }
+
+    std::unique_ptr<ConsoleHarness> m_console;
+};
+
+PENDREL_GUI_TEST_MAIN(TestConsoleStatusPage)
+#include "tst_consolestatuspage.moc"
