@@ -442,6 +442,9 @@ private slots:
     {
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         auto *page = static_cast<CContentBrowserWidget *>(m_console->pages()->page(content_widget_index));
+        // The key model's first request, sent when the page was made, is
+        // answered before the entry's is held.
+        QTRY_COMPARE(page->kdmList()->getRowCount(), 3);
         QVERIFY(m_console->sim().faults().add("GetKdmList", CSimFault::hold()));
         QVERIFY(m_console->click(QStringLiteral("m_contentBrowserButton")));
         QVERIFY(m_console->waitForPage(content_widget_index));

@@ -256,7 +256,9 @@ void CContentBrowserWidget::slotManageContentBrowserShowHideActions(
     }
     if (lastIndex == property_widget_index && secondLastIndex == content_widget_index)
         return;
-    m_refreshedLists = 0;
+    // The lists share their models with other pages: the indicator waits
+    // for an answer (or a failure) of each of the three, not for any three.
+    m_awaitedLists = {m_cplWidget, m_kdmWidget, m_showWidget};
     m_deleteRefreshList = nullptr;
     m_cplWidget->refreshModel();
     m_kdmWidget->refreshModel();
@@ -270,10 +272,8 @@ void CContentBrowserWidget::countRefresh(QObject *list)
         m_deleteRefreshList = nullptr;
         hideProgressIndicator();
     }
-    if (++m_refreshedLists >= TabCount) {
+    if (m_awaitedLists.remove(list) && m_awaitedLists.isEmpty())
         hideProgressIndicator();
-        m_refreshedLists = 0;
-    }
 }
 
 void CContentBrowserWidget::slotViewRefreshed()
@@ -446,27 +446,29 @@ void CContentBrowserWidget::slotApplyRights()
 void CContentBrowserWidget::slotGetErrorList()
 {
     const int tab = m_contentTab->currentIndex();
-    int shown = 0;
+    // The ids are taken now: what the question counts is what is asked
+    // about, also when a list answer rebuilds the rows meanwhile.
+    QStringList ids;
     int hidden = 0;
     switch (tab) {
     case ShowTab:
-        shown = m_showWidget->checkedShownCount();
+        ids = m_showWidget->checkedShownIds();
         hidden = m_showWidget->checkedHiddenCount();
         break;
     case CplTab:
-        shown = m_cplWidget->checkedShownCount();
+        ids = m_cplWidget->checkedShownIds();
         hidden = m_cplWidget->checkedHiddenCount();
         break;
     case KdmTab:
-        shown = m_kdmWidget->checkedShownCount();
+        ids = m_kdmWidget->checkedShownIds();
         hidden = m_kdmWidget->checkedHiddenCount();
         break;
     default:
         return;
     }
-    if (shown == 0)
+    if (ids.isEmpty())
         return;
-    QString text = tr("Items to delete: %1").arg(shown) + QStringLiteral("<br>");
+    QString text = tr("Items to delete: %1").arg(ids.size()) + QStringLiteral("<br>");
     if (hidden > 0)
         text += tr("Hidden by the filter, not deleted: %2").arg(hidden) + QStringLiteral("<br>");
     text += tr("Do you want to proceed ahead with delete?");
@@ -474,25 +476,20 @@ void CContentBrowserWidget::slotGetErrorList()
     CCustomMessageBox box(this);
     const QString pressed
         = box.showMessageBox(tr("Delete confirmation"), text, {yes, tr("No")}, CustomMessageBox::Question);
-    if (pressed != yes || m_contentTab->currentIndex() != tab)
+    if (pressed != yes)
         return;
     showProgressIndicator();
-    int sent = 0;
     switch (tab) {
     case ShowTab:
-        sent = m_showWidget->getShowDeleteErrors();
+        m_showWidget->getShowDeleteErrors(ids);
         break;
     case CplTab:
-        sent = m_cplWidget->getCplDeleteErrors();
-        break;
-    case KdmTab:
-        sent = m_kdmWidget->getKdmDeleteErrors();
+        m_cplWidget->getCplDeleteErrors(ids);
         break;
     default:
+        m_kdmWidget->getKdmDeleteErrors(ids);
         break;
     }
-    if (sent == 0)
-        hideProgressIndicator();
 }
 
 void CContentBrowserWidget::slotDeleteErrors(DeleteItemList items, QString type)

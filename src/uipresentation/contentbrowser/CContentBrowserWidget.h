@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QMetaObject>
+#include <QSet>
 #include <QStringList>
 
 class CContentBrowserCplWidget;
@@ -111,7 +112,8 @@ private:
     CDeleteResponseGetterDialog *m_deleteDialog = nullptr;
     CProgressIndicator *m_progressIndicator = nullptr;
     QMetaObject::Connection m_formatsConnection;
-    int m_refreshedLists = 0;
+    // The lists whose answer the entry refresh still waits for.
+    QSet<QObject *> m_awaitedLists;
     qint32 m_cplLastChange = 0;
     // The list whose answer ends the busy indicator of a multiple delete.
     QObject *m_deleteRefreshList = nullptr;

@@ -226,7 +226,11 @@ int CCplWidget::checkedHiddenCount() const
 
 int CCplWidget::getCplDeleteErrors()
 {
-    const QStringList ids = checkedVisibleIds();
+    return getCplDeleteErrors(checkedVisibleIds());
+}
+
+int CCplWidget::getCplDeleteErrors(const QStringList &ids)
+{
     if (!ids.isEmpty())
         m_cplModel->getCplDeleteErrors(ids);
     return ids.size();

@@ -43,6 +43,9 @@ public:
     // Delete conflicts of the checked rows that pass the current filter;
     // returns how many ids are sent.
     int getCplDeleteErrors();
+    // The same for ids taken earlier (checkedShownIds before a question).
+    int getCplDeleteErrors(const QStringList &ids);
+    QStringList checkedShownIds() const { return checkedVisibleIds(); }
     // Before asking: how many checked compositions the filter shows (what
     // getCplDeleteErrors sends) and how many it hides.
     int checkedShownCount() const;

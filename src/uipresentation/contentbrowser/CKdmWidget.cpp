@@ -172,7 +172,11 @@ int CKdmWidget::checkedHiddenCount() const
 
 int CKdmWidget::getKdmDeleteErrors()
 {
-    const QStringList ids = checkedVisibleIds();
+    return getKdmDeleteErrors(checkedVisibleIds());
+}
+
+int CKdmWidget::getKdmDeleteErrors(const QStringList &ids)
+{
     if (!ids.isEmpty())
         m_model->getKdmDeleteErrors(ids);
     return ids.size();

@@ -30,6 +30,9 @@ public:
     // Delete conflicts of the checked rows that pass the current filter;
     // returns how many ids are sent.
     int getKdmDeleteErrors();
+    // The same for ids taken earlier (checkedShownIds before a question).
+    int getKdmDeleteErrors(const QStringList &ids);
+    QStringList checkedShownIds() const { return checkedVisibleIds(); }
     // Before asking: how many checked keys the filter shows (what
     // getKdmDeleteErrors sends) and how many it hides.
     int checkedShownCount() const;

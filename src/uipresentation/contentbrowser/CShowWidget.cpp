@@ -200,7 +200,11 @@ bool CShowWidget::checkIfItemsAreSelected() const
 
 int CShowWidget::getShowDeleteErrors()
 {
-    const QStringList ids = checkedVisibleIds();
+    return getShowDeleteErrors(checkedVisibleIds());
+}
+
+int CShowWidget::getShowDeleteErrors(const QStringList &ids)
+{
     if (!ids.isEmpty()) {
         m_deletePending = true;
         m_showModel->getShowDeleteErrors(ids);
