@@ -346,16 +346,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>无法创建文件夹 '%1'。</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1081,57 @@
     <message>
         <source>Clear day</source>
         <translation>清除当天</translation>
+    </message>
+</context>
+<context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>查看本周</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>移动当天</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>复制当天</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>清除当天</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排期</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>覆盖当天？</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>移除节目</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>是否从排期中移除此节目？</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>无法在过去的时间排期 </translation>
     </message>
 </context>
 <context>

@@ -346,16 +346,16 @@
         <translation>Zadejte název složky:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Zadejte název bez '/', který není '.' ani '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Složku '%1' nelze vytvořit.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>Přepsat soubor</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1081,57 @@
     <message>
         <source>Clear day</source>
         <translation>Vymazat den</translation>
+    </message>
+</context>
+<context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>Zobrazit týden</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Přesunout den</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Kopírovat den</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Vymazat den</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Plán</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>Přepsat den?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>Odebrat představení</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>Chcete odebrat toto představení z plánu?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>nelze plánovat do minulosti </translation>
     </message>
 </context>
 <context>

@@ -346,16 +346,16 @@
         <translation>Introduzca el nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Introduzca un nombre sin '/' que no sea '.' ni '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduzca un nombre sin &apos;/&apos; que no sea &apos;.&apos; ni &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta carpeta ya no está disponible. Elija otra carpeta.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>No se ha podido crear la carpeta '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>No se ha podido crear la carpeta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>Sobrescribir archivo</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1081,57 @@
     <message>
         <source>Clear day</source>
         <translation>Borrar día</translation>
+    </message>
+</context>
+<context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>Ver semana</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Mover día</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copiar día</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Borrar día</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>¿Sobrescribir el día?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>Quitar programa</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>¿Desea quitar este programa de la programación?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>no se puede programar en el pasado </translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Do you want to delete this alternative clip?</source>
-        <translation>Voulez-vous supprimer ce clip d'entrée ?</translation>
+        <translation>Voulez-vous supprimer ce clip d&apos;entrée ?</translation>
     </message>
     <message>
         <source>No</source>
@@ -61,19 +61,19 @@
     </message>
     <message>
         <source>alternative content - edit not saved - original clip kept</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d'origine conservé</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine conservé</translation>
     </message>
     <message>
         <source>alternative content - edit not saved - original clip not restored</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d'origine non restauré</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine non restauré</translation>
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre appliqué n'a renvoyé aucun clip</translation>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucun clip</translation>
     </message>
     <message>
         <source>No alternative clips available</source>
-        <translation>Aucun clip d'entrée disponible</translation>
+        <translation>Aucun clip d&apos;entrée disponible</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Format d'image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre n'a retourné aucune composition</translation>
+        <translation>Le filtre n&apos;a retourné aucune composition</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -288,11 +288,11 @@
     <name>CCustomAddInputClipDialog</name>
     <message>
         <source>Edit alternative clip</source>
-        <translation>Modifier le clip d'entrée</translation>
+        <translation>Modifier le clip d&apos;entrée</translation>
     </message>
     <message>
         <source>New alternative clip</source>
-        <translation>Nouveau clip d'entrée</translation>
+        <translation>Nouveau clip d&apos;entrée</translation>
     </message>
     <message>
         <source>OK</source>
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>Input type</source>
-        <translation>Type d'entrée</translation>
+        <translation>Type d&apos;entrée</translation>
     </message>
     <message>
         <source>An alternative clip with this description already exists</source>
-        <translation>Un clip d'entrée avec cette description existe déjà</translation>
+        <translation>Un clip d&apos;entrée avec cette description existe déjà</translation>
     </message>
 </context>
 <context>
@@ -343,19 +343,19 @@
     </message>
     <message>
         <source>Enter folder name:</source>
-        <translation>Saisissez le nom du dossier :</translation>
+        <translation>Saisissez le nom du dossier&#xa0;:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Saisissez un nom sans '/' qui ne soit ni '.' ni '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Saisissez un nom sans &apos;/&apos; qui ne soit ni &apos;.&apos; ni &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
-        <translation>Ce dossier n'est plus disponible. Choisissez un autre dossier.</translation>
+        <translation>Ce dossier n&apos;est plus disponible. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Impossible de créer le dossier '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Impossible de créer le dossier &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>Remplacer le fichier</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' existe déjà.&lt;br&gt;Voulez-vous le remplacer ?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; existe déjà.&lt;br&gt;Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -464,7 +464,7 @@
     <name>CHealthReportFile</name>
     <message>
         <source>health report - file could not be written - report not saved</source>
-        <translation>rapport d'état - impossible d'écrire le fichier - rapport non enregistré</translation>
+        <translation>rapport d&apos;état - impossible d&apos;écrire le fichier - rapport non enregistré</translation>
     </message>
 </context>
 <context>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>User role has been changed.</source>
-        <translation>Le rôle de l'utilisateur a été modifié.</translation>
+        <translation>Le rôle de l&apos;utilisateur a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>No status messages available</source>
-        <translation>Aucun message d'état</translation>
+        <translation>Aucun message d&apos;état</translation>
     </message>
     <message>
         <source>Filter by</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>Export health report</source>
-        <translation>Exporter le rapport d'état</translation>
+        <translation>Exporter le rapport d&apos;état</translation>
     </message>
     <message>
         <source>Storage status</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Applied filter did not return any status message</source>
-        <translation>Le filtre appliqué n'a renvoyé aucun message d'état</translation>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucun message d&apos;état</translation>
     </message>
     <message>
         <source>Export logs</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>The content you have selected is not ingested</source>
-        <translation>Le contenu sélectionné n'est pas importé</translation>
+        <translation>Le contenu sélectionné n&apos;est pas importé</translation>
     </message>
 </context>
 <context>
@@ -942,11 +942,11 @@
     </message>
     <message>
         <source>Frame rate</source>
-        <translation>Fréquence d'images</translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>Ingest date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Audio language</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation>Format d'image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Id</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Date d'émission</translation>
+        <translation>Date d&apos;émission</translation>
     </message>
     <message>
         <source>Creator software</source>
@@ -1026,7 +1026,7 @@
     </message>
     <message>
         <source>Ingest job state</source>
-        <translation>État de la tâche d'importation</translation>
+        <translation>État de la tâche d&apos;importation</translation>
     </message>
     <message>
         <source>Remaining ingest size</source>
@@ -1081,6 +1081,57 @@
     <message>
         <source>Clear day</source>
         <translation>Effacer jour</translation>
+    </message>
+</context>
+<context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>Voir la semaine</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Déplacer jour</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copier jour</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Effacer jour</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>Écraser le jour ?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>Retirer la séance</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>Voulez-vous retirer cette séance du planning ?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>impossible de planifier dans le passé </translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1203,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1204,7 +1255,7 @@
     </message>
     <message>
         <source>Applied filter did not return any show</source>
-        <translation>Le filtre n'a retourné aucune séance</translation>
+        <translation>Le filtre n&apos;a retourné aucune séance</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1240,11 +1291,11 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1370,7 +1421,7 @@
     <name>CUpdateStatusDialog</name>
     <message>
         <source>Update in progress... Do not turn off the system</source>
-        <translation>Mise à jour en cours... N'éteignez pas le système</translation>
+        <translation>Mise à jour en cours... N&apos;éteignez pas le système</translation>
     </message>
 </context>
 <context>
@@ -1453,7 +1504,7 @@
     </message>
     <message>
         <source>Preparing to stop...</source>
-        <translation>Préparation de l'arrêt...</translation>
+        <translation>Préparation de l&apos;arrêt...</translation>
     </message>
     <message>
         <source>Preparing to pause...</source>
@@ -1565,7 +1616,7 @@
     </message>
     <message>
         <source>zolt - operation timeout - command aborted</source>
-        <translation>zolt - délai de l'opération dépassé - commande interrompue</translation>
+        <translation>zolt - délai de l&apos;opération dépassé - commande interrompue</translation>
     </message>
     <message>
         <source>zolt - invalid user login - login denied</source>
@@ -1617,7 +1668,7 @@
     </message>
     <message>
         <source>settings - settings write failed - settings not saved</source>
-        <translation>paramètres - échec de l'écriture des paramètres - paramètres non enregistrés</translation>
+        <translation>paramètres - échec de l&apos;écriture des paramètres - paramètres non enregistrés</translation>
     </message>
     <message>
         <source>settings - settings test failed - settings not applied</source>
@@ -1633,7 +1684,7 @@
     </message>
     <message>
         <source>settings - factory settings restore failed - settings unchanged</source>
-        <translation>paramètres - échec de la restauration des paramètres d'usine - paramètres inchangés</translation>
+        <translation>paramètres - échec de la restauration des paramètres d&apos;usine - paramètres inchangés</translation>
     </message>
     <message>
         <source>settings - network configuration failed - settings not applied</source>
@@ -1645,11 +1696,11 @@
     </message>
     <message>
         <source>settings - certificate not found - cannot export certificate</source>
-        <translation>paramètres - certificat introuvable - impossible d'exporter le certificat</translation>
+        <translation>paramètres - certificat introuvable - impossible d&apos;exporter le certificat</translation>
     </message>
     <message>
         <source>settings - log export failed - log not available</source>
-        <translation>paramètres - échec de l'export du journal - journal non disponible</translation>
+        <translation>paramètres - échec de l&apos;export du journal - journal non disponible</translation>
     </message>
     <message>
         <source>settings - settings file not found - unable to load</source>
@@ -1685,7 +1736,7 @@
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>automatisation - échec de l'exécution du repère - repère non exécuté</translation>
+        <translation>automatisation - échec de l&apos;exécution du repère - repère non exécuté</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
@@ -1693,7 +1744,7 @@
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
-        <translation>stockage - le RAID est en panne - le stockage n'est pas disponible</translation>
+        <translation>stockage - le RAID est en panne - le stockage n&apos;est pas disponible</translation>
     </message>
     <message>
         <source>storage - HDD size mismatch - HDD full capacity not used</source>
@@ -1725,7 +1776,7 @@
     </message>
     <message>
         <source>storage - storage full - cannot ingest content</source>
-        <translation>stockage - stockage plein - impossible d'importer le contenu</translation>
+        <translation>stockage - stockage plein - impossible d&apos;importer le contenu</translation>
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
@@ -1773,7 +1824,7 @@
     </message>
     <message>
         <source>delete - content in use - cannot delete content</source>
-        <translation>suppression - contenu en cours d'utilisation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d&apos;utilisation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content used by a show - cannot delete content</source>
@@ -1785,7 +1836,7 @@
     </message>
     <message>
         <source>delete - content being ingested - cannot delete content</source>
-        <translation>suppression - contenu en cours d'importation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d&apos;importation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content scheduled - cannot delete content</source>
@@ -1809,71 +1860,71 @@
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>analyse d'importation - source introuvable - impossible d'analyser la source</translation>
+        <translation>analyse d&apos;importation - source introuvable - impossible d&apos;analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>analyse d'importation - source inaccessible - impossible d'analyser la source</translation>
+        <translation>analyse d&apos;importation - source inaccessible - impossible d&apos;analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>analyse d'importation - analyse déjà en cours - analyse refusée</translation>
+        <translation>analyse d&apos;importation - analyse déjà en cours - analyse refusée</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>analyse d'importation - analyse de la source non démarrée - rapport d'analyse non disponible</translation>
+        <translation>analyse d&apos;importation - analyse de la source non démarrée - rapport d&apos;analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>analyse d'importation - échec de l'analyse - rapport d'analyse non disponible</translation>
+        <translation>analyse d&apos;importation - échec de l&apos;analyse - rapport d&apos;analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>analyse d'importation - analyse interrompue - rapport d'analyse incomplet</translation>
+        <translation>analyse d&apos;importation - analyse interrompue - rapport d&apos;analyse incomplet</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>analyse d'importation - chemin de source non valide - impossible d'analyser la source</translation>
+        <translation>analyse d&apos;importation - chemin de source non valide - impossible d&apos;analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>analyse d'importation - système de fichiers non pris en charge - impossible d'analyser la source</translation>
+        <translation>analyse d&apos;importation - système de fichiers non pris en charge - impossible d&apos;analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>analyse d'importation - échec de l'analyse syntaxique - contenu non listé</translation>
+        <translation>analyse d&apos;importation - échec de l&apos;analyse syntaxique - contenu non listé</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>analyse d'importation - options d'analyse non valides - analyse refusée</translation>
+        <translation>analyse d&apos;importation - options d&apos;analyse non valides - analyse refusée</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>tâche d'importation - élément demandé introuvable - importation impossible</translation>
+        <translation>tâche d&apos;importation - élément demandé introuvable - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>tâche d'importation - contenu déjà importé - importation refusée</translation>
+        <translation>tâche d&apos;importation - contenu déjà importé - importation refusée</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>tâche d'importation - espace de stockage insuffisant - importation impossible</translation>
+        <translation>tâche d&apos;importation - espace de stockage insuffisant - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
-        <translation>tâche d'importation - échec de la copie - importation interrompue</translation>
+        <translation>tâche d&apos;importation - échec de la copie - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - hash check failed - ingest aborted</source>
-        <translation>tâche d'importation - échec de la vérification du hachage - importation interrompue</translation>
+        <translation>tâche d&apos;importation - échec de la vérification du hachage - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - job not found - cannot change job</source>
-        <translation>tâche d'importation - tâche introuvable - impossible de modifier la tâche</translation>
+        <translation>tâche d&apos;importation - tâche introuvable - impossible de modifier la tâche</translation>
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>tâche d'importation - tâche déjà en cours - impossible de retirer la tâche</translation>
+        <translation>tâche d&apos;importation - tâche déjà en cours - impossible de retirer la tâche</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
@@ -1885,23 +1936,23 @@
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>importation - trop de tâches d'importation - importation impossible</translation>
+        <translation>importation - trop de tâches d&apos;importation - importation impossible</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>analyse d'importation - source retirée pendant l'analyse - rapport d'analyse incomplet</translation>
+        <translation>analyse d&apos;importation - source retirée pendant l&apos;analyse - rapport d&apos;analyse incomplet</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
-        <translation>tâche d'importation - source déconnectée - importation interrompue</translation>
+        <translation>tâche d&apos;importation - source déconnectée - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>tâche d'importation - KDM non valide - impossible d'importer la KDM</translation>
+        <translation>tâche d&apos;importation - KDM non valide - impossible d&apos;importer la KDM</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>tâche d'importation - séance non valide - impossible d'importer la séance</translation>
+        <translation>tâche d&apos;importation - séance non valide - impossible d&apos;importer la séance</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
@@ -1941,7 +1992,7 @@
     </message>
     <message>
         <source>security - clock adjustment out of allowed range - adjustment rejected</source>
-        <translation>sécurité - réglage de l'horloge hors de la plage autorisée - réglage refusé</translation>
+        <translation>sécurité - réglage de l&apos;horloge hors de la plage autorisée - réglage refusé</translation>
     </message>
     <message>
         <source>security - secure clock not available - adjustment rejected</source>
@@ -1961,11 +2012,11 @@
     </message>
     <message>
         <source>settings - invalid clip title - cannot save clip</source>
-        <translation>paramètres - titre de clip non valide - impossible d'enregistrer le clip</translation>
+        <translation>paramètres - titre de clip non valide - impossible d&apos;enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - invalid clip properties - cannot save clip</source>
-        <translation>paramètres - propriétés de clip non valides - impossible d'enregistrer le clip</translation>
+        <translation>paramètres - propriétés de clip non valides - impossible d&apos;enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - clip not found - cannot delete clip</source>
@@ -2025,7 +2076,7 @@
     </message>
     <message>
         <source>player - unsupported frame rate - cannot play</source>
-        <translation>lecteur - fréquence d'images non prise en charge - lecture impossible</translation>
+        <translation>lecteur - fréquence d&apos;images non prise en charge - lecture impossible</translation>
     </message>
     <message>
         <source>player - unsupported resolution - cannot play</source>
@@ -2133,7 +2184,7 @@
     </message>
     <message>
         <source>player - device certificate expired - cannot play</source>
-        <translation>lecteur - certificat de l'appareil expiré - lecture impossible</translation>
+        <translation>lecteur - certificat de l&apos;appareil expiré - lecture impossible</translation>
     </message>
     <message>
         <source>player - trusted device list mismatch - cannot play</source>
@@ -2145,7 +2196,7 @@
     </message>
     <message>
         <source>player - secure clock error - cannot play</source>
-        <translation>lecteur - erreur de l'horloge sécurisée - lecture impossible</translation>
+        <translation>lecteur - erreur de l&apos;horloge sécurisée - lecture impossible</translation>
     </message>
     <message>
         <source>player - decryption error - playback stopped</source>
@@ -2157,7 +2208,7 @@
     </message>
     <message>
         <source>player - frame drop detected - playback degraded</source>
-        <translation>lecteur - perte d'images détectée - lecture dégradée</translation>
+        <translation>lecteur - perte d&apos;images détectée - lecture dégradée</translation>
     </message>
     <message>
         <source>player - audio sync lost - playback degraded</source>
@@ -2165,11 +2216,11 @@
     </message>
     <message>
         <source>player - playback stopped by operator</source>
-        <translation>lecteur - lecture arrêtée par l'opérateur</translation>
+        <translation>lecteur - lecture arrêtée par l&apos;opérateur</translation>
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>lecteur - échec du repère d'automatisation - séance poursuivie</translation>
+        <translation>lecteur - échec du repère d&apos;automatisation - séance poursuivie</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
@@ -2177,7 +2228,7 @@
     </message>
     <message>
         <source>player - key store failed - key  rejected</source>
-        <translation>lecteur - échec de l'enregistrement de la clé - clé refusée</translation>
+        <translation>lecteur - échec de l&apos;enregistrement de la clé - clé refusée</translation>
     </message>
     <message>
         <source>player - key store full - cannot load key</source>
@@ -2273,7 +2324,7 @@
     </message>
     <message>
         <source>player - IMB communication error - cannot play</source>
-        <translation>lecteur - erreur de communication avec l'IMB - lecture impossible</translation>
+        <translation>lecteur - erreur de communication avec l&apos;IMB - lecture impossible</translation>
     </message>
     <message>
         <source>player - IMB error - format configuration failed</source>
@@ -2281,7 +2332,7 @@
     </message>
     <message>
         <source>settings - clip title already exist - cannot save clip</source>
-        <translation>paramètres - le titre du clip existe déjà - impossible d'enregistrer le clip</translation>
+        <translation>paramètres - le titre du clip existe déjà - impossible d&apos;enregistrer le clip</translation>
     </message>
     <message>
         <source>Connection failure</source>

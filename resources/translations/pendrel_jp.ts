@@ -346,16 +346,16 @@
         <translation>フォルダー名を入力してください：</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>'/' を含まず、'.' や '..' ではない名前を入力してください。</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>&apos;/&apos; を含まず、&apos;.&apos; や &apos;..&apos; ではない名前を入力してください。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>このフォルダーは使用できなくなりました。別のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>フォルダー '%1' を作成できませんでした。</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>ファイルの上書き</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' は既に存在します。&lt;br&gt;置き換えますか？</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; は既に存在します。&lt;br&gt;置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1081,57 @@
     <message>
         <source>Clear day</source>
         <translation>日をクリア</translation>
+    </message>
+</context>
+<context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>週を表示</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>日を移動</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>日をコピー</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>日をクリア</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>この日を上書きしますか？</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>ショーを除去</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>このショーをスケジュールから除去しますか？</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>過去の時刻にはスケジュールできません </translation>
     </message>
 </context>
 <context>

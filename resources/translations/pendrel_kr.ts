@@ -346,16 +346,16 @@
         <translation>폴더 이름 입력:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>'/'가 없고 '.' 또는 '..'이 아닌 이름을 입력하십시오.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>&apos;/&apos;가 없고 &apos;.&apos; 또는 &apos;..&apos;이 아닌 이름을 입력하십시오.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>이 폴더를 더 이상 사용할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>'%1' 폴더를 만들 수 없습니다.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>&apos;%1&apos; 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>파일 덮어쓰기</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1'이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos;이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1081,57 @@
     <message>
         <source>Clear day</source>
         <translation>일 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>주 보기</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>일 이동</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>일 복사</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>일 지우기</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>스케줄</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>이 날을 덮어쓰시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>쇼 제거</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>이 쇼를 스케줄에서 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>과거 시간에는 스케줄할 수 없습니다 </translation>
     </message>
 </context>
 <context>

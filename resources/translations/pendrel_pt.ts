@@ -346,16 +346,16 @@
         <translation>Introduza o nome da pasta:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Introduza um nome sem '/' que não seja '.' nem '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduza um nome sem &apos;/&apos; que não seja &apos;.&apos; nem &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta pasta já não está disponível. Escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Não foi possível criar a pasta '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Não foi possível criar a pasta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>Substituir ficheiro</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' já existe.&lt;br&gt;Pretende substituí-lo?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; já existe.&lt;br&gt;Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1081,57 @@
     <message>
         <source>Clear day</source>
         <translation>Limpar dia</translation>
+    </message>
+</context>
+<context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>Ver semana</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Mover dia</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copiar dia</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Limpar dia</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>Substituir o dia?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>Remover programa</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>Deseja remover este programa da programação?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>não é possível programar no passado </translation>
     </message>
 </context>
 <context>

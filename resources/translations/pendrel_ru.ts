@@ -346,16 +346,16 @@
         <translation>Введите имя папки:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Введите имя без '/', отличное от '.' и '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Введите имя без &apos;/&apos;, отличное от &apos;.&apos; и &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Эта папка больше недоступна. Выберите другую папку.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Не удалось создать папку '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Не удалось создать папку &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +445,8 @@
         <translation>Перезаписать файл</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' уже существует.&lt;br&gt;Заменить его?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; уже существует.&lt;br&gt;Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1081,57 @@
     <message>
         <source>Clear day</source>
         <translation>Очистка дня</translation>
+    </message>
+</context>
+<context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>Просмотр недели</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Перенос дня</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Копия дня</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Очистка дня</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>Перезаписать день?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>Убрать сеанс</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>Убрать этот сеанс из расписания?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Сеанс</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>нельзя планировать в прошлом </translation>
     </message>
 </context>
 <context>

@@ -326,13 +326,14 @@ void TestRoadClipModels::alternativeClipRowsAddAndDelete()
     fresh.setTitle(QStringLiteral("Live 3"));
     fresh.setInputType(QStringLiteral("HDMI"));
     model->addAlternativeClip(&fresh);
-    QVERIFY2(added.wait(10000), std::to_string(m_road.requests("AddInputClip")).c_str());
+    // Both answers are relayed on the engine's thread: count them.
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 10000);
     QCOMPARE(added.first().first().toInt(), 0);
 
     QSignalSpy deleted(model, &CAlternativeClipModel::signalDeleteInputClip);
     model->deleleAlternativeClip(QModelIndex()); // sends nothing
     model->deleleAlternativeClip(model->index(row, 2));
-    QVERIFY(deleted.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 10000);
     QCOMPARE(deleted.first().at(1).toString(), QStringLiteral("Live 2"));
     QCOMPARE(m_road.requests("DeleteInputClip"), std::size_t(1));
 

@@ -62,8 +62,12 @@ CSchedulerScene::CSchedulerScene(QObject *parent)
     // A load that failed brings no rebuild: the busy indicator must not spin on.
     connect(m_schedulerData, &CSchedulerData::signalUpdateUiOnRetrieve, this,
         [this](int status, const CScheduledShowsInformation &, long days) {
-            if (status != 0 && days > 1)
+            if (status != 0 && days > 1) {
                 hideprogressIndicator();
+                // The day a pending operation waited for will not come.
+                if (m_pendingStage == PendingStage::Loading)
+                    abandonPendingOperation();
+            }
         });
 
     connect(m_showOptionWidget, &CScheduleOptionWidget::signalDisplayProperties, this,
@@ -485,7 +489,10 @@ void CSchedulerScene::slotSeekForward()
 
 void CSchedulerScene::openCalendar()
 {
+    if (m_pendingStage == PendingStage::Loading)
+        abandonPendingOperation();
     m_operation = 0;
+    m_pendingStage = PendingStage::None;
     if (!m_showTimeDialog)
         return;
     m_showTimeDialog->setInitialDay(getCentralDayDateTime());
@@ -496,12 +503,14 @@ void CSchedulerScene::openCalendar()
 
 void CSchedulerScene::slotGoToDate(const QDate &date)
 {
+    // A day operation's destination; the source day itself ends it.
+    if (m_operation == 2 || m_operation == 3) {
+        checkDesinationDaySchedule(date);
+        return;
+    }
     if (date == m_selectedDay.date())
         return;
-    if (m_operation == 2 || m_operation == 3)
-        checkDesinationDaySchedule(date);
-    else
-        seekToDate(date);
+    seekToDate(date);
 }
 
 // Loading ----------------------------------------------------------------

@@ -2,15 +2,18 @@
 
 #include "CScheduledShowInfo.h"
 #include "CShowInfo.h"
+#include "IUndoCommand.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QGraphicsScene>
 #include <QMap>
 #include <QMultiMap>
+#include <QPixmap>
 #include <QPointF>
 
 #include <array>
+#include <functional>
 
 class CArrowButton;
 class CCustomContextMenu;
@@ -27,6 +30,7 @@ class CShowTimeDialog;
 class CShowTimeLineGrid;
 class CUndoRedoManager;
 class QGraphicsRectItem;
+class QDrag;
 class QGraphicsSceneMouseEvent;
 
 // The calendar scene: one day (day view) or seven days side by side (week
@@ -136,10 +140,49 @@ public:
     // Detaches and hides the day option bar.
     void detachDayOptionWidget();
 
-    // Placement and day operations.
+    // Placement of shows.
+    // Places a show at a point whose x is a scene x and whose y is minutes
+    // since midnight: with `magnet` the minute is floored to the magnet,
+    // with `autoResolve` a start inside a scheduled show moves to its end.
+    bool handleShowDrop(const CShowInfo *show, const QPointF &point, bool magnet, bool autoResolve);
     void addShowFromCacheToSchedule();
+    // A show the page places at a chosen start; records nothing.
+    void addNewShow(const CShowInfo &show, qint64 startTime);
+    // Asks for a start time for the show with the show time dialog.
+    void addShowInScheduler(const CShowInfo &show);
+    void setShowToBeAdded(const CShowInfo &show) { m_showToBeAdded = show; }
+    void setShowStartTimeFromSourceDay(qint64 startTime) { m_sourceStartTime = startTime; }
+    // The start of a minute offset on a day: the wall-clock time of that
+    // position, also on a day with a change of clocks.
+    static QDateTime dateTimeAfterDSTAdjustment(const QDateTime &day, int minutes);
+    void moveShowTo(CShowItem *item, qint64 startTime);
+    void removeShow(CShowItem *item);
+    void removeShowItem(CShowItem *item);
+    CShowItem *getShowItem(const QString &title, qint64 startTime) const;
+
+    // Selection and the option bars.
+    void selectShowItem(CShowItem *item);
+    void repositionProxyWidget(QGraphicsItem *item);
+    void repositionDayProxyWidget(QGraphicsItem *header);
+    QList<CShowItem *> getShowsAtPos(const QPointF &point) const;
+    CShowItem *getShowItemWithHighestStartTimeValue(const QPointF &point) const;
+    int getGraphicsItemTypeUnderMouse(const QGraphicsSceneMouseEvent *event) const;
+    QPixmap grabShowItemPixmap(const CShowInfo *show, const QRect &rect) const;
+    QPixmap grabDayItemPixmap(QGraphicsItem *header) const;
+
+    // Day operations.
     void addDayFromCacheToSchedule(const QDate &date);
     void checkDesinationDaySchedule(const QDate &date);
+    void saveDayShowsInCache(const QDateTime &day);
+    void clearDay(const QDateTime &day);
+    CDaySchedule getScheduleForDay(const QDate &date) const;
+    void enableContextMenuAction(bool enabled);
+    CCustomContextMenu *dayContextMenu() const { return m_dayContextMenu; }
+
+    // Runs the scene's drags; the default runs them modally with the copy
+    // action. A test hands in its own runner that delivers the drop at once.
+    using DragRunner = std::function<void(QDrag *drag)>;
+    void setDragRunner(DragRunner runner) { m_dragRunner = std::move(runner); }
 
     // A release on a show item: selects it and shows its option bar.
     void handleShowItemClicked(const QGraphicsSceneMouseEvent *event);
@@ -183,8 +226,34 @@ public slots:
     void slotClearDay();
     void slotStartMovingDay();
     void slotStartCopyingDay();
+    void slotPutShowBefore();
+    void slotPutShowAfter();
+    void slotShowDayContextMenu(const QDateTime &day);
+    QString showMessage(const QString &text);
+    void slotUndo();
+    void slotRedo();
+    void slotUpdateSchedule();
+
+protected:
+    void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
 
 private:
+    // Ends a pending placement or day operation that can no longer complete:
+    // puts a show taken out for a move back at its old start and a day
+    // cleared for a move back into its date.
+    void abandonPendingOperation();
+    bool pendingOperationIsFor(const QDate &centralDate) const;
+    bool dayOutOfView(const QDate &date) const;
+    bool inHourLabelColumn(const QPointF &point) const;
+    DayScheduleNode *nodeForX(double x) const;
+    void recordPlacement(const CShowInfo &show, qint64 startTime);
+    void runDrag(QDrag *drag);
+    void endDayOperation();
+    void startDayDrag(int operation);
+
     void createDayScheduleContainerCircularTraverser();
     void releaseDayScheduleNodes();
     void setUpScene();
@@ -199,6 +268,19 @@ private:
     double verticalScale() const;
     void repositionViewHeader() const;
 
+    // Where a pending operation stands: its dialog or drag is open, its
+    // destination day is being checked, or its day is being loaded.
+    enum class PendingStage { None, Choosing, Checking, Loading };
+    PendingStage m_pendingStage = PendingStage::None;
+    DragRunner m_dragRunner;
+    bool m_placementAutoResolve = true;
+    // The show of a pending move was taken out of the data.
+    bool m_moveSourceRemoved = false;
+    // A day move has cleared its source; its shows are in m_dayShowsCache.
+    bool m_daySourceCleared = false;
+    CDaySchedule m_daySourceShows;
+    QDate m_daySourceDate;
+    bool m_dialogAnswered = false;
     bool m_dropHandled = false;
     CScheduleOptionWidget *m_showOptionWidget = nullptr;
     CScheduleOptionWidget *m_dayOptionWidget = nullptr;

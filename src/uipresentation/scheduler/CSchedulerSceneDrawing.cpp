@@ -128,6 +128,14 @@ void CSchedulerScene::slotUpdateScene()
     detachDayOptionWidget();
     m_selectedShowItem = nullptr;
     m_showItemToPlace = nullptr;
+    // A placement or day operation waiting for a load completes only in the
+    // load of its own day; any other rebuild ends it.
+    const QDate central = getCentralDayDateTime().date();
+    if (m_pendingStage == PendingStage::Loading && !pendingOperationIsFor(central))
+        abandonPendingOperation();
+    const bool completeDay = m_pendingStage == PendingStage::Loading && (m_operation == 2 || m_operation == 3);
+    const bool completeShow = m_pendingStage == PendingStage::Loading
+        && (m_operation == 8 || m_operation == 9 || m_operation == 10);
 
     DayScheduleNode *node = m_centralNode;
     for (int k = 0; k < kRingSize; ++k, node = node->next) {
@@ -137,8 +145,8 @@ void CSchedulerScene::slotUpdateScene()
     const QList<CScheduledShowInfo> shows = m_schedulerData->getScheduledShowsInfo()->getAllShowsFromSchedule();
     for (const CScheduledShowInfo &show : shows)
         addShowItem(show);
-    if (m_operation == 2 || m_operation == 3)
-        addDayFromCacheToSchedule(getCentralDayDateTime().date());
+    if (completeDay)
+        addDayFromCacheToSchedule(central);
     node = m_centralNode;
     for (int k = 0; k < kRingSize; ++k, node = node->next) {
         showWarningIcons(node->container);
@@ -146,7 +154,7 @@ void CSchedulerScene::slotUpdateScene()
     }
     hideprogressIndicator();
     m_undoRedoManager->executeCache();
-    if (m_operation == 8 || m_operation == 9 || m_operation == 10)
+    if (completeShow)
         addShowFromCacheToSchedule();
 }
 
