@@ -468,6 +468,53 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>Tâches d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Stockage externe</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>Espace disque :</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>Lancer l&apos;importation maintenant</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>Impossible de lancer cette tâche d&apos;importation.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>Abandonner et supprimer</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>Impossible d&apos;abandonner cette tâche.</translation>
+    </message>
+</context>
+<context>
     <name>CKdmWidget</name>
     <message>
         <source>Default</source>
@@ -479,7 +526,7 @@
     </message>
     <message>
         <source>Ingest date </source>
-        <translation>Date d'importation </translation>
+        <translation>Date d&apos;importation </translation>
     </message>
     <message>
         <source>None</source>
@@ -727,6 +774,93 @@
     <message>
         <source>Export logs</source>
         <translation>Exporter les journaux</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>Analyse rapide</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>Progression de l&apos;analyse :</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Date d&apos;émission</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrer par</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Compositions</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Clés</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valides</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Ouvrir dans le lecteur</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>Choisir une source</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>Analyser toutes les sources</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>Analyse : %1</translation>
     </message>
 </context>
 <context>
@@ -2388,7 +2522,27 @@
     </message>
     <message>
         <source>Applied filter did not return any key</source>
-        <translation>Le filtre appliqué n'a renvoyé aucune clé</translation>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucune clé</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>Aucune tâche d&apos;importation en attente</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>Rien à importer</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Immersif</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Non immersif</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucun contenu</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "CSimSeedLoader.h"
 
 #include "CSimContentSeedReader.h"
+#include "CSimExternalStorageSeedReader.h"
 #include "CSimJsonFields.h"
 #include "CSimState.h"
 #include "soapH.h"
@@ -32,6 +33,7 @@ struct Seed
     std::optional<std::vector<std::string>> presetMacros;
     std::optional<std::vector<std::string>> testPatterns;
     std::optional<bool> resolution4K;
+    std::optional<std::vector<CSimExternalStorage>> externalStorages;
 };
 
 class SeedReader
@@ -43,14 +45,17 @@ public:
     {
         return onlyKeys(root,
                         {"apiVersion", "versionDetails", "productInformation", "users", "content", "cues",
-                         "inputClips", "statusMessages", "player", "projector"},
+                         "inputClips", "statusMessages", "player", "projector", "externalStorages"},
                         "the seed")
                && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
                && readStatusMessages(root, seed)
                && (!root.contains("content")
                    || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error))
                && readCues(root, seed) && readInputClips(root, seed) && readPlayer(root, seed)
-               && readProjector(root, seed);
+               && readProjector(root, seed)
+               && (!root.contains("externalStorages")
+                   || CSimExternalStorageSeedReader::read(
+                       root.value("externalStorages"), seed.externalStorages.emplace(), m_error));
     }
 
 private:
@@ -412,6 +417,11 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
             data.projector.testPatterns = *seed.testPatterns;
         if (seed.resolution4K)
             data.projector.setResolution4K(*seed.resolution4K);
+        // The seed's storages replace the built-in one.
+        if (seed.externalStorages) {
+            data.externalStorages.replaceAll(*seed.externalStorages);
+            data.mainStatus.touch(&CSimLastChangeTimes::externalStorageList, 0);
+        }
     });
     return true;
 }

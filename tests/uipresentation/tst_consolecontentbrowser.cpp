@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace PendrelTest;
@@ -645,6 +646,15 @@ private slots:
         m_console->window()->resize(800, 600);
         QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
         m_console->grab(QStringLiteral("content-keys-") + language);
+        // The disk space in the corner stays whole within the tab bar's row.
+        const QWidget *corner = page->tabs()->cornerWidget(Qt::TopRightCorner);
+        const QWidget *bar = page->tabs()->tabBar();
+        const QRect disk(page->diskSpaceBar()->mapTo(page->tabs(), QPoint(0, 0)), page->diskSpaceBar()->size());
+        QVERIFY2(corner->geometry().contains(disk) && disk.bottom() <= bar->geometry().bottom()
+                && page->tabs()->rect().contains(disk),
+            qPrintable(QStringLiteral("disk %1,%2 %3x%4, corner right %5")
+                           .arg(disk.x()).arg(disk.y()).arg(disk.width()).arg(disk.height())
+                           .arg(corner->geometry().right())));
     }
 
 private:

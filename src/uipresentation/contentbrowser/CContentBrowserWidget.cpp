@@ -69,7 +69,7 @@ void CContentBrowserWidget::setUI()
     cornerRow->setContentsMargins(0, 0, 0, 0);
     cornerRow->setSpacing(0);
     cornerRow->addWidget(createToolBoxWidget());
-    cornerRow->addSpacing(5);
+    cornerRow->addSpacing(3);
     auto *diskColumn = new QVBoxLayout;
     diskColumn->setSpacing(0);
     diskColumn->setContentsMargins(0, 3, 0, 0);
@@ -77,6 +77,7 @@ void CContentBrowserWidget::setUI()
     diskRow->addWidget(m_diskSpaceCaption);
     diskRow->addStretch();
     diskRow->addWidget(m_diskSpaceValue);
+    diskRow->setSpacing(4);
     diskColumn->addLayout(diskRow);
     diskColumn->addWidget(m_diskSpaceProgressBar);
     cornerRow->addLayout(diskColumn);
@@ -155,6 +156,8 @@ QWidget *CContentBrowserWidget::createToolBoxWidget()
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
+    // Narrow, so that the disk space beside fits in the longer languages.
+    row->setSpacing(2);
     row->addStretch();
     row->addWidget(m_btnDelete);
     row->addWidget(m_btnSelectMultiple);

@@ -158,6 +158,7 @@ void CCentralWidget::connectChildWidgets()
             &CProjectionWidget::slotUserRightsChanged);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_contentWidget, &CContentBrowserWidget::slotApplyRights);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_ingestWidget, &CIngestWidget::slotApplyRights);
 
     connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
             &CIngestWidget::slotManageIngestWidgetShowHideActions);
