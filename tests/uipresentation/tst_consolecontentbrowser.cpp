@@ -620,12 +620,13 @@ private slots:
             list->slotDeleteKey();
             QVERIFY(yes->pressed());
         }
-        // One key goes as the single delete of the engine.
+        // One key goes as the engine's single-key delete, not as a list.
         QVERIFY(m_console->waitForRequest("GetDeleteKdmErrors"));
         QVERIFY(m_console->waitForRequest("DeleteKdm"));
         const auto deletes = m_console->sim().requestLog().entriesFor("DeleteKdm");
         QCOMPARE(int(deletes.size()), 1);
         QVERIFY(QString::fromStdString(deletes.front().body).contains(id));
+        QCOMPARE(m_console->requestCount("DeleteKdmList"), std::size_t(0));
     }
 
     // The page at 800 x 600 in the longer languages.

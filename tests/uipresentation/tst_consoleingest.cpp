@@ -245,16 +245,16 @@ private slots:
         const auto checks = m_console->sim().requestLog().entriesFor("GetExternalStorageParsingStatus");
         QVERIFY(QString::fromStdString(checks.front().body).contains(QString::fromStdString(BetaUrl)));
 
-        const std::size_t requests = m_console->sim().requestLog().entries().size();
+        const std::size_t requests = storageRequests();
         choose(tab, 2);
-        QTest::qWait(50);
-        QCOMPARE(m_console->sim().requestLog().entries().size(), requests);
+        QVERIFY(settle());
+        QCOMPARE(storageRequests(), requests);
 
         tab->sourceCombo()->setCurrentIndex(0);
         tab->slotScanExternalStorageButtonClicked();
         QCOMPARE(tab->view()->model()->rowCount(), 0);
-        QTest::qWait(50);
-        QCOMPARE(m_console->sim().requestLog().entries().size(), requests);
+        QVERIFY(settle());
+        QCOMPARE(storageRequests(), requests);
     }
 
     // Scan on "Scan all sources" parses both storages anew in combo order;
@@ -566,7 +566,7 @@ private slots:
         QVERIFY(m_console->click(QStringLiteral("m_startIngestButton")));
         QVERIFY(m_console->waitForRequest("AddIngestJobs"));
         QTRY_COMPARE(shown, 1);
-        QTest::qWait(100);
+        QVERIFY(settle());
         QCOMPARE(shown, 1);
         told->removeEventFilter(&filter);
     }
@@ -612,6 +612,30 @@ private slots:
         QCOMPARE(tab->sourceCombo()->currentIndex(), 0);
     }
 
+    // Leaving the page while all sources are checked ends the scan there:
+    // the end of the first source's parse does not start the next one.
+    void leavingEndsAScanOfAllSources()
+    {
+        CIngestWidget *page = enter();
+        QVERIFY(page);
+        CNewIngestWidget *tab = page->storageTab();
+        choose(tab, 3);
+        QVERIFY(m_console->waitForRequest("ParseExternalStorage"));
+        CNewIngestModel *model = CModelFactory::instance()->getNewIngestModel();
+        QTRY_VERIFY(fireTimer(model));
+        QTRY_COMPARE(model->getParsingState(), 1);
+        QVERIFY(m_console->click(QStringLiteral("m_contentBrowserButton")));
+        QVERIFY(m_console->waitForRequest("StopExternalStorageParsing"));
+        QVERIFY(settle());
+        const auto parses = m_console->sim().requestLog().entriesFor("ParseExternalStorage");
+        QCOMPARE(int(parses.size()), 1);
+        QVERIFY(QString::fromStdString(parses.front().body).contains(QString::fromStdString(AlphaUrl)));
+        for (const CSimRequestEntry &check :
+            m_console->sim().requestLog().entriesFor("GetExternalStorageParsingStatus"))
+            QVERIFY(!QString::fromStdString(check.body).contains(QString::fromStdString(BetaUrl)));
+        QCOMPARE(tab->scanningLabel()->text(), QString());
+    }
+
     // Without the read-write right of "ingest" the page is disabled.
     void pageNeedsTheRight()
     {
@@ -654,6 +678,24 @@ private slots:
     }
 
 private:
+    // A main status asked for and handled: every request queued before it
+    // has gone out and its answer has been handed on.
+    bool settle()
+    {
+        return m_console->pollTick() && m_console->waitForStatusAnswered();
+    }
+
+    std::size_t storageRequests() const
+    {
+        std::size_t count = 0;
+        // The storage list is not counted: a main status refetches it when
+        // a parse moved its change time.
+        for (const char *operation :
+            {"GetExternalStorageParsingStatus", "ParseExternalStorage", "StopExternalStorageParsing"})
+            count += m_console->requestCount(operation);
+        return count;
+    }
+
     CIngestWidget *enter()
     {
         if (!m_console->login(QStringLiteral("admin"), QString::fromLatin1(ConsoleHarness::AdminPassword)))

@@ -6,7 +6,10 @@
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CContentBrowserWidget.h"
+#include "CCustomComboBox.h"
+#include "CIngestWidget.h"
 #include "CMainWindow.h"
+#include "CNewIngestWidget.h"
 #include "CProgressIndicator.h"
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
@@ -65,11 +68,27 @@ bool contentPage(ConsoleHarness &console)
     return refreshed.wait(10000) && console.waitForStatusAnswered();
 }
 
+// The ingest page's Storage tab with the demo's two storages listed.
+bool ingestPage(ConsoleHarness &console)
+{
+    if (!console.login(QStringLiteral("admin"), QStringLiteral("demo-admin")))
+        return false;
+    auto *page = static_cast<CIngestWidget *>(console.pages()->page(ingest_widget_index));
+    if (!page || !console.click(QStringLiteral("m_ingestButton")) || !console.waitForPage(ingest_widget_index))
+        return false;
+    const CCustomComboBox *sources = page->storageTab()->sourceCombo();
+    if (!QTest::qWaitFor([sources] { return sources->count() == 4; }, 10000))
+        return false;
+    page->tabs()->setCurrentIndex(CIngestWidget::StorageTab);
+    return console.waitForStatusAnswered();
+}
+
 // A page is added here with a name and the steps that bring it up.
 const Screenshot Screenshots[] = {
     {"login", &loginPage},
     {"player", &playerPage},
     {"content", &contentPage},
+    {"ingest", &ingestPage},
 };
 
 // Saves the grab where the README's pictures live when asked to, else in

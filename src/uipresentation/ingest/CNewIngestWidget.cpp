@@ -647,8 +647,8 @@ void CNewIngestWidget::slotFilterPrimaryIndexChanged(int index)
             slotFilterSecondaryKDMIndexChanged(m_keyFilterCombo->currentIndex());
             break;
         case TitleFilter:
+            // Everything until the title is typed.
             filter(CNewIngestRow::TypeColumn, QString(), Qt::DisplayRole);
-            slotTitleBoxTextChanged(m_filterEdit->text());
             break;
         case SoundFilter:
             slotFilterByImmersiveSound();
