@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Pendrel 版本</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Pendrel 版本日期</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>版权</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>放映机主机名</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>沉浸式声音渲染器</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>获取证书</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>保存证书</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>用户</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>证书 - 无法写入文件 - 证书未保存</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>证书 - 收到空证书 - 证书未保存</translation>
     </message>
 </context>
 <context>
@@ -346,16 +416,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>无法创建文件夹 '%1'。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +515,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -563,6 +633,17 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1345,7 @@
         <translation>节目</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>无法在过去的时间排期 </translation>
     </message>
 </context>
@@ -1273,6 +1354,37 @@
     <message>
         <source>Shows</source>
         <translation>节目</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>语言设置</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>选择新的应用程序语言</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>导入设置</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>最大文件夹深度</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>解析 MXF 文件</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>解析 ASSETMAP 子文件夹</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Pendrel-Version</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Pendrel-Versionsdatum</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Urheberrecht</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Hostname des Projektors</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Immersive-Sound-Renderer</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Zertifikat abrufen</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Zertifikat speichern</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>Zertifikat - Datei konnte nicht geschrieben werden - Zertifikat nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>Zertifikat - leeres Zertifikat empfangen - Zertifikat nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -346,16 +416,16 @@
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Geben Sie einen Namen ohne &apos;/&apos; ein, der nicht &apos;.&apos; oder &apos;..&apos; ist.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Geben Sie einen Namen ohne '/' ein, der nicht '.' oder '..' ist.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Der Ordner '%1' konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +515,8 @@
         <translation>Datei überschreiben</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -563,6 +633,17 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1345,7 @@
         <translation>Show</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>Planen in der Vergangenheit nicht möglich </translation>
     </message>
 </context>
@@ -1273,6 +1354,37 @@
     <message>
         <source>Shows</source>
         <translation>Shows</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Spracheinstellungen</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Neue Anwendungssprache auswählen</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Einspieleinstellungen</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Maximale Ordnertiefe</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>MXF-Dateien analysieren</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>ASSETMAP-Unterordner analysieren</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Información del producto</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Versión de Pendrel</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Fecha de la versión de Pendrel</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Derechos de autor</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Nombre de host del proyector</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Renderizador de sonido inmersivo</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Obtener certificado</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Guardar certificado</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>certificado - no se ha podido escribir el archivo - certificado no guardado</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>certificado - se ha recibido un certificado vacío - certificado no guardado</translation>
     </message>
 </context>
 <context>
@@ -346,16 +416,16 @@
         <translation>Introduzca el nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Introduzca un nombre sin &apos;/&apos; que no sea &apos;.&apos; ni &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Introduzca un nombre sin '/' que no sea '.' ni '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta carpeta ya no está disponible. Elija otra carpeta.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>No se ha podido crear la carpeta &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>No se ha podido crear la carpeta '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +515,8 @@
         <translation>Sobrescribir archivo</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -563,6 +633,17 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1345,7 @@
         <translation>Programa</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>no se puede programar en el pasado </translation>
     </message>
 </context>
@@ -1273,6 +1354,37 @@
     <message>
         <source>Shows</source>
         <translation>Programas</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Configuración de idioma</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Seleccione el nuevo idioma de la aplicación</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Configuración de ingesta</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Profundidad máxima de carpetas</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>Analizar archivos MXF</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>Analizar subcarpetas de ASSETMAP</translation>
     </message>
 </context>
 <context>

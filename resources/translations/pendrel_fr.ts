@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informations sur le produit</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Version de Pendrel</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Date de la version de Pendrel</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Droits d'auteur</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Nom d'hôte du projecteur</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Moteur de rendu du son immersif</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Récupérer le certificat</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Enregistrer le certificat</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -53,7 +112,7 @@
     </message>
     <message>
         <source>Do you want to delete this alternative clip?</source>
-        <translation>Voulez-vous supprimer ce clip d&apos;entrée ?</translation>
+        <translation>Voulez-vous supprimer ce clip d'entrée ?</translation>
     </message>
     <message>
         <source>No</source>
@@ -61,19 +120,19 @@
     </message>
     <message>
         <source>alternative content - edit not saved - original clip kept</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine conservé</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d'origine conservé</translation>
     </message>
     <message>
         <source>alternative content - edit not saved - original clip not restored</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine non restauré</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d'origine non restauré</translation>
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre appliqué n&apos;a renvoyé aucun clip</translation>
+        <translation>Le filtre appliqué n'a renvoyé aucun clip</translation>
     </message>
     <message>
         <source>No alternative clips available</source>
-        <translation>Aucun clip d&apos;entrée disponible</translation>
+        <translation>Aucun clip d'entrée disponible</translation>
     </message>
 </context>
 <context>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>certificat - impossible d'écrire le fichier - certificat non enregistré</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>certificat - certificat vide reçu - certificat non enregistré</translation>
     </message>
 </context>
 <context>
@@ -158,7 +228,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d&apos;importation</translation>
+        <translation>Date d'importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -178,7 +248,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Format d&apos;image</translation>
+        <translation>Format d'image</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -222,7 +292,7 @@
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre n&apos;a retourné aucune composition</translation>
+        <translation>Le filtre n'a retourné aucune composition</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -242,7 +312,7 @@
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -250,7 +320,7 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -288,11 +358,11 @@
     <name>CCustomAddInputClipDialog</name>
     <message>
         <source>Edit alternative clip</source>
-        <translation>Modifier le clip d&apos;entrée</translation>
+        <translation>Modifier le clip d'entrée</translation>
     </message>
     <message>
         <source>New alternative clip</source>
-        <translation>Nouveau clip d&apos;entrée</translation>
+        <translation>Nouveau clip d'entrée</translation>
     </message>
     <message>
         <source>OK</source>
@@ -312,11 +382,11 @@
     </message>
     <message>
         <source>Input type</source>
-        <translation>Type d&apos;entrée</translation>
+        <translation>Type d'entrée</translation>
     </message>
     <message>
         <source>An alternative clip with this description already exists</source>
-        <translation>Un clip d&apos;entrée avec cette description existe déjà</translation>
+        <translation>Un clip d'entrée avec cette description existe déjà</translation>
     </message>
 </context>
 <context>
@@ -343,19 +413,19 @@
     </message>
     <message>
         <source>Enter folder name:</source>
-        <translation>Saisissez le nom du dossier&#xa0;:</translation>
+        <translation>Saisissez le nom du dossier :</translation>
     </message>
     <message>
-        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
-        <translation>Saisissez un nom sans &apos;/&apos; qui ne soit ni &apos;.&apos; ni &apos;..&apos;.</translation>
+        <source>Enter a name without '/' that is not '.' or '..'.</source>
+        <translation>Saisissez un nom sans '/' qui ne soit ni '.' ni '..'.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
-        <translation>Ce dossier n&apos;est plus disponible. Choisissez un autre dossier.</translation>
+        <translation>Ce dossier n'est plus disponible. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; could not be created.</source>
-        <translation>Impossible de créer le dossier &apos;%1&apos;.</translation>
+        <source>The folder '%1' could not be created.</source>
+        <translation>Impossible de créer le dossier '%1'.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -445,8 +515,8 @@
         <translation>Remplacer le fichier</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>&apos;%1&apos; existe déjà.&lt;br&gt;Voulez-vous le remplacer&#xa0;?</translation>
+        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>'%1' existe déjà.&lt;br&gt;Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -464,14 +534,14 @@
     <name>CHealthReportFile</name>
     <message>
         <source>health report - file could not be written - report not saved</source>
-        <translation>rapport d&apos;état - impossible d&apos;écrire le fichier - rapport non enregistré</translation>
+        <translation>rapport d'état - impossible d'écrire le fichier - rapport non enregistré</translation>
     </message>
 </context>
 <context>
     <name>CIngestWidget</name>
     <message>
         <source>Ingest jobs</source>
-        <translation>Tâches d&apos;importation</translation>
+        <translation>Tâches d'importation</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -483,7 +553,7 @@
     </message>
     <message>
         <source>Start ingest now</source>
-        <translation>Lancer l&apos;importation maintenant</translation>
+        <translation>Lancer l'importation maintenant</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -499,7 +569,7 @@
     </message>
     <message>
         <source>Cannot start ingesting this job.</source>
-        <translation>Impossible de lancer cette tâche d&apos;importation.</translation>
+        <translation>Impossible de lancer cette tâche d'importation.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -511,7 +581,7 @@
     </message>
     <message>
         <source>Cannot abort this job.</source>
-        <translation>Impossible d&apos;abandonner cette tâche.</translation>
+        <translation>Impossible d'abandonner cette tâche.</translation>
     </message>
 </context>
 <context>
@@ -526,7 +596,7 @@
     </message>
     <message>
         <source>Ingest date </source>
-        <translation>Date d&apos;importation </translation>
+        <translation>Date d'importation </translation>
     </message>
     <message>
         <source>None</source>
@@ -563,6 +633,17 @@
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -647,7 +728,7 @@
     </message>
     <message>
         <source>User role has been changed.</source>
-        <translation>Le rôle de l&apos;utilisateur a été modifié.</translation>
+        <translation>Le rôle de l'utilisateur a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -697,7 +778,7 @@
     </message>
     <message>
         <source>No status messages available</source>
-        <translation>Aucun message d&apos;état</translation>
+        <translation>Aucun message d'état</translation>
     </message>
     <message>
         <source>Filter by</source>
@@ -741,7 +822,7 @@
     </message>
     <message>
         <source>Export health report</source>
-        <translation>Exporter le rapport d&apos;état</translation>
+        <translation>Exporter le rapport d'état</translation>
     </message>
     <message>
         <source>Storage status</source>
@@ -769,7 +850,7 @@
     </message>
     <message>
         <source>Applied filter did not return any status message</source>
-        <translation>Le filtre appliqué n&apos;a renvoyé aucun message d&apos;état</translation>
+        <translation>Le filtre appliqué n'a renvoyé aucun message d'état</translation>
     </message>
     <message>
         <source>Export logs</source>
@@ -788,7 +869,7 @@
     </message>
     <message>
         <source>Scan progress:</source>
-        <translation>Progression de l&apos;analyse :</translation>
+        <translation>Progression de l'analyse :</translation>
     </message>
     <message>
         <source>Sort by</source>
@@ -800,7 +881,7 @@
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Date d&apos;émission</translation>
+        <translation>Date d'émission</translation>
     </message>
     <message>
         <source>Title</source>
@@ -886,7 +967,7 @@
     </message>
     <message>
         <source>The content you have selected is not ingested</source>
-        <translation>Le contenu sélectionné n&apos;est pas importé</translation>
+        <translation>Le contenu sélectionné n'est pas importé</translation>
     </message>
 </context>
 <context>
@@ -1076,11 +1157,11 @@
     </message>
     <message>
         <source>Frame rate</source>
-        <translation>Fréquence d&apos;images</translation>
+        <translation>Fréquence d'images</translation>
     </message>
     <message>
         <source>Ingest date</source>
-        <translation>Date d&apos;importation</translation>
+        <translation>Date d'importation</translation>
     </message>
     <message>
         <source>Audio language</source>
@@ -1108,7 +1189,7 @@
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation>Format d&apos;image</translation>
+        <translation>Format d'image</translation>
     </message>
     <message>
         <source>Id</source>
@@ -1120,7 +1201,7 @@
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Date d&apos;émission</translation>
+        <translation>Date d'émission</translation>
     </message>
     <message>
         <source>Creator software</source>
@@ -1160,7 +1241,7 @@
     </message>
     <message>
         <source>Ingest job state</source>
-        <translation>État de la tâche d&apos;importation</translation>
+        <translation>État de la tâche d'importation</translation>
     </message>
     <message>
         <source>Remaining ingest size</source>
@@ -1264,7 +1345,7 @@
         <translation>Séance</translation>
     </message>
     <message>
-        <source>can&apos;t schedule in past time </source>
+        <source>can't schedule in past time </source>
         <translation>impossible de planifier dans le passé </translation>
     </message>
 </context>
@@ -1273,6 +1354,37 @@
     <message>
         <source>Shows</source>
         <translation>Séances</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Paramètres de langue</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Sélectionnez la nouvelle langue de l'application</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Paramètres d'importation</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Profondeur maximale des dossiers</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>Analyser les fichiers MXF</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>Analyser les sous-dossiers ASSETMAP</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1449,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d&apos;importation</translation>
+        <translation>Date d'importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1389,7 +1501,7 @@
     </message>
     <message>
         <source>Applied filter did not return any show</source>
-        <translation>Le filtre n&apos;a retourné aucune séance</translation>
+        <translation>Le filtre n'a retourné aucune séance</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1425,11 +1537,11 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1555,7 +1667,7 @@
     <name>CUpdateStatusDialog</name>
     <message>
         <source>Update in progress... Do not turn off the system</source>
-        <translation>Mise à jour en cours... N&apos;éteignez pas le système</translation>
+        <translation>Mise à jour en cours... N'éteignez pas le système</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1750,7 @@
     </message>
     <message>
         <source>Preparing to stop...</source>
-        <translation>Préparation de l&apos;arrêt...</translation>
+        <translation>Préparation de l'arrêt...</translation>
     </message>
     <message>
         <source>Preparing to pause...</source>
@@ -1750,7 +1862,7 @@
     </message>
     <message>
         <source>zolt - operation timeout - command aborted</source>
-        <translation>zolt - délai de l&apos;opération dépassé - commande interrompue</translation>
+        <translation>zolt - délai de l'opération dépassé - commande interrompue</translation>
     </message>
     <message>
         <source>zolt - invalid user login - login denied</source>
@@ -1802,7 +1914,7 @@
     </message>
     <message>
         <source>settings - settings write failed - settings not saved</source>
-        <translation>paramètres - échec de l&apos;écriture des paramètres - paramètres non enregistrés</translation>
+        <translation>paramètres - échec de l'écriture des paramètres - paramètres non enregistrés</translation>
     </message>
     <message>
         <source>settings - settings test failed - settings not applied</source>
@@ -1818,7 +1930,7 @@
     </message>
     <message>
         <source>settings - factory settings restore failed - settings unchanged</source>
-        <translation>paramètres - échec de la restauration des paramètres d&apos;usine - paramètres inchangés</translation>
+        <translation>paramètres - échec de la restauration des paramètres d'usine - paramètres inchangés</translation>
     </message>
     <message>
         <source>settings - network configuration failed - settings not applied</source>
@@ -1830,11 +1942,11 @@
     </message>
     <message>
         <source>settings - certificate not found - cannot export certificate</source>
-        <translation>paramètres - certificat introuvable - impossible d&apos;exporter le certificat</translation>
+        <translation>paramètres - certificat introuvable - impossible d'exporter le certificat</translation>
     </message>
     <message>
         <source>settings - log export failed - log not available</source>
-        <translation>paramètres - échec de l&apos;export du journal - journal non disponible</translation>
+        <translation>paramètres - échec de l'export du journal - journal non disponible</translation>
     </message>
     <message>
         <source>settings - settings file not found - unable to load</source>
@@ -1870,7 +1982,7 @@
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>automatisation - échec de l&apos;exécution du repère - repère non exécuté</translation>
+        <translation>automatisation - échec de l'exécution du repère - repère non exécuté</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
@@ -1878,7 +1990,7 @@
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
-        <translation>stockage - le RAID est en panne - le stockage n&apos;est pas disponible</translation>
+        <translation>stockage - le RAID est en panne - le stockage n'est pas disponible</translation>
     </message>
     <message>
         <source>storage - HDD size mismatch - HDD full capacity not used</source>
@@ -1910,7 +2022,7 @@
     </message>
     <message>
         <source>storage - storage full - cannot ingest content</source>
-        <translation>stockage - stockage plein - impossible d&apos;importer le contenu</translation>
+        <translation>stockage - stockage plein - impossible d'importer le contenu</translation>
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
@@ -1958,7 +2070,7 @@
     </message>
     <message>
         <source>delete - content in use - cannot delete content</source>
-        <translation>suppression - contenu en cours d&apos;utilisation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d'utilisation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content used by a show - cannot delete content</source>
@@ -1970,7 +2082,7 @@
     </message>
     <message>
         <source>delete - content being ingested - cannot delete content</source>
-        <translation>suppression - contenu en cours d&apos;importation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d'importation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content scheduled - cannot delete content</source>
@@ -1994,71 +2106,71 @@
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>analyse d&apos;importation - source introuvable - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - source introuvable - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>analyse d&apos;importation - source inaccessible - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - source inaccessible - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>analyse d&apos;importation - analyse déjà en cours - analyse refusée</translation>
+        <translation>analyse d'importation - analyse déjà en cours - analyse refusée</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>analyse d&apos;importation - analyse de la source non démarrée - rapport d&apos;analyse non disponible</translation>
+        <translation>analyse d'importation - analyse de la source non démarrée - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>analyse d&apos;importation - échec de l&apos;analyse - rapport d&apos;analyse non disponible</translation>
+        <translation>analyse d'importation - échec de l'analyse - rapport d'analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>analyse d&apos;importation - analyse interrompue - rapport d&apos;analyse incomplet</translation>
+        <translation>analyse d'importation - analyse interrompue - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>analyse d&apos;importation - chemin de source non valide - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - chemin de source non valide - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>analyse d&apos;importation - système de fichiers non pris en charge - impossible d&apos;analyser la source</translation>
+        <translation>analyse d'importation - système de fichiers non pris en charge - impossible d'analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>analyse d&apos;importation - échec de l&apos;analyse syntaxique - contenu non listé</translation>
+        <translation>analyse d'importation - échec de l'analyse syntaxique - contenu non listé</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>analyse d&apos;importation - options d&apos;analyse non valides - analyse refusée</translation>
+        <translation>analyse d'importation - options d'analyse non valides - analyse refusée</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>tâche d&apos;importation - élément demandé introuvable - importation impossible</translation>
+        <translation>tâche d'importation - élément demandé introuvable - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>tâche d&apos;importation - contenu déjà importé - importation refusée</translation>
+        <translation>tâche d'importation - contenu déjà importé - importation refusée</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>tâche d&apos;importation - espace de stockage insuffisant - importation impossible</translation>
+        <translation>tâche d'importation - espace de stockage insuffisant - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
-        <translation>tâche d&apos;importation - échec de la copie - importation interrompue</translation>
+        <translation>tâche d'importation - échec de la copie - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - hash check failed - ingest aborted</source>
-        <translation>tâche d&apos;importation - échec de la vérification du hachage - importation interrompue</translation>
+        <translation>tâche d'importation - échec de la vérification du hachage - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - job not found - cannot change job</source>
-        <translation>tâche d&apos;importation - tâche introuvable - impossible de modifier la tâche</translation>
+        <translation>tâche d'importation - tâche introuvable - impossible de modifier la tâche</translation>
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>tâche d&apos;importation - tâche déjà en cours - impossible de retirer la tâche</translation>
+        <translation>tâche d'importation - tâche déjà en cours - impossible de retirer la tâche</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
@@ -2070,23 +2182,23 @@
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>importation - trop de tâches d&apos;importation - importation impossible</translation>
+        <translation>importation - trop de tâches d'importation - importation impossible</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>analyse d&apos;importation - source retirée pendant l&apos;analyse - rapport d&apos;analyse incomplet</translation>
+        <translation>analyse d'importation - source retirée pendant l'analyse - rapport d'analyse incomplet</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
-        <translation>tâche d&apos;importation - source déconnectée - importation interrompue</translation>
+        <translation>tâche d'importation - source déconnectée - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>tâche d&apos;importation - KDM non valide - impossible d&apos;importer la KDM</translation>
+        <translation>tâche d'importation - KDM non valide - impossible d'importer la KDM</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>tâche d&apos;importation - séance non valide - impossible d&apos;importer la séance</translation>
+        <translation>tâche d'importation - séance non valide - impossible d'importer la séance</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
@@ -2126,7 +2238,7 @@
     </message>
     <message>
         <source>security - clock adjustment out of allowed range - adjustment rejected</source>
-        <translation>sécurité - réglage de l&apos;horloge hors de la plage autorisée - réglage refusé</translation>
+        <translation>sécurité - réglage de l'horloge hors de la plage autorisée - réglage refusé</translation>
     </message>
     <message>
         <source>security - secure clock not available - adjustment rejected</source>
@@ -2146,11 +2258,11 @@
     </message>
     <message>
         <source>settings - invalid clip title - cannot save clip</source>
-        <translation>paramètres - titre de clip non valide - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - titre de clip non valide - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - invalid clip properties - cannot save clip</source>
-        <translation>paramètres - propriétés de clip non valides - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - propriétés de clip non valides - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - clip not found - cannot delete clip</source>
@@ -2210,7 +2322,7 @@
     </message>
     <message>
         <source>player - unsupported frame rate - cannot play</source>
-        <translation>lecteur - fréquence d&apos;images non prise en charge - lecture impossible</translation>
+        <translation>lecteur - fréquence d'images non prise en charge - lecture impossible</translation>
     </message>
     <message>
         <source>player - unsupported resolution - cannot play</source>
@@ -2318,7 +2430,7 @@
     </message>
     <message>
         <source>player - device certificate expired - cannot play</source>
-        <translation>lecteur - certificat de l&apos;appareil expiré - lecture impossible</translation>
+        <translation>lecteur - certificat de l'appareil expiré - lecture impossible</translation>
     </message>
     <message>
         <source>player - trusted device list mismatch - cannot play</source>
@@ -2330,7 +2442,7 @@
     </message>
     <message>
         <source>player - secure clock error - cannot play</source>
-        <translation>lecteur - erreur de l&apos;horloge sécurisée - lecture impossible</translation>
+        <translation>lecteur - erreur de l'horloge sécurisée - lecture impossible</translation>
     </message>
     <message>
         <source>player - decryption error - playback stopped</source>
@@ -2342,7 +2454,7 @@
     </message>
     <message>
         <source>player - frame drop detected - playback degraded</source>
-        <translation>lecteur - perte d&apos;images détectée - lecture dégradée</translation>
+        <translation>lecteur - perte d'images détectée - lecture dégradée</translation>
     </message>
     <message>
         <source>player - audio sync lost - playback degraded</source>
@@ -2350,11 +2462,11 @@
     </message>
     <message>
         <source>player - playback stopped by operator</source>
-        <translation>lecteur - lecture arrêtée par l&apos;opérateur</translation>
+        <translation>lecteur - lecture arrêtée par l'opérateur</translation>
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>lecteur - échec du repère d&apos;automatisation - séance poursuivie</translation>
+        <translation>lecteur - échec du repère d'automatisation - séance poursuivie</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
@@ -2362,7 +2474,7 @@
     </message>
     <message>
         <source>player - key store failed - key  rejected</source>
-        <translation>lecteur - échec de l&apos;enregistrement de la clé - clé refusée</translation>
+        <translation>lecteur - échec de l'enregistrement de la clé - clé refusée</translation>
     </message>
     <message>
         <source>player - key store full - cannot load key</source>
@@ -2458,7 +2570,7 @@
     </message>
     <message>
         <source>player - IMB communication error - cannot play</source>
-        <translation>lecteur - erreur de communication avec l&apos;IMB - lecture impossible</translation>
+        <translation>lecteur - erreur de communication avec l'IMB - lecture impossible</translation>
     </message>
     <message>
         <source>player - IMB error - format configuration failed</source>
@@ -2466,7 +2578,7 @@
     </message>
     <message>
         <source>settings - clip title already exist - cannot save clip</source>
-        <translation>paramètres - le titre du clip existe déjà - impossible d&apos;enregistrer le clip</translation>
+        <translation>paramètres - le titre du clip existe déjà - impossible d'enregistrer le clip</translation>
     </message>
     <message>
         <source>Connection failure</source>
@@ -2522,11 +2634,11 @@
     </message>
     <message>
         <source>Applied filter did not return any key</source>
-        <translation>Le filtre appliqué n&apos;a renvoyé aucune clé</translation>
+        <translation>Le filtre appliqué n'a renvoyé aucune clé</translation>
     </message>
     <message>
         <source>No ingest job pending</source>
-        <translation>Aucune tâche d&apos;importation en attente</translation>
+        <translation>Aucune tâche d'importation en attente</translation>
     </message>
     <message>
         <source>No jobs to ingest</source>
@@ -2542,7 +2654,7 @@
     </message>
     <message>
         <source>Applied filter did not return any content</source>
-        <translation>Le filtre appliqué n&apos;a renvoyé aucun contenu</translation>
+        <translation>Le filtre appliqué n'a renvoyé aucun contenu</translation>
     </message>
 </context>
 </TS>
