@@ -292,6 +292,8 @@ private slots:
         QVERIFY(page);
         CNewIngestWidget *tab = page->storageTab();
         CSimulator &sim = m_console->sim();
+        // The settings page wrote its defaults when the console started.
+        writeSettingsFile({});
         choose(tab, 1);
         QVERIFY(finishParse());
         QCOMPARE(optionsOf(parseBody(sim, 0)), QStringLiteral("10 true true"));
