@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>磁盘空间：</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>密钥</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>要删除的项目：%1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>被筛选隐藏，未删除：%2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -475,6 +538,104 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>导入任务</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>外部存储</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>磁盘空间：</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>立即开始导入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>无法开始此导入任务。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>中止并删除</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>无法中止此任务。</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>导入日期 </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>有效期</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
@@ -740,6 +901,93 @@
     <message>
         <source>Export logs</source>
         <translation>导出日志</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>快速扫描</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>扫描进度：</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>排序依据</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>发行日期</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>筛选依据</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>密钥</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>在播放器中打开</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>选择来源</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>扫描所有来源</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>正在扫描：%1</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2746,34 @@ Ingesting : </source>
     <message>
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>没有可用的密钥</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>所用筛选未返回任何密钥</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>没有待处理的导入任务</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>没有可导入的内容</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>沉浸式</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>非沉浸式</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>所选过滤条件未找到任何内容</translation>
     </message>
 </context>
 </TS>

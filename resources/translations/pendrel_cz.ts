@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>Místo na disku:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klíče</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>Položek ke smazání: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>Skryto filtrem, nesmazáno: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Chcete pokračovat v mazání?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Potvrzení smazání</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -475,6 +538,104 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>Úlohy importu</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Externí úložiště</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>Místo na disku:</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>Spustit import hned</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>Tuto úlohu importu nelze spustit.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>Přerušit a smazat</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>Tuto úlohu nelze přerušit.</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>Datum importu </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Platnost</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Potvrzení smazání</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Chcete pokračovat v mazání?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+</context>
+<context>
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
@@ -740,6 +901,93 @@
     <message>
         <source>Export logs</source>
         <translation>Exportovat protokoly</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>Rychlé prohledání</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>Průběh prohledávání:</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Řadit podle</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Datum vydání</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrovat podle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klíče</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Platné</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Neplatný</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Otevřít v přehrávači</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>Vyberte zdroj</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>Prohledat všechny zdroje</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>Prohledává se: %1</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2746,34 @@ Import : </translation>
     <message>
         <source>Remove</source>
         <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>Žádné klíče nejsou k dispozici</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>Použitý filtr nevrátil žádný klíč</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>Žádná úloha importu nečeká</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>Nic k importu</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Imerzivní</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Neimerzivní</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>Použitý filtr nenašel žádný obsah</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>Speicherplatz:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompositionen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>Zu löschende Einträge: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>Vom Filter ausgeblendet, nicht gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Möchten Sie wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -475,6 +538,104 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>Einspielaufträge</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Externer Speicher</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>Speicherplatz:</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>Jetzt einspielen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>Dieser Einspielauftrag kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>Abbrechen und löschen</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>Dieser Auftrag kann nicht abgebrochen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>Einspieldatum </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Gültigkeit</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Möchten Sie wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
@@ -740,6 +901,93 @@
     <message>
         <source>Export logs</source>
         <translation>Protokolle exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>Schnellsuche</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Einspielen</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>Suchfortschritt:</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Ausstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtern nach</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompositionen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Im Player öffnen</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>Quelle wählen</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>Alle Quellen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>Durchsuche: %1</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2746,34 @@ Einspielen : </translation>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>Keine Schlüssel vorhanden</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>Der Filter hat keinen Schlüssel ergeben</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>Kein Einspielauftrag ausstehend</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>Nichts zum Einspielen</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Immersiv</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Nicht immersiv</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>Der Filter ergab keine Inhalte</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>Espacio en disco:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composiciones</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Claves</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>Elementos a eliminar: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>Ocultos por el filtro, no eliminados: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>¿Desea continuar con la eliminación?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -475,6 +538,104 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>Tareas de ingesta</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Almacenamiento externo</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>Espacio en disco:</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>Iniciar la ingesta ahora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>No se puede iniciar esta tarea de ingesta.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>Cancelar y eliminar</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>No se puede cancelar esta tarea.</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>Fecha de ingesta </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>¿Desea continuar con la eliminación?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
@@ -740,6 +901,93 @@
     <message>
         <source>Export logs</source>
         <translation>Exportar registros</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>Exploración rápida</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Ingesta</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>Progreso de la exploración:</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Fecha de emisión</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrar por</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composiciones</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Claves</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Válidas</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>No válido</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir en el reproductor</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>Seleccione un origen</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>Explorar todos los orígenes</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>Explorando: %1</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2746,34 @@ Ingesta : </translation>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>No hay claves disponibles</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>El filtro aplicado no devolvió ninguna clave</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>Ninguna tarea de ingesta pendiente</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>Nada que ingestar</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Inmersivo</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>No inmersivo</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>El filtro aplicado no devolvió ningún contenido</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>Espace disque :</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Compositions</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Clés</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>Éléments à supprimer : %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>Masqués par le filtre, non supprimés : %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmation de suppression</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -475,6 +538,104 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>Tâches d'importation</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Stockage externe</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>Espace disque :</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>Lancer l'importation maintenant</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>Impossible de lancer cette tâche d'importation.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>Abandonner et supprimer</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>Impossible d'abandonner cette tâche.</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>Date d'importation </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validité</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmation de suppression</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
@@ -740,6 +901,93 @@
     <message>
         <source>Export logs</source>
         <translation>Exporter les journaux</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>Analyse rapide</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>Progression de l'analyse :</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Date d'émission</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrer par</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Compositions</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Clés</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valides</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Ouvrir dans le lecteur</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>Choisir une source</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>Analyser toutes les sources</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>Analyse : %1</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1464,7 @@
     <name>CShowSchedulerWidget</name>
     <message>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>Go to</source>
@@ -2498,6 +2746,34 @@ Importation : </translation>
     <message>
         <source>Remove</source>
         <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>Aucune clé disponible</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>Le filtre appliqué n'a renvoyé aucune clé</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>Aucune tâche d'importation en attente</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>Rien à importer</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Immersif</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Non immersif</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>Le filtre appliqué n'a renvoyé aucun contenu</translation>
     </message>
 </context>
 </TS>

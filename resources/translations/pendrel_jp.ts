@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>ディスク容量:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>コンポジション</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>削除する項目: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>フィルターで非表示、削除しない: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -475,6 +538,104 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>インジェストジョブ</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>外部ストレージ</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>ディスク容量:</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>今すぐインジェスト</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>このジョブのインジェストを開始できません。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>中止して削除</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>このジョブは中止できません。</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>インジェスト日 </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>有効期間</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
@@ -740,6 +901,93 @@
     <message>
         <source>Export logs</source>
         <translation>ログのエクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>クイックスキャン</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>インジェスト</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>スキャンの進行状況：</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>発行日</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>絞り込み</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>コンポジション</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>プレーヤーで開く</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>ソースを選択</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>すべてのソースをスキャン</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>スキャン中：%1</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2746,34 @@ Ingesting : </source>
     <message>
         <source>Remove</source>
         <translation>除去</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>キーがありません</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>フィルターに一致するキーがありません</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>待機中のインジェストジョブはありません</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>インジェストする項目はありません</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>イマーシブ</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>非イマーシブ</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>フィルターに一致するコンテンツはありません</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>디스크 공간:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>컴포지션</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>삭제할 항목: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>필터로 숨겨져 삭제되지 않음: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -475,6 +538,104 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>인제스트 작업</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>외부 스토리지</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>디스크 공간:</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>지금 인제스트 시작</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>이 작업의 인제스트를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>중단 및 삭제</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>이 작업은 중단할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>인제스트 날짜 </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>유효 기간</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
@@ -740,6 +901,93 @@
     <message>
         <source>Export logs</source>
         <translation>로그 내보내기</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>빠른 검색</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>인제스트</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>검색 진행률:</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>정렬 기준</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>발행 날짜</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>필터 기준</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>컴포지션</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>유효</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>무효</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>플레이어에서 열기</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>소스 선택</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>모든 소스 검색</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>검색 중: %1</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2746,34 @@ Ingesting : </source>
     <message>
         <source>Remove</source>
         <translation>제거</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>사용 가능한 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>적용된 필터에 해당하는 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>대기 중인 인제스트 작업이 없습니다</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>인제스트할 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>이머시브</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>비이머시브</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>적용한 필터에 해당하는 콘텐츠가 없습니다</translation>
     </message>
 </context>
 </TS>

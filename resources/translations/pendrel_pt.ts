@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>Espaço em disco:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Chaves</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>Itens a eliminar: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>Ocultos pelo filtro, não eliminados: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Pretende continuar com a eliminação?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -475,6 +538,104 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>Tarefas de importação</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Armazenamento externo</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>Espaço em disco:</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>Iniciar a importação agora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>Não é possível iniciar esta tarefa de importação.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>Interromper e eliminar</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>Não é possível interromper esta tarefa.</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>Data de importação </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Validade</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Confirmar eliminação</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Pretende continuar com a eliminação?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
@@ -740,6 +901,93 @@
     <message>
         <source>Export logs</source>
         <translation>Exportar registos</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>Pesquisa rápida</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Importação</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>Progresso da pesquisa:</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Data de emissão</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Filtrar por</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Chaves</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Válidas</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir no leitor</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>Selecione uma origem</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>Pesquisar todas as origens</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>A pesquisar: %1</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2746,34 @@ Importação : </translation>
     <message>
         <source>Remove</source>
         <translation>Remover</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>Nenhuma chave disponível</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>O filtro aplicado não devolveu nenhuma chave</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>Nenhuma tarefa de importação pendente</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>Nada para importar</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Imersivo</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Não imersivo</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>O filtro aplicado não devolveu nenhum conteúdo</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>CContentBrowserWidget</name>
+    <message>
+        <source>Disk space:</source>
+        <translation>Место на диске:</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Композиции</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Ключи</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Items to delete: %1</source>
+        <translation>Элементов к удалению: %1</translation>
+    </message>
+    <message>
+        <source>Hidden by the filter, not deleted: %2</source>
+        <translation>Скрыто фильтром, не удаляется: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Продолжить удаление?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Подтверждение удаления</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -475,6 +538,104 @@
     </message>
 </context>
 <context>
+    <name>CIngestWidget</name>
+    <message>
+        <source>Ingest jobs</source>
+        <translation>Задания загрузки</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Внешнее хранилище</translation>
+    </message>
+    <message>
+        <source>Disk space:</source>
+        <translation>Место на диске:</translation>
+    </message>
+    <message>
+        <source>Start ingest now</source>
+        <translation>Начать загрузку сейчас</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cannot start ingesting this job.</source>
+        <translation>Невозможно начать это задание загрузки.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Abort and delete</source>
+        <translation>Прервать и удалить</translation>
+    </message>
+    <message>
+        <source>Cannot abort this job.</source>
+        <translation>Невозможно прервать это задание.</translation>
+    </message>
+</context>
+<context>
+    <name>CKdmWidget</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Ingest date </source>
+        <translation>Дата загрузки </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Подтверждение удаления</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed ahead with delete?</source>
+        <translation>Продолжить удаление?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
@@ -740,6 +901,93 @@
     <message>
         <source>Export logs</source>
         <translation>Экспорт журналов</translation>
+    </message>
+</context>
+<context>
+    <name>CNewIngestWidget</name>
+    <message>
+        <source>Quick scan</source>
+        <translation>Быстрый поиск</translation>
+    </message>
+    <message>
+        <source>Ingest</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Scan progress:</source>
+        <translation>Ход поиска:</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Сортировать по</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Дата выдачи</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>Фильтровать по</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Композиции</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Ключи</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Действительные</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Недействительно</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Открыть в плеере</translation>
+    </message>
+    <message>
+        <source>Select a source</source>
+        <translation>Выберите источник</translation>
+    </message>
+    <message>
+        <source>Scan all sources</source>
+        <translation>Искать во всех источниках</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>Поиск: %1</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2746,34 @@ Ingesting : </source>
     <message>
         <source>Remove</source>
         <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>No keys available</source>
+        <translation>Нет доступных ключей</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any key</source>
+        <translation>Применённый фильтр не вернул ни одного ключа</translation>
+    </message>
+    <message>
+        <source>No ingest job pending</source>
+        <translation>Нет ожидающих заданий загрузки</translation>
+    </message>
+    <message>
+        <source>No jobs to ingest</source>
+        <translation>Нечего загружать</translation>
+    </message>
+    <message>
+        <source>Immersive</source>
+        <translation>Иммерсивный</translation>
+    </message>
+    <message>
+        <source>Non Immersive</source>
+        <translation>Неиммерсивный</translation>
+    </message>
+    <message>
+        <source>Applied filter did not return any content</source>
+        <translation>Фильтр не нашёл содержимого</translation>
     </message>
 </context>
 </TS>

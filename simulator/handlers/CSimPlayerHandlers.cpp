@@ -115,6 +115,36 @@ SimResult selectItem(CSimCall &call, const _ns1__Select &request, _ns1__SelectRe
     });
 }
 
+// Plays a composition straight from an external storage: the item the
+// storage's last parse found, kept as a playable whose clip names the
+// storage. UnknownId for a storage or an item the server does not know.
+SimResult selectFromUrl(CSimCall &call, const _ns1__SelectFromUrl &request, _ns1__SelectFromUrlResponse &)
+{
+    if (request.selectionType != ns1__ItemType__CPL)
+        return SimResult::InvalidArgument;
+    return call.state().access([&](CSimStateData &data) {
+        CSimExternalStorage *storage = data.externalStorages.find(request.url);
+        const CSimStorageItem *found = storage ? storage->findFound(request.selectionId, ns1__ItemType__CPL) : nullptr;
+        if (!found)
+            return SimResult::UnknownId;
+        const CSimComposition &cpl = found->composition;
+        CSimPlayable item;
+        item.id = cpl.id;
+        item.type = ns1__ItemType__CPL;
+        item.title = cpl.title;
+        item.encrypted = cpl.encrypted;
+        CSimClip clip;
+        clip.id = cpl.id;
+        clip.title = cpl.title;
+        clip.durationMs = static_cast<std::int64_t>(cpl.durationInMilliseconds);
+        clip.editRate = std::to_string(cpl.editRateNumerator) + " " + std::to_string(cpl.editRateDenominator);
+        clip.url = request.url;
+        item.clips.push_back(clip);
+        data.player.addPlayable(item);
+        return data.player.select(cpl.id, ns1__ItemType__CPL, call.nowMs());
+    });
+}
+
 SimResult changePosition(CSimCall &call, const _ns1__ChangePosition &request, _ns1__ChangePositionResponse &)
 {
     return onPlayer(call, [&](CSimPlayer &player, std::int64_t nowMs) {
@@ -161,6 +191,7 @@ void CSimPlayerHandlers::registerIn(CSimHandlerRegistry &registry)
     SIM_REGISTER(registry, GetPlayerStatus, CSimAccess::loggedIn(), &getPlayerStatus);
     SIM_REGISTER(registry, GetPlayerRecoveryInformation, CSimAccess::loggedIn(), &getRecovery);
     SIM_REGISTER(registry, Select, controllers(), &selectItem);
+    SIM_REGISTER(registry, SelectFromUrl, controllers(), &selectFromUrl);
     SIM_REGISTER(registry, ChangePosition, controllers(), &changePosition);
     SIM_REGISTER(registry, ChangeMode, controllers(), &changeMode);
     SIM_REGISTER(registry, ChangeMode2, controllers(), &changeMode2);

@@ -135,6 +135,16 @@ void CSimExternalStorages::add(const CSimExternalStorage &storage)
         m_storages.push_back(storage);
 }
 
+bool CSimExternalStorages::remove(const std::string &url)
+{
+    const auto found = std::find_if(m_storages.begin(), m_storages.end(),
+        [&url](const CSimExternalStorage &storage) { return storage.url == url; });
+    if (found == m_storages.end())
+        return false;
+    m_storages.erase(found);
+    return true;
+}
+
 CSimExternalStorage *CSimExternalStorages::find(const std::string &url)
 {
     for (CSimExternalStorage &storage : m_storages) {

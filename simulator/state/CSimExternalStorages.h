@@ -20,8 +20,14 @@ public:
     // show, each id and title numbered.
     static CSimExternalStorage generated(const std::string &url, int itemCount);
 
-    // Adds the storage or replaces the one with the same URL.
+    // Adds the storage or replaces the one with the same URL. The server's
+    // storage list changes: CSimStateData::addExternalStorage also moves its
+    // change time.
     void add(const CSimExternalStorage &storage);
+    // False when no storage has the URL.
+    bool remove(const std::string &url);
+    // Replaces every storage (a seed's list).
+    void replaceAll(const std::vector<CSimExternalStorage> &storages) { m_storages = storages; }
     CSimExternalStorage *find(const std::string &url);
     const std::vector<CSimExternalStorage> &storages() const { return m_storages; }
     void update(std::int64_t nowMs);

@@ -1,6 +1,7 @@
 #include "CSimSeedLoader.h"
 
 #include "CSimContentSeedReader.h"
+#include "CSimExternalStorageSeedReader.h"
 #include "CSimJsonFields.h"
 #include "CSimScheduleSeedReader.h"
 #include "CSimState.h"
@@ -35,6 +36,7 @@ struct Seed
     std::optional<bool> resolution4K;
     std::optional<int> timeZoneOffsetInMinutes;
     std::optional<std::vector<CSimScheduledShow>> schedule;
+    std::optional<std::vector<CSimExternalStorage>> externalStorages;
 };
 
 class SeedReader
@@ -46,14 +48,18 @@ public:
     {
         return onlyKeys(root,
                         {"apiVersion", "versionDetails", "productInformation", "users", "content", "cues",
-                         "inputClips", "statusMessages", "player", "projector", "mainStatus", "schedule"},
+                         "inputClips", "statusMessages", "player", "projector", "mainStatus", "schedule",
+                         "externalStorages"},
                         "the seed")
                && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
                && readStatusMessages(root, seed)
                && (!root.contains("content")
                    || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error))
                && readCues(root, seed) && readInputClips(root, seed) && readPlayer(root, seed)
-               && readProjector(root, seed) && readMainStatus(root, seed) && readSchedule(root, seed);
+               && readProjector(root, seed) && readMainStatus(root, seed) && readSchedule(root, seed)
+               && (!root.contains("externalStorages")
+                   || CSimExternalStorageSeedReader::read(
+                       root.value("externalStorages"), seed.externalStorages.emplace(), m_error));
     }
 
 private:
@@ -446,6 +452,11 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
             data.schedule = CSimSchedule();
             for (const CSimScheduledShow &show : *seed.schedule)
                 data.schedule.add(show);
+        }
+        // The seed's storages replace the built-in one.
+        if (seed.externalStorages) {
+            data.externalStorages.replaceAll(*seed.externalStorages);
+            data.mainStatus.touch(&CSimLastChangeTimes::externalStorageList, 0);
         }
     });
     return true;

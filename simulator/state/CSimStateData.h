@@ -47,6 +47,21 @@ struct CSimStateData
         mainStatus.touch(&CSimLastChangeTimes::mainMessages, nowSeconds);
     }
 
+    // A storage plugged in (or replaced) or taken away: the storage list's
+    // change time moves, so the console fetches the list again.
+    void addExternalStorage(const CSimExternalStorage &storage, std::int64_t nowSeconds)
+    {
+        externalStorages.add(storage);
+        mainStatus.touch(&CSimLastChangeTimes::externalStorageList, nowSeconds);
+    }
+    bool removeExternalStorage(const std::string &url, std::int64_t nowSeconds)
+    {
+        if (!externalStorages.remove(url))
+            return false;
+        mainStatus.touch(&CSimLastChangeTimes::externalStorageList, nowSeconds);
+        return true;
+    }
+
     // Gives the account another role; its logged-in sessions take it at once,
     // so the next main status reports it. False for an unknown name.
     bool changeUserRole(const std::string &userName, ns1__UserRole role)

@@ -293,6 +293,95 @@ private slots:
             QVERIFY(!player.findPlayable("open"));
         });
     }
+
+    // The demo's two storages replace the built-in disk: every kind of
+    // composition the ingest filters tell apart, one already on the server,
+    // keys valid, near expiry, expired, refused and in the future, an
+    // immersive-sound key and a show on each.
+    void demoSeedStorages()
+    {
+        CSimState state;
+        QString error;
+        QVERIFY2(CSimSeedLoader::loadFile(PENDREL_SIMULATOR_DATA_DIR "/demo-seed.json", state, &error),
+                 qPrintable(error));
+        state.access([](const CSimStateData &data) {
+            std::vector<std::string> names;
+            for (const CSimExternalStorage &storage : data.externalStorages.storages())
+                names.push_back(storage.name);
+            QCOMPARE(names, (std::vector<std::string>{"beta", "Alpha"}));
+            QVERIFY(data.mainStatus.changes.externalStorageList != 0);
+            std::set<std::string> kinds;
+            bool present = false, immersiveKey = false, refusedKey = false;
+            int shows = 0;
+            const std::int64_t t = now();
+            bool valid = false, nearExpiry = false, expired = false, future = false;
+            for (const CSimExternalStorage &storage : data.externalStorages.storages()) {
+                for (const CSimStorageItem &item : storage.items) {
+                    if (item.type == ns1__ItemType__CPL) {
+                        kinds.insert(item.composition.contentKind);
+                        present = present || data.content.compositions().contains(item.id());
+                    } else if (item.type == ns1__ItemType__KDM) {
+                        const CSimKey &key = item.key;
+                        immersiveKey = immersiveKey || key.matchingCertificateKind == CSimKey::ImmersiveSoundRendererKind;
+                        refusedKey = refusedKey || key.error != 0;
+                        valid = valid || (key.notValidBefore <= t && key.notValidAfter > t + 86400);
+                        nearExpiry = nearExpiry || (key.notValidBefore <= t && t < key.notValidAfter && key.notValidAfter < t + 86400);
+                        expired = expired || key.notValidAfter < t;
+                        future = future || key.notValidBefore > t;
+                    } else {
+                        ++shows;
+                    }
+                }
+            }
+            for (const char *kind : {"feature", "trailer", "teaser", "advertisement", "psa", "test"})
+                QVERIFY2(kinds.count(kind), kind);
+            QVERIFY(present && immersiveKey && refusedKey && valid && nearExpiry && expired && future);
+            QCOMPARE(shows, 2);
+        });
+    }
+
+    void badStorageSeed_data()
+    {
+        QTest::addColumn<QByteArray>("storages");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a list") << QByteArray("{}") << "externalStorages must be a list";
+        QTest::newRow("entry not an object") << QByteArray("[1]") << "every entry of externalStorages must be an object";
+        QTest::newRow("no url") << QByteArray("[{\"name\": \"a\"}]") << "an external storage has no url";
+        QTest::newRow("unknown field") << QByteArray("[{\"url\": \"u\", \"colour\": 1}]")
+                                       << "unknown key \"colour\" in an external storage";
+        QTest::newRow("bad content") << QByteArray("[{\"url\": \"u\", \"content\": {\"keys\": [{\"id\": \"k\"}]}}]")
+                                     << "a key needs an id and a cplId";
+    }
+    void badStorageSeed()
+    {
+        QFETCH(QByteArray, storages);
+        QFETCH(QString, reason);
+        CSimState state;
+        QString error;
+        QVERIFY(!CSimSeedLoader::loadJson("{\"externalStorages\": " + storages + "}", state, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        // The built-in disk stays.
+        state.access([](const CSimStateData &data) { QCOMPARE(data.externalStorages.storages().size(), std::size_t(1)); });
+    }
+
+    // A storage plugged in or taken away moves the storage list's time.
+    void storageListChangeTime()
+    {
+        CSimState state;
+        state.access([](CSimStateData &data) {
+            const std::int64_t before = data.mainStatus.changes.externalStorageList;
+            CSimExternalStorage storage;
+            storage.url = "usb://sdc1";
+            data.addExternalStorage(storage, 1000);
+            const std::int64_t added = data.mainStatus.changes.externalStorageList;
+            QVERIFY(added > before);
+            QVERIFY(!data.removeExternalStorage("usb://none", 1001));
+            QCOMPARE(data.mainStatus.changes.externalStorageList, added);
+            QVERIFY(data.removeExternalStorage("usb://sdc1", 1001));
+            QVERIFY(data.mainStatus.changes.externalStorageList > added);
+            QCOMPARE(data.externalStorages.storages().size(), std::size_t(1));
+        });
+    }
 };
 
 PENDREL_TEST_MAIN(TestSimulatorContent)

@@ -250,8 +250,11 @@ void TestConsoleProjection::entryRequestsInOrderAndNotOnReturnFromProperties()
     QVERIFY(statusRound());
     QCOMPARE(countEntries(), entries);
     // 7 -> 10 -> 6: the page asks again.
+    const std::size_t shows = m_console->requestCount("GetShowList");
     pages->slotShowCurrentWidget(content_widget_index);
     QVERIFY(m_console->waitForPage(content_widget_index));
+    // The content page's own lists (compositions, keys, shows) go first.
+    QVERIFY(m_console->waitForRequest("GetShowList", shows + 1));
     pages->slotShowCurrentWidget(property_widget_index);
     QVERIFY(m_console->waitForPage(property_widget_index));
     const int again = m_console->requests().size();

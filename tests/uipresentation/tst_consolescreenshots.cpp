@@ -5,7 +5,12 @@
 // longer be reached fails here and not first in the README.
 #include "CApplication.h"
 #include "CCentralWidget.h"
+#include "CContentBrowserWidget.h"
+#include "CCustomComboBox.h"
+#include "CIngestWidget.h"
 #include "CMainWindow.h"
+#include "CNewIngestWidget.h"
+#include "CProgressIndicator.h"
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
@@ -14,6 +19,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QWidget>
 
 using namespace PendrelTest;
@@ -46,10 +53,42 @@ bool playerPage(ConsoleHarness &console)
     return title && QTest::qWaitFor([title] { return !title->text().isEmpty(); }, 10000);
 }
 
+// The content browser's composition list, every group of the seed.
+bool contentPage(ConsoleHarness &console)
+{
+    if (!console.login(QStringLiteral("admin"), QStringLiteral("demo-admin")))
+        return false;
+    auto *page = static_cast<CContentBrowserWidget *>(console.pages()->page(content_widget_index));
+    if (!console.click(QStringLiteral("m_contentBrowserButton")) || !console.waitForPage(content_widget_index))
+        return false;
+    if (!QTest::qWaitFor([page] { return !page->progressIndicator()->isVisible(); }, 10000))
+        return false;
+    QSignalSpy refreshed(page->tabs()->widget(CContentBrowserWidget::CplTab), SIGNAL(signalViewRefreshed()));
+    page->tabs()->setCurrentIndex(CContentBrowserWidget::CplTab);
+    return refreshed.wait(10000) && console.waitForStatusAnswered();
+}
+
+// The ingest page's Storage tab with the demo's two storages listed.
+bool ingestPage(ConsoleHarness &console)
+{
+    if (!console.login(QStringLiteral("admin"), QStringLiteral("demo-admin")))
+        return false;
+    auto *page = static_cast<CIngestWidget *>(console.pages()->page(ingest_widget_index));
+    if (!page || !console.click(QStringLiteral("m_ingestButton")) || !console.waitForPage(ingest_widget_index))
+        return false;
+    const CCustomComboBox *sources = page->storageTab()->sourceCombo();
+    if (!QTest::qWaitFor([sources] { return sources->count() == 4; }, 10000))
+        return false;
+    page->tabs()->setCurrentIndex(CIngestWidget::StorageTab);
+    return console.waitForStatusAnswered();
+}
+
 // A page is added here with a name and the steps that bring it up.
 const Screenshot Screenshots[] = {
     {"login", &loginPage},
     {"player", &playerPage},
+    {"content", &contentPage},
+    {"ingest", &ingestPage},
 };
 
 // Saves the grab where the README's pictures live when asked to, else in

@@ -140,9 +140,13 @@ private slots:
         QVERIFY(m_console->pollTick());
         QVERIFY(m_console->pollTick());
         QVERIFY(!m_console->window()->statusAnswered());
+        // Counted while the answer is held (the log takes the held request
+        // when it is answered): a tick that asked again would show here.
+        // After the release the window's own timer may ask at any time.
+        QCOMPARE(m_console->requestCount("GetMainStatus"), before + 1);
         m_console->sim().faults().release("GetMainStatus");
         QVERIFY(m_console->waitForStatusAnswered());
-        QCOMPARE(m_console->requestCount("GetMainStatus"), before + 2);
+        QVERIFY(m_console->requestCount("GetMainStatus") >= before + 2);
         QVERIFY(m_console->pollTick());
         QVERIFY(m_console->waitForRequest("GetMainStatus", before + 3));
         QCOMPARE(workingPages(pages), created);

@@ -226,7 +226,11 @@ int CCplWidget::checkedHiddenCount() const
 
 int CCplWidget::getCplDeleteErrors()
 {
-    const QStringList ids = checkedVisibleIds();
+    return getCplDeleteErrors(checkedVisibleIds());
+}
+
+int CCplWidget::getCplDeleteErrors(const QStringList &ids)
+{
     if (!ids.isEmpty())
         m_cplModel->getCplDeleteErrors(ids);
     return ids.size();
@@ -454,10 +458,12 @@ void CCplWidget::slotDeleteItem()
 
 void CCplWidget::slotGetCplDeleteErrors(int status, ContentDelErrorMap map)
 {
-    if (status == 0)
+    if (status == 0) {
         m_cplModel->getCplErrorDetails(map);
-    else
+    } else {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
+        emit signalDeleteErrorsFailed();
+    }
 }
 
 void CCplWidget::slotDeleteClipKeys()

@@ -43,6 +43,9 @@ public:
     // Delete conflicts of the checked rows that pass the current filter;
     // returns how many ids are sent.
     int getCplDeleteErrors();
+    // The same for ids taken earlier (checkedShownIds before a question).
+    int getCplDeleteErrors(const QStringList &ids);
+    QStringList checkedShownIds() const { return checkedVisibleIds(); }
     // Before asking: how many checked compositions the filter shows (what
     // getCplDeleteErrors sends) and how many it hides.
     int checkedShownCount() const;
@@ -59,6 +62,8 @@ signals:
     void signalViewRefreshFailed();
     void signalItemSelectionChange();
     void signalCplErrorDetails(DeleteItemList errors, QString deleteOperationFor);
+    // The server refused the conflict question (already told to the operator).
+    void signalDeleteErrorsFailed();
 
 public slots:
     void slotSortItems();

@@ -200,7 +200,11 @@ bool CShowWidget::checkIfItemsAreSelected() const
 
 int CShowWidget::getShowDeleteErrors()
 {
-    const QStringList ids = checkedVisibleIds();
+    return getShowDeleteErrors(checkedVisibleIds());
+}
+
+int CShowWidget::getShowDeleteErrors(const QStringList &ids)
+{
     if (!ids.isEmpty()) {
         m_deletePending = true;
         m_showModel->getShowDeleteErrors(ids);
@@ -390,10 +394,12 @@ void CShowWidget::slotGetShowDeleteErrors(int status, ContentDelErrorMap map)
     if (!m_deletePending)
         return;
     m_deletePending = false;
-    if (status == 0)
+    if (status == 0) {
         m_showModel->getShowDetails(map);
-    else
+    } else {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
+        emit signalDeleteErrorsFailed();
+    }
 }
 
 void CShowWidget::slotOpenInPlayer()

@@ -40,6 +40,9 @@ public:
     // Delete conflicts of the checked rows that pass the current filter;
     // returns how many ids are sent.
     int getShowDeleteErrors();
+    // The same for ids taken earlier (checkedShownIds before a question).
+    int getShowDeleteErrors(const QStringList &ids);
+    QStringList checkedShownIds() const { return checkedVisibleIds(); }
     // Before asking: how many checked shows the filter shows (what
     // getShowDeleteErrors sends) and how many it hides.
     int checkedShownCount() const;
@@ -65,6 +68,8 @@ signals:
     void signalViewRefreshFailed();
     void signalItemSelectionChange();
     void signalShowDeleteErrors(DeleteItemList errors, QString deleteOperationFor);
+    // The server refused the conflict question (already told to the operator).
+    void signalDeleteErrorsFailed();
 
 public slots:
     virtual void slotSelectAll(bool checked) { Q_UNUSED(checked) }

@@ -18,3 +18,10 @@ QString ListFilterPatterns::showValidity(int entry)
         return Playable;
     return entry == 1 ? QStringLiteral("^(0|3|6|7)$") : FutureValid;
 }
+
+QString ListFilterPatterns::kdmValidity(int entry)
+{
+    if (entry == 0)
+        return QStringLiteral("^(2|1|5)$");
+    return entry == 1 ? QStringLiteral("^(0|3|6|7)$") : FutureValid;
+}

@@ -9,4 +9,6 @@
 namespace ListFilterPatterns {
 QString cplValidity(int entry);
 QString showValidity(int entry);
+// Keys: "Playable" 2, 1, 5; "Not Playable" 0, 3, 6, 7; "Future valid" 7.
+QString kdmValidity(int entry);
 } // namespace ListFilterPatterns

@@ -159,6 +159,8 @@ void CCentralWidget::connectChildWidgets()
     connect(this, &CCentralWidget::signalUserRightsChanged, m_projectionWidget,
             &CProjectionWidget::slotUserRightsChanged);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_contentWidget, &CContentBrowserWidget::slotApplyRights);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_ingestWidget, &CIngestWidget::slotApplyRights);
 
     connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
             &CIngestWidget::slotManageIngestWidgetShowHideActions);

@@ -1,0 +1,691 @@
+// The content browser page in the whole console against the simulator: the
+// multiple delete of shows, compositions and keys through the question and
+// the delete-conflict dialog, what a filter hides, the busy indicator, the
+// Delete button's rights, the entry refresh, the selection mode, the disk
+// space and the key list's sorting and filters.
+#include "CApplication.h"
+#include "CCentralWidget.h"
+#include "CContentBrowserCplWidget.h"
+#include "CContentBrowserShowWidget.h"
+#include "CContentBrowserWidget.h"
+#include "CCustomCplItemModel.h"
+#include "CCustomKdmItemModel.h"
+#include "CCustomProgressBar.h"
+#include "CCustomShowItemModel.h"
+#include "CCustomView.h"
+#include "CDeleteResponseGetterDialog.h"
+#include "CKdmWidget.h"
+#include "CMainWindow.h"
+#include "CProgressIndicator.h"
+#include "CSimulator.h"
+#include "ConsoleHarness.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
+#include "PageIndexes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace PendrelTest;
+using namespace smsConstants;
+
+namespace {
+
+constexpr std::int64_t Year2100 = 4102444800;
+
+CSimShow show(const std::string &id, const std::string &title)
+{
+    CSimShow show;
+    show.summary.id = id;
+    show.summary.title = title;
+    show.summary.clips.push_back({"Black", "", "Black", "", 60000});
+    show.playlist = "<ShowPlaylist/>";
+    return show;
+}
+
+CSimComposition composition(const std::string &id, const std::string &title)
+{
+    CSimComposition cpl;
+    cpl.id = id;
+    cpl.title = title;
+    cpl.contentKind = "feature";
+    cpl.durationInMilliseconds = 60000;
+    return cpl;
+}
+
+CSimKey key(const std::string &id, const std::string &title, const std::string &cplId, bool immersive = false)
+{
+    CSimKey kdm;
+    kdm.id = id;
+    kdm.title = title;
+    kdm.cplId = cplId;
+    kdm.notValidAfter = Year2100;
+    if (immersive)
+        kdm.matchingCertificateKind = CSimKey::ImmersiveSoundRendererKind;
+    return kdm;
+}
+
+// One tab of the page: its index, the kind of its items, their ids and
+// titles, and the operations of its road.
+struct Road
+{
+    int tab;
+    QStringList ids;
+    const char *conflicts;
+    const char *remove;
+    const char *list;
+};
+
+const Road Roads[] = {
+    {CContentBrowserWidget::ShowTab, {"show-a", "show-b", "show-c"}, "GetDeleteShowErrors", "DeleteShow2",
+        "GetShowList"},
+    {CContentBrowserWidget::CplTab, {"cpl-a", "cpl-b", "cpl-c"}, "GetDeleteCplErrors", "DeleteCpl",
+        "GetCplList"},
+    {CContentBrowserWidget::KdmTab, {"key-a", "key-b", "key-c"}, "GetDeleteKdmErrors", "DeleteKdmList",
+        "GetKdmList"},
+};
+
+QAbstractItemModel *shownModel(CContentBrowserWidget *page, int tab)
+{
+    switch (tab) {
+    case CContentBrowserWidget::ShowTab:
+        return page->showList()->view()->model();
+    case CContentBrowserWidget::CplTab:
+        return page->cplList()->view()->model();
+    default:
+        return page->kdmList()->view()->model();
+    }
+}
+
+int idColumn(int tab)
+{
+    return tab == CContentBrowserWidget::CplTab ? int(CCustomCplItemModel::IdColumn)
+                                                : int(CCustomShowItemModel::IdColumn);
+}
+
+// The ids of the rows the view shows (group rows skipped).
+QStringList shownIds(CContentBrowserWidget *page, int tab)
+{
+    QStringList ids;
+    QAbstractItemModel *model = shownModel(page, tab);
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex first = model->index(row, 0, parent);
+            if (model->hasChildren(first)) {
+                walk(first);
+                continue;
+            }
+            const QString id = model->index(row, idColumn(tab), parent).data().toString();
+            if (!id.isEmpty())
+                ids << id;
+        }
+    };
+    walk(QModelIndex());
+    return ids;
+}
+
+// Checks the rows of these ids as a click on their check boxes would.
+void check(CContentBrowserWidget *page, int tab, const QStringList &ids)
+{
+    QAbstractItemModel *model = shownModel(page, tab);
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex first = model->index(row, 0, parent);
+            if (model->hasChildren(first)) {
+                walk(first);
+                continue;
+            }
+            if (ids.contains(model->index(row, idColumn(tab), parent).data().toString()))
+                model->setData(first, Qt::Checked, Qt::CheckStateRole);
+        }
+    };
+    walk(QModelIndex());
+    page->slotItemsSelectionChanged();
+}
+
+QPushButton *dialogButton(CDeleteResponseGetterDialog *dialog, const QString &text)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text() == text && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class TestConsoleContentBrowser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_console = std::make_unique<ConsoleHarness>();
+        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.content.putShow(show("show-a", "Alpha show"));
+            data.content.putShow(show("show-b", "Beta show"));
+            data.content.putShow(show("show-c", "Alps show"));
+            data.content.putComposition(composition("cpl-a", "Alpha"));
+            data.content.putComposition(composition("cpl-b", "Beta"));
+            data.content.putComposition(composition("cpl-c", "Alps"));
+            data.content.putKey(key("key-a", "Alpha key", "cpl-c"));
+            data.content.putKey(key("key-b", "Beta key", "cpl-a", true));
+            data.content.putKey(key("key-c", "Alps key", "cpl-b"));
+        });
+    }
+    void cleanup()
+    {
+        m_console.reset();
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+
+    // Three checked items: one deletes freely, the server warns about one
+    // (the operator deletes it anyway) and refuses one (skipped).
+    void multipleDelete_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::newRow("shows") << 0;
+        QTest::newRow("compositions") << 1;
+        QTest::newRow("keys") << 2;
+    }
+    void multipleDelete()
+    {
+        QFETCH(int, road);
+        const Road &r = Roads[road];
+        m_console->sim().state().access([&](CSimStateData &data) {
+            data.content.setDeleteRefusals(r.ids.at(1).toStdString(), {SimResult::UsedByShow});
+            data.content.setDeleteRefusals(r.ids.at(2).toStdString(), {SimResult::InvalidArgument});
+        });
+        CContentBrowserWidget *page = enter(r.tab);
+        QVERIFY(page);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        check(page, r.tab, r.ids);
+        const std::size_t lists = m_console->requestCount(r.list);
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            QVERIFY(m_console->click(QStringLiteral("m_btnDelete")));
+            QVERIFY(yes->pressed());
+            QCOMPARE(yes->title(), QStringLiteral("Delete confirmation"));
+        }
+        QVERIFY(m_console->waitForRequest(r.conflicts));
+        CDeleteResponseGetterDialog *dialog = page->deleteDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(!page->progressIndicator()->isVisible());
+        m_console->grab(QStringLiteral("delete-page-") + QString::number(road));
+        saveGrab(dialog, QStringLiteral("delete-dialog-") + QString::number(road));
+        QPushButton *remove = dialogButton(dialog, QStringLiteral("Delete"));
+        QVERIFY(remove && remove->isEnabled());
+        remove->click();
+        QPushButton *cancel = dialogButton(dialog, QStringLiteral("Cancel"));
+        QVERIFY(cancel);
+        QVERIFY(!dialogButton(dialog, QStringLiteral("Delete"))->isEnabled());
+        cancel->click();
+        QVERIFY(!dialog->isVisible());
+
+        QVERIFY(m_console->waitForRequest(r.list, lists + 1));
+        QTRY_VERIFY(!page->progressIndicator()->isVisible());
+        const auto deletes = m_console->sim().requestLog().entriesFor(r.remove);
+        QString bodies;
+        for (const CSimRequestEntry &entry : deletes)
+            bodies += QString::fromStdString(entry.body);
+        QCOMPARE(int(deletes.size()), r.tab == CContentBrowserWidget::KdmTab ? 1 : 2);
+        QVERIFY(bodies.contains(r.ids.at(0)));
+        QVERIFY(bodies.contains(r.ids.at(1)));
+        QVERIFY(!bodies.contains(r.ids.at(2)));
+        // The list is asked for behind the deletes.
+        const auto all = m_console->sim().requestLog().entries();
+        std::uint64_t lastDelete = 0, lastList = 0;
+        for (const CSimRequestEntry &entry : all) {
+            if (entry.operation == r.remove)
+                lastDelete = entry.sequence;
+            if (entry.operation == r.list)
+                lastList = entry.sequence;
+        }
+        QVERIFY(lastList > lastDelete);
+    }
+
+    // A checked row the filter hides is named in the question and not sent.
+    void hiddenCheckedRowsStay_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::newRow("compositions") << 1;
+        QTest::newRow("keys") << 2;
+    }
+    void hiddenCheckedRowsStay()
+    {
+        QFETCH(int, road);
+        const Road &r = Roads[road];
+        CContentBrowserWidget *page = enter(r.tab);
+        QVERIFY(page);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        QWidget *list = page->tabs()->currentWidget();
+        if (r.tab == CContentBrowserWidget::KdmTab) {
+            auto *selectAll = list->findChild<QPushButton *>(QStringLiteral("m_selectAllButton"));
+            QVERIFY(selectAll && selectAll->isVisible());
+            selectAll->click();
+        } else {
+            check(page, r.tab, r.ids);
+        }
+        // A title filter hides "Beta".
+        list->findChild<QComboBox *>(QStringLiteral("m_filterCombo"))->setCurrentIndex(1);
+        list->findChild<QLineEdit *>(QStringLiteral("m_filterEdit"))->setText(QStringLiteral("aL"));
+        QStringList shown = shownIds(page, r.tab);
+        shown.sort();
+        QCOMPARE(shown, QStringList({r.ids.at(0), r.ids.at(2)}));
+        page->slotItemsSelectionChanged();
+
+        // The server's answer waits: the page is busy meanwhile.
+        QVERIFY(m_console->sim().faults().add(r.conflicts, CSimFault::hold()));
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            yes->setBeforePress(
+                [&](QWidget *box) { saveGrab(box, QStringLiteral("question-hidden-%1").arg(road)); });
+            QVERIFY(m_console->click(QStringLiteral("m_btnDelete")));
+            QVERIFY(yes->pressed());
+            const QString texts = yes->texts().join(QLatin1Char('\n'));
+            QVERIFY2(texts.contains(QStringLiteral("Items to delete: 2")), qPrintable(texts));
+            QVERIFY2(
+                texts.contains(QStringLiteral("Hidden by the filter, not deleted: 1")), qPrintable(texts));
+        }
+        QVERIFY(m_console->waitForHeld(r.conflicts));
+        QVERIFY(page->progressIndicator()->isVisible());
+        m_console->sim().faults().release(r.conflicts);
+        CDeleteResponseGetterDialog *dialog = page->deleteDialog();
+        const std::size_t lists = m_console->requestCount(r.list);
+        QVERIFY(m_console->waitForRequest(r.remove));
+        QVERIFY(m_console->waitForRequest(r.list, lists + 1));
+        QVERIFY(!dialog->isVisible());
+        QString asked;
+        for (const CSimRequestEntry &entry : m_console->sim().requestLog().entriesFor(r.conflicts))
+            asked += QString::fromStdString(entry.body);
+        QVERIFY(asked.contains(r.ids.at(0)) && asked.contains(r.ids.at(2)) && !asked.contains(r.ids.at(1)));
+        QString removed;
+        for (const CSimRequestEntry &entry : m_console->sim().requestLog().entriesFor(r.remove))
+            removed += QString::fromStdString(entry.body);
+        QVERIFY(
+            removed.contains(r.ids.at(0)) && removed.contains(r.ids.at(2)) && !removed.contains(r.ids.at(1)));
+        QTRY_VERIFY(!page->progressIndicator()->isVisible());
+    }
+
+    // A refused conflict question ends the busy indicator; nothing goes.
+    void failedConflictQuestion()
+    {
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::CplTab);
+        QVERIFY(page);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        check(page, CContentBrowserWidget::CplTab, {"cpl-a"});
+        QVERIFY(m_console->sim().faults().add(
+            "GetDeleteCplErrors", CSimFault::result(CSimResultCodes::value(SimResult::InvalidArgument))));
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            QVERIFY(m_console->click(QStringLiteral("m_btnDelete")));
+        }
+        QVERIFY(m_console->waitForRequest("GetDeleteCplErrors"));
+        QTRY_VERIFY(!page->progressIndicator()->isVisible());
+        QVERIFY(!page->deleteDialog()->isVisible());
+        QCOMPARE(m_console->requestCount("DeleteCpl"), std::size_t(0));
+    }
+
+    // "No", the cross, and a dialog that keeps nothing delete nothing; a
+    // German "Ja" goes on.
+    void answers_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("No") << "en"
+                            << "No" << false;
+        QTest::newRow("cross") << "en"
+                               << "m_crossButton" << false;
+        QTest::newRow("German yes") << "de"
+                                    << "Ja" << true;
+    }
+    void answers()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, button);
+        QFETCH(bool, asks);
+        if (language != QLatin1String("en")) {
+            m_console.reset();
+            CApplication::loadLanguageSettings(language);
+            init();
+        }
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::CplTab);
+        QVERIFY(page);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        check(page, CContentBrowserWidget::CplTab, {"cpl-a"});
+        {
+            auto answer = m_console->answerNextMessageBox(button);
+            QVERIFY(m_console->click(QStringLiteral("m_btnDelete")));
+            QVERIFY(answer->answered());
+        }
+        if (asks) {
+            QVERIFY(m_console->waitForRequest("GetDeleteCplErrors"));
+            QVERIFY(m_console->waitForRequest("DeleteCpl"));
+        } else {
+            QVERIFY(m_console->waitForStatusAnswered());
+            QCOMPARE(m_console->requestCount("GetDeleteCplErrors"), std::size_t(0));
+            QCOMPARE(m_console->requestCount("DeleteCpl"), std::size_t(0));
+        }
+    }
+
+    // The dialog keeping no id sends no delete; the list is still fetched.
+    void nothingKept()
+    {
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.content.setDeleteRefusals("cpl-a", {SimResult::InvalidArgument});
+        });
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::CplTab);
+        QVERIFY(page);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        check(page, CContentBrowserWidget::CplTab, {"cpl-a"});
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            QVERIFY(m_console->click(QStringLiteral("m_btnDelete")));
+        }
+        QTRY_VERIFY(page->deleteDialog()->isVisible());
+        const std::size_t lists = m_console->requestCount("GetCplList");
+        dialogButton(page->deleteDialog(), QStringLiteral("Cancel"))->click();
+        QVERIFY(m_console->waitForRequest("GetCplList", lists + 1));
+        QCOMPARE(m_console->requestCount("DeleteCpl"), std::size_t(0));
+        QTRY_VERIFY(!page->progressIndicator()->isVisible());
+    }
+
+    // The Delete button per role and tab, and after a live role change.
+    void deleteRights_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("projectionist") << "projectionist" << ConsoleHarness::ProjectionistPassword << false;
+        QTest::newRow("manager") << "manager" << ConsoleHarness::ManagerPassword << true;
+        QTest::newRow("admin") << "admin" << ConsoleHarness::AdminPassword << true;
+    }
+    void deleteRights()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, allowed);
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::ShowTab, user, password);
+        QVERIFY(page);
+        auto *remove = page->findChild<QPushButton *>(QStringLiteral("m_btnDelete"));
+        for (int tab = 0; tab < CContentBrowserWidget::TabCount; ++tab) {
+            if (tab != page->tabs()->currentIndex()) {
+                QSignalSpy refreshed(page->tabs()->widget(tab), SIGNAL(signalViewRefreshed()));
+                page->tabs()->setCurrentIndex(tab);
+                QVERIFY(refreshed.wait(10000));
+            }
+            QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+            QVERIFY(remove->isVisible());
+            QVERIFY(!remove->isEnabled());
+            check(page, tab, Roads[tab].ids.mid(0, 1));
+            QCOMPARE(remove->isEnabled(), allowed);
+        }
+        if (!allowed)
+            return;
+        QVERIFY(m_console->waitForStatusAnswered());
+        m_console->sim().state().access(
+            [&](CSimStateData &data) { data.changeUserRole(user.toStdString(), ns1__UserRole__Projection); });
+        QSignalSpy rightsChanged(m_console->pages(), &CCentralWidget::signalUserRightsChanged);
+        QVERIFY(m_console->pollTick());
+        QTRY_COMPARE(rightsChanged.size(), 1);
+        QVERIFY(!remove->isEnabled());
+    }
+
+    // 7, 10, 7 fetches nothing; any other entry fetches the three lists
+    // behind the busy indicator, also when one of them fails.
+    void entryRefresh()
+    {
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        auto *page = static_cast<CContentBrowserWidget *>(m_console->pages()->page(content_widget_index));
+        // The key model's first request, sent when the page was made, is
+        // answered before the entry's is held.
+        QTRY_COMPARE(page->kdmList()->getRowCount(), 3);
+        QVERIFY(m_console->sim().faults().add("GetKdmList", CSimFault::hold()));
+        QVERIFY(m_console->click(QStringLiteral("m_contentBrowserButton")));
+        QVERIFY(m_console->waitForPage(content_widget_index));
+        QVERIFY(page->progressIndicator()->isVisible());
+        QVERIFY(m_console->waitForHeld("GetKdmList"));
+        QVERIFY(page->progressIndicator()->isVisible());
+        // The key list fails: counted all the same.
+        m_console->sim().faults().release("GetKdmList", CSimResultCodes::value(SimResult::InvalidArgument));
+        QTRY_COMPARE(shownIds(page, CContentBrowserWidget::ShowTab).size(), 3);
+        QTRY_VERIFY(!page->progressIndicator()->isVisible());
+        m_console->grab(QStringLiteral("content-shows"));
+
+        // To the property page opened from here and back.
+        const std::size_t lists = m_console->requestCount("GetShowList")
+            + m_console->requestCount("GetCplList") + m_console->requestCount("GetKdmList");
+        m_console->pages()->slotShowCurrentWidget(property_widget_index);
+        QVERIFY(m_console->waitForPage(property_widget_index));
+        m_console->pages()->slotShowCurrentWidget(content_widget_index);
+        QVERIFY(m_console->waitForPage(content_widget_index));
+        QVERIFY(!page->progressIndicator()->isVisible());
+        QCOMPARE(m_console->requestCount("GetShowList") + m_console->requestCount("GetCplList")
+                + m_console->requestCount("GetKdmList"),
+            lists);
+    }
+
+    // Selection mode: an empty list, and what ends it.
+    void selectionMode()
+    {
+        m_console->sim().state().access([](CSimStateData &data) {
+            for (const char *id : {"key-a", "key-b", "key-c"})
+                data.content.deleteKeys({id}, data.player);
+        });
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::KdmTab);
+        QVERIFY(page);
+        auto *select = page->findChild<QPushButton *>(QStringLiteral("m_btnSelectMultiple"));
+        auto *remove = page->findChild<QPushButton *>(QStringLiteral("m_btnDelete"));
+        QCOMPARE(page->kdmList()->getRowCount(), 0);
+        QVERIFY(!select->isEnabled());
+        page->slotSelectMultiple(true);
+        QVERIFY(remove->isVisible());
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(!select->isEnabled());
+
+        // A tab change ends it.
+        QSignalSpy cpls(page->cplList(), &CCplWidget::signalViewRefreshed);
+        page->tabs()->setCurrentIndex(CContentBrowserWidget::CplTab);
+        QVERIFY(cpls.wait(10000));
+        QVERIFY(!remove->isVisible());
+        QVERIFY(select->isEnabled());
+        QVERIFY(!select->isChecked());
+        select->click();
+        QVERIFY(page->cplList()->view()->isColumnHidden(0) == false);
+        m_console->grab(QStringLiteral("content-selection"));
+        // A refresh ends it.
+        QVERIFY(m_console->click(QStringLiteral("m_btnRefresh")));
+        QVERIFY(cpls.wait(10000));
+        QVERIFY(!remove->isVisible());
+        QVERIFY(page->cplList()->view()->isColumnHidden(0));
+        // Leaving the page ends it.
+        select->click();
+        QVERIFY(remove->isVisible());
+        m_console->pages()->slotShowCurrentWidget(player_widget_index);
+        QVERIFY(m_console->waitForPage(player_widget_index));
+        QVERIFY(!select->isChecked());
+        QVERIFY(page->cplList()->view()->isColumnHidden(0));
+    }
+
+    // A composition list change time that moves fetches the list once.
+    void cplChangeTime()
+    {
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::ShowTab);
+        QVERIFY(page);
+        QVERIFY(m_console->waitForStatusAnswered());
+        const std::size_t before = m_console->requestCount("GetCplList");
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(m_console->requestCount("GetCplList"), before);
+        m_console->sim().state().access([](CSimStateData &data) { data.mainStatus.changes.cplList += 7; });
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForRequest("GetCplList", before + 1));
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(m_console->requestCount("GetCplList"), before + 1);
+    }
+
+    void diskSpace_data()
+    {
+        QTest::addColumn<quint64>("used");
+        QTest::addColumn<quint64>("total");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("sizes") << quint64(120500000000ull) << quint64(1800000000000ull)
+                               << "120.50 / 1800.00 GB" << int(1800.0 * 1024);
+        QTest::newRow("no storage") << quint64(0) << quint64(0) << "0.00 / 0.00 GB" << -1;
+    }
+    void diskSpace()
+    {
+        QFETCH(quint64, used);
+        QFETCH(quint64, total);
+        QFETCH(QString, text);
+        QFETCH(int, maximum);
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::ShowTab);
+        QVERIFY(page);
+        const int before = page->diskSpaceBar()->maximum();
+        m_console->sim().state().access([&](CSimStateData &data) {
+            data.mainStatus.localStorageUsedSizeInBytes = used;
+            data.mainStatus.localStorageTotalSizeInBytes = total;
+        });
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForStatusAnswered());
+        QTRY_COMPARE(page->diskSpaceLabel()->text(), text);
+        QCOMPARE(page->diskSpaceBar()->maximum(), maximum < 0 ? before : maximum);
+    }
+
+    // The key list: "Default" by composition in both orders, the sound
+    // filter, select all under a filter, and selection mode unchecking all.
+    void keys()
+    {
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::KdmTab);
+        QVERIFY(page);
+        CKdmWidget *list = page->kdmList();
+        auto ids = [&] {
+            QStringList out;
+            const QAbstractItemModel *model = list->view()->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                out << model->index(row, CCustomKdmItemModel::IdColumn).data().toString();
+            return out;
+        };
+        QCOMPARE(ids(), QStringList({"key-b", "key-c", "key-a"}));
+        list->findChild<QPushButton *>(QStringLiteral("m_sortingOrderButton"))->click();
+        QCOMPARE(ids(), QStringList({"key-a", "key-c", "key-b"}));
+        m_console->grab(QStringLiteral("content-keys"));
+
+        auto *filter = list->findChild<QComboBox *>(QStringLiteral("m_filterCombo"));
+        filter->setCurrentIndex(3);
+        auto *sound = list->findChild<QComboBox *>(QStringLiteral("m_showImmersiveCombo"));
+        QVERIFY(sound->isVisible());
+        sound->setCurrentIndex(0);
+        QCOMPARE(ids(), QStringList({"key-b"}));
+        sound->setCurrentIndex(1);
+        QCOMPARE(ids(), QStringList({"key-a", "key-c"}));
+
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        QVERIFY(m_console->click(QStringLiteral("m_selectAllButton")));
+        CCustomKdmItemModel *model = list->getKdmModel();
+        auto checkedIds = [&] {
+            QStringList out;
+            for (int row = 0; row < model->rowCount(); ++row)
+                if (model->item(row, 0)->checkState() == Qt::Checked)
+                    out << model->item(row, CCustomKdmItemModel::IdColumn)->text();
+            out.sort();
+            return out;
+        };
+        QCOMPARE(checkedIds(), QStringList({"key-a", "key-c"}));
+        QVERIFY(page->findChild<QPushButton *>(QStringLiteral("m_btnDelete"))->isEnabled());
+        // Leaving and entering selection mode unchecks every key.
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        QCOMPARE(checkedIds(), QStringList());
+    }
+
+    // One key deleted from its menu goes through the conflict dialog.
+    void singleKeyDelete()
+    {
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::KdmTab);
+        QVERIFY(page);
+        CKdmWidget *list = page->kdmList();
+        const QAbstractItemModel *model = list->view()->model();
+        list->view()->setCurrentIndex(model->index(0, CCustomKdmItemModel::HtmlColumn));
+        const QString id = model->index(0, CCustomKdmItemModel::IdColumn).data().toString();
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            list->slotDeleteKey();
+            QVERIFY(yes->pressed());
+        }
+        // One key goes as the engine's single-key delete, not as a list.
+        QVERIFY(m_console->waitForRequest("GetDeleteKdmErrors"));
+        QVERIFY(m_console->waitForRequest("DeleteKdm"));
+        const auto deletes = m_console->sim().requestLog().entriesFor("DeleteKdm");
+        QCOMPARE(int(deletes.size()), 1);
+        QVERIFY(QString::fromStdString(deletes.front().body).contains(id));
+        QCOMPARE(m_console->requestCount("DeleteKdmList"), std::size_t(0));
+    }
+
+    // The page at 800 x 600 in the longer languages.
+    void pageInLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de";
+        QTest::newRow("Japanese") << "jp";
+    }
+    void pageInLanguages()
+    {
+        QFETCH(QString, language);
+        m_console.reset();
+        CApplication::loadLanguageSettings(language);
+        init();
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::KdmTab);
+        QVERIFY(page);
+        m_console->window()->resize(800, 600);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        m_console->grab(QStringLiteral("content-keys-") + language);
+        // The disk space in the corner stays whole within the tab bar's row.
+        const QWidget *corner = page->tabs()->cornerWidget(Qt::TopRightCorner);
+        const QWidget *bar = page->tabs()->tabBar();
+        const QRect disk(page->diskSpaceBar()->mapTo(page->tabs(), QPoint(0, 0)), page->diskSpaceBar()->size());
+        QVERIFY2(corner->geometry().contains(disk) && disk.bottom() <= bar->geometry().bottom()
+                && page->tabs()->rect().contains(disk),
+            qPrintable(QStringLiteral("disk %1,%2 %3x%4, corner right %5")
+                           .arg(disk.x()).arg(disk.y()).arg(disk.width()).arg(disk.height())
+                           .arg(corner->geometry().right())));
+    }
+
+private:
+    // Logs in, opens the content page and the tab, and waits for its list.
+    CContentBrowserWidget *enter(int tab, const QString &user = QStringLiteral("admin"),
+        const QString &password = QString::fromLatin1(ConsoleHarness::AdminPassword))
+    {
+        if (!m_console->login(user, password))
+            return nullptr;
+        auto *page = static_cast<CContentBrowserWidget *>(m_console->pages()->page(content_widget_index));
+        if (!m_console->click(QStringLiteral("m_contentBrowserButton"))
+            || !m_console->waitForPage(content_widget_index))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return !page->progressIndicator()->isVisible(); }, 10000))
+            return nullptr;
+        if (tab != page->tabs()->currentIndex()) {
+            QSignalSpy refreshed(page->tabs()->widget(tab), SIGNAL(signalViewRefreshed()));
+            page->tabs()->setCurrentIndex(tab);
+            if (!refreshed.wait(10000))
+                return nullptr;
+        }
+        if (!QTest::qWaitFor(
+                [&] { return shownIds(page, tab).size() == 3 || tab == CContentBrowserWidget::KdmTab; },
+                10000))
+            return nullptr;
+        return page;
+    }
+
+    std::unique_ptr<ConsoleHarness> m_console;
+};
+
+PENDREL_GUI_TEST_MAIN(TestConsoleContentBrowser)
+#include "tst_consolecontentbrowser.moc"
