@@ -504,7 +504,7 @@ private slots:
                 QVERIFY(dynamic_cast<CCopyDayCommand *>(command));
                 QCOMPARE(command->sourceDate(), Today.addDays(1));
                 QCOMPARE(command->destinationDate(), targetDate);
-                QCOMPARE(command->sourceShows().size(), 1); // one per start
+                QCOMPARE(command->sourceShows().size(), 2); // both shows of one start
             } else {
                 QVERIFY(dynamic_cast<CMoveDayCommand *>(command));
                 QCOMPARE(command->sourceDate(), Today.addDays(1));
@@ -512,6 +512,11 @@ private slots:
                 QCOMPARE(command->destinationShows().size(), target == 2 ? 1 : 0);
             }
             QVERIFY(save(scene));
+            // Undo brings back both shows of the one start, redo applies again.
+            scene.slotUndo();
+            QCOMPARE(showItems(scene.nodeAt(1)->container), twins);
+            scene.slotRedo();
+            QCOMPARE(showItems(scene.nodeAt(target)->container), twins);
         }
         // A later reload changes nothing more.
         QVERIFY(load(calendar, [&] { scene.slotSeekForward(); }));

@@ -318,6 +318,9 @@ void CSchedulerScene::addDayFromCacheToSchedule(const QDate &date)
 
 void CSchedulerScene::slotClearDay()
 {
+    // Columns re-dated by a seek still hold another day's items.
+    if (!m_itemsLoaded)
+        return;
     const CDaySchedule shows = getScheduleForDay(m_selectedDay.date());
     m_undoRedoManager->addClearDayCommand(shows, m_selectedDay);
     clearDay(m_selectedDay);

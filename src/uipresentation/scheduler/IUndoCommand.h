@@ -3,11 +3,13 @@
 #include "CShowInfo.h"
 
 #include <QMap>
+#include <QMultiMap>
 #include <QString>
 #include <QtGlobal>
 
-// The shows of one scheduled day, keyed by start time (scheduler seconds).
-using CDaySchedule = QMap<qint64, CShowInfo>;
+// The shows of one scheduled day, keyed by start time (scheduler seconds);
+// shows sharing a start are all kept, so that undo brings back each of them.
+using CDaySchedule = QMultiMap<qint64, CShowInfo>;
 
 // One recorded edit of the calendar. undo() and redo() replay the edit
 // through the scene; they answer false when the edit's day is not on screen
