@@ -263,7 +263,8 @@ private slots:
 
     void modeDecidesWhetherRecoveryTakesTheTransport()
     {
-        // Slave mode: recovery takes the transport; scheduled mode leaves it.
+        // The scheduler and the master take the transport from the operator,
+        // recovering or not.
         for (int mode : {3, 1}) {
             force(4, 0);
             page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
@@ -272,8 +273,7 @@ private slots:
             force(2, mode);
             pollOnce();
             QCOMPARE(stateText(), QStringLiteral("Recovery in progress..."));
-            QCOMPARE(enabledTransport(),
-                     mode == 3 ? QStringLiteral("- - - -") : QStringLiteral("playButton - - clearButton"));
+            QCOMPARE(enabledTransport(), QStringLiteral("- - - -"));
         }
     }
 
@@ -447,7 +447,9 @@ private slots:
         m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(10930); });
         pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Recovery pending"));
-        QCOMPARE(errors->currentIndex(), 1);
+        // The crash notice owns the frame while recovery is pending.
+        QCOMPARE(errors->currentIndex(), 0);
+        QVERIFY(child<QLabel>("m_lblPlayerError")->text().startsWith(QLatin1String("The player crashed")));
         m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(0); });
     }
 
