@@ -280,6 +280,8 @@ void CPlayerWidget::setupUI()
     m_schedulerFrame->setObjectName(QStringLiteral("m_schedulerFrame"));
     m_nextScheduleItemLabel = new QLabel(m_schedulerFrame);
     m_nextScheduleItemLabel->setObjectName(QStringLiteral("m_nextScheduleItemLabel"));
+    // The server's titles are shown as they are, never as markup.
+    m_nextScheduleItemLabel->setTextFormat(Qt::PlainText);
     m_scheduleStatusLabel = new QLabel(m_schedulerFrame);
     m_scheduleStatusLabel->setObjectName(QStringLiteral("m_scheduleStatusLabel"));
     auto *schedulerLayout = new QVBoxLayout(m_schedulerFrame);
