@@ -627,6 +627,48 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Cue-Versatz</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Std</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sek</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -639,6 +681,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>Der ausgewählte Inhalt ist nicht eingespielt</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
+        <translation>Der Player ist während der Wiedergabe einer Show abgestürzt. Drücken Sie „Wiederherstellen“, um die Show an der letzten bekannten Position neu zu laden.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Keine geplante Show</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Nächste Show</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Position festlegen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Maximale Anzahl der Wiedergaben erreicht</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>die Wiedergabe kann erst ab Position starten: </translation>
     </message>
 </context>
 <context>

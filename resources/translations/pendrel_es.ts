@@ -627,6 +627,48 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Desfase de la marca</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Fotogramas</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -639,6 +681,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>El contenido seleccionado no está ingestado</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
+        <translation>El reproductor falló mientras se reproducía un programa. Pulse el botón «Recuperar» para volver a cargar el programa en la última posición conocida.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Ningún programa en la programación</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Próximo programa</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Fijar posición</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Se alcanzó el número máximo de reproducciones</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>la reproducción solo puede empezar desde la posición </translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Do you want to delete this alternative clip?</source>
-        <translation>Voulez-vous supprimer ce clip d'entrée ?</translation>
+        <translation>Voulez-vous supprimer ce clip d&apos;entrée ?</translation>
     </message>
     <message>
         <source>No</source>
@@ -61,19 +61,19 @@
     </message>
     <message>
         <source>alternative content - edit not saved - original clip kept</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d'origine conservé</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine conservé</translation>
     </message>
     <message>
         <source>alternative content - edit not saved - original clip not restored</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d'origine non restauré</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine non restauré</translation>
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre appliqué n'a renvoyé aucun clip</translation>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucun clip</translation>
     </message>
     <message>
         <source>No alternative clips available</source>
-        <translation>Aucun clip d'entrée disponible</translation>
+        <translation>Aucun clip d&apos;entrée disponible</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Format d'image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre n'a retourné aucune composition</translation>
+        <translation>Le filtre n&apos;a retourné aucune composition</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -225,11 +225,11 @@
     <name>CCustomAddInputClipDialog</name>
     <message>
         <source>Edit alternative clip</source>
-        <translation>Modifier le clip d'entrée</translation>
+        <translation>Modifier le clip d&apos;entrée</translation>
     </message>
     <message>
         <source>New alternative clip</source>
-        <translation>Nouveau clip d'entrée</translation>
+        <translation>Nouveau clip d&apos;entrée</translation>
     </message>
     <message>
         <source>OK</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Input type</source>
-        <translation>Type d'entrée</translation>
+        <translation>Type d&apos;entrée</translation>
     </message>
     <message>
         <source>An alternative clip with this description already exists</source>
-        <translation>Un clip d'entrée avec cette description existe déjà</translation>
+        <translation>Un clip d&apos;entrée avec cette description existe déjà</translation>
     </message>
 </context>
 <context>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>User role has been changed.</source>
-        <translation>Le rôle de l'utilisateur a été modifié.</translation>
+        <translation>Le rôle de l&apos;utilisateur a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -627,6 +627,48 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Décalage du repère</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mn</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -639,6 +681,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>Le contenu sélectionné n&apos;est pas importé</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
+        <translation>Le lecteur s'est arrêté brutalement pendant la lecture d'une séance. Appuyez sur le bouton « Récupérer » pour recharger la séance à la dernière position connue.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Aucune séance planifiée</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Prochaine séance</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Définir la position</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Nombre maximal de lectures atteint</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>la lecture ne peut commencer qu'à partir de la position </translation>
     </message>
 </context>
 <context>
@@ -785,11 +855,11 @@
     </message>
     <message>
         <source>Frame rate</source>
-        <translation>Fréquence d'images</translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>Ingest date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Audio language</source>
@@ -817,7 +887,7 @@
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation>Format d'image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Id</source>
@@ -829,7 +899,7 @@
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Date d'émission</translation>
+        <translation>Date d&apos;émission</translation>
     </message>
     <message>
         <source>Creator software</source>
@@ -869,7 +939,7 @@
     </message>
     <message>
         <source>Ingest job state</source>
-        <translation>État de la tâche d'importation</translation>
+        <translation>État de la tâche d&apos;importation</translation>
     </message>
     <message>
         <source>Remaining ingest size</source>
@@ -964,7 +1034,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1016,7 +1086,7 @@
     </message>
     <message>
         <source>Applied filter did not return any show</source>
-        <translation>Le filtre n'a retourné aucune séance</translation>
+        <translation>Le filtre n&apos;a retourné aucune séance</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1052,11 +1122,11 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -627,6 +627,48 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>キューのオフセット</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>フレーム</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -639,6 +681,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>選択したコンテンツはインジェストされていません</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
+        <translation>ショーの再生中にプレーヤーがクラッシュしました。「復旧」ボタンを押すと、最後の位置からショーを再読み込みします。</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>スケジュールされたショーはありません</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>次のショー</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>位置の設定</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>再生回数の上限に達しました</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>再生を開始できる位置: </translation>
     </message>
 </context>
 <context>

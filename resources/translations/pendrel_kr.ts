@@ -627,6 +627,48 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>큐 오프셋</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>시</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>프레임</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -639,6 +681,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>선택한 콘텐츠가 인제스트되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
+        <translation>쇼 재생 중 플레이어가 중단되었습니다. "복구" 버튼을 누르면 마지막 위치에서 쇼를 다시 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>예정된 쇼 없음</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>다음 쇼</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>위치 설정</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>최대 재생 횟수에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>재생은 다음 위치부터만 시작할 수 있습니다: </translation>
     </message>
 </context>
 <context>

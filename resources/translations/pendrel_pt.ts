@@ -627,6 +627,48 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Desvio da marca</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Fotogramas</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -639,6 +681,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>O conteúdo selecionado não está importado</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
+        <translation>O leitor falhou durante a reprodução de um programa. Prima o botão «Recuperar» para recarregar o programa na última posição conhecida.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Nenhum programa agendado</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Próximo programa</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Definir posição</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Leitor</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Número máximo de reproduções atingido</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>a reprodução só pode começar a partir da posição </translation>
     </message>
 </context>
 <context>

@@ -627,6 +627,48 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Смещение метки</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Сек</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Кадры</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -639,6 +681,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>Выбранный контент не загружен</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
+        <translation>Плеер аварийно завершил работу во время показа сеанса. Нажмите кнопку «Восстановить», чтобы загрузить сеанс с последней известной позиции.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Нет запланированного сеанса</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Следующий сеанс</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Задать позицию</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Плеер</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Достигнуто максимальное число показов</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>воспроизведение можно начать только с позиции </translation>
     </message>
 </context>
 <context>
