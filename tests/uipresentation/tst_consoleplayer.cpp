@@ -710,6 +710,9 @@ private slots:
         child<QPushButton>("m_selectButton")->click();
         QCOMPARE(pages.count(), 1);
         QCOMPARE(pages.at(0).at(0).toInt(), 5);
+        QVERIFY(m_console->waitForPage(5));
+        m_console->pages()->slotShowCurrentWidget(player_widget_index);
+        QVERIFY(m_console->waitForPage(player_widget_index));
     }
 
     // The mode buttons ask the server; the page follows its status.
