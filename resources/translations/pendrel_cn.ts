@@ -712,6 +712,49 @@
     </message>
 </context>
 <context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>投影</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自动化</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>测试图</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>镜头</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>光输出</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>放映机</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>是否将放映机置于休眠模式？</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>
@@ -997,6 +1040,57 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>查看本周</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>移动当天</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>复制当天</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>清除当天</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排期</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>覆盖当天？</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>移除节目</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>是否从排期中移除此节目？</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>无法在过去的时间排期 </translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerWidget</name>
     <message>
         <source>Shows</source>
@@ -1024,6 +1118,37 @@
     <message>
         <source>Clips</source>
         <translation>影片</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>节目时间</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排期</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>无法排期到过去的时间</translation>
     </message>
 </context>
 <context>

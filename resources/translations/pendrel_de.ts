@@ -712,6 +712,49 @@
     </message>
 </context>
 <context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>Projektion</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Testbild</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>Möchten Sie den Projektor in den Ruhemodus versetzen?</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>
@@ -997,6 +1040,57 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>Woche anzeigen</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Tag verlegen</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Tag kopieren</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Tag leeren</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>Tag überschreiben?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>Show entfernen</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>Möchten Sie diese Show aus dem Zeitplan entfernen?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>Planen in der Vergangenheit nicht möglich </translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerWidget</name>
     <message>
         <source>Shows</source>
@@ -1024,6 +1118,37 @@
     <message>
         <source>Clips</source>
         <translation>Kompositionen</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Showzeit</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>In der Vergangenheit kann nicht geplant werden</translation>
     </message>
 </context>
 <context>

@@ -712,6 +712,49 @@
     </message>
 </context>
 <context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>Proyección</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatización</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patrón de prueba</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Proyector</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>¿Desea poner el proyector en modo de reposo?</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>
@@ -997,6 +1040,57 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>Ver semana</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Mover día</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copiar día</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Borrar día</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>¿Sobrescribir el día?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>Quitar programa</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>¿Desea quitar este programa de la programación?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>no se puede programar en el pasado </translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerWidget</name>
     <message>
         <source>Shows</source>
@@ -1024,6 +1118,37 @@
     <message>
         <source>Clips</source>
         <translation>Composiciones</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Hora del programa</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>No se puede programar en el pasado</translation>
     </message>
 </context>
 <context>

@@ -712,6 +712,49 @@
     </message>
 </context>
 <context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>영사</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>자동화</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>테스트 패턴</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>렌즈</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>광출력</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>프로젝터</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>프로젝터를 절전 모드로 전환하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>
@@ -997,6 +1040,57 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>주 보기</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>일 이동</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>일 복사</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>일 지우기</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>스케줄</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>이 날을 덮어쓰시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>쇼 제거</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>이 쇼를 스케줄에서 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>과거 시간에는 스케줄할 수 없습니다 </translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerWidget</name>
     <message>
         <source>Shows</source>
@@ -1024,6 +1118,37 @@
     <message>
         <source>Clips</source>
         <translation>컴포지션</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>시</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>쇼 시간</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>스케줄</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>과거 시간에는 스케줄할 수 없습니다</translation>
     </message>
 </context>
 <context>

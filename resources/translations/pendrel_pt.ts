@@ -712,6 +712,49 @@
     </message>
 </context>
 <context>
+    <name>CProjectionWidget</name>
+    <message>
+        <source>Projection</source>
+        <translation>Projeção</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automação</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Padrão de teste</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objetiva</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <translation>Projetor</translation>
+    </message>
+    <message>
+        <source>Do you want to put the projector to sleep mode?</source>
+        <translation>Pretende colocar o projetor em modo de suspensão?</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>
@@ -997,6 +1040,57 @@
     </message>
 </context>
 <context>
+    <name>CSchedulerScene</name>
+    <message>
+        <source>View week</source>
+        <translation>Ver semana</translation>
+    </message>
+    <message>
+        <source>Move day</source>
+        <translation>Mover dia</translation>
+    </message>
+    <message>
+        <source>Copy day</source>
+        <translation>Copiar dia</translation>
+    </message>
+    <message>
+        <source>Clear day</source>
+        <translation>Limpar dia</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Overwrite the day?</source>
+        <translation>Substituir o dia?</translation>
+    </message>
+    <message>
+        <source>Remove show</source>
+        <translation>Remover programa</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this show from the schedule?</source>
+        <translation>Deseja remover este programa da programação?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>can&apos;t schedule in past time </source>
+        <translation>não é possível programar no passado </translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerWidget</name>
     <message>
         <source>Shows</source>
@@ -1024,6 +1118,37 @@
     <message>
         <source>Clips</source>
         <translation>Composições</translation>
+    </message>
+</context>
+<context>
+    <name>CShowTimeDialog</name>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>Horário do programa</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Cannot schedule in past</source>
+        <translation>Não é possível programar no passado</translation>
     </message>
 </context>
 <context>

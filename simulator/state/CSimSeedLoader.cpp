@@ -28,6 +28,10 @@ struct Seed
     std::optional<CSimStatusMessages> statusMessages;
     std::string playerSelection;
     bool playerPlaying = false;
+    std::optional<std::vector<std::string>> allMacros;
+    std::optional<std::vector<std::string>> presetMacros;
+    std::optional<std::vector<std::string>> testPatterns;
+    std::optional<bool> resolution4K;
 };
 
 class SeedReader
@@ -39,13 +43,14 @@ public:
     {
         return onlyKeys(root,
                         {"apiVersion", "versionDetails", "productInformation", "users", "content", "cues",
-                         "inputClips", "statusMessages", "player"},
+                         "inputClips", "statusMessages", "player", "projector"},
                         "the seed")
                && readVersion(root, seed) && readProduct(root, seed) && readUsers(root, seed)
                && readStatusMessages(root, seed)
                && (!root.contains("content")
                    || CSimContentSeedReader::read(root.value("content"), seed.content.emplace(), m_error))
-               && readCues(root, seed) && readInputClips(root, seed) && readPlayer(root, seed);
+               && readCues(root, seed) && readInputClips(root, seed) && readPlayer(root, seed)
+               && readProjector(root, seed);
     }
 
 private:
@@ -205,6 +210,44 @@ private:
         return true;
     }
 
+    // A list of texts (macro or test pattern names).
+    bool texts(const QJsonObject &object, const char *key, std::optional<std::vector<std::string>> &names)
+    {
+        if (!object.contains(QLatin1String(key)))
+            return true;
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (!value.isArray())
+            return fail(QStringLiteral("projector.%1 must be a list").arg(QLatin1String(key)));
+        std::vector<std::string> &list = names.emplace();
+        for (const QJsonValue &item : value.toArray()) {
+            if (!item.isString() || item.toString().isEmpty())
+                return fail(QStringLiteral("every entry of projector.%1 must be a name").arg(QLatin1String(key)));
+            list.push_back(item.toString().toStdString());
+        }
+        return true;
+    }
+
+    // The projector: its macro lists and test patterns replace the built-in
+    // ones; "resolution4K" false makes it a 2048 x 1080 projector.
+    bool readProjector(const QJsonObject &root, Seed &seed)
+    {
+        if (!root.contains("projector"))
+            return true;
+        const QJsonValue value = root.value("projector");
+        if (!value.isObject())
+            return fail(QStringLiteral("projector must be an object"));
+        const QJsonObject projector = value.toObject();
+        if (!onlyKeys(projector, {"allMacros", "presetMacros", "testPatterns", "resolution4K"}, "projector"))
+            return false;
+        if (projector.contains("resolution4K")) {
+            if (!projector.value("resolution4K").isBool())
+                return fail(QStringLiteral("projector.resolution4K must be true or false"));
+            seed.resolution4K = projector.value("resolution4K").toBool();
+        }
+        return texts(projector, "allMacros", seed.allMacros) && texts(projector, "presetMacros", seed.presetMacros)
+            && texts(projector, "testPatterns", seed.testPatterns);
+    }
+
     // The input clips; they replace the built-in one. Each needs a title
     // and an input type, and titles are unique, as the server keeps them.
     bool readInputClips(const QJsonObject &root, Seed &seed)
@@ -361,6 +404,14 @@ bool CSimSeedLoader::loadJson(const QByteArray &json, CSimState &state, QString 
         }
         if (!seed.playerSelection.empty())
             data.player.seedSelection(seed.playerSelection, seed.playerPlaying);
+        if (seed.allMacros)
+            data.projector.allMacros = *seed.allMacros;
+        if (seed.presetMacros)
+            data.projector.presetMacros = *seed.presetMacros;
+        if (seed.testPatterns)
+            data.projector.testPatterns = *seed.testPatterns;
+        if (seed.resolution4K)
+            data.projector.setResolution4K(*seed.resolution4K);
     });
     return true;
 }

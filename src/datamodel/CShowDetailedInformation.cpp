@@ -48,9 +48,11 @@ void CShowDetailedInformation::copyContentFrom(const CShowDetailedInformation &o
     m_clips = other.m_clips;
 }
 
+// The copies made here are new objects: they are filed without searching the
+// show for them, which would make filling a long show quadratic.
 void CShowDetailedInformation::addClipItem(unsigned int row, const CClipItem &clip)
 {
-    storeClipItem(row, new CClipItem(clip));
+    fileNewClip(row, new CClipItem(clip));
 }
 
 void CShowDetailedInformation::addClipItemWithoutCues(unsigned int row, const CClipItem &clip)
@@ -76,7 +78,7 @@ void CShowDetailedInformation::addClipItemWithoutCues(unsigned int row, const CC
     copy->setVideoPID(clip.getVideoPID());
     copy->setTextPID(clip.getTextPID());
     copy->setAudioDelayInMilliseconds(clip.getAudioDelayInMilliseconds());
-    storeClipItem(row, copy);
+    fileNewClip(row, copy);
 }
 
 void CShowDetailedInformation::storeClipItem(unsigned int row, CClipItem *clip)
@@ -87,6 +89,11 @@ void CShowDetailedInformation::storeClipItem(unsigned int row, CClipItem *clip)
         Q_ASSERT_X(false, "CShowDetailedInformation::storeClipItem", "clip is already in the show");
         return;
     }
+    fileNewClip(row, clip);
+}
+
+void CShowDetailedInformation::fileNewClip(unsigned int row, CClipItem *clip)
+{
     ClipMap &clips = m_clips.items();
     if (clips.contains(row)) {
         // Every clip from the row on moves up one row, highest first.
@@ -94,7 +101,7 @@ void CShowDetailedInformation::storeClipItem(unsigned int row, CClipItem *clip)
         for (auto r = rows.crbegin(); r != rows.crend() && *r >= row; ++r)
             clips.insert(*r + 1, clips.take(*r));
     }
-    m_clips.insert(row, clip);
+    m_clips.insertNew(row, clip);
     m_rowAddedAtIndex = int(row);
 }
 
@@ -234,7 +241,7 @@ int CShowDetailedInformation::addCueItem(unsigned int row, const CCueItem &cue)
     copy->setOffsetInMilliSeconds(cue.getOffsetInMilliSeconds());
     copy->setIconTag(cue.getIconTag());
     copy->setExpectedShowDurationInMilliseconds(cue.getExpectedShowDurationInMilliseconds());
-    return storeCueItem(row, copy);
+    return clipAt(row)->addCCueItem(copy);
 }
 
 int CShowDetailedInformation::storeCueItem(unsigned int row, CCueItem *cue)

@@ -105,6 +105,8 @@ public:
 private:
     CClipItem *clipAt(unsigned int row) const { return m_clips.items().value(row, nullptr); }
     bool holdsCue(const CCueItem *cue) const;
+    // Files a clip no clip map holds yet at the row, moving the later rows.
+    void fileNewClip(unsigned int row, CClipItem *clip);
     void copyContentFrom(const CShowDetailedInformation &other);
 
     QString m_id;

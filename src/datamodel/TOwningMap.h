@@ -77,6 +77,15 @@ public:
         return m_items.insert(key, object);
     }
 
+    // insert() for an object the caller has just allocated, which no map can
+    // hold yet: filed without searching the map for it.
+    iterator insertNew(const Key &key, Object *object)
+    {
+        if (!object)
+            return m_items.end();
+        return m_items.insert(key, object);
+    }
+
     // Deletes the object of the entry and removes the entry.
     void erase(iterator it)
     {

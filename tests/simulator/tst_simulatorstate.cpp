@@ -140,6 +140,9 @@ private slots:
                 QVERIFY(!cue.iconTag.empty());
             }
             QVERIFY(groups.count("Lights") && groups.count("LIGHTS"));
+            // Eight preset macros, a 2K projector unless said otherwise.
+            QCOMPARE(data.projector.presetMacros.size(), std::size_t(8));
+            QVERIFY(data.projector.allMacros.size() > data.projector.presetMacros.size());
             QVERIFY(notForShows && twice);
             std::set<std::string> inputTypes;
             for (const CSimInputClip &clip : data.inputClips.clips())
@@ -298,8 +301,32 @@ private slots:
             << QByteArray(R"({"statusMessages": [{"text": "x"}]})") << QString("unknown key \"text\"");
         QTest::newRow("status message value not a number")
             << QByteArray(R"({"statusMessages": [{"numericalValue": "7"}]})") << QString("must be a number");
+        QTest::newRow("projector macros not a list") << QByteArray(R"({"projector": {"presetMacros": "Flat"}})")
+                                                     << QString("projector.presetMacros must be a list");
+        QTest::newRow("empty macro name") << QByteArray(R"({"projector": {"allMacros": ["Flat", ""]}})")
+                                          << QString("every entry of projector.allMacros must be a name");
+        QTest::newRow("unknown projector field") << QByteArray(R"({"projector": {"lamp": true}})")
+                                                 << QString("unknown key \"lamp\" in projector");
+        QTest::newRow("resolution not a flag") << QByteArray(R"({"projector": {"resolution4K": 1}})")
+                                               << QString("projector.resolution4K must be true or false");
         QTest::newRow("unknown product field") << QByteArray(R"({"productInformation": {"colour": "red"}})")
                                                << QString("unknown key \"colour\"");
+    }
+
+    void projectorFromASeed()
+    {
+        CSimState state;
+        QString error;
+        QVERIFY2(CSimSeedLoader::loadJson(R"({"projector": {"presetMacros": ["A", "B"], "allMacros": ["A", "B", "C"],
+                                           "testPatterns": ["Red"], "resolution4K": false}})",
+                                          state, &error),
+                 qPrintable(error));
+        state.access([](const CSimStateData &data) {
+            QCOMPARE(data.projector.presetMacros, (std::vector<std::string> {"A", "B"}));
+            QCOMPARE(data.projector.allMacros.size(), std::size_t(3));
+            QCOMPARE(data.projector.testPatterns, std::vector<std::string> {"Red"});
+            QCOMPARE(data.projector.maximumWidth(), 2048u);
+        });
     }
 
     // A bad seed changes nothing, even when its first parts were good.

@@ -9,6 +9,7 @@
 #include "CMainWindow.h"
 #include "CModelFactory.h"
 #include "CCustomShowItemModel.h"
+#include "CPlayListEditorModel.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CSimulator.h"
@@ -255,6 +256,22 @@ private slots:
         QVERIFY(!player.isNull());
         page.release();
         QTRY_VERIFY(player.isNull());
+        QVERIFY(m_console->waitForLoginPage());
+    }
+
+    void playlistFetchAnsweredAfterLogout()
+    {
+        QVERIFY(m_console->login(QStringLiteral("manager"), ConsoleHarness::ManagerPassword));
+        QVERIFY(m_console->sim().faults().add("GetShow", CSimFault::hold()));
+        QPointer<CPlayListEditorModel> playlist = CModelFactory::instance()->getPlayListEditorModel();
+        playlist->getShow(QStringLiteral("any-show"));
+        QVERIFY(m_console->waitForHeld("GetShow"));
+        QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
+        QTRY_VERIFY(playlist.isNull());
+        // The answer reaches the show mediator after the model is gone; the
+        // logout queued behind it follows.
+        QCOMPARE(m_console->sim().faults().release("GetShow"), std::size_t(1));
+        QVERIFY(m_console->waitForRequest("Logout"));
         QVERIFY(m_console->waitForLoginPage());
     }
 

@@ -82,17 +82,23 @@ private slots:
     {
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
+        // The player page fetches the shared show list on login; the model
+        // sends one request at a time, so let that answer come first.
+        QTRY_COMPARE(rows(editor->showList()), QStringList({"Evening", "Template"}));
+        QSignalSpy refreshed(editor->showList()->getShowModel(), &CCustomShowItemModel::signalModelRefreshed);
         const std::size_t before = m_console->requestCount("GetShowList");
         QVERIFY(m_console->click(QStringLiteral("m_showEditorButton")));
         QVERIFY(m_console->waitForPage(show_editor_widget_index));
         QVERIFY(m_console->waitForRequest("GetShowList", before + 1));
-        QTRY_COMPARE(rows(editor->showList()), QStringList({"Evening", "Template"}));
+        QTRY_COMPARE(refreshed.count(), 1);
+        QCOMPARE(rows(editor->showList()), QStringList({"Evening", "Template"}));
         m_console->grab(QStringLiteral("showeditor-shows"));
 
         auto *scheduler = static_cast<CSchedulerWidget *>(m_console->pages()->page(scheduler_widget_index));
         QVERIFY(m_console->click(QStringLiteral("m_schedulerButton")));
         QVERIFY(m_console->waitForPage(scheduler_widget_index));
         QVERIFY(m_console->waitForRequest("GetShowList", before + 2));
+        QTRY_COMPARE(refreshed.count(), 2);
         QTRY_COMPARE(rows(scheduler->showList()), QStringList({"Evening"}));
         m_console->grab(QStringLiteral("scheduler-shows"));
     }

@@ -178,12 +178,14 @@ void TestRoadClipModels::cueModelRelaysMacroAnswers()
 {
     CCueModel *model = CModelFactory::instance()->getCueModel();
     QSignalSpy macros(model, &CCueModel::signalMacroList);
+    // The relayed answers come on the engine's thread, possibly before a
+    // wait would start: count them instead.
     model->getAllProjectorMacros();
-    QVERIFY(macros.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(macros.count(), 1, 10000);
     QCOMPARE(macros.first().first().toInt(), 0);
     QVERIFY(m_road.sim().faults().add("GetProjectorMacros", CSimFault::result(InUse)));
     model->getProjectorMacros();
-    QVERIFY(macros.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(macros.count(), 2, 10000);
     QCOMPARE(macros.last().first().toInt(), int(InUse));
     QCOMPARE(m_road.requests("GetAllProjectorMacros"), std::size_t(1));
     QCOMPARE(m_road.requests("GetProjectorMacros"), std::size_t(1));
@@ -280,7 +282,7 @@ void TestRoadClipModels::specialClipFailedAnswerKeepsRowsAndAsksAgain()
     QTRY_COMPARE(lists.count(), 1); // the spy records on the engine's thread
     QVERIFY(m_road.sim().faults().add("GetSpecialClipList", CSimFault::result(InUse)));
     model->getSpecialClipList();
-    QVERIFY(lists.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(lists.count(), 2, 10000);
     QCoreApplication::processEvents(); // the model's own slot, queued before the spy recorded
     QCOMPARE(lists.last().first().toInt(), int(InUse));
     QCOMPARE(updated.count(), 1);
@@ -324,13 +326,14 @@ void TestRoadClipModels::alternativeClipRowsAddAndDelete()
     fresh.setTitle(QStringLiteral("Live 3"));
     fresh.setInputType(QStringLiteral("HDMI"));
     model->addAlternativeClip(&fresh);
-    QVERIFY2(added.wait(10000), std::to_string(m_road.requests("AddInputClip")).c_str());
+    // Both answers are relayed on the engine's thread: count them.
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 10000);
     QCOMPARE(added.first().first().toInt(), 0);
 
     QSignalSpy deleted(model, &CAlternativeClipModel::signalDeleteInputClip);
     model->deleleAlternativeClip(QModelIndex()); // sends nothing
     model->deleleAlternativeClip(model->index(row, 2));
-    QVERIFY(deleted.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 10000);
     QCOMPARE(deleted.first().at(1).toString(), QStringLiteral("Live 2"));
     QCOMPARE(m_road.requests("DeleteInputClip"), std::size_t(1));
 

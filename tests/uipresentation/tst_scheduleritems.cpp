@@ -599,6 +599,8 @@ private slots:
         CSchedulerScene scene;
         auto *bar = new CScheduleOptionWidget(CScheduleOptionWidget::ShowOptions);
         scene.addItem(bar);
+        // Above the day header the scene keeps at (0, 0).
+        bar->setZValue(10);
         bar->setContextMenuActionsEnabled(true);
         const auto view = viewOn(scene, QRectF(0, 0, 120, 60), 1, 1);
         QSignalSpy moving(bar, &CScheduleOptionWidget::signalStartMoving);

@@ -154,6 +154,8 @@ void CCentralWidget::connectChildWidgets()
 
     connect(this, &CCentralWidget::signalUserRightsChanged, m_showEditorWidget,
             &CShowEditorWidget::slotUserRightsChanged);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_projectionWidget,
+            &CProjectionWidget::slotUserRightsChanged);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
 
     connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,

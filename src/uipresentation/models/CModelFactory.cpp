@@ -8,6 +8,7 @@
 #include "CErrorStatusModel.h"
 #include "CIngestModel.h"
 #include "CNewIngestModel.h"
+#include "CPlayListEditorModel.h"
 #include "CSpecialClipModel.h"
 
 #include <QWidget>
@@ -87,6 +88,11 @@ CNewIngestModel *CModelFactory::getNewIngestModel()
 CErrorStatusModel *CModelFactory::getErrorStatusModel()
 {
     return made(m_errorStatusModel);
+}
+
+CPlayListEditorModel *CModelFactory::getPlayListEditorModel()
+{
+    return made<CPlayListEditorModel, QWidget>(m_playListEditorModel);
 }
 
 CCueModel *CModelFactory::getCueModel()

@@ -7,6 +7,7 @@ class CCustomKdmItemModel;
 class CIngestModel;
 class CNewIngestModel;
 class CErrorStatusModel;
+class CPlayListEditorModel;
 class CCueModel;
 class CSpecialClipModel;
 class CAlternativeClipModel;
@@ -33,6 +34,7 @@ public:
     CIngestModel *getIngestModel();
     CNewIngestModel *getNewIngestModel();
     CErrorStatusModel *getErrorStatusModel();
+    CPlayListEditorModel *getPlayListEditorModel();
     CCueModel *getCueModel();
     CSpecialClipModel *getSpecialClipModel();
     CAlternativeClipModel *getAlternativeClipModel();
@@ -45,15 +47,13 @@ private:
     static CModelFactory *m_modelFactory;
 
     // The ten models, in the order of deletion.
-    // The playlist editor model has no getter yet; its member holds the
-    // item-model base.
     CCustomShowItemModel *m_showModel = nullptr;
     CCustomCplItemModel *m_cplModel = nullptr;
     CCueModel *m_cueModel = nullptr;
     CIngestModel *m_ingestModel = nullptr;
     CCustomKdmItemModel *m_kdmModel = nullptr;
     CNewIngestModel *m_newIngestModel = nullptr;
-    QAbstractItemModel *m_playListEditorModel = nullptr;
+    CPlayListEditorModel *m_playListEditorModel = nullptr;
     CSpecialClipModel *m_specialClipModel = nullptr;
     CErrorStatusModel *m_errorStatusModel = nullptr;
     CAlternativeClipModel *m_alternativeClipModel = nullptr;

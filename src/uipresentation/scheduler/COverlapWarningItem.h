@@ -14,6 +14,7 @@ public:
     ~COverlapWarningItem() override;
 
     void setWarningItemList(const QList<int> &minutes);
+    QList<int> warningItemList() const { return m_minutes; }
     // The minute of the icon pressed last, -1 for none; resets it to -1.
     int getClickedItemPos();
 

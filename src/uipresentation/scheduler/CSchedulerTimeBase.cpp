@@ -57,3 +57,12 @@ qint32 CSchedulerTimeBase::serverOffsetSeconds()
     CApplication::m_cache->getMainStatus(status);
     return CDataUtil::saturateToInt32(qint64(status.getTimeZoneOffsetInMinutes()) * 60);
 }
+
+qint64 CSchedulerTimeBase::serverNow()
+{
+    if (!CApplication::m_cache)
+        return 0;
+    CMainStatus status;
+    CApplication::m_cache->getMainStatus(status);
+    return CUtil::getlocalTimeFromUTCTime(qint64(status.getLocalTimeWithTimeZoneDiff()));
+}

@@ -43,4 +43,7 @@ public:
     // The server's time-zone offset in seconds, from the cached main status
     // (0 without a cache).
     static qint32 serverOffsetSeconds();
+    // The server's time now in scheduler time, from the cached main status
+    // (0 without a cache).
+    static qint64 serverNow();
 };

@@ -42,6 +42,9 @@ public:
     // after every rebuild of its show items.
     void executeCache();
 
+    // The history as it stands.
+    const CUndoRedoStack &stack() const { return *m_stack; }
+
     // Emits both signals: whether the stack holds a command and its text.
     void publishUndoRedoStackState();
 
