@@ -85,11 +85,15 @@ class TestConsolePlayer : public QObject
         });
     }
 
-    // One tick of the page's polling timer, as the timer would fire it.
+    // One tick of the page's polling timer, as the timer would fire it. The
+    // timer's own ticks are held back (eventFilter): the test decides when
+    // the page polls.
     void tick()
     {
         QTimerEvent event(page()->pollingTimerId());
+        m_testTick = true;
         QCoreApplication::sendEvent(page(), &event);
+        m_testTick = false;
     }
 
     // The enabled transport buttons, as "play pause stop clear" flags.
@@ -123,20 +127,18 @@ class TestConsolePlayer : public QObject
         });
     }
 
-    // One status asked and shown (the answer passes through the page).
+    // One status asked after the simulator's state was set, and shown. An
+    // answer still on its way from an earlier request is shown first, so
+    // that it cannot pass for the new one; a tick while a request is out
+    // sends nothing, and then that request, answered after the change,
+    // is the one waited for.
     void pollOnce()
     {
+        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
         const std::size_t before = m_console->requestCount("GetPlayerStatus");
-        // Queued after the page's own slot, on the GUI thread: it runs once
-        // the page has shown the answer.
-        int shown = 0;
-        QObject receiver;
-        connect(page(), &CPlayerWidget::signalUpdateCurrentStatus, &receiver, [&shown] { ++shown; },
-                Qt::QueuedConnection);
         tick();
         QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 1));
-        // Also the answer of a request still out from before the tick.
-        QTRY_VERIFY(shown > 0 && shown >= int(m_console->requestCount("GetPlayerStatus") - before));
+        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
     }
 
     // A picture of the window (800 x 600, the smallest screen) on the page.
@@ -181,6 +183,16 @@ class TestConsolePlayer : public QObject
         QCoreApplication::processEvents();
     }
 
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The polling timer's own ticks; the test fires them (tick()).
+        if (event->type() == QEvent::Timer && !m_testTick && watched == page()
+            && static_cast<QTimerEvent *>(event)->timerId() == page()->pollingTimerId())
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -191,6 +203,7 @@ private slots:
                  qPrintable(seedError));
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(page());
+        page()->installEventFilter(this);
     }
     void cleanupTestCase() { m_console.reset(); }
 
@@ -280,7 +293,8 @@ private slots:
         QCOMPARE(page()->pollingPeriod(), 500);
 
         // A held answer: ticks send nothing until it comes.
-        QTRY_VERIFY(m_console->requestCount("GetPlayerStatus") == before + 1);
+        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
+        QCOMPARE(m_console->requestCount("GetPlayerStatus"), before + 1);
         m_console->sim().faults().add("GetPlayerStatus", CSimFault::hold());
         tick();
         QVERIFY(m_console->waitForHeld("GetPlayerStatus"));
@@ -290,8 +304,10 @@ private slots:
         QCOMPARE(m_console->requestCount("GetPlayerStatus"), before + 1);
         m_console->sim().faults().release("GetPlayerStatus");
         QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 2));
-        QTRY_COMPARE(page()->findChild<QLabel *>(QStringLiteral("m_currentStatusLabel"))->text(),
-                     QStringLiteral("Cleared"));
+        // The next tick asks again once the held answer is shown.
+        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
+        QCOMPARE(page()->findChild<QLabel *>(QStringLiteral("m_currentStatusLabel"))->text(),
+                 QStringLiteral("Cleared"));
         tick();
         QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 3));
     }
@@ -958,6 +974,7 @@ private slots:
 
 private:
     std::unique_ptr<ConsoleHarness> m_console;
+    bool m_testTick = false;
 };
 
 PENDREL_GUI_TEST_MAIN(TestConsolePlayer)

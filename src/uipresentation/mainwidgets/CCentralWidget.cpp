@@ -157,6 +157,8 @@ void CCentralWidget::connectChildWidgets()
     connect(this, &CCentralWidget::signalUserRightsChanged, m_projectionWidget,
             &CProjectionWidget::slotUserRightsChanged);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_clipSelectionWidget,
+            &CClipSelectionWidget::slotApplyRights);
 
     connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
             &CIngestWidget::slotManageIngestWidgetShowHideActions);

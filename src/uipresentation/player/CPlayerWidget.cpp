@@ -86,8 +86,10 @@ CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs
             Qt::QueuedConnection);
     connect(this, &CPlayerWidget::signalCplList, this, &CPlayerWidget::slotCplList, Qt::QueuedConnection);
     m_currentState = CPlayerClearState::instance();
-    if (allowed("player") && m_playerMediator)
+    if (allowed("player") && m_playerMediator) {
+        ++m_statusRequestsOutstanding;
         m_playerMediator->getPlayerStatus();
+    }
 
     m_offsetDialog = new COffsetTimeDialog(this, 0, kMaximumOffsetMs, false);
     m_offsetDialog->setObjectName(QStringLiteral("m_offsetDialog"));
@@ -518,8 +520,10 @@ void CPlayerWidget::notifyPlayerStatus(int result, CPlayerStatus *status)
 
 void CPlayerWidget::requestPlayerStatus()
 {
-    if (m_playerMediator && isEnabled() && !m_pollingEnded)
+    if (m_playerMediator && isEnabled() && !m_pollingEnded) {
+        ++m_statusRequestsOutstanding;
         m_playerMediator->getPlayerStatus();
+    }
 }
 
 void CPlayerWidget::slotUpdateShowInfo()
@@ -597,6 +601,7 @@ void CPlayerWidget::timerEvent(QTimerEvent *event)
 void CPlayerWidget::slotUpdateCurrentStatus(int result, CPlayerStatus status)
 {
     m_statusAnswered = true;
+    m_statusRequestsOutstanding = qMax(0, m_statusRequestsOutstanding - 1);
     if (result == 1) {
         // The main window reports the lost connection; the next page change
         // or main status starts polling again. The page stays an observer,

@@ -54,6 +54,8 @@ public:
     int pollingPeriod() const { return m_timerId ? m_currentPollInterval : 0; }
     // The polling timer's id (0 when none runs), for tests that fire its ticks.
     int pollingTimerId() const { return m_timerId; }
+    // Player statuses asked for and not yet shown.
+    int statusRequestsOutstanding() const { return m_statusRequestsOutstanding; }
 
     // Operations of the player states.
     void enablePlayButton();
@@ -258,6 +260,7 @@ private:
     int m_fastPollInterval;
     int m_currentPollInterval = 0;
     bool m_statusAnswered = true;
+    int m_statusRequestsOutstanding = 0;
     bool m_pollingEnded = false;
     // A lost connection stopped the polling; the next main status resumes it.
     bool m_pollingInterrupted = false;
