@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Pendrel 版本</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Pendrel 版本日期</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>版权</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>放映机主机名</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>沉浸式声音渲染器</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>获取证书</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>保存证书</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>用户</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>证书 - 无法写入文件 - 证书未保存</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>证书 - 收到空证书 - 证书未保存</translation>
     </message>
 </context>
 <context>
@@ -402,6 +472,17 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>健康报告 - 无法写入文件 - 报告未保存</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1176,37 @@
     <message>
         <source>Shows</source>
         <translation>节目</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>语言设置</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>选择新的应用程序语言</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>导入设置</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>最大文件夹深度</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>解析 MXF 文件</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>解析 ASSETMAP 子文件夹</translation>
     </message>
 </context>
 <context>

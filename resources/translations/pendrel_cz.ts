@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informace o produktu</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Verze Pendrel</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Datum verze Pendrel</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Autorská práva</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Název hostitele projektoru</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Název produktu</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Sériové číslo</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Renderer prostorového zvuku</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Stáhnout certifikát</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Uložit certifikát</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Uživatel</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>certifikát - soubor nelze zapsat - certifikát nebyl uložen</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>certifikát - přijat prázdný certifikát - certifikát nebyl uložen</translation>
     </message>
 </context>
 <context>
@@ -402,6 +472,17 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>zpráva o stavu - soubor nelze zapsat - zpráva nebyla uložena</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1176,37 @@
     <message>
         <source>Shows</source>
         <translation>Představení</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Nastavení jazyka</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Vyberte nový jazyk aplikace</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Nastavení importu</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Maximální hloubka složek</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>Analyzovat soubory MXF</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>Analyzovat podsložky ASSETMAP</translation>
     </message>
 </context>
 <context>

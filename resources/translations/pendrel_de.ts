@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Pendrel-Version</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Pendrel-Versionsdatum</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Urheberrecht</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Hostname des Projektors</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Immersive-Sound-Renderer</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Zertifikat abrufen</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Zertifikat speichern</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>Zertifikat - Datei konnte nicht geschrieben werden - Zertifikat nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>Zertifikat - leeres Zertifikat empfangen - Zertifikat nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -402,6 +472,17 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>Statusbericht - Datei konnte nicht geschrieben werden - Bericht nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1176,37 @@
     <message>
         <source>Shows</source>
         <translation>Shows</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Spracheinstellungen</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Neue Anwendungssprache auswählen</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Einspieleinstellungen</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Maximale Ordnertiefe</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>MXF-Dateien analysieren</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>ASSETMAP-Unterordner analysieren</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Información del producto</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Versión de Pendrel</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Fecha de la versión de Pendrel</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Derechos de autor</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Nombre de host del proyector</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Renderizador de sonido inmersivo</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Obtener certificado</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Guardar certificado</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>certificado - no se ha podido escribir el archivo - certificado no guardado</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>certificado - se ha recibido un certificado vacío - certificado no guardado</translation>
     </message>
 </context>
 <context>
@@ -402,6 +472,17 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>informe de estado - no se ha podido escribir el archivo - informe no guardado</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1176,37 @@
     <message>
         <source>Shows</source>
         <translation>Programas</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Configuración de idioma</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Seleccione el nuevo idioma de la aplicación</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Configuración de ingesta</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Profundidad máxima de carpetas</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>Analizar archivos MXF</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>Analizar subcarpetas de ASSETMAP</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informations sur le produit</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Version de Pendrel</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Date de la version de Pendrel</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Droits d&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Nom d&apos;hôte du projecteur</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Moteur de rendu du son immersif</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Récupérer le certificat</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Enregistrer le certificat</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>certificat - impossible d&apos;écrire le fichier - certificat non enregistré</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>certificat - certificat vide reçu - certificat non enregistré</translation>
     </message>
 </context>
 <context>
@@ -402,6 +472,17 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>rapport d&apos;état - impossible d&apos;écrire le fichier - rapport non enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1176,37 @@
     <message>
         <source>Shows</source>
         <translation>Séances</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Paramètres de langue</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Sélectionnez la nouvelle langue de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Paramètres d&apos;importation</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Profondeur maximale des dossiers</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>Analyser les fichiers MXF</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>Analyser les sous-dossiers ASSETMAP</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Pendrel バージョン</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Pendrel バージョン日付</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>著作権</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>プロジェクターのホスト名</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>イマーシブサウンドレンダラー</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>証明書を取得</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>証明書を保存</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>ユーザー</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>証明書 - ファイルを書き込めませんでした - 証明書は保存されていません</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>証明書 - 空の証明書を受信しました - 証明書は保存されていません</translation>
     </message>
 </context>
 <context>
@@ -402,6 +472,17 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>ヘルスレポート - ファイルを書き込めませんでした - レポートは保存されていません</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1176,37 @@
     <message>
         <source>Shows</source>
         <translation>ショー</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>言語設定</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>新しいアプリケーション言語を選択</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>インジェスト設定</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>最大フォルダー階層</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>MXF ファイルを解析</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>ASSETMAP サブフォルダーを解析</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>제품 정보</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Pendrel 버전</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Pendrel 버전 날짜</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>저작권</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>프로젝터 호스트 이름</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>제품 이름</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>일련 번호</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>몰입형 사운드 렌더러</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>인증서 가져오기</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>인증서 저장</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>사용자</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>인증서 - 파일을 쓸 수 없습니다 - 인증서가 저장되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>인증서 - 빈 인증서를 받았습니다 - 인증서가 저장되지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -402,6 +472,17 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>상태 보고서 - 파일을 쓸 수 없습니다 - 보고서가 저장되지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1176,37 @@
     <message>
         <source>Shows</source>
         <translation>쇼</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>언어 설정</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>새 애플리케이션 언어 선택</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>인제스트 설정</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>최대 폴더 깊이</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>MXF 파일 분석</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>ASSETMAP 하위 폴더 분석</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informações do produto</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Versão do Pendrel</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Data da versão do Pendrel</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Direitos de autor</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Nome de anfitrião do projetor</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Nome do produto</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Renderizador de som imersivo</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Obter certificado</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Guardar certificado</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Utilizador</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>certificado - não foi possível escrever o ficheiro - certificado não guardado</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>certificado - foi recebido um certificado vazio - certificado não guardado</translation>
     </message>
 </context>
 <context>
@@ -402,6 +472,17 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>relatório de estado - não foi possível escrever o ficheiro - relatório não guardado</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1176,37 @@
     <message>
         <source>Shows</source>
         <translation>Programas</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Definições de idioma</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Selecione o novo idioma da aplicação</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Definições de importação</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Profundidade máxima de pastas</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>Analisar ficheiros MXF</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>Analisar subpastas de ASSETMAP</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_GB">
 <context>
+    <name>CAboutWidget</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Сведения о продукте</translation>
+    </message>
+    <message>
+        <source>Pendrel version</source>
+        <translation>Версия Pendrel</translation>
+    </message>
+    <message>
+        <source>Pendrel version date</source>
+        <translation>Дата версии Pendrel</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Авторские права</translation>
+    </message>
+    <message>
+        <source>Projector hostname</source>
+        <translation>Имя хоста проектора</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Название продукта</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>ZOLT</source>
+        <translation>ZOLT</translation>
+    </message>
+    <message>
+        <source>Immersive sound renderer</source>
+        <translation>Рендерер иммерсивного звука</translation>
+    </message>
+    <message>
+        <source>Retrieve certificate</source>
+        <translation>Получить сертификат</translation>
+    </message>
+    <message>
+        <source>Save certificate</source>
+        <translation>Сохранить сертификат</translation>
+    </message>
+</context>
+<context>
     <name>CAlternativeClipWidget</name>
     <message>
         <source>Title</source>
@@ -81,6 +140,17 @@
     <message>
         <source>User</source>
         <translation>Пользователь</translation>
+    </message>
+</context>
+<context>
+    <name>CCertificateFile</name>
+    <message>
+        <source>certificate - file could not be written - certificate not saved</source>
+        <translation>сертификат - не удалось записать файл - сертификат не сохранён</translation>
+    </message>
+    <message>
+        <source>certificate - empty certificate received - certificate not saved</source>
+        <translation>сертификат - получен пустой сертификат - сертификат не сохранён</translation>
     </message>
 </context>
 <context>
@@ -402,6 +472,17 @@
     <message>
         <source>health report - file could not be written - report not saved</source>
         <translation>отчёт о состоянии - не удалось записать файл - отчёт не сохранён</translation>
+    </message>
+</context>
+<context>
+    <name>CLogCalendar</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1176,37 @@
     <message>
         <source>Shows</source>
         <translation>Сеансы</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Language settings</source>
+        <translation>Настройки языка</translation>
+    </message>
+    <message>
+        <source>Select new application language</source>
+        <translation>Выберите новый язык приложения</translation>
+    </message>
+    <message>
+        <source>Ingest settings</source>
+        <translation>Настройки загрузки</translation>
+    </message>
+    <message>
+        <source>Maximun folder depth</source>
+        <translation>Максимальная глубина папок</translation>
+    </message>
+    <message>
+        <source>Are Mxf files parsed</source>
+        <translation>Анализировать файлы MXF</translation>
+    </message>
+    <message>
+        <source>Are assetmap subfolders parsed</source>
+        <translation>Анализировать подпапки ASSETMAP</translation>
     </message>
 </context>
 <context>

@@ -3,15 +3,18 @@
 #include "CCredentialManager.h"
 #include "CMainWindow.h"
 #include "CRemoteAccessFactory.h"
+#include "CSettingsWidget.h"
 #include "CSmsMediatorManager.h"
 #include "ICommandHandlerInterface.h"
 #include "IMainStatusNotifierInterface.h"
 #include "MainApplication.h"
+#include "ModalAnswerer.h"
 #include "PendrelTestMain.h"
 #include "SettingsFile.h"
 #include "TestLog.h"
 
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QThread>
@@ -46,11 +49,15 @@ struct RunRecord
     bool splashClosedWhenShown = false;
     bool mayPlayAtStart = true;
     int mainStatusResult = -1;
+    QString language; // the interface language the run came up in
 };
 
 // How each run ends, in order: true asks for a restart (as the settings
 // page does), false closes the main window (as the window system does).
 QList<bool> g_restartRequests;
+// A restart is asked for as the operator does: "German" on the settings
+// page, answered "Yes".
+bool g_restartBySettingsPage = false;
 QList<RunRecord> g_runs;
 
 CMainWindow *findMainWindow()
@@ -100,6 +107,7 @@ private:
             run.mediators = CApplication::m_smsMediator;
             run.commandHandler = run.mediators ? run.mediators->getCommandHandler() : nullptr;
             run.splashClosedWhenShown = !splashVisible();
+            run.language = CApplication::getApplicationLanguage();
             run.mayPlayAtStart = CCredentialManager::getInstance()->IsAllowed("player.play", AccessLevel::ReadWrite);
             CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Administrator));
             if (run.commandHandler)
@@ -113,7 +121,15 @@ private:
         run.geometry = window->geometry();
         m_timer.stop();
         const bool restart = !g_restartRequests.isEmpty() && g_restartRequests.takeFirst();
-        if (restart) {
+        if (restart && g_restartBySettingsPage) {
+            const QList<QRadioButton *> buttons = CSettingsWidget::instance()->findChildren<QRadioButton *>();
+            for (QRadioButton *button : buttons) {
+                if (button->text() == QLatin1String("German")) {
+                    PendrelTest::ModalAnswerer yes(QStringLiteral("Yes"));
+                    button->click();
+                }
+            }
+        } else if (restart) {
             CApplication::setRestartValue(true);
             window->slotQuitApplication();
         } else {
@@ -255,6 +271,27 @@ private slots:
         struct sigaction action = {};
         QCOMPARE(sigaction(SIGPIPE, nullptr, &action), 0);
         QVERIFY(action.sa_handler == SIG_IGN);
+    }
+
+    // German chosen on the settings page and the restart agreed to: the
+    // language is saved, the start routine runs again and comes up in German.
+    void languageChosenOnTheSettingsPageAfterRestart()
+    {
+        g_runs.clear();
+        g_restartRequests = {true, false};
+        g_restartBySettingsPage = true;
+        PendrelTest::writeSettingsFile({{QStringLiteral("Language-Info/Language"), QStringLiteral("en")}});
+        QByteArray program = programName();
+        char *argv[] = {program.data(), nullptr};
+        const int result = runMainApplication(1, argv);
+        g_restartBySettingsPage = false;
+        QCOMPARE(result, 0);
+        QCOMPARE(g_runs.size(), 2);
+        QCOMPARE(g_runs.at(0).language, QStringLiteral("en"));
+        QCOMPARE(g_runs.at(1).language, QStringLiteral("de"));
+        QCOMPARE(PendrelTest::readSettingsFile().value(QStringLiteral("Language-Info/Language")), QStringLiteral("de"));
+        QVERIFY(!CApplication::getRestartValue());
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
     }
 
     void cleanupTestCase()

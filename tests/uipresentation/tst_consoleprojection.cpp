@@ -24,6 +24,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplashScreen>
@@ -332,15 +333,20 @@ void TestConsoleProjection::lampFollowsTheMainStatus()
     QTRY_VERIFY(lamp->isEnabled());
     QCOMPARE(lamp->property("lampOn").toBool(), false);
 
-    // Accepted but never applied: back at the 20th main status.
+    // Accepted but never applied: back at the 20th main status. The statuses
+    // are counted as they arrive: on a slow machine the polling timer may
+    // also fire by itself between two rounds.
     QVERIFY(m_console->sim().faults().add("TurnLamp", CSimFault::result(0)));
     QVERIFY(m_console->click(QStringLiteral("m_btnLamp")));
+    QSignalSpy statuses(m_console->window(), &CMainWindow::signalMainStatus);
     QVERIFY(m_console->waitForRequest("TurnLamp", 3));
-    for (int update = 1; update < CProjectionWidget::RefreshUpdates; ++update) {
+    while (statuses.count() < CProjectionWidget::RefreshUpdates - 1) {
         QVERIFY(statusRound());
-        QVERIFY2(!lamp->isEnabled(), qPrintable(QString::number(update)));
+        QVERIFY2(statuses.count() >= CProjectionWidget::RefreshUpdates || !lamp->isEnabled(),
+                 qPrintable(QString::number(statuses.count())));
     }
-    QVERIFY(statusRound());
+    while (statuses.count() < CProjectionWidget::RefreshUpdates)
+        QVERIFY(statusRound());
     QVERIFY(lamp->isEnabled());
     QCOMPARE(lamp->property("lampOn").toBool(), false);
 }

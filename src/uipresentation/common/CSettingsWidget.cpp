@@ -1,6 +1,36 @@
 #include "CSettingsWidget.h"
 
+#include "CApplication.h"
+#include "CCustomComboBox.h"
+#include "CCustomMessageBox.h"
+#include "CIngestOptionsSettings.h"
+#include "CUtil.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace {
+
+const int LanguageGridSpacing = 25;
+const int LanguagesPerRow = 2;
+const quint32 DefaultFolderDepth = 10;
+const int ControlWidth = 160;
+
+// The words of the restart question stay English in every language.
+QString untranslated(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
 
 CSettingsWidget *CSettingsWidget::m_instance = nullptr;
 
@@ -14,12 +44,205 @@ CSettingsWidget *CSettingsWidget::instance()
 CSettingsWidget::CSettingsWidget()
 {
     setObjectName(QStringLiteral("m_settingsWidget"));
+    setSupportedLanguages();
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_titleLayout);
     layout->addStretch();
+    layout->addWidget(createLanguageGroup());
+    layout->addStretch();
+    layout->addWidget(createIngestGroup());
+    layout->addStretch();
+
+    m_currentLanguage = CApplication::getApplicationLanguage();
+    selectCurrentApplicationLanguage();
+    setWidgetText();
+
+    connect(m_folderDepth, qOverload<int>(&QSpinBox::valueChanged), this, &CSettingsWidget::slotSaveIngestSettings);
+    connect(m_mxfFilesParsed, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CSettingsWidget::slotSaveIngestSettings);
+    connect(m_assetmapSubfoldersParsed, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CSettingsWidget::slotSaveIngestSettings);
 }
 
 CSettingsWidget::~CSettingsWidget()
 {
     m_instance = nullptr;
+}
+
+void CSettingsWidget::setSupportedLanguages()
+{
+    m_supportedLanguages.insert(QStringLiteral("Chinese"), QStringLiteral("cn"));
+    m_supportedLanguages.insert(QStringLiteral("Japanese"), QStringLiteral("jp"));
+    m_supportedLanguages.insert(QStringLiteral("Korean"), QStringLiteral("kr"));
+    m_supportedLanguages.insert(QStringLiteral("French"), QStringLiteral("fr"));
+    m_supportedLanguages.insert(QStringLiteral("Spanish"), QStringLiteral("es"));
+    m_supportedLanguages.insert(QStringLiteral("Portuguese"), QStringLiteral("pt"));
+    m_supportedLanguages.insert(QStringLiteral("German"), QStringLiteral("de"));
+    m_supportedLanguages.insert(QStringLiteral("English"), QStringLiteral("en"));
+    m_supportedLanguages.insert(QStringLiteral("Russian"), QStringLiteral("ru"));
+    m_supportedLanguages.insert(QStringLiteral("Czech"), QStringLiteral("cz"));
+}
+
+QWidget *CSettingsWidget::createLanguageGroup()
+{
+    m_languageGroup = new QGroupBox(this);
+    m_instruction = new QLabel(m_languageGroup);
+    m_instruction->setObjectName(QStringLiteral("m_lblInstruction"));
+    m_instruction->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    auto *buttonHolder = new QWidget(m_languageGroup);
+    auto *grid = new QGridLayout(buttonHolder);
+    grid->setSpacing(LanguageGridSpacing);
+    int i = 0;
+    // The names are the buttons' texts in every language.
+    for (auto it = m_supportedLanguages.cbegin(); it != m_supportedLanguages.cend(); ++it, ++i) {
+        auto *button = new QRadioButton(it.key(), buttonHolder);
+        button->setObjectName(QStringLiteral("radioBtnLanguageChoice"));
+        grid->addWidget(button, i / LanguagesPerRow, i % LanguagesPerRow);
+        connect(button, &QRadioButton::clicked, this, &CSettingsWidget::slotExecuteLanguageSettings);
+        m_languageButtons.append(button);
+    }
+
+    auto *centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addWidget(buttonHolder);
+    centred->addStretch();
+    auto *layout = new QVBoxLayout(m_languageGroup);
+    layout->addWidget(m_instruction);
+    layout->addLayout(centred);
+    return m_languageGroup;
+}
+
+QWidget *CSettingsWidget::createIngestGroup()
+{
+    m_ingestGroup = new QGroupBox(this);
+    m_folderDepth = new QSpinBox(m_ingestGroup);
+    m_folderDepth->setObjectName(QStringLiteral("m_folderDepth"));
+    m_folderDepth->setRange(0, MaximumFolderDepth);
+    m_mxfFilesParsed = new CCustomComboBox(true, m_ingestGroup);
+    m_mxfFilesParsed->setObjectName(QStringLiteral("m_mxfFilesParsed"));
+    m_assetmapSubfoldersParsed = new CCustomComboBox(true, m_ingestGroup);
+    m_assetmapSubfoldersParsed->setObjectName(QStringLiteral("m_assetmapSubfoldersParsed"));
+    m_folderDepth->setMinimumWidth(ControlWidth);
+    for (CCustomComboBox *combo : {m_mxfFilesParsed, m_assetmapSubfoldersParsed}) {
+        combo->setFixedWidth(ControlWidth);
+        combo->addItem(CIngestOptionsSettings::boolToString(true));
+        combo->addItem(CIngestOptionsSettings::boolToString(false));
+    }
+    m_folderDepthTitle = new QLabel(m_ingestGroup);
+    m_mxfFilesTitle = new QLabel(m_ingestGroup);
+    m_assetmapTitle = new QLabel(m_ingestGroup);
+
+    auto *formHolder = new QWidget(m_ingestGroup);
+    auto *form = new QFormLayout(formHolder);
+    form->addRow(m_folderDepthTitle, m_folderDepth);
+    form->addRow(m_mxfFilesTitle, m_mxfFilesParsed);
+    form->addRow(m_assetmapTitle, m_assetmapSubfoldersParsed);
+
+    auto *layout = new QHBoxLayout(m_ingestGroup);
+    layout->addStretch();
+    layout->addWidget(formHolder);
+    layout->addStretch();
+    return m_ingestGroup;
+}
+
+void CSettingsWidget::setWidgetText()
+{
+    setSubpageTitle(tr("Settings"));
+    m_languageGroup->setTitle(tr("Language settings"));
+    m_instruction->setText(tr("Select new application language"));
+    m_ingestGroup->setTitle(tr("Ingest settings"));
+    m_folderDepthTitle->setText(tr("Maximun folder depth"));
+    m_mxfFilesTitle->setText(tr("Are Mxf files parsed"));
+    m_assetmapTitle->setText(tr("Are assetmap subfolders parsed"));
+
+    getIngestSettings();
+    // Showing what is stored writes nothing.
+    const QSignalBlocker depthBlocker(m_folderDepth);
+    const QSignalBlocker mxfBlocker(m_mxfFilesParsed);
+    const QSignalBlocker assetmapBlocker(m_assetmapSubfoldersParsed);
+    for (CCustomComboBox *combo : {m_mxfFilesParsed, m_assetmapSubfoldersParsed}) {
+        combo->setItemText(0, CIngestOptionsSettings::boolToString(true));
+        combo->setItemText(1, CIngestOptionsSettings::boolToString(false));
+    }
+    m_folderDepth->setValue(int(qMin<quint32>(m_ingestOptions.getMaximumFolderDepth(), MaximumFolderDepth)));
+    m_mxfFilesParsed->setCurrentIndex(
+        m_mxfFilesParsed->findText(CIngestOptionsSettings::boolToString(m_ingestOptions.areMxfFilesParsed())));
+    m_assetmapSubfoldersParsed->setCurrentIndex(m_assetmapSubfoldersParsed->findText(
+        CIngestOptionsSettings::boolToString(m_ingestOptions.areAssetmapSubFoldersParsed())));
+}
+
+void CSettingsWidget::getIngestSettings()
+{
+    if (CIngestOptionsSettings::readIngestOptions(m_ingestOptions))
+        return;
+    m_ingestOptions.setMaximumFolderDepth(DefaultFolderDepth);
+    m_ingestOptions.setAreMxfFilesParsed(false);
+    m_ingestOptions.setAreAssetmapSubFoldersParsed(false);
+    CIngestOptionsSettings::writeIngestOptions(m_ingestOptions);
+}
+
+void CSettingsWidget::slotSaveIngestSettings()
+{
+    m_ingestOptions.setMaximumFolderDepth(quint32(m_folderDepth->value()));
+    m_ingestOptions.setAreAssetmapSubFoldersParsed(
+        CIngestOptionsSettings::stringToBool(m_assetmapSubfoldersParsed->currentText()));
+    m_ingestOptions.setAreMxfFilesParsed(CIngestOptionsSettings::stringToBool(m_mxfFilesParsed->currentText()));
+    CIngestOptionsSettings::writeIngestOptions(m_ingestOptions);
+}
+
+void CSettingsWidget::showEvent(QShowEvent *event)
+{
+    m_currentLanguage = CApplication::getApplicationLanguage();
+    selectCurrentApplicationLanguage();
+    setWidgetText();
+    CSubpageWidget::showEvent(event);
+}
+
+void CSettingsWidget::selectCurrentApplicationLanguage()
+{
+    int i = 0;
+    for (auto it = m_supportedLanguages.cbegin(); it != m_supportedLanguages.cend(); ++it, ++i) {
+        if (it.value().compare(m_currentLanguage, Qt::CaseInsensitive) == 0)
+            m_languageButtons.at(i)->setChecked(true);
+    }
+}
+
+QString CSettingsWidget::getNewSelectedApplicationLanguage() const
+{
+    for (QRadioButton *button : m_languageButtons) {
+        if (button->isChecked())
+            return m_supportedLanguages.value(button->text());
+    }
+    return QString();
+}
+
+void CSettingsWidget::slotExecuteLanguageSettings(bool checked)
+{
+    if (!checked)
+        return;
+    const QString language = getNewSelectedApplicationLanguage();
+    if (language.compare(m_currentLanguage, Qt::CaseInsensitive) == 0)
+        return;
+    const QString yes = untranslated("Yes");
+    CCustomMessageBox box(this);
+    const QString answer = box.showMessageBox(
+        untranslated("Restart to change language"),
+        untranslated("You need to restart the application to change the language.<br> Do you want to restart now ?"),
+        {yes, untranslated("Cancel")}, CustomMessageBox::Question);
+    if (answer.compare(yes, Qt::CaseInsensitive) != 0) {
+        // Back to the language in use; with an unknown one no button stays.
+        for (QRadioButton *button : m_languageButtons) {
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+        selectCurrentApplicationLanguage();
+        return;
+    }
+    m_currentLanguage = language;
+    CUtil::saveSettingOption(QLatin1String(CUtil::LanguageKey), language);
+    CApplication::setRestartValue(true);
+    emit restart();
 }

@@ -72,6 +72,8 @@ void CCentralWidget::showLoginWidget()
             &CLoginWidget::slotApplicationLanguageSettingsChanged);
     connect(m_settingsWidget, &CSettingsWidget::signalApplicationLanguageSettingsChanged, m_aboutWidget,
             &CAboutWidget::slotApplicationLanguageSettingsChanged, Qt::UniqueConnection);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_aboutWidget, &CAboutWidget::slotApplyRights,
+            Qt::UniqueConnection);
     connect(m_loginWidget, &CLoginWidget::signalLoginState, this, &CCentralWidget::slotLoginState);
     connect(m_loginWidget, &CLoginWidget::signalLoggingIn, this, &CCentralWidget::signalLoggingIn);
     connect(m_loginWidget, &CLoginWidget::signalConnected, this, &CCentralWidget::signalConnected);
