@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>选择要播放的项目</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -747,6 +762,49 @@
     <message>
         <source>Frames</source>
         <translation>帧</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> 未命名*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>从此处开始</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>隐藏自动化</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>显示自动化</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>播放器处于排期模式。</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>播放器处于从属模式。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

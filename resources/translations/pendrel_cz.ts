@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Vyberte položku k přehrání</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -747,6 +762,49 @@
     <message>
         <source>Frames</source>
         <translation>Snímky</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> bez názvu*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Seznam přehrávání</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Začít zde</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Skrýt automatizaci</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Zobrazit automatizaci</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>Přehrávač je v režimu plánovače.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>Přehrávač je v podřízeném režimu.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

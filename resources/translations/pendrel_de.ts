@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompositionen</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Element zum Abspielen auswählen</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -747,6 +762,49 @@
     <message>
         <source>Frames</source>
         <translation>Frames</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> unbenannt*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Hier starten</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Automation ausblenden</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Automation einblenden</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>Der Player ist im Zeitplaner-Modus.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>Der Player ist im Slave-Modus.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composiciones</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Seleccione un elemento para reproducir</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -747,6 +762,49 @@
     <message>
         <source>Frames</source>
         <translation>Fotogramas</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> sin título*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Empezar aquí</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Ocultar automatización</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Mostrar automatización</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>El reproductor está en modo planificador.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>El reproductor está en modo esclavo.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Compositions</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Sélectionner un élément à lire</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -750,6 +765,49 @@
     </message>
 </context>
 <context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> sans titre*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Liste de lecture</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Démarrer ici</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Masquer l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Afficher l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>Le lecteur est en mode planificateur.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>Le lecteur est en mode esclave.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -765,7 +823,7 @@
     </message>
     <message>
         <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
-        <translation>Le lecteur s'est arrêté brutalement pendant la lecture d'une séance. Appuyez sur le bouton « Récupérer » pour recharger la séance à la dernière position connue.</translation>
+        <translation>Le lecteur s&apos;est arrêté brutalement pendant la lecture d&apos;une séance. Appuyez sur le bouton « Récupérer » pour recharger la séance à la dernière position connue.</translation>
     </message>
     <message>
         <source>No scheduled show</source>
@@ -789,7 +847,7 @@
     </message>
     <message>
         <source>play can only start from position </source>
-        <translation>la lecture ne peut commencer qu'à partir de la position </translation>
+        <translation>la lecture ne peut commencer qu&apos;à partir de la position </translation>
     </message>
 </context>
 <context>

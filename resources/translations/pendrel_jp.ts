@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>コンポジション</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>再生する項目を選択</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -747,6 +762,49 @@
     <message>
         <source>Frames</source>
         <translation>フレーム</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> 無題*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>ここから開始</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>オートメーションを隠す</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>オートメーションを表示</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>プレーヤーはスケジューラーモードです。</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>プレーヤーはスレーブモードです。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>컴포지션</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>재생할 항목 선택</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -750,6 +765,49 @@
     </message>
 </context>
 <context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> 제목 없음*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>재생 목록</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>여기서 시작</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>자동화 숨기기</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>자동화 표시</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>플레이어가 스케줄러 모드입니다.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>플레이어가 슬레이브 모드입니다.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -765,7 +823,7 @@
     </message>
     <message>
         <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
-        <translation>쇼 재생 중 플레이어가 중단되었습니다. "복구" 버튼을 누르면 마지막 위치에서 쇼를 다시 불러옵니다.</translation>
+        <translation>쇼 재생 중 플레이어가 중단되었습니다. &quot;복구&quot; 버튼을 누르면 마지막 위치에서 쇼를 다시 불러옵니다.</translation>
     </message>
     <message>
         <source>No scheduled show</source>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Selecione um item para reproduzir</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -747,6 +762,49 @@
     <message>
         <source>Frames</source>
         <translation>Fotogramas</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> sem título*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Começar aqui</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Ocultar automação</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Mostrar automação</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>O leitor está em modo agendador.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>O leitor está em modo escravo.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Композиции</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Выберите элемент для воспроизведения</translation>
+    </message>
+</context>
+<context>
     <name>CCplWidget</name>
     <message>
         <source>Title</source>
@@ -747,6 +762,49 @@
     <message>
         <source>Frames</source>
         <translation>Кадры</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> без названия*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Сеанс</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Начать отсюда</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Скрыть автоматизацию</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Показать автоматизацию</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>Плеер в режиме планировщика.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>Плеер в ведомом режиме.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

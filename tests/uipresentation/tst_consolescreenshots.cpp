@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 using namespace PendrelTest;
@@ -46,10 +47,36 @@ bool playerPage(ConsoleHarness &console)
     return title && QTest::qWaitFor([title] { return !title->text().isEmpty(); }, 10000);
 }
 
+// The clip selection page over the player page, its lists answered.
+bool clipSelectionPage(ConsoleHarness &console)
+{
+    if (!playerPage(console) || !console.click(QStringLiteral("m_selectButton"))
+        || !console.waitForPage(player_ClipSelection_widget_index))
+        return false;
+    const auto *indicator = console.pages()->page(player_ClipSelection_widget_index)->findChild<QWidget *>(
+        QStringLiteral("m_progressIndicator"));
+    return indicator && QTest::qWaitFor([indicator] { return !indicator->isVisible(); }, 10000);
+}
+
+// The playlist of the demo's selected show, its first clip being played.
+bool playlistPage(ConsoleHarness &console)
+{
+    auto *player = playerPage(console)
+                       ? console.pages()->page(player_widget_index)->findChild<QPushButton *>(
+                           QStringLiteral("m_playListButton"))
+                       : nullptr;
+    if (!player || !QTest::qWaitFor([player] { return player->isEnabled() && player->isVisible(); }, 10000))
+        return false;
+    player->click();
+    return console.waitForPage(player_playList_widget_index);
+}
+
 // A page is added here with a name and the steps that bring it up.
 const Screenshot Screenshots[] = {
     {"login", &loginPage},
     {"player", &playerPage},
+    {"player-clip-selection", &clipSelectionPage},
+    {"player-playlist", &playlistPage},
 };
 
 // Saves the grab where the README's pictures live when asked to, else in
