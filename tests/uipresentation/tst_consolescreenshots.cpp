@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -68,7 +69,19 @@ bool playlistPage(ConsoleHarness &console)
     if (!player || !QTest::qWaitFor([player] { return player->isEnabled() && player->isVisible(); }, 10000))
         return false;
     player->click();
-    return console.waitForPage(player_playList_widget_index);
+    if (!console.waitForPage(player_playList_widget_index))
+        return false;
+    // The pane loads the show when it is entered: once the player page has
+    // handed it on, enter again.
+    const auto *view = console.pages()->page(player_playList_widget_index)->findChild<QAbstractItemView *>(
+        QStringLiteral("m_playListView"));
+    return view && QTest::qWaitFor([&console, view] {
+               if (view->model()->rowCount() > 1)
+                   return true;
+               console.pages()->slotShowCurrentWidget(player_widget_index);
+               console.pages()->slotShowCurrentWidget(player_playList_widget_index);
+               return false;
+           }, 10000);
 }
 
 // A page is added here with a name and the steps that bring it up.

@@ -83,6 +83,8 @@ void CPlayerPlayListWidget::setupUI()
                        int(CPlayListEditorModel::CheckColumn)})
         m_playListView->setColumnHidden(column, true);
     m_playListView->setIndentation(40);
+    // The sentinel row is never shown, also before the first show.
+    m_playListView->setRowHidden(0, QModelIndex(), true);
 
     createMenus();
 
