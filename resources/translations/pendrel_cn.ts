@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>选择要播放的项目</translation>
+    </message>
+</context>
+<context>
     <name>CContentBrowserWidget</name>
     <message>
         <source>Disk space:</source>
@@ -1002,6 +1017,91 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>提示偏移</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>帧</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> 未命名*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>从此处开始</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>隐藏自动化</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>显示自动化</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>播放器处于排期模式。</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>播放器处于从属模式。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -1014,6 +1114,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>您选择的内容尚未导入</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <translation>播放节目时播放器崩溃。请按“恢复”按钮，在最后已知位置重新加载节目。</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>没有已排期的节目</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>下一个节目</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>设置位置</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>已达到最大播放次数</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>只能从以下位置开始播放：</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Vyberte položku k přehrání</translation>
+    </message>
+</context>
+<context>
     <name>CContentBrowserWidget</name>
     <message>
         <source>Disk space:</source>
@@ -1002,6 +1017,91 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Posun podnětu</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hod</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sek</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Snímky</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> bez názvu*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Seznam přehrávání</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Začít zde</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Skrýt automatizaci</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Zobrazit automatizaci</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>Přehrávač je v režimu plánovače.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>Přehrávač je v podřízeném režimu.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -1014,6 +1114,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>Vybraný obsah není importován</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <translation>Přehrávač havaroval během přehrávání představení. Stiskněte tlačítko „Obnovit“ a představení se znovu načte na poslední známé pozici.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Žádné naplánované představení</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Další představení</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Nastavit pozici</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Dosažen maximální počet přehrání</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>přehrávání lze spustit až od pozice </translation>
     </message>
 </context>
 <context>

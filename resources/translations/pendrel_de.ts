@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompositionen</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Element zum Abspielen auswählen</translation>
+    </message>
+</context>
+<context>
     <name>CContentBrowserWidget</name>
     <message>
         <source>Disk space:</source>
@@ -1002,6 +1017,91 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Cue-Versatz</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Std</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sek</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> unbenannt*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Hier starten</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Automation ausblenden</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Automation einblenden</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>Der Player ist im Zeitplaner-Modus.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>Der Player ist im Slave-Modus.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -1014,6 +1114,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>Der ausgewählte Inhalt ist nicht eingespielt</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <translation>Der Player ist während der Wiedergabe einer Show abgestürzt. Drücken Sie „Wiederherstellen“, um die Show an der letzten bekannten Position neu zu laden.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Keine geplante Show</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Nächste Show</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Position festlegen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Maximale Anzahl der Wiedergaben erreicht</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>die Wiedergabe kann erst ab Position starten: </translation>
     </message>
 </context>
 <context>

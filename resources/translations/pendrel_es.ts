@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composiciones</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Seleccione un elemento para reproducir</translation>
+    </message>
+</context>
+<context>
     <name>CContentBrowserWidget</name>
     <message>
         <source>Disk space:</source>
@@ -1002,6 +1017,91 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Desfase de la marca</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Fotogramas</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> sin título*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Empezar aquí</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Ocultar automatización</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Mostrar automatización</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>El reproductor está en modo planificador.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>El reproductor está en modo esclavo.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -1014,6 +1114,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>El contenido seleccionado no está ingestado</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <translation>El reproductor falló mientras se reproducía un programa. Pulse el botón «Recuperar» para volver a cargar el programa en la última posición conocida.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Ningún programa en la programación</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Próximo programa</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Fijar posición</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Se alcanzó el número máximo de reproducciones</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>la reproducción solo puede empezar desde la posición </translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Compositions</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Sélectionner un élément à lire</translation>
+    </message>
+</context>
+<context>
     <name>CContentBrowserWidget</name>
     <message>
         <source>Disk space:</source>
@@ -1002,6 +1017,91 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Décalage du repère</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mn</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> sans titre*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Liste de lecture</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Démarrer ici</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Masquer l'automatisation</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Afficher l'automatisation</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>Le lecteur est en mode planificateur.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>Le lecteur est en mode esclave.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -1014,6 +1114,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>Le contenu sélectionné n'est pas importé</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <translation>Le lecteur s'est arrêté brutalement pendant la lecture d'une séance. Appuyez sur le bouton « Récupérer » pour recharger la séance à la dernière position connue.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Aucune séance planifiée</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Prochaine séance</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Définir la position</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Nombre maximal de lectures atteint</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>la lecture ne peut commencer qu'à partir de la position </translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>コンポジション</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>再生する項目を選択</translation>
+    </message>
+</context>
+<context>
     <name>CContentBrowserWidget</name>
     <message>
         <source>Disk space:</source>
@@ -1002,6 +1017,91 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>キューのオフセット</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>フレーム</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> 無題*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>ここから開始</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>オートメーションを隠す</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>オートメーションを表示</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>プレーヤーはスケジューラーモードです。</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>プレーヤーはスレーブモードです。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -1014,6 +1114,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>選択したコンテンツはインジェストされていません</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <translation>ショーの再生中にプレーヤーがクラッシュしました。「復旧」ボタンを押すと、最後の位置からショーを再読み込みします。</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>スケジュールされたショーはありません</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>次のショー</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>位置の設定</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>再生回数の上限に達しました</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>再生を開始できる位置: </translation>
     </message>
 </context>
 <context>

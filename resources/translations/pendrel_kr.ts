@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>컴포지션</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>재생할 항목 선택</translation>
+    </message>
+</context>
+<context>
     <name>CContentBrowserWidget</name>
     <message>
         <source>Disk space:</source>
@@ -1002,6 +1017,91 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>큐 오프셋</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>시</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>프레임</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> 제목 없음*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>재생 목록</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>여기서 시작</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>자동화 숨기기</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>자동화 표시</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>플레이어가 스케줄러 모드입니다.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>플레이어가 슬레이브 모드입니다.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -1014,6 +1114,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>선택한 콘텐츠가 인제스트되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <translation>쇼 재생 중 플레이어가 중단되었습니다. "복구" 버튼을 누르면 마지막 위치에서 쇼를 다시 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>예정된 쇼 없음</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>다음 쇼</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>위치 설정</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>최대 재생 횟수에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>재생은 다음 위치부터만 시작할 수 있습니다: </translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Selecione um item para reproduzir</translation>
+    </message>
+</context>
+<context>
     <name>CContentBrowserWidget</name>
     <message>
         <source>Disk space:</source>
@@ -1002,6 +1017,91 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Desvio da marca</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Fotogramas</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> sem título*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Começar aqui</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Ocultar automação</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Mostrar automação</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>O leitor está em modo agendador.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>O leitor está em modo escravo.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -1014,6 +1114,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>O conteúdo selecionado não está importado</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <translation>O leitor falhou durante a reprodução de um programa. Prima o botão «Recuperar» para recarregar o programa na última posição conhecida.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Nenhum programa agendado</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Próximo programa</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Definir posição</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Leitor</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Número máximo de reproduções atingido</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>a reprodução só pode começar a partir da posição </translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>CClipSelectionWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Композиции</translation>
+    </message>
+    <message>
+        <source>Select item to play</source>
+        <translation>Выберите элемент для воспроизведения</translation>
+    </message>
+</context>
+<context>
     <name>CContentBrowserWidget</name>
     <message>
         <source>Disk space:</source>
@@ -1002,6 +1017,91 @@
     </message>
 </context>
 <context>
+    <name>COffsetTimeDialog</name>
+    <message>
+        <source>Cue offset</source>
+        <translation>Смещение метки</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Сек</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>COffsetTimeDialogFrame</name>
+    <message>
+        <source>Frames</source>
+        <translation>Кадры</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerPlayListWidget</name>
+    <message>
+        <source> untitled*</source>
+        <translation> без названия*</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Сеанс</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message>
+        <source>Set start here</source>
+        <translation>Начать отсюда</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Скрыть автоматизацию</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Показать автоматизацию</translation>
+    </message>
+    <message>
+        <source>Player is in scheduler mode.</source>
+        <translation>Плеер в режиме планировщика.</translation>
+    </message>
+    <message>
+        <source>Player is in slave mode.</source>
+        <translation>Плеер в ведомом режиме.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerWidget</name>
     <message>
         <source>Recover</source>
@@ -1014,6 +1114,34 @@
     <message>
         <source>The content you have selected is not ingested</source>
         <translation>Выбранный контент не загружен</translation>
+    </message>
+    <message>
+        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <translation>Плеер аварийно завершил работу во время показа сеанса. Нажмите кнопку «Восстановить», чтобы загрузить сеанс с последней известной позиции.</translation>
+    </message>
+    <message>
+        <source>No scheduled show</source>
+        <translation>Нет запланированного сеанса</translation>
+    </message>
+    <message>
+        <source>Next show</source>
+        <translation>Следующий сеанс</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Задать позицию</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Плеер</translation>
+    </message>
+    <message>
+        <source>Maximum playback count reached</source>
+        <translation>Достигнуто максимальное число показов</translation>
+    </message>
+    <message>
+        <source>play can only start from position </source>
+        <translation>воспроизведение можно начать только с позиции </translation>
     </message>
 </context>
 <context>

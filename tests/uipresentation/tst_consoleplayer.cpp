@@ -11,12 +11,20 @@
 #include "CPlayerWidget.h"
 #include "CSimSeedLoader.h"
 #include "CSimulator.h"
+#include "CSimPlayer.h"
+#include "ModalAnswerer.h"
 #include "CUtil.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -77,11 +85,15 @@ class TestConsolePlayer : public QObject
         });
     }
 
-    // One tick of the page's polling timer, as the timer would fire it.
+    // One tick of the page's polling timer, as the timer would fire it. The
+    // timer's own ticks are held back (eventFilter): the test decides when
+    // the page polls.
     void tick()
     {
         QTimerEvent event(page()->pollingTimerId());
+        m_testTick = true;
         QCoreApplication::sendEvent(page(), &event);
+        m_testTick = false;
     }
 
     // The enabled transport buttons, as "play pause stop clear" flags.
@@ -115,20 +127,18 @@ class TestConsolePlayer : public QObject
         });
     }
 
-    // One status asked and shown (the answer passes through the page).
+    // One status asked after the simulator's state was set, and shown. An
+    // answer still on its way from an earlier request is shown first, so
+    // that it cannot pass for the new one; a tick while a request is out
+    // sends nothing, and then that request, answered after the change,
+    // is the one waited for.
     void pollOnce()
     {
+        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
         const std::size_t before = m_console->requestCount("GetPlayerStatus");
-        // Queued after the page's own slot, on the GUI thread: it runs once
-        // the page has shown the answer.
-        int shown = 0;
-        QObject receiver;
-        connect(page(), &CPlayerWidget::signalUpdateCurrentStatus, &receiver, [&shown] { ++shown; },
-                Qt::QueuedConnection);
         tick();
         QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 1));
-        // Also the answer of a request still out from before the tick.
-        QTRY_VERIFY(shown > 0 && shown >= int(m_console->requestCount("GetPlayerStatus") - before));
+        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
     }
 
     // A picture of the window (800 x 600, the smallest screen) on the page.
@@ -146,6 +156,43 @@ class TestConsolePlayer : public QObject
         return statuses.join(QLatin1Char('/'));
     }
 
+    CCustomButtonAnimation *ringOf(const char *buttonName) const
+    {
+        return qobject_cast<CCustomButtonAnimation *>(child<QPushButton>(buttonName)->parentWidget());
+    }
+
+    // The ring's confirmation driven from here: its own timer is stopped.
+    void holdRing(CCustomButtonAnimation *ring)
+    {
+        if (auto *timer = ring->findChild<QTimer *>(QStringLiteral("m_animationTimer")))
+            timer->stop();
+    }
+
+    void ringTicks(CCustomButtonAnimation *ring, int ticks)
+    {
+        for (int i = 0; i < ticks; ++i)
+            QVERIFY(QMetaObject::invokeMethod(ring, "slotWarningAnimationTimeout"));
+    }
+
+    void setMainStatus(const std::function<void(CSimMainStatus &)> &change)
+    {
+        QVERIFY(m_console->waitForStatusAnswered());
+        m_console->sim().state().access([&](CSimStateData &data) { change(data.mainStatus); });
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCoreApplication::processEvents();
+    }
+
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The polling timer's own ticks; the test fires them (tick()).
+        if (event->type() == QEvent::Timer && !m_testTick && watched == page()
+            && static_cast<QTimerEvent *>(event)->timerId() == page()->pollingTimerId())
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -156,6 +203,7 @@ private slots:
                  qPrintable(seedError));
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(page());
+        page()->installEventFilter(this);
     }
     void cleanupTestCase() { m_console.reset(); }
 
@@ -245,7 +293,8 @@ private slots:
         QCOMPARE(page()->pollingPeriod(), 500);
 
         // A held answer: ticks send nothing until it comes.
-        QTRY_VERIFY(m_console->requestCount("GetPlayerStatus") == before + 1);
+        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
+        QCOMPARE(m_console->requestCount("GetPlayerStatus"), before + 1);
         m_console->sim().faults().add("GetPlayerStatus", CSimFault::hold());
         tick();
         QVERIFY(m_console->waitForHeld("GetPlayerStatus"));
@@ -255,15 +304,18 @@ private slots:
         QCOMPARE(m_console->requestCount("GetPlayerStatus"), before + 1);
         m_console->sim().faults().release("GetPlayerStatus");
         QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 2));
-        QTRY_COMPARE(page()->findChild<QLabel *>(QStringLiteral("m_currentStatusLabel"))->text(),
-                     QStringLiteral("Cleared"));
+        // The next tick asks again once the held answer is shown.
+        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
+        QCOMPARE(page()->findChild<QLabel *>(QStringLiteral("m_currentStatusLabel"))->text(),
+                 QStringLiteral("Cleared"));
         tick();
         QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 3));
     }
 
     void modeDecidesWhetherRecoveryTakesTheTransport()
     {
-        // Slave mode: recovery takes the transport; scheduled mode leaves it.
+        // The scheduler and the master take the transport from the operator,
+        // recovering or not.
         for (int mode : {3, 1}) {
             force(4, 0);
             page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
@@ -272,8 +324,7 @@ private slots:
             force(2, mode);
             pollOnce();
             QCOMPARE(stateText(), QStringLiteral("Recovery in progress..."));
-            QCOMPARE(enabledTransport(),
-                     mode == 3 ? QStringLiteral("- - - -") : QStringLiteral("playButton - - clearButton"));
+            QCOMPARE(enabledTransport(), QStringLiteral("- - - -"));
         }
     }
 
@@ -447,7 +498,9 @@ private slots:
         m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(10930); });
         pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Recovery pending"));
-        QCOMPARE(errors->currentIndex(), 1);
+        // The crash notice owns the frame while recovery is pending.
+        QCOMPARE(errors->currentIndex(), 0);
+        QVERIFY(child<QLabel>("m_lblPlayerError")->text().startsWith(QLatin1String("The player crashed")));
         m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(0); });
     }
 
@@ -561,6 +614,317 @@ private slots:
         CApplication::loadLanguageSettings(QStringLiteral("en"));
     }
 
+    // The operator's road: open a composition, wait for the server, play.
+    void pressingPlay()
+    {
+        load(ShowId);
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        QTRY_COMPARE(stateText(), QStringLiteral("Stopped"));
+        const std::size_t selects = m_console->requestCount("Select");
+        page()->slotItemSelect(QString::fromLatin1(FeatureId), ItemType::CPL);
+        QVERIFY(m_console->waitForRequest("Select", selects + 1));
+        QCOMPARE(stateText(), QStringLiteral("Selection in progress..."));
+        grabPage(QStringLiteral("road-1-selecting"));
+        m_console->advanceClock(CSimPlayer::SelectionDelayMs + 10);
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Stopped"));
+        grabPage(QStringLiteral("road-2-stopped"));
+
+        const std::size_t plays = m_console->requestCount("Play");
+        QVERIFY(m_console->click(QStringLiteral("m_playButton")));
+        QCOMPARE(stateText(), QStringLiteral("Preparing to play..."));
+        QVERIFY(child<QLabel>("m_currentStatusIconLabel")->isVisibleTo(page()));
+        QVERIFY(m_console->waitForRequest("Play", plays + 1));
+        grabPage(QStringLiteral("road-3-preparing"));
+        m_console->advanceClock(CSimPlayer::PrepareToPlayDelayMs + 10);
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Playing"));
+        QVERIFY(child<QPushButton>("m_pauseButton")->isVisibleTo(page()));
+        QVERIFY(!child<QPushButton>("m_playButton")->isVisibleTo(page()));
+        grabPage(QStringLiteral("road-4-playing"));
+
+        // The item already on the player is not selected again.
+        const std::size_t before = m_console->requestCount("Select");
+        page()->slotItemSelect(QString::fromLatin1(FeatureId), ItemType::CPL);
+        QCOMPARE(stateText(), QStringLiteral("Playing"));
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(m_console->requestCount("Select"), before);
+    }
+
+    // Pause and Stop act on a second click within the ring's second.
+    void stopAndPauseTakeAConfirmingClick()
+    {
+        load(FeatureId);
+        force(5, 0);
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Playing"));
+        CCustomButtonAnimation *stopRing = ringOf("m_stopButton");
+        const std::size_t stops = m_console->requestCount("Stop");
+        const std::size_t pauses = m_console->requestCount("Pause");
+
+        child<QPushButton>("m_stopButton")->click();
+        holdRing(stopRing);
+        QCOMPARE(int(stopRing->getButtonStatus()), int(CCustomButtonAnimation::ButtonWarning));
+        QCOMPARE(stateText(), QStringLiteral("Playing"));
+        // Pause waits while Stop does.
+        child<QPushButton>("m_pauseButton")->click();
+        QVERIFY(!ringOf("m_pauseButton")->isAnimating());
+        ringTicks(stopRing, 5);
+        child<QPushButton>("m_stopButton")->click();
+        QCOMPARE(stateText(), QStringLiteral("Preparing to stop..."));
+        QVERIFY(m_console->waitForRequest("Stop", stops + 1));
+        QCOMPARE(m_console->requestCount("Pause"), pauses);
+
+        // After the ring's second a click only arms a new confirmation.
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Stopped"));
+        force(5, 0);
+        pollOnce();
+        ringTicks(stopRing, 5);
+        QVERIFY(!stopRing->isAnimating());
+        child<QPushButton>("m_stopButton")->click();
+        holdRing(stopRing);
+        QVERIFY(stopRing->isAnimating());
+        QCOMPARE(stateText(), QStringLiteral("Playing"));
+        ringTicks(stopRing, 10);
+        child<QPushButton>("m_stopButton")->click();
+        holdRing(stopRing);
+        QCOMPARE(stateText(), QStringLiteral("Playing"));
+        ringTicks(stopRing, 10);
+
+        // Pause twice, then Play resumes.
+        CCustomButtonAnimation *pauseRing = ringOf("m_pauseButton");
+        QVERIFY(child<QPushButton>("m_pauseButton")->isEnabled());
+        child<QPushButton>("m_pauseButton")->click();
+        QVERIFY(pauseRing->isAnimating());
+        holdRing(pauseRing);
+        child<QPushButton>("m_pauseButton")->click();
+        QCOMPARE(stateText(), QStringLiteral("Preparing to pause..."));
+        QVERIFY(m_console->waitForRequest("Pause", pauses + 1));
+        ringTicks(pauseRing, 10);
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Paused"));
+        const std::size_t resumes = m_console->requestCount("Resume");
+        child<QPushButton>("m_playButton")->click();
+        QCOMPARE(stateText(), QStringLiteral("Preparing to resume..."));
+        QVERIFY(m_console->waitForRequest("Resume", resumes + 1));
+        QCOMPARE(m_console->requestCount("Stop"), stops + 1);
+        pollOnce();
+    }
+
+    void clearAndSelect()
+    {
+        load(FeatureId);
+        pollOnce();
+        const std::size_t clears = m_console->requestCount("Clear");
+        child<QPushButton>("m_clearButton")->click();
+        QCOMPARE(stateText(), QStringLiteral("Preparing to clear..."));
+        QVERIFY(m_console->waitForRequest("Clear", clears + 1));
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Cleared"));
+        QSignalSpy pages(page(), &CPlayerWidget::signalSetCurrentWidget);
+        child<QPushButton>("m_selectButton")->click();
+        QCOMPARE(pages.count(), 1);
+        QCOMPARE(pages.at(0).at(0).toInt(), 5);
+        QVERIFY(m_console->waitForPage(5));
+        m_console->pages()->slotShowCurrentWidget(player_widget_index);
+        QVERIFY(m_console->waitForPage(player_widget_index));
+    }
+
+    // The mode buttons ask the server; the page follows its status.
+    void modeButtons_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("asked"); // -1: nothing sent
+        QTest::newRow("repeat in manual") << 0 << "m_btnRepeat" << 2;
+        QTest::newRow("repeat in repeat") << 2 << "m_btnRepeat" << 0;
+        QTest::newRow("scheduler in repeat") << 2 << "m_scheduleModeButton" << 1;
+        QTest::newRow("scheduler in scheduled") << 1 << "m_scheduleModeButton" << 0;
+        QTest::newRow("scheduler in manual") << 0 << "m_scheduleModeButton" << 1;
+        QTest::newRow("slave in manual") << 0 << "m_btnSlaveMode" << 3;
+        QTest::newRow("slave in slave") << 3 << "m_btnSlaveMode" << 0;
+        QTest::newRow("slave in repeat") << 2 << "m_btnSlaveMode" << -1;
+    }
+    void modeButtons()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, button);
+        QFETCH(int, asked);
+        load(FeatureId);
+        force(4, mode);
+        pollOnce();
+        QCOMPARE(int(page()->getPlayerMode()), mode);
+        const char *look[] = {"off", "on", "off", "disabled"};
+        QCOMPARE(child<QPushButton>("m_scheduleModeButton")->property("scheduleMode").toString(),
+                 QString::fromLatin1(look[mode]));
+        QCOMPARE(child<QPushButton>("m_btnRepeat")->isChecked(), mode == 2);
+        QCOMPARE(child<QPushButton>("m_btnSlaveMode")->isChecked(), mode == 3);
+        const std::size_t before = m_console->requestCount("ChangeMode2");
+        auto *pressed = page()->findChild<QPushButton *>(button);
+        // Buttons a mode disables would take no click: the slot as the click.
+        if (button == QLatin1String("m_btnRepeat"))
+            page()->slotSetLoopOn();
+        else if (button == QLatin1String("m_btnSlaveMode"))
+            page()->slotSetSlaveActive();
+        else
+            page()->slotEnableDisableScheduler();
+        if (asked < 0) {
+            QVERIFY(m_console->waitForStatusAnswered());
+            QCOMPARE(m_console->requestCount("ChangeMode2"), before);
+            QVERIFY(!pressed->isChecked());
+            return;
+        }
+        QVERIFY(m_console->waitForRequest("ChangeMode2", before + 1));
+        int serverMode = -1;
+        m_console->sim().state().access([&](CSimStateData &data) { serverMode = int(data.player.mode()); });
+        QCOMPARE(serverMode, asked);
+        if (button == QLatin1String("m_scheduleModeButton"))
+            QVERIFY(!pressed->isEnabled());
+        pollOnce();
+        QCOMPARE(int(page()->getPlayerMode()), asked);
+        QCOMPARE(child<QPushButton>("m_btnRepeat")->isChecked(), asked == 2);
+        QCOMPARE(child<QPushButton>("m_btnSlaveMode")->isChecked(), asked == 3);
+        force(4, 0);
+        pollOnce();
+    }
+
+    void repeatInScheduledModeSendsNothing()
+    {
+        load(FeatureId);
+        force(4, 1);
+        pollOnce();
+        const std::size_t before = m_console->requestCount("ChangeMode2");
+        auto *repeat = child<QPushButton>("m_btnRepeat");
+        repeat->setChecked(true);
+        page()->slotSetLoopOn();
+        QVERIFY(!repeat->isChecked());
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(m_console->requestCount("ChangeMode2"), before);
+        force(4, 0);
+        pollOnce();
+    }
+
+    void recoveryAfterACrash()
+    {
+        load(FeatureId);
+        force(5, 0);
+        pollOnce();
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        m_console->sim().state().access([&](CSimStateData &data) { data.player.crash(now); });
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Recovery pending"));
+        auto *recover = child<QPushButton>("m_btnPlayerRecovery");
+        QVERIFY(recover->isVisibleTo(page()));
+        QCOMPARE(recover->text(), QStringLiteral("Recover"));
+        QCOMPARE(child<QLabel>("m_lblPlayerError")->text(),
+                 QStringLiteral("The player crashed while a show was playing. Press the \"Recover\" button to "
+                                "reload the show at the last known position."));
+        QVERIFY(child<QFrame>("m_frameErrorBox")->styleSheet().contains(QLatin1String("rgba(238,230,133")));
+        QCOMPARE(child<QStackedWidget>("m_errorStack")->currentIndex(), 0);
+        QVERIFY(m_console->waitForRequest("GetPlayerRecoveryInformation"));
+        grabPage(QStringLiteral("player-recovery"));
+        const std::size_t recovers = m_console->requestCount("Recover");
+        recover->click();
+        QVERIFY(m_console->waitForRequest("Recover", recovers + 1));
+        m_console->advanceClock(CSimPlayer::RecoveryDelayMs + 10);
+        pollOnce();
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Stopped"));
+
+        // An error in the frame stays.
+        child<QStackedWidget>("m_errorStack")->setCurrentIndex(0);
+        child<QLabel>("m_lblPlayerError")->setText(QStringLiteral("an error"));
+        page()->showRecoveryMessage(true);
+        QCOMPARE(child<QLabel>("m_lblPlayerError")->text(), QStringLiteral("an error"));
+        page()->showRecoveryMessage(false);
+        QCOMPARE(child<QStackedWidget>("m_errorStack")->currentIndex(), 1);
+    }
+
+    void theNextScheduledShow()
+    {
+        auto *label = child<QLabel>("m_nextScheduleItemLabel");
+        setMainStatus([](CSimMainStatus &status) { status.nextScheduleTitle.clear(); });
+        QTRY_COMPARE(label->text(), QStringLiteral("No scheduled show"));
+        const qint64 now = m_console->sim().clock().nowMs() / 1000;
+        setMainStatus([&](CSimMainStatus &status) {
+            status.nextScheduleTitle = "<b>Matinee</b>";
+            status.nextScheduleStartTime = now - 3600;
+        });
+        QTRY_COMPARE(label->text(), QStringLiteral("Next show: \n<b>Matinee</b>"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        setMainStatus([&](CSimMainStatus &status) { status.nextScheduleStartTime = now + 7200; });
+        QTRY_COMPARE(label->text(), QStringLiteral("Next show: %1\n<b>Matinee</b>")
+                                        .arg(CUtil::secondsToDateTimeFormat(now + 7200, Qt::UTC)));
+        grabPage(QStringLiteral("player-next-show"));
+        setMainStatus([](CSimMainStatus &status) { status.nextScheduleTitle.clear(); });
+    }
+
+    // A click on a clip's timeline opens the frames dialog there; a position
+    // already shown or below the allowed start is not sent.
+    void repositioning()
+    {
+        load(AdId);
+        pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Stopped"));
+        QString shown;
+        {
+            auto answerer = m_console->answerNextMessageBox(QStringLiteral("Ok"));
+            answerer->setBeforePress([&](QWidget *dialog) {
+                shown = QStringLiteral("%1 %2").arg(dialog->objectName(),
+                                                   dialog->findChild<QWidget *>(QStringLiteral("m_minuteSpinner"))
+                                                       ->findChild<QLineEdit *>()->text() + QLatin1Char(':')
+                                                       + dialog->findChild<QWidget *>(QStringLiteral("m_secondSpinner"))
+                                                             ->findChild<QLineEdit *>()->text());
+            });
+            const std::size_t before = m_console->requestCount("ChangePosition");
+            page()->slotShowSetPositiondialog(200, 400);
+            QVERIFY(answerer->pressed());
+            QCOMPARE(answerer->title(), QStringLiteral("Set position"));
+            QCOMPARE(shown, QStringLiteral("m_framesoffsetDialog 00:45"));
+            QVERIFY(m_console->waitForRequest("ChangePosition", before + 1));
+            QCOMPARE(stateText(), QStringLiteral("Positioning..."));
+        }
+        pollOnce();
+        // Ok with the position shown sends nothing.
+        const std::size_t before = m_console->requestCount("ChangePosition");
+        {
+            auto answerer = m_console->answerNextMessageBox(QStringLiteral("Ok"));
+            page()->slotShowTimeCodePopup();
+            QVERIFY(answerer->pressed());
+        }
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(m_console->requestCount("ChangePosition"), before);
+
+        // Below the allowed start: the warning instead.
+        m_console->sim().state().access([](CSimStateData &data) { data.player.setAllowedStartMs(60000); });
+        pollOnce();
+        QSignalSpy notSet(child<QWidget>("m_framesoffsetDialog"), SIGNAL(signalValueNotSet()));
+        {
+            auto answerer = m_console->answerNextMessageBox(QStringLiteral("Ok"));
+            page()->slotShowSetPositiondialog(100, 400);
+            QVERIFY(answerer->pressed());
+        }
+        QCOMPARE(notSet.count(), 1);
+        bool warned = false;
+        QTRY_VERIFY((warned = [] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (QLabel *label : top->findChildren<QLabel *>())
+                    if (label->text().contains(QChar(0x00AD))
+                        && label->text().contains(QLatin1String("play can only start from position 00:01:00")))
+                        return true;
+            return false;
+        }()));
+        QCOMPARE(m_console->requestCount("ChangePosition"), before);
+        m_console->sim().state().access([](CSimStateData &data) { data.player.setAllowedStartMs(0); });
+
+        // A show: the timeline's click opens nothing.
+        load(ShowId);
+        pollOnce();
+        page()->slotShowSetPositiondialog(200, 400);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
     void aRoleWithoutStopLosesStopAtOnce()
     {
         load(ShowId);
@@ -581,6 +945,9 @@ private slots:
         QCOMPARE(stateText(), QStringLiteral("Playing"));
         QVERIFY(!child<QPushButton>("m_stopButton")->isEnabled());
         QVERIFY(!child<QPushButton>("m_pauseButton")->isEnabled());
+        // Nor may the role change the modes.
+        for (const char *name : {"m_btnRepeat", "m_scheduleModeButton", "m_btnSlaveMode"})
+            QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
 
         // Without the right to read the player the page asks nothing of it.
         CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Anonymous));
@@ -607,6 +974,7 @@ private slots:
 
 private:
     std::unique_ptr<ConsoleHarness> m_console;
+    bool m_testTick = false;
 };
 
 PENDREL_GUI_TEST_MAIN(TestConsolePlayer)

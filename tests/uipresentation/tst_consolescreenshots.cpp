@@ -18,9 +18,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QWidget>
 
 using namespace PendrelTest;
@@ -83,12 +85,50 @@ bool ingestPage(ConsoleHarness &console)
     return console.waitForStatusAnswered();
 }
 
+// The clip selection page over the player page, its lists answered.
+bool clipSelectionPage(ConsoleHarness &console)
+{
+    if (!playerPage(console) || !console.click(QStringLiteral("m_selectButton"))
+        || !console.waitForPage(player_ClipSelection_widget_index))
+        return false;
+    const auto *indicator = console.pages()->page(player_ClipSelection_widget_index)->findChild<QWidget *>(
+        QStringLiteral("m_progressIndicator"));
+    return indicator && QTest::qWaitFor([indicator] { return !indicator->isVisible(); }, 10000);
+}
+
+// The playlist of the demo's selected show, its first clip being played.
+bool playlistPage(ConsoleHarness &console)
+{
+    auto *player = playerPage(console)
+                       ? console.pages()->page(player_widget_index)->findChild<QPushButton *>(
+                           QStringLiteral("m_playListButton"))
+                       : nullptr;
+    if (!player || !QTest::qWaitFor([player] { return player->isEnabled() && player->isVisible(); }, 10000))
+        return false;
+    player->click();
+    if (!console.waitForPage(player_playList_widget_index))
+        return false;
+    // The pane loads the show when it is entered: once the player page has
+    // handed it on, enter again.
+    const auto *view = console.pages()->page(player_playList_widget_index)->findChild<QAbstractItemView *>(
+        QStringLiteral("m_playListView"));
+    return view && QTest::qWaitFor([&console, view] {
+               if (view->model()->rowCount() > 1)
+                   return true;
+               console.pages()->slotShowCurrentWidget(player_widget_index);
+               console.pages()->slotShowCurrentWidget(player_playList_widget_index);
+               return false;
+           }, 10000);
+}
+
 // A page is added here with a name and the steps that bring it up.
 const Screenshot Screenshots[] = {
     {"login", &loginPage},
     {"player", &playerPage},
     {"content", &contentPage},
     {"ingest", &ingestPage},
+    {"player-clip-selection", &clipSelectionPage},
+    {"player-playlist", &playlistPage},
 };
 
 // Saves the grab where the README's pictures live when asked to, else in

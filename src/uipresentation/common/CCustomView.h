@@ -62,6 +62,7 @@ public:
     void setViewType(ViewType type) { m_viewType = type; }
     ViewType viewType() const { return m_viewType; }
     void setCurrentIndexToPlay(const QModelIndex &index);
+    QModelIndex currentIndexToPlay() const { return m_currentIndexToPlay; }
     void showOpenInPlayerButton(bool show);
     void showSelectTestPatternButton(bool show);
     void setEmptyTableText(const QString &text);

@@ -161,6 +161,8 @@ void CCentralWidget::connectChildWidgets()
     connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_contentWidget, &CContentBrowserWidget::slotApplyRights);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_ingestWidget, &CIngestWidget::slotApplyRights);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_clipSelectionWidget,
+            &CClipSelectionWidget::slotApplyRights);
 
     connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
             &CIngestWidget::slotManageIngestWidgetShowHideActions);

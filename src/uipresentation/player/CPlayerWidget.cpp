@@ -15,6 +15,7 @@
 #include "CNotificationWidget.h"
 #include "COffsetTimeDialog.h"
 #include "COffsetTimeDialogFrame.h"
+#include "CTimelineValCopyPasteManager.h"
 #include "CPlayerClearState.h"
 #include "CPlayerProgressBar.h"
 #include "CPlayerRecoveryInformation.h"
@@ -33,6 +34,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
@@ -83,8 +86,10 @@ CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs
             Qt::QueuedConnection);
     connect(this, &CPlayerWidget::signalCplList, this, &CPlayerWidget::slotCplList, Qt::QueuedConnection);
     m_currentState = CPlayerClearState::instance();
-    if (allowed("player") && m_playerMediator)
+    if (allowed("player") && m_playerMediator) {
+        ++m_statusRequestsOutstanding;
         m_playerMediator->getPlayerStatus();
+    }
 
     m_offsetDialog = new COffsetTimeDialog(this, 0, kMaximumOffsetMs, false);
     m_offsetDialog->setObjectName(QStringLiteral("m_offsetDialog"));
@@ -100,7 +105,18 @@ CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs
     if (m_showModel)
         m_showModel->refreshShowList();
 
+    connect(this, &CPlayerWidget::signalRecoveryInformation, this, &CPlayerWidget::slotPlayerRecoveryInformation,
+            Qt::QueuedConnection);
     connect(m_playListButton, &QPushButton::clicked, this, &CPlayerWidget::slotShowPlayerList);
+    connect(m_playButton, &QPushButton::clicked, this, &CPlayerWidget::slotPlayClip);
+    connect(m_pauseButton, &QPushButton::clicked, this, &CPlayerWidget::slotPauseClip);
+    connect(m_stopButton, &QPushButton::clicked, this, &CPlayerWidget::slotStopClip);
+    connect(m_clearButton, &QPushButton::clicked, this, &CPlayerWidget::slotClearPlayer);
+    connect(m_selectButton, &QPushButton::clicked, this, &CPlayerWidget::slotShowClipList);
+    connect(m_scheduleModeButton, &QPushButton::clicked, this, &CPlayerWidget::slotEnableDisableScheduler);
+    connect(m_btnRepeat, &QPushButton::clicked, this, &CPlayerWidget::slotSetLoopOn);
+    connect(m_btnSlaveMode, &QPushButton::clicked, this, &CPlayerWidget::slotSetSlaveActive);
+    connect(m_btnTimeCode, &QPushButton::clicked, this, &CPlayerWidget::slotShowTimeCodePopup);
     connect(m_stopButtonAnimation, &CCustomButtonAnimation::signalAnimationStop, this,
             &CPlayerWidget::slotAnimationTimerTimeOut);
     connect(m_pauseButtonAnimation, &CCustomButtonAnimation::signalAnimationStop, this,
@@ -116,6 +132,7 @@ CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs
             &CPlayerWidget::slotShowSetPositiondialog);
     connect(m_btnPlayerRecovery, &QPushButton::clicked, this, &CPlayerWidget::slotRecoverPlayer);
     connect(m_offsetDialog, &COffsetTimeDialog::signalValueNotSet, this, &CPlayerWidget::slotWrongOffsetValue);
+    connect(m_framesoffsetDialog, &COffsetTimeDialog::signalValueNotSet, this, &CPlayerWidget::slotWrongOffsetValue);
     if (m_showModel)
         connect(m_showModel, &CCustomShowItemModel::signalModelRefreshed, this, &CPlayerWidget::slotUpdateShowInfo);
     mainStatusUpdateNotification();
@@ -265,6 +282,8 @@ void CPlayerWidget::setupUI()
     m_schedulerFrame->setObjectName(QStringLiteral("m_schedulerFrame"));
     m_nextScheduleItemLabel = new QLabel(m_schedulerFrame);
     m_nextScheduleItemLabel->setObjectName(QStringLiteral("m_nextScheduleItemLabel"));
+    // The server's titles are shown as they are, never as markup.
+    m_nextScheduleItemLabel->setTextFormat(Qt::PlainText);
     m_scheduleStatusLabel = new QLabel(m_schedulerFrame);
     m_scheduleStatusLabel->setObjectName(QStringLiteral("m_scheduleStatusLabel"));
     auto *schedulerLayout = new QVBoxLayout(m_schedulerFrame);
@@ -305,6 +324,23 @@ void CPlayerWidget::slotUpdateRights()
     if (!allowed("player.clear"))
         m_clearButton->setEnabled(false);
     m_selectButton->setEnabled(allowed("player.clipSelection"));
+    updateModeRights();
+}
+
+void CPlayerWidget::updateModeRights()
+{
+    // The mode buttons change how the server runs the player: they need
+    // the right to change the mode as well as the page's own.
+    const bool modes = allowed("player.changeMode");
+    if (!modes) {
+        m_scheduleModeButton->setEnabled(false);
+        m_btnRepeat->setEnabled(false);
+        m_btnSlaveMode->setEnabled(false);
+        return;
+    }
+    m_btnSlaveMode->setEnabled(true);
+    m_btnRepeat->setEnabled(m_playerMode == PlayerMode::Manual || m_playerMode == PlayerMode::ManualRepeat);
+    m_scheduleModeButton->setEnabled(m_playerMode != PlayerMode::Slave);
 }
 
 void CPlayerWidget::enablePlayButton()
@@ -370,7 +406,21 @@ void CPlayerWidget::disableSeekPlayer()
 
 void CPlayerWidget::showRecoveryButton(bool show) { m_btnPlayerRecovery->setVisible(show); }
 
-void CPlayerWidget::showRecoveryMessage(bool show) { m_recoveryMessageShown = show; }
+void CPlayerWidget::showRecoveryMessage(bool show)
+{
+    m_recoveryMessageShown = show;
+    if (show) {
+        // An error already in the frame stays.
+        if (m_errorStack->currentWidget() == m_frameErrorBox)
+            return;
+        m_lblPlayerError->setText(tr("The player crashed while a show was playing. Press the \"Recover\" button "
+                                     "to reload the show at the last known position."));
+        setErrorFrameColorAndIcon(0, true);
+        m_errorStack->setCurrentWidget(m_frameErrorBox);
+    } else if (m_errorStack->currentWidget() != m_frameErrorBoxEmpty) {
+        m_errorStack->setCurrentWidget(m_frameErrorBoxEmpty);
+    }
+}
 
 void CPlayerWidget::getPlayerRecoveryInformation()
 {
@@ -380,7 +430,19 @@ void CPlayerWidget::getPlayerRecoveryInformation()
 
 void CPlayerWidget::notifyPlayerRecoveryInformation(int result, CPlayerRecoveryInformation &information)
 {
-    Q_UNUSED(result) Q_UNUSED(information)
+    emit signalRecoveryInformation(result, information);
+}
+
+void CPlayerWidget::slotPlayerRecoveryInformation(int result, CPlayerRecoveryInformation information)
+{
+    if (result == 0)
+        m_recoveryInformation = information;
+}
+
+void CPlayerWidget::slotRecoverPlayer()
+{
+    if (m_playerMediator)
+        m_playerMediator->recover();
 }
 
 void CPlayerWidget::setTimecodeValue()
@@ -458,8 +520,10 @@ void CPlayerWidget::notifyPlayerStatus(int result, CPlayerStatus *status)
 
 void CPlayerWidget::requestPlayerStatus()
 {
-    if (m_playerMediator && isEnabled() && !m_pollingEnded)
+    if (m_playerMediator && isEnabled() && !m_pollingEnded) {
+        ++m_statusRequestsOutstanding;
         m_playerMediator->getPlayerStatus();
+    }
 }
 
 void CPlayerWidget::slotUpdateShowInfo()
@@ -469,6 +533,18 @@ void CPlayerWidget::slotUpdateShowInfo()
 
 void CPlayerWidget::mainStatusUpdateNotification()
 {
+    const CMainStatus status = cachedMainStatus();
+    m_btnSlaveMode->setVisible(status.isConfiguredAsASlave());
+    if (status.getPlayerMode() != PlayerMode::Slave && allowed("player.changeMode"))
+        m_scheduleModeButton->setEnabled(true);
+    QString date;
+    if (status.getNextScheduleStartTime() >= status.getLocalTimeWithTimeZoneDiff())
+        date = CUtil::secondsToDateTimeFormat(status.getNextScheduleStartTime(), Qt::UTC);
+    const QString title = status.getNextScheduleContentTitleText();
+    if (title.isEmpty())
+        m_nextScheduleItemLabel->setText(tr("No scheduled show"));
+    else
+        m_nextScheduleItemLabel->setText(tr("Next show") + QStringLiteral(": %1\n%2").arg(date, title));
     // The connection is back: polling resumes at the period it had.
     if (m_pollingInterrupted && !m_pollingEnded && isEnabled()) {
         m_pollingInterrupted = false;
@@ -525,6 +601,7 @@ void CPlayerWidget::timerEvent(QTimerEvent *event)
 void CPlayerWidget::slotUpdateCurrentStatus(int result, CPlayerStatus status)
 {
     m_statusAnswered = true;
+    m_statusRequestsOutstanding = qMax(0, m_statusRequestsOutstanding - 1);
     if (result == 1) {
         // The main window reports the lost connection; the next page change
         // or main status starts polling again. The page stays an observer,
@@ -612,6 +689,197 @@ void CPlayerWidget::changePlayerMode(PlayerMode mode)
 {
     m_playerMode = mode;
     m_progressBar->setDragEnable(false);
+    const bool modeRight = allowed("player.changeMode");
+    switch (mode) {
+    case PlayerMode::Manual:
+        m_scheduleModeButton->setProperty("scheduleMode", QStringLiteral("off"));
+        m_scheduleStatusLabel->setText(CUtil::getSchedulerDisabledText());
+        m_nextScheduleItemLabel->clear();
+        m_btnRepeat->setEnabled(modeRight);
+        m_btnRepeat->setChecked(false);
+        m_btnSlaveMode->setChecked(false);
+        emit signalSelectionMode(true);
+        break;
+    case PlayerMode::Scheduled:
+        disablePlayButton();
+        disableStopButton();
+        m_stopButton->setEnabled(false);
+        disablePauseButton();
+        disableClearButton();
+        disableSeekPlayer();
+        m_scheduleModeButton->setProperty("scheduleMode", QStringLiteral("on"));
+        m_scheduleStatusLabel->clear();
+        m_btnRepeat->setChecked(false);
+        m_btnRepeat->setEnabled(false);
+        m_btnSlaveMode->setChecked(false);
+        emit signalSelectionMode(false);
+        break;
+    case PlayerMode::ManualRepeat:
+        m_scheduleStatusLabel->setText(CUtil::getSchedulerDisabledText());
+        m_nextScheduleItemLabel->clear();
+        m_btnRepeat->setEnabled(modeRight);
+        m_btnRepeat->setChecked(true);
+        m_btnSlaveMode->setChecked(false);
+        break;
+    case PlayerMode::Slave:
+        disablePlayButton();
+        m_stopButton->setEnabled(false);
+        disablePauseButton();
+        disableClearButton();
+        disableSeekPlayer();
+        m_scheduleModeButton->setEnabled(false);
+        m_scheduleModeButton->setProperty("scheduleMode", QStringLiteral("disabled"));
+        m_scheduleStatusLabel->clear();
+        m_btnRepeat->setChecked(false);
+        m_btnRepeat->setEnabled(false);
+        m_btnSlaveMode->setChecked(true);
+        emit signalSelectionMode(false);
+        break;
+    }
+    refreshStyle(m_scheduleModeButton);
+}
+
+void CPlayerWidget::refreshStyle(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+void CPlayerWidget::showTransitionText(PlayerState state)
+{
+    m_statusText = CUtil::getPlayerTransitionStateName(state);
+    showTransitionAnimation();
+    m_currentStatusLabel->setText(m_statusText);
+}
+
+void CPlayerWidget::slotPlayClip()
+{
+    m_playButtonAnimation->setButtonStatus(CCustomButtonAnimation::ButtonTransition);
+    showTransitionText(m_lastPlayerState == PlayerState::Paused ? PlayerState::PreparingToResume
+                                                                 : PlayerState::Playing);
+    m_currentState->play(this);
+}
+
+void CPlayerWidget::slotPauseClip() { confirmTransport(PlayerState::Paused); }
+
+void CPlayerWidget::slotStopClip() { confirmTransport(PlayerState::Stopped); }
+
+// Pause and Stop: the first click arms the ring's one-second confirmation,
+// a second click within it acts; the other button waits meanwhile.
+void CPlayerWidget::confirmTransport(PlayerState action)
+{
+    const bool pause = action == PlayerState::Paused;
+    CCustomButtonAnimation *ring = pause ? m_pauseButtonAnimation : m_stopButtonAnimation;
+    if (m_pendingConfirmation == 0) {
+        m_pendingConfirmation = int(action);
+        ring->startAnimation();
+        return;
+    }
+    if (m_pendingConfirmation != int(action))
+        return;
+    if (pause)
+        m_currentState->pause(this);
+    else
+        m_currentState->stop(this);
+    ring->setButtonStatus(CCustomButtonAnimation::ButtonTransition);
+    showTransitionText(action);
+    m_pendingConfirmation = 0;
+}
+
+void CPlayerWidget::slotClearPlayer()
+{
+    m_currentState->clear(this);
+    showTransitionText(PlayerState::Cleared);
+}
+
+void CPlayerWidget::slotShowClipList() { emit signalSetCurrentWidget(5); }
+
+void CPlayerWidget::slotItemSelect(QString id, ItemType type)
+{
+    if (id == m_lastSelectionId && type == m_lastSelectionType)
+        return;
+    m_currentState->selectClip(id, this, type);
+    showTransitionText(PlayerState::SelectionInProgress);
+}
+
+void CPlayerWidget::slotEnableDisableScheduler()
+{
+    m_currentState->changeMode(m_playerMode == PlayerMode::Scheduled ? PlayerMode::Manual : PlayerMode::Scheduled);
+    m_scheduleModeButton->setEnabled(false);
+}
+
+void CPlayerWidget::slotSetLoopOn()
+{
+    if (m_playerMode == PlayerMode::Manual)
+        m_currentState->changeMode(PlayerMode::ManualRepeat);
+    else if (m_playerMode == PlayerMode::ManualRepeat)
+        m_currentState->changeMode(PlayerMode::Manual);
+    else
+        m_btnRepeat->setChecked(false);
+}
+
+void CPlayerWidget::slotSetSlaveActive()
+{
+    if (m_playerMode == PlayerMode::Manual)
+        m_currentState->changeMode(PlayerMode::Slave);
+    else if (m_playerMode == PlayerMode::Slave)
+        m_currentState->changeMode(PlayerMode::Manual);
+    else
+        m_btnSlaveMode->setChecked(false);
+}
+
+void CPlayerWidget::slotChangePlayerPosition(unsigned long positionMs, bool play)
+{
+    if (!play || qint64(positionMs) == m_sliderPosition)
+        return;
+    m_currentState->changePosition(this, positionMs);
+    showTransitionText(PlayerState::Positioning);
+}
+
+void CPlayerWidget::openFramesDialog(quint64 positionMs)
+{
+    m_offsetDialog->hide();
+    m_framesoffsetDialog->setPasteBtnEnable(CTimelineValCopyPasteManager::isTimeLineValCopied());
+    m_framesoffsetDialog->setframesMaxValue(m_editRate);
+    m_framesoffsetDialog->setWindowTitle(tr("Set position"));
+    m_framesoffsetDialog->setSpinnerMinValues((long long)m_allowedStartPosition);
+    m_framesoffsetDialog->setOffsetsValue((long long)positionMs, (long long)m_duration);
+}
+
+void CPlayerWidget::slotShowTimeCodePopup()
+{
+    if (m_lastSelectionType == ItemType::CPL) {
+        openFramesDialog(quint64(qMax<qint64>(m_sliderPosition, 0)));
+        return;
+    }
+    m_framesoffsetDialog->hide();
+    m_offsetDialog->setWindowTitle(tr("Set position"));
+    m_offsetDialog->setOffsetsValue(m_sliderPosition, (long long)m_duration);
+}
+
+void CPlayerWidget::slotShowSetPositiondialog(int x, int width)
+{
+    if (m_lastSelectionType != ItemType::CPL || x < 0 || width <= 0)
+        return;
+    openFramesDialog(quint64(x) * m_duration / quint64(width));
+}
+
+void CPlayerWidget::slotWrongOffsetValue()
+{
+    QTimer::singleShot(0, this, &CPlayerWidget::slotShowWrongOffsetValueMessage);
+}
+
+void CPlayerWidget::slotShowWrongOffsetValueMessage()
+{
+    CNotificationManager *notifications = CNotificationManager::instance();
+    if (!notifications)
+        return;
+    notifications->showNotification(tr("Player"),
+                                    tr("Maximum playback count reached") + QStringLiteral(" ") + QChar(0x00AD)
+                                        + QStringLiteral(" ") + tr("play can only start from position ")
+                                        + CUtil::millSecondsToTimeFormat(m_allowedStartPosition),
+                                    false, ErrorSeverityLevel::Warning);
 }
 
 void CPlayerWidget::checkCorrectPlayerItem(const CPlayerStatus &status)

@@ -2,6 +2,7 @@
 
 #include "CCplInformation.h"
 #include "CCustomButtonAnimation.h"
+#include "CPlayerRecoveryInformation.h"
 #include "CPlayerStatus.h"
 #include "CShowDetailedInformation.h"
 #include "Enumerations.h"
@@ -53,6 +54,8 @@ public:
     int pollingPeriod() const { return m_timerId ? m_currentPollInterval : 0; }
     // The polling timer's id (0 when none runs), for tests that fire its ticks.
     int pollingTimerId() const { return m_timerId; }
+    // Player statuses asked for and not yet shown.
+    int statusRequestsOutstanding() const { return m_statusRequestsOutstanding; }
 
     // Operations of the player states.
     void enablePlayButton();
@@ -141,10 +144,26 @@ signals:
     void signalUpdateCurrentStatus(int result, CPlayerStatus status);
     void signalShowDetailedInformation(int result, CShowDetailedInformation show);
     void signalCplList(int result, CCplInformation cpls);
+    void signalRecoveryInformation(int result, CPlayerRecoveryInformation information);
 
 public slots:
-    void slotChangePlayerPosition(unsigned long positionMs, bool play) { Q_UNUSED(positionMs) Q_UNUSED(play) }
-    void slotItemSelect(QString id, ItemType type) { Q_UNUSED(id) Q_UNUSED(type) }
+    // A new position (ms) from a dialog, the timeline or the playlist; only
+    // an accepted one that differs from the shown one is sent.
+    void slotChangePlayerPosition(unsigned long positionMs, bool play);
+    // An item to load; the item already on the player is left alone.
+    void slotItemSelect(QString id, ItemType type);
+    void slotPlayClip();
+    // Pause and Stop take a second click within the ring's confirmation.
+    void slotPauseClip();
+    void slotStopClip();
+    void slotClearPlayer();
+    void slotShowClipList();
+    // The mode buttons ask the server; the page follows its next status.
+    void slotEnableDisableScheduler();
+    void slotSetLoopOn();
+    void slotSetSlaveActive();
+    void slotPlayerRecoveryInformation(int result, CPlayerRecoveryInformation information);
+    void slotShowTimeCodePopup();
     void slotManagePlayerShowHideActions(int secondLastIndex, int lastIndex, int currentIndex);
     void slotUpdateCurrentStatus(int result, CPlayerStatus status);
     void slotShowDetailedInformation(int result, CShowDetailedInformation show);
@@ -156,10 +175,13 @@ public slots:
     // A position (ms) while the knob moves: the timecode follows.
     void slotSliderPositionChange(unsigned long positionMs);
     void slotAnimationTimerTimeOut() { m_pendingConfirmation = 0; }
-    // Repositioning and recovery act on the player (not here yet).
-    void slotShowSetPositiondialog(int x, int width) { Q_UNUSED(x) Q_UNUSED(width) }
-    void slotWrongOffsetValue() {}
-    void slotRecoverPlayer() {}
+    // A click at x of a timeline width pixels: the position dialog there
+    // (clips only).
+    void slotShowSetPositiondialog(int x, int width);
+    // A position below the allowed start: the warning, once the dialog closed.
+    void slotWrongOffsetValue();
+    void slotShowWrongOffsetValueMessage();
+    void slotRecoverPlayer();
     QString slotGetPlayerState() const;
     // Runs the rights checks of the page's build again (the role changed).
     void slotUpdateRights();
@@ -180,6 +202,11 @@ private:
     void updatePlayerStatus(const CPlayerStatus &status);
     void changePlayerState(const CPlayerStatus &status);
     void changePlayerMode(PlayerMode mode);
+    void showTransitionText(PlayerState state);
+    void confirmTransport(PlayerState action);
+    void updateModeRights();
+    void openFramesDialog(quint64 positionMs);
+    void refreshStyle(QWidget *widget);
     void checkCorrectPlayerItem(const CPlayerStatus &status);
     void updateTimecodeButton();
     void displayError(const CPlayerStatus &status);
@@ -233,6 +260,7 @@ private:
     int m_fastPollInterval;
     int m_currentPollInterval = 0;
     bool m_statusAnswered = true;
+    int m_statusRequestsOutstanding = 0;
     bool m_pollingEnded = false;
     // A lost connection stopped the polling; the next main status resumes it.
     bool m_pollingInterrupted = false;
@@ -252,5 +280,6 @@ private:
     int m_editRate = 0;
     bool m_doesSelectionRequireMasterSlaveSync = false;
     bool m_recoveryMessageShown = false;
+    CPlayerRecoveryInformation m_recoveryInformation;
     int m_pendingConfirmation = 0;
 };
