@@ -1158,6 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>更改时长</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>更改类型</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>更改偏移</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>移除片段</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>是否移除此片段？</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>移除输入片段</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>是否移除此输入片段？</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>移除提示点</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>是否移除此提示点？</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>黑场片段时长</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>占位片段时长</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>更改提示偏移</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>提示偏移</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>

@@ -1158,6 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Změnit délku</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Změnit druh</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Změnit posun</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Odebrat klip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Chcete tento klip odebrat?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Odebrat vstupní klip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Chcete tento vstupní klip odebrat?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Odebrat značku</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Chcete tuto značku odebrat?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Délka černého klipu</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Délka zástupného klipu</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Změnit posun značky</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Posun podnětu</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>

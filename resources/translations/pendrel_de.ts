@@ -1158,6 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Dauer ändern</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Art ändern</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Versatz ändern</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Clip entfernen</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Möchten Sie diesen Clip entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Eingangsclip entfernen</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Möchten Sie diesen Eingangsclip entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Cue entfernen</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Möchten Sie dieses Cue entfernen?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Dauer des Schwarzclips</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Dauer des Platzhalters</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Cue-Versatz ändern</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Cue-Versatz</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>

@@ -1158,6 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Cambiar duración</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Cambiar desfase</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Quitar clip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>¿Desea quitar este clip?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Quitar clip de entrada</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>¿Desea quitar este clip de entrada?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Quitar señal</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>¿Desea quitar esta señal?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Duración del clip negro</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Duración del marcador de posición</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Cambiar desfase de la marca</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Desfase de la marca</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>

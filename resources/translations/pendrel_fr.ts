@@ -1158,6 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Changer la durée</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Changer le type</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Changer le décalage</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Retirer le clip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Voulez-vous retirer ce clip ?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Retirer le clip d'entrée</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Voulez-vous retirer ce clip d'entrée ?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Retirer le repère</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Voulez-vous retirer ce repère ?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Durée du clip noir</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Durée de l'emplacement réservé</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Changer le décalage du repère</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Décalage du repère</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>

@@ -1158,6 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>除去</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>長さの変更</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>種類の変更</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>オフセットの変更</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>クリップの除去</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>このクリップを除去しますか？</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>入力クリップの除去</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>この入力クリップを除去しますか？</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>キューの除去</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>このキューを除去しますか？</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>黒クリップの長さ</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>プレースホルダーの長さ</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>キューのオフセットの変更</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>キューのオフセット</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>

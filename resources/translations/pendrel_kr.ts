@@ -1158,6 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>길이 변경</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>종류 변경</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>오프셋 변경</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>클립 제거</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>이 클립을 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>입력 클립 제거</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>이 입력 클립을 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>큐 제거</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>이 큐를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>블랙 클립 길이</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>플레이스홀더 길이</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>큐 오프셋 변경</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>큐 오프셋</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>

@@ -1158,6 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Alterar duração</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Alterar tipo</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Alterar desvio</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Remover clip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Pretende remover este clip?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Remover clip de entrada</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Pretende remover este clip de entrada?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Remover marca</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Pretende remover esta marca?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Duração do clip preto</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Duração do marcador de posição</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Alterar desvio da marca</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Desvio da marca</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>

@@ -1158,6 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Изменить длительность</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Изменить тип</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Изменить смещение</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Убрать клип</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Убрать этот клип?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Убрать входной клип</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Убрать этот входной клип?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Убрать метку</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Убрать эту метку?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Длительность чёрного клипа</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Длительность заглушки</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Изменить смещение метки</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Смещение метки</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>

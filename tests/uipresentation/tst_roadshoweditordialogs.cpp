@@ -326,7 +326,7 @@ void TestRoadShowEditorDialogs::detectionPollsUntilListsArrive()
     auto *status = child<QLabel>(&dialog, "m_statusLabel");
     auto *indicator = child<CProgressIndicator>(&dialog, "m_progressIndicator");
     fromList->click();
-    QVERIFY(started.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
     QCOMPARE(m_road.requests("StartLiveIpStreamingDetection"), std::size_t(1));
     QTRY_COMPARE(status->text(), QStringLiteral("Updating PID Lists"));
     QVERIFY(indicator->isVisible() && indicator->isAnimated());
@@ -337,16 +337,17 @@ void TestRoadShowEditorDialogs::detectionPollsUntilListsArrive()
     // Two answers while the detection runs, each followed by the next
     // request a second later; then the lists.
     for (int answer = 1; answer <= 2; ++answer) {
-        QVERIFY(polled.wait(10000));
-        QCOMPARE(polled.size(), answer);
-        QTRY_VERIFY(dialog.pollTimer()->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(polled.size(), answer, 10000);
+        // The test fires the timer itself: stopped as soon as it runs.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.pollTimer()->isActive(), 10000);
+        dialog.pollTimer()->stop();
+        QVERIFY(polled.last().at(1).value<CLiveIpStreamingDetectionStatus>().getIsRunning());
         QCOMPARE(dialog.pollTimer()->interval(), 1000);
         QVERIFY(dialog.pollTimer()->isSingleShot());
         m_road.sim().clock().advance(1000);
-        dialog.pollTimer()->stop();
         dialog.slotStartPoll();
     }
-    QVERIFY(polled.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(polled.size(), 3, 10000);
     QTRY_COMPARE(status->text(), QStringLiteral("PID lists updated"));
     QVERIFY(!dialog.pollTimer()->isActive());
     QCOMPARE(m_road.requests("GetLiveIpStreamingDetectionStatus"), std::size_t(3));
@@ -368,7 +369,7 @@ void TestRoadShowEditorDialogs::detectionPollsUntilListsArrive()
     // it is answered after anything sent before it.
     fromList->click();
     dialog.slotStartPoll();
-    QVERIFY(polled.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(polled.size(), 4, 10000);
     QCOMPARE(m_road.requests("StartLiveIpStreamingDetection"), std::size_t(1));
     dialog.close();
 }
@@ -385,7 +386,7 @@ void TestRoadShowEditorDialogs::detectionStatusRefused()
     line(&dialog, "m_ipAddressTextBox")->setText(QStringLiteral("239.1.1.2"));
     line(&dialog, "m_portTextBox")->setText(QStringLiteral("5000"));
     child<QRadioButton>(&dialog, "m_selectFromListRadioButton")->click();
-    QVERIFY(polled.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(polled.size(), 1, 10000);
     QCOMPARE(polled.first().first().toInt(), int(code));
     QTRY_COMPARE(child<QLabel>(&dialog, "m_errorLabel")->text(), errorText(int(code)));
     QVERIFY(!dialog.pollTimer()->isActive());
@@ -406,7 +407,7 @@ void TestRoadShowEditorDialogs::closingEndsPolling()
         line(shownDialog, "m_ipAddressTextBox")->setText(QStringLiteral("239.1.1.1"));
         line(shownDialog, "m_portTextBox")->setText(QStringLiteral("5000"));
         child<QRadioButton>(shownDialog, "m_selectFromListRadioButton")->click();
-        polling = polled.wait(10000) && QTest::qWaitFor([&] { return dialog.pollTimer()->isActive(); });
+        polling = QTest::qWaitFor([&] { return polled.size() == 1; }, 10000) && QTest::qWaitFor([&] { return dialog.pollTimer()->isActive(); });
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(polling);
