@@ -2,6 +2,7 @@
 // menus by clip type, the questions and dialogs behind them, moving rows at
 // the edges, deleting the checked rows, a new input completed or dropped,
 // and the frame rate of the cue offset dialog.
+#include "CApplication.h"
 #include "CClipItem.h"
 #include "CCredentialManager.h"
 #include "CCueItem.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace PendrelTest;
@@ -205,6 +207,8 @@ void TestRoadPlaylistView::menuByClipType()
     QCOMPARE(entries("m_cueMenu"), (QStringList {"Change offset", "Remove"}));
     m_view->slotShowContextMenu(QPoint(200, 200), m_view->view()->currentIndex());
     saveGrab(m_view.get(), QStringLiteral("playlist-cue-menu"));
+    saveGrab(m_view->findChild<CCustomContextMenu *>(QStringLiteral("m_cueMenu")),
+        QStringLiteral("playlist-cue-menu-entries"));
     opened();
 }
 
@@ -222,6 +226,8 @@ void TestRoadPlaylistView::removalAfterYesOnly_data()
     QTest::newRow("input yes") << 4 << -1 << "Yes" << "Remove input clip" << QStringList {"B/Q", "C", "P"};
     QTest::newRow("cue yes") << 1 << 0 << "Yes" << "Remove cue" << QStringList {"B", "C", "P", "I/R"};
     QTest::newRow("cue no") << 1 << 0 << "No" << "Remove cue" << all;
+    QTest::newRow("German clip ja") << 2 << -1 << "Ja" << "Clip entfernen" << QStringList {"B/Q", "P", "I/R"};
+    QTest::newRow("German nein") << 2 << -1 << "Nein" << "Clip entfernen" << all;
 }
 
 void TestRoadPlaylistView::removalAfterYesOnly()
@@ -231,6 +237,13 @@ void TestRoadPlaylistView::removalAfterYesOnly()
     QFETCH(QString, button);
     QFETCH(QString, title);
     QFETCH(QStringList, after);
+    const bool german = QByteArray(QTest::currentDataTag()).startsWith("German");
+    if (german)
+        CApplication::loadLanguageSettings(QStringLiteral("de"));
+    auto english = qScopeGuard([german] {
+        if (german)
+            CApplication::loadLanguageSettings(QStringLiteral("en"));
+    });
     fillPlaylist();
     select(row, child);
     QSignalSpy modified(m_view.get(), &CPlayListWidget::signalDataModified);
@@ -243,9 +256,9 @@ void TestRoadPlaylistView::removalAfterYesOnly()
         m_view->slotRemoveCplItem();
     QVERIFY(answer.answered());
     QCOMPARE(answer.title(), title);
-    QCOMPARE(answer.buttons(), (QStringList {"Yes", "No"}));
+    QCOMPARE(answer.buttons(), (german ? QStringList {"Ja", "Nein"} : QStringList {"Yes", "No"}));
     QCOMPARE(titles(), after);
-    if (button == QLatin1String("Yes"))
+    if (button == QLatin1String("Yes") || button == QLatin1String("Ja"))
         QVERIFY(!modified.isEmpty() && modified.last().first().toBool());
     else
         QVERIFY(modified.isEmpty());
