@@ -2,6 +2,7 @@
 // alternative-content dialog with its checks, what it writes into an input,
 // its macro list and the PID detection polled on the simulator.
 #include "CAlternativeClipModel.h"
+#include "CApplication.h"
 #include "CCredentialManager.h"
 #include "CCueModel.h"
 #include "CCustomAddInputClipDialog.h"
@@ -93,6 +94,7 @@ private slots:
     void detectionPollsUntilListsArrive();
     void detectionStatusRefused();
     void closingEndsPolling();
+    void grabsInOtherLanguages();
 
 private:
     void setMacros(const std::vector<std::string> &macros);
@@ -414,6 +416,27 @@ void TestRoadShowEditorDialogs::closingEndsPolling()
     // Only the timer asks again, and it is stopped.
     QVERIFY(!dialog.pollTimer()->isActive());
     QCOMPARE(m_road.requests("GetLiveIpStreamingDetectionStatus"), std::size_t(1));
+}
+
+void TestRoadShowEditorDialogs::grabsInOtherLanguages()
+{
+    for (const char *language : {"de", "jp"}) {
+        CApplication::loadLanguageSettings(QLatin1String(language));
+        {
+            CCustomAddInputClipDialog dialog(nullptr, true, true);
+            dialog.show();
+            child<QCheckBox>(&dialog, "m_liveIpCheckBox")->setChecked(true);
+            dialog.slotOkButtonPressed();
+            // The layouts take the shown error labels in.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            saveGrab(&dialog, QStringLiteral("alternative-content-%1").arg(QLatin1String(language)));
+            CPlaceHolderKindDialog kind;
+            kind.show();
+            saveGrab(&kind, QStringLiteral("placeholder-kind-%1").arg(QLatin1String(language)));
+        }
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
 }
 
 PENDREL_GUI_TEST_MAIN(TestRoadShowEditorDialogs)

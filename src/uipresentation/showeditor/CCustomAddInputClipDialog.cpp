@@ -254,6 +254,7 @@ void CCustomAddInputClipDialog::setupUI()
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("m_scrollArea"));
+    m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setWidget(content);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
