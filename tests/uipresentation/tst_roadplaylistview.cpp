@@ -386,6 +386,22 @@ void TestRoadPlaylistView::newInputWithoutDurationCancelled()
         QCOMPARE(modified.last().first().toBool(), modifiedBefore);
     }
 
+    // Editing the existing input: the dialog opens filled, its result is kept.
+    select(4);
+    ModalAnswerer edit(QStringLiteral("okButton"));
+    QString shownTitle;
+    edit.setBeforePress([&](QWidget *dialog) {
+        auto *description = dialog->findChild<QLineEdit *>(QStringLiteral("m_descriptionTextBox"));
+        shownTitle = description->text();
+        description->setText(QStringLiteral(" Lobby "));
+    });
+    QSignalSpy edited(m_view.get(), &CPlayListWidget::signalDataModified);
+    QVERIFY(m_view->slotEditInputClipItem());
+    QCOMPARE(shownTitle, QStringLiteral("I"));
+    // The model stores an edited input without its cues.
+    QCOMPARE(titles(), (QStringList {"B/Q", "C", "P", "Lobby"}));
+    QVERIFY(!edited.isEmpty() && edited.last().first().toBool());
+
     // Completed in the dialog: the row stays with its duration.
     ModalAnswerer answer(QStringLiteral("okButton"));
     answer.setBeforePress([](QWidget *dialog) {
@@ -394,7 +410,7 @@ void TestRoadPlaylistView::newInputWithoutDurationCancelled()
     select(2);
     m_view->slotAddInputClipInPlaylist(input(QStringLiteral("New"), 0));
     QVERIFY(answer.pressed());
-    QCOMPARE(titles(), (QStringList {"B/Q", "C", "New", "P", "I/R"}));
+    QCOMPARE(titles(), (QStringList {"B/Q", "C", "New", "P", "Lobby"}));
     CClipItem clip;
     QVERIFY(m_model->getClipItemByIndex(3, clip));
     QCOMPARE(clip.getDurationInMilliSeconds(), 120000u);
