@@ -1100,7 +1100,7 @@
     <name>COffsetTimeDialog</name>
     <message>
         <source>Cue offset</source>
-        <translation>提示偏移</translation>
+        <translation>提示点偏移</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -1229,11 +1229,11 @@
     </message>
     <message>
         <source>Change cue offset</source>
-        <translation>更改提示偏移</translation>
+        <translation>更改提示点偏移</translation>
     </message>
     <message>
         <source>Cue offset</source>
-        <translation>提示偏移</translation>
+        <translation>提示点偏移</translation>
     </message>
 </context>
 <context>

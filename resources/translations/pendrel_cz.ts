@@ -1100,7 +1100,7 @@
     <name>COffsetTimeDialog</name>
     <message>
         <source>Cue offset</source>
-        <translation>Posun podnětu</translation>
+        <translation>Posun značky</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>Cue offset</source>
-        <translation>Posun podnětu</translation>
+        <translation>Posun značky</translation>
     </message>
 </context>
 <context>

@@ -1100,7 +1100,7 @@
     <name>COffsetTimeDialog</name>
     <message>
         <source>Cue offset</source>
-        <translation>Desfase de la marca</translation>
+        <translation>Desfase de la señal</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -1229,11 +1229,11 @@
     </message>
     <message>
         <source>Change cue offset</source>
-        <translation>Cambiar desfase de la marca</translation>
+        <translation>Cambiar desfase de la señal</translation>
     </message>
     <message>
         <source>Cue offset</source>
-        <translation>Desfase de la marca</translation>
+        <translation>Desfase de la señal</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,9 @@
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
+#include "ItemDataRoles.h"
 #include "PageIndexes.h"
+#include "VisibleTexts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -656,6 +658,37 @@ private slots:
             qPrintable(QStringLiteral("disk %1,%2 %3x%4, corner right %5")
                            .arg(disk.x()).arg(disk.y()).arg(disk.width()).arg(disk.height())
                            .arg(corner->geometry().right())));
+    }
+
+    // The composition list in the languages of other scripts: every
+    // character the page shows has a glyph in the font that draws it.
+    void compositionListGlyphs_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Japanese") << "jp";
+        QTest::newRow("Russian") << "ru";
+    }
+    void compositionListGlyphs()
+    {
+        QFETCH(QString, language);
+        m_console.reset();
+        CApplication::loadLanguageSettings(language);
+        init();
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::CplTab);
+        QVERIFY(page);
+        m_console->window()->resize(800, 600);
+        QCoreApplication::processEvents();
+        m_console->grab(QStringLiteral("content-compositions-") + language);
+        const QList<int> rowTexts{Qt::DisplayRole, TitleRole, MetaDataRole};
+        const QList<VisibleText> texts = visibleTexts(m_console->window(), rowTexts);
+        const QString caption = QCoreApplication::translate("CContentBrowserWidget", "Disk space:");
+        QVERIFY2(caption != QLatin1String("Disk space:"), qPrintable(caption));
+        QVERIFY(std::any_of(texts.begin(), texts.end(),
+            [&](const VisibleText &shown) { return shown.text == caption; }));
+        QVERIFY(std::any_of(texts.begin(), texts.end(),
+            [](const VisibleText &shown) { return shown.text == QLatin1String("Alps"); }));
+        const QStringList missing = textsWithMissingGlyphs(m_console->window(), rowTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
 private:
