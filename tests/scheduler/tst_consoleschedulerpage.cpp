@@ -5,6 +5,7 @@
 #include "CAddShowCommand.h"
 #include "CCentralWidget.h"
 #include "CCustomSpinBox.h"
+#include "CApplication.h"
 #include "CDayHeader.h"
 #include "CCustomMimeData.h"
 #include "CCustomView.h"
@@ -51,7 +52,6 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QToolTip>
-#include <QTranslator>
 
 using namespace PendrelTest;
 using namespace smsConstants;
@@ -467,10 +467,10 @@ private slots:
     void thePageReadsInOtherLanguages()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
-        QCoreApplication::installTranslator(&translator);
-        auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        // As the console starts in the language: translator, locale and font
+        // before the page is built.
+        QCOMPARE(CApplication::loadLanguageSettings(language), language);
+        auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
         CSchedulerWidget page;
         page.resize(800, 480);
         page.show();
@@ -481,6 +481,11 @@ private slots:
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
         }
         QVERIFY(page.tabWidget()->tabText(0) != QStringLiteral("") );
+        // The day's name in the language, as the locale writes it.
+        const CDayHeader *header = page.calendarPart()->dayView()->scene()->nodeAt(0)->header;
+        QCOMPARE(header->dayNameText(),
+            CApplication::getApplicationLocale().dayName(header->getDateTime().date().dayOfWeek()));
+        QVERIFY(header->dayNameText() != QLocale(QLocale::English).dayName(header->getDateTime().date().dayOfWeek()));
         QVERIFY(!saveGrab(&page, QStringLiteral("scheduler-page-") + language).isEmpty());
     }
 
