@@ -5,6 +5,7 @@
 #include "CAddShowCommand.h"
 #include "CCentralWidget.h"
 #include "CCustomSpinBox.h"
+#include "CApplication.h"
 #include "CDayHeader.h"
 #include "CCustomMimeData.h"
 #include "CCustomView.h"
@@ -35,6 +36,7 @@
 #include "ModalAnswerer.h"
 #include "PageIndexes.h"
 #include "SchedulerCalendar.h"
+#include "SchedulerConsole.h"
 #include "SettingsFile.h"
 #include "TestLog.h"
 
@@ -51,55 +53,12 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QToolTip>
-#include <QTranslator>
 
 using namespace PendrelTest;
+using namespace SchedulerConsole;
 using namespace smsConstants;
 
 namespace {
-
-// The server's clock: 2024-06-12T09:00:00Z at +120 minutes, so its wall
-// clock reads 11:00 on 2024-06-12.
-const QDate Today(2024, 6, 12);
-constexpr int OffsetMinutes = 120;
-
-qint64 utc(const QDate &day, const QTime &time)
-{
-    return QDateTime(day, time, Qt::UTC).toSecsSinceEpoch();
-}
-
-// A scheduler time: the server's wall clock read in local time.
-qint64 wall(const QDate &day, const QTime &time)
-{
-    return QDateTime(day, time, Qt::LocalTime).toSecsSinceEpoch();
-}
-
-CShowInfo makeShow(const QString &title, int minutes)
-{
-    CShowInfo show;
-    show.setId(QStringLiteral("id-") + title);
-    show.setTitle(title);
-    show.setDurationInMilliseconds(qint64(minutes) * 60 * 1000);
-    return show;
-}
-
-bool deliverDrop(QGraphicsScene &scene, const QMimeData *payload, const QPointF &point)
-{
-    auto *data = const_cast<QMimeData *>(payload);
-    QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
-    enter.setScenePos(point);
-    enter.setMimeData(data);
-    QCoreApplication::sendEvent(&scene, &enter);
-    QGraphicsSceneDragDropEvent move(QEvent::GraphicsSceneDragMove);
-    move.setScenePos(point);
-    move.setMimeData(data);
-    QCoreApplication::sendEvent(&scene, &move);
-    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setScenePos(point);
-    drop.setMimeData(data);
-    QCoreApplication::sendEvent(&scene, &drop);
-    return drop.isAccepted();
-}
 
 // Drops a show from the show list at a minute of a column.
 bool dropShow(CSchedulerScene &scene, const CShowInfo &show, CDayScheduleContainer *column, int minute)
@@ -108,16 +67,6 @@ bool dropShow(CSchedulerScene &scene, const CShowInfo &show, CDayScheduleContain
     payload.setMimeType(QStringLiteral("CShowInfo"));
     payload.setShowInfo(new CShowInfo(show));
     return deliverDrop(scene, &payload, QPointF(column->xOnScene() + 100, column->yOnScene() + minute + 0.5));
-}
-
-QStringList showItems(const CDayScheduleContainer *container)
-{
-    QStringList items;
-    for (const CShowItem *item : container->getShowItemList())
-        items.append(item->getShowTitle() + QLatin1Char(' ')
-            + QDateTime::fromSecsSinceEpoch(item->getShowStartTimeValue(), Qt::LocalTime).toString("hh:mm"));
-    items.sort();
-    return items;
 }
 
 const CUndoRedoStack &stack(const CSchedulerScene &scene)
@@ -151,7 +100,7 @@ private slots:
         m_console->sim().state().access([](CSimStateData &data) { data.schedule = CSimSchedule(); });
         m_console->sim().faults().clear();
         if (m_console->window()->pollingInterval() != 0)
-            QVERIFY(setServerWallClock(Today, QTime(11, 0)));
+            QVERIFY(setServerWallClock(*m_console, Today, QTime(11, 0)));
     }
 
     // Undoing an add on a day no longer on screen brings the day back; the
@@ -164,7 +113,7 @@ private slots:
         QVERIFY(load(calendar, [&] { scene.slotGoToDate(Today.addDays(1)); }));
         scene.updateMagnetValue(6);
         QVERIFY(dropShow(scene, makeShow(QStringLiteral("Matinee"), 90), scene.centralNode()->container, 840));
-        QVERIFY(save(scene));
+        QVERIFY(save(*m_console, scene));
         QVERIFY(load(calendar, [&] { scene.slotGoToDate(Today.addDays(5)); }));
 
         QSignalSpy redoState(&scene, &CSchedulerScene::signalRedoStackState);
@@ -181,13 +130,13 @@ private slots:
         QCOMPARE(stack(scene).redoStack().size(), 1);
         QCOMPARE(redoState.last(), (QVariantList {true, QStringLiteral("Add Matinee at 13/06 02:00 pm")}));
         QVERIFY(showItems(scene.centralNode()->container).isEmpty());
-        QVERIFY(save(scene));
-        QVERIFY(serverShows().isEmpty());
+        QVERIFY(save(*m_console, scene));
+        QVERIFY(serverShows(*m_console).isEmpty());
 
         scene.slotRedo();
         QCOMPARE(showItems(scene.centralNode()->container), QStringList {QStringLiteral("Matinee 14:00")});
-        QVERIFY(save(scene));
-        QCOMPARE(serverShows(), QStringList {day(1, "12:00", "Matinee")});
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console), QStringList {day(1, "12:00", "Matinee")});
     }
 
     // Two waiting commands complete one per rebuild, oldest first.
@@ -201,7 +150,7 @@ private slots:
         QVERIFY(dropShow(scene, makeShow(QStringLiteral("First"), 60), scene.centralNode()->container, 600));
         QVERIFY(load(calendar, [&] { scene.slotGoToDate(Today.addDays(2)); }));
         QVERIFY(dropShow(scene, makeShow(QStringLiteral("Second"), 60), scene.centralNode()->container, 900));
-        QVERIFY(save(scene));
+        QVERIFY(save(*m_console, scene));
         QVERIFY(load(calendar, [&] { scene.slotGoToDate(Today.addDays(9)); }));
 
         QList<int> completedAtRebuild;
@@ -216,8 +165,8 @@ private slots:
         QCOMPARE(stack(scene).redoStack().size(), 2);
         // The oldest waiting command (Second) completed first.
         QCOMPARE(stack(scene).redoStack().last()->getCommandString(), QStringLiteral("Add First at 13/06 10:00 am"));
-        QVERIFY(save(scene));
-        QVERIFY(serverShows().isEmpty());
+        QVERIFY(save(*m_console, scene));
+        QVERIFY(serverShows(*m_console).isEmpty());
     }
 
     // A day moved or copied onto a day with shows, undone and redone from a
@@ -231,8 +180,8 @@ private slots:
     void dayOperationsReplayOffScreen()
     {
         QFETCH(bool, copy);
-        putShow("Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
-        putShow("Far", utc(Today.addDays(10), QTime(10, 0)), 3600); // 12:00
+        putShow(*m_console, "Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
+        putShow(*m_console, "Far", utc(Today.addDays(10), QTime(10, 0)), 3600); // 12:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -246,29 +195,29 @@ private slots:
         copy ? scene.slotCopyDay() : scene.slotMoveDay();
         QTRY_VERIFY_WITH_TIMEOUT(overwrite && overwrite->answered(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(stack(scene).undoStack().size(), 1, 15000);
-        QVERIFY(save(scene));
+        QVERIFY(save(*m_console, scene));
         const QStringList after = copy ? QStringList {day(1, "18:00", "Film"), day(10, "18:00", "Film")}
                                        : QStringList {day(10, "18:00", "Film")};
-        QCOMPARE(serverShows(), after);
+        QCOMPARE(serverShows(*m_console), after);
 
         QVERIFY(load(calendar, [&] { scene.seekToDate(Today.addDays(30)); }));
         scene.slotUndo();
         QTRY_VERIFY_WITH_TIMEOUT(stack(scene).redoStack().size() == 1 && stack(scene).cache().isEmpty(), 30000);
-        QVERIFY(save(scene));
-        QCOMPARE(serverShows(), (QStringList {day(1, "18:00", "Film"), day(10, "10:00", "Far")}));
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console), (QStringList {day(1, "18:00", "Film"), day(10, "10:00", "Far")}));
 
         QVERIFY(load(calendar, [&] { scene.seekToDate(Today.addDays(30)); }));
         scene.slotRedo();
         QTRY_VERIFY_WITH_TIMEOUT(stack(scene).undoStack().size() == 1 && stack(scene).cache().isEmpty(), 30000);
-        QVERIFY(save(scene));
-        QCOMPARE(serverShows(), after);
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console), after);
     }
 
     // A show moved to a day off screen and undone from a third day: no
     // duplicate; each of the two days is saved with the right shows.
     void undoOfAShowMoveOffScreenLeavesNoDuplicate()
     {
-        putShow("Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
+        putShow(*m_console, "Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { scene.showScheduleContainer(); }));
@@ -283,8 +232,8 @@ private slots:
         });
         scene.slotMoveShow();
         QTRY_COMPARE_WITH_TIMEOUT(stack(scene).undoStack().size(), 1, 15000);
-        QVERIFY(save(scene));
-        QCOMPARE(serverShows(), QStringList {day(5, "13:00", "Film")});
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console), QStringList {day(5, "13:00", "Film")});
 
         QVERIFY(load(calendar, [&] { scene.slotGoToDate(Today.addDays(12)); }));
         const std::size_t updates = m_console->requestCount("UpdateSchedule");
@@ -292,9 +241,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(stack(scene).redoStack().size() == 1 && stack(scene).cache().isEmpty(), 30000);
         QCOMPARE(scene.getCentralDayDateTime().date(), Today.addDays(1));
         QCOMPARE(showItems(scene.centralNode()->container), QStringList {QStringLiteral("Film 20:00")});
-        QVERIFY(save(scene));
+        QVERIFY(save(*m_console, scene));
         QCOMPARE(m_console->requestCount("UpdateSchedule"), updates + 2);
-        QCOMPARE(serverShows(), QStringList {day(1, "18:00", "Film")});
+        QCOMPARE(serverShows(*m_console), QStringList {day(1, "18:00", "Film")});
     }
 
     // The page: entry loads and scrolls to now once, starts the 3 s timer
@@ -345,7 +294,7 @@ private slots:
         QMetaObject::invokeMethod(const_cast<QTimer *>(part->autoSaveTimer()), "timeout", Qt::DirectConnection);
         QVERIFY(m_console->waitForRequest("UpdateSchedule", updates + 1, 15000));
         QTRY_VERIFY_WITH_TIMEOUT(!scene->schedulerData()->hasPendingWork(), 15000);
-        QCOMPARE(serverShows(), QStringList {day(1, "18:00", "Evening")});
+        QCOMPARE(serverShows(*m_console), QStringList {day(1, "18:00", "Evening")});
 
         // The tooltip as the operator sees it, in the grab.
         grabWithToolTip(part->undoButton(), QStringLiteral("scheduler-week-after-edits"));
@@ -371,7 +320,7 @@ private slots:
         QVERIFY(!part->autoSaveTimer()->isActive());
         QVERIFY(m_console->waitForRequest("UpdateSchedule", before + 1, 15000));
         QTRY_VERIFY_WITH_TIMEOUT(!scene->schedulerData()->hasPendingWork(), 15000);
-        QVERIFY(serverShows().isEmpty());
+        QVERIFY(serverShows(*m_console).isEmpty());
 
         // Back again: a reload, the scroll kept.
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
@@ -467,10 +416,10 @@ private slots:
     void thePageReadsInOtherLanguages()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
-        QCoreApplication::installTranslator(&translator);
-        auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        // As the console starts in the language: translator, locale and font
+        // before the page is built.
+        QCOMPARE(CApplication::loadLanguageSettings(language), language);
+        auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
         CSchedulerWidget page;
         page.resize(800, 480);
         page.show();
@@ -481,6 +430,11 @@ private slots:
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
         }
         QVERIFY(page.tabWidget()->tabText(0) != QStringLiteral("") );
+        // The day's name in the language, as the locale writes it.
+        const CDayHeader *header = page.calendarPart()->dayView()->scene()->nodeAt(0)->header;
+        QCOMPARE(header->dayNameText(),
+            CApplication::getApplicationLocale().dayName(header->getDateTime().date().dayOfWeek()));
+        QVERIFY(header->dayNameText() != QLocale(QLocale::English).dayName(header->getDateTime().date().dayOfWeek()));
         QVERIFY(!saveGrab(&page, QStringLiteral("scheduler-page-") + language).isEmpty());
     }
 
@@ -504,7 +458,7 @@ private slots:
         const QStringList log = m_console->requests();
         QVERIFY(log.lastIndexOf(QStringLiteral("UpdateSchedule")) < log.lastIndexOf(QStringLiteral("Logout")));
         QCOMPARE(m_console->requestCount("UpdateSchedule"), updates + 1);
-        QCOMPARE(serverShows(), QStringList {day(2, "18:00", "Evening")});
+        QCOMPARE(serverShows(*m_console), QStringList {day(2, "18:00", "Evening")});
     }
 
     // With the update's answer held, logout goes on at the bound and names
@@ -559,7 +513,7 @@ private slots:
         QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
         QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), 15000);
         QCOMPARE(m_console->requestCount("UpdateSchedule"), updates + 1);
-        QCOMPARE(serverShows(), QStringList {day(3, "18:00", "Evening")});
+        QCOMPARE(serverShows(*m_console), QStringList {day(3, "18:00", "Evening")});
         QVERIFY(!readLogFiles().contains(QStringLiteral("quitting before the server confirmed")));
     }
 
@@ -610,7 +564,7 @@ private:
         // calendar's today is the server's date then.
         m_console->sim().clock().setManual((utc(Today, QTime(11, 0)) - OffsetMinutes * 60) * 1000);
         QVERIFY(m_console->login(user, QLatin1String(password)));
-        QVERIFY(setServerWallClock(Today, QTime(11, 0)));
+        QVERIFY(setServerWallClock(*m_console, Today, QTime(11, 0)));
     }
 
     // A console of its own, logged in afresh.
@@ -679,53 +633,6 @@ private:
         shown.resize(picture.size());
         saveGrab(&shown, name);
         QToolTip::hideText();
-    }
-
-    bool setServerWallClock(const QDate &date, const QTime &time)
-    {
-        m_console->sim().clock().setManual((utc(date, time) - OffsetMinutes * 60) * 1000);
-        if (!m_console->pollTick() || !m_console->waitForStatusAnswered())
-            return false;
-        return QTest::qWaitFor([&] { return CSchedulerTimeBase::serverNow() == wall(date, time); }, 10000);
-    }
-
-    template <typename Action> bool load(SchedulerCalendar &calendar, Action action)
-    {
-        QSignalSpy rebuilt(calendar.scene.schedulerData(), &CSchedulerData::signalUpdateScene);
-        action();
-        return rebuilt.count() > 0 || rebuilt.wait(15000);
-    }
-
-    bool save(CSchedulerScene &scene)
-    {
-        const std::size_t before = m_console->requestCount("UpdateSchedule");
-        scene.slotUpdateSchedule();
-        if (!QTest::qWaitFor([&] { return m_console->requestCount("UpdateSchedule") > before; }, 15000))
-            return false;
-        return QTest::qWaitFor([&] { return !scene.schedulerData()->hasPendingWork(); }, 15000);
-    }
-
-    void putShow(const char *title, qint64 utcStart, quint32 duration)
-    {
-        CSimScheduledShow show;
-        show.showTitle = title;
-        show.startSeconds = utcStart;
-        show.durationInSeconds = duration;
-        m_console->sim().state().access([&](CSimStateData &data) { data.schedule.add(show); });
-    }
-
-    // "yyyy-MM-ddThh:mm title" of the server's shows, UTC.
-    QStringList serverShows()
-    {
-        return m_console->sim().state().access([](const CSimStateData &data) {
-            QStringList shows;
-            for (const CSimScheduledShow &show : data.schedule.within(0, std::numeric_limits<std::int64_t>::max()))
-                shows.append(QDateTime::fromSecsSinceEpoch(show.startSeconds, Qt::UTC)
-                                 .toString(QStringLiteral("yyyy-MM-ddThh:mm"))
-                    + QLatin1Char(' ') + QString::fromStdString(show.showTitle));
-            shows.sort();
-            return shows;
-        });
     }
 
     std::unique_ptr<ConsoleHarness> m_console;

@@ -33,6 +33,7 @@
 #include "MouseEvents.h"
 #include "TestLog.h"
 #include "SchedulerCalendar.h"
+#include "SchedulerConsole.h"
 #include "ScopedTimeZone.h"
 
 #include <QCalendarWidget>
@@ -47,63 +48,9 @@
 #include <QTranslator>
 
 using namespace PendrelTest;
+using namespace SchedulerConsole;
 
 namespace {
-
-// The server's clock: 2024-06-12T09:00:00Z at +120 minutes, so its wall
-// clock reads 11:00 on 2024-06-12.
-const QDate Today(2024, 6, 12);
-constexpr int OffsetMinutes = 120;
-
-qint64 utc(const QDate &day, const QTime &time)
-{
-    return QDateTime(day, time, Qt::UTC).toSecsSinceEpoch();
-}
-
-// A scheduler time: the server's wall clock read in local time.
-qint64 wall(const QDate &day, const QTime &time)
-{
-    return QDateTime(day, time, Qt::LocalTime).toSecsSinceEpoch();
-}
-
-CShowInfo makeShow(const QString &title, int minutes, int extraSeconds = 0)
-{
-    CShowInfo show;
-    show.setId(QStringLiteral("id-") + title);
-    show.setTitle(title);
-    show.setDurationInMilliseconds((qint64(minutes) * 60 + extraSeconds) * 1000);
-    return show;
-}
-
-// Sends enter, move and drop of a payload at a scene point; whether the drop
-// was taken.
-bool deliverDrop(QGraphicsScene &scene, QMimeData *payload, const QPointF &point)
-{
-    QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
-    enter.setScenePos(point);
-    enter.setMimeData(payload);
-    QCoreApplication::sendEvent(&scene, &enter);
-    QGraphicsSceneDragDropEvent move(QEvent::GraphicsSceneDragMove);
-    move.setScenePos(point);
-    move.setMimeData(payload);
-    QCoreApplication::sendEvent(&scene, &move);
-    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setScenePos(point);
-    drop.setMimeData(payload);
-    QCoreApplication::sendEvent(&scene, &drop);
-    return drop.isAccepted();
-}
-
-// "title hh:mm" of each show item of a column.
-QStringList showItems(const CDayScheduleContainer *container)
-{
-    QStringList items;
-    for (const CShowItem *item : container->getShowItemList())
-        items.append(item->getShowTitle() + QLatin1Char(' ')
-            + QDateTime::fromSecsSinceEpoch(item->getShowStartTimeValue(), Qt::LocalTime).toString("hh:mm"));
-    items.sort();
-    return items;
-}
 
 const QVector<IUndoCommand *> &history(const CSchedulerScene &scene)
 {
@@ -125,13 +72,13 @@ private slots:
         m_console->sim().state().access(
             [](CSimStateData &data) { data.mainStatus.timeZoneOffsetInMinutes = OffsetMinutes; });
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
-        QVERIFY(setServerWallClock(Today, QTime(11, 0)));
+        QVERIFY(setServerWallClock(*m_console, Today, QTime(11, 0)));
     }
     void cleanupTestCase() { m_console.reset(); }
     void init()
     {
         m_console->sim().state().access([](CSimStateData &data) { data.schedule = CSimSchedule(); });
-        QVERIFY(setServerWallClock(Today, QTime(11, 0)));
+        QVERIFY(setServerWallClock(*m_console, Today, QTime(11, 0)));
     }
 
     // Drops from the show list: the magnet, the drag-enter time, past days,
@@ -167,8 +114,8 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, boundary);
         QFETCH(int, busyExtra);
-        QVERIFY(setServerWallClock(Today, now));
-        putShow("Busy", utc(Today.addDays(1), QTime(11, 0)), 2 * 3600 + busyExtra); // 13:00 to 15:00
+        QVERIFY(setServerWallClock(*m_console, Today, now));
+        putShow(*m_console, "Busy", utc(Today.addDays(1), QTime(11, 0)), 2 * 3600 + busyExtra); // 13:00 to 15:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -206,11 +153,11 @@ private slots:
             QCOMPARE(next->getBoundaryShowItemList().first()->rect().height(), double(boundary));
         }
         // The next save stores it on the server.
-        QVERIFY(save(scene));
+        QVERIFY(save(*m_console, scene));
         const QString stored = QDateTime::fromSecsSinceEpoch(start - OffsetMinutes * 60, Qt::UTC)
                                    .toString(QStringLiteral("yyyy-MM-ddThh:mm"))
             + QStringLiteral(" Dropped");
-        QVERIFY2(serverShows().contains(stored), qPrintable(serverShows().join(QLatin1Char(','))));
+        QVERIFY2(serverShows(*m_console).contains(stored), qPrintable(serverShows(*m_console).join(QLatin1Char(','))));
     }
 
     // The drop half of the time base: a drop at 20:00 on tomorrow's column
@@ -236,8 +183,8 @@ private slots:
         delete payload;
         QCOMPARE(showItems(column), QStringList {QStringLiteral("Evening 20:00")});
         QCOMPARE(column->getShowItemList().first()->getShowStartTimeValue(), wall(Today.addDays(1), QTime(20, 0)));
-        QVERIFY(save(scene));
-        QCOMPARE(serverShows(), QStringList {Today.addDays(1).toString(Qt::ISODate) + QStringLiteral("T18:00 Evening")});
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console), QStringList {Today.addDays(1).toString(Qt::ISODate) + QStringLiteral("T18:00 Evening")});
     }
 
     // On a day with a change of clocks a drop starts at the wall-clock time of
@@ -258,7 +205,7 @@ private slots:
         QFETCH(int, minute);
         QFETCH(qint64, sinceMidnight);
         ScopedTimeZone timeZone("Europe/Berlin");
-        QVERIFY(setServerWallClock(day.addDays(-2), QTime(11, 0)));
+        QVERIFY(setServerWallClock(*m_console, day.addDays(-2), QTime(11, 0)));
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -295,7 +242,7 @@ private slots:
     {
         QFETCH(bool, copy);
         QFETCH(bool, outside);
-        putShow("Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
+        putShow(*m_console, "Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -332,8 +279,8 @@ private slots:
             QCOMPARE(command->startTime(), oldStart);
             QCOMPARE(command->secondStartTime(), newStart);
         }
-        QVERIFY(save(scene) || outside);
-        QCOMPARE(serverShows(), expected);
+        QVERIFY(save(*m_console, scene) || outside);
+        QCOMPARE(serverShows(*m_console), expected);
     }
 
     // The dialog's start is not snapped; three days on in week view it is
@@ -351,7 +298,7 @@ private slots:
     {
         QFETCH(int, days);
         QFETCH(bool, closed);
-        putShow("Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
+        putShow(*m_console, "Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -383,11 +330,11 @@ private slots:
             auto *command = dynamic_cast<CMoveShowCommand *>(history(scene).last());
             QVERIFY(command);
             QCOMPARE(command->secondStartTime(), expected);
-            QVERIFY(save(scene));
+            QVERIFY(save(*m_console, scene));
         } else {
             QVERIFY(history(scene).isEmpty());
         }
-        QCOMPARE(serverShows().size(), 1);
+        QCOMPARE(serverShows(*m_console).size(), 1);
     }
 
     // Removal asks first; only the translated "Yes" records and removes.
@@ -413,7 +360,7 @@ private slots:
             QCoreApplication::installTranslator(&translator);
         }
         auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-        putShow("Film", utc(Today.addDays(1), QTime(21, 0)), 2 * 3600); // 23:00 to 01:00
+        putShow(*m_console, "Film", utc(Today.addDays(1), QTime(21, 0)), 2 * 3600); // 23:00 to 01:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -437,9 +384,9 @@ private slots:
             auto *command = dynamic_cast<CRemoveShowCommand *>(history(scene).last());
             QVERIFY(command);
             QCOMPARE(command->startTime(), wall(Today.addDays(1), QTime(23, 0)));
-            QVERIFY(save(scene));
+            QVERIFY(save(*m_console, scene));
         }
-        QCOMPARE(serverShows().size(), removed ? 0 : 1);
+        QCOMPARE(serverShows(*m_console).size(), removed ? 0 : 1);
     }
 
     // Day moves and copies by dragging the header, onto an empty day and onto
@@ -465,9 +412,9 @@ private slots:
         QFETCH(int, target);
         QFETCH(QString, answer);
         QFETCH(bool, applied);
-        putShow("Twin A", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00, twice
-        putShow("Twin B", utc(Today.addDays(1), QTime(18, 0)), 3600);
-        putShow("Other", utc(Today.addDays(2), QTime(10, 0)), 3600); // 12:00
+        putShow(*m_console, "Twin A", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00, twice
+        putShow(*m_console, "Twin B", utc(Today.addDays(1), QTime(18, 0)), 3600);
+        putShow(*m_console, "Other", utc(Today.addDays(2), QTime(10, 0)), 3600); // 12:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -511,7 +458,7 @@ private slots:
                 QCOMPARE(command->destinationDate(), targetDate);
                 QCOMPARE(command->destinationShows().size(), target == 2 ? 1 : 0);
             }
-            QVERIFY(save(scene));
+            QVERIFY(save(*m_console, scene));
             // Undo brings back both shows of the one start, redo applies again.
             scene.slotUndo();
             QCOMPARE(showItems(scene.nodeAt(1)->container), twins);
@@ -524,15 +471,15 @@ private slots:
         const int expected = applied ? (copy ? 4 : 2) + (target == 2 ? 0 : 1) : 3;
         QCOMPARE(scene.schedulerData()->getScheduledShowsInfo()->getAllShowsFromSchedule().size(), expected);
         if (applied)
-            QCOMPARE(serverShows().size(), expected);
+            QCOMPARE(serverShows(*m_console).size(), expected);
     }
 
     // A move onto a day off screen with shows: the question, the seek, and
     // one command whose destination holds the shows it overwrote.
     void aDayMovesOntoAnOffScreenDay()
     {
-        putShow("Film", utc(Today.addDays(1), QTime(18, 0)), 3600);   // 20:00
-        putShow("Far", utc(Today.addDays(10), QTime(10, 0)), 3600);   // 12:00
+        putShow(*m_console, "Film", utc(Today.addDays(1), QTime(18, 0)), 3600);   // 20:00
+        putShow(*m_console, "Far", utc(Today.addDays(10), QTime(10, 0)), 3600);   // 12:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -558,16 +505,16 @@ private slots:
         QCOMPARE(command->destinationShows().size(), 1);
         QCOMPARE(command->destinationShows().first().getTitle(), QStringLiteral("Far"));
         QCOMPARE(command->sourceShows().size(), 1);
-        QVERIFY(save(scene));
-        QCOMPARE(serverShows(), QStringList {Today.addDays(10).toString(Qt::ISODate) + QStringLiteral("T18:00 Film")});
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console), QStringList {Today.addDays(10).toString(Qt::ISODate) + QStringLiteral("T18:00 Film")});
     }
 
     // Clearing a day records its shows and removes them with the boundary
     // item in the next day.
     void aDayIsCleared()
     {
-        putShow("Late", utc(Today.addDays(1), QTime(21, 0)), 2 * 3600); // 23:00 to 01:00
-        putShow("Early", utc(Today.addDays(1), QTime(8, 0)), 3600);
+        putShow(*m_console, "Late", utc(Today.addDays(1), QTime(21, 0)), 2 * 3600); // 23:00 to 01:00
+        putShow(*m_console, "Early", utc(Today.addDays(1), QTime(8, 0)), 3600);
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -581,8 +528,8 @@ private slots:
         QVERIFY(command);
         QCOMPARE(command->shows().size(), 2);
         QCOMPARE(command->day().date(), Today.addDays(1));
-        QVERIFY(save(scene));
-        QVERIFY(serverShows().isEmpty());
+        QVERIFY(save(*m_console, scene));
+        QVERIFY(serverShows(*m_console).isEmpty());
     }
 
     // Code 10 (the page) and placements without a code record nothing.
@@ -615,7 +562,7 @@ private slots:
         QFETCH(bool, withShows);
         QFETCH(QString, enabled);
         if (withShows)
-            putShow("Film", utc(Today.addDays(day), QTime(18, 0)), 3600);
+            putShow(*m_console, "Film", utc(Today.addDays(day), QTime(18, 0)), 3600);
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { scene.showScheduleContainer(); }));
@@ -650,8 +597,8 @@ private slots:
         QFETCH(QDate, source);
         QFETCH(bool, copy);
         ScopedTimeZone timeZone("Europe/Berlin");
-        QVERIFY(setServerWallClock(source.addDays(-1), QTime(11, 0)));
-        putShow("Film", utc(source, QTime(18, 0)), 3600); // 20:00 on the server's clock
+        QVERIFY(setServerWallClock(*m_console, source.addDays(-1), QTime(11, 0)));
+        putShow(*m_console, "Film", utc(source, QTime(18, 0)), 3600); // 20:00 on the server's clock
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -665,18 +612,18 @@ private slots:
         QCOMPARE(showItems(target), QStringList {QStringLiteral("Film 20:00")});
         QCOMPARE(showItems(scene.nodeAt(1)->container),
             copy ? QStringList {QStringLiteral("Film 20:00")} : QStringList());
-        QVERIFY(save(scene));
+        QVERIFY(save(*m_console, scene));
         QStringList expected {source.addDays(2).toString(Qt::ISODate) + QStringLiteral("T18:00 Film")};
         if (copy)
             expected.prepend(source.toString(Qt::ISODate) + QStringLiteral("T18:00 Film"));
-        QCOMPARE(serverShows(), expected);
+        QCOMPARE(serverShows(*m_console), expected);
     }
 
     // A destination off screen whose check fails is unknown: the question
     // comes; when its load fails as well the move ends with no change.
     void aDayOperationOntoADayThatCannotBeReadChangesNothing()
     {
-        putShow("Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
+        putShow(*m_console, "Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -700,8 +647,8 @@ private slots:
         m_console->sim().faults().clear();
         QVERIFY(load(calendar, [&] { scene.seekToDate(Today); }));
         QCOMPARE(showItems(scene.nodeAt(1)->container), QStringList {QStringLiteral("Film 20:00")});
-        save(scene);
-        QCOMPARE(serverShows(), QStringList {Today.addDays(1).toString(Qt::ISODate) + QStringLiteral("T18:00 Film")});
+        save(*m_console, scene);
+        QCOMPARE(serverShows(*m_console), QStringList {Today.addDays(1).toString(Qt::ISODate) + QStringLiteral("T18:00 Film")});
     }
 
     // The day bar of the week view: today read-only, a later day with shows
@@ -723,7 +670,7 @@ private slots:
         QFETCH(QString, enabled);
         QFETCH(bool, dragButton);
         if (withShows)
-            putShow("Film", utc(Today.addDays(day), QTime(18, 0)), 3600);
+            putShow(*m_console, "Film", utc(Today.addDays(day), QTime(18, 0)), 3600);
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -749,7 +696,7 @@ private slots:
     // the selection and hides the bars.
     void clicksSelectAndShowProperties()
     {
-        putShow("Film", utc(Today.addDays(1), QTime(10, 0)), 2 * 3600); // 12:00 to 14:00
+        putShow(*m_console, "Film", utc(Today.addDays(1), QTime(10, 0)), 2 * 3600); // 12:00 to 14:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { scene.showScheduleContainer(); }));
@@ -797,7 +744,7 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
         QCoreApplication::installTranslator(&translator);
         auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-        putShow("Film", utc(Today, QTime(18, 0)), 3600);
+        putShow(*m_console, "Film", utc(Today, QTime(18, 0)), 3600);
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { scene.showScheduleContainer(); }));
@@ -817,56 +764,6 @@ private slots:
     }
 
 private:
-    bool setServerWallClock(const QDate &day, const QTime &time)
-    {
-        m_console->sim().clock().setManual((utc(day, time) - OffsetMinutes * 60) * 1000);
-        if (!m_console->pollTick() || !m_console->waitForStatusAnswered())
-            return false;
-        // The console's cache holds the new time once the answer is read.
-        return QTest::qWaitFor([&] { return CSchedulerTimeBase::serverNow() == wall(day, time); }, 10000);
-    }
-
-    template <typename Action> bool load(SchedulerCalendar &calendar, Action action)
-    {
-        QSignalSpy rebuilt(calendar.scene.schedulerData(), &CSchedulerData::signalUpdateScene);
-        action();
-        return rebuilt.count() > 0 || rebuilt.wait(15000);
-    }
-
-    // One save pass, answered.
-    bool save(CSchedulerScene &scene)
-    {
-        const std::size_t before = m_console->requestCount("UpdateSchedule");
-        scene.slotUpdateSchedule();
-        if (!QTest::qWaitFor([&] { return m_console->requestCount("UpdateSchedule") > before; }, 15000))
-            return false;
-        return QTest::qWaitFor([&] { return !scene.schedulerData()->hasPendingWork(); }, 15000);
-    }
-
-    void putShow(const char *title, qint64 utcStart, quint32 duration)
-    {
-        CSimScheduledShow show;
-        show.showTitle = title;
-        show.startSeconds = utcStart;
-        show.durationInSeconds = duration;
-        m_console->sim().state().access([&](CSimStateData &data) { data.schedule.add(show); });
-    }
-
-    // "yyyy-MM-ddThh:mm title" of the server's shows (its wall clock as UTC
-    // minus the offset: UTC).
-    QStringList serverShows()
-    {
-        return m_console->sim().state().access([](const CSimStateData &data) {
-            QStringList shows;
-            for (const CSimScheduledShow &show : data.schedule.within(0, std::numeric_limits<std::int64_t>::max()))
-                shows.append(QDateTime::fromSecsSinceEpoch(show.startSeconds, Qt::UTC)
-                                 .toString(QStringLiteral("yyyy-MM-ddThh:mm"))
-                    + QLatin1Char(' ') + QString::fromStdString(show.showTitle));
-            shows.sort();
-            return shows;
-        });
-    }
-
     std::unique_ptr<ConsoleHarness> m_console;
 };
 

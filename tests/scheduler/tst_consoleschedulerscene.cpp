@@ -16,24 +16,18 @@
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "SchedulerCalendar.h"
+#include "SchedulerConsole.h"
 #include "ScopedTimeZone.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace PendrelTest;
+using SchedulerConsole::OffsetMinutes;
+using SchedulerConsole::Today;
+using SchedulerConsole::utc;
 
 namespace {
-
-// The server's clock: 2024-06-12T09:00:00Z at +120 minutes, so its wall
-// clock reads 11:00 on 2024-06-12.
-const QDate Today(2024, 6, 12);
-constexpr int OffsetMinutes = 120;
-
-qint64 utc(const QDate &day, const QTime &time)
-{
-    return QDateTime(day, time, Qt::UTC).toSecsSinceEpoch();
-}
 
 // "title y height" of each show item of a column, and "title height" of
 // each boundary item, in drawing order.

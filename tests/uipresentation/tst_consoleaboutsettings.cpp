@@ -161,8 +161,7 @@ private slots:
         QVERIFY(!certificateButton(1)->isHidden());
 
         for (const char *language : {"de", "jp"}) {
-            CApplication::loadLanguageSettings(QLatin1String(language));
-            CAboutWidget::instance()->setWidgetText();
+            switchLanguage(QLatin1String(language));
             grabWindow(QStringLiteral("about-page-") + QLatin1String(language));
         }
     }
@@ -381,8 +380,7 @@ private slots:
         QCOMPARE(depth->value(), 0);
 
         for (const char *language : {"en", "jp"}) {
-            CApplication::loadLanguageSettings(QLatin1String(language));
-            CSettingsWidget::instance()->setWidgetText();
+            switchLanguage(QLatin1String(language));
             grabWindow(QStringLiteral("settings-page-") + QLatin1String(language));
         }
     }
@@ -402,6 +400,17 @@ private slots:
     }
 
 private:
+    // The language as the console switches it at the logout after the
+    // setting changed: the top bar, the about and the settings page take
+    // the new texts.
+    void switchLanguage(const QString &language)
+    {
+        CApplication::loadLanguageSettings(language);
+        emit m_console->pages()->signalApplicationLanguageSettingsChanged();
+        CSettingsWidget::instance()->setWidgetText();
+        CAboutWidget::instance()->setWidgetText();
+    }
+
     // The window once the layouts have taken the new texts.
     void grabWindow(const QString &name)
     {

@@ -648,6 +648,9 @@ private slots:
         QVERIFY(page);
         m_console->window()->resize(800, 600);
         QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        // What the operator sees: once the layouts have taken the change.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
         m_console->grab(QStringLiteral("content-keys-") + language);
         // The disk space in the corner stays whole within the tab bar's row.
         const QWidget *corner = page->tabs()->cornerWidget(Qt::TopRightCorner);
@@ -658,6 +661,20 @@ private slots:
             qPrintable(QStringLiteral("disk %1,%2 %3x%4, corner right %5")
                            .arg(disk.x()).arg(disk.y()).arg(disk.width()).arg(disk.height())
                            .arg(corner->geometry().right())));
+        // The caption and the value are whole inside the tab widget, also
+        // after the selection mode's Delete button widened the corner.
+        for (const char *name : {"m_diskSpaceCaption", "m_diskSpaceValue"}) {
+            const auto *label = page->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(label);
+            const QRect shown(label->mapTo(page->tabs(), QPoint(0, 0)), label->size());
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width()
+                    && page->tabs()->rect().contains(shown),
+                qPrintable(QStringLiteral("%1 needs %2, has %3 at %4")
+                               .arg(label->text())
+                               .arg(label->fontMetrics().horizontalAdvance(label->text()))
+                               .arg(label->width())
+                               .arg(shown.x())));
+        }
     }
 
     // The composition list in the languages of other scripts: every

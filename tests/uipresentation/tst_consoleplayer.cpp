@@ -17,6 +17,7 @@
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
+#include "PlayerStatusPolling.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -77,25 +78,6 @@ class TestConsolePlayer : public QObject
         return qobject_cast<CPlayerWidget *>(m_console->pages()->page(player_widget_index));
     }
 
-    void force(int state, int mode)
-    {
-        const std::int64_t now = m_console->sim().clock().nowMs();
-        m_console->sim().state().access([&](CSimStateData &data) {
-            data.player.force(ns1__PlayerState(state), ns1__PlayerMode2(mode), now);
-        });
-    }
-
-    // One tick of the page's polling timer, as the timer would fire it. The
-    // timer's own ticks are held back (eventFilter): the test decides when
-    // the page polls.
-    void tick()
-    {
-        QTimerEvent event(page()->pollingTimerId());
-        m_testTick = true;
-        QCoreApplication::sendEvent(page(), &event);
-        m_testTick = false;
-    }
-
     // The enabled transport buttons, as "play pause stop clear" flags.
     QString enabledTransport() const
     {
@@ -125,20 +107,6 @@ class TestConsolePlayer : public QObject
             QVERIFY(data.player.seedSelection(id, false));
             data.player.force(ns1__PlayerState__Stopped, ns1__PlayerMode2__Manual, now);
         });
-    }
-
-    // One status asked after the simulator's state was set, and shown. An
-    // answer still on its way from an earlier request is shown first, so
-    // that it cannot pass for the new one; a tick while a request is out
-    // sends nothing, and then that request, answered after the change,
-    // is the one waited for.
-    void pollOnce()
-    {
-        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
-        const std::size_t before = m_console->requestCount("GetPlayerStatus");
-        tick();
-        QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 1));
-        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
     }
 
     // A picture of the window (800 x 600, the smallest screen) on the page.
@@ -183,16 +151,6 @@ class TestConsolePlayer : public QObject
         QCoreApplication::processEvents();
     }
 
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // The polling timer's own ticks; the test fires them (tick()).
-        if (event->type() == QEvent::Timer && !m_testTick && watched == page()
-            && static_cast<QTimerEvent *>(event)->timerId() == page()->pollingTimerId())
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -203,7 +161,7 @@ private slots:
                  qPrintable(seedError));
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(page());
-        page()->installEventFilter(this);
+        m_polling = std::make_unique<PlayerStatusPolling>(*m_console, page());
     }
     void cleanupTestCase() { m_console.reset(); }
 
@@ -255,7 +213,7 @@ private slots:
         QFETCH(QString, transport);
         QFETCH(QString, ringStatuses);
         QFETCH(bool, spinner);
-        force(state, mode);
+        m_polling->force(state, mode);
         page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
         auto *label = page()->findChild<QLabel *>(QStringLiteral("m_currentStatusLabel"));
         QTRY_COMPARE(label->text(), text);
@@ -271,7 +229,7 @@ private slots:
 
     void anUnknownStateChangesNothing()
     {
-        force(4, 0);
+        m_polling->force(4, 0);
         page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
         QTRY_COMPARE(page()->slotGetPlayerState(), QStringLiteral("PlayerStopState"));
         const QString before = enabledTransport();
@@ -282,7 +240,7 @@ private slots:
 
     void pollingFollowsThePageAndWaitsForTheAnswer()
     {
-        force(0, 0);
+        m_polling->force(0, 0);
         // Away to a page that refreshes no list: the content page's show
         // list answers would each ask for a player status as well.
         m_console->pages()->slotShowCurrentWidget(monitoring_widget_index);
@@ -298,10 +256,10 @@ private slots:
         QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
         QCOMPARE(m_console->requestCount("GetPlayerStatus"), before + 1);
         m_console->sim().faults().add("GetPlayerStatus", CSimFault::hold());
-        tick();
+        m_polling->tick();
         QVERIFY(m_console->waitForHeld("GetPlayerStatus"));
-        tick();
-        tick();
+        m_polling->tick();
+        m_polling->tick();
         // The held request enters the log once answered: nothing else left.
         QCOMPARE(m_console->requestCount("GetPlayerStatus"), before + 1);
         m_console->sim().faults().release("GetPlayerStatus");
@@ -310,7 +268,7 @@ private slots:
         QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
         QCOMPARE(page()->findChild<QLabel *>(QStringLiteral("m_currentStatusLabel"))->text(),
                  QStringLiteral("Cleared"));
-        tick();
+        m_polling->tick();
         QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 3));
     }
 
@@ -319,12 +277,12 @@ private slots:
         // The scheduler and the master take the transport from the operator,
         // recovering or not.
         for (int mode : {3, 1}) {
-            force(4, 0);
+            m_polling->force(4, 0);
             page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
             QTRY_COMPARE(stateText(), QStringLiteral("Stopped"));
             QCOMPARE(enabledTransport(), QStringLiteral("playButton - - clearButton"));
-            force(2, mode);
-            pollOnce();
+            m_polling->force(2, mode);
+            m_polling->pollOnce();
             QCOMPARE(stateText(), QStringLiteral("Recovery in progress..."));
             QCOMPARE(enabledTransport(), QStringLiteral("- - - -"));
         }
@@ -339,15 +297,15 @@ private slots:
         for (std::uint64_t position : {12000u, 0u}) {
             m_console->sim().state().access(
                 [&](CSimStateData &data) { QCOMPARE(int(data.player.changePosition(position, now)), 0); });
-            pollOnce();
+            m_polling->pollOnce();
             QCOMPARE(child<QPushButton>("m_stopButton")->isEnabled(), position != 0);
         }
         // Paused: a show cannot be repositioned, a composition can.
         for (const char *id : {ShowId, FeatureId}) {
             load(id);
-            pollOnce();
-            force(6, 0);
-            pollOnce();
+            m_polling->pollOnce();
+            m_polling->force(6, 0);
+            m_polling->pollOnce();
             QCOMPARE(stateText(), QStringLiteral("Paused"));
             const bool seekable = id == FeatureId;
             QCOMPARE(child<QPushButton>("m_btnTimeCode")->isEnabled(), seekable);
@@ -357,12 +315,12 @@ private slots:
 
     void aLoadedShowShowsItsClipsAndCues()
     {
-        force(0, 0);
+        m_polling->force(0, 0);
         page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
         QTRY_COMPARE(stateText(), QStringLiteral("Cleared"));
         const std::size_t before = m_console->requestCount("GetSelectedShow");
         load(ShowId);
-        pollOnce();
+        m_polling->pollOnce();
         QVERIFY(m_console->waitForRequest("GetSelectedShow", before + 1));
         QTRY_COMPARE(bar()->segments().size(), 2);
         QCOMPARE(child<QLabel>("m_currentClipNameLabel")->text(),
@@ -393,7 +351,7 @@ private slots:
                  CUtil::getColorCodeForClipByKind(QStringLiteral("Advertisement")).rgb());
 
         // The same show again: no new request. A composition of that id: one.
-        pollOnce();
+        m_polling->pollOnce();
         QCoreApplication::processEvents();
         QCOMPARE(m_console->requestCount("GetSelectedShow"), before + 1);
         m_console->sim().state().access([](CSimStateData &data) {
@@ -404,20 +362,20 @@ private slots:
             composition.clips.push_back({ShowId, composition.title, 60000});
             data.player.addPlayable(composition);
         });
-        pollOnce();
+        m_polling->pollOnce();
         QVERIFY(m_console->waitForRequest("GetSelectedShow", before + 2));
         QTRY_COMPARE(bar()->segments().size(), 1);
         m_console->sim().state().access([](CSimStateData &data) { data.content.publishTo(data.player); });
 
         load(ShowId);
-        pollOnce();
+        m_polling->pollOnce();
         QTRY_COMPARE(bar()->segments().size(), 2);
         const std::int64_t now = m_console->sim().clock().nowMs();
         m_console->sim().state().access([&](CSimStateData &data) {
             QCOMPARE(int(data.player.changePosition(150000, now)), 0);
             data.player.force(ns1__PlayerState__Playing, ns1__PlayerMode2__Manual, now);
         });
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Playing"));
         grabPage(QStringLiteral("player-playing-show"));
     }
@@ -425,7 +383,7 @@ private slots:
     void selectionInProgressKeepsTheTitleAndNoDurationTheScale()
     {
         load(ShowId);
-        pollOnce();
+        m_polling->pollOnce();
         QTRY_COMPARE(bar()->maximum(), 290);
         const QString title = child<QLabel>("m_currentClipNameLabel")->text();
         m_console->sim().state().access([](CSimStateData &data) {
@@ -434,13 +392,13 @@ private slots:
             renamed.clips.clear(); // no duration
             data.player.addPlayable(renamed);
         });
-        force(3, 0);
-        pollOnce();
+        m_polling->force(3, 0);
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Selection in progress..."));
         QCOMPARE(child<QLabel>("m_currentClipNameLabel")->text(), title);
         QCOMPARE(bar()->maximum(), 290);
-        force(4, 0);
-        pollOnce();
+        m_polling->force(4, 0);
+        m_polling->pollOnce();
         QCOMPARE(child<QLabel>("m_currentClipNameLabel")->text(), QStringLiteral("Renamed"));
         QCOMPARE(bar()->maximum(), 290);
         m_console->sim().state().access([](CSimStateData &data) { data.content.publishTo(data.player); });
@@ -454,10 +412,10 @@ private slots:
             data.player.addPlayable(external);
             data.player.seedSelection(AdId, false);
         });
-        force(4, 0);
-        pollOnce();
+        m_polling->force(4, 0);
+        m_polling->pollOnce();
         QTRY_VERIFY(bar()->isHatched());
-        pollOnce(); // the notice shows with the next status
+        m_polling->pollOnce(); // the notice shows with the next status
         auto *errors = child<QStackedWidget>("m_errorStack");
         auto *frame = child<QFrame>("m_frameErrorBox");
         QCOMPARE(errors->currentIndex(), 0);
@@ -470,7 +428,7 @@ private slots:
         // Cleared: the notice and the hatching go.
         const std::int64_t now = m_console->sim().clock().nowMs();
         m_console->sim().state().access([&](CSimStateData &data) { QCOMPARE(int(data.player.clear(now)), 0); });
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Cleared"));
         QVERIFY(!bar()->isHatched());
         QCOMPARE(errors->currentIndex(), 1);
@@ -482,9 +440,9 @@ private slots:
     void aPlayerErrorShowsUnlessRecoveryIsPending()
     {
         load(ShowId);
-        force(6, 0);
+        m_polling->force(6, 0);
         m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(10930); });
-        pollOnce();
+        m_polling->pollOnce();
         QTRY_COMPARE(bar()->segments().size(), 2);
         auto *errors = child<QStackedWidget>("m_errorStack");
         QCOMPARE(errors->currentIndex(), 0);
@@ -494,11 +452,11 @@ private slots:
         grabPage(QStringLiteral("player-paused-error"));
 
         m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(0); });
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(errors->currentIndex(), 1);
-        force(1, 0);
+        m_polling->force(1, 0);
         m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(10930); });
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Recovery pending"));
         // The crash notice owns the frame while recovery is pending.
         QCOMPARE(errors->currentIndex(), 0);
@@ -513,7 +471,7 @@ private slots:
             data.player.setSelectedInput("HDMI 1");
             data.player.setAllowedStartMs(40500);
         });
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(child<QStackedWidget>("m_inputStack")->currentIndex(), 1);
         // The marker never goes before the allowed start (in whole seconds).
         page()->setSliderPosition(12000);
@@ -524,7 +482,7 @@ private slots:
             data.player.setSelectedInput(std::string());
             data.player.setAllowedStartMs(0);
         });
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(child<QStackedWidget>("m_inputStack")->currentIndex(), 0);
     }
 
@@ -553,16 +511,16 @@ private slots:
 
     void aLostConnectionPausesPollingUntilThePageOrStatusComesBack()
     {
-        force(4, 0);
+        m_polling->force(4, 0);
         page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
         QTRY_COMPARE(stateText(), QStringLiteral("Stopped"));
         for (int resume = 0; resume < 2; ++resume) {
             m_console->sim().faults().add("GetPlayerStatus", CSimFault::closeBeforeAnswer(), 1);
             const std::size_t before = m_console->requestCount("GetPlayerStatus");
-            tick();
+            m_polling->tick();
             QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 1));
             QTRY_COMPARE(page()->pollingTimerId(), 0);
-            force(5, 0);
+            m_polling->force(5, 0);
             if (resume == 0) {
                 // The next page change.
                 page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
@@ -573,11 +531,11 @@ private slots:
                 QVERIFY(m_console->pollTick());
                 QTRY_VERIFY(page()->pollingTimerId() != 0);
                 QCOMPARE(page()->pollingPeriod(), 500);
-                tick();
+                m_polling->tick();
             }
             QTRY_COMPARE(stateText(), QStringLiteral("Playing"));
-            force(4, 0);
-            pollOnce();
+            m_polling->force(4, 0);
+            m_polling->pollOnce();
             QCOMPARE(stateText(), QStringLiteral("Stopped"));
         }
     }
@@ -597,7 +555,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, paused);
         CApplication::loadLanguageSettings(language);
-        force(6, 0);
+        m_polling->force(6, 0);
         {
             CPlayerWidget shown(nullptr, 3000, 500);
             QFile style(QStringLiteral(":/qss/basicwidgetstyle"));
@@ -628,7 +586,7 @@ private slots:
         QCOMPARE(stateText(), QStringLiteral("Selection in progress..."));
         grabPage(QStringLiteral("road-1-selecting"));
         m_console->advanceClock(CSimPlayer::SelectionDelayMs + 10);
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Stopped"));
         grabPage(QStringLiteral("road-2-stopped"));
 
@@ -639,7 +597,7 @@ private slots:
         QVERIFY(m_console->waitForRequest("Play", plays + 1));
         grabPage(QStringLiteral("road-3-preparing"));
         m_console->advanceClock(CSimPlayer::PrepareToPlayDelayMs + 10);
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Playing"));
         QVERIFY(child<QPushButton>("m_pauseButton")->isVisibleTo(page()));
         QVERIFY(!child<QPushButton>("m_playButton")->isVisibleTo(page()));
@@ -657,8 +615,8 @@ private slots:
     void stopAndPauseTakeAConfirmingClick()
     {
         load(FeatureId);
-        force(5, 0);
-        pollOnce();
+        m_polling->force(5, 0);
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Playing"));
         CCustomButtonAnimation *stopRing = ringOf("m_stopButton");
         const std::size_t stops = m_console->requestCount("Stop");
@@ -678,10 +636,10 @@ private slots:
         QCOMPARE(m_console->requestCount("Pause"), pauses);
 
         // After the ring's second a click only arms a new confirmation.
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Stopped"));
-        force(5, 0);
-        pollOnce();
+        m_polling->force(5, 0);
+        m_polling->pollOnce();
         ringTicks(stopRing, 5);
         QVERIFY(!stopRing->isAnimating());
         child<QPushButton>("m_stopButton")->click();
@@ -704,25 +662,25 @@ private slots:
         QCOMPARE(stateText(), QStringLiteral("Preparing to pause..."));
         QVERIFY(m_console->waitForRequest("Pause", pauses + 1));
         ringTicks(pauseRing, 10);
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Paused"));
         const std::size_t resumes = m_console->requestCount("Resume");
         child<QPushButton>("m_playButton")->click();
         QCOMPARE(stateText(), QStringLiteral("Preparing to resume..."));
         QVERIFY(m_console->waitForRequest("Resume", resumes + 1));
         QCOMPARE(m_console->requestCount("Stop"), stops + 1);
-        pollOnce();
+        m_polling->pollOnce();
     }
 
     void clearAndSelect()
     {
         load(FeatureId);
-        pollOnce();
+        m_polling->pollOnce();
         const std::size_t clears = m_console->requestCount("Clear");
         child<QPushButton>("m_clearButton")->click();
         QCOMPARE(stateText(), QStringLiteral("Preparing to clear..."));
         QVERIFY(m_console->waitForRequest("Clear", clears + 1));
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Cleared"));
         QSignalSpy pages(page(), &CPlayerWidget::signalSetCurrentWidget);
         child<QPushButton>("m_selectButton")->click();
@@ -754,8 +712,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, asked);
         load(FeatureId);
-        force(4, mode);
-        pollOnce();
+        m_polling->force(4, mode);
+        m_polling->pollOnce();
         QCOMPARE(int(page()->getPlayerMode()), mode);
         const char *look[] = {"off", "on", "off", "disabled"};
         QCOMPARE(child<QPushButton>("m_scheduleModeButton")->property("scheduleMode").toString(),
@@ -783,19 +741,19 @@ private slots:
         QCOMPARE(serverMode, asked);
         if (button == QLatin1String("m_scheduleModeButton"))
             QVERIFY(!pressed->isEnabled());
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(int(page()->getPlayerMode()), asked);
         QCOMPARE(child<QPushButton>("m_btnRepeat")->isChecked(), asked == 2);
         QCOMPARE(child<QPushButton>("m_btnSlaveMode")->isChecked(), asked == 3);
-        force(4, 0);
-        pollOnce();
+        m_polling->force(4, 0);
+        m_polling->pollOnce();
     }
 
     void repeatInScheduledModeSendsNothing()
     {
         load(FeatureId);
-        force(4, 1);
-        pollOnce();
+        m_polling->force(4, 1);
+        m_polling->pollOnce();
         const std::size_t before = m_console->requestCount("ChangeMode2");
         auto *repeat = child<QPushButton>("m_btnRepeat");
         repeat->setChecked(true);
@@ -803,18 +761,18 @@ private slots:
         QVERIFY(!repeat->isChecked());
         QVERIFY(m_console->waitForStatusAnswered());
         QCOMPARE(m_console->requestCount("ChangeMode2"), before);
-        force(4, 0);
-        pollOnce();
+        m_polling->force(4, 0);
+        m_polling->pollOnce();
     }
 
     void recoveryAfterACrash()
     {
         load(FeatureId);
-        force(5, 0);
-        pollOnce();
+        m_polling->force(5, 0);
+        m_polling->pollOnce();
         const std::int64_t now = m_console->sim().clock().nowMs();
         m_console->sim().state().access([&](CSimStateData &data) { data.player.crash(now); });
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Recovery pending"));
         auto *recover = child<QPushButton>("m_btnPlayerRecovery");
         QVERIFY(recover->isVisibleTo(page()));
@@ -830,8 +788,8 @@ private slots:
         recover->click();
         QVERIFY(m_console->waitForRequest("Recover", recovers + 1));
         m_console->advanceClock(CSimPlayer::RecoveryDelayMs + 10);
-        pollOnce();
-        pollOnce();
+        m_polling->pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Stopped"));
 
         // An error in the frame stays.
@@ -867,7 +825,7 @@ private slots:
     void repositioning()
     {
         load(AdId);
-        pollOnce();
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Stopped"));
         QString shown;
         {
@@ -887,7 +845,7 @@ private slots:
             QVERIFY(m_console->waitForRequest("ChangePosition", before + 1));
             QCOMPARE(stateText(), QStringLiteral("Positioning..."));
         }
-        pollOnce();
+        m_polling->pollOnce();
         // Ok with the position shown sends nothing.
         const std::size_t before = m_console->requestCount("ChangePosition");
         {
@@ -900,7 +858,7 @@ private slots:
 
         // Below the allowed start: the warning instead.
         m_console->sim().state().access([](CSimStateData &data) { data.player.setAllowedStartMs(60000); });
-        pollOnce();
+        m_polling->pollOnce();
         QSignalSpy notSet(child<QWidget>("m_framesoffsetDialog"), SIGNAL(signalValueNotSet()));
         {
             auto answerer = m_console->answerNextMessageBox(QStringLiteral("Ok"));
@@ -922,7 +880,7 @@ private slots:
 
         // A show: the timeline's click opens nothing.
         load(ShowId);
-        pollOnce();
+        m_polling->pollOnce();
         page()->slotShowSetPositiondialog(200, 400);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
@@ -930,7 +888,7 @@ private slots:
     void aRoleWithoutStopLosesStopAtOnce()
     {
         load(ShowId);
-        force(5, 0);
+        m_polling->force(5, 0);
         page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
         QTRY_COMPARE(stateText(), QStringLiteral("Playing"));
         QVERIFY(child<QPushButton>("m_stopButton")->isEnabled());
@@ -940,10 +898,10 @@ private slots:
         QVERIFY(m_console->pollTick());
         QTRY_VERIFY(!child<QPushButton>("m_stopButton")->isEnabled());
         // Still following the player, Stop never comes back.
-        force(4, 0);
-        pollOnce();
-        force(5, 0);
-        pollOnce();
+        m_polling->force(4, 0);
+        m_polling->pollOnce();
+        m_polling->force(5, 0);
+        m_polling->pollOnce();
         QCOMPARE(stateText(), QStringLiteral("Playing"));
         QVERIFY(!child<QPushButton>("m_stopButton")->isEnabled());
         QVERIFY(!child<QPushButton>("m_pauseButton")->isEnabled());
@@ -957,7 +915,7 @@ private slots:
         QVERIFY(!page()->isEnabled());
         const std::size_t before = m_console->requestCount("GetPlayerStatus");
         page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
-        tick();
+        m_polling->tick();
         page()->slotUpdateShowInfo();
         QVERIFY(m_console->waitForStatusAnswered());
         QCOMPARE(m_console->requestCount("GetPlayerStatus"), before);
@@ -976,7 +934,7 @@ private slots:
 
 private:
     std::unique_ptr<ConsoleHarness> m_console;
-    bool m_testTick = false;
+    std::unique_ptr<PlayerStatusPolling> m_polling;
 };
 
 PENDREL_GUI_TEST_MAIN(TestConsolePlayer)

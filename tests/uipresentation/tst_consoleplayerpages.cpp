@@ -22,6 +22,7 @@
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
 #include "PageIndexes.h"
+#include "PlayerStatusPolling.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -102,32 +103,6 @@ class TestConsolePlayerPages : public QObject
         return selection()->findChild<CProgressIndicator *>(QStringLiteral("m_progressIndicator"));
     }
 
-    void force(int state, int mode)
-    {
-        const std::int64_t now = m_console->sim().clock().nowMs();
-        m_console->sim().state().access([&](CSimStateData &data) {
-            data.player.force(ns1__PlayerState(state), ns1__PlayerMode2(mode), now);
-        });
-    }
-
-    void tick()
-    {
-        QTimerEvent event(player()->pollingTimerId());
-        m_testTick = true;
-        QCoreApplication::sendEvent(player(), &event);
-        m_testTick = false;
-    }
-
-    // One player status asked after the simulator's state was set, and shown.
-    void pollOnce()
-    {
-        QTRY_COMPARE(player()->statusRequestsOutstanding(), 0);
-        const std::size_t before = m_console->requestCount("GetPlayerStatus");
-        tick();
-        QVERIFY(m_console->waitForRequest("GetPlayerStatus", before + 1));
-        QTRY_COMPARE(player()->statusRequestsOutstanding(), 0);
-    }
-
     void showPage(int index)
     {
         m_console->pages()->slotShowCurrentWidget(index);
@@ -154,7 +129,7 @@ class TestConsolePlayerPages : public QObject
             QCOMPARE(int(data.player.changePosition(positionMs, now)), 0);
             data.player.force(ns1__PlayerState__Stopped, ns1__PlayerMode2(mode), now);
         });
-        pollOnce();
+        m_polling->pollOnce();
         // The player page has fetched the show and handed it on.
         QTRY_COMPARE(m_handedOnTitle, QString::fromLatin1(ShowTitle));
     }
@@ -185,16 +160,6 @@ class TestConsolePlayerPages : public QObject
         return playlist()->findChildren<CCustomContextMenuAction *>(QStringLiteral("contextMenuActionSetStartHere"));
     }
 
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // The player page's polling timer: the test fires its ticks.
-        if (event->type() == QEvent::Timer && !m_testTick && watched == player()
-            && static_cast<QTimerEvent *>(event)->timerId() == player()->pollingTimerId())
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -205,7 +170,7 @@ private slots:
                  qPrintable(seedError));
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(player() && selection() && playlist());
-        player()->installEventFilter(this);
+        m_polling = std::make_unique<PlayerStatusPolling>(*m_console, player());
         connect(player(), &CPlayerWidget::signalPlayListShow, this,
                 [this](int, const CShowDetailedInformation &show) { m_handedOnTitle = show.getContentTitleText(); });
         // The shared lists' first answers (each model sends one request at
@@ -227,9 +192,9 @@ private slots:
 
     void selectOpensTheClipSelectionPage()
     {
-        force(0, 0);
+        m_polling->force(0, 0);
         showPage(player_widget_index);
-        pollOnce();
+        m_polling->pollOnce();
         QVERIFY(m_console->click(QStringLiteral("m_selectButton")));
         QVERIFY(m_console->waitForPage(player_ClipSelection_widget_index));
         QCOMPARE(selection()->getSubpageTitle(), QStringLiteral("Select item to play"));
@@ -297,9 +262,9 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, id);
         QFETCH(QString, type);
-        force(0, 0);
+        m_polling->force(0, 0);
         showPage(player_widget_index);
-        pollOnce();
+        m_polling->pollOnce();
         enterClipSelection();
         selection()->findChild<QTabWidget *>()->setCurrentIndex(tab);
         CCustomView *view = tab == 0 ? selection()->showList()->view() : selection()->cplList()->view();
@@ -431,7 +396,7 @@ private slots:
             m_console->sim().state().access([&](CSimStateData &data) {
                 QCOMPARE(int(data.player.changePosition(std::uint64_t(positionMs), now)), 0);
             });
-            pollOnce();
+            m_polling->pollOnce();
         }
         QCOMPARE(played(), marked);
         if (positionMs == 100000)
@@ -494,8 +459,8 @@ private slots:
         }
         QVERIFY(m_console->waitForStatusAnswered());
         QCOMPARE(m_console->requestCount("ChangePosition"), before);
-        force(4, 0);
-        pollOnce();
+        m_polling->force(4, 0);
+        m_polling->pollOnce();
     }
 
     // While playing the entries are disabled and nothing is sent.
@@ -503,9 +468,9 @@ private slots:
     {
         loadShowAt(30000);
         showPage(player_playList_widget_index);
-        force(5, 0);
-        pollOnce();
-        pollOnce(); // a Playing status that keeps the state reaches the pane
+        m_polling->force(5, 0);
+        m_polling->pollOnce();
+        m_polling->pollOnce(); // a Playing status that keeps the state reaches the pane
         for (CCustomContextMenuAction *entry : setStartHereEntries())
             QVERIFY(!entry->isEnabled());
         playlist()->view()->setCurrentIndex(clipCell(1));
@@ -513,8 +478,8 @@ private slots:
         playlist()->slotSetStartHere();
         QVERIFY(m_console->waitForStatusAnswered());
         QCOMPARE(m_console->requestCount("ChangePosition"), before);
-        force(4, 0);
-        pollOnce();
+        m_polling->force(4, 0);
+        m_polling->pollOnce();
     }
 
     // The same show is not loaded again; after a clear it is.
@@ -530,7 +495,7 @@ private slots:
         const std::int64_t now = m_console->sim().clock().nowMs();
         m_console->sim().state().access([&](CSimStateData &data) { QCOMPARE(int(data.player.clear(now)), 0); });
         showPage(player_widget_index);
-        pollOnce();
+        m_polling->pollOnce();
         loadShowAt(30000);
         showPage(player_playList_widget_index);
         QCOMPARE(reloads.count(), 1);
@@ -558,7 +523,7 @@ private slots:
 
 private:
     std::unique_ptr<ConsoleHarness> m_console;
-    bool m_testTick = false;
+    std::unique_ptr<PlayerStatusPolling> m_polling;
     // The title of the last show the player page handed to the pane.
     QString m_handedOnTitle;
 };

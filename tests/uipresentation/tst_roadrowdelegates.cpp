@@ -3,6 +3,7 @@
 // inside the title block only, the cell's own text for an id the model does
 // not hold, the background fill (never in the show list), and the cached
 // main status's time read at every paint.
+#include "CApplication.h"
 #include "CClipHtmlDelegate.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomShowItemModel.h"
@@ -11,7 +12,9 @@
 #include "CKdmHtmlDelegate.h"
 #include "CModelFactory.h"
 #include "CNewIngestHtmlDelegate.h"
+#include "CSafeTextDocument.h"
 #include "CShowHtmlDelegate.h"
+#include "CUtil.h"
 #include "ContentRoadFixture.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
@@ -21,6 +24,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTreeView>
+#include <QtMath>
 
 using namespace PendrelTest;
 
@@ -69,6 +74,8 @@ private slots:
     void theShowListIsNeverFilled();
     void aNewMainStatusChangesTheNextPaint();
     void ingestDelegatesPaintTheirOwnTextAgainstTheStandIns();
+    void aRowIsAsTallAsItsRecord_data();
+    void aRowIsAsTallAsItsRecord();
 
 private:
     // The flat composition rows of the given compositions.
@@ -232,6 +239,37 @@ void TestRoadRowDelegates::ingestDelegatesPaintTheirOwnTextAgainstTheStandIns()
     const QImage expected = painted(base, cell);
     QCOMPARE(painted(ingest, cell), expected);
     QCOMPARE(painted(newIngest, cell), expected);
+}
+
+// A list row is as tall as the record's document that a paint draws (title
+// and metadata lines in the style sheet's fonts), also in the language's
+// own, taller font: the view's cell, not just the delegate's hint.
+void TestRoadRowDelegates::aRowIsAsTallAsItsRecord_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("Japanese") << QStringLiteral("jp");
+}
+
+void TestRoadRowDelegates::aRowIsAsTallAsItsRecord()
+{
+    QFETCH(QString, language);
+    CApplication::loadLanguageSettings(language);
+    auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+    CCustomCplItemModel *model = cplRows({ContentRoadFixture::composition("cpl-tall", "Tall", "feature")});
+    QVERIFY(model);
+    CClipHtmlDelegate delegate;
+    QTreeView view;
+    view.setModel(model);
+    view.setItemDelegate(&delegate);
+    view.resize(700, 300);
+    const QModelIndex cell = cplCell(model, QStringLiteral("cpl-tall"));
+    CSafeTextDocument document;
+    document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+    document.setHtml(delegate.rowHtml(cellOption(delegate, cell, 600), cell));
+    const int needed = qCeil(document.size().height());
+    QVERIFY2(view.visualRect(cell).height() >= needed,
+        qPrintable(QStringLiteral("row %1, document %2").arg(view.visualRect(cell).height()).arg(needed)));
 }
 
 PENDREL_GUI_TEST_MAIN(TestRoadRowDelegates)

@@ -153,6 +153,43 @@ private slots:
         QCOMPARE(delegate.sizeHint(cellOption(), item->index()), QSize(30, 10));
     }
 
+    // The indicator has the style's check-box size in the middle of the
+    // cell's text area, not the whole area (a large blank box).
+    void checkCellPaintsAnIndicatorOfTheStylesSize_data()
+    {
+        QTest::addColumn<bool>("playlist");
+        QTest::newRow("list") << false;
+        QTest::newRow("playlist") << true;
+    }
+    void checkCellPaintsAnIndicatorOfTheStylesSize()
+    {
+        QFETCH(bool, playlist);
+        QStandardItemModel model;
+        auto *item = new QStandardItem;
+        item->setCheckable(true);
+        item->setCheckState(Qt::Unchecked);
+        model.appendRow(item);
+        CCheckBoxDelegate list;
+        CPlayListCheckBoxDelegate playlistDelegate;
+        const QAbstractItemDelegate &delegate
+            = playlist ? static_cast<QAbstractItemDelegate &>(playlistDelegate) : list;
+        const QImage image = paintCell(delegate, item->index());
+        // Above the bottom line that the list's cell draws.
+        QRect painted;
+        for (int y = 0; y < Cell.height() - 1; ++y)
+            for (int x = 0; x < Cell.width(); ++x)
+                if (!isWhite(image.pixelColor(x, y)))
+                    painted |= QRect(x, y, 1, 1);
+        const QStyle *style = QApplication::style();
+        const QSize indicator(style->pixelMetric(QStyle::PM_IndicatorWidth),
+            style->pixelMetric(QStyle::PM_IndicatorHeight));
+        QVERIFY2(!painted.isEmpty() && painted.width() <= indicator.width() + 2
+                && painted.height() <= indicator.height() + 2,
+            qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                           .arg(painted.width()).arg(painted.height()).arg(painted.x()).arg(painted.y())));
+        QVERIFY(qAbs(painted.center().y() - Cell.center().y()) <= 2);
+    }
+
     void playlistCategoryRowPaintsNothing()
     {
         QStandardItemModel model;

@@ -21,6 +21,14 @@ QRect CCheckBoxDelegate::checkArea(const QStyleOptionViewItem &option)
     return itemTextArea(option);
 }
 
+QRect CCheckBoxDelegate::indicatorIn(const QStyleOptionViewItem &option, const QRect &area)
+{
+    const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget),
+        style->pixelMetric(QStyle::PM_IndicatorHeight, &option, option.widget));
+    return QStyle::alignedRect(option.direction, Qt::AlignCenter, size.boundedTo(area.size()), area);
+}
+
 bool CCheckBoxDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &,
                                     const QModelIndex &index)
 {
@@ -53,6 +61,6 @@ void CCheckBoxDelegate::drawCheck(QPainter *painter, const QStyleOptionViewItem 
                                   Qt::CheckState state) const
 {
     const QRect area = checkArea(option);
-    QItemDelegate::drawCheck(painter, option, area, state);
+    QItemDelegate::drawCheck(painter, option, indicatorIn(option, area), state);
     painter->drawLine(area.bottomLeft(), area.bottomRight());
 }

@@ -2,8 +2,8 @@
 
 #include <QItemDelegate>
 
-// The check column of the content and ingest lists: the indicator laid out
-// in the cell's text area with a line under it; a release anywhere in the
+// The check column of the content and ingest lists: an indicator of the
+// style's size in the middle of the cell's text area, a line under it; a release anywhere in the
 // cell, Space or Select toggles an enabled, checkable cell.
 class CCheckBoxDelegate : public QItemDelegate
 {
@@ -22,4 +22,6 @@ protected:
 
     // The item-text rectangle of the cell, where the indicator goes.
     static QRect checkArea(const QStyleOptionViewItem &option);
+    // An indicator of the style's check-box size centred in area.
+    static QRect indicatorIn(const QStyleOptionViewItem &option, const QRect &area);
 };

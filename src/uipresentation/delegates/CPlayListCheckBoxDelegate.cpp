@@ -20,5 +20,5 @@ void CPlayListCheckBoxDelegate::drawCheck(QPainter *painter, const QStyleOptionV
 {
     QRect area = checkArea(option);
     area.setWidth(30);
-    QItemDelegate::drawCheck(painter, option, area, state);
+    QItemDelegate::drawCheck(painter, option, indicatorIn(option, area), state);
 }

@@ -2,8 +2,8 @@
 
 #include "CCheckBoxDelegate.h"
 
-// The check column of the playlist editor: a 30 px check area without the
-// line, and nothing at all on category and sentinel rows.
+// The check column of the playlist editor: the indicator centred in a 30 px
+// check area, without the line, and nothing at all on category and sentinel rows.
 class CPlayListCheckBoxDelegate : public CCheckBoxDelegate
 {
     Q_OBJECT

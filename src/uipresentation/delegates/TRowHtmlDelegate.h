@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 // The row delegates of the content and ingest lists: the cell that carries
 // IdRole shows the record that the shared model holds under that id,
@@ -76,6 +77,23 @@ public:
             drawBackground(painter, option, index, clip);
         drawVerticalLine(painter, option, index, clip);
         document.drawContents(painter, clip);
+    }
+
+    // The height of the document a paint draws (the record's lines in the
+    // style sheet's fonts and the language's application font), never less
+    // than the base's: the row shows every line of its record. The title
+    // is one line whatever its width, so the record is laid out whole.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize hint = CHtmlDelegate::sizeHint(option, index);
+        QString html;
+        if (m_model && Traits::html(*m_model, index, localTime(), true, html)) {
+            CSafeTextDocument document;
+            document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+            document.setHtml(html);
+            hint.setHeight(qMax(hint.height(), qCeil(document.size().height())));
+        }
+        return hint;
     }
 
     // The plain title elided to the cell's width, then escaped.
