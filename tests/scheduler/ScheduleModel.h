@@ -57,6 +57,13 @@ public:
         return wallOf(QDateTime(date, QTime(hour, minute), Qt::LocalTime).toSecsSinceEpoch());
     }
 
+    // A day moved or copied: the same local time of day on the destination,
+    // a missing time where Qt puts it (one hour later).
+    static QDateTime sameTimeOn(const QDate &date, const QTime &time)
+    {
+        return wallOf(QDateTime(date, time, Qt::LocalTime).toSecsSinceEpoch());
+    }
+
     // A drop at a minute of a day's column: the magnet's floor.
     static QDateTime dropStart(const QDate &date, int minute, int magnet)
     {
@@ -122,6 +129,15 @@ public:
             if (show.title == title && show.start == start)
                 return show;
         return std::nullopt;
+    }
+
+    QList<Show> showsOn(const QDate &date) const
+    {
+        QList<Show> shows;
+        for (const Show &show : m_shows)
+            if (show.start.date() == date)
+                shows.append(show);
+        return shows;
     }
 
     // "title yyyy-MM-ddThh:mm:ss" of the shows starting on a day, sorted.

@@ -10,6 +10,7 @@
 #include "CCustomSpinBox.h"
 #include "CCustomView.h"
 #include "CCentralWidget.h"
+#include "CDayHeader.h"
 #include "CDayScheduleContainer.h"
 #include "CDayViewWidget.h"
 #include "CMainWindow.h"
@@ -224,11 +225,13 @@ private:
             showThroughDialog(m_random.bounded(2) == 0);
         else if (kind < 46)
             removeShow();
-        else if (kind < 58)
+        else if (kind < 52)
+            dayOperation();
+        else if (kind < 62)
             undoOrRedo(true);
-        else if (kind < 66)
+        else if (kind < 69)
             undoOrRedo(false);
-        else if (kind < 78)
+        else if (kind < 80)
             tick();
         else if (kind < 93)
             navigate();
@@ -336,6 +339,71 @@ private:
         QVERIFY(answerer.answered());
         m_model.record({source}, {});
         note(QStringLiteral("remove %1").arg(ScheduleModel::text(source)));
+    }
+
+    // A shown future day with shows moved, copied or cleared; moves and
+    // copies through the dialog, onto a shown or a hidden day, with the
+    // overwrite question answered "Yes", "No" or closed.
+    void dayOperation()
+    {
+        QList<CSchedulerScene::DayScheduleNode *> nodes;
+        for (int k = 0; k < (m_week ? 7 : 1); ++k) {
+            CSchedulerScene::DayScheduleNode *node = scene()->nodeAt(k);
+            if (node && node->container && node->container->getDateTime().date() > m_today
+                && !node->container->getShowItemList().isEmpty())
+                nodes.append(node);
+        }
+        if (nodes.isEmpty())
+            return note(QStringLiteral("day: no shown future day with shows"));
+        CSchedulerScene::DayScheduleNode *node = nodes.at(m_random.bounded(nodes.size()));
+        const QDate source = node->container->getDateTime().date();
+        const QList<ScheduleModel::Show> sourceShows = m_model.showsOn(source);
+        scene()->repositionDayProxyWidget(node->header);
+        const int what = m_random.bounded(3);
+        if (what == 2) {
+            scene()->slotClearDay();
+            m_model.record(sourceShows, {});
+            return note(QStringLiteral("clear ") + source.toString(Qt::ISODate));
+        }
+        const bool copy = what == 1;
+        QDate target;
+        do {
+            target = m_random.bounded(2) == 0 ? m_today.addDays(1 + m_random.bounded(6))
+                                              : m_today.addDays(8 + m_random.bounded(6));
+        } while (target == source);
+        static const char *const Answers[] = {"Yes", "No", "m_crossButton"};
+        const QString answer = QLatin1String(Answers[m_random.bounded(3)]);
+        ModalAnswerer dialog(QStringLiteral("Ok"));
+        std::unique_ptr<ModalAnswerer> overwrite;
+        dialog.setBeforePress([&](QWidget *widget) {
+            qobject_cast<CShowTimeDialog *>(widget)->calendar()->setSelectedDate(target);
+            overwrite = std::make_unique<ModalAnswerer>(answer);
+        });
+        copy ? scene()->slotCopyDay() : scene()->slotMoveDay();
+        QVERIFY(dialog.answered());
+        QVERIFY(idle());
+        QVERIFY(overwrite);
+        const QList<ScheduleModel::Show> targetShows = m_model.showsOn(target);
+        const bool asked = overwrite->answered();
+        QVERIFY2(asked || targetShows.isEmpty(),
+            qPrintable(QStringLiteral("no overwrite question for %1 with shows").arg(target.toString(Qt::ISODate))));
+        QString text = QStringLiteral("%1 %2 to %3")
+                           .arg(copy ? QStringLiteral("copy day") : QStringLiteral("move day"),
+                               source.toString(Qt::ISODate), target.toString(Qt::ISODate));
+        if (asked && answer != QLatin1String("Yes"))
+            return note(text + QStringLiteral(", overwrite: ") + answer + QStringLiteral(", nothing changes"));
+        QList<ScheduleModel::Show> removed = asked ? targetShows : QList<ScheduleModel::Show>();
+        if (!copy)
+            removed.append(sourceShows);
+        QList<ScheduleModel::Show> added;
+        for (const ScheduleModel::Show &show : sourceShows)
+            added.append({show.title, ScheduleModel::sameTimeOn(target, show.start.time()), show.duration});
+        m_model.record(removed, added);
+        QStringList expected;
+        for (const ScheduleModel::Show &show : added)
+            expected.append(ScheduleModel::text(show));
+        note(text + (asked ? QStringLiteral(", overwrite: Yes") : QString()) + QStringLiteral(": expects ")
+            + expected.join(QStringLiteral(", ")));
     }
 
     void undoOrRedo(bool undo)
