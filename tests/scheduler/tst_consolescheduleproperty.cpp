@@ -137,8 +137,8 @@ private:
         qInfo("seed %u in %s", seed, m_zone.constData());
         static const int Offsets[] = {60, 120, -300};
         m_offset = Offsets[m_random.bounded(3)];
-        m_today = (m_random.bounded(2) == 0 ? QDate(2024, 3, 31) : QDate(2024, 10, 27))
-                      .addDays(-1 - m_random.bounded(4));
+        m_changeDay = m_random.bounded(2) == 0 ? QDate(2024, 3, 31) : QDate(2024, 10, 27);
+        m_today = m_changeDay.addDays(-1 - m_random.bounded(4));
         m_now = QTime(9 + m_random.bounded(6), 5 * m_random.bounded(12));
         m_model = ScheduleModel(m_offset);
 
@@ -200,8 +200,9 @@ private:
         const int shows = 2 + m_random.bounded(4);
         for (int k = 0; k < shows; ++k) {
             const ListedShow &listed = Listed[m_random.bounded(3)];
-            const QDateTime wall(m_today.addDays(1 + m_random.bounded(6)),
-                QTime(m_random.bounded(24), 5 * m_random.bounded(12)), Qt::UTC);
+            const bool change = m_random.bounded(3) == 0;
+            const QDateTime wall(change ? m_changeDay : m_today.addDays(1 + m_random.bounded(6)),
+                QTime(change ? m_random.bounded(1, 4) : m_random.bounded(24), 5 * m_random.bounded(12)), Qt::UTC);
             if (!m_model.isFree(wall, listed.minutes * 60))
                 continue;
             m_model.seed({QString::fromLatin1(listed.title), wall, listed.minutes * 60});
@@ -248,6 +249,9 @@ private:
         if (days.isEmpty())
             return note(QStringLiteral("drop: no future day shown"));
         CDayScheduleContainer *column = days.at(m_random.bounded(days.size()));
+        for (CDayScheduleContainer *shown : days)
+            if (shown->getDateTime().date() == m_changeDay && m_random.bounded(2) == 0)
+                column = shown;
         CCustomView *list = page()->showList()->view();
         list->setCurrentIndex(list->model()->index(m_random.bounded(list->model()->rowCount()), 0));
         std::unique_ptr<QDrag> drag(list->prepareDrag());
@@ -256,7 +260,7 @@ private:
         QVERIFY(show);
         const int duration = int(show->getDurationInMilliseconds() / 1000);
         for (int attempt = 0; attempt < 8; ++attempt) {
-            const int minute = m_random.bounded(1440);
+            const int minute = m_random.bounded(3) == 0 ? m_random.bounded(60, 240) : m_random.bounded(1440);
             const QDate date = column->getDateTime().date();
             const QDateTime expected = m_model.dropStart(date, minute, 5);
             if (!m_model.isFree(expected, duration))
@@ -295,12 +299,14 @@ private:
         } else {
             target = m_today.addDays(8 + m_random.bounded(6));
         }
+        if (m_random.bounded(3) == 0)
+            target = m_changeDay;
         int hour = 0;
         int minute = 0;
         QDateTime expected;
         bool found = false;
         for (int attempt = 0; attempt < 8 && !found; ++attempt) {
-            hour = m_random.bounded(24);
+            hour = m_random.bounded(3) == 0 ? m_random.bounded(1, 4) : m_random.bounded(24);
             minute = m_random.bounded(60);
             expected = m_model.dialogStart(target, hour, minute);
             found = m_model.isFree(expected, source.duration, copy ? nullptr : &source);
@@ -371,6 +377,8 @@ private:
             target = m_random.bounded(2) == 0 ? m_today.addDays(1 + m_random.bounded(6))
                                               : m_today.addDays(8 + m_random.bounded(6));
         } while (target == source);
+        if (m_random.bounded(3) == 0 && source != m_changeDay)
+            target = m_changeDay;
         static const char *const Answers[] = {"Yes", "No", "m_crossButton"};
         const QString answer = QLatin1String(Answers[m_random.bounded(3)]);
         ModalAnswerer dialog(QStringLiteral("Ok"));
@@ -600,6 +608,8 @@ private:
     quint32 m_seed = 0;
     int m_offset = 0;
     QDate m_today;
+    // The day the Berlin console's clocks change, a few days after today.
+    QDate m_changeDay;
     QTime m_now;
     bool m_week = true;
     ScheduleModel m_model {0};
