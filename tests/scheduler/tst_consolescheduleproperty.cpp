@@ -202,7 +202,11 @@ private:
             const ListedShow &listed = Listed[m_random.bounded(3)];
             const bool change = m_random.bounded(3) == 0;
             const QDateTime wall(change ? m_changeDay : m_today.addDays(1 + m_random.bounded(6)),
-                QTime(change ? m_random.bounded(1, 4) : m_random.bounded(24), 5 * m_random.bounded(12)), Qt::UTC);
+                QTime(change ? 1 + 2 * m_random.bounded(2) : m_random.bounded(24), 5 * m_random.bounded(12)), Qt::UTC);
+            // A wall-clock time the console's clock skips is the server
+            // conversion's own case, tested on its own; none seeded here.
+            if (ScheduleModel::wallOf(QDateTime(wall.date(), wall.time(), Qt::LocalTime).toSecsSinceEpoch()) != wall)
+                continue;
             if (!m_model.isFree(wall, listed.minutes * 60))
                 continue;
             m_model.seed({QString::fromLatin1(listed.title), wall, listed.minutes * 60});
