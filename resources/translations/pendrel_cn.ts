@@ -372,14 +372,6 @@
 <context>
     <name>CCustomAddInputClipDialog</name>
     <message>
-        <source>Edit alternative clip</source>
-        <translation>编辑输入片段</translation>
-    </message>
-    <message>
-        <source>New alternative clip</source>
-        <translation>新建输入片段</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -396,12 +388,100 @@
         <translation>时长</translation>
     </message>
     <message>
-        <source>Input type</source>
-        <translation>输入类型</translation>
+        <source>Edit alternative content</source>
+        <translation>编辑替代内容</translation>
     </message>
     <message>
-        <source>An alternative clip with this description already exists</source>
-        <translation>已存在具有此描述的输入片段</translation>
+        <source>Create alternative content</source>
+        <translation>创建替代内容</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Duration must be greator then 0</source>
+        <translation>时长必须大于 0</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>Live IP content</source>
+        <translation>IP 直播内容</translation>
+    </message>
+    <message>
+        <source>LAN 1</source>
+        <translation>LAN 1</translation>
+    </message>
+    <message>
+        <source>LAN 2</source>
+        <translation>LAN 2</translation>
+    </message>
+    <message>
+        <source>Enter valid IP</source>
+        <translation>请输入有效的 IP</translation>
+    </message>
+    <message>
+        <source>Enter valid port</source>
+        <translation>请输入有效的端口</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Select from List</source>
+        <translation>从列表中选择</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>音频 PID</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>视频 PID</translation>
+    </message>
+    <message>
+        <source>Text PID</source>
+        <translation>字幕 PID</translation>
+    </message>
+    <message>
+        <source>Audio delay</source>
+        <translation>音频延迟</translation>
+    </message>
+    <message>
+        <source>Enter valid description</source>
+        <translation>请输入有效的描述</translation>
+    </message>
+    <message>
+        <source>Enter unique description</source>
+        <translation>请输入唯一的描述</translation>
+    </message>
+    <message>
+        <source>Updating PID Lists</source>
+        <translation>正在更新 PID 列表</translation>
+    </message>
+    <message>
+        <source>PID lists updated</source>
+        <translation>PID 列表已更新</translation>
     </message>
 </context>
 <context>
@@ -431,16 +511,16 @@
         <translation>输入文件夹名称：</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>请输入不含 '/' 且不是 '.' 或 '..' 的名称。</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>请输入不含 &apos;/&apos; 且不是 &apos;.&apos; 或 &apos;..&apos; 的名称。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>此文件夹已不可用。请选择其他文件夹。</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>无法创建文件夹 '%1'。</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>无法创建文件夹 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -530,8 +610,8 @@
         <translation>覆盖文件</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' 已存在。&lt;br&gt;是否要替换它？</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; 已存在。&lt;br&gt;是否要替换它？</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1139,104 @@
     </message>
 </context>
 <context>
+    <name>CPlaceHolderKindDialog</name>
+    <message>
+        <source>Change kind</source>
+        <translation>更改类型</translation>
+    </message>
+    <message>
+        <source>Select new kind</source>
+        <translation>选择新类型</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>更改时长</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>更改类型</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>更改偏移</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>移除片段</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>是否移除此片段？</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>移除输入片段</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>是否移除此输入片段？</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>移除提示点</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>是否移除此提示点？</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>黑场片段时长</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>占位片段时长</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>更改提示偏移</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>提示偏移</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>
@@ -1116,7 +1294,7 @@
         <translation>您选择的内容尚未导入</translation>
     </message>
     <message>
-        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
         <translation>播放节目时播放器崩溃。请按“恢复”按钮，在最后已知位置重新加载节目。</translation>
     </message>
     <message>
@@ -1519,7 +1697,7 @@
         <translation>节目</translation>
     </message>
     <message>
-        <source>can't schedule in past time </source>
+        <source>can&apos;t schedule in past time </source>
         <translation>无法在过去的时间排期 </translation>
     </message>
 </context>

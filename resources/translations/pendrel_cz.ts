@@ -372,14 +372,6 @@
 <context>
     <name>CCustomAddInputClipDialog</name>
     <message>
-        <source>Edit alternative clip</source>
-        <translation>Upravit vstupní klip</translation>
-    </message>
-    <message>
-        <source>New alternative clip</source>
-        <translation>Nový vstupní klip</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -396,12 +388,100 @@
         <translation>Délka</translation>
     </message>
     <message>
-        <source>Input type</source>
-        <translation>Typ vstupu</translation>
+        <source>Edit alternative content</source>
+        <translation>Upravit alternativní obsah</translation>
     </message>
     <message>
-        <source>An alternative clip with this description already exists</source>
-        <translation>Vstupní klip s tímto popisem již existuje</translation>
+        <source>Create alternative content</source>
+        <translation>Vytvořit alternativní obsah</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Hodiny</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekundy</translation>
+    </message>
+    <message>
+        <source>Duration must be greator then 0</source>
+        <translation>Doba trvání musí být větší než 0</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Live IP content</source>
+        <translation>Živý obsah přes IP</translation>
+    </message>
+    <message>
+        <source>LAN 1</source>
+        <translation>LAN 1</translation>
+    </message>
+    <message>
+        <source>LAN 2</source>
+        <translation>LAN 2</translation>
+    </message>
+    <message>
+        <source>Enter valid IP</source>
+        <translation>Zadejte platnou IP adresu</translation>
+    </message>
+    <message>
+        <source>Enter valid port</source>
+        <translation>Zadejte platný port</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP adresa</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ručně</translation>
+    </message>
+    <message>
+        <source>Select from List</source>
+        <translation>Vybrat ze seznamu</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID zvuku</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID videa</translation>
+    </message>
+    <message>
+        <source>Text PID</source>
+        <translation>PID textu</translation>
+    </message>
+    <message>
+        <source>Audio delay</source>
+        <translation>Zpoždění zvuku</translation>
+    </message>
+    <message>
+        <source>Enter valid description</source>
+        <translation>Zadejte platný popis</translation>
+    </message>
+    <message>
+        <source>Enter unique description</source>
+        <translation>Zadejte jedinečný popis</translation>
+    </message>
+    <message>
+        <source>Updating PID Lists</source>
+        <translation>Aktualizace seznamů PID</translation>
+    </message>
+    <message>
+        <source>PID lists updated</source>
+        <translation>Seznamy PID aktualizovány</translation>
     </message>
 </context>
 <context>
@@ -431,16 +511,16 @@
         <translation>Zadejte název složky:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Zadejte název bez '/', který není '.' ani '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Zadejte název bez &apos;/&apos;, který není &apos;.&apos; ani &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Tato složka již není k dispozici. Vyberte jinou složku.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Složku '%1' nelze vytvořit.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Složku &apos;%1&apos; nelze vytvořit.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -530,8 +610,8 @@
         <translation>Přepsat soubor</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; již existuje.&lt;br&gt;Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1139,104 @@
     </message>
 </context>
 <context>
+    <name>CPlaceHolderKindDialog</name>
+    <message>
+        <source>Change kind</source>
+        <translation>Změnit druh</translation>
+    </message>
+    <message>
+        <source>Select new kind</source>
+        <translation>Vyberte nový druh</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Změnit délku</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Změnit druh</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Změnit posun</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Odebrat klip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Chcete tento klip odebrat?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Odebrat vstupní klip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Chcete tento vstupní klip odebrat?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Odebrat značku</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Chcete tuto značku odebrat?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Délka černého klipu</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Délka zástupného klipu</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Změnit posun značky</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Posun podnětu</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>
@@ -1116,7 +1294,7 @@
         <translation>Vybraný obsah není importován</translation>
     </message>
     <message>
-        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
         <translation>Přehrávač havaroval během přehrávání představení. Stiskněte tlačítko „Obnovit“ a představení se znovu načte na poslední známé pozici.</translation>
     </message>
     <message>
@@ -1519,7 +1697,7 @@
         <translation>Představení</translation>
     </message>
     <message>
-        <source>can't schedule in past time </source>
+        <source>can&apos;t schedule in past time </source>
         <translation>nelze plánovat do minulosti </translation>
     </message>
 </context>

@@ -372,14 +372,6 @@
 <context>
     <name>CCustomAddInputClipDialog</name>
     <message>
-        <source>Edit alternative clip</source>
-        <translation>Eingangsclip bearbeiten</translation>
-    </message>
-    <message>
-        <source>New alternative clip</source>
-        <translation>Neuer Eingangsclip</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -396,12 +388,100 @@
         <translation>Dauer</translation>
     </message>
     <message>
-        <source>Input type</source>
-        <translation>Eingangstyp</translation>
+        <source>Edit alternative content</source>
+        <translation>Alternativen Inhalt bearbeiten</translation>
     </message>
     <message>
-        <source>An alternative clip with this description already exists</source>
-        <translation>Ein Eingangsclip mit dieser Beschreibung existiert bereits</translation>
+        <source>Create alternative content</source>
+        <translation>Alternativen Inhalt erstellen</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Duration must be greator then 0</source>
+        <translation>Die Dauer muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Live IP content</source>
+        <translation>Live-IP-Inhalt</translation>
+    </message>
+    <message>
+        <source>LAN 1</source>
+        <translation>LAN 1</translation>
+    </message>
+    <message>
+        <source>LAN 2</source>
+        <translation>LAN 2</translation>
+    </message>
+    <message>
+        <source>Enter valid IP</source>
+        <translation>Gültige IP eingeben</translation>
+    </message>
+    <message>
+        <source>Enter valid port</source>
+        <translation>Gültigen Port eingeben</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Select from List</source>
+        <translation>Aus Liste wählen</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>Audio-PID</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video-PID</translation>
+    </message>
+    <message>
+        <source>Text PID</source>
+        <translation>Text-PID</translation>
+    </message>
+    <message>
+        <source>Audio delay</source>
+        <translation>Audioverzögerung</translation>
+    </message>
+    <message>
+        <source>Enter valid description</source>
+        <translation>Gültige Beschreibung eingeben</translation>
+    </message>
+    <message>
+        <source>Enter unique description</source>
+        <translation>Eindeutige Beschreibung eingeben</translation>
+    </message>
+    <message>
+        <source>Updating PID Lists</source>
+        <translation>PID-Listen werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>PID lists updated</source>
+        <translation>PID-Listen aktualisiert</translation>
     </message>
 </context>
 <context>
@@ -431,16 +511,16 @@
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Geben Sie einen Namen ohne '/' ein, der nicht '.' oder '..' ist.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Geben Sie einen Namen ohne &apos;/&apos; ein, der nicht &apos;.&apos; oder &apos;..&apos; ist.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Der Ordner '%1' konnte nicht erstellt werden.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Der Ordner &apos;%1&apos; konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -530,8 +610,8 @@
         <translation>Datei überschreiben</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1139,104 @@
     </message>
 </context>
 <context>
+    <name>CPlaceHolderKindDialog</name>
+    <message>
+        <source>Change kind</source>
+        <translation>Art ändern</translation>
+    </message>
+    <message>
+        <source>Select new kind</source>
+        <translation>Neue Art wählen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Dauer ändern</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Art ändern</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Versatz ändern</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Clip entfernen</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Möchten Sie diesen Clip entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Eingangsclip entfernen</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Möchten Sie diesen Eingangsclip entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Cue entfernen</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Möchten Sie dieses Cue entfernen?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Dauer des Schwarzclips</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Dauer des Platzhalters</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Cue-Versatz ändern</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Cue-Versatz</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>
@@ -1116,7 +1294,7 @@
         <translation>Der ausgewählte Inhalt ist nicht eingespielt</translation>
     </message>
     <message>
-        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
         <translation>Der Player ist während der Wiedergabe einer Show abgestürzt. Drücken Sie „Wiederherstellen“, um die Show an der letzten bekannten Position neu zu laden.</translation>
     </message>
     <message>
@@ -1519,7 +1697,7 @@
         <translation>Show</translation>
     </message>
     <message>
-        <source>can't schedule in past time </source>
+        <source>can&apos;t schedule in past time </source>
         <translation>Planen in der Vergangenheit nicht möglich </translation>
     </message>
 </context>

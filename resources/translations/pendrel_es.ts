@@ -372,14 +372,6 @@
 <context>
     <name>CCustomAddInputClipDialog</name>
     <message>
-        <source>Edit alternative clip</source>
-        <translation>Editar clip de entrada</translation>
-    </message>
-    <message>
-        <source>New alternative clip</source>
-        <translation>Nuevo clip de entrada</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -396,12 +388,100 @@
         <translation>Duración</translation>
     </message>
     <message>
-        <source>Input type</source>
-        <translation>Tipo de entrada</translation>
+        <source>Edit alternative content</source>
+        <translation>Editar contenido alternativo</translation>
     </message>
     <message>
-        <source>An alternative clip with this description already exists</source>
-        <translation>Ya existe un clip de entrada con esta descripción</translation>
+        <source>Create alternative content</source>
+        <translation>Crear contenido alternativo</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Duration must be greator then 0</source>
+        <translation>La duración debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Live IP content</source>
+        <translation>Contenido IP en directo</translation>
+    </message>
+    <message>
+        <source>LAN 1</source>
+        <translation>LAN 1</translation>
+    </message>
+    <message>
+        <source>LAN 2</source>
+        <translation>LAN 2</translation>
+    </message>
+    <message>
+        <source>Enter valid IP</source>
+        <translation>Introduzca una IP válida</translation>
+    </message>
+    <message>
+        <source>Enter valid port</source>
+        <translation>Introduzca un puerto válido</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Select from List</source>
+        <translation>Seleccionar de la lista</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID de audio</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID de vídeo</translation>
+    </message>
+    <message>
+        <source>Text PID</source>
+        <translation>PID de texto</translation>
+    </message>
+    <message>
+        <source>Audio delay</source>
+        <translation>Retardo de audio</translation>
+    </message>
+    <message>
+        <source>Enter valid description</source>
+        <translation>Introduzca una descripción válida</translation>
+    </message>
+    <message>
+        <source>Enter unique description</source>
+        <translation>Introduzca una descripción única</translation>
+    </message>
+    <message>
+        <source>Updating PID Lists</source>
+        <translation>Actualizando listas de PID</translation>
+    </message>
+    <message>
+        <source>PID lists updated</source>
+        <translation>Listas de PID actualizadas</translation>
     </message>
 </context>
 <context>
@@ -431,16 +511,16 @@
         <translation>Introduzca el nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Introduzca un nombre sin '/' que no sea '.' ni '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduzca un nombre sin &apos;/&apos; que no sea &apos;.&apos; ni &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta carpeta ya no está disponible. Elija otra carpeta.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>No se ha podido crear la carpeta '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>No se ha podido crear la carpeta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -530,8 +610,8 @@
         <translation>Sobrescribir archivo</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; ya existe.&lt;br&gt;¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1139,104 @@
     </message>
 </context>
 <context>
+    <name>CPlaceHolderKindDialog</name>
+    <message>
+        <source>Change kind</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Select new kind</source>
+        <translation>Seleccione el nuevo tipo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Cambiar duración</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Cambiar desfase</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Quitar clip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>¿Desea quitar este clip?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Quitar clip de entrada</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>¿Desea quitar este clip de entrada?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Quitar señal</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>¿Desea quitar esta señal?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Duración del clip negro</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Duración del marcador de posición</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Cambiar desfase de la marca</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Desfase de la marca</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>
@@ -1116,7 +1294,7 @@
         <translation>El contenido seleccionado no está ingestado</translation>
     </message>
     <message>
-        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
         <translation>El reproductor falló mientras se reproducía un programa. Pulse el botón «Recuperar» para volver a cargar el programa en la última posición conocida.</translation>
     </message>
     <message>
@@ -1519,7 +1697,7 @@
         <translation>Programa</translation>
     </message>
     <message>
-        <source>can't schedule in past time </source>
+        <source>can&apos;t schedule in past time </source>
         <translation>no se puede programar en el pasado </translation>
     </message>
 </context>

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Copyright</source>
-        <translation>Droits d'auteur</translation>
+        <translation>Droits d&apos;auteur</translation>
     </message>
     <message>
         <source>Projector hostname</source>
-        <translation>Nom d'hôte du projecteur</translation>
+        <translation>Nom d&apos;hôte du projecteur</translation>
     </message>
     <message>
         <source>Model</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Do you want to delete this alternative clip?</source>
-        <translation>Voulez-vous supprimer ce clip d'entrée ?</translation>
+        <translation>Voulez-vous supprimer ce clip d&apos;entrée&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
@@ -120,19 +120,19 @@
     </message>
     <message>
         <source>alternative content - edit not saved - original clip kept</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d'origine conservé</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine conservé</translation>
     </message>
     <message>
         <source>alternative content - edit not saved - original clip not restored</source>
-        <translation>contenu alternatif - modification non enregistrée - clip d'origine non restauré</translation>
+        <translation>contenu alternatif - modification non enregistrée - clip d&apos;origine non restauré</translation>
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre appliqué n'a renvoyé aucun clip</translation>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucun clip</translation>
     </message>
     <message>
         <source>No alternative clips available</source>
-        <translation>Aucun clip d'entrée disponible</translation>
+        <translation>Aucun clip d&apos;entrée disponible</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     <name>CCertificateFile</name>
     <message>
         <source>certificate - file could not be written - certificate not saved</source>
-        <translation>certificat - impossible d'écrire le fichier - certificat non enregistré</translation>
+        <translation>certificat - impossible d&apos;écrire le fichier - certificat non enregistré</translation>
     </message>
     <message>
         <source>certificate - empty certificate received - certificate not saved</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Format d'image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Applied filter did not return any clip</source>
-        <translation>Le filtre n'a retourné aucune composition</translation>
+        <translation>Le filtre n&apos;a retourné aucune composition</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Do you want to proceed ahead with delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Do you want to delete all keys for this clip?</source>
-        <translation>Supprimer toutes les clés de cette composition ?</translation>
+        <translation>Supprimer toutes les clés de cette composition&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -371,14 +371,6 @@
 </context>
 <context>
     <name>CCustomAddInputClipDialog</name>
-    <message>
-        <source>Edit alternative clip</source>
-        <translation>Modifier le clip d'entrée</translation>
-    </message>
-    <message>
-        <source>New alternative clip</source>
-        <translation>Nouveau clip d'entrée</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
@@ -396,12 +388,100 @@
         <translation>Durée</translation>
     </message>
     <message>
-        <source>Input type</source>
-        <translation>Type d'entrée</translation>
+        <source>Edit alternative content</source>
+        <translation>Modifier le contenu alternatif</translation>
     </message>
     <message>
-        <source>An alternative clip with this description already exists</source>
-        <translation>Un clip d'entrée avec cette description existe déjà</translation>
+        <source>Create alternative content</source>
+        <translation>Créer un contenu alternatif</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Duration must be greator then 0</source>
+        <translation>La durée doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Live IP content</source>
+        <translation>Contenu IP en direct</translation>
+    </message>
+    <message>
+        <source>LAN 1</source>
+        <translation>LAN 1</translation>
+    </message>
+    <message>
+        <source>LAN 2</source>
+        <translation>LAN 2</translation>
+    </message>
+    <message>
+        <source>Enter valid IP</source>
+        <translation>Saisissez une IP valide</translation>
+    </message>
+    <message>
+        <source>Enter valid port</source>
+        <translation>Saisissez un port valide</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Select from List</source>
+        <translation>Choisir dans la liste</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID audio</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID vidéo</translation>
+    </message>
+    <message>
+        <source>Text PID</source>
+        <translation>PID texte</translation>
+    </message>
+    <message>
+        <source>Audio delay</source>
+        <translation>Retard audio</translation>
+    </message>
+    <message>
+        <source>Enter valid description</source>
+        <translation>Saisissez une description valide</translation>
+    </message>
+    <message>
+        <source>Enter unique description</source>
+        <translation>Saisissez une description unique</translation>
+    </message>
+    <message>
+        <source>Updating PID Lists</source>
+        <translation>Mise à jour des listes de PID</translation>
+    </message>
+    <message>
+        <source>PID lists updated</source>
+        <translation>Listes de PID mises à jour</translation>
     </message>
 </context>
 <context>
@@ -428,19 +508,19 @@
     </message>
     <message>
         <source>Enter folder name:</source>
-        <translation>Saisissez le nom du dossier :</translation>
+        <translation>Saisissez le nom du dossier&#xa0;:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Saisissez un nom sans '/' qui ne soit ni '.' ni '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Saisissez un nom sans &apos;/&apos; qui ne soit ni &apos;.&apos; ni &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
-        <translation>Ce dossier n'est plus disponible. Choisissez un autre dossier.</translation>
+        <translation>Ce dossier n&apos;est plus disponible. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Impossible de créer le dossier '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Impossible de créer le dossier &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -530,8 +610,8 @@
         <translation>Remplacer le fichier</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' existe déjà.&lt;br&gt;Voulez-vous le remplacer ?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; existe déjà.&lt;br&gt;Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -549,14 +629,14 @@
     <name>CHealthReportFile</name>
     <message>
         <source>health report - file could not be written - report not saved</source>
-        <translation>rapport d'état - impossible d'écrire le fichier - rapport non enregistré</translation>
+        <translation>rapport d&apos;état - impossible d&apos;écrire le fichier - rapport non enregistré</translation>
     </message>
 </context>
 <context>
     <name>CIngestWidget</name>
     <message>
         <source>Ingest jobs</source>
-        <translation>Tâches d'importation</translation>
+        <translation>Tâches d&apos;importation</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -568,7 +648,7 @@
     </message>
     <message>
         <source>Start ingest now</source>
-        <translation>Lancer l'importation maintenant</translation>
+        <translation>Lancer l&apos;importation maintenant</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -584,7 +664,7 @@
     </message>
     <message>
         <source>Cannot start ingesting this job.</source>
-        <translation>Impossible de lancer cette tâche d'importation.</translation>
+        <translation>Impossible de lancer cette tâche d&apos;importation.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -596,7 +676,7 @@
     </message>
     <message>
         <source>Cannot abort this job.</source>
-        <translation>Impossible d'abandonner cette tâche.</translation>
+        <translation>Impossible d&apos;abandonner cette tâche.</translation>
     </message>
 </context>
 <context>
@@ -611,7 +691,7 @@
     </message>
     <message>
         <source>Ingest date </source>
-        <translation>Date d'importation </translation>
+        <translation>Date d&apos;importation </translation>
     </message>
     <message>
         <source>None</source>
@@ -654,23 +734,23 @@
     <name>CLensControlWidget</name>
     <message>
         <source>Lens shift</source>
-        <translation>Décentrement de l'objectif</translation>
+        <translation>Décentrement de l&apos;objectif</translation>
     </message>
     <message>
         <source>Lens focus</source>
-        <translation>Mise au point de l'objectif</translation>
+        <translation>Mise au point de l&apos;objectif</translation>
     </message>
     <message>
         <source>Lens zoom</source>
-        <translation>Zoom de l'objectif</translation>
+        <translation>Zoom de l&apos;objectif</translation>
     </message>
     <message>
         <source>Lens name</source>
-        <translation>Nom de l'objectif</translation>
+        <translation>Nom de l&apos;objectif</translation>
     </message>
     <message>
         <source>Lens description</source>
-        <translation>Description de l'objectif</translation>
+        <translation>Description de l&apos;objectif</translation>
     </message>
 </context>
 <context>
@@ -789,7 +869,7 @@
     </message>
     <message>
         <source>User role has been changed.</source>
-        <translation>Le rôle de l'utilisateur a été modifié.</translation>
+        <translation>Le rôle de l&apos;utilisateur a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -839,7 +919,7 @@
     </message>
     <message>
         <source>No status messages available</source>
-        <translation>Aucun message d'état</translation>
+        <translation>Aucun message d&apos;état</translation>
     </message>
     <message>
         <source>Filter by</source>
@@ -883,7 +963,7 @@
     </message>
     <message>
         <source>Export health report</source>
-        <translation>Exporter le rapport d'état</translation>
+        <translation>Exporter le rapport d&apos;état</translation>
     </message>
     <message>
         <source>Storage status</source>
@@ -911,7 +991,7 @@
     </message>
     <message>
         <source>Applied filter did not return any status message</source>
-        <translation>Le filtre appliqué n'a renvoyé aucun message d'état</translation>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucun message d&apos;état</translation>
     </message>
     <message>
         <source>Export logs</source>
@@ -930,7 +1010,7 @@
     </message>
     <message>
         <source>Scan progress:</source>
-        <translation>Progression de l'analyse :</translation>
+        <translation>Progression de l&apos;analyse :</translation>
     </message>
     <message>
         <source>Sort by</source>
@@ -942,7 +1022,7 @@
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Date d'émission</translation>
+        <translation>Date d&apos;émission</translation>
     </message>
     <message>
         <source>Title</source>
@@ -1059,6 +1139,104 @@
     </message>
 </context>
 <context>
+    <name>CPlaceHolderKindDialog</name>
+    <message>
+        <source>Change kind</source>
+        <translation>Changer le type</translation>
+    </message>
+    <message>
+        <source>Select new kind</source>
+        <translation>Choisissez le nouveau type</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Changer la durée</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Changer le type</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Changer le décalage</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Retirer le clip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Voulez-vous retirer ce clip ?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Retirer le clip d'entrée</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Voulez-vous retirer ce clip d'entrée ?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Retirer le repère</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Voulez-vous retirer ce repère ?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Durée du clip noir</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Durée de l'emplacement réservé</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Changer le décalage du repère</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Décalage du repère</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>
@@ -1082,11 +1260,11 @@
     </message>
     <message>
         <source>Hide automation</source>
-        <translation>Masquer l'automatisation</translation>
+        <translation>Masquer l&apos;automatisation</translation>
     </message>
     <message>
         <source>Show automation</source>
-        <translation>Afficher l'automatisation</translation>
+        <translation>Afficher l&apos;automatisation</translation>
     </message>
     <message>
         <source>Player is in scheduler mode.</source>
@@ -1113,11 +1291,11 @@
     </message>
     <message>
         <source>The content you have selected is not ingested</source>
-        <translation>Le contenu sélectionné n'est pas importé</translation>
+        <translation>Le contenu sélectionné n&apos;est pas importé</translation>
     </message>
     <message>
-        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
-        <translation>Le lecteur s'est arrêté brutalement pendant la lecture d'une séance. Appuyez sur le bouton « Récupérer » pour recharger la séance à la dernière position connue.</translation>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
+        <translation>Le lecteur s&apos;est arrêté brutalement pendant la lecture d&apos;une séance. Appuyez sur le bouton « Récupérer » pour recharger la séance à la dernière position connue.</translation>
     </message>
     <message>
         <source>No scheduled show</source>
@@ -1141,7 +1319,7 @@
     </message>
     <message>
         <source>play can only start from position </source>
-        <translation>la lecture ne peut commencer qu'à partir de la position </translation>
+        <translation>la lecture ne peut commencer qu&apos;à partir de la position </translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1362,7 @@
     </message>
     <message>
         <source>Do you want to put the projector to sleep mode?</source>
-        <translation>Voulez-vous mettre le projecteur en veille ?</translation>
+        <translation>Voulez-vous mettre le projecteur en veille&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1331,11 +1509,11 @@
     </message>
     <message>
         <source>Frame rate</source>
-        <translation>Fréquence d'images</translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>Ingest date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Audio language</source>
@@ -1363,7 +1541,7 @@
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation>Rapport d'image</translation>
+        <translation>Rapport d&apos;image</translation>
     </message>
     <message>
         <source>Id</source>
@@ -1375,7 +1553,7 @@
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Date d'émission</translation>
+        <translation>Date d&apos;émission</translation>
     </message>
     <message>
         <source>Creator software</source>
@@ -1415,7 +1593,7 @@
     </message>
     <message>
         <source>Ingest job state</source>
-        <translation>État de la tâche d'importation</translation>
+        <translation>État de la tâche d&apos;importation</translation>
     </message>
     <message>
         <source>Remaining ingest size</source>
@@ -1504,7 +1682,7 @@
     </message>
     <message>
         <source>Overwrite the day?</source>
-        <translation>Écraser le jour ?</translation>
+        <translation>Écraser le jour&#xa0;?</translation>
     </message>
     <message>
         <source>Remove show</source>
@@ -1512,14 +1690,14 @@
     </message>
     <message>
         <source>Do you want to remove this show from the schedule?</source>
-        <translation>Voulez-vous retirer cette séance du planning ?</translation>
+        <translation>Voulez-vous retirer cette séance du planning&#xa0;?</translation>
     </message>
     <message>
         <source>Show</source>
         <translation>Séance</translation>
     </message>
     <message>
-        <source>can't schedule in past time </source>
+        <source>can&apos;t schedule in past time </source>
         <translation>impossible de planifier dans le passé </translation>
     </message>
 </context>
@@ -1546,11 +1724,11 @@
     </message>
     <message>
         <source>Select new application language</source>
-        <translation>Sélectionnez la nouvelle langue de l'application</translation>
+        <translation>Sélectionnez la nouvelle langue de l&apos;application</translation>
     </message>
     <message>
         <source>Ingest settings</source>
-        <translation>Paramètres d'importation</translation>
+        <translation>Paramètres d&apos;importation</translation>
     </message>
     <message>
         <source>Maximun folder depth</source>
@@ -1592,7 +1770,7 @@
     <name>CShowSchedulerWidget</name>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Go to</source>
@@ -1646,7 +1824,7 @@
     </message>
     <message>
         <source>Ingest Date</source>
-        <translation>Date d'importation</translation>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1698,7 +1876,7 @@
     </message>
     <message>
         <source>Applied filter did not return any show</source>
-        <translation>Le filtre n'a retourné aucune séance</translation>
+        <translation>Le filtre n&apos;a retourné aucune séance</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1710,7 +1888,7 @@
     </message>
     <message>
         <source>Do you want to proceed ahead with delete?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
@@ -1734,11 +1912,11 @@
     </message>
     <message>
         <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composition/séance ne peut pas être ouverte dans l'état actuel du lecteur.</translation>
+        <translation>La composition/séance ne peut pas être ouverte dans l&apos;état actuel du lecteur.</translation>
     </message>
     <message>
         <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d'images, des artefacts ou d'autres problèmes de lecture.</translation>
+        <translation>Composition/séance corrompue. Des images corrompues peuvent causer&lt;br&gt;des répétitions d&apos;images, des artefacts ou d&apos;autres problèmes de lecture.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1883,7 +2061,7 @@
     <name>CUpdateStatusDialog</name>
     <message>
         <source>Update in progress... Do not turn off the system</source>
-        <translation>Mise à jour en cours... N'éteignez pas le système</translation>
+        <translation>Mise à jour en cours... N&apos;éteignez pas le système</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +2175,7 @@ Importation : </translation>
     </message>
     <message>
         <source>Preparing to stop...</source>
-        <translation>Préparation de l'arrêt...</translation>
+        <translation>Préparation de l&apos;arrêt...</translation>
     </message>
     <message>
         <source>Preparing to pause...</source>
@@ -2109,7 +2287,7 @@ Importation : </translation>
     </message>
     <message>
         <source>zolt - operation timeout - command aborted</source>
-        <translation>zolt - délai de l'opération dépassé - commande interrompue</translation>
+        <translation>zolt - délai de l&apos;opération dépassé - commande interrompue</translation>
     </message>
     <message>
         <source>zolt - invalid user login - login denied</source>
@@ -2161,7 +2339,7 @@ Importation : </translation>
     </message>
     <message>
         <source>settings - settings write failed - settings not saved</source>
-        <translation>paramètres - échec de l'écriture des paramètres - paramètres non enregistrés</translation>
+        <translation>paramètres - échec de l&apos;écriture des paramètres - paramètres non enregistrés</translation>
     </message>
     <message>
         <source>settings - settings test failed - settings not applied</source>
@@ -2177,7 +2355,7 @@ Importation : </translation>
     </message>
     <message>
         <source>settings - factory settings restore failed - settings unchanged</source>
-        <translation>paramètres - échec de la restauration des paramètres d'usine - paramètres inchangés</translation>
+        <translation>paramètres - échec de la restauration des paramètres d&apos;usine - paramètres inchangés</translation>
     </message>
     <message>
         <source>settings - network configuration failed - settings not applied</source>
@@ -2189,11 +2367,11 @@ Importation : </translation>
     </message>
     <message>
         <source>settings - certificate not found - cannot export certificate</source>
-        <translation>paramètres - certificat introuvable - impossible d'exporter le certificat</translation>
+        <translation>paramètres - certificat introuvable - impossible d&apos;exporter le certificat</translation>
     </message>
     <message>
         <source>settings - log export failed - log not available</source>
-        <translation>paramètres - échec de l'export du journal - journal non disponible</translation>
+        <translation>paramètres - échec de l&apos;export du journal - journal non disponible</translation>
     </message>
     <message>
         <source>settings - settings file not found - unable to load</source>
@@ -2229,7 +2407,7 @@ Importation : </translation>
     </message>
     <message>
         <source>automation - cue execution failed - cue not executed</source>
-        <translation>automatisation - échec de l'exécution du repère - repère non exécuté</translation>
+        <translation>automatisation - échec de l&apos;exécution du repère - repère non exécuté</translation>
     </message>
     <message>
         <source>automation - cue list full - cue rejected</source>
@@ -2237,7 +2415,7 @@ Importation : </translation>
     </message>
     <message>
         <source>storage - the RAID is broken - storage is not available</source>
-        <translation>stockage - le RAID est en panne - le stockage n'est pas disponible</translation>
+        <translation>stockage - le RAID est en panne - le stockage n&apos;est pas disponible</translation>
     </message>
     <message>
         <source>storage - HDD size mismatch - HDD full capacity not used</source>
@@ -2269,7 +2447,7 @@ Importation : </translation>
     </message>
     <message>
         <source>storage - storage full - cannot ingest content</source>
-        <translation>stockage - stockage plein - impossible d'importer le contenu</translation>
+        <translation>stockage - stockage plein - impossible d&apos;importer le contenu</translation>
     </message>
     <message>
         <source>storage - the RAID is degraded</source>
@@ -2317,7 +2495,7 @@ Importation : </translation>
     </message>
     <message>
         <source>delete - content in use - cannot delete content</source>
-        <translation>suppression - contenu en cours d'utilisation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d&apos;utilisation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content used by a show - cannot delete content</source>
@@ -2329,7 +2507,7 @@ Importation : </translation>
     </message>
     <message>
         <source>delete - content being ingested - cannot delete content</source>
-        <translation>suppression - contenu en cours d'importation - impossible de supprimer le contenu</translation>
+        <translation>suppression - contenu en cours d&apos;importation - impossible de supprimer le contenu</translation>
     </message>
     <message>
         <source>delete - content scheduled - cannot delete content</source>
@@ -2353,71 +2531,71 @@ Importation : </translation>
     </message>
     <message>
         <source>ingest scan - source not found - cannot scan source</source>
-        <translation>analyse d'importation - source introuvable - impossible d'analyser la source</translation>
+        <translation>analyse d&apos;importation - source introuvable - impossible d&apos;analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - source not accessible - cannot scan source</source>
-        <translation>analyse d'importation - source inaccessible - impossible d'analyser la source</translation>
+        <translation>analyse d&apos;importation - source inaccessible - impossible d&apos;analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - scan already running - scan rejected</source>
-        <translation>analyse d'importation - analyse déjà en cours - analyse refusée</translation>
+        <translation>analyse d&apos;importation - analyse déjà en cours - analyse refusée</translation>
     </message>
     <message>
         <source>ingest scan - source scan not started - scan report not available</source>
-        <translation>analyse d'importation - analyse de la source non démarrée - rapport d'analyse non disponible</translation>
+        <translation>analyse d&apos;importation - analyse de la source non démarrée - rapport d&apos;analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan failed - scan report not available</source>
-        <translation>analyse d'importation - échec de l'analyse - rapport d'analyse non disponible</translation>
+        <translation>analyse d&apos;importation - échec de l&apos;analyse - rapport d&apos;analyse non disponible</translation>
     </message>
     <message>
         <source>ingest scan - scan aborted - scan report incomplete</source>
-        <translation>analyse d'importation - analyse interrompue - rapport d'analyse incomplet</translation>
+        <translation>analyse d&apos;importation - analyse interrompue - rapport d&apos;analyse incomplet</translation>
     </message>
     <message>
         <source>ingest scan - invalid source path - cannot scan source</source>
-        <translation>analyse d'importation - chemin de source non valide - impossible d'analyser la source</translation>
+        <translation>analyse d&apos;importation - chemin de source non valide - impossible d&apos;analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - unsupported file system - cannot scan source</source>
-        <translation>analyse d'importation - système de fichiers non pris en charge - impossible d'analyser la source</translation>
+        <translation>analyse d&apos;importation - système de fichiers non pris en charge - impossible d&apos;analyser la source</translation>
     </message>
     <message>
         <source>ingest scan - parsing failed - content not listed</source>
-        <translation>analyse d'importation - échec de l'analyse syntaxique - contenu non listé</translation>
+        <translation>analyse d&apos;importation - échec de l&apos;analyse syntaxique - contenu non listé</translation>
     </message>
     <message>
         <source>ingest scan - invalid parsing options - scan rejected</source>
-        <translation>analyse d'importation - options d'analyse non valides - analyse refusée</translation>
+        <translation>analyse d&apos;importation - options d&apos;analyse non valides - analyse refusée</translation>
     </message>
     <message>
         <source>ingest job - requested item not found - cannot ingest</source>
-        <translation>tâche d'importation - élément demandé introuvable - importation impossible</translation>
+        <translation>tâche d&apos;importation - élément demandé introuvable - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - content already ingested - ingest rejected</source>
-        <translation>tâche d'importation - contenu déjà importé - importation refusée</translation>
+        <translation>tâche d&apos;importation - contenu déjà importé - importation refusée</translation>
     </message>
     <message>
         <source>ingest job - not enough storage space - cannot ingest</source>
-        <translation>tâche d'importation - espace de stockage insuffisant - importation impossible</translation>
+        <translation>tâche d&apos;importation - espace de stockage insuffisant - importation impossible</translation>
     </message>
     <message>
         <source>ingest job - copy failed - ingest aborted</source>
-        <translation>tâche d'importation - échec de la copie - importation interrompue</translation>
+        <translation>tâche d&apos;importation - échec de la copie - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - hash check failed - ingest aborted</source>
-        <translation>tâche d'importation - échec de la vérification du hachage - importation interrompue</translation>
+        <translation>tâche d&apos;importation - échec de la vérification du hachage - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - job not found - cannot change job</source>
-        <translation>tâche d'importation - tâche introuvable - impossible de modifier la tâche</translation>
+        <translation>tâche d&apos;importation - tâche introuvable - impossible de modifier la tâche</translation>
     </message>
     <message>
         <source>ingest job - job already running - cannot remove job</source>
-        <translation>tâche d'importation - tâche déjà en cours - impossible de retirer la tâche</translation>
+        <translation>tâche d&apos;importation - tâche déjà en cours - impossible de retirer la tâche</translation>
     </message>
     <message>
         <source>ingest - ingest disabled - cannot scan or ingest</source>
@@ -2429,23 +2607,23 @@ Importation : </translation>
     </message>
     <message>
         <source>ingest - too many ingest jobs - cannot ingest</source>
-        <translation>importation - trop de tâches d'importation - importation impossible</translation>
+        <translation>importation - trop de tâches d&apos;importation - importation impossible</translation>
     </message>
     <message>
         <source>ingest scan - source removed during scan - scan report incomplete</source>
-        <translation>analyse d'importation - source retirée pendant l'analyse - rapport d'analyse incomplet</translation>
+        <translation>analyse d&apos;importation - source retirée pendant l&apos;analyse - rapport d&apos;analyse incomplet</translation>
     </message>
     <message>
         <source>ingest job - source disconnected - ingest aborted</source>
-        <translation>tâche d'importation - source déconnectée - importation interrompue</translation>
+        <translation>tâche d&apos;importation - source déconnectée - importation interrompue</translation>
     </message>
     <message>
         <source>ingest job - invalid KDM - cannot ingest KDM</source>
-        <translation>tâche d'importation - KDM non valide - impossible d'importer la KDM</translation>
+        <translation>tâche d&apos;importation - KDM non valide - impossible d&apos;importer la KDM</translation>
     </message>
     <message>
         <source>ingest job - invalid show - cannot ingest show</source>
-        <translation>tâche d'importation - séance non valide - impossible d'importer la séance</translation>
+        <translation>tâche d&apos;importation - séance non valide - impossible d&apos;importer la séance</translation>
     </message>
     <message>
         <source>scheduler - invalid schedule format - schedule update rejected</source>
@@ -2485,7 +2663,7 @@ Importation : </translation>
     </message>
     <message>
         <source>security - clock adjustment out of allowed range - adjustment rejected</source>
-        <translation>sécurité - réglage de l'horloge hors de la plage autorisée - réglage refusé</translation>
+        <translation>sécurité - réglage de l&apos;horloge hors de la plage autorisée - réglage refusé</translation>
     </message>
     <message>
         <source>security - secure clock not available - adjustment rejected</source>
@@ -2505,11 +2683,11 @@ Importation : </translation>
     </message>
     <message>
         <source>settings - invalid clip title - cannot save clip</source>
-        <translation>paramètres - titre de clip non valide - impossible d'enregistrer le clip</translation>
+        <translation>paramètres - titre de clip non valide - impossible d&apos;enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - invalid clip properties - cannot save clip</source>
-        <translation>paramètres - propriétés de clip non valides - impossible d'enregistrer le clip</translation>
+        <translation>paramètres - propriétés de clip non valides - impossible d&apos;enregistrer le clip</translation>
     </message>
     <message>
         <source>settings - clip not found - cannot delete clip</source>
@@ -2569,7 +2747,7 @@ Importation : </translation>
     </message>
     <message>
         <source>player - unsupported frame rate - cannot play</source>
-        <translation>lecteur - fréquence d'images non prise en charge - lecture impossible</translation>
+        <translation>lecteur - fréquence d&apos;images non prise en charge - lecture impossible</translation>
     </message>
     <message>
         <source>player - unsupported resolution - cannot play</source>
@@ -2677,7 +2855,7 @@ Importation : </translation>
     </message>
     <message>
         <source>player - device certificate expired - cannot play</source>
-        <translation>lecteur - certificat de l'appareil expiré - lecture impossible</translation>
+        <translation>lecteur - certificat de l&apos;appareil expiré - lecture impossible</translation>
     </message>
     <message>
         <source>player - trusted device list mismatch - cannot play</source>
@@ -2689,7 +2867,7 @@ Importation : </translation>
     </message>
     <message>
         <source>player - secure clock error - cannot play</source>
-        <translation>lecteur - erreur de l'horloge sécurisée - lecture impossible</translation>
+        <translation>lecteur - erreur de l&apos;horloge sécurisée - lecture impossible</translation>
     </message>
     <message>
         <source>player - decryption error - playback stopped</source>
@@ -2701,7 +2879,7 @@ Importation : </translation>
     </message>
     <message>
         <source>player - frame drop detected - playback degraded</source>
-        <translation>lecteur - perte d'images détectée - lecture dégradée</translation>
+        <translation>lecteur - perte d&apos;images détectée - lecture dégradée</translation>
     </message>
     <message>
         <source>player - audio sync lost - playback degraded</source>
@@ -2709,11 +2887,11 @@ Importation : </translation>
     </message>
     <message>
         <source>player - playback stopped by operator</source>
-        <translation>lecteur - lecture arrêtée par l'opérateur</translation>
+        <translation>lecteur - lecture arrêtée par l&apos;opérateur</translation>
     </message>
     <message>
         <source>player - automation cue failed - show continued</source>
-        <translation>lecteur - échec du repère d'automatisation - séance poursuivie</translation>
+        <translation>lecteur - échec du repère d&apos;automatisation - séance poursuivie</translation>
     </message>
     <message>
         <source>player - scheduled start missed - show not started</source>
@@ -2721,7 +2899,7 @@ Importation : </translation>
     </message>
     <message>
         <source>player - key store failed - key  rejected</source>
-        <translation>lecteur - échec de l'enregistrement de la clé - clé refusée</translation>
+        <translation>lecteur - échec de l&apos;enregistrement de la clé - clé refusée</translation>
     </message>
     <message>
         <source>player - key store full - cannot load key</source>
@@ -2817,7 +2995,7 @@ Importation : </translation>
     </message>
     <message>
         <source>player - IMB communication error - cannot play</source>
-        <translation>lecteur - erreur de communication avec l'IMB - lecture impossible</translation>
+        <translation>lecteur - erreur de communication avec l&apos;IMB - lecture impossible</translation>
     </message>
     <message>
         <source>player - IMB error - format configuration failed</source>
@@ -2825,7 +3003,7 @@ Importation : </translation>
     </message>
     <message>
         <source>settings - clip title already exist - cannot save clip</source>
-        <translation>paramètres - le titre du clip existe déjà - impossible d'enregistrer le clip</translation>
+        <translation>paramètres - le titre du clip existe déjà - impossible d&apos;enregistrer le clip</translation>
     </message>
     <message>
         <source>Connection failure</source>
@@ -2881,11 +3059,11 @@ Importation : </translation>
     </message>
     <message>
         <source>Applied filter did not return any key</source>
-        <translation>Le filtre appliqué n'a renvoyé aucune clé</translation>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucune clé</translation>
     </message>
     <message>
         <source>No ingest job pending</source>
-        <translation>Aucune tâche d'importation en attente</translation>
+        <translation>Aucune tâche d&apos;importation en attente</translation>
     </message>
     <message>
         <source>No jobs to ingest</source>
@@ -2901,7 +3079,7 @@ Importation : </translation>
     </message>
     <message>
         <source>Applied filter did not return any content</source>
-        <translation>Le filtre appliqué n'a renvoyé aucun contenu</translation>
+        <translation>Le filtre appliqué n&apos;a renvoyé aucun contenu</translation>
     </message>
 </context>
 </TS>

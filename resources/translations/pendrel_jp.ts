@@ -372,14 +372,6 @@
 <context>
     <name>CCustomAddInputClipDialog</name>
     <message>
-        <source>Edit alternative clip</source>
-        <translation>入力クリップを編集</translation>
-    </message>
-    <message>
-        <source>New alternative clip</source>
-        <translation>新しい入力クリップ</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -396,12 +388,100 @@
         <translation>長さ</translation>
     </message>
     <message>
-        <source>Input type</source>
-        <translation>入力タイプ</translation>
+        <source>Edit alternative content</source>
+        <translation>代替コンテンツの編集</translation>
     </message>
     <message>
-        <source>An alternative clip with this description already exists</source>
-        <translation>この説明の入力クリップは既に存在します</translation>
+        <source>Create alternative content</source>
+        <translation>代替コンテンツの作成</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Duration must be greator then 0</source>
+        <translation>長さは 0 より大きくしてください</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Live IP content</source>
+        <translation>ライブ IP コンテンツ</translation>
+    </message>
+    <message>
+        <source>LAN 1</source>
+        <translation>LAN 1</translation>
+    </message>
+    <message>
+        <source>LAN 2</source>
+        <translation>LAN 2</translation>
+    </message>
+    <message>
+        <source>Enter valid IP</source>
+        <translation>有効な IP を入力してください</translation>
+    </message>
+    <message>
+        <source>Enter valid port</source>
+        <translation>有効なポートを入力してください</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Select from List</source>
+        <translation>リストから選択</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>音声 PID</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>映像 PID</translation>
+    </message>
+    <message>
+        <source>Text PID</source>
+        <translation>テキスト PID</translation>
+    </message>
+    <message>
+        <source>Audio delay</source>
+        <translation>音声遅延</translation>
+    </message>
+    <message>
+        <source>Enter valid description</source>
+        <translation>有効な説明を入力してください</translation>
+    </message>
+    <message>
+        <source>Enter unique description</source>
+        <translation>重複しない説明を入力してください</translation>
+    </message>
+    <message>
+        <source>Updating PID Lists</source>
+        <translation>PID リストを更新中</translation>
+    </message>
+    <message>
+        <source>PID lists updated</source>
+        <translation>PID リストを更新しました</translation>
     </message>
 </context>
 <context>
@@ -431,16 +511,16 @@
         <translation>フォルダー名を入力してください：</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>'/' を含まず、'.' や '..' ではない名前を入力してください。</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>&apos;/&apos; を含まず、&apos;.&apos; や &apos;..&apos; ではない名前を入力してください。</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>このフォルダーは使用できなくなりました。別のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>フォルダー '%1' を作成できませんでした。</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -530,8 +610,8 @@
         <translation>ファイルの上書き</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' は既に存在します。&lt;br&gt;置き換えますか？</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; は既に存在します。&lt;br&gt;置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1139,104 @@
     </message>
 </context>
 <context>
+    <name>CPlaceHolderKindDialog</name>
+    <message>
+        <source>Change kind</source>
+        <translation>種類の変更</translation>
+    </message>
+    <message>
+        <source>Select new kind</source>
+        <translation>新しい種類を選択</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>除去</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>長さの変更</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>種類の変更</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>オフセットの変更</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>クリップの除去</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>このクリップを除去しますか？</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>入力クリップの除去</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>この入力クリップを除去しますか？</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>キューの除去</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>このキューを除去しますか？</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>黒クリップの長さ</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>プレースホルダーの長さ</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>キューのオフセットの変更</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>キューのオフセット</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>
@@ -1116,7 +1294,7 @@
         <translation>選択したコンテンツはインジェストされていません</translation>
     </message>
     <message>
-        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
         <translation>ショーの再生中にプレーヤーがクラッシュしました。「復旧」ボタンを押すと、最後の位置からショーを再読み込みします。</translation>
     </message>
     <message>
@@ -1519,7 +1697,7 @@
         <translation>ショー</translation>
     </message>
     <message>
-        <source>can't schedule in past time </source>
+        <source>can&apos;t schedule in past time </source>
         <translation>過去の時刻にはスケジュールできません </translation>
     </message>
 </context>

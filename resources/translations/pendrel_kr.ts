@@ -372,14 +372,6 @@
 <context>
     <name>CCustomAddInputClipDialog</name>
     <message>
-        <source>Edit alternative clip</source>
-        <translation>입력 클립 편집</translation>
-    </message>
-    <message>
-        <source>New alternative clip</source>
-        <translation>새 입력 클립</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>확인</translation>
     </message>
@@ -396,12 +388,100 @@
         <translation>길이</translation>
     </message>
     <message>
-        <source>Input type</source>
-        <translation>입력 유형</translation>
+        <source>Edit alternative content</source>
+        <translation>대체 콘텐츠 편집</translation>
     </message>
     <message>
-        <source>An alternative clip with this description already exists</source>
-        <translation>이 설명의 입력 클립이 이미 있습니다</translation>
+        <source>Create alternative content</source>
+        <translation>대체 콘텐츠 만들기</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Duration must be greator then 0</source>
+        <translation>길이는 0보다 커야 합니다</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Live IP content</source>
+        <translation>라이브 IP 콘텐츠</translation>
+    </message>
+    <message>
+        <source>LAN 1</source>
+        <translation>LAN 1</translation>
+    </message>
+    <message>
+        <source>LAN 2</source>
+        <translation>LAN 2</translation>
+    </message>
+    <message>
+        <source>Enter valid IP</source>
+        <translation>올바른 IP를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Enter valid port</source>
+        <translation>올바른 포트를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Select from List</source>
+        <translation>목록에서 선택</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>오디오 PID</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>비디오 PID</translation>
+    </message>
+    <message>
+        <source>Text PID</source>
+        <translation>텍스트 PID</translation>
+    </message>
+    <message>
+        <source>Audio delay</source>
+        <translation>오디오 지연</translation>
+    </message>
+    <message>
+        <source>Enter valid description</source>
+        <translation>올바른 설명을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Enter unique description</source>
+        <translation>고유한 설명을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Updating PID Lists</source>
+        <translation>PID 목록 업데이트 중</translation>
+    </message>
+    <message>
+        <source>PID lists updated</source>
+        <translation>PID 목록이 업데이트되었습니다</translation>
     </message>
 </context>
 <context>
@@ -431,16 +511,16 @@
         <translation>폴더 이름 입력:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>'/'가 없고 '.' 또는 '..'이 아닌 이름을 입력하십시오.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>&apos;/&apos;가 없고 &apos;.&apos; 또는 &apos;..&apos;이 아닌 이름을 입력하십시오.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>이 폴더를 더 이상 사용할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>'%1' 폴더를 만들 수 없습니다.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>&apos;%1&apos; 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -530,8 +610,8 @@
         <translation>파일 덮어쓰기</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1'이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos;이(가) 이미 있습니다.&lt;br&gt;바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1139,104 @@
     </message>
 </context>
 <context>
+    <name>CPlaceHolderKindDialog</name>
+    <message>
+        <source>Change kind</source>
+        <translation>종류 변경</translation>
+    </message>
+    <message>
+        <source>Select new kind</source>
+        <translation>새 종류 선택</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>길이 변경</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>종류 변경</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>오프셋 변경</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>클립 제거</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>이 클립을 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>입력 클립 제거</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>이 입력 클립을 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>큐 제거</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>이 큐를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>블랙 클립 길이</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>플레이스홀더 길이</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>큐 오프셋 변경</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>큐 오프셋</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>
@@ -1116,8 +1294,8 @@
         <translation>선택한 콘텐츠가 인제스트되지 않았습니다</translation>
     </message>
     <message>
-        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
-        <translation>쇼 재생 중 플레이어가 중단되었습니다. "복구" 버튼을 누르면 마지막 위치에서 쇼를 다시 불러옵니다.</translation>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
+        <translation>쇼 재생 중 플레이어가 중단되었습니다. &quot;복구&quot; 버튼을 누르면 마지막 위치에서 쇼를 다시 불러옵니다.</translation>
     </message>
     <message>
         <source>No scheduled show</source>
@@ -1519,7 +1697,7 @@
         <translation>쇼</translation>
     </message>
     <message>
-        <source>can't schedule in past time </source>
+        <source>can&apos;t schedule in past time </source>
         <translation>과거 시간에는 스케줄할 수 없습니다 </translation>
     </message>
 </context>

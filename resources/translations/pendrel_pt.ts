@@ -372,14 +372,6 @@
 <context>
     <name>CCustomAddInputClipDialog</name>
     <message>
-        <source>Edit alternative clip</source>
-        <translation>Editar clip de entrada</translation>
-    </message>
-    <message>
-        <source>New alternative clip</source>
-        <translation>Novo clip de entrada</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -396,12 +388,100 @@
         <translation>Duração</translation>
     </message>
     <message>
-        <source>Input type</source>
-        <translation>Tipo de entrada</translation>
+        <source>Edit alternative content</source>
+        <translation>Editar conteúdo alternativo</translation>
     </message>
     <message>
-        <source>An alternative clip with this description already exists</source>
-        <translation>Já existe um clip de entrada com esta descrição</translation>
+        <source>Create alternative content</source>
+        <translation>Criar conteúdo alternativo</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Duration must be greator then 0</source>
+        <translation>A duração deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Live IP content</source>
+        <translation>Conteúdo IP ao vivo</translation>
+    </message>
+    <message>
+        <source>LAN 1</source>
+        <translation>LAN 1</translation>
+    </message>
+    <message>
+        <source>LAN 2</source>
+        <translation>LAN 2</translation>
+    </message>
+    <message>
+        <source>Enter valid IP</source>
+        <translation>Introduza um IP válido</translation>
+    </message>
+    <message>
+        <source>Enter valid port</source>
+        <translation>Introduza uma porta válida</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Select from List</source>
+        <translation>Selecionar da lista</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID de áudio</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID de vídeo</translation>
+    </message>
+    <message>
+        <source>Text PID</source>
+        <translation>PID de texto</translation>
+    </message>
+    <message>
+        <source>Audio delay</source>
+        <translation>Atraso de áudio</translation>
+    </message>
+    <message>
+        <source>Enter valid description</source>
+        <translation>Introduza uma descrição válida</translation>
+    </message>
+    <message>
+        <source>Enter unique description</source>
+        <translation>Introduza uma descrição única</translation>
+    </message>
+    <message>
+        <source>Updating PID Lists</source>
+        <translation>A atualizar listas de PID</translation>
+    </message>
+    <message>
+        <source>PID lists updated</source>
+        <translation>Listas de PID atualizadas</translation>
     </message>
 </context>
 <context>
@@ -431,16 +511,16 @@
         <translation>Introduza o nome da pasta:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Introduza um nome sem '/' que não seja '.' nem '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Introduza um nome sem &apos;/&apos; que não seja &apos;.&apos; nem &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Esta pasta já não está disponível. Escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Não foi possível criar a pasta '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Não foi possível criar a pasta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -530,8 +610,8 @@
         <translation>Substituir ficheiro</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' já existe.&lt;br&gt;Pretende substituí-lo?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; já existe.&lt;br&gt;Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1139,104 @@
     </message>
 </context>
 <context>
+    <name>CPlaceHolderKindDialog</name>
+    <message>
+        <source>Change kind</source>
+        <translation>Alterar tipo</translation>
+    </message>
+    <message>
+        <source>Select new kind</source>
+        <translation>Selecione o novo tipo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Alterar duração</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Alterar tipo</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Alterar desvio</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Remover clip</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Pretende remover este clip?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Remover clip de entrada</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Pretende remover este clip de entrada?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Remover marca</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Pretende remover esta marca?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Duração do clip preto</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Duração do marcador de posição</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Alterar desvio da marca</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Desvio da marca</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>
@@ -1116,7 +1294,7 @@
         <translation>O conteúdo selecionado não está importado</translation>
     </message>
     <message>
-        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
         <translation>O leitor falhou durante a reprodução de um programa. Prima o botão «Recuperar» para recarregar o programa na última posição conhecida.</translation>
     </message>
     <message>
@@ -1519,7 +1697,7 @@
         <translation>Programa</translation>
     </message>
     <message>
-        <source>can't schedule in past time </source>
+        <source>can&apos;t schedule in past time </source>
         <translation>não é possível programar no passado </translation>
     </message>
 </context>

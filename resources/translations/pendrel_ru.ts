@@ -372,14 +372,6 @@
 <context>
     <name>CCustomAddInputClipDialog</name>
     <message>
-        <source>Edit alternative clip</source>
-        <translation>Изменить входной клип</translation>
-    </message>
-    <message>
-        <source>New alternative clip</source>
-        <translation>Новый входной клип</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
@@ -396,12 +388,100 @@
         <translation>Длительность</translation>
     </message>
     <message>
-        <source>Input type</source>
-        <translation>Тип входа</translation>
+        <source>Edit alternative content</source>
+        <translation>Изменить альтернативный контент</translation>
     </message>
     <message>
-        <source>An alternative clip with this description already exists</source>
-        <translation>Входной клип с таким описанием уже существует</translation>
+        <source>Create alternative content</source>
+        <translation>Создать альтернативный контент</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Duration must be greator then 0</source>
+        <translation>Длительность должна быть больше 0</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Live IP content</source>
+        <translation>Прямой IP-контент</translation>
+    </message>
+    <message>
+        <source>LAN 1</source>
+        <translation>LAN 1</translation>
+    </message>
+    <message>
+        <source>LAN 2</source>
+        <translation>LAN 2</translation>
+    </message>
+    <message>
+        <source>Enter valid IP</source>
+        <translation>Введите допустимый IP</translation>
+    </message>
+    <message>
+        <source>Enter valid port</source>
+        <translation>Введите допустимый порт</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Select from List</source>
+        <translation>Выбрать из списка</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>PID аудио</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>PID видео</translation>
+    </message>
+    <message>
+        <source>Text PID</source>
+        <translation>PID текста</translation>
+    </message>
+    <message>
+        <source>Audio delay</source>
+        <translation>Задержка аудио</translation>
+    </message>
+    <message>
+        <source>Enter valid description</source>
+        <translation>Введите допустимое описание</translation>
+    </message>
+    <message>
+        <source>Enter unique description</source>
+        <translation>Введите уникальное описание</translation>
+    </message>
+    <message>
+        <source>Updating PID Lists</source>
+        <translation>Обновление списков PID</translation>
+    </message>
+    <message>
+        <source>PID lists updated</source>
+        <translation>Списки PID обновлены</translation>
     </message>
 </context>
 <context>
@@ -431,16 +511,16 @@
         <translation>Введите имя папки:</translation>
     </message>
     <message>
-        <source>Enter a name without '/' that is not '.' or '..'.</source>
-        <translation>Введите имя без '/', отличное от '.' и '..'.</translation>
+        <source>Enter a name without &apos;/&apos; that is not &apos;.&apos; or &apos;..&apos;.</source>
+        <translation>Введите имя без &apos;/&apos;, отличное от &apos;.&apos; и &apos;..&apos;.</translation>
     </message>
     <message>
         <source>This folder is no longer available. Choose another folder.</source>
         <translation>Эта папка больше недоступна. Выберите другую папку.</translation>
     </message>
     <message>
-        <source>The folder '%1' could not be created.</source>
-        <translation>Не удалось создать папку '%1'.</translation>
+        <source>The folder &apos;%1&apos; could not be created.</source>
+        <translation>Не удалось создать папку &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -530,8 +610,8 @@
         <translation>Перезаписать файл</translation>
     </message>
     <message>
-        <source>'%1' already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>'%1' уже существует.&lt;br&gt;Заменить его?</translation>
+        <source>&apos;%1&apos; already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>&apos;%1&apos; уже существует.&lt;br&gt;Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1139,104 @@
     </message>
 </context>
 <context>
+    <name>CPlaceHolderKindDialog</name>
+    <message>
+        <source>Change kind</source>
+        <translation>Изменить тип</translation>
+    </message>
+    <message>
+        <source>Select new kind</source>
+        <translation>Выберите новый тип</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayListWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Change duration</source>
+        <translation>Изменить длительность</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Change kind</source>
+        <translation>Изменить тип</translation>
+    </message>
+    <message>
+        <source>Change offset</source>
+        <translation>Изменить смещение</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Remove clip</source>
+        <translation>Убрать клип</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this clip?</source>
+        <translation>Убрать этот клип?</translation>
+    </message>
+    <message>
+        <source>Remove input clip</source>
+        <translation>Убрать входной клип</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this input clip?</source>
+        <translation>Убрать этот входной клип?</translation>
+    </message>
+    <message>
+        <source>Remove cue</source>
+        <translation>Убрать метку</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this cue?</source>
+        <translation>Убрать эту метку?</translation>
+    </message>
+    <message>
+        <source>Black duration</source>
+        <translation>Длительность чёрного клипа</translation>
+    </message>
+    <message>
+        <source>Placeholder duration</source>
+        <translation>Длительность заглушки</translation>
+    </message>
+    <message>
+        <source>Change cue offset</source>
+        <translation>Изменить смещение метки</translation>
+    </message>
+    <message>
+        <source>Cue offset</source>
+        <translation>Смещение метки</translation>
+    </message>
+</context>
+<context>
     <name>CPlayerPlayListWidget</name>
     <message>
         <source> untitled*</source>
@@ -1116,7 +1294,7 @@
         <translation>Выбранный контент не загружен</translation>
     </message>
     <message>
-        <source>The player crashed while a show was playing. Press the "Recover" button to reload the show at the last known position.</source>
+        <source>The player crashed while a show was playing. Press the &quot;Recover&quot; button to reload the show at the last known position.</source>
         <translation>Плеер аварийно завершил работу во время показа сеанса. Нажмите кнопку «Восстановить», чтобы загрузить сеанс с последней известной позиции.</translation>
     </message>
     <message>
@@ -1519,7 +1697,7 @@
         <translation>Сеанс</translation>
     </message>
     <message>
-        <source>can't schedule in past time </source>
+        <source>can&apos;t schedule in past time </source>
         <translation>нельзя планировать в прошлом </translation>
     </message>
 </context>

@@ -67,9 +67,13 @@ public:
     // also waits until the player page (3) is shown.
     bool login(const QString &user, const QString &password, bool waitForPlayer = true);
     // Waits until the login page may be used (connected, users listed).
-    bool waitForLoginPage(int timeoutMs = 10000);
+    // How long the waits below wait at the most: the engine answers one
+    // request after the other, and on a loaded two-core machine with the
+    // sanitizers a login's queue of list requests takes seconds.
+    static constexpr int WaitMs = 30000;
+    bool waitForLoginPage(int timeoutMs = WaitMs);
     // Waits until the page stack shows the page.
-    bool waitForPage(int index, int timeoutMs = 10000);
+    bool waitForPage(int index, int timeoutMs = WaitMs);
     int currentPage() const;
 
     // The visible, enabled button with that object name, under the window
@@ -89,12 +93,12 @@ public:
     QStringList requests() const;
     std::size_t requestCount(const std::string &operation) const;
     // Waits until the simulator has received the operation `count` times.
-    bool waitForRequest(const std::string &operation, std::size_t count = 1, int timeoutMs = 10000);
+    bool waitForRequest(const std::string &operation, std::size_t count = 1, int timeoutMs = WaitMs);
     // Waits until `count` requests of the operation wait in the simulator's
     // answer gate (CSimFault::hold()).
-    bool waitForHeld(const std::string &operation, std::size_t count = 1, int timeoutMs = 10000);
+    bool waitForHeld(const std::string &operation, std::size_t count = 1, int timeoutMs = WaitMs);
     // Waits until the window has handled every main status asked for.
-    bool waitForStatusAnswered(int timeoutMs = 10000);
+    bool waitForStatusAnswered(int timeoutMs = WaitMs);
 
     // One tick of the main-status polling timer, as its timer would fire;
     // false when no polling timer runs. The timer never fires by itself

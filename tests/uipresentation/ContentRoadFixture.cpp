@@ -42,9 +42,11 @@ bool ContentRoadFixture::open()
 
 void ContentRoadFixture::close()
 {
-    CModelFactory::destroyInstance();
+    // The engine stops first: its thread may still be handing an answer to
+    // a model when the test ends.
     if (m_engine)
         m_engine->shutDown();
+    CModelFactory::destroyInstance();
     CApplication::m_smsMediator = nullptr;
     m_mediators.reset();
     m_engine.reset();

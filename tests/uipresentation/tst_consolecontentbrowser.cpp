@@ -445,7 +445,7 @@ private slots:
         auto *page = static_cast<CContentBrowserWidget *>(m_console->pages()->page(content_widget_index));
         // The key model's first request, sent when the page was made, is
         // answered before the entry's is held.
-        QTRY_COMPARE(page->kdmList()->getRowCount(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(page->kdmList()->getRowCount(), 3, ConsoleHarness::WaitMs);
         QVERIFY(m_console->sim().faults().add("GetKdmList", CSimFault::hold()));
         QVERIFY(m_console->click(QStringLiteral("m_contentBrowserButton")));
         QVERIFY(m_console->waitForPage(content_widget_index));

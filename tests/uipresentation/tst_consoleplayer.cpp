@@ -283,8 +283,10 @@ private slots:
     void pollingFollowsThePageAndWaitsForTheAnswer()
     {
         force(0, 0);
-        m_console->pages()->slotShowCurrentWidget(content_widget_index);
-        QVERIFY(m_console->waitForPage(content_widget_index));
+        // Away to a page that refreshes no list: the content page's show
+        // list answers would each ask for a player status as well.
+        m_console->pages()->slotShowCurrentWidget(monitoring_widget_index);
+        QVERIFY(m_console->waitForPage(monitoring_widget_index));
         QCOMPARE(page()->pollingPeriod(), 3000);
         const std::size_t before = m_console->requestCount("GetPlayerStatus");
         m_console->pages()->slotShowCurrentWidget(player_widget_index);

@@ -229,9 +229,10 @@ void TestConsoleShowEditor::aFailedEditIsToldAndKeepsTheClip()
         "AddInputClip", CSimFault::result(CSimResultCodes::value(SimResult::InUse)), addFailures));
 
     tab->view()->setCurrentIndex(tab->view()->model()->index(0, 1)); // Camera feed
-    std::unique_ptr<ModalAnswerer> answer = m_console->answerNextMessageBox(QStringLiteral("m_okButton"));
+    std::unique_ptr<ModalAnswerer> answer = m_console->answerNextMessageBox(QStringLiteral("okButton"));
     answer->setBeforePress([](QWidget *dialog) {
-        dialog->findChild<QSpinBox *>(QStringLiteral("m_durationSpin"))->setValue(90);
+        dialog->findChild<QSpinBox *>(QStringLiteral("m_minuteSpinner"))->setValue(1);
+        dialog->findChild<QSpinBox *>(QStringLiteral("m_secondSpinner"))->setValue(30);
     });
     tab->slotEditItem();
     QVERIFY(answer->pressed());

@@ -269,7 +269,15 @@ private slots:
         QVERIFY2(m_console->started(), qPrintable(m_console->error()));
         QVERIFY(m_console->login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
         m_console->window()->resize(800, 600);
-        QTRY_COMPARE(CModelFactory::instance()->getErrorStatusModel()->rowCount(), 6);
+        // The messages come with the main statuses after the login's: the
+        // test ticks the polling until they are listed.
+        QVERIFY(QTest::qWaitFor([this] {
+            if (CModelFactory::instance()->getErrorStatusModel()->rowCount() == 6)
+                return true;
+            if (m_console->window()->statusAnswered())
+                m_console->pollTick();
+            return false;
+        }, 10000));
         QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
         QVERIFY(waitForPairs(1));
         QTRY_VERIFY(!monitoringPage()->storagePairOutstanding());

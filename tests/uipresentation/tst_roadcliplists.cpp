@@ -22,6 +22,7 @@
 #include "TestLog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -267,10 +268,10 @@ void TestRoadClipLists::alternativeTabAddSortAndFilter()
     QCOMPARE(titles(*tab).size(), 3);
 
     // "Add": the dialog's clip goes to the server, the refreshed list shows it.
-    ModalAnswerer answer(QStringLiteral("m_okButton"));
+    ModalAnswerer answer(QStringLiteral("okButton"));
     answer.setBeforePress([](QWidget *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("m_descriptionEdit"))->setText(QStringLiteral("Live 4"));
-        dialog->findChild<QSpinBox *>(QStringLiteral("m_durationSpin"))->setValue(30);
+        dialog->findChild<QLineEdit *>(QStringLiteral("m_descriptionTextBox"))->setText(QStringLiteral("Live 4"));
+        dialog->findChild<QSpinBox *>(QStringLiteral("m_secondSpinner"))->setValue(30);
     });
     QSignalSpy refreshed(tab.get(), &CAlternativeClipWidget::signalViewRefreshed);
     tab->findChild<QPushButton *>(QStringLiteral("m_addInputClipButton"))->click();
@@ -314,21 +315,29 @@ void TestRoadClipLists::alternativeTabEditRefusesAnotherClipsTitle()
     auto tab = alternativeTab();
     QVERIFY(tab);
     tab->view()->setCurrentIndex(tab->view()->model()->index(0, 1)); // Camera feed
-    bool okEnabledOnOther = true;
-    bool okEnabledOnOwn = false;
+    bool refusedOther = false;
+    QString otherText;
+    bool refusedOwn = true;
     ModalAnswerer answer(QStringLiteral("Cancel"));
     answer.setBeforePress([&](QWidget *dialog) {
-        auto *description = dialog->findChild<QLineEdit *>(QStringLiteral("m_descriptionEdit"));
-        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("m_okButton"));
+        auto *description = dialog->findChild<QLineEdit *>(QStringLiteral("m_descriptionTextBox"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okButton"));
+        auto *error = dialog->findChild<QLabel *>(QStringLiteral("m_descriptionErrorLabel"));
         description->setText(QStringLiteral("Trailer 1/2"));
-        okEnabledOnOther = ok->isEnabled();
+        ok->click();
+        refusedOther = dialog->isVisible() && error->isVisible();
+        otherText = error->text();
+        // The clip's own title passes; a bad PID keeps the dialog open.
         description->setText(QStringLiteral("Camera feed"));
-        okEnabledOnOwn = ok->isEnabled();
+        dialog->findChild<QLineEdit *>(QStringLiteral("m_audioPidTextBox"))->setText(QStringLiteral("x"));
+        ok->click();
+        refusedOwn = !error->isHidden();
     });
     tab->slotEditItem();
     QVERIFY(answer.answered());
-    QVERIFY(!okEnabledOnOther);
-    QVERIFY(okEnabledOnOwn);
+    QVERIFY(refusedOther);
+    QCOMPARE(otherText, QStringLiteral("Enter unique description"));
+    QVERIFY(!refusedOwn);
     QCOMPARE(m_road.requests("DeleteInputClip"), std::size_t(0));
 }
 

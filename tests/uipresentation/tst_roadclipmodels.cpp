@@ -172,6 +172,8 @@ void TestRoadClipModels::cueFailedListKeepsRowsAndStillSignals()
     QCOMPARE(cueRows(*model), (QStringList {"H:G9:1", "Z:1"}));
     QTRY_COMPARE(lists.count(), 2);
     QCOMPARE(lists.last().first().toInt(), 0);
+    // The engine's thread may still be inside the spy: stop it first.
+    m_road.close();
 }
 
 void TestRoadClipModels::cueModelRelaysMacroAnswers()
@@ -290,6 +292,8 @@ void TestRoadClipModels::specialClipFailedAnswerKeepsRowsAndAsksAgain()
     model->getSpecialClipList();
     QVERIFY(updated.wait(10000));
     QCOMPARE(m_road.requests("GetSpecialClipList"), std::size_t(3));
+    // The engine's thread may still be inside the spy: stop it first.
+    m_road.close();
 }
 
 CAlternativeClipModel *TestRoadClipModels::answeredAlternativeModel(const std::vector<CSimInputClip> &clips)

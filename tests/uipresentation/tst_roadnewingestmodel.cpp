@@ -315,6 +315,25 @@ private slots:
         QTRY_COMPARE(m_road.count(Status), std::size_t(3));
     }
 
+    // A refused status check ends the scan: no timer keeps asking, and the
+    // page learns that the scan is over.
+    void refusedStatusEndsTheScan()
+    {
+        CNewIngestModel model;
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(500);
+        m_road.sim().faults().add(Status, CSimFault::result(10601));
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(ended.first().first().toInt() != 0);
+        QVERIFY(timersOf(&model).isEmpty());
+        QCOMPARE(model.getParsingState(), int(ParsingState::Idle));
+        QCOMPARE(m_road.count(Status), std::size_t(1));
+    }
+
     // A check that finds the server scanning the storage follows the scan.
     void checkOfARunningScanFollowsIt()
     {

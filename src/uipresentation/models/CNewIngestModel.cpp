@@ -325,8 +325,13 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(
         return;
     }
     if (result != 0) {
-        showFailure(result);
+        // The scan cannot be followed any further: it ends as a refused
+        // parse ends, so the page takes its indicator and Stop away.
         m_parsingState = int(ParsingState::Idle);
+        resetParsingReportTimer(newIngestModelTimer::Stop);
+        m_statusRequestAllowed = true;
+        emit signalManageParsingCompletedState(result);
+        showFailure(result);
         return;
     }
     m_parsingState = int(information.getParsingStatus());
