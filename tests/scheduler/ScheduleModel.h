@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CScheduledShowsInformation.h"
+#include "CShowInfo.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -71,6 +74,33 @@ public:
         return placed(date, floored / 60, floored % 60);
     }
     static QDateTime dialogStart(const QDate &date, int hour, int minute) { return placed(date, hour, minute); }
+
+    // A scheduler time of a wall-clock start held here (its local reading).
+    static qint64 schedulerTimeOf(const QDateTime &wall)
+    {
+        return QDateTime(wall.date(), wall.time(), Qt::LocalTime).toSecsSinceEpoch();
+    }
+
+    // Where a show dropped at a start lands with automatic resolution: the
+    // schedule's own rule (a start inside a show moves past its end), over
+    // every show held here.
+    QDateTime resolved(const QString &title, int duration, const QDateTime &start) const
+    {
+        CScheduledShowsInformation schedule;
+        for (const Show &show : m_shows) {
+            CScheduledShowInfo entry;
+            entry.setShowTitle(show.title);
+            entry.setShowStartTime(quint32(schedulerTimeOf(show.start)));
+            entry.setDurationInSeconds(quint32(show.duration));
+            schedule.addShowToSchedule(entry);
+        }
+        CShowInfo dropped;
+        dropped.setTitle(title);
+        dropped.setDurationInMilliseconds(quint64(duration) * 1000);
+        qint64 time = schedulerTimeOf(start);
+        schedule.addShowToSchedule(&dropped, time, true);
+        return wallOf(time);
+    }
 
     static QString text(const Show &show)
     {

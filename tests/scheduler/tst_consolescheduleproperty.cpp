@@ -1,13 +1,14 @@
 // Random sequences of scheduler edits on the page of the whole console
-// against the simulator: after each sequence, once every day is saved, the server
+// against the simulator (drops, dialog and drag moves and copies, removal,
+// day operations, undo and redo, navigation, auto-save ticks with refused
+// and held answers): after each sequence, once every day is saved, the server
 // holds exactly the shows a reference model of the operator's intent
 // expects: none lost, none duplicated.
 //
 // The zone comes from PENDREL_TEST_TZ (default UTC), the number of
 // sequences from PENDREL_PROPERTY_COUNT (default 60) and one sequence is
 // replayed with PENDREL_PROPERTY_SEED; PENDREL_PROPERTY_FIRST_SEED starts
-// the run at another seed; PENDREL_PROPERTY_EDGES=1 also draws
-// the cases that still fail (see m_edges).
+// the run at another seed.
 #include "CCustomMimeData.h"
 #include "CCustomSpinBox.h"
 #include "CCustomView.h"
@@ -107,29 +108,36 @@ private slots:
         m_timeZone.reset();
     }
 
+    // One row a sequence: each has its own time-out under QtTest's watchdog.
+    void noShowIsLostOrDuplicated_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        if (qEnvironmentVariableIsSet("PENDREL_PROPERTY_SEED")) {
+            const quint32 seed = qgetenv("PENDREL_PROPERTY_SEED").toUInt();
+            QTest::addRow("seed %u", seed) << seed;
+            return;
+        }
+        // A fixed first seed keeps the default run the same on every
+        // machine; PENDREL_PROPERTY_FIRST_SEED draws other sequences.
+        const quint32 first = qEnvironmentVariableIsSet("PENDREL_PROPERTY_FIRST_SEED")
+            ? qgetenv("PENDREL_PROPERTY_FIRST_SEED").toUInt()
+            : 1;
+        const int count = envNumber("PENDREL_PROPERTY_COUNT", 60);
+        for (int k = 0; k < count; ++k)
+            QTest::addRow("seed %u", first + quint32(k)) << first + quint32(k);
+    }
+
     void noShowIsLostOrDuplicated()
     {
-        const int count = envNumber("PENDREL_PROPERTY_COUNT", 60);
-        QList<quint32> seeds;
-        if (qEnvironmentVariableIsSet("PENDREL_PROPERTY_SEED")) {
-            seeds.append(qgetenv("PENDREL_PROPERTY_SEED").toUInt());
-        } else {
-            // A fixed first seed keeps the default run the same on every
-            // machine; PENDREL_PROPERTY_FIRST_SEED draws other sequences.
-            const quint32 first = qEnvironmentVariableIsSet("PENDREL_PROPERTY_FIRST_SEED")
-                ? qgetenv("PENDREL_PROPERTY_FIRST_SEED").toUInt()
-                : 1;
-            for (int k = 0; k < count; ++k)
-                seeds.append(first + quint32(k));
-        }
-        for (quint32 seed : seeds) {
-            runSequence(seed);
-            if (qEnvironmentVariableIsSet("PENDREL_PROPERTY_SEED"))
-                qInfo().noquote() << report();
-            if (QTest::currentTestFailed()) {
-                qWarning().noquote() << report();
-                return;
-            }
+        QFETCH(quint32, seed);
+        if (m_failed)
+            QSKIP("an earlier sequence failed");
+        runSequence(seed);
+        if (qEnvironmentVariableIsSet("PENDREL_PROPERTY_SEED"))
+            qInfo().noquote() << report();
+        if (QTest::currentTestFailed()) {
+            m_failed = true;
+            qWarning().noquote() << report();
         }
     }
 
@@ -143,7 +151,7 @@ private:
         qInfo("seed %u in %s", seed, m_zone.constData());
         static const int Offsets[] = {60, 120, -300};
         m_offset = Offsets[m_random.bounded(3)];
-        m_changeDay = m_random.bounded(2) == 0 && m_edges ? QDate(2024, 3, 31) : QDate(2024, 10, 27);
+        m_changeDay = m_random.bounded(2) == 0 ? QDate(2024, 3, 31) : QDate(2024, 10, 27);
         m_today = m_changeDay.addDays(-1 - m_random.bounded(4));
         m_now = QTime(9 + m_random.bounded(6), 5 * m_random.bounded(12));
         m_model = ScheduleModel(m_offset);
@@ -155,14 +163,17 @@ private:
         // The pages are built at the first status after the login: the
         // calendar's today is the server's date then.
         m_console->sim().clock().setManual((utc(m_today, m_now) - m_offset * 60) * 1000);
-        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword, false));
+        QVERIFY(QTest::qWaitFor([&] { return m_console->window() && m_console->window()->pollingTimerId() != 0; }, 30000));
         QVERIFY(m_console->pollTick());
         QVERIFY(m_console->waitForStatusAnswered());
         QVERIFY(QTest::qWaitFor(
             [&] { return CSchedulerTimeBase::serverNow() == QDateTime(m_today, m_now, Qt::LocalTime).toSecsSinceEpoch(); },
             10000));
         QVERIFY(page());
-        watch();
+        scene()->setDragRunner([this](QDrag *drag) {
+            m_dropTaken = deliverDrop(*scene(), drag->mimeData(), m_dropPoint);
+        });
         QVERIFY(enterPage());
         QVERIFY(!part()->autoSaveTimer()->isSingleShot());
         QCOMPARE(part()->autoSaveTimer()->interval(), 3000);
@@ -237,20 +248,24 @@ private:
         if (m_random.bounded(10) == 0)
             QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::result(205), 1));
         const int kind = m_random.bounded(100);
-        if (kind < 22)
+        if (kind < 18)
             dropFromList();
-        else if (kind < 38)
+        else if (kind < 30)
             showThroughDialog(m_random.bounded(2) == 0);
-        else if (kind < 46)
+        else if (kind < 38)
+            showByDrag(m_random.bounded(2) == 0);
+        else if (kind < 44)
             removeShow();
-        else if (kind < 52)
+        else if (kind < 50)
             dayOperation();
-        else if (kind < 62)
+        else if (kind < 59)
             undoOrRedo(true);
-        else if (kind < 69)
+        else if (kind < 65)
             undoOrRedo(false);
-        else if (kind < 80)
+        else if (kind < 72)
             tick();
+        else if (kind < 79)
+            heldTicks();
         else if (kind < 93)
             navigate();
         else
@@ -258,8 +273,40 @@ private:
         QVERIFY2(idle(), qPrintable(QStringLiteral("not idle after ") + m_steps.last()));
     }
 
-    // A listed show dropped on a future time of a shown day, away from the
-    // shows there (their automatic resolution is not drawn).
+    // An auto-save tick whose first update answer the server holds; up to
+    // two more ticks and a few edits on the shown days go on meanwhile
+    // (the one worker holds every request behind it), then the answer goes.
+    void heldTicks()
+    {
+        if (!scene()->schedulerData()->hasPendingWork() || m_console->sim().faults().pending() != 0)
+            return tick();
+        QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold(), 1));
+        part()->slotUpdateSchedule();
+        QVERIFY(m_console->waitForHeld("UpdateSchedule", 1, 15000));
+        m_held = 1;
+        note(QStringLiteral("tick, its answer held"));
+        const int more = m_random.bounded(3);
+        for (int k = 0; k < more && !QTest::currentTestFailed(); ++k) {
+            switch (m_random.bounded(3)) {
+            case 0:
+                dropFromList();
+                break;
+            case 1:
+                removeShow();
+                break;
+            default:
+                tick();
+                break;
+            }
+            QVERIFY2(idle(), qPrintable(QStringLiteral("not idle after ") + m_steps.last()));
+        }
+        m_console->sim().faults().release("UpdateSchedule");
+        m_held = 0;
+        note(QStringLiteral("held answer released"));
+    }
+
+    // A listed show dropped on a future time of a shown day: away from the
+    // shows there, or now and then inside one of them.
     void dropFromList()
     {
         const QList<CDayScheduleContainer *> days = shownFutureDays();
@@ -276,11 +323,11 @@ private:
         const CShowInfo *show = static_cast<const CCustomMimeData *>(drag->mimeData())->getShowInfo();
         QVERIFY(show);
         const int duration = int(show->getDurationInMilliseconds() / 1000);
+        const QDate date = column->getDateTime().date();
+        if (m_random.bounded(4) == 0 && overlappingDrop(*column, drag.get(), *show))
+            return;
         for (int attempt = 0; attempt < 8; ++attempt) {
             const int minute = m_random.bounded(3) == 0 ? m_random.bounded(60, 240) : m_random.bounded(1440);
-            const QDate date = column->getDateTime().date();
-            if (!m_hourTwo && minute >= 120 && minute < 180 && ScheduleModel::clocksChange(date))
-                continue;
             const QDateTime expected = m_model.dropStart(date, minute, 5);
             if (!m_model.isFree(expected, duration))
                 continue;
@@ -298,6 +345,79 @@ private:
                             .arg(date.toString(Qt::ISODate), ScheduleModel::text(placed)));
         }
         note(QStringLiteral("drop: no free time found"));
+    }
+
+    // A listed show dropped inside a show of the column: the start moves
+    // past that show's end (automatic resolution). Only on days whose
+    // clocks do not change, nor those of the day before.
+    bool overlappingDrop(CDayScheduleContainer &column, QDrag *drag, const CShowInfo &show)
+    {
+        const QDate date = column.getDateTime().date();
+        if (ScheduleModel::clocksChange(date) || ScheduleModel::clocksChange(date.addDays(-1)))
+            return false;
+        const QList<ScheduleModel::Show> shows = m_model.showsOn(date);
+        if (shows.isEmpty())
+            return false;
+        const ScheduleModel::Show &hit = shows.at(m_random.bounded(shows.size()));
+        const int first = hit.start.time().hour() * 60 + hit.start.time().minute();
+        const int last = qMin(1439, first + hit.duration / 60 - 1);
+        const int minute = m_random.bounded(first, last + 1);
+        const QDateTime position = m_model.dropStart(date, minute, 5);
+        const qint64 from = hit.start.toSecsSinceEpoch();
+        if (position.toSecsSinceEpoch() < from || position.toSecsSinceEpoch() >= from + hit.duration)
+            return false;
+        const int duration = int(show.getDurationInMilliseconds() / 1000);
+        const QDateTime expected = m_model.resolved(show.getTitle(), duration, position);
+        const bool taken = deliverDrop(
+            *scene(), drag->mimeData(), QPointF(column.xOnScene() + 100, column.yOnScene() + minute + 0.5));
+        if (!taken) {
+            QTest::qFail(qPrintable(QStringLiteral("overlapping drop at minute %1 of %2 refused")
+                                        .arg(minute)
+                                        .arg(date.toString(Qt::ISODate))),
+                __FILE__, __LINE__);
+            return true;
+        }
+        ScheduleModel::Show placed {show.getTitle(), expected, duration};
+        m_model.record({}, {placed});
+        note(QStringLiteral("drop %1 at minute %2 of %3 inside %4: expects %5")
+                 .arg(show.getTitle())
+                 .arg(minute)
+                 .arg(date.toString(Qt::ISODate), ScheduleModel::text(hit), ScheduleModel::text(placed)));
+        return true;
+    }
+
+    // A show of a shown future day moved or copied by dragging it onto a
+    // free time of a shown future day.
+    void showByDrag(bool copy)
+    {
+        CShowItem *item = pickShowItem();
+        if (!item)
+            return note(QStringLiteral("drag: no show on a shown future day"));
+        const ScheduleModel::Show source = modelShowOf(item);
+        const QList<CDayScheduleContainer *> days = shownFutureDays();
+        CDayScheduleContainer *column = days.at(m_random.bounded(days.size()));
+        const QDate date = column->getDateTime().date();
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const int minute = m_random.bounded(3) == 0 ? m_random.bounded(60, 240) : m_random.bounded(1440);
+            const QDateTime expected = m_model.dropStart(date, minute, 5);
+            if (!m_model.isFree(expected, source.duration))
+                continue;
+            scene()->selectShowItem(item);
+            m_dropPoint = QPointF(column->xOnScene() + 100, column->yOnScene() + minute + 0.5);
+            m_dropTaken = false;
+            copy ? scene()->slotStartCopying() : scene()->slotStartMoving();
+            QVERIFY2(m_dropTaken, qPrintable(QStringLiteral("drag of %1 to minute %2 of %3 refused")
+                                                 .arg(ScheduleModel::text(source))
+                                                 .arg(minute)
+                                                 .arg(date.toString(Qt::ISODate))));
+            ScheduleModel::Show placed {source.title, expected, source.duration};
+            m_model.record(copy ? QList<ScheduleModel::Show>() : QList<ScheduleModel::Show> {source}, {placed});
+            return note(QStringLiteral("%1 %2 by drag to minute %3 of %4: expects %5")
+                            .arg(copy ? QStringLiteral("copy") : QStringLiteral("move"), ScheduleModel::text(source))
+                            .arg(minute)
+                            .arg(date.toString(Qt::ISODate), ScheduleModel::text(placed)));
+        }
+        note(QStringLiteral("drag: no free time found"));
     }
 
     // A show of a shown future day moved or copied through the dialog to the
@@ -327,8 +447,6 @@ private:
         for (int attempt = 0; attempt < 8 && !found; ++attempt) {
             hour = m_random.bounded(3) == 0 ? m_random.bounded(1, 4) : m_random.bounded(24);
             minute = m_random.bounded(60);
-            if (!m_hourTwo && hour == 2 && ScheduleModel::clocksChange(target))
-                continue;
             expected = m_model.dialogStart(target, hour, minute);
             found = m_model.isFree(expected, source.duration, copy ? nullptr : &source);
         }
@@ -467,7 +585,12 @@ private:
             return note(QStringLiteral("back"));
         case 2: {
             const QDate date = m_today.addDays(m_random.bounded(-3, 14));
-            scene()->slotGoToDate(date);
+            ModalAnswerer answerer(QStringLiteral("Ok"));
+            answerer.setBeforePress([&](QWidget *dialog) {
+                qobject_cast<CShowTimeDialog *>(dialog)->calendar()->setSelectedDate(date);
+            });
+            page()->findChild<QPushButton *>(QStringLiteral("m_goToButton"))->click();
+            QVERIFY(answerer.answered());
             return note(QStringLiteral("go to ") + date.toString(Qt::ISODate));
         }
         case 3:
@@ -486,46 +609,49 @@ private:
 
     void leaveAndComeBack()
     {
+        // Leaving saves once when the timer runs: it runs for that moment
+        // only, the page stops it at once.
+        autoSaveTimer()->start();
         m_console->pages()->slotShowCurrentWidget(show_editor_widget_index);
+        QVERIFY(!autoSaveTimer()->isActive());
         QVERIFY(m_console->waitForPage(show_editor_widget_index));
         QVERIFY(idle());
         QVERIFY(enterPage());
         note(QStringLiteral("page 7 and back"));
     }
 
+    // The page starts its auto-save timer when shown; the test stops it
+    // before it fires and ticks itself.
     bool enterPage()
     {
         m_console->pages()->slotShowCurrentWidget(scheduler_widget_index);
-        return m_console->waitForPage(scheduler_widget_index) && idle();
+        const bool started = autoSaveTimer()->isActive();
+        autoSaveTimer()->stop();
+        return started && m_console->waitForPage(scheduler_widget_index) && idle();
     }
 
-    // No request outstanding, no edit waiting, the event queue run empty:
-    // the same three times in a row.
+    QTimer *autoSaveTimer() const { return const_cast<QTimer *>(part()->autoSaveTimer()); }
+
+    // No request outstanding (the held ones aside), no edit waiting, the
+    // event queue run empty: the same three times in a row.
     bool idle()
     {
         int quiet = 0;
+        const CSchedulerData *data = scene()->schedulerData();
+        const auto quietNow = [&] {
+            return scene()->pendingOperation() == 0 && scene()->undoRedoManager()->stack().cache().isEmpty()
+                && !data->loadInFlight() && (m_held > 0 || data->updatesInFlight() == 0);
+        };
         return QTest::qWaitFor(
-            [&] {
-                const bool now = scene()->pendingOperation() == 0
-                    && scene()->undoRedoManager()->stack().cache().isEmpty()
-                    && m_console->requestCount("GetSchedule") - m_loadsBefore == m_loadsAnswered
-                    && m_console->requestCount("UpdateSchedule") - m_updatesBefore == m_updatesAnswered;
-                quiet = now ? quiet + 1 : 0;
-                return quiet >= 3;
-            },
-            30000);
-    }
-
-    // Counts the schedule's answers from here on, before the page asks.
-    void watch()
-    {
-        CSchedulerData *data = scene()->schedulerData();
-        m_loadsAnswered = 0;
-        m_updatesAnswered = 0;
-        m_loadsBefore = m_console->requestCount("GetSchedule");
-        m_updatesBefore = m_console->requestCount("UpdateSchedule");
-        connect(data, &CSchedulerData::signalUpdateUiOnRetrieve, this, [this] { ++m_loadsAnswered; });
-        connect(data, &CSchedulerData::signalUpdateUiOnCommit, this, [this] { ++m_updatesAnswered; });
+                   [&] {
+                       quiet = quietNow() ? quiet + 1 : 0;
+                       return quiet >= 3;
+                   },
+                   30000)
+            || (qWarning("busy: operation %d, undo cache %d, load %d, updates %d, %d held", scene()->pendingOperation(),
+                    int(scene()->undoRedoManager()->stack().cache().size()), int(data->loadInFlight()),
+                    data->updatesInFlight(), int(m_held)),
+                false);
     }
 
     // A show item of a shown day after today.
@@ -631,20 +757,16 @@ private:
     QDate m_today;
     // The day the Berlin console's clocks change, a few days after today.
     QDate m_changeDay;
-    // The cases that still fail, drawn only with PENDREL_PROPERTY_EDGES=1:
-    // sequences before the spring change of clocks (in Berlin the server
-    // refuses the update of that day) and drops and dialog picks in hour 2
-    // of a day whose clocks change.
-    bool m_edges = qEnvironmentVariableIntValue("PENDREL_PROPERTY_EDGES") == 1;
-    bool m_hourTwo = m_edges;
+    // Where the drag runner drops, and whether the scene took it.
+    QPointF m_dropPoint;
+    bool m_dropTaken = false;
+    bool m_failed = false;
+    // Update answers the server holds now.
+    std::size_t m_held = 0;
     QTime m_now;
     bool m_week = true;
     ScheduleModel m_model {0};
     QStringList m_steps;
-    std::size_t m_loadsBefore = 0;
-    std::size_t m_updatesBefore = 0;
-    std::size_t m_loadsAnswered = 0;
-    std::size_t m_updatesAnswered = 0;
 };
 
 PENDREL_GUI_TEST_MAIN(TestConsoleScheduleProperty)
