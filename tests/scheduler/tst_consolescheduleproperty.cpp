@@ -704,7 +704,7 @@ private:
     }
 
     // What the console has loaded and draws for the days on screen is the
-    // server's content.
+    // server's content (the model equals it by now).
     void compareScreenWithServer()
     {
         for (int k = 0; k < (m_week ? 7 : 1); ++k) {
@@ -721,6 +721,17 @@ private:
             QVERIFY2(drawn == expected, qPrintable(QStringLiteral("%1 drawn: %2; expected: %3")
                                                        .arg(date.toString(Qt::ISODate), drawn.join(QStringLiteral(", ")),
                                                            expected.join(QStringLiteral(", ")))));
+            QStringList loaded;
+            const qint64 first = date.startOfDay(Qt::LocalTime).toSecsSinceEpoch();
+            const qint64 last = QDateTime(date, QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch();
+            for (const CScheduledShowInfo &show :
+                scene()->schedulerData()->getScheduledShowsInfo()->getShowsWithinRange(quint32(first), quint32(last)))
+                loaded.append(show.getShowTitle() + QLatin1Char(' ')
+                    + ScheduleModel::wallOf(show.getShowStartTime()).toString(Qt::ISODate));
+            loaded.sort();
+            QVERIFY2(loaded == expected, qPrintable(QStringLiteral("%1 loaded: %2; expected: %3")
+                                                         .arg(date.toString(Qt::ISODate), loaded.join(QStringLiteral(", ")),
+                                                             expected.join(QStringLiteral(", ")))));
         }
     }
 
