@@ -1,6 +1,7 @@
 #include "CSimScheduleDocument.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QTimeZone>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -80,11 +81,16 @@ std::optional<std::int64_t> CSimScheduleDocument::parseDate(const std::string &v
         date.chop(1);
     else if (date.size() == 25 && (date.at(19) == QLatin1Char('+') || date.at(19) == QLatin1Char('-')))
         date.chop(6);
-    QDateTime parsed = QDateTime::fromString(date, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (!parsed.isValid())
+    // Read as UTC from the start: the host's own zone has no part in it (a
+    // time its clocks skip would not be read at all).
+    const QStringList parts = date.split(QLatin1Char('T'));
+    if (parts.size() != 2)
         return std::nullopt;
-    parsed.setTimeZone(QTimeZone::utc());
-    return parsed.toSecsSinceEpoch();
+    const QDate day = QDate::fromString(parts.at(0), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(parts.at(1), QStringLiteral("HH:mm:ss"));
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(day, time, QTimeZone::utc()).toSecsSinceEpoch();
 }
 
 std::string CSimScheduleDocument::write(

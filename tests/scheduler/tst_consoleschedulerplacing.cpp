@@ -619,6 +619,48 @@ private slots:
         QCOMPARE(serverShows(*m_console), expected);
     }
 
+    // A destination off screen changed here and not yet saved has shows the
+    // server does not know of yet: the overwrite question still comes, and
+    // "Yes" replaces them.
+    void aDayOntoAnUnsavedDayOffScreenAsksFirst()
+    {
+        putShow("Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
+        putShow("Other", utc(Today.addDays(2), QTime(10, 0)), 3600); // 12:00
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+        const QDate destination = Today.addDays(10);
+        scene.selectShowItem(scene.nodeAt(2)->container->getShowItemList().first());
+        {
+            ModalAnswerer answerer(QStringLiteral("Ok"));
+            answerer.setBeforePress([&](QWidget *dialog) {
+                auto *timeDialog = qobject_cast<CShowTimeDialog *>(dialog);
+                timeDialog->calendar()->setSelectedDate(destination);
+                timeDialog->hourSpinner()->setValue(9);
+                timeDialog->minuteSpinner()->setValue(0);
+            });
+            scene.slotMoveShow();
+            QTRY_COMPARE_WITH_TIMEOUT(history(scene).size(), 1, 15000);
+        }
+        QVERIFY(scene.schedulerData()->pendingDays().contains(destination));
+        QVERIFY(load(calendar, [&] { scene.slotGoToDate(Today); }));
+        QCOMPARE(scene.nodeAt(1)->container->getDateTime().date(), Today.addDays(1));
+        scene.repositionDayProxyWidget(scene.nodeAt(1)->header);
+        ModalAnswerer dialog(QStringLiteral("Ok"));
+        std::unique_ptr<ModalAnswerer> overwrite;
+        dialog.setBeforePress([&](QWidget *widget) {
+            qobject_cast<CShowTimeDialog *>(widget)->calendar()->setSelectedDate(destination);
+            overwrite = std::make_unique<ModalAnswerer>(QStringLiteral("Yes"));
+        });
+        scene.slotMoveDay();
+        QVERIFY(overwrite);
+        QTRY_VERIFY_WITH_TIMEOUT(overwrite->answered(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(history(scene).size(), 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(scene.pendingOperation(), 0, 15000);
+        QVERIFY(save(scene));
+        QCOMPARE(serverShows(), QStringList {destination.toString(Qt::ISODate) + QStringLiteral("T18:00 Film")});
+    }
+
     // A destination off screen whose check fails is unknown: the question
     // comes; when its load fails as well the move ends with no change.
     void aDayOperationOntoADayThatCannotBeReadChangesNothing()

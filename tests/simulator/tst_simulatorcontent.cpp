@@ -1,8 +1,10 @@
 #include "CSimClock.h"
+#include "CSimScheduleDocument.h"
 #include "CSimSeedLoader.h"
 #include "CSimShowPlaylistReader.h"
 #include "CSimState.h"
 #include "PendrelTestMain.h"
+#include "ScopedTimeZone.h"
 
 #include <QDateTime>
 
@@ -235,6 +237,38 @@ private slots:
         QCOMPARE(store.addShowDocument(document, 0, &error), SimResult::InvalidArgument);
         QVERIFY(!error.empty());
         QCOMPARE(store.shows().size(), std::size_t(0));
+    }
+
+    // A schedule update's dates are UTC whatever zone the server's host
+    // runs in: a time that host's clocks skip or repeat is read as well.
+    void scheduleUpdateDatesAreUtc_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("skipped in Berlin") << QString("2024-03-31T02:30:00")
+                                           << QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC);
+        QTest::newRow("repeated in Berlin") << QString("2024-10-27T02:30:00+00:00")
+                                            << QDateTime(QDate(2024, 10, 27), QTime(2, 30), Qt::UTC);
+        QTest::newRow("with Z") << QString("2024-03-30T23:00:00Z")
+                                << QDateTime(QDate(2024, 3, 30), QTime(23, 0), Qt::UTC);
+    }
+
+    void scheduleUpdateDatesAreUtc()
+    {
+        QFETCH(QString, date);
+        QFETCH(QDateTime, expected);
+        PendrelTest::ScopedTimeZone berlin("Europe/Berlin");
+        const std::string document = "<SmsSchedule Version=\"1.0\"><CoveredTimeRange><StartDate>"
+                                     "2024-03-30T23:00:00</StartDate><EndDate>2024-10-27T22:59:59</EndDate>"
+                                     "</CoveredTimeRange><ScheduledShows><ScheduledShow><ShowTitle>Late"
+                                     "</ShowTitle><StartDate>" + date.toStdString()
+                                   + "</StartDate><DurationInSeconds>60</DurationInSeconds></ScheduledShow>"
+                                     "</ScheduledShows></SmsSchedule>";
+        const std::optional<CSimScheduleDocument::Update> update = CSimScheduleDocument::read(document);
+        QVERIFY(update);
+        QCOMPARE(update->from, QDateTime(QDate(2024, 3, 30), QTime(23, 0), Qt::UTC).toSecsSinceEpoch());
+        QCOMPARE(update->shows.size(), std::size_t(1));
+        QCOMPARE(update->shows.front().startSeconds, expected.toSecsSinceEpoch());
     }
 
     // AddKdm: the key's id and its composition's id without "urn:uuid:", its

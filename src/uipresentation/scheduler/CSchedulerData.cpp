@@ -189,6 +189,12 @@ void CSchedulerData::slotUpdateUiOnRetrieve(
         return;
     }
     if (noOfDays <= 1) {
+        // A day changed here and not yet saved: the server does not know
+        // its shows yet; the day's own latest content answers.
+        if (const CScheduleModifiedDays::Day *modified = m_modifiedDays.day(range.from)) {
+            emit signalDestinationDayHasShows(!modified->snapshot.isEmpty());
+            return;
+        }
         emit signalDestinationDayHasShows(!schedulerShowsInformation.getAllShowsFromSchedule().isEmpty());
         return;
     }

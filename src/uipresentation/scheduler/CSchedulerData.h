@@ -64,6 +64,10 @@ public:
     bool hasPendingWork() const { return m_modifiedDays.hasPendingWork(); }
     // Those days, in date order.
     QList<QDate> pendingDays() const { return m_modifiedDays.pendingDays(); }
+    // Whether a load or check waits for its answer, and how many update
+    // requests do.
+    bool loadInFlight() const { return !m_loadRanges.isEmpty(); }
+    int updatesInFlight() const { return m_modifiedDays.requestsInFlight(); }
 
     // ISchedulerObserverInterface, on the command engine's worker thread.
     void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, long days) override;
