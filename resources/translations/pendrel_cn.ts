@@ -1744,7 +1744,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>影片</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>特殊</translation>
@@ -1757,13 +1765,12 @@
         <source>Alternative</source>
         <translation>替代内容</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>节目</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>影片</translation>
+        <source>Show duration</source>
+        <translation>节目时长</translation>
     </message>
 </context>
 <context>

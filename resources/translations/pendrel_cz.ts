@@ -1744,7 +1744,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Speciální</translation>
@@ -1757,13 +1765,12 @@
         <source>Alternative</source>
         <translation>Alternativní</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Představení</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Kompozice</translation>
+        <source>Show duration</source>
+        <translation>Délka představení</translation>
     </message>
 </context>
 <context>

@@ -1744,7 +1744,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompositionen</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Sonderclips</translation>
@@ -1757,13 +1765,12 @@
         <source>Alternative</source>
         <translation>Alternativ</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Shows</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Kompositionen</translation>
+        <source>Show duration</source>
+        <translation>Showdauer</translation>
     </message>
 </context>
 <context>

@@ -1201,15 +1201,15 @@
     </message>
     <message>
         <source>Do you want to remove this clip?</source>
-        <translation>Voulez-vous retirer ce clip ?</translation>
+        <translation>Voulez-vous retirer ce clip&#xa0;?</translation>
     </message>
     <message>
         <source>Remove input clip</source>
-        <translation>Retirer le clip d'entrée</translation>
+        <translation>Retirer le clip d&apos;entrée</translation>
     </message>
     <message>
         <source>Do you want to remove this input clip?</source>
-        <translation>Voulez-vous retirer ce clip d'entrée ?</translation>
+        <translation>Voulez-vous retirer ce clip d&apos;entrée&#xa0;?</translation>
     </message>
     <message>
         <source>Remove cue</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>Do you want to remove this cue?</source>
-        <translation>Voulez-vous retirer ce repère ?</translation>
+        <translation>Voulez-vous retirer ce repère&#xa0;?</translation>
     </message>
     <message>
         <source>Black duration</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>Placeholder duration</source>
-        <translation>Durée de l'emplacement réservé</translation>
+        <translation>Durée de l&apos;emplacement réservé</translation>
     </message>
     <message>
         <source>Change cue offset</source>
@@ -1744,7 +1744,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Compositions</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Spéciaux</translation>
@@ -1757,13 +1765,12 @@
         <source>Alternative</source>
         <translation>Alternatif</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Séances</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Compositions</translation>
+        <source>Show duration</source>
+        <translation>Durée de la séance</translation>
     </message>
 </context>
 <context>

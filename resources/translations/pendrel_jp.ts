@@ -1744,7 +1744,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>コンポジション</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>特殊</translation>
@@ -1757,13 +1765,12 @@
         <source>Alternative</source>
         <translation>代替</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>ショー</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>コンポジション</translation>
+        <source>Show duration</source>
+        <translation>ショーの長さ</translation>
     </message>
 </context>
 <context>

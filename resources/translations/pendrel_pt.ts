@@ -1744,7 +1744,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Especiais</translation>
@@ -1757,13 +1765,12 @@
         <source>Alternative</source>
         <translation>Alternativo</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Programas</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Composições</translation>
+        <source>Show duration</source>
+        <translation>Duração do programa</translation>
     </message>
 </context>
 <context>

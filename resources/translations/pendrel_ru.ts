@@ -1744,7 +1744,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Композиции</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Специальные</translation>
@@ -1757,13 +1765,12 @@
         <source>Alternative</source>
         <translation>Альтернатива</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Сеансы</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Композиции</translation>
+        <source>Show duration</source>
+        <translation>Длительность сеанса</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,11 @@ CShowBrowserWidget::CShowBrowserWidget(QWidget *parent)
     addTab(m_cueListWidget, QIcon(QStringLiteral(":images/cueTab")), tr("Cues"));
     addTab(m_alternativeListWidget, QIcon(QStringLiteral(":images/AlternativeTab")), tr("Alternative"));
 
+    // Every tab stays in sight: what the width cannot hold is elided, not
+    // scrolled away.
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideRight);
+
     m_progressIndicator = new CProgressIndicator(this);
     m_progressIndicator->setObjectName(QStringLiteral("m_progressIndicator"));
     m_progressIndicator->hide();

@@ -1,6 +1,7 @@
 #include "CShowEditorWidget.h"
 
 #include "CCustomCplItemModel.h"
+#include "CPlayListEditorWidget.h"
 #include "CShowBrowserCplWidget.h"
 #include "CShowBrowserWidget.h"
 #include "CUtil.h"
@@ -21,6 +22,8 @@ constexpr int GroupedSort = 7;
 CShowEditorWidget::CShowEditorWidget(QWidget *parent)
     : QFrame(parent)
 {
+    m_playListEditorWidget = new CPlayListEditorWidget(this);
+    m_playListEditorWidget->setObjectName(QStringLiteral("m_playListEditorWidget"));
     m_showBrowserWidget = new CShowBrowserWidget(this);
     m_showBrowserWidget->setObjectName(QStringLiteral("m_showBrowserWidget"));
 
@@ -41,7 +44,7 @@ CShowEditorWidget::CShowEditorWidget(QWidget *parent)
     durationRow->addSpacing(5);
     durationRow->addWidget(m_lblShowDurationValue);
     auto *playlistColumn = new QVBoxLayout;
-    playlistColumn->addStretch();
+    playlistColumn->addWidget(m_playListEditorWidget, 1);
     playlistColumn->addLayout(durationRow);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_showBrowserWidget, 1);
@@ -50,6 +53,27 @@ CShowEditorWidget::CShowEditorWidget(QWidget *parent)
     connect(m_showBrowserWidget, &CShowBrowserWidget::signalSetCurrentWidget, this,
             &CShowEditorWidget::signalSetCurrentWidget);
     connect(m_showBrowserWidget, &CShowBrowserWidget::signalItemSelect, this, &CShowEditorWidget::signalItemSelect);
+    connect(m_playListEditorWidget, &CPlayListEditorWidget::signalSetCurrentWidget, this,
+            &CShowEditorWidget::signalSetCurrentWidget);
+
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddShowInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddShowInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalEditShowInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotEditShowInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddCplInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddCplInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddCueInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddCueInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddSpecialClipInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddSpecialClipInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddInputClipInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddInputClipInPlaylist);
+    connect(m_playListEditorWidget, &CPlayListEditorWidget::signalEnableContextMenu, m_showBrowserWidget,
+            &CShowBrowserWidget::slotEnableContextMenu);
+    connect(m_playListEditorWidget, &CPlayListEditorWidget::signalShowDuration, this,
+            &CShowEditorWidget::slotShowDuration);
+    connect(m_playListEditorWidget, &CPlayListEditorWidget::signalShowSelectAll, this,
+            &CShowEditorWidget::slotShowSelectAll);
     connect(m_selectAllButton, &QPushButton::clicked, this, &CShowEditorWidget::slotSelectAll);
 }
 
@@ -82,6 +106,7 @@ void CShowEditorWidget::slotManageShowEditorShowHideActions(int secondLastIndex,
     if (lastIndex == property_widget_index && secondLastIndex == show_editor_widget_index)
         return;
     m_showBrowserWidget->refreshAllModels();
+    m_playListEditorWidget->refreshToolBoxWidgets();
 }
 
 void CShowEditorWidget::slotShowDuration(qint64 durationMs)
@@ -91,7 +116,7 @@ void CShowEditorWidget::slotShowDuration(qint64 durationMs)
 
 void CShowEditorWidget::slotSelectAll(bool selectAll)
 {
-    Q_UNUSED(selectAll)
+    m_playListEditorWidget->slotSelectAll(selectAll);
 }
 
 void CShowEditorWidget::slotShowSelectAll(bool show)
@@ -103,11 +128,13 @@ void CShowEditorWidget::slotShowSelectAll(bool show)
 void CShowEditorWidget::slotSelectionMode(bool state)
 {
     m_showBrowserWidget->setOpenInPlayerActionState(state);
+    m_playListEditorWidget->setOpenInPlayerActionState(state);
 }
 
 void CShowEditorWidget::slotUserRightsChanged()
 {
     m_showBrowserWidget->slotApplyRights();
+    m_playListEditorWidget->applyUserRights();
 }
 
 void CShowEditorWidget::resetSelectAll()

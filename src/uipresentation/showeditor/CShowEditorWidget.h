@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QMetaObject>
 
+class CPlayListEditorWidget;
 class CShowBrowserWidget;
 class QLabel;
 class QPushButton;
@@ -25,6 +26,7 @@ public:
     // No listed show has exactly this title.
     bool isShowTitleAvailable(const QString &title) const;
 
+    CPlayListEditorWidget *getCPlayListEditorWidget() const { return m_playListEditorWidget; }
     CShowBrowserWidget *getCShowBrowserWidget() const { return m_showBrowserWidget; }
     // Unticks the select-all button.
     void resetSelectAll();
@@ -52,6 +54,7 @@ public slots:
     void slotUserRightsChanged();
 
 private:
+    CPlayListEditorWidget *m_playListEditorWidget = nullptr;
     CShowBrowserWidget *m_showBrowserWidget = nullptr;
     QLabel *m_lblShowDuration = nullptr;
     QLabel *m_lblShowDurationValue = nullptr;
