@@ -1821,7 +1821,15 @@ Do you want to save?</source>
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>影片</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>特殊</translation>
@@ -1834,13 +1842,12 @@ Do you want to save?</source>
         <source>Alternative</source>
         <translation>替代内容</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>节目</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>影片</translation>
+        <source>Show duration</source>
+        <translation>节目时长</translation>
     </message>
 </context>
 <context>

@@ -1821,7 +1821,15 @@ Chcete je uložit?</translation>
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Speciální</translation>
@@ -1834,13 +1842,12 @@ Chcete je uložit?</translation>
         <source>Alternative</source>
         <translation>Alternativní</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Představení</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Kompozice</translation>
+        <source>Show duration</source>
+        <translation>Délka představení</translation>
     </message>
 </context>
 <context>

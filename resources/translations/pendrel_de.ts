@@ -1821,7 +1821,15 @@ Möchten Sie speichern?</translation>
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompositionen</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Sonderclips</translation>
@@ -1834,13 +1842,12 @@ Möchten Sie speichern?</translation>
         <source>Alternative</source>
         <translation>Alternativ</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Shows</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Kompositionen</translation>
+        <source>Show duration</source>
+        <translation>Showdauer</translation>
     </message>
 </context>
 <context>

@@ -1821,7 +1821,15 @@ Do you want to save?</source>
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composiciones</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Especiales</translation>
@@ -1834,13 +1842,12 @@ Do you want to save?</source>
         <source>Alternative</source>
         <translation>Alternativo</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Programas</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Composiciones</translation>
+        <source>Show duration</source>
+        <translation>Duración del programa</translation>
     </message>
 </context>
 <context>

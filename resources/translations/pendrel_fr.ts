@@ -1821,7 +1821,15 @@ Voulez-vous les enregistrer ?</translation>
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Compositions</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Spéciaux</translation>
@@ -1834,13 +1842,12 @@ Voulez-vous les enregistrer ?</translation>
         <source>Alternative</source>
         <translation>Alternatif</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Séances</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Compositions</translation>
+        <source>Show duration</source>
+        <translation>Durée de la séance</translation>
     </message>
 </context>
 <context>

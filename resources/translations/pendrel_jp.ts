@@ -1821,7 +1821,15 @@ Do you want to save?</source>
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>コンポジション</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>特殊</translation>
@@ -1834,13 +1842,12 @@ Do you want to save?</source>
         <source>Alternative</source>
         <translation>代替</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>ショー</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>コンポジション</translation>
+        <source>Show duration</source>
+        <translation>ショーの長さ</translation>
     </message>
 </context>
 <context>

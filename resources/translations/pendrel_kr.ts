@@ -1821,7 +1821,15 @@ Do you want to save?</source>
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>컴포지션</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>특수</translation>
@@ -1834,13 +1842,12 @@ Do you want to save?</source>
         <source>Alternative</source>
         <translation>대체</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>쇼</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>컴포지션</translation>
+        <source>Show duration</source>
+        <translation>쇼 길이</translation>
     </message>
 </context>
 <context>

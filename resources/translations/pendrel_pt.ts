@@ -1821,7 +1821,15 @@ Pretende guardá-las?</translation>
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Especiais</translation>
@@ -1834,13 +1842,12 @@ Pretende guardá-las?</translation>
         <source>Alternative</source>
         <translation>Alternativo</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Programas</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Composições</translation>
+        <source>Show duration</source>
+        <translation>Duração do programa</translation>
     </message>
 </context>
 <context>

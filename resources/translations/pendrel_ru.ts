@@ -1821,7 +1821,15 @@ Do you want to save?</source>
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Композиции</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Специальные</translation>
@@ -1834,13 +1842,12 @@ Do you want to save?</source>
         <source>Alternative</source>
         <translation>Альтернатива</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Сеансы</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Композиции</translation>
+        <source>Show duration</source>
+        <translation>Длительность сеанса</translation>
     </message>
 </context>
 <context>
