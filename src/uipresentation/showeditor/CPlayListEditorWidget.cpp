@@ -259,6 +259,9 @@ void CPlayListEditorWidget::slotNewShow()
 
 bool CPlayListEditorWidget::isShowTitleAvailable(const QString &title) const
 {
+    // The page asks its Shows list; a tab on its own asks the shared model.
+    if (m_showEditorPage)
+        return m_showEditorPage->isShowTitleAvailable(title);
     return CModelFactory::instance()->getShowModel()->isShowTitleAvailable(title);
 }
 
