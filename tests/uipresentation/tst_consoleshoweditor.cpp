@@ -19,6 +19,9 @@
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CPlayListEditorModel.h"
+#include "CPlayListEditorWidget.h"
+#include "CPlayListWidget.h"
 #include "CProgressIndicator.h"
 #include "CShowBrowserCplWidget.h"
 #include "CShowBrowserShowWidget.h"
@@ -89,6 +92,44 @@ QModelIndex rowOf(CCustomView *view, int idColumn, const QString &id)
     const QModelIndexList found = view->model()->match(
         view->model()->index(0, idColumn), Qt::DisplayRole, id, 1, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+// A show with a row of every kind, over the demo's content: a placeholder,
+// a composition with two cues, black, and an alternative content input.
+const char *const MixedShowId = "5a0e1c2d-0000-4000-8000-0000000000e3";
+const char *const MixedShowTitle = "Premiere night";
+
+CSimShow mixedShow()
+{
+    const QString playlist = QStringLiteral(
+        "<?xml version='1.0'?><ShowPlaylist version='1.0'><Id>%1</Id>"
+        "<ContentTitleText>%2</ContentTitleText><ClipList>"
+        "<Clip><Type>Placeholder</Type><ContentTitleText>Local ads</ContentTitleText>"
+        "<DurationInMilliseconds>120000</DurationInMilliseconds><ContentKind>Advertisement</ContentKind>"
+        "<CueList/></Clip>"
+        "<Clip><Type>CPL</Type><Id>daddbeb0-7817-57f5-9e7e-5193715cf082</Id>"
+        "<ContentTitleText>Fizz Cola 30s</ContentTitleText><DurationInMilliseconds>15000</DurationInMilliseconds>"
+        "<ContentKind>Advertisement</ContentKind><DurationInFrames>360</DurationInFrames><CueList>"
+        "<Cue><Name>House lights half</Name><OffsetInMilliseconds>0</OffsetInMilliseconds>"
+        "<Icon>lights-half</Icon></Cue>"
+        "<Cue><Name>House lights off</Name><OffsetInMilliseconds>10000</OffsetInMilliseconds>"
+        "<Icon>lights-off</Icon></Cue></CueList></Clip>"
+        "<Clip><Type>Black</Type><ContentTitleText>Black</ContentTitleText>"
+        "<DurationInMilliseconds>5000</DurationInMilliseconds><ContentKind></ContentKind><CueList/></Clip>"
+        "<Clip><Type>Input</Type><ContentTitleText>Live opera (HDMI)</ContentTitleText>"
+        "<DurationInMilliseconds>600000</DurationInMilliseconds><ContentKind>Event</ContentKind>"
+        "<ProjectorMacro>Macro HDMI</ProjectorMacro><InputType>HDMI</InputType><Error>0</Error>"
+        "<CueList/></Clip>"
+        "</ClipList></ShowPlaylist>")
+                                 .arg(QString::fromLatin1(MixedShowId), QString::fromLatin1(MixedShowTitle));
+    CSimShow show;
+    show.playlist = playlist.toStdString();
+    show.summary.id = MixedShowId;
+    show.summary.title = MixedShowTitle;
+    show.summary.clips = {{"Placeholder", "", "Local ads", "Advertisement", 120000},
+        {"CPL", "daddbeb0-7817-57f5-9e7e-5193715cf082", "Fizz Cola 30s", "Advertisement", 15000},
+        {"Black", "", "Black", "", 5000}, {"Input", "", "Live opera (HDMI)", "Event", 600000}};
+    return show;
 }
 
 } // namespace
@@ -382,9 +423,14 @@ void TestConsoleShowEditor::roleChangeAppliesTheTabsRights()
     QFETCH(bool, mayDragAfter);
     CShowEditorWidget *page = openShowEditor(user, password);
     QVERIFY(page);
-    auto *add
-        = page->getCShowBrowserWidget()->getAlternativeListWidget()->findChild<QPushButton *>(QStringLiteral("m_addInputClipButton"));
+    auto *add = page->getCShowBrowserWidget()->getAlternativeListWidget()->findChild<QPushButton *>(
+        QStringLiteral("m_addInputClipButton"));
     QCOMPARE(add->isEnabled(), !mayChangeAfter);
+    // The playlist's Show menu needs read-write on the show editor and on
+    // creating shows.
+    auto *showButton = page->getCPlayListEditorWidget()->findChild<QAbstractButton *>(QStringLiteral("m_showButton"));
+    QVERIFY(showButton);
+    QCOMPARE(showButton->isEnabled(), !mayChangeAfter);
 
     m_console->sim().state().access(
         [&](CSimStateData &data) { data.changeUserRole(user.toStdString(), ns1__UserRole(newRole)); });
@@ -393,6 +439,7 @@ void TestConsoleShowEditor::roleChangeAppliesTheTabsRights()
     QCOMPARE(m_console->currentPage(), show_editor_widget_index);
 
     QCOMPARE(add->isEnabled(), mayChangeAfter);
+    QCOMPARE(showButton->isEnabled(), mayChangeAfter);
     const QStringList alternative = mayChangeAfter
         ? QStringList {"contextMenuActionProperties", "contextMenuActionEdit", "contextMenuActionDelete",
             "contextMenuActionAddToPlaylist"}
@@ -501,6 +548,7 @@ void TestConsoleShowEditor::demoContentInThreeLanguages()
     CApplication::loadLanguageSettings(language);
     m_console = std::make_unique<ConsoleHarness>(ConsoleHarness::demoSeed());
     QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+    m_console->sim().state().access([](CSimStateData &data) { data.content.putShow(mixedShow()); });
     m_console->window()->resize(800, 600);
     CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), QStringLiteral("demo-shows"));
     QVERIFY(page);
@@ -536,6 +584,35 @@ void TestConsoleShowEditor::demoContentInThreeLanguages()
         }
         m_console->grab(QStringLiteral("showeditor-%1-%2").arg(names.at(tab), language));
     }
+
+    // A show with a row of every kind, opened with "Edit": the playlist
+    // beside the browser, with the automation shown and then hidden.
+    browser->setCurrentIndex(CShowBrowserWidget::ShowTab);
+    CCustomView *shows = browser->getShowListWidget()->view();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rowOf(shows, CCustomShowItemModel::IdColumn, MixedShowId).isValid(), ConsoleHarness::WaitMs);
+    shows->setCurrentIndex(rowOf(shows, CCustomShowItemModel::IdColumn, MixedShowId));
+    browser->getShowListWidget()->menuEntry(QStringLiteral("contextMenuActionEdit"))->click();
+    CPlayListEditorWidget *tab = page->getCPlayListEditorWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->showTitle(), QString::fromLatin1(MixedShowTitle), ConsoleHarness::WaitMs);
+    CPlayListWidget *playlist = tab->getCPlayListWidget();
+    QTRY_VERIFY(!playlist->isPlayListEmpty());
+    // 2 min + 29 s (the composition as the demo lists it) + 5 s + 10 min.
+    QTRY_COMPARE(page->findChild<QLabel *>(QStringLiteral("m_lblShowDurationValue"))->text(),
+        QStringLiteral("00:12:34"));
+    for (QWidget *control : {static_cast<QWidget *>(browser), static_cast<QWidget *>(tab),
+             page->findChild<QWidget *>(QStringLiteral("m_lblShowDuration")),
+             page->findChild<QWidget *>(QStringLiteral("m_lblShowDurationValue"))}) {
+        const QRect onWindow(control->mapTo(m_console->window(), QPoint(0, 0)), control->size());
+        QVERIFY2(m_console->window()->rect().contains(onWindow), qPrintable(control->objectName()));
+    }
+    // Every tab of the browser lies whole in its bar.
+    QTabBar *tabBar = browser->tabBar();
+    QVERIFY(tabBar->tabRect(browser->count() - 1).right() < tabBar->width());
+    m_console->grab(QStringLiteral("showeditor-loaded-automation-shown-%1").arg(language));
+    tab->slotHideAutomation();
+    m_console->grab(QStringLiteral("showeditor-loaded-automation-hidden-%1").arg(language));
+    tab->slotShowAutomation();
     CApplication::loadLanguageSettings(QStringLiteral("en"));
 }
 
