@@ -14,6 +14,7 @@
 #include "CCustomContextMenuAction.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomShowItemModel.h"
+#include "CCustomPlaylistView.h"
 #include "CCustomView.h"
 #include "CMainWindow.h"
 #include "CModelFactory.h"
@@ -147,8 +148,15 @@ private slots:
             CSimShow show;
             show.summary.id = "show-1";
             show.summary.title = "Evening";
-            show.summary.clips.push_back({"Black", "", "Black", "", 60000});
-            show.playlist = "<ShowPlaylist/>";
+            show.summary.clips = {{"Black", "", "Black", "", 5000}, {"CPL", "cpl-1", "Feature", "feature", 60000}};
+            show.playlist = "<?xml version='1.0'?><ShowPlaylist version='1.0'><Id>show-1</Id>"
+                            "<ContentTitleText>Evening</ContentTitleText><ClipList>"
+                            "<Clip><Type>Black</Type><ContentTitleText>Black</ContentTitleText>"
+                            "<DurationInMilliseconds>5000</DurationInMilliseconds><ContentKind></ContentKind>"
+                            "<CueList/></Clip>"
+                            "<Clip><Type>CPL</Type><Id>cpl-1</Id><ContentTitleText>Feature</ContentTitleText>"
+                            "<DurationInMilliseconds>60000</DurationInMilliseconds><ContentKind>feature</ContentKind>"
+                            "<CueList/></Clip></ClipList></ShowPlaylist>";
             data.content.putShow(show);
             CSimComposition cpl;
             cpl.id = "cpl-1";
@@ -156,6 +164,10 @@ private slots:
             cpl.contentKind = "feature";
             cpl.durationInMilliseconds = 60000;
             data.content.putComposition(cpl);
+            CSimSpecialClip black;
+            black.title = "Black";
+            black.durationInMilliseconds = 5000;
+            data.content.putSpecialClip(black);
         });
     }
     void cleanup() { m_console.reset(); }
@@ -170,6 +182,9 @@ private slots:
     void roleChangeAppliesTheTabsRights_data();
     void roleChangeAppliesTheTabsRights();
     void tabTextsAreElidedToTheWidth();
+    void browserAddsReachThePlaylist_data();
+    void browserAddsReachThePlaylist();
+    void selectAllTicksEveryPlaylistRow();
     void aFailedEditIsToldAndKeepsTheClip_data();
     void aFailedEditIsToldAndKeepsTheClip();
     void demoContentInThreeLanguages_data();
@@ -182,6 +197,9 @@ private:
     // Logs in, opens the show editor and waits until its five lists have
     // answered.
     CShowEditorWidget *openShowEditor(const QString &user, const QString &password);
+    // Opens the show with "Edit" in the browser; true once the playlist
+    // holds it.
+    bool editShow(CShowEditorWidget *page, const QString &id, const QString &title);
     // Opens the page from the player page; true when every list answered.
     bool enterFromPlayer(CShowEditorWidget *page);
     std::size_t listRequests() const;
@@ -450,6 +468,20 @@ void TestConsoleShowEditor::roleChangeAppliesTheTabsRights()
     CShowBrowserWidget *browser = page->getCShowBrowserWidget();
     QCOMPARE(enabledEntries(browser->getCueListWidget()), addToPlaylist);
     QCOMPARE(enabledEntries(browser->getSpecialClipListWidget()), addToPlaylist);
+    // While the playlist fetches a show nothing is added; afterwards the
+    // rights decide again.
+    browser->slotEnableContextMenu(false);
+    QCOMPARE(enabledEntries(browser->getCueListWidget()), QStringList());
+    QCOMPARE(enabledEntries(browser->getSpecialClipListWidget()), QStringList());
+    QVERIFY(!browser->getCplListWidget()->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"))->isEnabled());
+    QVERIFY(!browser->getShowListWidget()->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"))->isEnabled());
+    browser->slotEnableContextMenu(true);
+    QCOMPARE(enabledEntries(browser->getCueListWidget()), addToPlaylist);
+    QCOMPARE(enabledEntries(browser->getSpecialClipListWidget()), addToPlaylist);
+    QCOMPARE(browser->getCplListWidget()->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"))->isEnabled(),
+        mayChangeAfter);
+    QCOMPARE(browser->getShowListWidget()->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"))->isEnabled(),
+        mayChangeAfter);
     // Nothing is dragged from the browser without read-write on the show
     // editor; the alternative content list keeps its own setting.
     QCOMPARE(browser->getShowListWidget()->view()->isDragAllowed(), mayDragAfter);
@@ -481,6 +513,105 @@ void TestConsoleShowEditor::tabTextsAreElidedToTheWidth()
     browser->resize(900, browser->height());
     for (int tab = 0; tab < browser->count(); ++tab)
         QCOMPARE(browser->tabText(tab), full.at(tab));
+}
+
+bool TestConsoleShowEditor::editShow(CShowEditorWidget *page, const QString &id, const QString &title)
+{
+    CShowBrowserWidget *browser = page->getCShowBrowserWidget();
+    browser->setCurrentIndex(CShowBrowserWidget::ShowTab);
+    CCustomView *shows = browser->getShowListWidget()->view();
+    if (!QTest::qWaitFor(
+            [&] { return rowOf(shows, CCustomShowItemModel::IdColumn, id).isValid(); }, ConsoleHarness::WaitMs))
+        return false;
+    shows->setCurrentIndex(rowOf(shows, CCustomShowItemModel::IdColumn, id));
+    browser->getShowListWidget()->menuEntry(QStringLiteral("contextMenuActionEdit"))->click();
+    CPlayListEditorWidget *tab = page->getCPlayListEditorWidget();
+    return QTest::qWaitFor(
+        [&] { return tab->showTitle() == title && !tab->getCPlayListWidget()->isPlayListEmpty(); },
+        ConsoleHarness::WaitMs);
+}
+
+void TestConsoleShowEditor::browserAddsReachThePlaylist_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("key"); // the id of a show or composition, else the title
+    QTest::addColumn<int>("rowsAdded");
+    QTest::newRow("composition") << int(CShowBrowserWidget::CplTab) << "cpl-1" << 1;
+    QTest::newRow("black") << int(CShowBrowserWidget::SpecialTab) << "Black" << 1;
+    QTest::newRow("input") << int(CShowBrowserWidget::AlternativeTab) << "Camera feed" << 1;
+    QTest::newRow("show") << int(CShowBrowserWidget::ShowTab) << "show-1" << 2;
+}
+
+// "Add to playlist" of each list puts its row into the edited show, which
+// is then marked unsaved.
+void TestConsoleShowEditor::browserAddsReachThePlaylist()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, key);
+    QFETCH(int, rowsAdded);
+    CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    CShowBrowserWidget *browser = page->getCShowBrowserWidget();
+    browser->setCurrentIndex(tab);
+    QWidget *list = browser->widget(tab);
+    CCustomView *view = list->findChild<CCustomView *>();
+    QVERIFY(view);
+    QModelIndex row;
+    if (tab == CShowBrowserWidget::ShowTab)
+        row = rowOf(view, CCustomShowItemModel::IdColumn, key);
+    else if (tab == CShowBrowserWidget::CplTab)
+        row = rowOf(view, CCustomCplItemModel::IdColumn, key);
+    else
+        row = view->model()->index(int(shown(*view).indexOf(key)), 1);
+    QVERIFY(row.isValid());
+    view->setCurrentIndex(row);
+
+    CPlayListEditorWidget *playlist = page->getCPlayListEditorWidget();
+    const QAbstractItemModel *rows = playlist->getCPlayListWidget()->view()->model();
+    const int before = rows->rowCount();
+    QVERIFY(!playlist->isModified());
+    auto *add = list->findChild<CCustomContextMenuAction *>(QStringLiteral("contextMenuActionAddToPlaylist"));
+    QVERIFY(add && add->isEnabled());
+    add->click();
+    QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), before + rowsAdded, ConsoleHarness::WaitMs);
+    QTRY_VERIFY(playlist->isModified());
+    QVERIFY(playlist->showTitle().startsWith(QLatin1Char('*')));
+    QVERIFY(page->findChild<QLabel *>(QStringLiteral("m_lblShowDurationValue"))->text() != QStringLiteral("00:00:00"));
+}
+
+// In the playlist's selection mode the page offers the select-all button:
+// it ticks every row; out of it the button goes.
+void TestConsoleShowEditor::selectAllTicksEveryPlaylistRow()
+{
+    CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    QVERIFY(editShow(page, QStringLiteral("show-1"), QStringLiteral("Evening")));
+    CPlayListEditorWidget *playlist = page->getCPlayListEditorWidget();
+    auto *selectAll = page->findChild<QPushButton *>(QStringLiteral("m_selectAllButton"));
+    auto *select = playlist->findChild<QPushButton *>(QStringLiteral("m_btnSelectMultiple"));
+    auto *remove = playlist->findChild<QPushButton *>(QStringLiteral("m_btnDelete"));
+    QVERIFY(selectAll && select && remove);
+    QVERIFY(!selectAll->isVisible());
+
+    select->click();
+    QVERIFY(selectAll->isVisible());
+    QVERIFY(!selectAll->isChecked());
+    QVERIFY(!playlist->checkIfItemsAreSelected());
+    selectAll->click();
+    QVERIFY(selectAll->isChecked());
+    QVERIFY(playlist->checkIfItemsAreSelected());
+    QVERIFY(remove->isEnabled());
+    m_console->grab(QStringLiteral("showeditor-select-all"));
+
+    // Unticked and applied again: no row stays ticked.
+    page->resetSelectAll();
+    QVERIFY(!selectAll->isChecked());
+    page->restoreSelectAllState();
+    QVERIFY(!playlist->checkIfItemsAreSelected());
+    QVERIFY(!remove->isEnabled());
+
+    select->click();
+    QVERIFY(!selectAll->isVisible());
 }
 
 void TestConsoleShowEditor::aFailedEditIsToldAndKeepsTheClip_data()
