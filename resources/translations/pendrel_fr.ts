@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Masquer l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Afficher l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>Enregistrer la séance</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>La séance contient des modifications non enregistrées.
+Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>Nom de la séance </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>Titre de la séance</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>Une séance porte déjà ce nom.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
