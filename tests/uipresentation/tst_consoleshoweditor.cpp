@@ -14,11 +14,15 @@
 #include "CCustomContextMenuAction.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomShowItemModel.h"
+#include "CCustomPlaylistView.h"
 #include "CCustomView.h"
 #include "CMainWindow.h"
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CPlayListEditorModel.h"
+#include "CPlayListEditorWidget.h"
+#include "CPlayListWidget.h"
 #include "CProgressIndicator.h"
 #include "CShowBrowserCplWidget.h"
 #include "CShowBrowserShowWidget.h"
@@ -91,6 +95,44 @@ QModelIndex rowOf(CCustomView *view, int idColumn, const QString &id)
     return found.isEmpty() ? QModelIndex() : found.first();
 }
 
+// A show with a row of every kind, over the demo's content: a placeholder,
+// a composition with two cues, black, and an alternative content input.
+const char *const MixedShowId = "5a0e1c2d-0000-4000-8000-0000000000e3";
+const char *const MixedShowTitle = "Premiere night";
+
+CSimShow mixedShow()
+{
+    const QString playlist = QStringLiteral(
+        "<?xml version='1.0'?><ShowPlaylist version='1.0'><Id>%1</Id>"
+        "<ContentTitleText>%2</ContentTitleText><ClipList>"
+        "<Clip><Type>Placeholder</Type><ContentTitleText>Local ads</ContentTitleText>"
+        "<DurationInMilliseconds>120000</DurationInMilliseconds><ContentKind>Advertisement</ContentKind>"
+        "<CueList/></Clip>"
+        "<Clip><Type>CPL</Type><Id>daddbeb0-7817-57f5-9e7e-5193715cf082</Id>"
+        "<ContentTitleText>Fizz Cola 30s</ContentTitleText><DurationInMilliseconds>15000</DurationInMilliseconds>"
+        "<ContentKind>Advertisement</ContentKind><DurationInFrames>360</DurationInFrames><CueList>"
+        "<Cue><Name>House lights half</Name><OffsetInMilliseconds>0</OffsetInMilliseconds>"
+        "<Icon>lights-half</Icon></Cue>"
+        "<Cue><Name>House lights off</Name><OffsetInMilliseconds>10000</OffsetInMilliseconds>"
+        "<Icon>lights-off</Icon></Cue></CueList></Clip>"
+        "<Clip><Type>Black</Type><ContentTitleText>Black</ContentTitleText>"
+        "<DurationInMilliseconds>5000</DurationInMilliseconds><ContentKind></ContentKind><CueList/></Clip>"
+        "<Clip><Type>Input</Type><ContentTitleText>Live opera (HDMI)</ContentTitleText>"
+        "<DurationInMilliseconds>600000</DurationInMilliseconds><ContentKind>Event</ContentKind>"
+        "<ProjectorMacro>Macro HDMI</ProjectorMacro><InputType>HDMI</InputType><Error>0</Error>"
+        "<CueList/></Clip>"
+        "</ClipList></ShowPlaylist>")
+                                 .arg(QString::fromLatin1(MixedShowId), QString::fromLatin1(MixedShowTitle));
+    CSimShow show;
+    show.playlist = playlist.toStdString();
+    show.summary.id = MixedShowId;
+    show.summary.title = MixedShowTitle;
+    show.summary.clips = {{"Placeholder", "", "Local ads", "Advertisement", 120000},
+        {"CPL", "daddbeb0-7817-57f5-9e7e-5193715cf082", "Fizz Cola 30s", "Advertisement", 15000},
+        {"Black", "", "Black", "", 5000}, {"Input", "", "Live opera (HDMI)", "Event", 600000}};
+    return show;
+}
+
 } // namespace
 
 class TestConsoleShowEditor : public QObject
@@ -106,8 +148,15 @@ private slots:
             CSimShow show;
             show.summary.id = "show-1";
             show.summary.title = "Evening";
-            show.summary.clips.push_back({"Black", "", "Black", "", 60000});
-            show.playlist = "<ShowPlaylist/>";
+            show.summary.clips = {{"Black", "", "Black", "", 5000}, {"CPL", "cpl-1", "Feature", "feature", 60000}};
+            show.playlist = "<?xml version='1.0'?><ShowPlaylist version='1.0'><Id>show-1</Id>"
+                            "<ContentTitleText>Evening</ContentTitleText><ClipList>"
+                            "<Clip><Type>Black</Type><ContentTitleText>Black</ContentTitleText>"
+                            "<DurationInMilliseconds>5000</DurationInMilliseconds><ContentKind></ContentKind>"
+                            "<CueList/></Clip>"
+                            "<Clip><Type>CPL</Type><Id>cpl-1</Id><ContentTitleText>Feature</ContentTitleText>"
+                            "<DurationInMilliseconds>60000</DurationInMilliseconds><ContentKind>feature</ContentKind>"
+                            "<CueList/></Clip></ClipList></ShowPlaylist>";
             data.content.putShow(show);
             CSimComposition cpl;
             cpl.id = "cpl-1";
@@ -115,6 +164,10 @@ private slots:
             cpl.contentKind = "feature";
             cpl.durationInMilliseconds = 60000;
             data.content.putComposition(cpl);
+            CSimSpecialClip black;
+            black.title = "Black";
+            black.durationInMilliseconds = 5000;
+            data.content.putSpecialClip(black);
         });
     }
     void cleanup() { m_console.reset(); }
@@ -129,6 +182,9 @@ private slots:
     void roleChangeAppliesTheTabsRights_data();
     void roleChangeAppliesTheTabsRights();
     void tabTextsAreElidedToTheWidth();
+    void browserAddsReachThePlaylist_data();
+    void browserAddsReachThePlaylist();
+    void selectAllTicksEveryPlaylistRow();
     void aFailedEditIsToldAndKeepsTheClip_data();
     void aFailedEditIsToldAndKeepsTheClip();
     void demoContentInThreeLanguages_data();
@@ -141,6 +197,9 @@ private:
     // Logs in, opens the show editor and waits until its five lists have
     // answered.
     CShowEditorWidget *openShowEditor(const QString &user, const QString &password);
+    // Opens the show with "Edit" in the browser; true once the playlist
+    // holds it.
+    bool editShow(CShowEditorWidget *page, const QString &id, const QString &title);
     // Opens the page from the player page; true when every list answered.
     bool enterFromPlayer(CShowEditorWidget *page);
     std::size_t listRequests() const;
@@ -382,9 +441,14 @@ void TestConsoleShowEditor::roleChangeAppliesTheTabsRights()
     QFETCH(bool, mayDragAfter);
     CShowEditorWidget *page = openShowEditor(user, password);
     QVERIFY(page);
-    auto *add
-        = page->getCShowBrowserWidget()->getAlternativeListWidget()->findChild<QPushButton *>(QStringLiteral("m_addInputClipButton"));
+    auto *add = page->getCShowBrowserWidget()->getAlternativeListWidget()->findChild<QPushButton *>(
+        QStringLiteral("m_addInputClipButton"));
     QCOMPARE(add->isEnabled(), !mayChangeAfter);
+    // The playlist's Show menu needs read-write on the show editor and on
+    // creating shows.
+    auto *showButton = page->getCPlayListEditorWidget()->findChild<QAbstractButton *>(QStringLiteral("m_showButton"));
+    QVERIFY(showButton);
+    QCOMPARE(showButton->isEnabled(), !mayChangeAfter);
 
     m_console->sim().state().access(
         [&](CSimStateData &data) { data.changeUserRole(user.toStdString(), ns1__UserRole(newRole)); });
@@ -393,6 +457,7 @@ void TestConsoleShowEditor::roleChangeAppliesTheTabsRights()
     QCOMPARE(m_console->currentPage(), show_editor_widget_index);
 
     QCOMPARE(add->isEnabled(), mayChangeAfter);
+    QCOMPARE(showButton->isEnabled(), mayChangeAfter);
     const QStringList alternative = mayChangeAfter
         ? QStringList {"contextMenuActionProperties", "contextMenuActionEdit", "contextMenuActionDelete",
             "contextMenuActionAddToPlaylist"}
@@ -403,6 +468,20 @@ void TestConsoleShowEditor::roleChangeAppliesTheTabsRights()
     CShowBrowserWidget *browser = page->getCShowBrowserWidget();
     QCOMPARE(enabledEntries(browser->getCueListWidget()), addToPlaylist);
     QCOMPARE(enabledEntries(browser->getSpecialClipListWidget()), addToPlaylist);
+    // While the playlist fetches a show nothing is added; afterwards the
+    // rights decide again.
+    browser->slotEnableContextMenu(false);
+    QCOMPARE(enabledEntries(browser->getCueListWidget()), QStringList());
+    QCOMPARE(enabledEntries(browser->getSpecialClipListWidget()), QStringList());
+    QVERIFY(!browser->getCplListWidget()->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"))->isEnabled());
+    QVERIFY(!browser->getShowListWidget()->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"))->isEnabled());
+    browser->slotEnableContextMenu(true);
+    QCOMPARE(enabledEntries(browser->getCueListWidget()), addToPlaylist);
+    QCOMPARE(enabledEntries(browser->getSpecialClipListWidget()), addToPlaylist);
+    QCOMPARE(browser->getCplListWidget()->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"))->isEnabled(),
+        mayChangeAfter);
+    QCOMPARE(browser->getShowListWidget()->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"))->isEnabled(),
+        mayChangeAfter);
     // Nothing is dragged from the browser without read-write on the show
     // editor; the alternative content list keeps its own setting.
     QCOMPARE(browser->getShowListWidget()->view()->isDragAllowed(), mayDragAfter);
@@ -434,6 +513,105 @@ void TestConsoleShowEditor::tabTextsAreElidedToTheWidth()
     browser->resize(900, browser->height());
     for (int tab = 0; tab < browser->count(); ++tab)
         QCOMPARE(browser->tabText(tab), full.at(tab));
+}
+
+bool TestConsoleShowEditor::editShow(CShowEditorWidget *page, const QString &id, const QString &title)
+{
+    CShowBrowserWidget *browser = page->getCShowBrowserWidget();
+    browser->setCurrentIndex(CShowBrowserWidget::ShowTab);
+    CCustomView *shows = browser->getShowListWidget()->view();
+    if (!QTest::qWaitFor(
+            [&] { return rowOf(shows, CCustomShowItemModel::IdColumn, id).isValid(); }, ConsoleHarness::WaitMs))
+        return false;
+    shows->setCurrentIndex(rowOf(shows, CCustomShowItemModel::IdColumn, id));
+    browser->getShowListWidget()->menuEntry(QStringLiteral("contextMenuActionEdit"))->click();
+    CPlayListEditorWidget *tab = page->getCPlayListEditorWidget();
+    return QTest::qWaitFor(
+        [&] { return tab->showTitle() == title && !tab->getCPlayListWidget()->isPlayListEmpty(); },
+        ConsoleHarness::WaitMs);
+}
+
+void TestConsoleShowEditor::browserAddsReachThePlaylist_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("key"); // the id of a show or composition, else the title
+    QTest::addColumn<int>("rowsAdded");
+    QTest::newRow("composition") << int(CShowBrowserWidget::CplTab) << "cpl-1" << 1;
+    QTest::newRow("black") << int(CShowBrowserWidget::SpecialTab) << "Black" << 1;
+    QTest::newRow("input") << int(CShowBrowserWidget::AlternativeTab) << "Camera feed" << 1;
+    QTest::newRow("show") << int(CShowBrowserWidget::ShowTab) << "show-1" << 2;
+}
+
+// "Add to playlist" of each list puts its row into the edited show, which
+// is then marked unsaved.
+void TestConsoleShowEditor::browserAddsReachThePlaylist()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, key);
+    QFETCH(int, rowsAdded);
+    CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    CShowBrowserWidget *browser = page->getCShowBrowserWidget();
+    browser->setCurrentIndex(tab);
+    QWidget *list = browser->widget(tab);
+    CCustomView *view = list->findChild<CCustomView *>();
+    QVERIFY(view);
+    QModelIndex row;
+    if (tab == CShowBrowserWidget::ShowTab)
+        row = rowOf(view, CCustomShowItemModel::IdColumn, key);
+    else if (tab == CShowBrowserWidget::CplTab)
+        row = rowOf(view, CCustomCplItemModel::IdColumn, key);
+    else
+        row = view->model()->index(int(shown(*view).indexOf(key)), 1);
+    QVERIFY(row.isValid());
+    view->setCurrentIndex(row);
+
+    CPlayListEditorWidget *playlist = page->getCPlayListEditorWidget();
+    const QAbstractItemModel *rows = playlist->getCPlayListWidget()->view()->model();
+    const int before = rows->rowCount();
+    QVERIFY(!playlist->isModified());
+    auto *add = list->findChild<CCustomContextMenuAction *>(QStringLiteral("contextMenuActionAddToPlaylist"));
+    QVERIFY(add && add->isEnabled());
+    add->click();
+    QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), before + rowsAdded, ConsoleHarness::WaitMs);
+    QTRY_VERIFY(playlist->isModified());
+    QVERIFY(playlist->showTitle().startsWith(QLatin1Char('*')));
+    QVERIFY(page->findChild<QLabel *>(QStringLiteral("m_lblShowDurationValue"))->text() != QStringLiteral("00:00:00"));
+}
+
+// In the playlist's selection mode the page offers the select-all button:
+// it ticks every row; out of it the button goes.
+void TestConsoleShowEditor::selectAllTicksEveryPlaylistRow()
+{
+    CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    QVERIFY(editShow(page, QStringLiteral("show-1"), QStringLiteral("Evening")));
+    CPlayListEditorWidget *playlist = page->getCPlayListEditorWidget();
+    auto *selectAll = page->findChild<QPushButton *>(QStringLiteral("m_selectAllButton"));
+    auto *select = playlist->findChild<QPushButton *>(QStringLiteral("m_btnSelectMultiple"));
+    auto *remove = playlist->findChild<QPushButton *>(QStringLiteral("m_btnDelete"));
+    QVERIFY(selectAll && select && remove);
+    QVERIFY(!selectAll->isVisible());
+
+    select->click();
+    QVERIFY(selectAll->isVisible());
+    QVERIFY(!selectAll->isChecked());
+    QVERIFY(!playlist->checkIfItemsAreSelected());
+    selectAll->click();
+    QVERIFY(selectAll->isChecked());
+    QVERIFY(playlist->checkIfItemsAreSelected());
+    QVERIFY(remove->isEnabled());
+    m_console->grab(QStringLiteral("showeditor-select-all"));
+
+    // Unticked and applied again: no row stays ticked.
+    page->resetSelectAll();
+    QVERIFY(!selectAll->isChecked());
+    page->restoreSelectAllState();
+    QVERIFY(!playlist->checkIfItemsAreSelected());
+    QVERIFY(!remove->isEnabled());
+
+    select->click();
+    QVERIFY(!selectAll->isVisible());
 }
 
 void TestConsoleShowEditor::aFailedEditIsToldAndKeepsTheClip_data()
@@ -501,6 +679,7 @@ void TestConsoleShowEditor::demoContentInThreeLanguages()
     CApplication::loadLanguageSettings(language);
     m_console = std::make_unique<ConsoleHarness>(ConsoleHarness::demoSeed());
     QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+    m_console->sim().state().access([](CSimStateData &data) { data.content.putShow(mixedShow()); });
     m_console->window()->resize(800, 600);
     CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), QStringLiteral("demo-shows"));
     QVERIFY(page);
@@ -536,6 +715,35 @@ void TestConsoleShowEditor::demoContentInThreeLanguages()
         }
         m_console->grab(QStringLiteral("showeditor-%1-%2").arg(names.at(tab), language));
     }
+
+    // A show with a row of every kind, opened with "Edit": the playlist
+    // beside the browser, with the automation shown and then hidden.
+    browser->setCurrentIndex(CShowBrowserWidget::ShowTab);
+    CCustomView *shows = browser->getShowListWidget()->view();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rowOf(shows, CCustomShowItemModel::IdColumn, MixedShowId).isValid(), ConsoleHarness::WaitMs);
+    shows->setCurrentIndex(rowOf(shows, CCustomShowItemModel::IdColumn, MixedShowId));
+    browser->getShowListWidget()->menuEntry(QStringLiteral("contextMenuActionEdit"))->click();
+    CPlayListEditorWidget *tab = page->getCPlayListEditorWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->showTitle(), QString::fromLatin1(MixedShowTitle), ConsoleHarness::WaitMs);
+    CPlayListWidget *playlist = tab->getCPlayListWidget();
+    QTRY_VERIFY(!playlist->isPlayListEmpty());
+    // 2 min + 29 s (the composition as the demo lists it) + 5 s + 10 min.
+    QTRY_COMPARE(page->findChild<QLabel *>(QStringLiteral("m_lblShowDurationValue"))->text(),
+        QStringLiteral("00:12:34"));
+    for (QWidget *control : {static_cast<QWidget *>(browser), static_cast<QWidget *>(tab),
+             page->findChild<QWidget *>(QStringLiteral("m_lblShowDuration")),
+             page->findChild<QWidget *>(QStringLiteral("m_lblShowDurationValue"))}) {
+        const QRect onWindow(control->mapTo(m_console->window(), QPoint(0, 0)), control->size());
+        QVERIFY2(m_console->window()->rect().contains(onWindow), qPrintable(control->objectName()));
+    }
+    // Every tab of the browser lies whole in its bar.
+    QTabBar *tabBar = browser->tabBar();
+    QVERIFY(tabBar->tabRect(browser->count() - 1).right() < tabBar->width());
+    m_console->grab(QStringLiteral("showeditor-loaded-automation-shown-%1").arg(language));
+    tab->slotHideAutomation();
+    m_console->grab(QStringLiteral("showeditor-loaded-automation-hidden-%1").arg(language));
+    tab->slotShowAutomation();
     CApplication::loadLanguageSettings(QStringLiteral("en"));
 }
 

@@ -247,8 +247,15 @@ void CShowBrowserWidget::slotEnableContextMenu(bool status)
 {
     m_showListWidget->enabledContextMenu(status);
     m_cplListWidget->enabledContextMenu(status);
-    m_cueListWidget->enabledContextMenu(status);
-    m_specialClipListWidget->enabledContextMenu(status);
+    // The cue and special clip menus hold one switch for the page and the
+    // rights: enabling them again goes through the rights.
+    if (status) {
+        m_cueListWidget->slotApplyRights();
+        m_specialClipListWidget->slotApplyRights();
+    } else {
+        m_cueListWidget->enabledContextMenu(false);
+        m_specialClipListWidget->enabledContextMenu(false);
+    }
 }
 
 bool CShowBrowserWidget::isShowTitleAvailable(const QString &title) const
