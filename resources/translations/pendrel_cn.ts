@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>在播放器中打开</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>隐藏自动化</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>显示自动化</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>保存节目</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>节目有未保存的更改。
+是否保存？</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>节目名称 </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>节目标题</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>已存在同名节目。</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
@@ -1744,7 +1821,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>影片</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>特殊</translation>
@@ -1757,13 +1842,12 @@
         <source>Alternative</source>
         <translation>替代内容</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>节目</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>影片</translation>
+        <source>Show duration</source>
+        <translation>节目时长</translation>
     </message>
 </context>
 <context>

@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>bez názvu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nové</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Do přehrávače</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Skrýt automatizaci</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Zobrazit automatizaci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodit</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>Uložit představení</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>Představení má neuložené změny.
+Chcete je uložit?</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>Název představení </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Přepsat</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>Název představení</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>Představení se stejným názvem již existuje.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
@@ -1744,7 +1821,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Představení</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompozice</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Speciální</translation>
@@ -1757,13 +1842,12 @@
         <source>Alternative</source>
         <translation>Alternativní</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Představení</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Kompozice</translation>
+        <source>Show duration</source>
+        <translation>Délka představení</translation>
     </message>
 </context>
 <context>

@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Zum Player</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Automation ausblenden</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Automation einblenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>Show speichern</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>Die Show hat ungespeicherte Änderungen.
+Möchten Sie speichern?</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>Name der Show </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>Titel der Show</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>Es gibt bereits eine Show mit diesem Namen.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
@@ -1744,7 +1821,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Kompositionen</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Sonderclips</translation>
@@ -1757,13 +1842,12 @@
         <source>Alternative</source>
         <translation>Alternativ</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Shows</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Kompositionen</translation>
+        <source>Show duration</source>
+        <translation>Showdauer</translation>
     </message>
 </context>
 <context>

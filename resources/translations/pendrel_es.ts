@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>sin título</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Ocultar automatización</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Mostrar automatización</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>Guardar programa</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>El programa tiene cambios sin guardar.
+¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>Nombre del programa </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>Título del programa</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>Ya existe un programa con el mismo nombre.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
@@ -1744,7 +1821,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composiciones</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Especiales</translation>
@@ -1757,13 +1842,12 @@
         <source>Alternative</source>
         <translation>Alternativo</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Programas</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Composiciones</translation>
+        <source>Show duration</source>
+        <translation>Duración del programa</translation>
     </message>
 </context>
 <context>

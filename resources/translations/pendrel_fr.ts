@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Masquer l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Afficher l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>Enregistrer la séance</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>La séance contient des modifications non enregistrées.
+Voulez-vous les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>Nom de la séance </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>Titre de la séance</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>Une séance porte déjà ce nom.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
@@ -1201,15 +1278,15 @@
     </message>
     <message>
         <source>Do you want to remove this clip?</source>
-        <translation>Voulez-vous retirer ce clip ?</translation>
+        <translation>Voulez-vous retirer ce clip&#xa0;?</translation>
     </message>
     <message>
         <source>Remove input clip</source>
-        <translation>Retirer le clip d'entrée</translation>
+        <translation>Retirer le clip d&apos;entrée</translation>
     </message>
     <message>
         <source>Do you want to remove this input clip?</source>
-        <translation>Voulez-vous retirer ce clip d'entrée ?</translation>
+        <translation>Voulez-vous retirer ce clip d&apos;entrée&#xa0;?</translation>
     </message>
     <message>
         <source>Remove cue</source>
@@ -1217,7 +1294,7 @@
     </message>
     <message>
         <source>Do you want to remove this cue?</source>
-        <translation>Voulez-vous retirer ce repère ?</translation>
+        <translation>Voulez-vous retirer ce repère&#xa0;?</translation>
     </message>
     <message>
         <source>Black duration</source>
@@ -1225,7 +1302,7 @@
     </message>
     <message>
         <source>Placeholder duration</source>
-        <translation>Durée de l'emplacement réservé</translation>
+        <translation>Durée de l&apos;emplacement réservé</translation>
     </message>
     <message>
         <source>Change cue offset</source>
@@ -1744,7 +1821,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Compositions</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Spéciaux</translation>
@@ -1757,13 +1842,12 @@
         <source>Alternative</source>
         <translation>Alternatif</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Séances</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Compositions</translation>
+        <source>Show duration</source>
+        <translation>Durée de la séance</translation>
     </message>
 </context>
 <context>

@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>別名で保存</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>プレーヤーへ</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>オートメーションを隠す</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>オートメーションを表示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>ショーの保存</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>ショーに未保存の変更があります。
+保存しますか？</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>ショー名 </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>ショーのタイトル</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>同じ名前のショーが既に存在します。</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
@@ -1744,7 +1821,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>ショー</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>コンポジション</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>特殊</translation>
@@ -1757,13 +1842,12 @@
         <source>Alternative</source>
         <translation>代替</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>ショー</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>コンポジション</translation>
+        <source>Show duration</source>
+        <translation>ショーの長さ</translation>
     </message>
 </context>
 <context>

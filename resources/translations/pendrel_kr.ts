@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>새 이름 저장</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>플레이어에서 열기</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>자동화 숨기기</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>자동화 표시</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>쇼 저장</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>쇼에 저장하지 않은 변경 사항이 있습니다.
+저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>쇼 이름 </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>쇼 제목</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>같은 이름의 쇼가 이미 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
@@ -1744,7 +1821,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>쇼</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>컴포지션</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>특수</translation>
@@ -1757,13 +1842,12 @@
         <source>Alternative</source>
         <translation>대체</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>쇼</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>컴포지션</translation>
+        <source>Show duration</source>
+        <translation>쇼 길이</translation>
     </message>
 </context>
 <context>

@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>sem título</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir no leitor</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Ocultar automação</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Mostrar automação</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>Guardar programa</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>O programa tem alterações não guardadas.
+Pretende guardá-las?</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>Nome do programa </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>Título do programa</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>Já existe um programa com o mesmo nome.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
@@ -1744,7 +1821,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Composições</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Especiais</translation>
@@ -1757,13 +1842,12 @@
         <source>Alternative</source>
         <translation>Alternativo</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Programas</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Composições</translation>
+        <source>Show duration</source>
+        <translation>Duração do programa</translation>
     </message>
 </context>
 <context>

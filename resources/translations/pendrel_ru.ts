@@ -1158,6 +1158,83 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorWidget</name>
+    <message>
+        <source>untitled</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Сеанс</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>В плеер</translation>
+    </message>
+    <message>
+        <source>Hide automation</source>
+        <translation>Скрыть автоматизацию</translation>
+    </message>
+    <message>
+        <source>Show automation</source>
+        <translation>Показать автоматизацию</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation>Сохранение сеанса</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+Do you want to save?</source>
+        <translation>В сеансе есть несохранённые изменения.
+Сохранить их?</translation>
+    </message>
+    <message>
+        <source>Show name </source>
+        <translation>Название сеанса </translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>Название сеанса</translation>
+    </message>
+    <message>
+        <source>A show already exists with the same name.</source>
+        <translation>Сеанс с таким названием уже существует.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListWidget</name>
     <message>
         <source>Properties</source>
@@ -1744,7 +1821,15 @@
     </message>
 </context>
 <context>
-    <name>CShowEditorWidget</name>
+    <name>CShowBrowserWidget</name>
+    <message>
+        <source>Shows</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Композиции</translation>
+    </message>
     <message>
         <source>Special</source>
         <translation>Специальные</translation>
@@ -1757,13 +1842,12 @@
         <source>Alternative</source>
         <translation>Альтернатива</translation>
     </message>
+</context>
+<context>
+    <name>CShowEditorWidget</name>
     <message>
-        <source>Shows</source>
-        <translation>Сеансы</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Композиции</translation>
+        <source>Show duration</source>
+        <translation>Длительность сеанса</translation>
     </message>
 </context>
 <context>

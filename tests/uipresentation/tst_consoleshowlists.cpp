@@ -13,6 +13,7 @@
 #include "CSchedulerShowWidget.h"
 #include "CSchedulerWidget.h"
 #include "CShowBrowserShowWidget.h"
+#include "CShowBrowserWidget.h"
 #include "CShowEditorWidget.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
@@ -84,14 +85,14 @@ private slots:
         auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
         // The player page fetches the shared show list on login; the model
         // sends one request at a time, so let that answer come first.
-        QTRY_COMPARE(rows(editor->showList()), QStringList({"Evening", "Template"}));
-        QSignalSpy refreshed(editor->showList()->getShowModel(), &CCustomShowItemModel::signalModelRefreshed);
+        QTRY_COMPARE(rows(editor->getCShowBrowserWidget()->getShowListWidget()), QStringList({"Evening", "Template"}));
+        QSignalSpy refreshed(editor->getCShowBrowserWidget()->getShowListWidget()->getShowModel(), &CCustomShowItemModel::signalModelRefreshed);
         const std::size_t before = m_console->requestCount("GetShowList");
         QVERIFY(m_console->click(QStringLiteral("m_showEditorButton")));
         QVERIFY(m_console->waitForPage(show_editor_widget_index));
         QVERIFY(m_console->waitForRequest("GetShowList", before + 1));
         QTRY_COMPARE(refreshed.count(), 1);
-        QCOMPARE(rows(editor->showList()), QStringList({"Evening", "Template"}));
+        QCOMPARE(rows(editor->getCShowBrowserWidget()->getShowListWidget()), QStringList({"Evening", "Template"}));
         m_console->grab(QStringLiteral("showeditor-shows"));
 
         auto *scheduler = static_cast<CSchedulerWidget *>(m_console->pages()->page(scheduler_widget_index));
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(m_console->login(QStringLiteral("manager"), ConsoleHarness::ManagerPassword));
         auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
         auto *scheduler = static_cast<CSchedulerWidget *>(m_console->pages()->page(scheduler_widget_index));
-        CCustomContextMenuAction *remove = editor->showList()->menuEntry(QStringLiteral("contextMenuActionDelete"));
+        CCustomContextMenuAction *remove = editor->getCShowBrowserWidget()->getShowListWidget()->menuEntry(QStringLiteral("contextMenuActionDelete"));
         CCustomContextMenuAction *schedule
             = scheduler->showList()->menuEntry(QStringLiteral("contextMenuActionAddToSchedule"));
         QVERIFY(remove->isEnabled());
@@ -128,8 +129,8 @@ private slots:
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
         QVERIFY(m_console->click(QStringLiteral("m_showEditorButton")));
-        QTRY_COMPARE(rows(editor->showList()), QStringList({"Evening", "Template"}));
-        CShowBrowserShowWidget *list = editor->showList();
+        QTRY_COMPARE(rows(editor->getCShowBrowserWidget()->getShowListWidget()), QStringList({"Evening", "Template"}));
+        CShowBrowserShowWidget *list = editor->getCShowBrowserWidget()->getShowListWidget();
 
         // A conflict question the server refuses is told, not dropped.
         const unsigned int inUse = CSimResultCodes::value(SimResult::InUse);

@@ -180,6 +180,8 @@ void CAlternativeClipModel::slotAlternativeClipList(int status, const CInputClip
         emit signalModelUpdated();
     }
     m_requestAllowed = true;
+    if (status != 0)
+        emit signalModelRefreshFailed();
 }
 
 void CAlternativeClipModel::appendAlternativeClipItem(const CInputClip &clip)

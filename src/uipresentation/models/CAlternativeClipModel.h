@@ -83,6 +83,8 @@ public slots:
 signals:
     void signalAlternativeClipList(int status, CInputClipInformation clips);
     void signalModelUpdated();
+    // A list request failed: the held clips and rows stay.
+    void signalModelRefreshFailed();
     void signalAddInputClip(int status);
     void signalDeleteInputClip(int status, QString title);
     void signalStartLiveIpStreamingDetection(int status);

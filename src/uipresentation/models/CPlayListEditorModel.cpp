@@ -99,6 +99,7 @@ void CPlayListEditorModel::createNewPlayList()
     delete m_show;
     m_show = new CShowDetailedInformation;
     m_keptShowId.clear();
+    ++m_playlistGeneration;
     addSentinelItem();
     emit signalShowDuration(0);
 }
@@ -793,6 +794,7 @@ void CPlayListEditorModel::replaceByFetchedShow(const CShowDetailedInformation &
             clip.setValidity(cplValidity(clip));
         addPlayListItemWithCues(clip, QModelIndex());
     }
+    ++m_playlistGeneration;
     m_keptShowId = show.getId();
     emit signalShowDroppedOnTab(show.getContentTitleText());
     emit signalDataModified(false);
@@ -820,11 +822,11 @@ void CPlayListEditorModel::slotShowDetailedInformation(int status, const CShowDe
     answerArrived();
 }
 
-void CPlayListEditorModel::addShow(QString title, QString id)
+bool CPlayListEditorModel::addShow(QString title, QString id)
 {
     IShowMediatorInterface *shows = mediator();
     if (!shows || !m_show)
-        return;
+        return false;
     const CMainStatus status = cachedMainStatus();
     const QString showId = id.isEmpty() ? CUtil::generateId() : id;
     m_show->setContentTitleText(title);
@@ -834,19 +836,26 @@ void CPlayListEditorModel::addShow(QString title, QString id)
     m_show->setId(showId);
     m_show->setIssueDate(
         CUtil::secondsToISODateTime(quint32(status.getLocalTimeWithTimeZoneDiff())) + status.getTimeZone());
-    m_keptShowId = showId;
+    // The id is kept only once the server has accepted the show.
+    m_pendingSaves.enqueue({showId, m_playlistGeneration});
     observeShowMediator();
     // The sentinel's empty clip is not sent: the clips go out keyed 0..n-1.
     m_show->removeClip(0);
     shows->addShow(m_show);
     m_show->addClipItem(0, CClipItem());
+    return true;
 }
 
 void CPlayListEditorModel::slotAddShowNotify(int status)
 {
     answerArrived();
-    if (status != 0)
+    const PendingSave sent = m_pendingSaves.isEmpty() ? PendingSave{} : m_pendingSaves.dequeue();
+    if (status != 0) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
-    else
-        emit signalAddShowSuccessful();
+        emit signalAddShowFailed(status);
+        return;
+    }
+    if (!sent.id.isEmpty() && sent.playlistGeneration == m_playlistGeneration)
+        m_keptShowId = sent.id;
+    emit signalAddShowSuccessful();
 }

@@ -8,6 +8,7 @@
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>
+#include <QQueue>
 #include <QStandardItemModel>
 
 class CCustomMimeData;
@@ -104,10 +105,14 @@ public:
     void setShowDroppedInsidePlaylist(bool inside, QModelIndex target);
     void setAbortShowAdd(bool abort) { m_abortShowAdd = abort; }
     // Sends the edited show under the title; under the given id, or a new
-    // one when it is empty.
-    void addShow(QString title, QString id = QString());
-    // The id the playlist was loaded or last saved under; empty for a new one.
+    // one when it is empty. False when nothing could be sent.
+    bool addShow(QString title, QString id = QString());
+    // The id the playlist was loaded under or last accepted by the server
+    // under; empty for a new one.
     QString getKeptShowId() const { return m_keptShowId; }
+    // Grows whenever a new or fetched show replaces the playlist, so that a
+    // late answer can tell whether it still concerns the playlist shown.
+    quint64 playlistGeneration() const { return m_playlistGeneration; }
     bool isAutomationHidden() const { return m_isAutomationHidden; }
 
 public slots:
@@ -132,6 +137,8 @@ signals:
     void signalShowDroppedOnTab(QString title);
     void signalAddShowNotify(int status);
     void signalAddShowSuccessful();
+    // The server refused a saved show, or it could not be reached (1).
+    void signalAddShowFailed(int status);
     void signalExpandViewItems();
 
 private:
@@ -174,6 +181,15 @@ private:
     // placeholder.
     bool m_keepPlaceholders = false;
     QString m_keptShowId;
+    quint64 m_playlistGeneration = 0;
+    // The ids of the shows sent and not yet answered, with the playlist
+    // generation they were sent from; answers come in the order sent.
+    struct PendingSave
+    {
+        QString id;
+        quint64 playlistGeneration = 0;
+    };
+    QQueue<PendingSave> m_pendingSaves;
     // The mediator the model registered with while requests are pending.
     IShowMediatorInterface *m_observedMediator = nullptr;
 };

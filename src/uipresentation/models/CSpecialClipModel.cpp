@@ -68,6 +68,8 @@ void CSpecialClipModel::slotSpecialClipList(int status, const CSpecialClipInform
         emit signalModelUpdated();
     }
     m_requestAllowed = true;
+    if (status != 0)
+        emit signalModelRefreshFailed();
 }
 
 void CSpecialClipModel::updateModel()

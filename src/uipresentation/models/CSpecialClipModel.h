@@ -57,6 +57,8 @@ public:
 signals:
     void signalSpecialClipList(int status, CSpecialClipInformation clips);
     void signalModelUpdated();
+    // A list request failed: the held clips and rows stay.
+    void signalModelRefreshFailed();
 
 public slots:
     void slotSpecialClipList(int status, const CSpecialClipInformation &clips);

@@ -41,6 +41,8 @@ CAlternativeClipWidget::CAlternativeClipWidget(QWidget *parent)
     setUpUI();
     createContextMenu();
     connect(m_model, &CAlternativeClipModel::signalModelUpdated, this, &CAlternativeClipWidget::signalViewRefreshed);
+    connect(m_model, &CAlternativeClipModel::signalModelRefreshFailed, this,
+            &CAlternativeClipWidget::signalViewRefreshFailed);
 }
 
 void CAlternativeClipWidget::setUpUI()

@@ -35,6 +35,7 @@ public:
 signals:
     void signalAddAlternativeClipInPlaylist(CInputClip clip);
     void signalViewRefreshed();
+    void signalViewRefreshFailed();
     void signalSetCurrentWidget(int pageIndex);
 
 public slots:

@@ -7,7 +7,9 @@
 #include "CCustomAddInputClipDialog.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
+#include "CCueModel.h"
 #include "CCustomCplItemModel.h"
+#include "CCustomShowItemModel.h"
 #include "CCustomMessageBox.h"
 #include "CCustomMimeData.h"
 #include "CCustomPlaylistView.h"
@@ -115,6 +117,7 @@ CPlayListWidget::CPlayListWidget(QWidget *parent)
         Qt::DirectConnection);
     connect(model, &CPlayListEditorModel::signalClipCountModified, this, &CPlayListWidget::slotClipCountModified);
     connect(model, &CPlayListEditorModel::signalAddShowSuccessful, this, &CPlayListWidget::signalAddShowSuccessful);
+    connect(model, &CPlayListEditorModel::signalAddShowFailed, this, &CPlayListWidget::signalAddShowFailed);
     connect(model, &CPlayListEditorModel::signalNewInputClipAdded, this, &CPlayListWidget::slotNewInputClipAdded);
     connect(this, &CPlayListWidget::signalShowAutomation, model, &CPlayListEditorModel::slotShowAutomation);
     connect(this, &CPlayListWidget::signalHideAutomation, model, &CPlayListEditorModel::slotHideAutomation);
@@ -577,7 +580,26 @@ void CPlayListWidget::slotNewInputClipAdded(int row)
     setDataModified(modifiedBefore);
 }
 
-void CPlayListWidget::slotAddShowInPlaylist(const CShowInfo &show, bool insidePlaylist)
+void CPlayListWidget::setDrag(bool enable)
+{
+    m_playListView->setDrag(enable);
+}
+
+void CPlayListWidget::setDrop(bool enable)
+{
+    m_playListView->setDrop(enable);
+}
+
+bool CPlayListWidget::addShow(const QString &title, const QString &id)
+{
+    if (!m_playListModel->addShow(title, id))
+        return false;
+    CModelFactory::instance()->getShowModel()->refreshShowList();
+    CModelFactory::instance()->getCueModel()->getCueList();
+    return true;
+}
+
+void CPlayListWidget::showProgressIndicator()
 {
     QWidget *area = parentWidget() ? parentWidget() : this;
     m_progressIndicator->setGeometry((area->width() - 100) / 2, (area->height() - 100) / 2, 100, 100);
@@ -586,6 +608,11 @@ void CPlayListWidget::slotAddShowInPlaylist(const CShowInfo &show, bool insidePl
     m_progressIndicator->setColor(Qt::blue);
     m_progressIndicator->setAnimationDelay(100);
     m_progressIndicator->startAnimation();
+}
+
+void CPlayListWidget::slotAddShowInPlaylist(const CShowInfo &show, bool insidePlaylist)
+{
+    showProgressIndicator();
     emit signalSetDropEnable(false);
     m_playListView->setDrag(false);
     m_playListView->setDrop(false);

@@ -31,6 +31,15 @@ public:
     explicit CPlayListWidget(QWidget *parent = nullptr);
 
     CCustomPlaylistView *view() const { return m_playListView; }
+    CPlayListEditorModel *getPlaylistModel() const { return m_playListModel; }
+    void setDrag(bool enable);
+    void setDrop(bool enable);
+    // Sends the edited show under the title (and the id, a new one when
+    // empty), then asks for the show and cue lists again. False when
+    // nothing could be sent.
+    bool addShow(const QString &title, const QString &id = QString());
+    // The busy indicator, centred on the parent, spinning.
+    void showProgressIndicator();
     void setAbortShowAdd(bool abort);
     void moveItemUp();
     void moveItemDown();
@@ -54,6 +63,7 @@ signals:
     void signalRowClicked(int clipRow, int rowCount);
     void signalShowDuration(qint64 durationMs);
     void signalAddShowSuccessful();
+    void signalAddShowFailed(int status);
 
 public slots:
     void slotAddShowInPlaylist(const CShowInfo &show, bool insidePlaylist);

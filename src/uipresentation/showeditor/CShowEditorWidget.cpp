@@ -1,147 +1,148 @@
 #include "CShowEditorWidget.h"
 
-#include "CAlternativeClipWidget.h"
-#include "CApplication.h"
-#include "CCacheData.h"
-#include "CCredentialManager.h"
-#include "CCueWidget.h"
 #include "CCustomCplItemModel.h"
-#include "CCustomShowItemModel.h"
-#include "CMainStatus.h"
-#include "CSpecialClipWidget.h"
-#include "PageIndexes.h"
+#include "CPlayListEditorWidget.h"
 #include "CShowBrowserCplWidget.h"
-#include "CShowBrowserShowWidget.h"
+#include "CShowBrowserWidget.h"
+#include "CUtil.h"
+#include "PageIndexes.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QTabWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace smsConstants;
+
+namespace {
+// The composition sort entry that groups the rows by content kind.
+constexpr int GroupedSort = 7;
+} // namespace
 
 CShowEditorWidget::CShowEditorWidget(QWidget *parent)
     : QFrame(parent)
 {
-    m_showBrowserWidget = new QTabWidget(this);
+    m_playListEditorWidget = new CPlayListEditorWidget(this);
+    m_playListEditorWidget->setObjectName(QStringLiteral("m_playListEditorWidget"));
+    m_showBrowserWidget = new CShowBrowserWidget(this);
     m_showBrowserWidget->setObjectName(QStringLiteral("m_showBrowserWidget"));
-    m_showList = new CShowBrowserShowWidget(m_showBrowserWidget);
-    m_cplList = new CShowBrowserCplWidget(m_showBrowserWidget);
-    m_specialClipListWidget = new CSpecialClipWidget(m_showBrowserWidget);
-    m_specialClipListWidget->setObjectName(QStringLiteral("m_specialClipListWidget"));
-    m_cueListWidget = new CCueWidget(m_showBrowserWidget);
-    m_cueListWidget->setObjectName(QStringLiteral("m_cueListWidget"));
-    m_cueListWidget->showCuesAvailableForSPL();
-    m_alternativeListWidget = new CAlternativeClipWidget(m_showBrowserWidget);
-    m_alternativeListWidget->setObjectName(QStringLiteral("m_alternativeListWidget"));
-    applyDragRights();
 
-    m_showBrowserWidget->addTab(m_showList, tr("Shows"));
-    m_showBrowserWidget->addTab(m_cplList, tr("Clips"));
-    m_showBrowserWidget->addTab(
-        m_specialClipListWidget, QIcon(QStringLiteral(":images/specialTab")), tr("Special"));
-    m_showBrowserWidget->addTab(m_cueListWidget, QIcon(QStringLiteral(":images/cueTab")), tr("Cues"));
-    m_showBrowserWidget->addTab(
-        m_alternativeListWidget, QIcon(QStringLiteral(":images/AlternativeTab")), tr("Alternative"));
+    m_lblShowDuration = new QLabel(tr("Show duration"), this);
+    m_lblShowDuration->setObjectName(QStringLiteral("m_lblShowDuration"));
+    m_lblShowDurationValue = new QLabel(CUtil::millSecondsToTimeFormat(0), this);
+    m_lblShowDurationValue->setObjectName(QStringLiteral("m_lblShowDurationValue"));
+    m_selectAllButton = new QPushButton(this);
+    m_selectAllButton->setObjectName(QStringLiteral("m_selectAllButton"));
+    m_selectAllButton->setCheckable(true);
+    m_selectAllButton->setFocusPolicy(Qt::NoFocus);
+    m_selectAllButton->hide();
 
+    auto *durationRow = new QHBoxLayout;
+    durationRow->addWidget(m_selectAllButton);
+    durationRow->addStretch();
+    durationRow->addWidget(m_lblShowDuration);
+    durationRow->addSpacing(5);
+    durationRow->addWidget(m_lblShowDurationValue);
+    auto *playlistColumn = new QVBoxLayout;
+    playlistColumn->addWidget(m_playListEditorWidget, 1);
+    playlistColumn->addLayout(durationRow);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_showBrowserWidget);
+    layout->addWidget(m_showBrowserWidget, 1);
+    layout->addLayout(playlistColumn, 1);
 
-    connect(m_alternativeListWidget, &CAlternativeClipWidget::signalSetCurrentWidget, this,
-        &CShowEditorWidget::signalSetCurrentWidget);
-    connect(m_showBrowserWidget, &QTabWidget::currentChanged, this, &CShowEditorWidget::slotRefresh);
-    connect(m_showList, &CShowWidget::signalSetCurrentWidget, this, &CShowEditorWidget::signalSetCurrentWidget);
-    connect(m_cplList, &CCplWidget::signalSetCurrentWidget, this, &CShowEditorWidget::signalSetCurrentWidget);
-    connect(m_showList, &CShowWidget::signalPlayItem, this, [this] {
-        const QModelIndex current = m_showList->getCurrentIndex();
-        const QString id = current.sibling(current.row(), CCustomShowItemModel::IdColumn).data().toString();
-        if (!id.isEmpty())
-            emit signalItemSelect(id, ItemType::Show);
-    });
-    connect(m_cplList, &CCplWidget::signalPlayItem, this, [this] {
-        const QModelIndex current = m_cplList->getCurrentIndex();
-        const QString id = current.sibling(current.row(), CCustomCplItemModel::IdColumn).data().toString();
-        if (!id.isEmpty())
-            emit signalItemSelect(id, ItemType::CPL);
-    });
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalSetCurrentWidget, this,
+            &CShowEditorWidget::signalSetCurrentWidget);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalItemSelect, this, &CShowEditorWidget::signalItemSelect);
+    connect(m_playListEditorWidget, &CPlayListEditorWidget::signalSetCurrentWidget, this,
+            &CShowEditorWidget::signalSetCurrentWidget);
+
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddShowInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddShowInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalEditShowInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotEditShowInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddCplInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddCplInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddCueInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddCueInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddSpecialClipInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddSpecialClipInPlaylist);
+    connect(m_showBrowserWidget, &CShowBrowserWidget::signalAddInputClipInPlaylist, m_playListEditorWidget,
+            &CPlayListEditorWidget::slotAddInputClipInPlaylist);
+    connect(m_playListEditorWidget, &CPlayListEditorWidget::signalEnableContextMenu, m_showBrowserWidget,
+            &CShowBrowserWidget::slotEnableContextMenu);
+    connect(m_playListEditorWidget, &CPlayListEditorWidget::signalShowDuration, this,
+            &CShowEditorWidget::slotShowDuration);
+    connect(m_playListEditorWidget, &CPlayListEditorWidget::signalShowSelectAll, this,
+            &CShowEditorWidget::slotShowSelectAll);
+    connect(m_selectAllButton, &QPushButton::clicked, this, &CShowEditorWidget::slotSelectAll);
+}
+
+void CShowEditorWidget::mainStatusUpdateNotification()
+{
+    m_showBrowserWidget->mainStatusUpdateNotification();
+}
+
+bool CShowEditorWidget::isShowTitleAvailable(const QString &title) const
+{
+    return m_showBrowserWidget->isShowTitleAvailable(title);
 }
 
 void CShowEditorWidget::slotUpdateConnections(int index)
 {
+    QObject::disconnect(m_formatsConnection);
     if (index != show_editor_widget_index)
         return;
-    connect(m_cplList->getCplModel(), &CCustomCplItemModel::signalNewFormatsArrived, m_cplList,
-            &CCplWidget::slotUpdateClipFormatsCombo, Qt::UniqueConnection);
+    CShowBrowserCplWidget *cpls = m_showBrowserWidget->getCplListWidget();
+    CCustomCplItemModel *model = cpls->getCplModel();
+    model->setItemsInGroups(cpls->getSortId() == GroupedSort);
+    m_formatsConnection
+        = connect(model, &CCustomCplItemModel::signalNewFormatsArrived, cpls, &CCplWidget::slotUpdateClipFormatsCombo);
 }
 
-void CShowEditorWidget::applyDragRights()
-{
-    const bool mayEdit
-        = CCredentialManager::getInstance()->IsAllowed(QStringLiteral("showEditor"), AccessLevel::ReadWrite);
-    m_specialClipListWidget->setDrag(mayEdit);
-    m_cueListWidget->setDrag(mayEdit);
-}
-
-void CShowEditorWidget::slotUserRightsChanged()
-{
-    applyDragRights();
-    m_showList->slotApplyRights();
-    m_cplList->slotApplyRights();
-    m_specialClipListWidget->slotApplyRights();
-    m_cueListWidget->slotApplyRights();
-    m_alternativeListWidget->slotApplyRights();
-}
-
-void CShowEditorWidget::slotManageShowEditorShowHideActions(
-    int secondLastIndex, int lastIndex, int currentIndex)
+void CShowEditorWidget::slotManageShowEditorShowHideActions(int secondLastIndex, int lastIndex, int currentIndex)
 {
     if (currentIndex != show_editor_widget_index)
         return;
     if (lastIndex == property_widget_index && secondLastIndex == show_editor_widget_index)
         return;
-    refreshAllModels();
+    m_showBrowserWidget->refreshAllModels();
+    m_playListEditorWidget->refreshToolBoxWidgets();
 }
 
-void CShowEditorWidget::refreshAllModels()
+void CShowEditorWidget::slotShowDuration(qint64 durationMs)
 {
-    m_showList->refreshModel();
-    m_cplList->refreshModel();
-    m_specialClipListWidget->refreshModel();
-    m_cueListWidget->refreshModel();
-    m_alternativeListWidget->refreshModel();
+    m_lblShowDurationValue->setText(CUtil::millSecondsToTimeFormat(quint64(qMax<qint64>(durationMs, 0))));
 }
 
-void CShowEditorWidget::slotRefresh(int tabIndex)
+void CShowEditorWidget::slotSelectAll(bool selectAll)
 {
-    QWidget *tab = m_showBrowserWidget->widget(tabIndex);
-    if (tab == m_showList)
-        m_showList->refreshModel();
-    else if (tab == m_cplList)
-        m_cplList->refreshModel();
-    else if (tab == m_specialClipListWidget)
-        m_specialClipListWidget->refreshModel();
-    else if (tab == m_cueListWidget)
-        m_cueListWidget->refreshModel();
-    else if (tab == m_alternativeListWidget)
-        m_alternativeListWidget->refreshModel();
+    m_playListEditorWidget->slotSelectAll(selectAll);
 }
 
-void CShowEditorWidget::mainStatusUpdateNotification()
+void CShowEditorWidget::slotShowSelectAll(bool show)
 {
-    if (!CApplication::m_cache)
-        return;
-    CMainStatus status;
-    CApplication::m_cache->getMainStatus(status);
-    const auto moved = [](qint32 &seen, qint32 now) {
-        if (seen == now)
-            return false;
-        seen = now;
-        return true;
-    };
-    if (moved(m_specialClipListLastChangeTime, status.getSpecialClipListLastChangeTime()))
-        m_specialClipListWidget->refreshModel();
-    if (moved(m_cueListLastChangeTime, status.getOutputCueListLastChangeTime()))
-        m_cueListWidget->refreshModel();
-    if (moved(m_inputClipListLastChangeTime, qint32(status.getInputClipListLastChangeTime())))
-        m_alternativeListWidget->refreshModel();
+    m_selectAllButton->setChecked(false);
+    m_selectAllButton->setVisible(show);
+}
+
+void CShowEditorWidget::slotSelectionMode(bool state)
+{
+    m_showBrowserWidget->setOpenInPlayerActionState(state);
+    m_playListEditorWidget->setOpenInPlayerActionState(state);
+}
+
+void CShowEditorWidget::slotUserRightsChanged()
+{
+    m_showBrowserWidget->slotApplyRights();
+    m_playListEditorWidget->applyUserRights();
+}
+
+void CShowEditorWidget::resetSelectAll()
+{
+    m_selectAllButton->setChecked(false);
+}
+
+void CShowEditorWidget::restoreSelectAllState()
+{
+    slotSelectAll(m_selectAllButton->isChecked());
 }

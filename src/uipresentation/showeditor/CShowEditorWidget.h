@@ -3,37 +3,39 @@
 #include "Enumerations.h"
 
 #include <QFrame>
+#include <QMetaObject>
 
-class CAlternativeClipWidget;
-class CCueWidget;
-class CShowBrowserCplWidget;
-class CShowBrowserShowWidget;
-class CSpecialClipWidget;
-class QTabWidget;
+class CPlayListEditorWidget;
+class CShowBrowserWidget;
+class QLabel;
+class QPushButton;
 
-// Page 11, the show editor: the playlist of a show and the lists it is built
-// from. For now the browser holds the show, clip, special clip, cue and
-// alternative content tabs; the playlist comes later.
+// Page 11, the show editor: on the left the browser with the lists a show
+// is composed from, on the right the show being edited, with its duration
+// and, in selection mode, a button that ticks every row. The browser's
+// "Add to playlist" and "Edit" requests go to the playlist; "Open in
+// player" of a show or composition goes to the player page.
 class CShowEditorWidget : public QFrame
 {
     Q_OBJECT
 public:
     explicit CShowEditorWidget(QWidget *parent = nullptr);
 
-    // Every main status with result 0 (read from the status cache): a list
-    // whose change time moved is fetched again.
+    // Every main status with result 0, whatever page is shown.
     void mainStatusUpdateNotification();
+    // No listed show has exactly this title.
+    bool isShowTitleAvailable(const QString &title) const;
 
-    QTabWidget *browser() const { return m_showBrowserWidget; }
-    CShowBrowserShowWidget *showList() const { return m_showList; }
-    CShowBrowserCplWidget *cplList() const { return m_cplList; }
-    CSpecialClipWidget *specialClipListWidget() const { return m_specialClipListWidget; }
-    CCueWidget *cueListWidget() const { return m_cueListWidget; }
-    CAlternativeClipWidget *alternativeListWidget() const { return m_alternativeListWidget; }
+    CPlayListEditorWidget *getCPlayListEditorWidget() const { return m_playListEditorWidget; }
+    CShowBrowserWidget *getCShowBrowserWidget() const { return m_showBrowserWidget; }
+    // Unticks the select-all button.
+    void resetSelectAll();
+    // Ticks or unticks every playlist row as the select-all button shows.
+    void restoreSelectAllState();
 
 signals:
-    void signalItemSelect(QString id, ItemType type);
     void signalSetCurrentWidget(int index);
+    void signalItemSelect(QString id, ItemType itemType);
 
 public slots:
     // Before every page switch, with the target index.
@@ -41,25 +43,21 @@ public slots:
     // Entering the page fetches every list, except when coming back from
     // the property page opened here.
     void slotManageShowEditorShowHideActions(int secondLastIndex, int lastIndex, int currentIndex);
-    // The user's role changed: the lists' menus, buttons and dragging
-    // follow the new rights.
+    void slotShowDuration(qint64 durationMs);
+    void slotSelectAll(bool selectAll);
+    // The playlist's selection mode shows (unticked) or hides the
+    // select-all button.
+    void slotShowSelectAll(bool show);
+    void slotSelectionMode(bool state);
+    // The user's role changed: dragging, the lists' menus and the playlist's
+    // tools follow the new rights.
     void slotUserRightsChanged();
-    // The list of the tab fetches again.
-    void slotRefresh(int tabIndex);
 
 private:
-    void refreshAllModels();
-    void applyDragRights();
-
-    QTabWidget *m_showBrowserWidget = nullptr;
-    CShowBrowserShowWidget *m_showList = nullptr;
-    CShowBrowserCplWidget *m_cplList = nullptr;
-    CSpecialClipWidget *m_specialClipListWidget = nullptr;
-    CCueWidget *m_cueListWidget = nullptr;
-    CAlternativeClipWidget *m_alternativeListWidget = nullptr;
-    // The last change times seen in the main status, compared as 32-bit
-    // values.
-    qint32 m_specialClipListLastChangeTime = 0;
-    qint32 m_cueListLastChangeTime = 0;
-    qint32 m_inputClipListLastChangeTime = 0;
+    CPlayListEditorWidget *m_playListEditorWidget = nullptr;
+    CShowBrowserWidget *m_showBrowserWidget = nullptr;
+    QLabel *m_lblShowDuration = nullptr;
+    QLabel *m_lblShowDurationValue = nullptr;
+    QPushButton *m_selectAllButton = nullptr;
+    QMetaObject::Connection m_formatsConnection;
 };

@@ -18,6 +18,7 @@ CSpecialClipWidget::CSpecialClipWidget(QWidget *parent)
     setUpUI();
     createContextMenu();
     connect(m_model, &CSpecialClipModel::signalModelUpdated, this, &CSpecialClipWidget::signalViewRefreshed);
+    connect(m_model, &CSpecialClipModel::signalModelRefreshFailed, this, &CSpecialClipWidget::signalViewRefreshFailed);
 }
 
 void CSpecialClipWidget::setUpUI()

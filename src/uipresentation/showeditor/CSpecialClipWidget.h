@@ -29,6 +29,7 @@ public:
 signals:
     void signalAddSpecialClipInPlaylist(CSpecialClipInfo clip);
     void signalViewRefreshed();
+    void signalViewRefreshFailed();
 
 public slots:
     void slotAddInShowEditor();

@@ -1,0 +1,605 @@
+#include "CPlayListEditorWidget.h"
+
+#include "CCredentialManager.h"
+#include "CCustomContextMenu.h"
+#include "CCustomContextMenuAction.h"
+#include "CCustomInputDialog.h"
+#include "CCustomMessageBox.h"
+#include "CCustomMimeData.h"
+#include "CCustomPushButton.h"
+#include "CCustomShowItemModel.h"
+#include "CModelFactory.h"
+#include "CPlayListEditorModel.h"
+#include "CPlayListWidget.h"
+#include "CShowEditorWidget.h"
+#include "CUtil.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTabBar>
+
+namespace {
+constexpr int TabTitleWidth = 40;
+// The Show menu opens left of and above the button's bottom-right corner.
+const QPoint ShowMenuOffset(52, 10);
+const QString ShowInfoFormat = QStringLiteral("CShowInfo");
+
+// A tab's text is plain, but "&" marks a shortcut: doubled, it shows.
+QString literalTabText(const QString &text)
+{
+    QString literal = text;
+    return literal.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QPushButton *toolButton(const QString &objectName, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+} // namespace
+
+CPlayListEditorWidget::CPlayListEditorWidget(CShowEditorWidget *showEditorPage)
+    : QTabWidget(showEditorPage)
+    , m_showEditorPage(showEditorPage)
+    , m_showTitle(tr("untitled"))
+{
+    setAcceptDrops(true);
+    m_playListWidget = new CPlayListWidget(this);
+    addTab(m_playListWidget, QIcon(QStringLiteral(":images/showTab")), tr("untitled"));
+    setTabTitle();
+
+    m_tabCornerFrame = new QFrame(this);
+    m_tabCornerFrame->setObjectName(QStringLiteral("m_tabCornerFrame"));
+    m_deleteButton = toolButton(QStringLiteral("m_btnDelete"), m_tabCornerFrame);
+    m_deleteButton->setToolTip(tr("Delete"));
+    m_deleteButton->hide();
+    m_selectButton = toolButton(QStringLiteral("m_btnSelectMultiple"), m_tabCornerFrame);
+    m_selectButton->setToolTip(tr("Select"));
+    m_selectButton->setCheckable(true);
+    m_selectButton->setChecked(false);
+    m_moveUpButton = toolButton(QStringLiteral("m_moveUpButton"), m_tabCornerFrame);
+    m_moveUpButton->setIcon(QIcon(QStringLiteral(":images/dropUp")));
+    m_moveUpButton->setEnabled(false);
+    m_moveDownButton = toolButton(QStringLiteral("m_moveDownButton"), m_tabCornerFrame);
+    m_moveDownButton->setIcon(QIcon(QStringLiteral(":images/dropDown")));
+    m_moveDownButton->setEnabled(false);
+    m_showButton = new CCustomPushButton(m_tabCornerFrame);
+    m_showButton->setObjectName(QStringLiteral("m_showButton"));
+    m_showButton->setText(tr("Show"));
+    m_showButton->setIcon(QIcon(QStringLiteral(":images/contextMenuDropDown")));
+    auto *row = new QHBoxLayout(m_tabCornerFrame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    row->addWidget(m_deleteButton);
+    row->addWidget(m_selectButton);
+    row->addWidget(m_moveUpButton);
+    row->addWidget(m_moveDownButton);
+    row->addWidget(m_showButton);
+    setCornerWidget(m_tabCornerFrame, Qt::TopRightCorner);
+
+    createMenu();
+    applyUserRights();
+
+    connect(m_showButton, &QPushButton::clicked, this, &CPlayListEditorWidget::slotShowContextMenu);
+    connect(m_moveUpButton, &QPushButton::clicked, this, &CPlayListEditorWidget::slotMoveUp);
+    connect(m_moveDownButton, &QPushButton::clicked, this, &CPlayListEditorWidget::slotMoveDown);
+    connect(m_selectButton, &QPushButton::clicked, this, &CPlayListEditorWidget::slotSelectMultiple);
+    connect(m_deleteButton, &QPushButton::clicked, this, &CPlayListEditorWidget::slotDelete);
+
+    CPlayListWidget *view = m_playListWidget;
+    connect(this, &CPlayListEditorWidget::signalShowAutomation, view, &CPlayListWidget::slotShowAutomation);
+    connect(this, &CPlayListEditorWidget::signalHideAutomation, view, &CPlayListWidget::slotHideAutomation);
+    connect(this, &CPlayListEditorWidget::signalClearPlaylist, view, &CPlayListWidget::slotClearPlaylist);
+    connect(view, &CPlayListWidget::signalSetCurrentWidget, this, &CPlayListEditorWidget::signalSetCurrentWidget);
+    connect(view, &CPlayListWidget::signalShowDuration, this, &CPlayListEditorWidget::signalShowDuration);
+    connect(view, &CPlayListWidget::signalDataModified, this, &CPlayListEditorWidget::slotDataModified);
+    connect(view, &CPlayListWidget::signalSetDropEnable, this, &CPlayListEditorWidget::slotDropEnable);
+    connect(view, &CPlayListWidget::signalReceivedShowCommandStatus, this,
+        &CPlayListEditorWidget::slotReceivedShowCommandStatus);
+    connect(view, &CPlayListWidget::signalChangeTabIcon, this, &CPlayListEditorWidget::slotUpdateTabIcon);
+    connect(view, &CPlayListWidget::signalShowDroppedOnTab, this, &CPlayListEditorWidget::slotShowDroppedOnTab);
+    connect(view, &CPlayListWidget::signalRowClicked, this, &CPlayListEditorWidget::slotRowClicked);
+    connect(view, &CPlayListWidget::signalAddShowSuccessful, this, &CPlayListEditorWidget::slotAddShowSuccessful);
+    connect(view, &CPlayListWidget::signalAddShowFailed, this, &CPlayListEditorWidget::slotAddShowFailed);
+    // Ticking a row in selection mode decides whether Delete may be used.
+    connect(view->getPlaylistModel(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+            if (roles.isEmpty() || roles.contains(Qt::CheckStateRole))
+                slotItemSelectionChanged();
+        });
+}
+
+CPlayListEditorWidget::~CPlayListEditorWidget() = default;
+
+void CPlayListEditorWidget::createMenu()
+{
+    m_editorContextMenu = new CCustomContextMenu(this);
+    m_editorContextMenu->setObjectName(QStringLiteral("m_editorContextMenu"));
+    const auto entry = [this](const QString &text, const char *objectName, auto slot) {
+        CCustomContextMenuAction *action = m_editorContextMenu->addContextMenuAction(text);
+        action->setObjectName(QLatin1String(objectName));
+        connect(action, &CCustomContextMenuAction::triggered, this, slot);
+        return action;
+    };
+    m_newAction = entry(tr("New"), "contextMenuActionNew", &CPlayListEditorWidget::slotNewShow);
+    m_saveAction = entry(tr("Save"), "contextMenuActionSave", [this] { slotSaveShow(); });
+    m_saveAsAction = entry(tr("Save as"), "contextMenuActionSaveAs", &CPlayListEditorWidget::slotSaveAsShow);
+    m_openInPlayerAction
+        = entry(tr("Open in player"), "contextMenuActionOpenInPlayer", &CPlayListEditorWidget::slotPlayShow);
+    m_openInPlayerAction->hide();
+    m_hideAutomationAction = entry(
+        tr("Hide automation"), "contextMenuActionShowHideAutomation", &CPlayListEditorWidget::slotHideAutomation);
+    m_showAutomationAction = entry(
+        tr("Show automation"), "contextMenuActionShowHideAutomation", &CPlayListEditorWidget::slotShowAutomation);
+    m_showAutomationAction->hide();
+}
+
+void CPlayListEditorWidget::applyUserRights()
+{
+    CCredentialManager *rights = CCredentialManager::getInstance();
+    m_mayEdit = rights->IsAllowed(QStringLiteral("showEditor"), AccessLevel::ReadWrite)
+        && rights->IsAllowed(QStringLiteral("showEditor.CreateShow"), AccessLevel::ReadWrite);
+    updateEditingState();
+}
+
+// The Show button, the view's drag and drop and the tab's drops follow the
+// rights, a show being fetched and an action waiting for a save's answer.
+void CPlayListEditorWidget::updateEditingState()
+{
+    const bool held = bool(m_heldAction);
+    m_showButton->setEnabled(m_mayEdit && !held);
+    const bool editable = m_mayEdit && m_dropEnabled && !held;
+    m_playListWidget->setDrag(editable);
+    m_playListWidget->setDrop(editable);
+}
+
+// ---- title and modified state ----------------------------------------------
+
+void CPlayListEditorWidget::setTabTitle()
+{
+    setTabText(0, literalTabText(CUtil::getElidedText(m_showTitle, TabTitleWidth)));
+}
+
+void CPlayListEditorWidget::markModified()
+{
+    m_isModified = true;
+    ++m_changeCount;
+}
+
+void CPlayListEditorWidget::slotDataModified(bool status)
+{
+    m_isModified = status;
+    if (status) {
+        ++m_changeCount;
+        if (!m_showTitle.contains(QLatin1Char('*'))) {
+            m_showTitle.prepend(QLatin1Char('*'));
+            setTabTitle();
+        }
+    } else if (m_showTitle.contains(QLatin1Char('*'))) {
+        m_showTitle.remove(QLatin1Char('*'));
+        setTabTitle();
+    }
+    refreshToolBoxWidgets();
+}
+
+void CPlayListEditorWidget::slotShowDroppedOnTab(QString title)
+{
+    m_showTitle = title;
+    setTabTitle();
+    m_isModified = false;
+    m_isShowNamed = true;
+}
+
+void CPlayListEditorWidget::slotReceivedShowCommandStatus(int status)
+{
+    if (status == 0)
+        setTabTitle();
+}
+
+void CPlayListEditorWidget::slotUpdateTabIcon(bool isTemplate)
+{
+    setTabIcon(0, QIcon(isTemplate ? QStringLiteral(":images/templateSmall") : QStringLiteral(":images/showSmall")));
+}
+
+// ---- unsaved changes, new, save ------------------------------------------
+
+bool CPlayListEditorWidget::askToSave(std::function<void()> heldAction)
+{
+    if (!m_isModified)
+        return true;
+    // An earlier "Save" still waits for its answer.
+    if (m_heldAction)
+        return false;
+    const QString cancel = tr("Cancel");
+    const QString save = tr("Save");
+    const QString discard = tr("Discard");
+    CCustomMessageBox box(this);
+    const QString answer = box.showMessageBox(tr("Save show"), tr("Show has unsaved changes. \nDo you want to save?"),
+        {cancel, save, discard}, CustomMessageBox::Question);
+    if (answer == discard)
+        return true;
+    if (answer == save && slotSaveShow() && heldAction) {
+        m_pendingSaves.last().decidesHeldAction = true;
+        holdAction(std::move(heldAction));
+    }
+    return false;
+}
+
+void CPlayListEditorWidget::runAfterAsking(const std::function<void()> &action)
+{
+    if (askToSave(action))
+        action();
+}
+
+void CPlayListEditorWidget::clearPlaylist()
+{
+    m_showTitle = tr("untitled");
+    setTabTitle();
+    m_isShowNamed = false;
+    emit signalClearPlaylist();
+    m_isModified = false;
+    m_moveUpButton->setEnabled(false);
+    m_moveDownButton->setEnabled(false);
+    refreshToolBoxWidgets();
+}
+
+void CPlayListEditorWidget::slotNewShow()
+{
+    runAfterAsking([this] { clearPlaylist(); });
+    refreshToolBoxWidgets();
+}
+
+bool CPlayListEditorWidget::isShowTitleAvailable(const QString &title) const
+{
+    // The page asks its Shows list; a tab on its own asks the shared model.
+    if (m_showEditorPage)
+        return m_showEditorPage->isShowTitleAvailable(title);
+    return CModelFactory::instance()->getShowModel()->isShowTitleAvailable(title);
+}
+
+bool CPlayListEditorWidget::displaySaveShowDialog(bool askName)
+{
+    if (!m_isModified)
+        return false;
+    QString name = m_showTitle;
+    name.remove(QLatin1Char('*'));
+    // A named show replaces the show it was loaded or last saved as.
+    QString id = askName ? QString() : m_playListWidget->getPlaylistModel()->getKeptShowId();
+    while (askName) {
+        bool accepted = false;
+        CCustomInputDialog dialog(this);
+        QString answer = dialog.getText(tr("Save show"), tr("Show name "), tr("untitled"), &accepted);
+        // Cancelled: nothing is sent and the show stays modified.
+        if (!accepted)
+            return false;
+        answer = answer.remove(QLatin1Char('*')).simplified();
+        if (answer.isEmpty())
+            continue;
+        name = answer;
+        if (isShowTitleAvailable(answer))
+            break;
+        const QString overwrite = tr("Overwrite");
+        CCustomMessageBox box(this);
+        if (box.showMessageBox(tr("Show title"), tr("A show already exists with the same name."),
+                {overwrite, tr("Cancel")}, CustomMessageBox::Information)
+            != overwrite)
+            return false;
+        // The listed show is replaced, not duplicated.
+        id = CModelFactory::instance()->getShowModel()->getShowIdByTitle(answer);
+        break;
+    }
+    const quint64 generation = m_playListWidget->getPlaylistModel()->playlistGeneration();
+    if (!m_playListWidget->addShow(name, id))
+        return false;
+    m_pendingSaves.enqueue({name, m_changeCount, generation, false});
+    return true;
+}
+
+bool CPlayListEditorWidget::slotSaveShow()
+{
+    return displaySaveShowDialog(!m_isShowNamed);
+}
+
+void CPlayListEditorWidget::slotSaveAsShow()
+{
+    // Marked so that the dialog runs; a cancelled Save as leaves the mark.
+    m_isModified = true;
+    displaySaveShowDialog(true);
+}
+
+void CPlayListEditorWidget::slotAddShowSuccessful()
+{
+    const PendingSave sent = m_pendingSaves.isEmpty() ? PendingSave{} : m_pendingSaves.dequeue();
+    // A save of a playlist that New or a loaded show has replaced since
+    // changes nothing here.
+    if (!sent.title.isEmpty()
+        && sent.playlistGeneration == m_playListWidget->getPlaylistModel()->playlistGeneration()) {
+        m_isShowNamed = true;
+        if (sent.changeCount == m_changeCount) {
+            m_isModified = false;
+            m_showTitle = sent.title;
+        } else {
+            m_showTitle = QLatin1Char('*') + sent.title;
+        }
+    }
+    setTabTitle();
+    if (!sent.decidesHeldAction || !m_heldAction)
+        return;
+    const std::function<void()> action = std::move(m_heldAction);
+    endHold();
+    // Changed again meanwhile: the operator is asked once more.
+    runAfterAsking(action);
+}
+
+void CPlayListEditorWidget::slotAddShowFailed(int status)
+{
+    Q_UNUSED(status)
+    const PendingSave sent = m_pendingSaves.isEmpty() ? PendingSave{} : m_pendingSaves.dequeue();
+    // The playlist and its mark stay; the action that waited is dropped.
+    if (sent.decidesHeldAction && m_heldAction) {
+        m_heldAction = nullptr;
+        endHold();
+    }
+}
+
+void CPlayListEditorWidget::holdAction(std::function<void()> action)
+{
+    m_heldAction = std::move(action);
+    m_playListWidget->showProgressIndicator();
+    updateEditingState();
+    emit signalEnableContextMenu(false);
+}
+
+void CPlayListEditorWidget::endHold()
+{
+    m_heldAction = nullptr;
+    m_playListWidget->slotHideProgressIndicator();
+    updateEditingState();
+    emit signalEnableContextMenu(m_dropEnabled);
+}
+
+// ---- Show menu -----------------------------------------------------------
+
+void CPlayListEditorWidget::slotShowContextMenu()
+{
+    const bool hasClips = !m_playListWidget->isPlayListEmpty();
+    for (CCustomContextMenuAction *action : m_editorContextMenu->actions())
+        action->setEnabled(hasClips);
+    m_editorContextMenu->slotShowContextMenu(
+        m_showButton->mapToGlobal(m_showButton->rect().bottomRight()) - ShowMenuOffset);
+}
+
+void CPlayListEditorWidget::slotPlayShow()
+{
+}
+
+void CPlayListEditorWidget::setOpenInPlayerActionState(bool enabled)
+{
+    m_openInPlayerAction->setEnabled(enabled);
+}
+
+void CPlayListEditorWidget::slotHideAutomation()
+{
+    m_showAutomationAction->show();
+    m_hideAutomationAction->hide();
+    emit signalHideAutomation();
+}
+
+void CPlayListEditorWidget::slotShowAutomation()
+{
+    m_showAutomationAction->hide();
+    m_hideAutomationAction->show();
+    emit signalShowAutomation();
+}
+
+// ---- requests of the browser ---------------------------------------------
+
+void CPlayListEditorWidget::loadShowReplacingPlaylist(const CShowInfo &show)
+{
+    m_playListWidget->setAbortShowAdd(false);
+    m_playListWidget->slotAddShowInPlaylist(show, false);
+}
+
+void CPlayListEditorWidget::slotAddShowInPlaylist(const CShowInfo &show)
+{
+    markModified();
+    m_playListWidget->slotAddShowInPlaylist(show, true);
+}
+
+void CPlayListEditorWidget::slotEditShowInPlaylist(const CShowInfo &show)
+{
+    // The edited show replaces the playlist: unsaved changes are asked for
+    // first, as for a show dropped on the tab.
+    runAfterAsking([this, show] { loadShowReplacingPlaylist(show); });
+}
+
+void CPlayListEditorWidget::slotAddCplInPlaylist(const CCplInfo &cpl)
+{
+    markModified();
+    m_playListWidget->slotAddCplInPlaylist(cpl);
+}
+
+void CPlayListEditorWidget::slotAddSpecialClipInPlaylist(const CSpecialClipInfo &clip)
+{
+    markModified();
+    m_playListWidget->slotAddSpecialClipInPlaylist(clip);
+}
+
+void CPlayListEditorWidget::slotAddInputClipInPlaylist(const CInputClip &input)
+{
+    markModified();
+    m_playListWidget->slotAddInputClipInPlaylist(input);
+}
+
+void CPlayListEditorWidget::slotAddCueInPlaylist(const CCueInfo &cue)
+{
+    m_playListWidget->slotAddCueInPlaylist(cue);
+}
+
+void CPlayListEditorWidget::slotDropEnable(bool status)
+{
+    m_dropEnabled = status;
+    updateEditingState();
+    emit signalEnableContextMenu(status && !m_heldAction);
+}
+
+// ---- a show dropped on the tab -------------------------------------------
+
+bool CPlayListEditorWidget::isPointOnTab(const QPoint &pos) const
+{
+    return tabBar()->tabRect(0).translated(tabBar()->pos()).contains(pos);
+}
+
+void CPlayListEditorWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(ShowInfoFormat))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CPlayListEditorWidget::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!isPointOnTab(event->position().toPoint()) || !event->mimeData()->hasFormat(ShowInfoFormat)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void CPlayListEditorWidget::dropEvent(QDropEvent *event)
+{
+    if (!isPointOnTab(event->position().toPoint()) || !m_dropEnabled || m_heldAction) {
+        event->ignore();
+        return;
+    }
+    auto *payload = qobject_cast<CCustomMimeData *>(const_cast<QMimeData *>(event->mimeData()));
+    if (payload && payload->hasFormat(ShowInfoFormat) && payload->getShowInfo())
+        handleShowInfoDrop(payload);
+    event->acceptProposedAction();
+}
+
+void CPlayListEditorWidget::handleShowInfoDrop(CCustomMimeData *payload)
+{
+    if (!payload || !payload->getShowInfo())
+        return;
+    const CShowInfo show = *payload->getShowInfo();
+    runAfterAsking([this, show] { loadShowReplacingPlaylist(show); });
+}
+
+// ---- move buttons --------------------------------------------------------
+
+void CPlayListEditorWidget::slotMoveUp()
+{
+    m_playListWidget->moveItemUp();
+}
+
+void CPlayListEditorWidget::slotMoveDown()
+{
+    m_playListWidget->moveItemDown();
+}
+
+void CPlayListEditorWidget::slotRowClicked(int rowNo, int rowCount)
+{
+    if (rowNo < rowCount - 1) {
+        m_moveUpButton->setEnabled(rowNo > 1);
+        m_moveDownButton->setEnabled(rowNo > 0);
+    } else {
+        m_moveDownButton->setEnabled(false);
+        m_moveUpButton->setEnabled(rowNo > 1);
+    }
+    slotItemSelectionChanged();
+}
+
+// ---- multiple selection --------------------------------------------------
+
+void CPlayListEditorWidget::showSelectionColumn(bool show)
+{
+    m_playListWidget->showSelectionColumn(show);
+}
+
+bool CPlayListEditorWidget::checkIfItemsAreSelected() const
+{
+    return m_playListWidget->checkIfItemsAreSelected();
+}
+
+void CPlayListEditorWidget::slotSelectMultiple(bool isSelected)
+{
+    if (isSelected)
+        slotShowToolBoxWidgets();
+    else
+        slotHideToolBoxWidgets();
+}
+
+void CPlayListEditorWidget::slotShowToolBoxWidgets()
+{
+    const bool hasClips = !m_playListWidget->isPlayListEmpty();
+    m_deleteButton->show();
+    if (hasClips)
+        showSelectionColumn(true);
+    emit signalShowSelectAll(true);
+    if (hasClips) {
+        m_deleteButton->setEnabled(checkIfItemsAreSelected());
+    } else {
+        m_selectButton->setEnabled(false);
+        m_deleteButton->setEnabled(false);
+    }
+}
+
+void CPlayListEditorWidget::slotHideToolBoxWidgets()
+{
+    const bool hasClips = !m_playListWidget->isPlayListEmpty();
+    m_selectButton->setEnabled(true);
+    m_deleteButton->hide();
+    if (hasClips)
+        showSelectionColumn(false);
+    emit signalShowSelectAll(false);
+    if (!hasClips)
+        m_selectButton->setEnabled(false);
+}
+
+void CPlayListEditorWidget::refreshToolBoxWidgets()
+{
+    if (!m_playListWidget->isPlayListEmpty()) {
+        showSelectionColumn(m_selectButton->isChecked());
+        m_selectButton->setEnabled(true);
+        m_deleteButton->setEnabled(checkIfItemsAreSelected());
+        return;
+    }
+    m_selectButton->setEnabled(false);
+    m_selectButton->setChecked(false);
+    m_deleteButton->hide();
+    m_moveUpButton->setEnabled(false);
+    m_moveDownButton->setEnabled(false);
+    emit signalShowSelectAll(false);
+}
+
+void CPlayListEditorWidget::slotDelete()
+{
+    m_playListWidget->deleteSelectedItems();
+}
+
+void CPlayListEditorWidget::slotSelectAll(bool selectAll)
+{
+    m_playListWidget->slotSelectAll(selectAll);
+    slotItemSelectionChanged();
+}
+
+void CPlayListEditorWidget::slotItemSelectionChanged()
+{
+    m_deleteButton->setEnabled(checkIfItemsAreSelected());
+}
+
+void CPlayListEditorWidget::resizeEvent(QResizeEvent *event)
+{
+    QTabWidget::resizeEvent(event);
+    m_showButton->setText(CUtil::getElidedText(tr("Show"), (width() - 250) / 5));
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "CCplInfo.h"
+#include "CCueInfo.h"
+#include "CInputClip.h"
+#include "CShowInfo.h"
+#include "CSpecialClipInfo.h"
+
+#include <QQueue>
+#include <QString>
+#include <QTabWidget>
+
+#include <functional>
+
+class CCustomContextMenu;
+class CCustomContextMenuAction;
+class CCustomMimeData;
+class CCustomPushButton;
+class CPlayListWidget;
+class CShowEditorWidget;
+class QFrame;
+class QPushButton;
+
+// The playlist half of the show editor: one tab holding the playlist view,
+// the show's title with a leading "*" while something is unsaved, the Show
+// menu (New, Save, Save as, hide or show automation), the question before
+// unsaved changes are dropped, the name and overwrite questions of a save,
+// a show dropped on the tab (it replaces the playlist), the move buttons
+// and the multiple-selection tools. The browser's add requests pass through
+// here to the view.
+//
+// A save counts only once the server has accepted it: the "*" goes then,
+// and only when nothing changed after the show was sent. A New, a show
+// dropped on the tab or an "Edit" that asked first and was answered "Save"
+// waits for that answer, and is dropped when the server refuses the show.
+class CPlayListEditorWidget : public QTabWidget
+{
+    Q_OBJECT
+public:
+    explicit CPlayListEditorWidget(CShowEditorWidget *showEditorPage);
+    ~CPlayListEditorWidget() override;
+
+    // The page calls it on entry: the selection tools follow the playlist.
+    void refreshToolBoxWidgets();
+    // Without read-write access to "showEditor" and "showEditor.CreateShow"
+    // the Show button is disabled and nothing is dragged or dropped in the
+    // view. Called at construction and when the user's role changes.
+    void applyUserRights();
+    CPlayListWidget *getCPlayListWidget() const { return m_playListWidget; }
+    // Enables the hidden "Open in player" entry.
+    void setOpenInPlayerActionState(bool enabled);
+    // Whether the caller may go on now: true when nothing is unsaved or the
+    // operator discards it; false on Cancel, and on Save (the show is then
+    // sent, and a held action given here runs once the server accepts it).
+    bool askToSave(std::function<void()> heldAction = {});
+    // Sends the show, asking a name first with askName; whether it was sent.
+    bool displaySaveShowDialog(bool askName);
+    void handleShowInfoDrop(CCustomMimeData *payload);
+    void showSelectionColumn(bool show);
+    bool checkIfItemsAreSelected() const;
+
+    // What the operator sees, for the page and its tests.
+    QString showTitle() const { return m_showTitle; }
+    bool isModified() const { return m_isModified; }
+    bool isShowNamed() const { return m_isShowNamed; }
+    // An action waits for the server's answer to a save.
+    bool isActionHeld() const { return bool(m_heldAction); }
+
+signals:
+    void signalSetCurrentWidget(int index);
+    void signalShowDuration(qint64 durationMs);
+    void signalClearPlaylist();
+    void signalEnableContextMenu(bool enable);
+    void signalHideAutomation();
+    void signalShowAutomation();
+    void signalShowSelectAll(bool show);
+    void signalAddSpecialClipInPlaylist(CSpecialClipInfo clip);
+
+public slots:
+    void slotNewShow();
+    bool slotSaveShow();
+    void slotSaveAsShow();
+    void slotPlayShow();
+    void slotHideAutomation();
+    void slotShowAutomation();
+    void slotDataModified(bool status);
+    void slotShowContextMenu();
+    void slotAddCueInPlaylist(const CCueInfo &cue);
+    void slotAddCplInPlaylist(const CCplInfo &cpl);
+    void slotAddShowInPlaylist(const CShowInfo &show);
+    void slotEditShowInPlaylist(const CShowInfo &show);
+    void slotAddSpecialClipInPlaylist(const CSpecialClipInfo &clip);
+    void slotAddInputClipInPlaylist(const CInputClip &input);
+    void slotDropEnable(bool status);
+    void slotReceivedShowCommandStatus(int status);
+    void slotUpdateTabIcon(bool isTemplate);
+    void slotShowDroppedOnTab(QString title);
+    void slotMoveUp();
+    void slotMoveDown();
+    void slotRowClicked(int rowNo, int rowCount);
+    void slotAddShowSuccessful();
+    // The server refused a saved show (a transport failure counts as 1).
+    void slotAddShowFailed(int status);
+    void slotShowToolBoxWidgets();
+    void slotHideToolBoxWidgets();
+    void slotDelete();
+    void slotSelectMultiple(bool isSelected);
+    void slotSelectAll(bool selectAll);
+    void slotItemSelectionChanged();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // One show sent and not yet answered.
+    struct PendingSave
+    {
+        QString title;
+        quint64 changeCount = 0;
+        quint64 playlistGeneration = 0;
+        // Its answer decides the held action.
+        bool decidesHeldAction = false;
+    };
+
+    void createMenu();
+    void setTabTitle();
+    void markModified();
+    void clearPlaylist();
+    void loadShowReplacingPlaylist(const CShowInfo &show);
+    // Runs the action now, or after the operator's answer to the
+    // unsaved-changes question allows it.
+    void runAfterAsking(const std::function<void()> &action);
+    bool isShowTitleAvailable(const QString &title) const;
+    void holdAction(std::function<void()> action);
+    void endHold();
+    void updateEditingState();
+    bool isPointOnTab(const QPoint &pos) const;
+
+    bool m_isModified = false;
+    CCustomPushButton *m_showButton = nullptr;
+    QFrame *m_tabCornerFrame = nullptr;
+    QPushButton *m_moveUpButton = nullptr;
+    QPushButton *m_moveDownButton = nullptr;
+    CCustomContextMenu *m_editorContextMenu = nullptr;
+    CPlayListWidget *m_playListWidget = nullptr;
+    CShowEditorWidget *m_showEditorPage = nullptr;
+    bool m_isShowNamed = false;
+    // The show's name, with a leading "*" while modified.
+    QString m_showTitle;
+    QPushButton *m_selectButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    CCustomContextMenuAction *m_hideAutomationAction = nullptr;
+    CCustomContextMenuAction *m_showAutomationAction = nullptr;
+    CCustomContextMenuAction *m_newAction = nullptr;
+    CCustomContextMenuAction *m_saveAsAction = nullptr;
+    CCustomContextMenuAction *m_saveAction = nullptr;
+    CCustomContextMenuAction *m_openInPlayerAction = nullptr;
+
+    bool m_dropEnabled = true;
+    bool m_mayEdit = true;
+    // Counts the changes of the playlist, so that an accepted save clears
+    // the mark only when nothing changed after it was sent.
+    quint64 m_changeCount = 0;
+    QQueue<PendingSave> m_pendingSaves;
+    std::function<void()> m_heldAction;
+};

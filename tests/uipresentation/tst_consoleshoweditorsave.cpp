@@ -1,0 +1,442 @@
+// The show editor's playlist tab in the whole console against the
+// simulator: a composition dragged from the Clips list onto the playlist
+// and saved under a name, saved again in place, a save the server refuses,
+// a show dropped on the tab or opened with "Edit" over unsaved changes, and
+// a New or a dropped show waiting for the answer to the save asked first.
+#include "CCentralWidget.h"
+#include "CClipItem.h"
+#include "CCustomContextMenu.h"
+#include "CCustomContextMenuAction.h"
+#include "CCustomCplItemModel.h"
+#include "CCustomPlaylistView.h"
+#include "CCustomShowItemModel.h"
+#include "CMainWindow.h"
+#include "CModelFactory.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CPlayListEditorModel.h"
+#include "CPlayListEditorWidget.h"
+#include "CPlayListWidget.h"
+#include "CProgressIndicator.h"
+#include "CShowBrowserCplWidget.h"
+#include "CShowBrowserShowWidget.h"
+#include "CShowBrowserWidget.h"
+#include "CShowDetailedInformation.h"
+#include "CShowEditorWidget.h"
+#include "CShowGenerator.h"
+#include "CSimResultCodes.h"
+#include "CSimStateData.h"
+#include "CSimulator.h"
+#include "CUtil.h"
+#include "ConsoleHarness.h"
+#include "GuiTestMain.h"
+#include "ModalSequence.h"
+#include "PageIndexes.h"
+
+#include <QDrag>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QtTest>
+
+using namespace PendrelTest;
+using namespace smsConstants;
+
+namespace {
+
+const unsigned int Refused = CSimResultCodes::value(SimResult::InvalidArgument);
+
+// The listed show "Evening": the feature, then the trailer.
+std::string eveningPlaylist()
+{
+    CShowDetailedInformation show;
+    show.setId(QStringLiteral("show-evening"));
+    show.setContentTitleText(QStringLiteral("Evening"));
+    show.setIssuer(QStringLiteral("Pendrel"));
+    const QStringList ids {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")};
+    for (int key = 0; key < ids.size(); ++key) {
+        CClipItem clip;
+        clip.setId(ids.at(key));
+        clip.setTitle(ids.at(key));
+        clip.setClipType(ClipType::CplClip);
+        clip.setDurationInMilliSeconds(60000);
+        clip.setKind(QStringLiteral("feature"));
+        show.addClipItem(key, clip);
+    }
+    QString text;
+    CShowGenerator().generateShow(&show, text);
+    return text.toStdString();
+}
+
+CSimComposition composition(const std::string &id, const std::string &title, const std::string &kind)
+{
+    CSimComposition cpl;
+    cpl.id = id;
+    cpl.title = title;
+    cpl.contentKind = kind;
+    cpl.durationInMilliseconds = 60000;
+    return cpl;
+}
+
+// Enters, moves and drops the payload on the widget as the drag manager
+// delivers a drag; whether the drop was taken.
+bool deliverDrop(QWidget *target, const QMimeData *payload, const QPoint &point)
+{
+    QDragEnterEvent enter(point, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(point, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(point, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// Counts the notifications shown while it exists.
+class NotificationSpy : public QObject
+{
+public:
+    NotificationSpy()
+    {
+        // Shown only while the operator is in the window.
+        CNotificationManager::instance()->slotHide();
+        CMainWindow::getInstance()->activateWindow();
+        CNotificationManager::instance()->persistentNotification()->installEventFilter(this);
+    }
+    ~NotificationSpy() override
+    {
+        if (CNotificationWidget *popup = CNotificationManager::instance()->persistentNotification())
+            popup->removeEventFilter(this);
+    }
+    int shown() const { return m_shown; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++m_shown;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_shown = 0;
+};
+
+enum class Replace { New, DropOnTab, Edit };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Replace)
+
+class TestConsoleShowEditorSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_console.reset(); }
+
+    void dragSaveAsAndSaveAgain();
+    void refusedSaveKeepsTheMarkAndNewAsks();
+    void replacingAModifiedPlaylistAsks_data();
+    void replacingAModifiedPlaylistAsks();
+    void actionWaitsForTheSavesAnswer_data();
+    void actionWaitsForTheSavesAnswer();
+
+private:
+    bool openShowEditor();
+    // The composition's row of the Clips list dragged onto the playlist.
+    bool dragComposition(const QString &id);
+    bool chooseMenuEntry(const QString &objectName);
+    // Save as through the Show menu, answered with the name; waits for the
+    // server's answer when it is expected to accept.
+    bool saveAs(const QString &name);
+    bool replace(Replace how);
+    int clipCount() const { return m_tab->getCPlayListWidget()->getPlaylistModel()->getClipCount(); }
+    QString tabText() const { return m_tab->tabText(0); }
+    static QString shownTitle(const QString &title) { return CUtil::getElidedText(title, 40); }
+    QStringList storedIds(const std::string &title);
+
+    std::unique_ptr<ConsoleHarness> m_console;
+    CShowEditorWidget *m_page = nullptr;
+    CPlayListEditorWidget *m_tab = nullptr;
+};
+
+void TestConsoleShowEditorSave::init()
+{
+    m_console = std::make_unique<ConsoleHarness>();
+    QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+    m_console->sim().state().access([](CSimStateData &data) {
+        data.content.putComposition(composition("cpl-feature", "Feature", "feature"));
+        data.content.putComposition(composition("cpl-trailer", "Trailer", "trailer"));
+        QCOMPARE(data.content.addShowDocument(eveningPlaylist(), 0), SimResult::Success);
+    });
+    QVERIFY(openShowEditor());
+}
+
+bool TestConsoleShowEditorSave::openShowEditor()
+{
+    if (!m_console->login(QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword))
+        || !m_console->waitForStatusAnswered())
+        return false;
+    m_page = qobject_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
+    if (!m_page)
+        return false;
+    m_tab = m_page->getCPlayListEditorWidget();
+    CShowBrowserWidget *browser = m_page->getCShowBrowserWidget();
+    if (!m_console->click(QStringLiteral("m_showEditorButton")) || !m_console->waitForPage(show_editor_widget_index))
+        return false;
+    // Both lists hold their rows.
+    return QTest::qWaitFor(
+        [browser] {
+            return browser->getShowListWidget()->view()->model()->rowCount() == 1
+                && browser->getCplListWidget()->view()->model()->rowCount() >= 2;
+        },
+        ConsoleHarness::WaitMs);
+}
+
+bool TestConsoleShowEditorSave::dragComposition(const QString &id)
+{
+    CCustomView *list = m_page->getCShowBrowserWidget()->getCplListWidget()->view();
+    const QModelIndexList found = list->model()->match(list->model()->index(0, CCustomCplItemModel::IdColumn),
+        Qt::DisplayRole, id, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return false;
+    list->setCurrentIndex(found.first());
+    // The list's own drag, delivered without running it.
+    std::unique_ptr<QDrag> drag(list->prepareDrag());
+    if (!drag)
+        return false;
+    CCustomPlaylistView *playlist = m_tab->getCPlayListWidget()->view();
+    playlist->setCurrentIndex(QModelIndex());
+    // Below the last row: the composition goes at the end.
+    const QPoint below(playlist->viewport()->width() / 2, playlist->viewport()->height() - 5);
+    return deliverDrop(playlist->viewport(), drag->mimeData(), below);
+}
+
+bool TestConsoleShowEditorSave::chooseMenuEntry(const QString &objectName)
+{
+    if (!m_console->click(QStringLiteral("m_showButton")))
+        return false;
+    auto *menu = m_tab->findChild<CCustomContextMenu *>(QStringLiteral("m_editorContextMenu"));
+    if (!menu || !menu->isVisible())
+        return false;
+    auto *entry = menu->findChild<CCustomContextMenuAction *>(objectName);
+    if (!entry || !entry->isVisible() || !entry->isEnabled())
+        return false;
+    entry->click();
+    return true;
+}
+
+bool TestConsoleShowEditorSave::saveAs(const QString &name)
+{
+    const std::size_t sent = m_console->requestCount("AddShow");
+    ModalSequence answers({ModalSequence::enter(name, QStringLiteral("Ok"))});
+    if (!chooseMenuEntry(QStringLiteral("contextMenuActionSaveAs")) || !answers.done())
+        return false;
+    return m_console->waitForRequest("AddShow", sent + 1);
+}
+
+QStringList TestConsoleShowEditorSave::storedIds(const std::string &title)
+{
+    QStringList ids;
+    m_console->sim().state().access([&](CSimStateData &data) {
+        for (const CSimShow &show : data.content.shows().items()) {
+            if (show.summary.title == title)
+                ids.append(QString::fromStdString(show.id()));
+        }
+    });
+    return ids;
+}
+
+bool TestConsoleShowEditorSave::replace(Replace how)
+{
+    CCustomView *shows = m_page->getCShowBrowserWidget()->getShowListWidget()->view();
+    const QModelIndexList found = shows->model()->match(shows->model()->index(0, CCustomShowItemModel::IdColumn),
+        Qt::DisplayRole, QStringLiteral("show-evening"), 1, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return false;
+    shows->setCurrentIndex(found.first());
+    switch (how) {
+    case Replace::New:
+        return chooseMenuEntry(QStringLiteral("contextMenuActionNew"));
+    case Replace::DropOnTab: {
+        std::unique_ptr<QDrag> drag(shows->prepareDrag());
+        if (!drag)
+            return false;
+        const QPoint onTab = m_tab->tabBar()->tabRect(0).center() + m_tab->tabBar()->pos();
+        return deliverDrop(m_tab, drag->mimeData(), onTab);
+    }
+    case Replace::Edit: {
+        auto *edit = m_page->getCShowBrowserWidget()->getShowListWidget()->findChild<CCustomContextMenuAction *>(
+            QStringLiteral("contextMenuActionEdit"));
+        if (!edit || !edit->isEnabled())
+            return false;
+        edit->click();
+        return true;
+    }
+    }
+    return false;
+}
+
+// A composition dragged from the Clips list, saved as "Matinee", changed
+// and saved again: the server holds one "Matinee", replaced in place.
+void TestConsoleShowEditorSave::dragSaveAsAndSaveAgain()
+{
+    QCOMPARE(tabText(), shownTitle(QStringLiteral("untitled")));
+    QVERIFY(dragComposition(QStringLiteral("cpl-feature")));
+    QCOMPARE(clipCount(), 1);
+    QCOMPARE(tabText(), shownTitle(QStringLiteral("*untitled")));
+
+    QVERIFY(saveAs(QStringLiteral("Matinee")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->showTitle(), QStringLiteral("Matinee"), ConsoleHarness::WaitMs);
+    QCOMPARE(tabText(), shownTitle(QStringLiteral("Matinee")));
+    const QStringList saved = storedIds("Matinee");
+    QCOMPARE(saved.size(), 1);
+    // The Shows list asks again and lists it.
+    CCustomShowItemModel *shows = CModelFactory::instance()->getShowModel();
+    QTRY_VERIFY_WITH_TIMEOUT(!shows->isShowTitleAvailable(QStringLiteral("Matinee")), ConsoleHarness::WaitMs);
+
+    QVERIFY(dragComposition(QStringLiteral("cpl-trailer")));
+    QCOMPARE(tabText(), shownTitle(QStringLiteral("*Matinee")));
+    ModalSequence none({});
+    const std::size_t sent = m_console->requestCount("AddShow");
+    QVERIFY(chooseMenuEntry(QStringLiteral("contextMenuActionSave")));
+    QVERIFY(m_console->waitForRequest("AddShow", sent + 1));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->showTitle(), QStringLiteral("Matinee"), ConsoleHarness::WaitMs);
+    QCOMPARE(none.unexpected(), 0);
+    QCOMPARE(storedIds("Matinee"), saved);
+    m_console->sim().state().access([&](CSimStateData &data) {
+        const CSimShow *show = data.content.shows().find(saved.first().toStdString());
+        QVERIFY(show);
+        QCOMPARE(show->summary.clips.size(), std::size_t(2));
+    });
+    m_console->grab(QStringLiteral("saved-matinee"));
+}
+
+// The server refuses the show: it stays unsaved, and New asks first.
+void TestConsoleShowEditorSave::refusedSaveKeepsTheMarkAndNewAsks()
+{
+    QVERIFY(dragComposition(QStringLiteral("cpl-feature")));
+    QVERIFY(m_console->sim().faults().add("AddShow", CSimFault::result(Refused)));
+    QSignalSpy refused(m_tab->getCPlayListWidget(), &CPlayListWidget::signalAddShowFailed);
+    NotificationSpy told;
+    QVERIFY(saveAs(QStringLiteral("Matinee")));
+    QVERIFY(refused.wait(ConsoleHarness::WaitMs));
+    // Told once the operator is back in the window from the question.
+    m_console->window()->activateWindow();
+    QTRY_COMPARE(told.shown(), 1);
+    QCOMPARE(tabText(), shownTitle(QStringLiteral("*untitled")));
+    QVERIFY(m_tab->isModified());
+    QVERIFY(storedIds("Matinee").isEmpty());
+
+    ModalSequence cancel({ModalSequence::press(QStringLiteral("Cancel"))});
+    QVERIFY(chooseMenuEntry(QStringLiteral("contextMenuActionNew")));
+    QCOMPARE(cancel.titles(), QStringList {QStringLiteral("Save show")});
+    QCOMPARE(cancel.texts().first(), QStringList {QStringLiteral("Show has unsaved changes. \nDo you want to save?")});
+    QCOMPARE(clipCount(), 1);
+    QCOMPARE(tabText(), shownTitle(QStringLiteral("*untitled")));
+}
+
+void TestConsoleShowEditorSave::replacingAModifiedPlaylistAsks_data()
+{
+    QTest::addColumn<Replace>("how");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("dropped on the tab, Cancel") << Replace::DropOnTab << QStringLiteral("Cancel");
+    QTest::newRow("dropped on the tab, Discard") << Replace::DropOnTab << QStringLiteral("Discard");
+    QTest::newRow("Edit, Cancel") << Replace::Edit << QStringLiteral("Cancel");
+    QTest::newRow("Edit, Discard") << Replace::Edit << QStringLiteral("Discard");
+}
+
+// A listed show replacing a modified playlist: the question comes first;
+// Cancel keeps the playlist, Discard loads the show.
+void TestConsoleShowEditorSave::replacingAModifiedPlaylistAsks()
+{
+    QFETCH(Replace, how);
+    QFETCH(QString, answer);
+    QVERIFY(dragComposition(QStringLiteral("cpl-trailer")));
+    QSignalSpy loaded(m_tab->getCPlayListWidget(), &CPlayListWidget::signalShowDroppedOnTab);
+    ModalSequence question({ModalSequence::press(answer)});
+    QVERIFY(replace(how));
+    QCOMPARE(question.titles(), QStringList {QStringLiteral("Save show")});
+    QCOMPARE(question.buttons().first(),
+        (QStringList {QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Discard")}));
+    if (answer == QStringLiteral("Cancel")) {
+        QCOMPARE(m_console->requestCount("GetShow"), std::size_t(0));
+        QCOMPARE(clipCount(), 1);
+        QCOMPARE(tabText(), shownTitle(QStringLiteral("*untitled")));
+        return;
+    }
+    QVERIFY(loaded.wait(ConsoleHarness::WaitMs));
+    QCOMPARE(clipCount(), 2);
+    QCOMPARE(tabText(), shownTitle(QStringLiteral("Evening")));
+    QVERIFY(!m_tab->isModified());
+    QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
+}
+
+void TestConsoleShowEditorSave::actionWaitsForTheSavesAnswer_data()
+{
+    QTest::addColumn<Replace>("how");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("New, accepted") << Replace::New << true;
+    QTest::newRow("New, refused") << Replace::New << false;
+    QTest::newRow("dropped on the tab, accepted") << Replace::DropOnTab << true;
+    QTest::newRow("dropped on the tab, refused") << Replace::DropOnTab << false;
+}
+
+// "Save" in the question: the New or the dropped show waits for the
+// server's answer behind the busy indicator; a refusal keeps the playlist.
+void TestConsoleShowEditorSave::actionWaitsForTheSavesAnswer()
+{
+    QFETCH(Replace, how);
+    QFETCH(bool, accepted);
+    QVERIFY(dragComposition(QStringLiteral("cpl-feature")));
+    QVERIFY(saveAs(QStringLiteral("Matinee")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->showTitle(), QStringLiteral("Matinee"), ConsoleHarness::WaitMs);
+    QVERIFY(dragComposition(QStringLiteral("cpl-trailer")));
+
+    QVERIFY(m_console->sim().faults().add("AddShow", CSimFault::hold()));
+    ModalSequence save({ModalSequence::press(QStringLiteral("Save"))});
+    QVERIFY(replace(how));
+    QCOMPARE(save.titles(), QStringList {QStringLiteral("Save show")});
+    QVERIFY(m_console->waitForHeld("AddShow"));
+    QVERIFY(m_tab->isActionHeld());
+    QCOMPARE(clipCount(), 2);
+    QCOMPARE(tabText(), shownTitle(QStringLiteral("*Matinee")));
+    QVERIFY(!m_tab->findChild<QPushButton *>(QStringLiteral("m_showButton"))->isEnabled());
+    QVERIFY(m_tab->getCPlayListWidget()->findChild<CProgressIndicator *>(QStringLiteral("m_progressIndicator"))
+                ->isVisible());
+    m_console->grab(QStringLiteral("waiting-for-the-save"));
+
+    NotificationSpy told;
+    QSignalSpy loaded(m_tab->getCPlayListWidget(), &CPlayListWidget::signalShowDroppedOnTab);
+    if (accepted) {
+        QCOMPARE(m_console->sim().faults().release("AddShow"), std::size_t(1));
+    } else {
+        QCOMPARE(m_console->sim().faults().release("AddShow", Refused), std::size_t(1));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isActionHeld(), ConsoleHarness::WaitMs);
+    QVERIFY(m_tab->findChild<QPushButton *>(QStringLiteral("m_showButton"))->isEnabled());
+    if (!accepted) {
+        // Told once the operator is back in the window from the question.
+    m_console->window()->activateWindow();
+    QTRY_COMPARE(told.shown(), 1);
+        QCOMPARE(clipCount(), 2);
+        QCOMPARE(tabText(), shownTitle(QStringLiteral("*Matinee")));
+        QCOMPARE(m_console->requestCount("GetShow"), std::size_t(0));
+        return;
+    }
+    if (how == Replace::New) {
+        QCOMPARE(clipCount(), 0);
+        QCOMPARE(tabText(), shownTitle(QStringLiteral("untitled")));
+    } else {
+        QVERIFY(loaded.wait(ConsoleHarness::WaitMs));
+        QCOMPARE(tabText(), shownTitle(QStringLiteral("Evening")));
+    }
+    QCOMPARE(told.shown(), 0);
+    QCOMPARE(storedIds("Matinee").size(), 1);
+}
+
+PENDREL_GUI_TEST_MAIN(TestConsoleShowEditorSave)
+#include "tst_consoleshoweditorsave.moc"
