@@ -624,8 +624,8 @@ private slots:
     // "Yes" replaces them.
     void aDayOntoAnUnsavedDayOffScreenAsksFirst()
     {
-        putShow("Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
-        putShow("Other", utc(Today.addDays(2), QTime(10, 0)), 3600); // 12:00
+        putShow(*m_console, "Film", utc(Today.addDays(1), QTime(18, 0)), 3600); // 20:00
+        putShow(*m_console, "Other", utc(Today.addDays(2), QTime(10, 0)), 3600); // 12:00
         SchedulerCalendar calendar;
         CSchedulerScene &scene = calendar.scene;
         QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
@@ -657,8 +657,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(overwrite->answered(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(history(scene).size(), 2, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(scene.pendingOperation(), 0, 15000);
-        QVERIFY(save(scene));
-        QCOMPARE(serverShows(), QStringList {destination.toString(Qt::ISODate) + QStringLiteral("T18:00 Film")});
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console), QStringList {destination.toString(Qt::ISODate) + QStringLiteral("T18:00 Film")});
     }
 
     // A destination off screen whose check fails is unknown: the question
