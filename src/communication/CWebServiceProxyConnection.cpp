@@ -214,7 +214,10 @@ bool CWebServiceProxy::initSoapSsl()
         configureLimits();
         result = !useTls || configureTls();
         if (result) {
-            soap_set_imode(m_soapProxy->soap, SOAP_IO_KEEPALIVE | SOAP_C_UTFSTRING);
+            // Answers are read as plain trees: the server's literal answers
+            // carry no id/ref graphs, and gSOAP's id table mishandles an id
+            // an answer repeats (it copies the id onto itself).
+            soap_set_imode(m_soapProxy->soap, SOAP_IO_KEEPALIVE | SOAP_C_UTFSTRING | SOAP_XML_TREE);
             soap_set_omode(m_soapProxy->soap, SOAP_IO_KEEPALIVE | SOAP_C_UTFSTRING);
         }
         CLogger::Debug(QStringLiteral("init soap done - using ssl: %1, result: %2").arg(int(useTls)).arg(int(result)));
