@@ -35,6 +35,7 @@
 #include "ModalAnswerer.h"
 #include "PageIndexes.h"
 #include "ScheduleModel.h"
+#include "SchedulerConsole.h"
 #include "ScopedTimeZone.h"
 #include "TestLog.h"
 
@@ -59,24 +60,6 @@ int envNumber(const char *name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
-}
-
-bool deliverDrop(QGraphicsScene &scene, const QMimeData *payload, const QPointF &point)
-{
-    auto *data = const_cast<QMimeData *>(payload);
-    QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
-    enter.setScenePos(point);
-    enter.setMimeData(data);
-    QCoreApplication::sendEvent(&scene, &enter);
-    QGraphicsSceneDragDropEvent move(QEvent::GraphicsSceneDragMove);
-    move.setScenePos(point);
-    move.setMimeData(data);
-    QCoreApplication::sendEvent(&scene, &move);
-    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setScenePos(point);
-    drop.setMimeData(data);
-    QCoreApplication::sendEvent(&scene, &drop);
-    return drop.isAccepted();
 }
 
 // The listed shows: title and minutes.
@@ -172,7 +155,7 @@ private:
             10000));
         QVERIFY(page());
         scene()->setDragRunner([this](QDrag *drag) {
-            m_dropTaken = deliverDrop(*scene(), drag->mimeData(), m_dropPoint);
+            m_dropTaken = SchedulerConsole::deliverDrop(*scene(), drag->mimeData(), m_dropPoint);
         });
         QVERIFY(enterPage());
         QVERIFY(!part()->autoSaveTimer()->isSingleShot());
@@ -331,7 +314,7 @@ private:
             const QDateTime expected = m_model.dropStart(date, minute, 5);
             if (!m_model.isFree(expected, duration))
                 continue;
-            const bool taken = deliverDrop(
+            const bool taken = SchedulerConsole::deliverDrop(
                 *scene(), drag->mimeData(), QPointF(column->xOnScene() + 100, column->yOnScene() + minute + 0.5));
             QVERIFY2(taken, qPrintable(QStringLiteral("drop of %1 at minute %2 of %3 refused")
                                            .arg(show->getTitle())
@@ -368,7 +351,7 @@ private:
             return false;
         const int duration = int(show.getDurationInMilliseconds() / 1000);
         const QDateTime expected = m_model.resolved(show.getTitle(), duration, position);
-        const bool taken = deliverDrop(
+        const bool taken = SchedulerConsole::deliverDrop(
             *scene(), drag->mimeData(), QPointF(column.xOnScene() + 100, column.yOnScene() + minute + 0.5));
         if (!taken) {
             QTest::qFail(qPrintable(QStringLiteral("overlapping drop at minute %1 of %2 refused")
