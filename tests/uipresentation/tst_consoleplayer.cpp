@@ -11,7 +11,9 @@
 #include "CPlayerWidget.h"
 #include "CSimSeedLoader.h"
 #include "CSimulator.h"
+#include "CSimFault.h"
 #include "CSimPlayer.h"
+#include "CSimResultCodes.h"
 #include "ModalAnswerer.h"
 #include "CUtil.h"
 #include "ConsoleHarness.h"
@@ -689,6 +691,52 @@ private slots:
         QVERIFY(m_console->waitForPage(5));
         m_console->pages()->slotShowCurrentWidget(player_widget_index);
         QVERIFY(m_console->waitForPage(player_widget_index));
+    }
+
+    // A request the server refuses leaves the page ahead of it only until
+    // the next status: the unchanged state takes the page back, so the
+    // operator can act again.
+    void aRefusedRequestIsUndoneByTheNextStatus_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("ahead");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("select when cleared")
+            << "Select" << 0 << "PlayerClipSelectedState" << "PlayerClearState";
+        QTest::newRow("pause when playing") << "Pause" << 5 << "PlayerPauseState" << "PlayerPlayState";
+    }
+    void aRefusedRequestIsUndoneByTheNextStatus()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, state);
+        QFETCH(QString, ahead);
+        QFETCH(QString, back);
+        load(FeatureId);
+        m_polling->force(state, 0);
+        m_polling->pollOnce();
+        QCOMPARE(page()->slotGetPlayerState(), back);
+        const std::string name = request.toStdString();
+        QVERIFY(m_console->sim().faults().add(name, CSimFault::result(CSimResultCodes::value(SimResult::WrongState))));
+        const std::size_t sent = m_console->requestCount(name);
+        const auto send = [&] {
+            if (state == 0)
+                page()->slotItemSelect(QString::fromLatin1(ShowId), ItemType::Show);
+            else
+                page()->currentState()->pause(page());
+        };
+        send();
+        QCOMPARE(page()->slotGetPlayerState(), ahead);
+        QVERIFY(m_console->waitForRequest(name, sent + 1));
+        m_polling->pollOnce();
+        QCOMPARE(page()->slotGetPlayerState(), back);
+        QCOMPARE(enabledTransport(), state == 0 ? QStringLiteral("- - - -") : QStringLiteral("- pauseButton stopButton -"));
+
+        m_console->sim().faults().clear();
+        send();
+        QVERIFY(m_console->waitForRequest(name, sent + 2));
+        m_polling->pollOnce();
+        QCOMPARE(stateText(), state == 0 ? QStringLiteral("Selection in progress...") : QStringLiteral("Paused"));
     }
 
     // The mode buttons ask the server; the page follows its status.

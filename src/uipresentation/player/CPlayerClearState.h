@@ -8,7 +8,7 @@ class CPlayerClearState : public CPlayerState
 public:
     static CPlayerClearState *instance();
     void selectClip(QString id, CPlayerWidget *page, ItemType type) override;
-    void manageState(CPlayerWidget *page);
+    void manageState(CPlayerWidget *page) override;
     QString getStateName() override { return QStringLiteral("PlayerClearState"); }
 
 private:

@@ -8,7 +8,7 @@ class CPlayerClipSelectedState : public CPlayerState
 public:
     static CPlayerClipSelectedState *instance();
     void clear(CPlayerWidget *page) override;
-    void manageState(CPlayerWidget *page);
+    void manageState(CPlayerWidget *page) override;
     QString getStateName() override { return QStringLiteral("PlayerClipSelectedState"); }
 
 private:

@@ -10,7 +10,7 @@ public:
     void play(CPlayerWidget *page) override;
     void stop(CPlayerWidget *page) override;
     void changePosition(CPlayerWidget *page, unsigned long position) override;
-    void manageState(CPlayerWidget *page);
+    void manageState(CPlayerWidget *page) override;
     QString getStateName() override { return QStringLiteral("PlayerPauseState"); }
 
 private:

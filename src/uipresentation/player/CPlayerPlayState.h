@@ -9,7 +9,7 @@ public:
     static CPlayerPlayState *instance();
     void pause(CPlayerWidget *page) override;
     void stop(CPlayerWidget *page) override;
-    void manageState(CPlayerWidget *page);
+    void manageState(CPlayerWidget *page) override;
     QString getStateName() override { return QStringLiteral("PlayerPlayState"); }
 
 private:

@@ -8,7 +8,7 @@ class CPlayerRecoveryInProcess : public CPlayerState
 public:
     static CPlayerRecoveryInProcess *instance();
 
-    void manageState(CPlayerWidget *page);
+    void manageState(CPlayerWidget *page) override;
     QString getStateName() override { return QStringLiteral("PlayerRecoveryInProcess"); }
 
 private:

@@ -10,7 +10,7 @@ public:
     void selectClip(QString id, CPlayerWidget *page, ItemType type) override;
     void clear(CPlayerWidget *page) override;
     void recover(CPlayerWidget *page) override;
-    void manageState(CPlayerWidget *page);
+    void manageState(CPlayerWidget *page) override;
     QString getStateName() override { return QStringLiteral("PlayerRecoveryState"); }
 
 private:

@@ -26,63 +26,48 @@ IPlayerMediatorInterface *CPlayerState::getPlayerMediator()
     return CApplication::m_smsMediator ? CApplication::m_smsMediator->getPlayerMediator() : nullptr;
 }
 
-void CPlayerState::resetPlayerState(CPlayerWidget *page, PlayerState state)
+CPlayerState *CPlayerState::stateFor(PlayerState state)
 {
     switch (state) {
     case PlayerState::Cleared:
-        page->changeState(CPlayerClearState::instance());
-        CPlayerClearState::instance()->manageState(page);
-        return;
+        return CPlayerClearState::instance();
     case PlayerState::RecoveryPending:
-        page->changeState(CPlayerRecoveryState::instance());
-        CPlayerRecoveryState::instance()->manageState(page);
-        return;
+        return CPlayerRecoveryState::instance();
     case PlayerState::RecoveryInProgress:
-        page->changeState(CPlayerRecoveryInProcess::instance());
-        CPlayerRecoveryInProcess::instance()->manageState(page);
-        return;
+        return CPlayerRecoveryInProcess::instance();
     case PlayerState::SelectionInProgress:
-        page->changeState(CPlayerClipSelectedState::instance());
-        CPlayerClipSelectedState::instance()->manageState(page);
-        return;
+        return CPlayerClipSelectedState::instance();
     case PlayerState::Stopped:
-        page->changeState(CPlayerStopState::instance());
-        CPlayerStopState::instance()->manageState(page);
-        return;
+        return CPlayerStopState::instance();
     case PlayerState::Playing:
-        page->changeState(CPlayerPlayState::instance());
-        CPlayerPlayState::instance()->manageState(page);
-        return;
+        return CPlayerPlayState::instance();
     case PlayerState::Paused:
-        page->changeState(CPlayerPauseState::instance());
-        CPlayerPauseState::instance()->manageState(page);
-        return;
+        return CPlayerPauseState::instance();
     case PlayerState::Positioning:
-        page->changeState(CPlayerPositioningState::instance());
-        CPlayerPositioningState::instance()->manageState(page);
-        return;
+        return CPlayerPositioningState::instance();
     case PlayerState::PreparingToPlay:
-        page->changeState(CPlayerPrepareToPlayState::instance());
-        CPlayerPrepareToPlayState::instance()->manageState(page);
-        return;
+        return CPlayerPrepareToPlayState::instance();
     case PlayerState::PreparingToStop:
-        page->changeState(CPlayerPrepareToStopState::instance());
-        CPlayerPrepareToStopState::instance()->manageState(page);
-        return;
+        return CPlayerPrepareToStopState::instance();
     case PlayerState::PreparingToPause:
-        page->changeState(CPlayerPrepareToPauseState::instance());
-        CPlayerPrepareToPauseState::instance()->manageState(page);
-        return;
+        return CPlayerPrepareToPauseState::instance();
     case PlayerState::PreparingToResume:
-        page->changeState(CPlayerPrepareToResumeState::instance());
-        CPlayerPrepareToResumeState::instance()->manageState(page);
-        return;
+        return CPlayerPrepareToResumeState::instance();
     case PlayerState::PreparingToClear:
-        page->changeState(CPlayerPrepareToClearState::instance());
-        CPlayerPrepareToClearState::instance()->manageState(page);
+        return CPlayerPrepareToClearState::instance();
+    }
+    return nullptr;
+}
+
+void CPlayerState::resetPlayerState(CPlayerWidget *page, PlayerState state)
+{
+    CPlayerState *reported = stateFor(state);
+    if (!reported) {
+        CLogger::Debug(QStringLiteral("No such state in CPlayerState::resetPlayerState"));
         return;
     }
-    CLogger::Debug(QStringLiteral("No such state in CPlayerState::resetPlayerState"));
+    page->changeState(reported);
+    reported->manageState(page);
 }
 
 void CPlayerState::sendSelection(const QString &id, CPlayerWidget *page, ItemType type)

@@ -34,6 +34,11 @@ public:
     // Every state passes a mode change to the server.
     virtual void changeMode(PlayerMode mode);
     virtual QString getStateName() { return QStringLiteral("PlayerState"); }
+    // Arranges the page's controls for this state, once a status confirms it.
+    virtual void manageState(CPlayerWidget *page) = 0;
+
+    // The state object of a server state; null outside the known states.
+    static CPlayerState *stateFor(PlayerState state);
 
     // Makes the state object of the server's state current on the page and
     // lets it arrange the page. A value outside the known states changes

@@ -12,7 +12,7 @@ public:
     void clear(CPlayerWidget *page) override;
     void selectClip(QString id, CPlayerWidget *page, ItemType type) override;
     void changePosition(CPlayerWidget *page, unsigned long position) override;
-    void manageState(CPlayerWidget *page);
+    void manageState(CPlayerWidget *page) override;
     QString getStateName() override { return QStringLiteral("PlayerStopState"); }
 
 private:

@@ -631,7 +631,12 @@ void CPlayerWidget::updatePlayerStatus(const CPlayerStatus &status)
     if (m_duration > 0)
         m_progressBar->setMaximum(int(qMin<quint64>(m_duration / 1000, quint64(INT_MAX))));
     const PlayerState state = status.getState();
-    if (state != m_lastPlayerState || state == PlayerState::Stopped) {
+    // A request the server did not carry out (refused, or answered by a
+    // status sent before it) leaves the page ahead in the state it led to;
+    // the server's unchanged state then takes the page back.
+    const CPlayerState *reported = CPlayerState::stateFor(state);
+    const bool aheadOfServer = reported && reported != m_currentState;
+    if (state != m_lastPlayerState || state == PlayerState::Stopped || aheadOfServer) {
         changePlayerState(status);
     } else if (state == PlayerState::Playing) {
         m_timecodeText = CUtil::millSecondsToTimeFormat(m_currentPosition);

@@ -17,7 +17,7 @@ public:
         return state;
     }
 
-    void manageState(CPlayerWidget *page)
+    void manageState(CPlayerWidget *page) override
     {
         if (controlsFollowState(page))
             disableEverything(page);
