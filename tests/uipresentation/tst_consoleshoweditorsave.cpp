@@ -323,7 +323,7 @@ void TestConsoleShowEditorSave::refusedSaveKeepsTheMarkAndNewAsks()
     QSignalSpy refused(m_tab->getCPlayListWidget(), &CPlayListWidget::signalAddShowFailed);
     NotificationSpy told;
     QVERIFY(saveAs(QStringLiteral("Matinee")));
-    QVERIFY(refused.wait(ConsoleHarness::WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty(), ConsoleHarness::WaitMs);
     // Told once the operator is back in the window from the question.
     m_console->window()->activateWindow();
     QTRY_COMPARE(told.shown(), 1);
@@ -368,7 +368,7 @@ void TestConsoleShowEditorSave::replacingAModifiedPlaylistAsks()
         QCOMPARE(tabText(), shownTitle(QStringLiteral("*untitled")));
         return;
     }
-    QVERIFY(loaded.wait(ConsoleHarness::WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), ConsoleHarness::WaitMs);
     QCOMPARE(clipCount(), 2);
     QCOMPARE(tabText(), shownTitle(QStringLiteral("Evening")));
     QVERIFY(!m_tab->isModified());
@@ -420,8 +420,8 @@ void TestConsoleShowEditorSave::actionWaitsForTheSavesAnswer()
     QVERIFY(m_tab->findChild<QPushButton *>(QStringLiteral("m_showButton"))->isEnabled());
     if (!accepted) {
         // Told once the operator is back in the window from the question.
-    m_console->window()->activateWindow();
-    QTRY_COMPARE(told.shown(), 1);
+        m_console->window()->activateWindow();
+        QTRY_COMPARE(told.shown(), 1);
         QCOMPARE(clipCount(), 2);
         QCOMPARE(tabText(), shownTitle(QStringLiteral("*Matinee")));
         QCOMPARE(m_console->requestCount("GetShow"), std::size_t(0));
@@ -431,7 +431,7 @@ void TestConsoleShowEditorSave::actionWaitsForTheSavesAnswer()
         QCOMPARE(clipCount(), 0);
         QCOMPARE(tabText(), shownTitle(QStringLiteral("untitled")));
     } else {
-        QVERIFY(loaded.wait(ConsoleHarness::WaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), ConsoleHarness::WaitMs);
         QCOMPARE(tabText(), shownTitle(QStringLiteral("Evening")));
     }
     QCOMPARE(told.shown(), 0);
