@@ -13,14 +13,14 @@ CAlternativeClipModel::CAlternativeClipModel(QObject *parent)
     : QStandardItemModel(parent)
 {
     setColumnCount(ColumnCount);
-    m_registration = std::make_unique<
-        TObserverRegistration<IAlternativeClipMediatorInterface, IAlternativeClipObserverInterface>>(
-        mediator(), this);
     connect(this, &CAlternativeClipModel::signalAlternativeClipList, this,
         &CAlternativeClipModel::slotAlternativeClipList);
     // Queued answers reach these before the widgets' slots (first connected).
     connect(this, &CAlternativeClipModel::signalDeleteInputClip, this, &CAlternativeClipModel::slotEditDeleteAnswer);
     connect(this, &CAlternativeClipModel::signalAddInputClip, this, &CAlternativeClipModel::slotEditAddAnswer);
+    m_registration = std::make_unique<
+        TObserverRegistration<IAlternativeClipMediatorInterface, IAlternativeClipObserverInterface>>(
+        mediator(), this);
 }
 
 CAlternativeClipModel::~CAlternativeClipModel()

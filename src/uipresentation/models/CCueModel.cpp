@@ -15,12 +15,12 @@ CCueModel::CCueModel(QObject *parent)
     : QStandardItemModel(parent)
 {
     setColumnCount(ColumnCount);
-    m_registration = std::make_unique<
-        TObserverRegistration<IAutomationMediatorInterface, IAutomationObserverInterface>>(mediator(), this);
     connect(this, &CCueModel::signalCueList, this, &CCueModel::slotCueList);
     connect(this, &CCueModel::signalProjectorMacros, this, &CCueModel::slotProjectorMacros);
     connect(this, &CCueModel::signalAllProjectorMacros, this, &CCueModel::slotAllProjectorMacros);
     connect(this, &CCueModel::signalActivateProjectorMacro, this, &CCueModel::slotActivateProjectorMacro);
+    m_registration = std::make_unique<
+        TObserverRegistration<IAutomationMediatorInterface, IAutomationObserverInterface>>(mediator(), this);
 }
 
 CCueModel::~CCueModel()

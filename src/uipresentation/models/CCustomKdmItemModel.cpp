@@ -11,13 +11,8 @@
 CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
     : QStandardItemModel(parent)
 {
-    IKdmListMediatorInterface *kdms = mediator();
-    m_registration
-        = std::make_unique<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>(
-            kdms, this);
-    // Sent past the gate: a refresh before this answer asks again.
-    if (kdms)
-        kdms->getKdmList();
+    // Connected before the model observes anything: an answer relayed from
+    // the engine's thread before its slot is connected would be lost.
     connect(this, &CCustomKdmItemModel::signalUpdateCurrentList, this,
         &CCustomKdmItemModel::slotUpdateCurrentList);
     connect(this, &CCustomKdmItemModel::signalKdmDelete, this, &CCustomKdmItemModel::slotKdmDelete);
@@ -26,6 +21,13 @@ CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
     connect(this, &CCustomKdmItemModel::signalNotifyKdmDeleteErrors, this,
         &CCustomKdmItemModel::slotNotifyKdmDeleteErrors);
     setColumnCount(ColumnCount);
+    IKdmListMediatorInterface *kdms = mediator();
+    m_registration
+        = std::make_unique<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>(
+            kdms, this);
+    // Sent past the gate: a refresh before this answer asks again.
+    if (kdms)
+        kdms->getKdmList();
 }
 
 CCustomKdmItemModel::~CCustomKdmItemModel()

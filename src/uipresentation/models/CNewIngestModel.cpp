@@ -54,11 +54,6 @@ CNewIngestModel::CNewIngestModel(QWidget *parent)
     : QStandardItemModel(parent)
     , m_parsingResult(std::make_unique<CExternalStorageParsingInformation>())
 {
-    m_ingestJobMediator
-        = CApplication::m_smsMediator ? CApplication::m_smsMediator->getIngestJobMediator() : nullptr;
-    m_registration
-        = std::make_unique<TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>(
-            m_ingestJobMediator, this);
     connect(this, qOverload<int, CExternalStorageInformation>(&CNewIngestModel::signalExternalStorageList),
         this, &CNewIngestModel::slotExternalStorageList);
     connect(
@@ -69,6 +64,12 @@ CNewIngestModel::CNewIngestModel(QWidget *parent)
         &CNewIngestModel::slotGetExternalStorageParsingStatus);
     connect(this, &CNewIngestModel::signalAddIngestJobsResult, this, &CNewIngestModel::slotAddIngestJobs);
     setColumnCount(CNewIngestRow::ColumnCount);
+    // Observing only once every answer's slot is connected.
+    m_ingestJobMediator
+        = CApplication::m_smsMediator ? CApplication::m_smsMediator->getIngestJobMediator() : nullptr;
+    m_registration
+        = std::make_unique<TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>(
+            m_ingestJobMediator, this);
     m_statusRequestAllowed = true;
 }
 

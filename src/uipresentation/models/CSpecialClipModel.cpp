@@ -14,9 +14,9 @@ CSpecialClipModel::CSpecialClipModel(QObject *parent)
     : QStandardItemModel(parent)
 {
     setColumnCount(ColumnCount);
+    connect(this, &CSpecialClipModel::signalSpecialClipList, this, &CSpecialClipModel::slotSpecialClipList);
     m_registration
         = std::make_unique<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>>(mediator(), this);
-    connect(this, &CSpecialClipModel::signalSpecialClipList, this, &CSpecialClipModel::slotSpecialClipList);
 }
 
 CSpecialClipModel::~CSpecialClipModel()
