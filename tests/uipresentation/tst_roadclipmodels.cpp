@@ -409,10 +409,12 @@ void TestRoadClipModels::alternativeClipDetectionAnswersAreRelayed()
     source.setNetworkInterface(QStringLiteral("eth1"));
     source.setSourceIpAddress(QStringLiteral("239.0.0.1"));
     source.setSourcePort(5000);
+    // Both answers are relayed on the engine's thread, possibly before a
+    // wait would start: count them.
     model->startLiveIpStreamingDetection(&source);
-    QVERIFY(started.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 10000);
     model->getLiveIpStreamingDetectionStatus();
-    QVERIFY(status.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
     QCOMPARE(status.first().first().toInt(), 0);
     QCOMPARE(m_road.requests("GetLiveIpStreamingDetectionStatus"), std::size_t(1));
 }
