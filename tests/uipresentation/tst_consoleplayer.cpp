@@ -570,6 +570,8 @@ private slots:
             QTRY_VERIFY(!label->text().isEmpty() && label->text() != QLatin1String(" "));
             if (!paused.isEmpty())
                 QCOMPARE(label->text(), paused);
+            // The labels' new texts ask for a new layout; let it run first.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             shown.layout()->activate();
             QVERIFY(!m_console->grab(QStringLiteral("player-paused-") + language, &shown).isEmpty());
         }
