@@ -5,6 +5,19 @@ function(pendrel_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# pendrel_compile_in_batches(<target>): with PENDREL_UNITY_BUILD, the
+# target's sources are compiled a few at a time in one translation unit, and
+# the Qt headers every source includes are precompiled once for the target.
+# A source that cannot share a unit (names that clash with a neighbour's)
+# says so with the SKIP_UNITY_BUILD_INCLUSION property.
+function(pendrel_compile_in_batches target)
+    if(NOT PENDREL_UNITY_BUILD)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/QtPrecompiled.h)
+endfunction()
+
 # pendrel_add_library(<name> [FOLDERS <dirs>...] [EXCLUDE <regex>...] [ALSO <files>...]
 #                     [INCLUDES <dirs>...] [DEPS <targets>...])
 # Builds every .cpp/.h of the calling folder (and subfolders) into the static
@@ -42,6 +55,7 @@ function(pendrel_add_library name)
         target_include_directories(pendrel_${name} PUBLIC ${include_dirs})
         target_link_libraries(pendrel_${name} PUBLIC ${ARG_DEPS})
         pendrel_warnings(pendrel_${name})
+        pendrel_compile_in_batches(pendrel_${name})
     else()
         add_library(pendrel_${name} INTERFACE)
         target_include_directories(pendrel_${name} INTERFACE ${include_dirs})
@@ -50,20 +64,37 @@ function(pendrel_add_library name)
 endfunction()
 
 # pendrel_add_test(<name> SOURCES <files>... [LIBS <targets>...] [LABELS <labels>...])
-# Adds one QtTest executable to ctest. Every test runs headless, in UTC, with
-# its own temporary configuration directory and working directory (the test
-# main of tests/support sets them up; the environment here covers tools that
-# bypass it). PENDREL_TEST_ARTIFACTS names the folder, outside that temporary
-# directory, where the test saves what should outlive it (grabs of widgets).
-# Every test carries the label `unit` unless LABELS says otherwise: tests
-# that start the simulator or reach the network say `integration`
+# Adds one QtTest test to ctest. The tests of a folder are linked into one
+# program, the folder's runner <folder>_tests (one link instead of one per
+# test): the first of SOURCES is the test's own file, whose entry registers
+# under <name>, and ctest runs `<folder>_tests <name>`; the test still runs on
+# its own (`ctest -R <name>`, or the runner with the name and QtTest's
+# arguments). LIBS are linked into the runner. Every test runs headless, in
+# UTC, with its own temporary configuration directory and working directory
+# (the test main of tests/support sets them up; the environment here covers
+# tools that bypass it). PENDREL_TEST_ARTIFACTS names the folder, outside that
+# temporary directory, where the test saves what should outlive it (grabs of
+# widgets). Every test carries the label `unit` unless LABELS says otherwise:
+# tests that start the simulator or reach the network say `integration`
 # (`./test.sh -L unit` runs the quick ones only).
 function(pendrel_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE pendrel_testsupport Qt6::Test ${ARG_LIBS})
-    pendrel_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(runner ${folder}_tests)
+    if(NOT TARGET ${runner})
+        add_executable(${runner} ${PROJECT_SOURCE_DIR}/tests/support/TestRunnerMain.cpp)
+        target_link_libraries(${runner} PRIVATE pendrel_testsupport Qt6::Test)
+        target_precompile_headers(${runner} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPrecompiled.h)
+        pendrel_warnings(${runner})
+    endif()
+    list(GET ARG_SOURCES 0 test_source)
+    get_filename_component(test_source ${test_source} ABSOLUTE)
+    target_sources(${runner} PRIVATE ${ARG_SOURCES})
+    set_property(SOURCE ${test_source} APPEND PROPERTY COMPILE_DEFINITIONS PENDREL_TEST_NAME="${name}")
+    target_link_libraries(${runner} PRIVATE ${ARG_LIBS})
+    set_property(GLOBAL PROPERTY PENDREL_TEST_RUNNER_${name} ${runner})
+    set_property(GLOBAL PROPERTY PENDREL_TEST_SOURCE_${name} ${test_source})
+    add_test(NAME ${name} COMMAND ${runner} ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;PENDREL_TEST=1;PENDREL_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts/${name}"
         TIMEOUT 300)
@@ -71,6 +102,43 @@ function(pendrel_add_test name)
         set(ARG_LABELS unit)
     endif()
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+# pendrel_test_runner(<name> <variable>): the program that runs test <name>.
+function(pendrel_test_runner name variable)
+    get_property(runner GLOBAL PROPERTY PENDREL_TEST_RUNNER_${name})
+    if(NOT runner)
+        message(FATAL_ERROR "no test named ${name}")
+    endif()
+    set(${variable} ${runner} PARENT_SCOPE)
+endfunction()
+
+# pendrel_test_link(<name> <targets>...): libraries test <name> needs beyond
+# its folder's (linked into its runner).
+function(pendrel_test_link name)
+    pendrel_test_runner(${name} runner)
+    target_link_libraries(${runner} PRIVATE ${ARGN})
+endfunction()
+
+# pendrel_test_sources(<name> <files>...): fixture sources of test <name>
+# (compiled once into its runner, however many of its tests name them).
+function(pendrel_test_sources name)
+    pendrel_test_runner(${name} runner)
+    target_sources(${runner} PRIVATE ${ARGN})
+endfunction()
+
+# pendrel_test_definitions(<name> <definitions>...): preprocessor definitions
+# that only the source of test <name> sees.
+function(pendrel_test_definitions name)
+    get_property(test_source GLOBAL PROPERTY PENDREL_TEST_SOURCE_${name})
+    set_property(SOURCE ${test_source} APPEND PROPERTY COMPILE_DEFINITIONS ${ARGN})
+endfunction()
+
+# pendrel_test_dependencies(<name> <targets>...): targets built before the
+# runner of test <name> (programs the test starts).
+function(pendrel_test_dependencies name)
+    pendrel_test_runner(${name} runner)
+    add_dependencies(${runner} ${ARGN})
 endfunction()
 
 # pendrel_add_tests_in_folder(LIBS <targets>... [LABELS <labels>...])

@@ -14,7 +14,7 @@ BUILD_DIR=${PENDREL_TEST_BUILD_DIR:-build-test}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     ./test.sh -R tst_consolescreenshots
 fi
-cmake --build "$BUILD_DIR" --target tst_consolescreenshots --parallel "${PENDREL_JOBS:-$(nproc)}"
+cmake --build "$BUILD_DIR" --target uipresentation_tests --parallel "${PENDREL_JOBS:-$(nproc)}"
 
 OUT_DIR="$PWD/docs/screenshots"
 mkdir -p "$OUT_DIR"
@@ -22,6 +22,6 @@ mkdir -p "$OUT_DIR"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/support/lsan.supp}
 PENDREL_SCREENSHOT_DIR="$OUT_DIR" QT_QPA_PLATFORM=offscreen TZ=UTC \
-    "$BUILD_DIR/tests/uipresentation/tst_consolescreenshots"
+    "$BUILD_DIR/tests/uipresentation/uipresentation_tests" tst_consolescreenshots
 echo "Pictures written to $OUT_DIR:"
 ls -1 "$OUT_DIR"

@@ -19,7 +19,7 @@ void prepareGuiApplication(QApplication &app);
 
 // Like PENDREL_TEST_MAIN, for tests that lay out, measure or grab widgets.
 #define PENDREL_GUI_TEST_MAIN(TestObject)                                                          \
-    int main(int argc, char *argv[])                                                               \
+    PENDREL_TEST_ENTRY(int argc, char *argv[])                                                     \
     {                                                                                              \
         PendrelTest::prepareEnvironment();                                                         \
         QApplication app(argc, argv);                                                              \

@@ -4,13 +4,23 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <map>
+#include <string>
 
 namespace PendrelTest {
 
 namespace {
 QTemporaryDir *g_sandbox = nullptr;
+
+// Filled by static initialisers: built on first use, whatever their order.
+std::map<std::string, TestEntry> &testEntries()
+{
+    static std::map<std::string, TestEntry> entries;
+    return entries;
 }
+} // namespace
 
 QString prepareEnvironment()
 {
@@ -39,6 +49,27 @@ QString prepareEnvironment()
 QString sandboxDirectory()
 {
     return g_sandbox ? g_sandbox->path() : QString();
+}
+
+bool registerTest(const char *name, TestEntry entry)
+{
+    if (!testEntries().emplace(name, entry).second)
+        qFatal("two tests of one runner are named %s", name);
+    return true;
+}
+
+TestEntry registeredTest(const char *name)
+{
+    const auto found = testEntries().find(name);
+    return found == testEntries().end() ? nullptr : found->second;
+}
+
+QStringList registeredTestNames()
+{
+    QStringList names;
+    for (const auto &entry : testEntries())
+        names << QString::fromStdString(entry.first);
+    return names;
 }
 
 } // namespace PendrelTest

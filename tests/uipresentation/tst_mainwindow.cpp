@@ -224,7 +224,7 @@ private slots:
 };
 
 // The offscreen platform with one screen of 1280 x 1024 pixels.
-int main(int argc, char *argv[])
+PENDREL_TEST_ENTRY(int argc, char *argv[])
 {
     const QString sandbox = PendrelTest::prepareEnvironment();
     const QString screens = sandbox + QStringLiteral("/screens.json");

@@ -38,7 +38,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+PENDREL_TEST_ENTRY(int argc, char *argv[])
 {
     PendrelTest::prepareEnvironment();
     QTemporaryFile config;
