@@ -22,7 +22,7 @@ fi
 # Line tables are all a sanitizer's report needs; full debug information
 # made every test program about 200 MB and filled small disks.
 cmake -S . -B "$BUILD_DIR" -G Ninja "${LAUNCHER[@]}" \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DPENDREL_SANITIZE=ON -DPENDREL_BUILD_TESTS=ON >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 

@@ -4,11 +4,23 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One clip of a playable item, in play order.
 struct CSimClip
 {
+    CSimClip() = default;
+    // An ingested clip unless a url is given.
+    CSimClip(std::string clipId, std::string clipTitle, std::int64_t clipDurationMs,
+        std::string clipEditRate = "24 1", std::string clipUrl = std::string())
+        : id(std::move(clipId))
+        , title(std::move(clipTitle))
+        , durationMs(clipDurationMs)
+        , editRate(std::move(clipEditRate))
+        , url(std::move(clipUrl))
+    { }
+
     std::string id;
     std::string title;
     std::int64_t durationMs = 0;

@@ -1,8 +1,31 @@
 #include "CSafeTextDocument.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QUrl>
+
+namespace {
+
+// A program image decoded once: list rows lay out a new document at every
+// paint, and each would decode the same image (an SVG parse) again. The
+// program's resources never change while it runs. A null image when the
+// resource does not decode.
+QImage decodedProgramImage(const QString &path)
+{
+    static QMutex mutex;
+    static QHash<QString, QImage> images;
+    QMutexLocker locker(&mutex);
+    const auto found = images.constFind(path);
+    if (found != images.constEnd())
+        return *found;
+    const QImage image(path);
+    images.insert(path, image);
+    return image;
+}
+
+} // namespace
 
 CSafeTextDocument::CSafeTextDocument(QObject *parent)
     : QTextDocument(parent)
@@ -20,6 +43,11 @@ QVariant CSafeTextDocument::loadResource(int type, const QUrl &name)
 {
     if (isProgramResource(name)) {
         const QString path = name.scheme().isEmpty() ? name.path() : QLatin1Char(':') + name.path();
+        if (type == QTextDocument::ImageResource) {
+            const QImage image = decodedProgramImage(path);
+            if (!image.isNull())
+                return image;
+        }
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             return file.readAll();

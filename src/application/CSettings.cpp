@@ -1,10 +1,11 @@
 #include "CSettings.h"
 
+#include "CLogger.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
-#include <QtDebug>
 
 CSettings::CSettings(QObject *parent)
     : QObject(parent)
@@ -18,18 +19,21 @@ CSettings::~CSettings()
 
 bool CSettings::OpenFile(const QString &fileName)
 {
-    qDebug() << "Open File" << fileName;
+    CLogger::Debug(QStringLiteral("Open File ") + fileName);
     m_fileName = fileName;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Failed to open filename";
+        CLogger::Debug(QStringLiteral("Failed to open ") + fileName);
         return false;
     }
     QString error;
     int line = 0;
     int column = 0;
     if (!m_document->setContent(&file, false, &error, &line, &column)) {
-        qDebug() << "Failed to parse xml document: " << error << "line" << line << "column" << column;
+        CLogger::Debug(QStringLiteral("Failed to parse xml document: %1 line %2 column %3")
+                           .arg(error)
+                           .arg(line)
+                           .arg(column));
         // Nothing of a half-read document is kept.
         *m_document = QDomDocument();
         return false;
@@ -39,7 +43,8 @@ bool CSettings::OpenFile(const QString &fileName)
     // out as a document no parser accepts: such a file is refused now, as
     // its saved copy would be on the next start.
     if (!QDomDocument().setContent(m_document->toString(1), false, &error, &line, &column)) {
-        qDebug() << "Failed to parse xml document: " << error << "(it cannot be written back)";
+        CLogger::Debug(
+            QStringLiteral("Failed to parse xml document: %1 (it cannot be written back)").arg(error));
         *m_document = QDomDocument();
         return false;
     }
@@ -50,12 +55,12 @@ bool CSettings::SaveFile(const QString &fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << "Failed to open file to save data";
+        CLogger::Debug(QStringLiteral("Failed to open file to save data: ") + fileName);
         return false;
     }
     file.write(m_document->toString(1).toUtf8());
     if (!file.commit()) {
-        qDebug() << "Failed to save data to" << fileName << file.errorString();
+        CLogger::Debug(QStringLiteral("Failed to save data to %1: %2").arg(fileName, file.errorString()));
         return false;
     }
     return true;

@@ -90,9 +90,7 @@ private slots:
         CSafeTextDocument document;
         QVERIFY(laidOutHeight(document, QStringLiteral("<img src=:/images/lockLarge>")) >= 64);
         const QVariant image = document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral(":/images/clip")));
-        QImage decoded;
-        QVERIFY(decoded.loadFromData(image.toByteArray()));
-        QCOMPARE(decoded.size(), QSize(24, 24));
+        QCOMPARE(image.value<QImage>().size(), QSize(24, 24));
     }
 
     // Style sheets and other resources outside the program are not read

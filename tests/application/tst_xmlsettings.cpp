@@ -1,8 +1,33 @@
 #include "CSettings.h"
 #include "FileBytes.h"
 #include "PendrelTestMain.h"
+#include "TestLog.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
+
+namespace {
+
+// The Qt messages sent while it lives: the program's handler prints each on
+// the standard output.
+class QtMessageCounter
+{
+public:
+    QtMessageCounter()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&count);
+    }
+    ~QtMessageCounter() { qInstallMessageHandler(s_previous); }
+    int messages() const { return s_count; }
+
+private:
+    static void count(QtMsgType, const QMessageLogContext &, const QString &) { ++s_count; }
+    static inline int s_count = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+} // namespace
 
 class TestXmlSettings : public QObject
 {
@@ -147,6 +172,43 @@ private slots:
         CSettings settings;
         QVERIFY(!settings.OpenFile(path));
         QVERIFY(settings.document().isNull());
+    }
+
+    // What opening a file tells goes to the log at DEBUG, never through Qt's
+    // messages (which the program prints on the standard output).
+    void openIsLoggedNotPrinted_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("read") << QByteArray("<UserAccess/>\n") << QString();
+        QTest::newRow("missing") << QByteArray() << QString("Failed to open ");
+        QTest::newRow("unparsable") << QByteArray("<UserAccess><player")
+                                    << QString("Failed to parse xml document: ");
+    }
+    void openIsLoggedNotPrinted()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, failure);
+        PendrelTest::startTestLog();
+        const QString path = PendrelTest::sandboxDirectory() + "/" + QTest::currentDataTag() + ".xml";
+        QFile::remove(path);
+        if (!content.isEmpty())
+            QVERIFY(PendrelTest::writeFileBytes(path, content));
+        CSettings settings;
+        {
+            QtMessageCounter printed;
+            QCOMPARE(settings.OpenFile(path), failure.isEmpty());
+            QCOMPARE(printed.messages(), 0);
+        }
+        const QString log = PendrelTest::readLogFiles();
+        const auto logged = [&](const QString &text) {
+            return log.contains(
+                QRegularExpression("^\\d+ \\[\\d+\\] DEBUG .* - " + QRegularExpression::escape(text),
+                    QRegularExpression::MultilineOption));
+        };
+        QVERIFY2(logged("Open File " + path), qPrintable(log.right(500)));
+        if (!failure.isEmpty())
+            QVERIFY2(logged(failure), qPrintable(log.right(500)));
     }
 
     void saveToMissingDirectoryFails()

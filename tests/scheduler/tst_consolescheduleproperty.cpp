@@ -40,6 +40,7 @@
 #include "TestLog.h"
 
 #include <QCalendarWidget>
+#include <QDeadlineTimer>
 #include <QDrag>
 #include <QGraphicsSceneDragDropEvent>
 #include <QRandomGenerator>
@@ -69,6 +70,31 @@ struct ListedShow
     int minutes;
 };
 const ListedShow Listed[] = {{"Matinee", 30}, {"Feature", 90}, {"Late", 150}};
+
+// Runs the event loop until `done` holds or the time is up; between two
+// looks it waits for the next event while `busy` holds, else it only runs
+// what is queued. Answers from the engine's thread arrive as events, so no
+// fixed sleep lies between an answer and the look after it; a timer wakes
+// the loop now and then for the deadline and for state kept off the GUI
+// thread (the simulator's).
+template <typename Done, typename Busy> bool runEventsUntil(Done done, Busy busy, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer wake;
+    wake.start(20);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(busy() ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs)
+{
+    return runEventsUntil(condition, [] { return true; }, timeoutMs);
+}
 
 } // namespace
 
@@ -147,10 +173,10 @@ private:
         // calendar's today is the server's date then.
         m_console->sim().clock().setManual((utc(m_today, m_now) - m_offset * 60) * 1000);
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword, false));
-        QVERIFY(QTest::qWaitFor([&] { return m_console->window() && m_console->window()->pollingTimerId() != 0; }, 30000));
+        QVERIFY(waitUntil([&] { return m_console->window() && m_console->window()->pollingTimerId() != 0; }, 30000));
         QVERIFY(m_console->pollTick());
         QVERIFY(m_console->waitForStatusAnswered());
-        QVERIFY(QTest::qWaitFor(
+        QVERIFY(waitUntil(
             [&] { return CSchedulerTimeBase::serverNow() == QDateTime(m_today, m_now, Qt::LocalTime).toSecsSinceEpoch(); },
             10000));
         QVERIFY(page());
@@ -163,7 +189,7 @@ private:
         part()->slotShowWeekView();
         QVERIFY(idle());
         m_week = true;
-        QTRY_VERIFY_WITH_TIMEOUT(page()->showList()->view()->model()->rowCount() == 3, 15000);
+        QVERIFY(waitUntil([&] { return page()->showList()->view()->model()->rowCount() == 3; }, 15000));
 
         const int steps = 20 + m_random.bounded(21);
         for (int k = 0; k < steps && !QTest::currentTestFailed(); ++k)
@@ -444,7 +470,7 @@ private:
             timeDialog->minuteSpinner()->setValue(minute);
         });
         copy ? scene()->slotCopyShow() : scene()->slotMoveShow();
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.answered(), 15000);
+        QVERIFY(waitUntil([&] { return answerer.answered(); }, 15000));
         ScheduleModel::Show placed {source.title, expected, source.duration};
         m_model.record(copy ? QList<ScheduleModel::Show>() : QList<ScheduleModel::Show> {source}, {placed});
         note(QStringLiteral("%1 %2 by dialog to %3 %4:%5: expects %6")
@@ -616,7 +642,9 @@ private:
     QTimer *autoSaveTimer() const { return const_cast<QTimer *>(part()->autoSaveTimer()); }
 
     // No request outstanding (the held ones aside), no edit waiting, the
-    // event queue run empty: the same three times in a row.
+    // event queue run empty: the same three times in a row. While busy it
+    // waits for the next event (an answer from the engine's thread wakes it
+    // at once); once quiet it only runs what is queued, without waiting.
     bool idle()
     {
         int quiet = 0;
@@ -625,12 +653,12 @@ private:
             return scene()->pendingOperation() == 0 && scene()->undoRedoManager()->stack().cache().isEmpty()
                 && !data->loadInFlight() && (m_held > 0 || data->updatesInFlight() == 0);
         };
-        return QTest::qWaitFor(
+        return runEventsUntil(
                    [&] {
                        quiet = quietNow() ? quiet + 1 : 0;
                        return quiet >= 3;
                    },
-                   30000)
+                   [&] { return quiet == 0; }, 30000)
             || (qWarning("busy: operation %d, undo cache %d, load %d, updates %d, %d held", scene()->pendingOperation(),
                     int(scene()->undoRedoManager()->stack().cache().size()), int(data->loadInFlight()),
                     data->updatesInFlight(), int(m_held)),

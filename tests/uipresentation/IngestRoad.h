@@ -96,7 +96,7 @@ public:
     {
         CMainWindow *window = CMainWindow::getInstance();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        m_windowActive = QTest::qWaitForWindowActive(window);
         CNotificationManager::instance()->slotHide();
         CNotificationManager::instance()->persistentNotification()->installEventFilter(this);
     }
@@ -106,6 +106,8 @@ public:
             popup->removeEventFilter(this);
     }
 
+    // Whether the main window became active, so that a pop-up over it shows.
+    bool windowActive() const { return m_windowActive; }
     int shown() const { return m_shown; }
     QString lastTitle() const { return CNotificationManager::instance()->persistentNotification()->title(); }
     // Hides the pop-up so that the next notification counts again.
@@ -131,6 +133,7 @@ protected:
     }
 
 private:
+    bool m_windowActive = false;
     int m_shown = 0;
 };
 

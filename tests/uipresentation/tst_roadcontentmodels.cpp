@@ -273,7 +273,8 @@ void TestRoadContentModels::cplRowsFlatAndGrouped()
 
     // Formats: distinct and sorted, announced with the list.
     QStringList expected;
-    for (const QString &id : {"cpl-b", "cpl-t", "cpl-f", "cpl-u", "cpl-e", "cpl-c"}) {
+    const QStringList ids {"cpl-b", "cpl-t", "cpl-f", "cpl-u", "cpl-e", "cpl-c"};
+    for (const QString &id : ids) {
         CCplInfo cpl;
         QVERIFY(model->getCplById(id, cpl));
         if (!expected.contains(CUtil::getClipFormat(&cpl)))

@@ -305,6 +305,7 @@ private slots:
     void failuresAreShownAndRowsStay()
     {
         NotificationCounter notifications;
+        QVERIFY(notifications.windowActive());
         CIngestModel model;
         addJob(TrailerItem, "Trailer");
         fetch(model);

@@ -259,6 +259,7 @@ private slots:
     void neverScannedStorageIsParsedSilently()
     {
         NotificationCounter notifications;
+        QVERIFY(notifications.windowActive());
         CNewIngestModel model;
         auto *options = new CParsingOptions;
         options->setMaximumFolderDepth(4);
@@ -488,6 +489,7 @@ private slots:
         QFETCH(CSimFault, fault);
         QFETCH(int, notifications);
         NotificationCounter counter;
+        QVERIFY(counter.windowActive());
         CNewIngestModel model;
         QSignalSpy added(&model, &CNewIngestModel::signalAddIngestJobs);
         m_road.sim().faults().add("AddIngestJobs", fault);

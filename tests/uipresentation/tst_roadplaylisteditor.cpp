@@ -260,6 +260,7 @@ private slots:
         m_model->addPlayListItem(kept, QModelIndex());
         QVERIFY(m_road.sim().faults().add("GetShow", transport ? CSimFault::soapFault() : CSimFault::result(code)));
         NotificationCounter shown;
+        QVERIFY(shown.windowActive());
         QSignalSpy added(m_model, &CPlayListEditorModel::signalShowAddedToPlayList);
         QSignalSpy hidden(m_model, &CPlayListEditorModel::signalHideProgressIndicator);
         m_model->getShow(QStringLiteral("show-seed"));

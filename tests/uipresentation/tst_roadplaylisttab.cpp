@@ -434,6 +434,7 @@ void TestRoadPlaylistTab::heldActionWaitsForTheSave()
     QCOMPARE(m_road.requests("GetShow"), std::size_t(0));
 
     NotificationCounter shown;
+    QVERIFY(shown.windowActive());
     QSignalSpy acceptedSpy(m_view, &CPlayListWidget::signalAddShowSuccessful);
     QSignalSpy refusedSpy(m_view, &CPlayListWidget::signalAddShowFailed);
     QSignalSpy &answered = accepted ? acceptedSpy : refusedSpy;
