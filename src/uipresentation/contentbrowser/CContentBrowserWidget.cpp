@@ -66,7 +66,8 @@ void CContentBrowserWidget::setUI()
     auto *corner = new QWidget(this);
     corner->setObjectName(QStringLiteral("m_contentCornerWidget"));
     auto *cornerRow = new QHBoxLayout(corner);
-    cornerRow->setContentsMargins(0, 0, 0, 0);
+    // A few pixels from the page's right edge.
+    cornerRow->setContentsMargins(0, 0, 6, 0);
     cornerRow->setSpacing(0);
     cornerRow->addWidget(createToolBoxWidget());
     cornerRow->addSpacing(3);

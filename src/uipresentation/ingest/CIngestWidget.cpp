@@ -104,7 +104,7 @@ QWidget *CIngestWidget::createCornerWidget()
     row->addWidget(m_diskSpaceValue);
     auto *column = new QVBoxLayout(corner);
     column->setSpacing(1);
-    column->setContentsMargins(0, 3, 0, 0);
+    column->setContentsMargins(0, 3, 6, 0);
     column->addLayout(row);
     column->addWidget(m_diskSpaceProgressBar);
     return corner;

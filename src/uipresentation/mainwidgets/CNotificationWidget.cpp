@@ -65,7 +65,10 @@ CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString
     if (withButton) {
         // The main window titles a lost connection with this text.
         m_button->setText(title == QObject::tr("Connection failure") ? tr("Re-connect") : tr("Re-login"));
-        m_button->setStyleSheet(QStringLiteral("QPushButton { color: #111111; width: 70; height:30; }"));
+        // At least 70 x 30, wider where the caption needs it.
+        m_button->setStyleSheet(
+            QStringLiteral("QPushButton { color: #111111; min-width: 70px; min-height: 30px; padding: 0px 8px; }"
+                           "QPushButton:disabled { color: #6e6e6e; }"));
         buttonLayout->addStretch();
         buttonLayout->addWidget(m_button);
         buttonLayout->addStretch();

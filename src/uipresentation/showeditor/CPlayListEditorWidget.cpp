@@ -166,6 +166,7 @@ void CPlayListEditorWidget::updateEditingState()
 void CPlayListEditorWidget::setTabTitle()
 {
     setTabText(0, literalTabText(CUtil::getElidedText(m_showTitle, TabTitleWidth)));
+    setTabToolTip(0, m_showTitle);
 }
 
 void CPlayListEditorWidget::markModified()
