@@ -112,7 +112,7 @@ public:
                 tabs->setCurrentIndex(tab);
                 const QString tabName = name + QLatin1Char('/') + tabs->tabText(tab);
                 look(tabName, page);
-                saveGrab(page->window(), m_language + QLatin1Char('-') + tabName);
+                saveWindow(page, tabName);
                 openCombos(tabName, page);
             }
             tabs->setCurrentIndex(current);
@@ -153,6 +153,14 @@ public:
             saveGrab(menu, m_language + QLatin1Char('-') + place);
             menu->hide();
         }
+    }
+
+    // Pictures of whole pages cost time: only when PENDREL_LEGIBILITY_PAGES
+    // asks for them (the popups are always saved).
+    void saveWindow(QWidget *widget, const QString &name)
+    {
+        if (qEnvironmentVariableIsSet("PENDREL_LEGIBILITY_PAGES"))
+            saveGrab(widget->window(), m_language + QLatin1Char('-') + name);
     }
 
     bool openPage(const char *button, int index)
@@ -227,7 +235,7 @@ private slots:
 
         QVERIFY(console.waitForLoginPage());
         tour.lookAtPage(QStringLiteral("login"), console.pages()->page(login_widget_index));
-        saveGrab(console.window(), language + QStringLiteral("-login"));
+        tour.saveWindow(console.window(), QStringLiteral("login"));
         QVERIFY(console.login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
         QVERIFY(console.waitForStatusAnswered());
 
@@ -262,7 +270,7 @@ private slots:
         for (const auto &page : pages) {
             QVERIFY2(tour.openPage(page.button, page.index), page.name);
             tour.lookAtPage(QLatin1String(page.name), console.pages()->page(page.index));
-            saveGrab(console.window(), language + QLatin1Char('-') + QLatin1String(page.name));
+            tour.saveWindow(console.window(), QLatin1String(page.name));
         }
         QVERIFY(console.triggerMenuEntry(QStringLiteral("contextMenuActionAbout")));
         QVERIFY(console.waitForPage(about_widget_index));
@@ -270,13 +278,13 @@ private slots:
         QVERIFY(console.triggerMenuEntry(QStringLiteral("contextMenuActionSettings")));
         QVERIFY(console.waitForPage(settings_widget_index));
         tour.lookAtPage(QStringLiteral("settings"), console.pages()->page(settings_widget_index));
-        saveGrab(console.window(), language + QStringLiteral("-settings"));
+        tour.saveWindow(console.window(), QStringLiteral("settings"));
 
         // A question as the scheduler asks it.
         ModalAnswerer answer(QCoreApplication::translate("CSchedulerScene", "No"));
-        answer.setBeforePress([&tour](QWidget *box) {
+        answer.setBeforePress([&tour, &language](QWidget *box) {
             tour.look(QStringLiteral("message box"), box);
-            saveGrab(box, QStringLiteral("message-box"));
+            saveGrab(box, language + QStringLiteral("-message-box"));
         });
         CCustomMessageBox box(console.window());
         box.showMessageBox(QCoreApplication::translate("CSchedulerScene", "Remove show"),
@@ -285,16 +293,16 @@ private slots:
             CustomMessageBox::Question);
         QVERIFY(answer.answered());
 
-        // The notification of a changed role, over the player page.
+        // The notification of a lost connection, with its Re-connect button,
+        // over the player page.
         QVERIFY(tour.openPage("m_playerButton", player_widget_index));
-        CNotificationManager::instance()->showNotification(
-            QCoreApplication::translate("CMainWindow", "Session TimeOut"),
-            QCoreApplication::translate("CMainWindow", "User role has been changed."), true, ErrorSeverityLevel::Error);
+        CNotificationManager::instance()->showNotification(QObject::tr("Connection failure"),
+            QCoreApplication::translate("CMainWindow", "Server has been disconnected."), true, ErrorSeverityLevel::Error);
         CNotificationWidget *notification = CNotificationManager::instance()->currentNotification();
         QVERIFY(notification);
         QTRY_VERIFY(notification->isVisible());
         tour.look(QStringLiteral("notification"), notification);
-        saveGrab(console.window(), language + QStringLiteral("-notification"));
+        saveGrab(notification, language + QStringLiteral("-notification"));
         notification->slotClose();
 
         QVERIFY(tour.probe.measured() > 300);

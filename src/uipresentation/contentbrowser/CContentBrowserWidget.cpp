@@ -565,6 +565,10 @@ void CContentBrowserWidget::updateTabTexts()
     m_contentTab->setTabText(ShowTab, CUtil::getElidedText(tr("Shows"), width));
     m_contentTab->setTabText(CplTab, CUtil::getElidedText(tr("Clips"), width));
     m_contentTab->setTabText(KdmTab, CUtil::getElidedText(tr("Keys"), width));
+    // The tool tips hold the whole titles the narrow tabs may cut.
+    m_contentTab->setTabToolTip(ShowTab, tr("Shows"));
+    m_contentTab->setTabToolTip(CplTab, tr("Clips"));
+    m_contentTab->setTabToolTip(KdmTab, tr("Keys"));
 }
 
 void CContentBrowserWidget::resizeEvent(QResizeEvent *event)

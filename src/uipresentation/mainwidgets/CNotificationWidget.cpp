@@ -53,10 +53,11 @@ CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString
     m_iconLabel->setScaledContents(true);
     setIcon(QStringLiteral(":/images/iconError"));
 
-    m_titleLabel->setMinimumWidth(150);
+    // The labels wrap: with a button they leave it the room of its caption.
+    m_titleLabel->setMinimumWidth(withButton ? 100 : 150);
     m_titleLabel->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; font-weight: bold; font-size: 12px; }"));
     m_textLabel->setMinimumHeight(40);
-    m_textLabel->setMinimumWidth(withButton ? 150 : 200);
+    m_textLabel->setMinimumWidth(withButton ? 100 : 200);
     m_textLabel->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; font-size: 10px; }"));
 
     m_button->setObjectName(QStringLiteral("m_notificationButton"));
@@ -90,7 +91,10 @@ CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString
     innerLayout->addStretch();
     innerLayout->addLayout(buttonLayout);
 
+    // The rounded box fills the pop-up: its room goes to the texts and the
+    // button's caption.
     auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_innerWidget);
 }
 

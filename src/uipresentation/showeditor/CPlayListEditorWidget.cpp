@@ -603,4 +603,5 @@ void CPlayListEditorWidget::resizeEvent(QResizeEvent *event)
 {
     QTabWidget::resizeEvent(event);
     m_showButton->setText(CUtil::getElidedText(tr("Show"), (width() - 250) / 5));
+    m_showButton->setToolTip(tr("Show"));
 }
