@@ -282,6 +282,8 @@ void LegibilityProbe::checkCuts(QWidget *root)
             const QString text = captionOf(label).text;
             if (text.trimmed().isEmpty())
                 continue;
+            if (text.endsWith(QChar(0x2026)) && label->toolTip().isEmpty())
+                fault(label, text, QStringLiteral("cut without its whole text in a tool tip"));
             if (label->wordWrap()) {
                 const int needed = label->heightForWidth(label->width());
                 if (needed > label->height() + 1)
@@ -300,6 +302,12 @@ void LegibilityProbe::checkCuts(QWidget *root)
                 fault(push, push->text(), QStringLiteral("cut: %1 px of text on a %2 px button")
                                               .arg(push->fontMetrics().horizontalAdvance(push->text()))
                                               .arg(push->width()));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            // A value shown in a field, not one being typed: the whole of it.
+            const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
+            const int room = edit->width() - 8;
+            if (edit->echoMode() == QLineEdit::Normal && !edit->hasFocus() && needed > room && edit->toolTip().isEmpty())
+                fault(edit, edit->text(), QStringLiteral("cut: %1 px of text in a %2 px field").arg(needed).arg(edit->width()));
         } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
             auto *button = static_cast<QAbstractButton *>(widget);
             if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1)

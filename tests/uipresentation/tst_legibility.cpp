@@ -269,6 +269,14 @@ private slots:
         };
         for (const auto &page : pages) {
             QVERIFY2(tour.openPage(page.button, page.index), page.name);
+            // A selected row of the playlist: its time text on the selection.
+            if (page.index == player_playList_widget_index) {
+                auto *view = console.pages()->page(page.index)->findChild<QAbstractItemView *>(
+                    QStringLiteral("m_playListView"));
+                QVERIFY(view);
+                QTRY_VERIFY(view->model()->rowCount() > 2);
+                view->setCurrentIndex(view->model()->index(1, 0));
+            }
             tour.lookAtPage(QLatin1String(page.name), console.pages()->page(page.index));
             tour.saveWindow(console.window(), QLatin1String(page.name));
         }

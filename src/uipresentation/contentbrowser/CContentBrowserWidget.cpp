@@ -73,7 +73,8 @@ void CContentBrowserWidget::setUI()
     cornerRow->addSpacing(3);
     auto *diskColumn = new QVBoxLayout;
     diskColumn->setSpacing(0);
-    diskColumn->setContentsMargins(0, 3, 0, 0);
+    // The bar ends above the tab pane's edge, which would cover its lower half.
+    diskColumn->setContentsMargins(0, 0, 0, 5);
     auto *diskRow = new QHBoxLayout;
     diskRow->addWidget(m_diskSpaceCaption);
     diskRow->addStretch();
