@@ -19,7 +19,8 @@ double channel(int value)
 
 double luminance(QRgb colour)
 {
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour))
+        + 0.0722 * channel(qBlue(colour));
 }
 
 QImage opaque(const QImage &image)
@@ -104,7 +105,7 @@ double visibleDifference(const QImage &first, const QImage &second)
         const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
             const int step = std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
-                             + std::abs(qBlue(p[x]) - qBlue(q[x]));
+                + std::abs(qBlue(p[x]) - qBlue(q[x]));
             if (step > 24)
                 ++differing;
         }

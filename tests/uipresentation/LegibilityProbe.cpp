@@ -61,7 +61,7 @@ bool insideItemView(const QWidget *widget)
 
 QList<QWidget *> shownWidgets(QWidget *root)
 {
-    QList<QWidget *> widgets{root};
+    QList<QWidget *> widgets {root};
     widgets.append(root->findChildren<QWidget *>());
     widgets.removeIf([](const QWidget *widget) {
         return !widget->isVisible() || shownRect(widget).isEmpty() || insideItemView(widget);
@@ -107,7 +107,7 @@ Caption captionOf(QWidget *widget)
 QString describe(const QWidget *widget)
 {
     return QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
-           + (widget->objectName().isEmpty() ? QStringLiteral("(unnamed)") : widget->objectName());
+        + (widget->objectName().isEmpty() ? QStringLiteral("(unnamed)") : widget->objectName());
 }
 
 QRect comboTextRect(const QComboBox *combo)
@@ -145,7 +145,8 @@ bool pictureOnly(const QModelIndex &index)
     QString text = plain(display.toString());
     text.remove(QChar::ObjectReplacementCharacter);
     text = text.trimmed();
-    return text.isEmpty() || text.startsWith(QLatin1String(":images/")) || text.startsWith(QLatin1String(":/images/"));
+    return text.isEmpty() || text.startsWith(QLatin1String(":images/"))
+        || text.startsWith(QLatin1String(":/images/"));
 }
 
 } // namespace
@@ -153,7 +154,7 @@ bool pictureOnly(const QModelIndex &index)
 void LegibilityProbe::fault(const QWidget *widget, const QString &text, const QString &what)
 {
     const QString line = m_place + QStringLiteral(": ") + describe(widget) + QStringLiteral(" \"")
-                         + text.simplified() + QStringLiteral("\": ") + what;
+        + text.simplified() + QStringLiteral("\": ") + what;
     if (!m_faults.contains(line))
         m_faults.append(line);
 }
@@ -163,10 +164,11 @@ void LegibilityProbe::judge(const QWidget *widget, const QString &text, double r
     ++m_measured;
     const double needed = enabled ? EnabledRatio : DisabledRatio;
     if (ratio < needed) {
-        fault(widget, text, QStringLiteral("contrast %1:1, %2 text needs %3:1")
-                                .arg(ratio, 0, 'f', 2)
-                                .arg(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                                .arg(needed));
+        fault(widget, text,
+            QStringLiteral("contrast %1:1, %2 text needs %3:1")
+                .arg(ratio, 0, 'f', 2)
+                .arg(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                .arg(needed));
     }
 }
 
@@ -177,7 +179,8 @@ void LegibilityProbe::checkTexts(QWidget *root)
         if (auto *bar = qobject_cast<QTabBar *>(widget)) {
             const QImage image = seen(bar, shown);
             for (int tab = 0; tab < bar->count(); ++tab) {
-                const QRect area = (bar->tabRect(tab).adjusted(3, 3, -3, -3) & shown).translated(-shown.topLeft());
+                const QRect area
+                    = (bar->tabRect(tab).adjusted(3, 3, -3, -3) & shown).translated(-shown.topLeft());
                 if (!bar->isTabVisible(tab) || area.isEmpty() || bar->tabText(tab).isEmpty())
                     continue;
                 judge(bar, bar->tabText(tab), textContrastOnBackground(image, area),
@@ -186,12 +189,14 @@ void LegibilityProbe::checkTexts(QWidget *root)
         } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             const QRect area = comboTextRect(combo) & shown;
             if (!combo->currentText().isEmpty() && !area.isEmpty())
-                judge(combo, combo->currentText(), textContrastOnBackground(seen(combo, area), QRect(QPoint(), area.size())),
+                judge(combo, combo->currentText(),
+                    textContrastOnBackground(seen(combo, area), QRect(QPoint(), area.size())),
                     combo->isEnabled());
         } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
             const QRect area = edit->rect().adjusted(3, 3, -3, -3) & shown;
             if (!edit->text().isEmpty() && !area.isEmpty() && edit->echoMode() == QLineEdit::Normal)
-                judge(edit, edit->text(), textContrastOnBackground(seen(edit, area), QRect(QPoint(), area.size())),
+                judge(edit, edit->text(),
+                    textContrastOnBackground(seen(edit, area), QRect(QPoint(), area.size())),
                     edit->isEnabled());
         } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
             checkRows(view);
@@ -253,7 +258,8 @@ void LegibilityProbe::checkMenu(QMenu *menu)
         judge(menu, action->text(), textContrastOnBackground(image, area), action->isEnabled());
         const int needed = menu->fontMetrics().horizontalAdvance(action->text());
         if (needed > area.width())
-            fault(menu, action->text(), QStringLiteral("cut: %1 px of text in %2 px").arg(needed).arg(area.width()));
+            fault(menu, action->text(),
+                QStringLiteral("cut: %1 px of text in %2 px").arg(needed).arg(area.width()));
     }
 }
 
@@ -274,7 +280,9 @@ void LegibilityProbe::checkCuts(QWidget *root)
             }
             if (bar->sizeHint().width() > bar->width() + 1 && !everyTipWhole) {
                 fault(bar, titles.join(QStringLiteral(" | ")),
-                    QStringLiteral("tabs cut: %1 px wanted, %2 px shown").arg(bar->sizeHint().width()).arg(bar->width()));
+                    QStringLiteral("tabs cut: %1 px wanted, %2 px shown")
+                        .arg(bar->sizeHint().width())
+                        .arg(bar->width()));
             }
         } else if (qobject_cast<CMarqueeLabel *>(widget)) {
             continue; // scrolls what does not fit
@@ -287,32 +295,41 @@ void LegibilityProbe::checkCuts(QWidget *root)
             if (label->wordWrap()) {
                 const int needed = label->heightForWidth(label->width());
                 if (needed > label->height() + 1)
-                    fault(label, text, QStringLiteral("cut: %1 px high in %2 px").arg(needed).arg(label->height()));
+                    fault(label, text,
+                        QStringLiteral("cut: %1 px high in %2 px").arg(needed).arg(label->height()));
             } else {
                 const QSize needed = label->sizeHint();
                 if (needed.width() > label->width() + 1 || needed.height() > label->height() + 1)
-                    fault(label, text, QStringLiteral("cut: %1x%2 px in %3x%4 px")
-                                           .arg(needed.width()).arg(needed.height())
-                                           .arg(label->width()).arg(label->height()));
+                    fault(label, text,
+                        QStringLiteral("cut: %1x%2 px in %3x%4 px")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(label->width())
+                            .arg(label->height()));
             }
         } else if (auto *push = qobject_cast<QPushButton *>(widget)) {
             if (push->text().endsWith(QChar(0x2026)) && push->toolTip().isEmpty())
                 fault(push, push->text(), QStringLiteral("cut without its whole text in a tool tip"));
             if (!push->text().isEmpty() && pushButtonCut(push))
-                fault(push, push->text(), QStringLiteral("cut: %1 px of text on a %2 px button")
-                                              .arg(push->fontMetrics().horizontalAdvance(push->text()))
-                                              .arg(push->width()));
+                fault(push, push->text(),
+                    QStringLiteral("cut: %1 px of text on a %2 px button")
+                        .arg(push->fontMetrics().horizontalAdvance(push->text()))
+                        .arg(push->width()));
         } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
             // A value shown in a field, not one being typed: the whole of it.
             const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
             const int room = edit->width() - 8;
-            if (edit->echoMode() == QLineEdit::Normal && !edit->hasFocus() && needed > room && edit->toolTip().isEmpty())
-                fault(edit, edit->text(), QStringLiteral("cut: %1 px of text in a %2 px field").arg(needed).arg(edit->width()));
+            if (edit->echoMode() == QLineEdit::Normal && !edit->hasFocus() && needed > room
+                && edit->toolTip().isEmpty())
+                fault(edit, edit->text(),
+                    QStringLiteral("cut: %1 px of text in a %2 px field").arg(needed).arg(edit->width()));
         } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
             auto *button = static_cast<QAbstractButton *>(widget);
             if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1)
-                fault(button, button->text(), QStringLiteral("cut: %1 px wanted, %2 px shown")
-                                                  .arg(button->sizeHint().width()).arg(button->width()));
+                fault(button, button->text(),
+                    QStringLiteral("cut: %1 px wanted, %2 px shown")
+                        .arg(button->sizeHint().width())
+                        .arg(button->width()));
         }
     }
 }
@@ -322,9 +339,9 @@ void LegibilityProbe::checkDisabledLooks(QWidget *root)
     QSet<QString> kinds;
     for (QWidget *widget : shownWidgets(root)) {
         const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget)
-                             || qobject_cast<QAbstractSpinBox *>(widget)
-                             || (qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(widget->parentWidget())
-                                 && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()));
+            || qobject_cast<QAbstractSpinBox *>(widget)
+            || (qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(widget->parentWidget())
+                && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()));
         if (!control || !widget->isEnabled() || shownRect(widget) != widget->rect())
             continue;
         const QString kind = describe(widget);
@@ -339,7 +356,8 @@ void LegibilityProbe::checkDisabledLooks(QWidget *root)
         const double changed = visibleDifference(enabled, disabled);
         if (changed < 0.01)
             fault(widget, captionOf(widget).text,
-                QStringLiteral("looks the same disabled (%1% of its pixels change)").arg(changed * 100, 0, 'f', 1));
+                QStringLiteral("looks the same disabled (%1% of its pixels change)")
+                    .arg(changed * 100, 0, 'f', 1));
     }
 }
 

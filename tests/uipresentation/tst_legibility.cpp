@@ -19,6 +19,7 @@
 #include "GuiTestMain.h"
 #include "LegibilityProbe.h"
 #include "PageIndexes.h"
+#include "TextContrast.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -81,8 +82,7 @@ public:
     Tour(ConsoleHarness &console, const QString &language)
         : m_console(console)
         , m_language(language)
-    {
-    }
+    { }
 
     LegibilityProbe probe;
 
@@ -105,6 +105,7 @@ public:
         for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
             if (!tabs->isVisible())
                 continue;
+            // The tab shown last stays: going back would load its lists again.
             const int current = tabs->currentIndex();
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 if (tab == current || !tabs->isTabEnabled(tab))
@@ -115,7 +116,6 @@ public:
                 saveWindow(page, tabName);
                 openCombos(tabName, page);
             }
-            tabs->setCurrentIndex(current);
         }
         openBubbleMenus(name, page);
     }
@@ -167,7 +167,7 @@ public:
     {
         const QString name = QLatin1String(button);
         return QTest::qWaitFor([this, &name] { return m_console.button(name) != nullptr; }, 10000)
-               && m_console.click(name) && m_console.waitForPage(index);
+            && m_console.click(name) && m_console.waitForPage(index);
     }
 
 private:
@@ -184,6 +184,26 @@ class TestLegibility : public QObject
     Q_OBJECT
 
 private slots:
+    void contrastOfKnownColours_data()
+    {
+        QTest::addColumn<QRgb>("text");
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << qRgb(0, 0, 0) << qRgb(255, 255, 255) << 21.0;
+        QTest::newRow("white on black") << qRgb(255, 255, 255) << qRgb(0, 0, 0) << 21.0;
+        QTest::newRow("same colour") << qRgb(120, 30, 200) << qRgb(120, 30, 200) << 1.0;
+        QTest::newRow("light grey on white") << qRgb(0xe6, 0xe6, 0xe6) << qRgb(255, 255, 255) << 1.25;
+        QTest::newRow("mid grey on white") << qRgb(0x76, 0x76, 0x76) << qRgb(255, 255, 255) << 4.54;
+    }
+    void contrastOfKnownColours()
+    {
+        QFETCH(QRgb, text);
+        QFETCH(QRgb, background);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(contrastRatio(text, background) - ratio) < 0.01,
+            qPrintable(QString::number(contrastRatio(text, background))));
+    }
+
     // The probe itself: the open list of a combo box on the dark window
     // reads dark on light with the built-in style sheet, and fails when its
     // entries take the window's light grey text.
@@ -205,7 +225,8 @@ private slots:
         page.combo->showPopup();
         QAbstractItemView *list = page.combo->view();
         QTRY_VERIFY(list->isVisible());
-        saveGrab(list->window(), QStringLiteral("fixture-list-") + QString::fromLatin1(QTest::currentDataTag()));
+        saveGrab(
+            list->window(), QStringLiteral("fixture-list-") + QString::fromLatin1(QTest::currentDataTag()));
         LegibilityProbe probe;
         probe.setPlace(QStringLiteral("fixture"));
         probe.checkRows(list);
@@ -271,8 +292,9 @@ private slots:
             QVERIFY2(tour.openPage(page.button, page.index), page.name);
             // A selected row of the playlist: its time text on the selection.
             if (page.index == player_playList_widget_index) {
-                auto *view = console.pages()->page(page.index)->findChild<QAbstractItemView *>(
-                    QStringLiteral("m_playListView"));
+                auto *view = console.pages()
+                                 ->page(page.index)
+                                 ->findChild<QAbstractItemView *>(QStringLiteral("m_playListView"));
                 QVERIFY(view);
                 QTRY_VERIFY(view->model()->rowCount() > 2);
                 view->setCurrentIndex(view->model()->index(1, 0));
@@ -296,8 +318,10 @@ private slots:
         });
         CCustomMessageBox box(console.window());
         box.showMessageBox(QCoreApplication::translate("CSchedulerScene", "Remove show"),
-            QCoreApplication::translate("CSchedulerScene", "Do you want to remove this show from the schedule?"),
-            {QCoreApplication::translate("CSchedulerScene", "Yes"), QCoreApplication::translate("CSchedulerScene", "No")},
+            QCoreApplication::translate(
+                "CSchedulerScene", "Do you want to remove this show from the schedule?"),
+            {QCoreApplication::translate("CSchedulerScene", "Yes"),
+                QCoreApplication::translate("CSchedulerScene", "No")},
             CustomMessageBox::Question);
         QVERIFY(answer.answered());
 
@@ -305,7 +329,8 @@ private slots:
         // over the player page.
         QVERIFY(tour.openPage("m_playerButton", player_widget_index));
         CNotificationManager::instance()->showNotification(QObject::tr("Connection failure"),
-            QCoreApplication::translate("CMainWindow", "Server has been disconnected."), true, ErrorSeverityLevel::Error);
+            QCoreApplication::translate("CMainWindow", "Server has been disconnected."), true,
+            ErrorSeverityLevel::Error);
         CNotificationWidget *notification = CNotificationManager::instance()->currentNotification();
         QVERIFY(notification);
         QTRY_VERIFY(notification->isVisible());
@@ -319,7 +344,7 @@ private slots:
             qWarning().noquote() << fault;
         QVERIFY2(tour.probe.faults().isEmpty(),
             qPrintable(QStringLiteral("%1 faults, the first: ").arg(tour.probe.faults().size())
-                       + tour.probe.faults().value(0)));
+                + tour.probe.faults().value(0)));
     }
 };
 
