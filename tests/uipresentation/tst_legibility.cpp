@@ -301,6 +301,13 @@ private slots:
             }
             tour.lookAtPage(QLatin1String(page.name), console.pages()->page(page.index));
             tour.saveWindow(console.window(), QLatin1String(page.name));
+            // The property page, a sub-page the lists open.
+            if (page.index == content_widget_index) {
+                console.pages()->slotShowCurrentWidget(property_widget_index);
+                QVERIFY(console.waitForPage(property_widget_index));
+                tour.lookAtPage(QStringLiteral("properties"), console.pages()->page(property_widget_index));
+                tour.saveWindow(console.window(), QStringLiteral("properties"));
+            }
         }
         QVERIFY(console.triggerMenuEntry(QStringLiteral("contextMenuActionAbout")));
         QVERIFY(console.waitForPage(about_widget_index));
