@@ -1808,7 +1808,7 @@ Do you want to save?</source>
         <translation>导入设置</translation>
     </message>
     <message>
-        <source>Maximun folder depth</source>
+        <source>Maximum folder depth</source>
         <translation>最大文件夹深度</translation>
     </message>
     <message>

@@ -1808,7 +1808,7 @@ Chcete je uložit?</translation>
         <translation>Nastavení importu</translation>
     </message>
     <message>
-        <source>Maximun folder depth</source>
+        <source>Maximum folder depth</source>
         <translation>Maximální hloubka složek</translation>
     </message>
     <message>

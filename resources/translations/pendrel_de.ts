@@ -1808,7 +1808,7 @@ Möchten Sie speichern?</translation>
         <translation>Einspieleinstellungen</translation>
     </message>
     <message>
-        <source>Maximun folder depth</source>
+        <source>Maximum folder depth</source>
         <translation>Maximale Ordnertiefe</translation>
     </message>
     <message>

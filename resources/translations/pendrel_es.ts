@@ -1808,7 +1808,7 @@ Do you want to save?</source>
         <translation>Configuración de ingesta</translation>
     </message>
     <message>
-        <source>Maximun folder depth</source>
+        <source>Maximum folder depth</source>
         <translation>Profundidad máxima de carpetas</translation>
     </message>
     <message>

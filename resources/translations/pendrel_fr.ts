@@ -1808,7 +1808,7 @@ Voulez-vous les enregistrer ?</translation>
         <translation>Paramètres d&apos;importation</translation>
     </message>
     <message>
-        <source>Maximun folder depth</source>
+        <source>Maximum folder depth</source>
         <translation>Profondeur maximale des dossiers</translation>
     </message>
     <message>

@@ -1808,7 +1808,7 @@ Do you want to save?</source>
         <translation>インジェスト設定</translation>
     </message>
     <message>
-        <source>Maximun folder depth</source>
+        <source>Maximum folder depth</source>
         <translation>最大フォルダー階層</translation>
     </message>
     <message>

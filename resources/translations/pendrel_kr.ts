@@ -1808,7 +1808,7 @@ Do you want to save?</source>
         <translation>인제스트 설정</translation>
     </message>
     <message>
-        <source>Maximun folder depth</source>
+        <source>Maximum folder depth</source>
         <translation>최대 폴더 깊이</translation>
     </message>
     <message>

@@ -1808,7 +1808,7 @@ Pretende guardá-las?</translation>
         <translation>Definições de importação</translation>
     </message>
     <message>
-        <source>Maximun folder depth</source>
+        <source>Maximum folder depth</source>
         <translation>Profundidade máxima de pastas</translation>
     </message>
     <message>

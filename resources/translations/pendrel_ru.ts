@@ -1808,7 +1808,7 @@ Do you want to save?</source>
         <translation>Настройки загрузки</translation>
     </message>
     <message>
-        <source>Maximun folder depth</source>
+        <source>Maximum folder depth</source>
         <translation>Максимальная глубина папок</translation>
     </message>
     <message>

@@ -1,5 +1,6 @@
 // Pictures of the console as the demo shows it: the whole console against the
-// simulator with the demo's seed, one picture per page. scripts/screenshots.sh
+// simulator with the demo's seed, one picture per page and of its popups
+// (a combo box's open list, the top bar's menu). scripts/screenshots.sh
 // runs it with PENDREL_SCREENSHOT_DIR set to the README's image folder; under
 // ctest the pictures go to the test's artifacts, so that a page that can no
 // longer be reached fails here and not first in the README.
@@ -20,6 +21,8 @@
 #include <QImage>
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QPushButton>
@@ -30,13 +33,26 @@ using namespace smsConstants;
 
 namespace {
 
-// One picture: its file name (without .png) and how the console gets there
-// from a freshly started console on the demo seed.
+// One picture: its file name (without .png), how the console gets there
+// from a freshly started console on the demo seed and, for a picture of a
+// popup, how the popup opens (it returns the popup's window, null when it
+// did not open).
 struct Screenshot
 {
     const char *name;
     bool (*arrange)(ConsoleHarness &console);
+    QWidget *(*openPopup)(ConsoleHarness &console) = nullptr;
 };
+
+// Opens the combo box's list; its window, or null.
+QWidget *openComboList(QComboBox *combo)
+{
+    if (!combo)
+        return nullptr;
+    combo->showPopup();
+    QWidget *list = combo->view();
+    return QTest::qWaitFor([list] { return list->isVisible(); }, 10000) ? list->window() : nullptr;
+}
 
 bool loginPage(ConsoleHarness &console)
 {
@@ -121,6 +137,34 @@ bool playlistPage(ConsoleHarness &console)
            }, 10000);
 }
 
+// The top bar's menu, opened by its button.
+QWidget *topBarMenu(ConsoleHarness &console)
+{
+    auto *menu = console.window()->findChild<QMenu *>(QStringLiteral("m_menuButtonContextMenu"));
+    if (!menu || !console.click(QStringLiteral("m_optionsButton")))
+        return nullptr;
+    return QTest::qWaitFor([menu] { return menu->isVisible(); }, 10000) ? menu : nullptr;
+}
+
+QWidget *loginUserList(ConsoleHarness &console)
+{
+    return openComboList(console.pages()->page(login_widget_index)->findChild<QComboBox *>(
+        QStringLiteral("m_userNameComboBox")));
+}
+
+QWidget *contentSortList(ConsoleHarness &console)
+{
+    auto *page = console.pages()->page(content_widget_index);
+    auto *tab = static_cast<CContentBrowserWidget *>(page)->tabs()->currentWidget();
+    return openComboList(tab->findChild<QComboBox *>(QStringLiteral("m_sortCombo")));
+}
+
+QWidget *ingestSourceList(ConsoleHarness &console)
+{
+    auto *page = static_cast<CIngestWidget *>(console.pages()->page(ingest_widget_index));
+    return openComboList(page->storageTab()->sourceCombo());
+}
+
 // A page is added here with a name and the steps that bring it up.
 const Screenshot Screenshots[] = {
     {"login", &loginPage},
@@ -129,18 +173,34 @@ const Screenshot Screenshots[] = {
     {"ingest", &ingestPage},
     {"player-clip-selection", &clipSelectionPage},
     {"player-playlist", &playlistPage},
+    {"login-user-list", &loginPage, &loginUserList},
+    {"top-bar-menu", &playerPage, &topBarMenu},
+    {"content-sort-list", &contentPage, &contentSortList},
+    {"ingest-source-list", &ingestPage, &ingestSourceList},
 };
 
-// Saves the grab where the README's pictures live when asked to, else in
-// the test's artifacts. Returns the path written, empty on failure.
-QString save(QWidget *window, const QString &name)
+// The window as the operator sees it, with the open popup (a window of its
+// own) drawn where it lies over it.
+QPixmap picture(QWidget *window, QWidget *popup)
 {
-    const QString directory = qEnvironmentVariable("PENDREL_SCREENSHOT_DIR");
+    QPixmap shot = window->grab();
+    if (popup) {
+        QPainter painter(&shot);
+        painter.drawPixmap(popup->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), popup->grab());
+    }
+    return shot;
+}
+
+// Saves the picture where the README's pictures live when asked to, else in
+// the test's artifacts. Returns the path written, empty on failure.
+QString save(QWidget *window, QWidget *popup, const QString &name)
+{
+    QString directory = qEnvironmentVariable("PENDREL_SCREENSHOT_DIR");
     if (directory.isEmpty())
-        return saveGrab(window, name);
+        directory = artifactDirectory();
     QDir().mkpath(directory);
     const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
-    return window->grab().save(path) ? path : QString();
+    return picture(window, popup).save(path) ? path : QString();
 }
 
 } // namespace
@@ -166,8 +226,13 @@ private slots:
         ConsoleHarness console(ConsoleHarness::demoSeed());
         QVERIFY2(console.started(), qPrintable(console.error()));
         QVERIFY2(screenshot.arrange(console), "the page was not reached");
+        QWidget *popup = nullptr;
+        if (screenshot.openPopup) {
+            popup = screenshot.openPopup(console);
+            QVERIFY2(popup, "the popup did not open");
+        }
 
-        const QString path = save(console.window(), QString::fromLatin1(screenshot.name));
+        const QString path = save(console.window(), popup, QString::fromLatin1(screenshot.name));
         QVERIFY2(!path.isEmpty(), "the picture was not written");
         const QImage picture(path);
         QCOMPARE(picture.size(), QSize(800, 600));

@@ -18,6 +18,10 @@ CCustomComboBox::CCustomComboBox(bool elide, QWidget *parent) : QComboBox(parent
 void CCustomComboBox::setElidedText()
 {
     m_elidedText = fontMetrics().elidedText(currentText(), Qt::ElideRight, width() - kFreeRight);
+    // A cut text keeps its whole form in the tool tip.
+    const QString tip = m_elidedText == currentText() ? QString() : currentText();
+    if (toolTip() != tip)
+        setToolTip(tip);
 }
 
 QSize CCustomComboBox::sizeHint() const

@@ -17,7 +17,10 @@ CCustomContextMenuAction::CCustomContextMenuAction(const QString &text, QWidget 
 
 void CCustomContextMenuAction::setText(const QString &text)
 {
-    QPushButton::setText(fontMetrics().elidedText(text, Qt::ElideRight, CaptionWidth));
+    const QString shown = fontMetrics().elidedText(text, Qt::ElideRight, CaptionWidth);
+    QPushButton::setText(shown);
+    // A cut caption keeps its whole text in the tool tip.
+    setToolTip(shown == text ? QString() : text);
 }
 
 void CCustomContextMenuAction::slotClicked()

@@ -12,8 +12,9 @@ public:
     explicit CCustomContextMenuAction(const QString &text, QWidget *parent = nullptr);
 
     QString getActionText() const { return m_actionText; }
-    // Shows the text elided at the right to 100 px; the entry's own text
-    // stays the one it was created with.
+    // Shows the text elided at the right to 100 px, the whole text in the
+    // tool tip when it was cut; the entry's own text stays the one it was
+    // created with.
     void setText(const QString &text);
 
 signals:

@@ -153,7 +153,7 @@ void CSettingsWidget::setWidgetText()
     m_languageGroup->setTitle(tr("Language settings"));
     m_instruction->setText(tr("Select new application language"));
     m_ingestGroup->setTitle(tr("Ingest settings"));
-    m_folderDepthTitle->setText(tr("Maximun folder depth"));
+    m_folderDepthTitle->setText(tr("Maximum folder depth"));
     m_mxfFilesTitle->setText(tr("Are Mxf files parsed"));
     m_assetmapTitle->setText(tr("Are assetmap subfolders parsed"));
 

@@ -66,13 +66,15 @@ void CContentBrowserWidget::setUI()
     auto *corner = new QWidget(this);
     corner->setObjectName(QStringLiteral("m_contentCornerWidget"));
     auto *cornerRow = new QHBoxLayout(corner);
-    cornerRow->setContentsMargins(0, 0, 0, 0);
+    // A few pixels from the page's right edge.
+    cornerRow->setContentsMargins(0, 0, 6, 0);
     cornerRow->setSpacing(0);
     cornerRow->addWidget(createToolBoxWidget());
     cornerRow->addSpacing(3);
     auto *diskColumn = new QVBoxLayout;
     diskColumn->setSpacing(0);
-    diskColumn->setContentsMargins(0, 3, 0, 0);
+    // The bar ends above the tab pane's edge, which would cover its lower half.
+    diskColumn->setContentsMargins(0, 0, 0, 5);
     auto *diskRow = new QHBoxLayout;
     diskRow->addWidget(m_diskSpaceCaption);
     diskRow->addStretch();
@@ -564,6 +566,10 @@ void CContentBrowserWidget::updateTabTexts()
     m_contentTab->setTabText(ShowTab, CUtil::getElidedText(tr("Shows"), width));
     m_contentTab->setTabText(CplTab, CUtil::getElidedText(tr("Clips"), width));
     m_contentTab->setTabText(KdmTab, CUtil::getElidedText(tr("Keys"), width));
+    // The tool tips hold the whole titles the narrow tabs may cut.
+    m_contentTab->setTabToolTip(ShowTab, tr("Shows"));
+    m_contentTab->setTabToolTip(CplTab, tr("Clips"));
+    m_contentTab->setTabToolTip(KdmTab, tr("Keys"));
 }
 
 void CContentBrowserWidget::resizeEvent(QResizeEvent *event)

@@ -18,7 +18,8 @@ constexpr int LabelGap = 50;
 constexpr int ButtonGap = 20;
 constexpr int RowGap = 50;
 constexpr int ShiftBoxMinimumWidth = 350;
-constexpr int FieldMaximumWidth = 100;
+// Room for a lens identifier and a short description.
+constexpr int FieldMinimumWidth = 300;
 
 // The arrow image follows the object name: focus and zoom use the up and
 // down arrows.
@@ -34,7 +35,7 @@ QLineEdit *makeField()
     auto *field = new QLineEdit;
     field->setObjectName(QStringLiteral("m_testPatternLineEdit"));
     field->setReadOnly(true);
-    field->setMaximumWidth(FieldMaximumWidth);
+    field->setMinimumWidth(FieldMinimumWidth);
     return field;
 }
 

@@ -88,7 +88,11 @@ void CPlaylistEditorDelegate::drawMetadata(QPainter *painter, const QStyleOption
     CSafeTextDocument document;
     addCueTabImage(document);
     document.setDefaultStyleSheet(rowStyleSheet());
-    document.setHtml(rowHtml(cell, index));
+    QString html = rowHtml(cell, index);
+    // The grey time text would not read on the selection's blue.
+    if (cell.state & QStyle::State_Selected)
+        html.replace(QLatin1String("<font color=grey>"), QLatin1String("<font color=white>"));
+    document.setHtml(html);
 
     cell.text.clear();
     QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();

@@ -104,7 +104,8 @@ QWidget *CIngestWidget::createCornerWidget()
     row->addWidget(m_diskSpaceValue);
     auto *column = new QVBoxLayout(corner);
     column->setSpacing(1);
-    column->setContentsMargins(0, 3, 0, 0);
+    // The bar ends above the tab pane's edge, which would cover its lower half.
+    column->setContentsMargins(0, 0, 6, 5);
     column->addLayout(row);
     column->addWidget(m_diskSpaceProgressBar);
     return corner;

@@ -146,7 +146,8 @@ void CBottomWidget::setupUI()
     bar->addStretch();
     bar->addLayout(labels);
     bar->addSpacing(10);
-    bar->setContentsMargins(2, 2, 75, 2);
+    // No margin above and below: three lines of a Japanese font fill the bar.
+    bar->setContentsMargins(2, 0, 75, 0);
 
     m_hddStatusBtn->setProperty("error", false);
     m_immersiveAudio->setProperty("status", QStringLiteral("disconnected"));

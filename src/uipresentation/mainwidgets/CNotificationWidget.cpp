@@ -53,10 +53,11 @@ CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString
     m_iconLabel->setScaledContents(true);
     setIcon(QStringLiteral(":/images/iconError"));
 
-    m_titleLabel->setMinimumWidth(150);
+    // The labels wrap: with a button they leave it the room of its caption.
+    m_titleLabel->setMinimumWidth(withButton ? 100 : 150);
     m_titleLabel->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; font-weight: bold; font-size: 12px; }"));
     m_textLabel->setMinimumHeight(40);
-    m_textLabel->setMinimumWidth(withButton ? 150 : 200);
+    m_textLabel->setMinimumWidth(withButton ? 100 : 200);
     m_textLabel->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; font-size: 10px; }"));
 
     m_button->setObjectName(QStringLiteral("m_notificationButton"));
@@ -65,7 +66,10 @@ CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString
     if (withButton) {
         // The main window titles a lost connection with this text.
         m_button->setText(title == QObject::tr("Connection failure") ? tr("Re-connect") : tr("Re-login"));
-        m_button->setStyleSheet(QStringLiteral("QPushButton { color: #111111; width: 70; height:30; }"));
+        // At least 70 x 30, wider where the caption needs it.
+        m_button->setStyleSheet(
+            QStringLiteral("QPushButton { color: #111111; min-width: 70px; min-height: 30px; padding: 0px 8px; }"
+                           "QPushButton:disabled { color: #6e6e6e; }"));
         buttonLayout->addStretch();
         buttonLayout->addWidget(m_button);
         buttonLayout->addStretch();
@@ -87,7 +91,10 @@ CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString
     innerLayout->addStretch();
     innerLayout->addLayout(buttonLayout);
 
+    // The rounded box fills the pop-up: its room goes to the texts and the
+    // button's caption.
     auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_innerWidget);
 }
 

@@ -163,6 +163,7 @@ void CPlayerPlayListWidget::updateShow()
         return;
     m_loadedTitle = m_show->getContentTitleText();
     m_playListTabWidget->setTabText(0, literalTabText(CUtil::getElidedText(m_loadedTitle, TabTitleWidth)));
+    m_playListTabWidget->setTabToolTip(0, m_loadedTitle);
     showProgressIndicator();
 
     m_playListModel->setAbortShowAdd(false);

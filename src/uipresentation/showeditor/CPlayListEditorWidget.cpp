@@ -166,6 +166,7 @@ void CPlayListEditorWidget::updateEditingState()
 void CPlayListEditorWidget::setTabTitle()
 {
     setTabText(0, literalTabText(CUtil::getElidedText(m_showTitle, TabTitleWidth)));
+    setTabToolTip(0, m_showTitle);
 }
 
 void CPlayListEditorWidget::markModified()
@@ -602,4 +603,5 @@ void CPlayListEditorWidget::resizeEvent(QResizeEvent *event)
 {
     QTabWidget::resizeEvent(event);
     m_showButton->setText(CUtil::getElidedText(tr("Show"), (width() - 250) / 5));
+    m_showButton->setToolTip(tr("Show"));
 }

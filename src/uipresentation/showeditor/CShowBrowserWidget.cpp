@@ -291,6 +291,12 @@ void CShowBrowserWidget::updateTabTexts()
     setTabText(CplTab, CUtil::getElidedText(tr("Clips"), share));
     setTabText(SpecialTab, CUtil::getElidedText(tr("Special"), share));
     setTabText(CueTab, CUtil::getElidedText(tr("Cues"), share));
+    // The tool tips hold the whole titles the narrow tabs may cut.
+    setTabToolTip(ShowTab, tr("Shows"));
+    setTabToolTip(CplTab, tr("Clips"));
+    setTabToolTip(SpecialTab, tr("Special"));
+    setTabToolTip(CueTab, tr("Cues"));
+    setTabToolTip(AlternativeTab, tr("Alternative"));
 }
 
 void CShowBrowserWidget::resizeEvent(QResizeEvent *event)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+namespace PendrelTest {
+
+// Contrast between two colours as accessibility guidelines define it: the
+// ratio of their relative luminances, each plus 0.05 (1 to 21).
+double contrastRatio(QRgb first, QRgb second);
+
+// The contrast of a text as drawn: two grabs of the same area, one with the
+// text and one without it. Each pixel the text changed is compared with the
+// same pixel without the text; the result is the third highest of those
+// ratios (the cores of the strokes; a stray pixel or two does not count),
+// 0 when the text changed nothing.
+double drawnTextContrast(const QImage &withText, const QImage &withoutText);
+
+// The contrast of a text on a plain background, as in a row of a list: the
+// commonest colour of the area is the background, the text is the colour
+// farthest from it that covers at least minPixels pixels. 0 for an area of
+// one colour.
+double textContrastOnBackground(const QImage &image, const QRect &area, int minPixels = 3);
+
+// How much two grabs of the same widget differ: the share of pixels (0..1)
+// whose colour differs by more than a barely visible step.
+double visibleDifference(const QImage &first, const QImage &second);
+
+} // namespace PendrelTest

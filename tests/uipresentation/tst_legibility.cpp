@@ -1,0 +1,359 @@
+// Every text the console shows, as the operator sees it at 800 x 600 in
+// English, German and Japanese: the demo's console logged in as the
+// administrator, every page and tab, the open list of each combo box, the
+// bubble menus of the lists, the top bar's menu, a message box and a
+// notification. LegibilityProbe measures each text in grabs of its window.
+#include "CApplication.h"
+#include "CBottomWidget.h"
+#include "CCentralWidget.h"
+#include "CContextMenu.h"
+#include "CCustomComboBox.h"
+#include "CCustomMessageBox.h"
+#include "CMainWindow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CProgressIndicator.h"
+#include "CTopWidget.h"
+#include "ConsoleHarness.h"
+#include "GrabSaver.h"
+#include "GuiTestMain.h"
+#include "LegibilityProbe.h"
+#include "PageIndexes.h"
+#include "TextContrast.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QSet>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace PendrelTest;
+using namespace smsConstants;
+
+namespace {
+
+// Lets posted layout requests and repaints run, so that what is measured
+// is what the operator would see once the page settled.
+void settle(QWidget *page)
+{
+    for (CProgressIndicator *indicator : page->findChildren<CProgressIndicator *>()) {
+        QPointer<CProgressIndicator> shown(indicator);
+        // A list that never finishes loading is measured as it stands.
+        static_cast<void>(QTest::qWaitFor([shown] { return !shown || !shown->isVisible(); }, 10000));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+QString builtInStyleSheet()
+{
+    QFile sheet(QStringLiteral(":/qss/basicwidgetstyle"));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
+
+// A page as the console builds one, with a sort combo box on the dark window.
+class ComboPage : public QWidget
+{
+public:
+    explicit ComboPage(const QString &extraRules)
+    {
+        setObjectName(QStringLiteral("pendrel"));
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(builtInStyleSheet() + extraRules);
+        auto *layout = new QVBoxLayout(this);
+        combo = new CCustomComboBox(true, this);
+        combo->setObjectName(QStringLiteral("m_sortCombo"));
+        combo->addItems({QStringLiteral("Title"), QStringLiteral("Kind"), QStringLiteral("Duration")});
+        layout->addWidget(combo);
+        layout->addStretch();
+        resize(300, 200);
+    }
+    CCustomComboBox *combo;
+};
+
+class Tour
+{
+public:
+    Tour(ConsoleHarness &console, const QString &language)
+        : m_console(console)
+        , m_language(language)
+    { }
+
+    LegibilityProbe probe;
+
+    void look(const QString &name, QWidget *root)
+    {
+        settle(root);
+        probe.setPlace(m_language + QLatin1Char(' ') + name);
+        probe.checkTexts(root);
+        probe.checkCuts(root);
+        probe.checkDisabledLooks(root);
+    }
+
+    // The page and each tab of its tab widgets, with the lists of its combo
+    // boxes and its bubble menus.
+    void lookAtPage(const QString &name, QWidget *page)
+    {
+        settle(page);
+        look(name, page);
+        openCombos(name, page);
+        for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
+            if (!tabs->isVisible())
+                continue;
+            // The tab shown last stays: going back would load its lists again.
+            const int current = tabs->currentIndex();
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (tab == current || !tabs->isTabEnabled(tab))
+                    continue;
+                tabs->setCurrentIndex(tab);
+                const QString tabName = name + QLatin1Char('/') + tabs->tabText(tab);
+                look(tabName, page);
+                saveWindow(page, tabName);
+                openCombos(tabName, page);
+            }
+        }
+        openBubbleMenus(name, page);
+    }
+
+    void openCombos(const QString &name, QWidget *page)
+    {
+        for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+            if (!combo->isVisible() || !combo->isEnabled() || combo->count() == 0 || m_combos.contains(combo))
+                continue;
+            m_combos.insert(combo);
+            combo->showPopup();
+            QAbstractItemView *list = combo->view();
+            if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
+                continue;
+            settle(list->window());
+            const QString place = name + QStringLiteral(" list of ") + combo->objectName();
+            probe.setPlace(m_language + QLatin1Char(' ') + place);
+            probe.checkRows(list);
+            saveGrab(list->window(), m_language + QLatin1Char('-') + place);
+            combo->hidePopup();
+        }
+    }
+
+    void openBubbleMenus(const QString &name, QWidget *page)
+    {
+        for (CContextMenu *menu : page->findChildren<CContextMenu *>()) {
+            if (m_menus.contains(menu))
+                continue;
+            m_menus.insert(menu);
+            menu->slotShowContextMenu(page->mapToGlobal(page->rect().center()));
+            if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+                continue;
+            const QString place = name + QStringLiteral(" menu ") + menu->objectName();
+            look(place, menu);
+            saveGrab(menu, m_language + QLatin1Char('-') + place);
+            menu->hide();
+        }
+    }
+
+    // Pictures of whole pages cost time: only when PENDREL_LEGIBILITY_PAGES
+    // asks for them (the popups are always saved).
+    void saveWindow(QWidget *widget, const QString &name)
+    {
+        if (qEnvironmentVariableIsSet("PENDREL_LEGIBILITY_PAGES"))
+            saveGrab(widget->window(), m_language + QLatin1Char('-') + name);
+    }
+
+    bool openPage(const char *button, int index)
+    {
+        const QString name = QLatin1String(button);
+        return QTest::qWaitFor([this, &name] { return m_console.button(name) != nullptr; }, 10000)
+            && m_console.click(name) && m_console.waitForPage(index);
+    }
+
+private:
+    ConsoleHarness &m_console;
+    QString m_language;
+    QSet<QComboBox *> m_combos;
+    QSet<CContextMenu *> m_menus;
+};
+
+} // namespace
+
+class TestLegibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void contrastOfKnownColours_data()
+    {
+        QTest::addColumn<QRgb>("text");
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << qRgb(0, 0, 0) << qRgb(255, 255, 255) << 21.0;
+        QTest::newRow("white on black") << qRgb(255, 255, 255) << qRgb(0, 0, 0) << 21.0;
+        QTest::newRow("same colour") << qRgb(120, 30, 200) << qRgb(120, 30, 200) << 1.0;
+        QTest::newRow("light grey on white") << qRgb(0xe6, 0xe6, 0xe6) << qRgb(255, 255, 255) << 1.25;
+        QTest::newRow("mid grey on white") << qRgb(0x76, 0x76, 0x76) << qRgb(255, 255, 255) << 4.54;
+    }
+    void contrastOfKnownColours()
+    {
+        QFETCH(QRgb, text);
+        QFETCH(QRgb, background);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(contrastRatio(text, background) - ratio) < 0.01,
+            qPrintable(QString::number(contrastRatio(text, background))));
+    }
+
+    // The probe itself: the open list of a combo box on the dark window
+    // reads dark on light with the built-in style sheet, and fails when its
+    // entries take the window's light grey text.
+    void aLightGreyComboListFails_data()
+    {
+        QTest::addColumn<QString>("extraRules");
+        QTest::addColumn<bool>("legible");
+        QTest::newRow("built-in") << QString() << true;
+        QTest::newRow("light grey entries")
+            << QStringLiteral("QComboBox QAbstractItemView { color: #e6e6e6; }") << false;
+    }
+    void aLightGreyComboListFails()
+    {
+        QFETCH(QString, extraRules);
+        QFETCH(bool, legible);
+        ComboPage page(extraRules);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.combo->showPopup();
+        QAbstractItemView *list = page.combo->view();
+        QTRY_VERIFY(list->isVisible());
+        saveGrab(
+            list->window(), QStringLiteral("fixture-list-") + QString::fromLatin1(QTest::currentDataTag()));
+        LegibilityProbe probe;
+        probe.setPlace(QStringLiteral("fixture"));
+        probe.checkRows(list);
+        QCOMPARE(probe.measured(), 3);
+        QVERIFY2(probe.faults().isEmpty() == legible, qPrintable(probe.faults().join(QLatin1Char('\n'))));
+        if (!legible)
+            QVERIFY(probe.faults().join(QLatin1Char('\n')).contains(QStringLiteral("\"Kind\"")));
+        page.combo->hidePopup();
+    }
+
+    void everyTextOfTheConsole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Japanese") << "jp";
+    }
+    void everyTextOfTheConsole()
+    {
+        QFETCH(QString, language);
+        CApplication::loadLanguageSettings(language);
+        auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+        ConsoleHarness console(ConsoleHarness::demoSeed());
+        QVERIFY2(console.started(), qPrintable(console.error()));
+        console.window()->resize(800, 600);
+        Tour tour(console, language);
+
+        QVERIFY(console.waitForLoginPage());
+        tour.lookAtPage(QStringLiteral("login"), console.pages()->page(login_widget_index));
+        tour.saveWindow(console.window(), QStringLiteral("login"));
+        QVERIFY(console.login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
+        QVERIFY(console.waitForStatusAnswered());
+
+        tour.look(QStringLiteral("top bar"), console.window()->findChild<CTopWidget *>());
+        tour.look(QStringLiteral("bottom bar"), console.window()->findChild<CBottomWidget *>());
+        auto *menu = console.window()->findChild<QMenu *>(QStringLiteral("m_menuButtonContextMenu"));
+        QVERIFY(menu);
+        menu->popup(console.window()->mapToGlobal(QPoint(600, 60)));
+        QTRY_VERIFY(menu->isVisible());
+        tour.probe.setPlace(language + QStringLiteral(" top bar menu"));
+        tour.probe.checkMenu(menu);
+        saveGrab(menu, language + QStringLiteral("-top-bar-menu"));
+        menu->hide();
+
+        const struct
+        {
+            const char *name;
+            const char *button;
+            int index;
+        } pages[] = {
+            {"player", "m_playerButton", player_widget_index},
+            {"playlist", "m_playListButton", player_playList_widget_index},
+            {"player", "m_playerButton", player_widget_index},
+            {"clip selection", "m_selectButton", player_ClipSelection_widget_index},
+            {"controls", "m_controlButton", projection_widget_index},
+            {"content", "m_contentBrowserButton", content_widget_index},
+            {"ingest", "m_ingestButton", ingest_widget_index},
+            {"status", "m_logsButton", monitoring_widget_index},
+            {"show editor", "m_showEditorButton", show_editor_widget_index},
+            {"scheduler", "m_schedulerButton", scheduler_widget_index},
+        };
+        for (const auto &page : pages) {
+            QVERIFY2(tour.openPage(page.button, page.index), page.name);
+            // A selected row of the playlist: its time text on the selection.
+            if (page.index == player_playList_widget_index) {
+                auto *view = console.pages()
+                                 ->page(page.index)
+                                 ->findChild<QAbstractItemView *>(QStringLiteral("m_playListView"));
+                QVERIFY(view);
+                QTRY_VERIFY(view->model()->rowCount() > 2);
+                view->setCurrentIndex(view->model()->index(1, 0));
+            }
+            tour.lookAtPage(QLatin1String(page.name), console.pages()->page(page.index));
+            tour.saveWindow(console.window(), QLatin1String(page.name));
+            // The property page, a sub-page the lists open.
+            if (page.index == content_widget_index) {
+                console.pages()->slotShowCurrentWidget(property_widget_index);
+                QVERIFY(console.waitForPage(property_widget_index));
+                tour.lookAtPage(QStringLiteral("properties"), console.pages()->page(property_widget_index));
+                tour.saveWindow(console.window(), QStringLiteral("properties"));
+            }
+        }
+        QVERIFY(console.triggerMenuEntry(QStringLiteral("contextMenuActionAbout")));
+        QVERIFY(console.waitForPage(about_widget_index));
+        tour.lookAtPage(QStringLiteral("about"), console.pages()->page(about_widget_index));
+        QVERIFY(console.triggerMenuEntry(QStringLiteral("contextMenuActionSettings")));
+        QVERIFY(console.waitForPage(settings_widget_index));
+        tour.lookAtPage(QStringLiteral("settings"), console.pages()->page(settings_widget_index));
+        tour.saveWindow(console.window(), QStringLiteral("settings"));
+
+        // A question as the scheduler asks it.
+        ModalAnswerer answer(QCoreApplication::translate("CSchedulerScene", "No"));
+        answer.setBeforePress([&tour, &language](QWidget *box) {
+            tour.look(QStringLiteral("message box"), box);
+            saveGrab(box, language + QStringLiteral("-message-box"));
+        });
+        CCustomMessageBox box(console.window());
+        box.showMessageBox(QCoreApplication::translate("CSchedulerScene", "Remove show"),
+            QCoreApplication::translate(
+                "CSchedulerScene", "Do you want to remove this show from the schedule?"),
+            {QCoreApplication::translate("CSchedulerScene", "Yes"),
+                QCoreApplication::translate("CSchedulerScene", "No")},
+            CustomMessageBox::Question);
+        QVERIFY(answer.answered());
+
+        // The notification of a lost connection, with its Re-connect button,
+        // over the player page.
+        QVERIFY(tour.openPage("m_playerButton", player_widget_index));
+        CNotificationManager::instance()->showNotification(QObject::tr("Connection failure"),
+            QCoreApplication::translate("CMainWindow", "Server has been disconnected."), true,
+            ErrorSeverityLevel::Error);
+        CNotificationWidget *notification = CNotificationManager::instance()->currentNotification();
+        QVERIFY(notification);
+        QTRY_VERIFY(notification->isVisible());
+        tour.look(QStringLiteral("notification"), notification);
+        saveGrab(notification, language + QStringLiteral("-notification"));
+        notification->slotClose();
+
+        QVERIFY(tour.probe.measured() > 300);
+        // Every fault on its own line first: the failure message is cut.
+        for (const QString &fault : tour.probe.faults())
+            qWarning().noquote() << fault;
+        QVERIFY2(tour.probe.faults().isEmpty(),
+            qPrintable(QStringLiteral("%1 faults, the first: ").arg(tour.probe.faults().size())
+                + tour.probe.faults().value(0)));
+    }
+};
+
+PENDREL_GUI_TEST_MAIN(TestLegibility)
+#include "tst_legibility.moc"
