@@ -95,6 +95,8 @@ void CShowWidget::createView(bool showDragButton)
     m_view = new CCustomView(showDragButton, this, true);
     m_view->setObjectName(QStringLiteral("m_showsTable"));
     m_view->setEmptyTableText(tr("No shows available"));
+    m_view->followListReads(m_showModel, &CCustomShowItemModel::signalModelRefreshFailed,
+                            &CCustomShowItemModel::signalModelRefreshed);
     setModel();
     m_view->setItemDelegateForColumn(0, new CCheckBoxDelegate(this));
     m_view->setColumnHidden(0, true);

@@ -78,6 +78,8 @@ void CAlternativeClipWidget::setUpUI()
     connect(m_model, &CAlternativeClipModel::signalModelUpdated, this, &CAlternativeClipWidget::slotModelUpdated);
 
     m_view = new CCustomView(true, this, true);
+    m_view->followListReads(m_model, &CAlternativeClipModel::signalModelRefreshFailed,
+                            &CAlternativeClipModel::signalModelUpdated);
     m_view->setModel(m_model, false, true);
     for (int column = CAlternativeClipModel::TitleColumn; column < CAlternativeClipModel::ColumnCount; ++column)
         m_view->setColumnHidden(column, true);
