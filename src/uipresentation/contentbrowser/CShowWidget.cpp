@@ -265,6 +265,10 @@ void CShowWidget::slotToggleSortOrder()
 
 void CShowWidget::slotModelRefreshed()
 {
+    // The new answer's rows come in the server's order: put them in the
+    // order the sort combo and the order button show.
+    if (m_view)
+        m_view->slotSortTable(getSortId(), m_sortOrder);
     m_sortingOrderButton->setEnabled(m_showModel->rowCount() > 1);
 }
 

@@ -169,8 +169,9 @@ void CAlternativeClipWidget::enabledContextMenu(bool enabled)
 
 void CAlternativeClipWidget::slotModelUpdated()
 {
-    m_view->slotSortTable(CAlternativeClipModel::KeyColumn);
-    m_view->slotSortTable(CAlternativeClipModel::KindColumn);
+    // The order the sort combo and the order button show, whatever the
+    // previous list's order was.
+    m_view->slotSortTable(m_sortCombo->currentData().toInt(), m_sortOrder);
 }
 
 void CAlternativeClipWidget::slotShowContextMenu(QPoint pos, QModelIndex index)
