@@ -3,7 +3,8 @@
 # simulator on loopback and opens the console against it (scripts/demo.sh).
 # Without a display the console runs on a virtual X server. Arguments are
 # handed to the console (for example --language de); `./run.sh --version`
-# only prints the version; `./run.sh --vnc[=PORT]` shows the console on Qt's
+# only prints the version, `./run.sh --help` the console's options;
+# `./run.sh --vnc[=PORT]` shows the console on Qt's
 # VNC server instead (port 5900 by default; it prints a warning first).
 #
 # PENDREL_BUILD_DIR the release tree (default build)

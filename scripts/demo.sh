@@ -10,7 +10,8 @@
 # --vnc[=PORT]      the console draws on Qt's VNC platform plugin (800 x 600)
 #                   on PORT (default 5900) instead of a display, still against
 #                   the local simulator; every other argument goes to the
-#                   console. `--version` (or -v) only prints the version.
+#                   console. `--version` (or -v) only prints the version,
+#                   `--help` only the console's options.
 # PENDREL_DEMO_DIR  the demo application directory (default <build dir>/demo)
 # PENDREL_DEMO_PORT the simulator's port (default 43758)
 #
@@ -40,6 +41,7 @@ for argument in "$@"; do
         VNC_PORT=$((10#$VNC_PORT))
         ;;
     --version | -v) exec "$CONSOLE" --version ;;
+    --help) exec "$CONSOLE" --help ;;
     *) CONSOLE_ARGS+=("$argument") ;;
     esac
 done

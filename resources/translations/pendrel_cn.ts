@@ -552,6 +552,10 @@
         <source>Select</source>
         <translation>选择</translation>
     </message>
+    <message>
+        <source>The list could not be read from the server</source>
+        <translation>无法从服务器读取列表</translation>
+    </message>
 </context>
 <context>
     <name>CDBUpdateStatusDialog</name>

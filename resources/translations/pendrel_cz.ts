@@ -552,6 +552,10 @@
         <source>Select</source>
         <translation>Vybrat</translation>
     </message>
+    <message>
+        <source>The list could not be read from the server</source>
+        <translation>Seznam se nepodařilo načíst ze serveru</translation>
+    </message>
 </context>
 <context>
     <name>CDBUpdateStatusDialog</name>

@@ -552,6 +552,10 @@
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
+    <message>
+        <source>The list could not be read from the server</source>
+        <translation>Die Liste konnte nicht vom Server gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>CDBUpdateStatusDialog</name>

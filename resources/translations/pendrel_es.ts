@@ -552,6 +552,10 @@
         <source>Select</source>
         <translation>Seleccionar</translation>
     </message>
+    <message>
+        <source>The list could not be read from the server</source>
+        <translation>No se pudo leer la lista del servidor</translation>
+    </message>
 </context>
 <context>
     <name>CDBUpdateStatusDialog</name>

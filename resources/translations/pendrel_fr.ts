@@ -552,6 +552,10 @@
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
+    <message>
+        <source>The list could not be read from the server</source>
+        <translation>La liste n&apos;a pas pu être lue depuis le serveur</translation>
+    </message>
 </context>
 <context>
     <name>CDBUpdateStatusDialog</name>

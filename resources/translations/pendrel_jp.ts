@@ -552,6 +552,10 @@
         <source>Select</source>
         <translation>選択</translation>
     </message>
+    <message>
+        <source>The list could not be read from the server</source>
+        <translation>サーバーからリストを読み取れませんでした</translation>
+    </message>
 </context>
 <context>
     <name>CDBUpdateStatusDialog</name>

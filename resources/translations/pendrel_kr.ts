@@ -552,6 +552,10 @@
         <source>Select</source>
         <translation>선택</translation>
     </message>
+    <message>
+        <source>The list could not be read from the server</source>
+        <translation>서버에서 목록을 읽을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>CDBUpdateStatusDialog</name>

@@ -552,6 +552,10 @@
         <source>Select</source>
         <translation>Selecionar</translation>
     </message>
+    <message>
+        <source>The list could not be read from the server</source>
+        <translation>Não foi possível ler a lista do servidor</translation>
+    </message>
 </context>
 <context>
     <name>CDBUpdateStatusDialog</name>

@@ -552,6 +552,10 @@
         <source>Select</source>
         <translation>Выбрать</translation>
     </message>
+    <message>
+        <source>The list could not be read from the server</source>
+        <translation>Не удалось прочитать список с сервера</translation>
+    </message>
 </context>
 <context>
     <name>CDBUpdateStatusDialog</name>

@@ -42,6 +42,12 @@ public:
     static void loadLocaleSettings(const QString &code);
     static QString getApplicationLanguage();
     static QLocale getApplicationLocale();
+    // The codes a language may be given by: English and those with a
+    // translation ("en", "de", ..., "ru").
+    static QStringList getLanguageCodes();
+    // Whether the text is one of those codes or a language name the
+    // conversion knows ("German", ...): letter case counts.
+    static bool isKnownLanguage(const QString &language);
 
     static QString m_applicationLanguage;
     static QLocale m_applicationLocate;

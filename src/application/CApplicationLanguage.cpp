@@ -32,6 +32,9 @@ const LanguageEntry kLanguages[] = {
     {"Czech", "cz", QLocale::Czech, QLocale::CzechRepublic},
 };
 
+// Offered by the settings page only, with the English (United Kingdom) locale.
+const char kRussianCode[] = "ru";
+
 const QString kEnglish = QStringLiteral("en");
 // The information type of the message box (IMessageBoxInterface).
 const int kInformationBox = 2;
@@ -145,4 +148,24 @@ QString CApplication::getApplicationLanguage()
 QLocale CApplication::getApplicationLocale()
 {
     return m_applicationLocate;
+}
+
+QStringList CApplication::getLanguageCodes()
+{
+    QStringList codes;
+    for (const LanguageEntry &entry : kLanguages)
+        codes.append(QString::fromLatin1(entry.code));
+    codes.append(QString::fromLatin1(kRussianCode));
+    return codes;
+}
+
+bool CApplication::isKnownLanguage(const QString &language)
+{
+    if (getLanguageCodes().contains(language))
+        return true;
+    for (const LanguageEntry &entry : kLanguages) {
+        if (language == QLatin1String(entry.name))
+            return true;
+    }
+    return false;
 }

@@ -104,9 +104,10 @@ public:
     // Formatting (CUtilFormat.cpp)
     //
     // Times are seconds since 1970-01-01, durations milliseconds unless the
-    // name says seconds. Dates are reduced to an unsigned 32-bit count of
-    // seconds before they are converted. Month names are the system locale's
-    // abbreviated names.
+    // name says seconds. Dates are held to the unsigned 32-bit range of
+    // seconds before they are converted: earlier times read 1970-01-01
+    // 00:00:00, later ones 2106-02-07 06:28:15. Month names and AM/PM are
+    // those of the console's locale (CApplication::getApplicationLocale).
     // ---------------------------------------------------------------------
 
     // "dd MMM, yyyy hh:mm AP" of the time in the given time specification.
@@ -115,8 +116,13 @@ public:
     // "dd MMM, yyyy", always UTC.
     static QString secondsToDateFormat(qint64 seconds);
     // "yyyy-MM-ddThh:mm:ss" in UTC, without a zone suffix.
-    static QString secondsToISODateTime(quint32 seconds);
-    static QDateTime getUTCDateTime(quint32 seconds);
+    static QString secondsToISODateTime(qint64 seconds);
+    static QDateTime getUTCDateTime(qint64 seconds);
+    // "hh:mm AP" of a time of day in the console's locale.
+    static QString timeOfDayText(int hour, int minute);
+    // The scheduler's hour label: "12 am", "1 am" ... "12 pm", "1 pm" ...,
+    // with the locale's words for am and pm; hour 24 is 12 am again.
+    static QString hourLabelText(int hour);
     // The seconds whose local wall-clock date and time equal the UTC date and
     // time of t, and the reverse.
     static qint32 getlocalTimeFromUTCTime(qint32 t);

@@ -2,6 +2,7 @@
 // identifiers, the show colour and storage state names.
 #include "CUtil.h"
 
+#include "CApplication.h"
 #include "CDataUtil.h"
 
 #include <QCoreApplication>
@@ -27,13 +28,15 @@ QString twoDigits(quint64 value)
     return QString::number(value).rightJustified(2, QLatin1Char('0'));
 }
 
-// The date-time of the seconds, reduced to unsigned 32 bits, with the time
-// specification set before the seconds.
+// The date-time of the seconds, held to the unsigned 32-bit range (a time
+// before 1970 is 1970-01-01 00:00:00, one past the range the range's last
+// second), with the time specification set before the seconds. Clamping
+// keeps the two ends of a window in order where wrapping would swap them.
 QDateTime dateTimeOf(qint64 seconds, Qt::TimeSpec spec)
 {
     QDateTime dateTime;
     dateTime.setTimeSpec(spec);
-    dateTime.setSecsSinceEpoch(static_cast<quint32>(seconds));
+    dateTime.setSecsSinceEpoch(CDataUtil::saturateToUInt32(seconds));
     return dateTime;
 }
 
@@ -78,9 +81,9 @@ QString CUtil::secondsToDateTimeFormat(qint64 seconds, Qt::TimeSpec spec)
 
 QString CUtil::secondsToDateCustomFormat(qint64 seconds, const QString &format, Qt::TimeSpec spec)
 {
-    // QDateTime::toString always writes English month names; the locale
-    // writes the system's own.
-    return QLocale::system().toString(dateTimeOf(seconds, spec), format);
+    // QDateTime::toString always writes the C locale's month names and AM/PM;
+    // the console's locale writes those of the operator's language.
+    return CApplication::getApplicationLocale().toString(dateTimeOf(seconds, spec), format);
 }
 
 QString CUtil::secondsToDateFormat(qint64 seconds)
@@ -88,19 +91,34 @@ QString CUtil::secondsToDateFormat(qint64 seconds)
     return secondsToDateCustomFormat(seconds, QStringLiteral("dd MMM, yyyy"), Qt::UTC);
 }
 
-QString CUtil::secondsToISODateTime(quint32 seconds)
+QString CUtil::secondsToISODateTime(qint64 seconds)
 {
     return getUTCDateTime(seconds).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
 }
 
-QDateTime CUtil::getUTCDateTime(quint32 seconds)
+QDateTime CUtil::getUTCDateTime(qint64 seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    return QDateTime::fromSecsSinceEpoch(CDataUtil::saturateToUInt32(seconds), Qt::UTC);
+}
+
+QString CUtil::timeOfDayText(int hour, int minute)
+{
+    return CApplication::getApplicationLocale().toString(QTime(hour, minute), QStringLiteral("hh:mm AP"));
+}
+
+QString CUtil::hourLabelText(int hour)
+{
+    // Hours 0 and 24 are 12 am, 12 is 12 pm.
+    const int wrapped = hour % 24;
+    const QLocale locale = CApplication::getApplicationLocale();
+    const QString half = (wrapped < 12 ? locale.amText() : locale.pmText()).toLower();
+    const int shown = wrapped % 12 == 0 ? 12 : wrapped % 12;
+    return QStringLiteral("%1 %2").arg(shown).arg(half);
 }
 
 qint32 CUtil::getlocalTimeFromUTCTime(qint32 t)
 {
-    const QDateTime utc = getUTCDateTime(static_cast<quint32>(t));
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(static_cast<quint32>(t), Qt::UTC);
     return static_cast<qint32>(QDateTime(utc.date(), utc.time(), Qt::LocalTime).toSecsSinceEpoch());
 }
 

@@ -10,6 +10,15 @@
 
 namespace {
 
+// No place on earth is further from UTC than 14 hours: a wider offset is not
+// a time zone but a broken answer.
+constexpr qint64 MaxTimeZoneOffsetInMinutes = 14 * 60;
+
+bool isPlausibleTimeZoneOffset(int minutes)
+{
+    return qAbs(qint64(minutes)) <= MaxTimeZoneOffsetInMinutes;
+}
+
 CUserInfo toUserInfo(const ns1__UserInformation &user, bool withSessionInfo)
 {
     CUserInfo info;
@@ -107,6 +116,14 @@ int CWebServiceProxy::getMainStatus(CMainStatus *status)
     const int result = callServer("CWebServiceAdapter::getMainStatuss() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetMainStatus, request, response,
                                   &_ns1__GetMainStatusResponse::GetMainStatusResult);
+    if (result == 0 && response.status && !isPlausibleTimeZoneOffset(response.status->TimeZoneOffsetInMinutes)) {
+        // Refused like an unreadable answer: the caller keeps its status.
+        CLogger::Warning(QStringLiteral("CWebServiceAdapter::getMainStatus() answer refused - a time-zone offset "
+                                        "of %1 minutes")
+                             .arg(response.status->TimeZoneOffsetInMinutes));
+        freeAllocatedSoapMemory();
+        return 1;
+    }
     if (result == 0 && response.status && status)
         readMainStatus(*response.status, m_apiVersion, *status);
     freeAllocatedSoapMemory();

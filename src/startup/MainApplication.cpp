@@ -2,6 +2,7 @@
 
 #include "CApplication.h"
 #include "CApplicationObjects.h"
+#include "CCommandLineCheck.h"
 #include "CCredentialManager.h"
 #include "CCustomMessageBoxPresenter.h"
 #include "CDataObjectRegistration.h"
@@ -105,11 +106,35 @@ bool answerVersionQuery(int argc, char **argv)
     return true;
 }
 
+// Help and a refused language are answered before anything is built; the
+// outcome's exit code, or -1 to go on.
+int answerCommandLineCheck(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString out;
+    QString err;
+    switch (CCommandLineCheck::check(arguments, out, err)) {
+    case CCommandLineCheck::Outcome::HelpShown:
+        QTextStream(stdout) << out << Qt::flush;
+        return 0;
+    case CCommandLineCheck::Outcome::Refused:
+        QTextStream(stderr) << err << Qt::flush;
+        return CCommandLineCheck::RefusedExitCode;
+    case CCommandLineCheck::Outcome::Run:
+        break;
+    }
+    return -1;
+}
+
 } // namespace
 
 int startMainApplication(int argc, char **argv)
 {
     ignoreBrokenPipe();
+    if (const int answered = answerCommandLineCheck(argc, argv); answered >= 0)
+        return answered;
     if (answerVersionQuery(argc, argv))
         return 0;
     QApplication application(argc, argv);

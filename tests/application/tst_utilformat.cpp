@@ -1,11 +1,21 @@
 // Formatting helpers: dates, durations, sizes, elided texts, identifiers,
 // the show colour and storage state names.
+#include "CApplication.h"
 #include "CUtil.h"
 #include "PendrelTestMain.h"
 #include "ScopedTimeZone.h"
 
 #include <QLabel>
 #include <QSet>
+
+#include <limits>
+
+namespace {
+qint64 utcSeconds(int year, int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch();
+}
+} // namespace
 
 class TestUtilFormat : public QObject
 {
@@ -27,9 +37,19 @@ private slots:
                                       << "01 Jan, 1970 12:00 AM";
         QTest::newRow("local in Paris") << qint64(0) << int(Qt::LocalTime) << QByteArray("Europe/Paris")
                                         << "01 Jan, 1970 01:00 AM";
-        // Reduced to an unsigned 32-bit count before it is converted.
-        QTest::newRow("minus one") << qint64(-1) << int(Qt::UTC) << QByteArray("UTC") << "07 Feb, 2106 06:28 AM";
-        QTest::newRow("2^32") << (qint64(1) << 32) << int(Qt::UTC) << QByteArray("UTC") << "01 Jan, 1970 12:00 AM";
+        // Held to the unsigned 32-bit range: never wrapped around it.
+        QTest::newRow("minus one") << qint64(-1) << int(Qt::UTC) << QByteArray("UTC") << "01 Jan, 1970 12:00 AM";
+        QTest::newRow("2^32") << (qint64(1) << 32) << int(Qt::UTC) << QByteArray("UTC") << "07 Feb, 2106 06:28 AM";
+        QTest::newRow("last second") << qint64(0xFFFFFFFFLL) << int(Qt::UTC) << QByteArray("UTC")
+                                     << "07 Feb, 2106 06:28 AM";
+        QTest::newRow("1969") << utcSeconds(1969, 7, 20, 20, 17) << int(Qt::UTC) << QByteArray("UTC")
+                              << "01 Jan, 1970 12:00 AM";
+        QTest::newRow("9999") << utcSeconds(9999, 12, 31, 23, 59) << int(Qt::UTC) << QByteArray("UTC")
+                              << "07 Feb, 2106 06:28 AM";
+        QTest::newRow("far past") << std::numeric_limits<qint64>::min() << int(Qt::UTC) << QByteArray("UTC")
+                                  << "01 Jan, 1970 12:00 AM";
+        QTest::newRow("far future") << std::numeric_limits<qint64>::max() << int(Qt::UTC) << QByteArray("UTC")
+                                    << "07 Feb, 2106 06:28 AM";
     }
 
     void dateTime()
@@ -40,6 +60,79 @@ private slots:
         QFETCH(QString, expected);
         PendrelTest::ScopedTimeZone tz(zone);
         QCOMPARE(CUtil::secondsToDateTimeFormat(seconds, Qt::TimeSpec(spec)), expected);
+    }
+
+    // Every formatter holds a time to the same range, so that the two ends of
+    // a perpetual key's window (1900 to 9999) stay in order.
+    void everyFormatterClamps_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("iso");
+        QTest::newRow("1900") << utcSeconds(1900, 1, 1, 0, 0) << "01 Jan, 1970" << "1970-01-01T00:00:00";
+        QTest::newRow("one second before 1970") << qint64(-1) << "01 Jan, 1970" << "1970-01-01T00:00:00";
+        QTest::newRow("1970") << qint64(0) << "01 Jan, 1970" << "1970-01-01T00:00:00";
+        QTest::newRow("last second") << qint64(0xFFFFFFFFLL) << "07 Feb, 2106" << "2106-02-07T06:28:15";
+        QTest::newRow("one second past") << qint64(0x100000000LL) << "07 Feb, 2106" << "2106-02-07T06:28:15";
+        QTest::newRow("9999") << utcSeconds(9999, 12, 31, 23, 59) << "07 Feb, 2106" << "2106-02-07T06:28:15";
+    }
+
+    void everyFormatterClamps()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, date);
+        QFETCH(QString, iso);
+        PendrelTest::ScopedTimeZone tz("UTC");
+        QCOMPARE(CUtil::secondsToDateFormat(seconds), date);
+        QCOMPARE(CUtil::secondsToDateCustomFormat(seconds, QStringLiteral("yyyy-MM-ddThh:mm:ss"), Qt::UTC), iso);
+        QCOMPARE(CUtil::secondsToISODateTime(seconds), iso);
+        QCOMPARE(CUtil::getUTCDateTime(seconds).toString(Qt::ISODate), iso + QLatin1Char('Z'));
+    }
+
+    void perpetualWindowStaysInOrder()
+    {
+        const qint64 start = utcSeconds(1900, 1, 1, 0, 0);
+        const qint64 end = utcSeconds(9999, 12, 31, 23, 59);
+        QCOMPARE(CUtil::secondsToDateTimeFormat(start, Qt::UTC), QStringLiteral("01 Jan, 1970 12:00 AM"));
+        QCOMPARE(CUtil::secondsToDateTimeFormat(end, Qt::UTC), QStringLiteral("07 Feb, 2106 06:28 AM"));
+        QVERIFY(CUtil::getUTCDateTime(start) < CUtil::getUTCDateTime(end));
+    }
+
+    // Month names and AM/PM come from the console's locale, whatever the
+    // system's is; "ru" has the English (United Kingdom) locale.
+    void dateTimeInTheConsoleLocale_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("dateTime");
+        QTest::addColumn<QString>("longDate");
+        QTest::addColumn<QString>("hourLabels");
+        QTest::newRow("en") << "en" << "13 Dec, 2026 08:00 PM" << "December 13, 2026" << "12 am|1 am|12 pm|11 pm";
+        QTest::newRow("de") << "de" << "13 Dez., 2026 08:00 PM" << "Dezember 13, 2026" << "12 am|1 am|12 pm|11 pm";
+        QTest::newRow("jp") << "jp" << "13 12月, 2026 08:00 午後" << "12月 13, 2026" << "12 午前|1 午前|12 午後|11 午後";
+        QTest::newRow("ru") << "ru" << "13 Dec, 2026 08:00 PM" << "December 13, 2026" << "12 am|1 am|12 pm|11 pm";
+    }
+
+    void dateTimeInTheConsoleLocale()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, dateTime);
+        QFETCH(QString, longDate);
+        QFETCH(QString, hourLabels);
+        PendrelTest::ScopedTimeZone tz("UTC");
+        QLocale::setDefault(QLocale::c());
+        CApplication::loadLocaleSettings(code);
+        const qint64 evening = utcSeconds(2026, 12, 13, 20, 0);
+        QCOMPARE(CUtil::secondsToDateTimeFormat(evening, Qt::UTC), dateTime);
+        QCOMPARE(CUtil::secondsToDateCustomFormat(evening, QStringLiteral("MMMM dd, yyyy"), Qt::UTC), longDate);
+        QCOMPARE(CUtil::timeOfDayText(20, 0), dateTime.mid(dateTime.size() - 8));
+        const QStringList labels {CUtil::hourLabelText(24), CUtil::hourLabelText(1), CUtil::hourLabelText(12),
+                                  CUtil::hourLabelText(23)};
+        QCOMPARE(labels.join(QLatin1Char('|')), hourLabels);
+    }
+
+    void cleanup()
+    {
+        CApplication::loadLocaleSettings(QStringLiteral("en"));
     }
 
     void dates()
@@ -55,12 +148,6 @@ private slots:
         QCOMPARE(utc.toSecsSinceEpoch(), qint64(1700000000));
     }
 
-    // Month names are the system locale's (here the English "C" locale).
-    void monthNamesFollowTheSystemLocale()
-    {
-        const QString expected = QLocale::system().monthName(2, QLocale::ShortFormat);
-        QVERIFY(CUtil::secondsToDateFormat(31 * 86400).contains(expected));
-    }
 
     void localAndUtcShifts_data()
     {

@@ -317,6 +317,16 @@ private slots:
             << Page + title("Annotation &amp; more") + Row + plain(24, "<img src=:/images/contentMissing>")
                    + plain(32, ImmersiveTag) + dates + RowEnd + PageEnd;
 
+        // A perpetual key, from before 1970 to 9999: both ends held to the
+        // range the dates are shown in, in their order.
+        CKdmInfo perpetual = kdm();
+        perpetual.setNotValidBefore(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+        perpetual.setNotValidAfter(QDateTime(QDate(9999, 12, 31), QTime(23, 59), Qt::UTC).toSecsSinceEpoch());
+        QTest::newRow("perpetual") << perpetual << false << false
+                                   << Page + Row + plain(24, "") + plain(32, "") + plain(16, TimeWindowTag)
+                                          + grey(70, "01 Jan, 1970 12:00 AM") + plain(16, ArrowTag)
+                                          + grey(145, "07 Feb, 2106 06:28 AM") + RowEnd + PageEnd;
+
         CKdmInfo counted = kdm();
         counted.setCKdmMaximumPlaybackCount(5);
         counted.setCKdmRemainingPlaybackCount(3);

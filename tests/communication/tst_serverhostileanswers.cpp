@@ -82,6 +82,14 @@ private slots:
             row("refusal") << CSimFault::result(10900) << 10900;
             row("nil status") << CSimFault::rawBody(CSimCannedBody::nilRecord(operation, "status")) << 0;
         }
+        // A time-zone offset no place has (beyond 14 hours either way).
+        for (const char *minutes : {"841", "-841", "2147483647", "-2147483648"}) {
+            QTest::newRow((std::string("GetMainStatus: time-zone offset ") + minutes).c_str())
+                << std::string("GetMainStatus")
+                << CSimFault::rawBody(
+                       CSimCannedBody::valueAt("GetMainStatus", {"status", "TimeZoneOffsetInMinutes"}, minutes))
+                << 1;
+        }
     }
 
     void hostileAnswer()
@@ -117,6 +125,24 @@ private slots:
         env.sim.faults().clear();
         QCOMPARE(adapter->getMainStatus(&mainStatus), 0);
         QCOMPARE(mainStatus.getAuditoriumName(), QStringLiteral("Auditorium 1"));
+    }
+
+    // The widest offsets there are, 14 hours either way, are taken.
+    void widestTimeZoneOffsetsAreTaken()
+    {
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        for (const int minutes : {840, -840}) {
+            QVERIFY(env.sim.faults().add("GetMainStatus",
+                CSimFault::rawBody(CSimCannedBody::valueAt(
+                    "GetMainStatus", {"status", "TimeZoneOffsetInMinutes"}, std::to_string(minutes)))));
+            CMainStatus status = sentinelMainStatus();
+            QCOMPARE(adapter->getMainStatus(&status), 0);
+            QCOMPARE(int(status.getTimeZoneOffsetInMinutes()), minutes);
+            QCOMPARE(CDateTime::getProjectorTimeZoneOffsetInSeconds(), qint64(minutes) * 60);
+        }
     }
 
     // An answer larger than the adapter accepts fails instead of filling

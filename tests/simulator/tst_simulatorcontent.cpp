@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <cctype>
+#include <limits>
 #include <set>
 
 // The simulator's content store: its seed, the demo library, its own
@@ -115,6 +117,54 @@ private slots:
                 types.insert(clip.type);
             QCOMPARE(types, (std::set<int>{ns1__SpecialClipType__Unknown, ns1__SpecialClipType__Black,
                                            ns1__SpecialClipType__Placeholder}));
+        });
+    }
+
+    // The demo's values agree: the selected show, every scheduled show and
+    // every show not named a template play without placeholders; no status
+    // message speaks of an immersive sound renderer the server has not.
+    void demoSeedAgreesWithItself()
+    {
+        CSimState state;
+        QString error;
+        QVERIFY2(CSimSeedLoader::loadFile(PENDREL_SIMULATOR_DATA_DIR "/demo-seed.json", state, &error),
+                 qPrintable(error));
+        state.access([](const CSimStateData &data) {
+            const auto hasPlaceholder = [](const CSimShow &show) {
+                for (const CSimShowClip &clip : show.summary.clips)
+                    if (clip.type == "Placeholder")
+                        return true;
+                return false;
+            };
+            std::set<std::string> playable;
+            int templates = 0;
+            for (const CSimShow &show : data.content.shows().items()) {
+                const bool isTemplate = show.summary.title.rfind("Template", 0) == 0;
+                QVERIFY2(hasPlaceholder(show) == isTemplate, show.summary.title.c_str());
+                templates += isTemplate ? 1 : 0;
+                if (!isTemplate)
+                    playable.insert(show.summary.title);
+            }
+            QCOMPARE(templates, 1);
+            const CSimPlayable *selected = data.player.selection();
+            QVERIFY(selected);
+            QVERIFY2(playable.count(selected->title), selected->title.c_str());
+            const std::vector<CSimScheduledShow> scheduled = data.schedule.within(
+                std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+            QVERIFY(!scheduled.empty());
+            for (const CSimScheduledShow &show : scheduled)
+                QVERIFY2(playable.count(show.showTitle), show.showTitle.c_str());
+            // The server's host name names its auditorium ("Auditorium 1":
+            // "auditorium1-...").
+            std::string auditorium;
+            for (const char c : data.mainStatus.auditoriumName)
+                if (c != ' ')
+                    auditorium += char(std::tolower(static_cast<unsigned char>(c)));
+            QVERIFY2(data.product.hostname.rfind(auditorium + "-", 0) == 0, data.product.hostname.c_str());
+            if (!data.mainStatus.isImmersiveSoundConfigured) {
+                for (const CSimStatusMessage &message : data.system.statusMessages.messages())
+                    QVERIFY2(message.description.find("renderer") == std::string::npos, message.description.c_str());
+            }
         });
     }
 

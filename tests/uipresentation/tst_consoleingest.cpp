@@ -121,6 +121,15 @@ void putStorages(CSimStateData &data, std::int64_t now)
         CSimStorageItem::of(composition("alpha-ident", "Studio_IDT", "ident")),
         CSimStorageItem::of(key("key-immersive", "alpha-teaser", now - Day, now + 60 * Day, 0, true)),
         CSimStorageItem::of(show("alpha-show", "Comet matinee"))};
+    // Issue dates a minute apart, newest first in the order above: neither
+    // the ids' nor the titles' order.
+    std::int64_t issued = now - Day;
+    for (std::vector<CSimStorageItem> *items : {&beta.items, &alpha.items}) {
+        for (CSimStorageItem &item : *items) {
+            item.setIssueDate(issued);
+            issued -= 60;
+        }
+    }
     data.removeExternalStorage("usb://sdb1", now);
     data.addExternalStorage(beta, now);
     data.addExternalStorage(alpha, now);
@@ -411,10 +420,20 @@ private slots:
 
         tab->findChild<QComboBox *>(QStringLiteral("m_comboBoxFilterPrimary"))->setCurrentIndex(0);
         sortCombo->setCurrentIndex(1);
-        const QStringList ids = shownIds(tab);
-        QCOMPARE(ids, sorted(ids, true));
+        // By issue date, newest first: the storages' order in putStorages.
+        const QStringList listOrder {"beta-feature", "beta-trailer", "beta-advert", "beta-present", "key-valid",
+            "key-near", "key-expired", "key-refused", "key-future", "beta-show", "alpha-teaser", "alpha-psa",
+            "alpha-test", "alpha-ident", "key-immersive", "alpha-show"};
+        const QStringList shown = shownIds(tab);
+        QStringList newestFirst;
+        for (const QString &id : listOrder)
+            if (shown.contains(id))
+                newestFirst << id;
+        QVERIFY(newestFirst.size() > 10);
+        QCOMPARE(shown, newestFirst);
         QVERIFY(m_console->click(QStringLiteral("m_sortingOrderButton")));
-        QCOMPARE(shownIds(tab), sorted(ids));
+        std::reverse(newestFirst.begin(), newestFirst.end());
+        QCOMPARE(shownIds(tab), newestFirst);
     }
 
     // "Open in player" is offered for a composition still on the storage

@@ -199,7 +199,10 @@ private slots:
             bool error;
         };
         for (const Storage &row : {Storage{0, 1000, true}, Storage{900, 1000, false}, Storage{909, 1000, false},
-                                   Storage{910, 1000, true}, Storage{5, 0, true}}) {
+                                   Storage{910, 1000, true}, Storage{5, 0, true},
+                                   // More used than there is, and sizes whose hundredfold needs 65 bits.
+                                   Storage{1200, 1000, true}, Storage{quint64(1) << 62, quint64(1) << 62, true},
+                                   Storage{quint64(1) << 62, quint64(1) << 63, false}}) {
             m_console->sim().state().access([&](CSimStateData &data) {
                 data.mainStatus.localStorageUsedSizeInBytes = row.used;
                 data.mainStatus.localStorageTotalSizeInBytes = row.total;
@@ -258,6 +261,10 @@ private slots:
         auto *auditorium = bar()->findChild<QLabel *>(QStringLiteral("m_audiNameLabel"));
         QVERIFY2(auditorium->text().startsWith(QStringLiteral("<b>Hall</b> (")), qPrintable(auditorium->text()));
         QCOMPARE(auditorium->textFormat(), Qt::PlainText);
+        // Without product information the name stands alone, without "()".
+        CApplication::m_cache->updateProductInfo(CProductInformation());
+        QVERIFY(refresh());
+        QCOMPARE(auditorium->text(), QStringLiteral("<b>Hall</b>"));
         const QString user = bar()->findChild<QLabel *>(QStringLiteral("m_userAccountLabel"))->text();
         QVERIFY2(user.startsWith(QStringLiteral("User : admin (")), qPrintable(user));
     }

@@ -237,7 +237,9 @@ void TestRoadClipLists::alternativeTabAddSortAndFilter()
 {
     auto tab = alternativeTab();
     QVERIFY(tab);
-    QCOMPARE(titles(*tab), (QStringList {"Camera feed", "Lobby & bar <live>", "Trailer 1/2"}));
+    // Listed in the order the sort combo shows: by duration.
+    QCOMPARE(tab->findChild<QComboBox *>(QStringLiteral("m_sortCombo"))->currentText(), QStringLiteral("Duration"));
+    QCOMPARE(titles(*tab), (QStringList {"Trailer 1/2", "Camera feed", "Lobby & bar <live>"}));
     saveGrab(tab.get(), QStringLiteral("alternative-tab"));
 
     // "Duration" orders by the duration (not the title); the order button
@@ -296,7 +298,7 @@ void TestRoadClipLists::alternativeTabDeleteQuestion()
     QFETCH(std::size_t, deletes);
     auto tab = alternativeTab();
     QVERIFY(tab);
-    tab->view()->setCurrentIndex(tab->view()->model()->index(0, 1));
+    tab->view()->setCurrentIndex(tab->view()->model()->index(titles(*tab).indexOf("Camera feed"), 1));
     ModalAnswerer answer(button);
     QSignalSpy refreshed(tab.get(), &CAlternativeClipWidget::signalViewRefreshed);
     tab->slotDeleteItem();
@@ -314,7 +316,7 @@ void TestRoadClipLists::alternativeTabEditRefusesAnotherClipsTitle()
 {
     auto tab = alternativeTab();
     QVERIFY(tab);
-    tab->view()->setCurrentIndex(tab->view()->model()->index(0, 1)); // Camera feed
+    tab->view()->setCurrentIndex(tab->view()->model()->index(titles(*tab).indexOf("Camera feed"), 1));
     bool refusedOther = false;
     QString otherText;
     bool refusedOwn = true;

@@ -249,6 +249,19 @@ void CCustomView::setEmptyTableText(const QString &text)
     viewport()->update();
 }
 
+void CCustomView::setListReadFailed(bool failed)
+{
+    if (m_listReadFailed == failed)
+        return;
+    m_listReadFailed = failed;
+    viewport()->update();
+}
+
+QString CCustomView::shownEmptyText() const
+{
+    return m_listReadFailed ? tr("The list could not be read from the server") : m_emptyTableText;
+}
+
 void CCustomView::hideOptionButton()
 {
     m_contexViewOptionFrame->hide();
@@ -447,8 +460,10 @@ void CCustomView::paintEvent(QPaintEvent *event)
                 bounds = viewport()->rect();
             painter.setPen(Qt::black);
             painter.setFont(QApplication::font());
-            painter.drawText(QPoint(bounds.width() / 2 - m_emptyTableTextWidth / 2, bounds.height() / 2),
-                             m_emptyTableText);
+            const QString text = shownEmptyText();
+            const int textWidth = m_listReadFailed ? painter.fontMetrics().horizontalAdvance(text)
+                                                   : m_emptyTableTextWidth;
+            painter.drawText(QPoint(bounds.width() / 2 - textWidth / 2, bounds.height() / 2), text);
         }
     }
     QTreeView::paintEvent(event);

@@ -67,6 +67,20 @@ public:
     void showSelectTestPatternButton(bool show);
     void setEmptyTableText(const QString &text);
     QString emptyTableText() const { return m_emptyTableText; }
+    // After a failed read of the list the view says so in place of its empty
+    // text (its rows, if any, stay); a successful answer clears it.
+    void setListReadFailed(bool failed);
+    bool listReadFailed() const { return m_listReadFailed; }
+    // The text an empty view shows now.
+    QString shownEmptyText() const;
+    // Follows a list model's answers: its failed signal marks the read as
+    // failed, its refreshed signal (a successful answer) clears the mark.
+    template <typename Model, typename FailedSignal, typename RefreshedSignal>
+    void followListReads(Model *model, FailedSignal failed, RefreshedSignal refreshed)
+    {
+        connect(model, failed, this, [this] { setListReadFailed(true); });
+        connect(model, refreshed, this, [this] { setListReadFailed(false); });
+    }
     void hideOptionButton();
     // Places the option frame at the index's row, or hides it for an
     // invalid index, a group header or a category row.
@@ -123,6 +137,7 @@ protected:
 
     QString m_emptyTableText;
     int m_emptyTableTextWidth = 0;
+    bool m_listReadFailed = false;
     int m_sortColumn = 0;
     int m_filterColumn = 0;
     FlickCharm *m_flickCharm = nullptr;

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The CPL sort entry that groups the compositions by kind.
 constexpr int GroupedSort = 7;
@@ -226,7 +228,9 @@ void CContentBrowserWidget::setDiskSpaceStatusLblTxt(quint64 used, quint64 total
     const double totalGb = CUtil::byteToGigaByte(total);
     if (total != 0) {
         m_diskSpaceProgressBar->setMaximum(int(totalGb * 1024));
-        m_diskSpaceProgressBar->setValue(int(usedGb * 1024));
+        // More used than there is reads as full: the bar takes no value
+        // beyond its maximum and would keep an old one.
+        m_diskSpaceProgressBar->setValue(int(std::min(usedGb, totalGb) * 1024));
     }
     m_diskSpaceValue->setText(
         QStringLiteral("%1 %2 %3 %4")

@@ -110,6 +110,8 @@ void CCplWidget::createView(bool showDragButton)
     m_view = new CCustomView(showDragButton, this, true);
     m_view->setObjectName(QStringLiteral("m_clipsTable"));
     m_view->setEmptyTableText(tr("No clips available"));
+    m_view->followListReads(m_cplModel, &CCustomCplItemModel::signalModelRefreshFailed,
+                            &CCustomCplItemModel::signalModelRefreshed);
     m_view->setModel(m_cplModel, false, true);
     m_view->setItemDelegateForColumn(0, new CCheckBoxDelegate(this));
     m_view->setColumnHidden(0, true);

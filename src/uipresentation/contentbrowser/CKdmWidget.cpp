@@ -58,6 +58,8 @@ void CKdmWidget::setUI()
         &CKdmWidget::slotGetKdmDeleteErrors);
     connect(
         m_model, &CCustomKdmItemModel::signalModelRefreshFailed, this, &CKdmWidget::signalViewRefreshFailed);
+    m_view->followListReads(m_model, &CCustomKdmItemModel::signalModelRefreshFailed,
+                            &CCustomKdmItemModel::signalModelRefreshed);
     m_view->setModel(m_model, false, true);
     m_view->setItemDelegate(new CKdmHtmlDelegate(this));
     m_view->setItemDelegateForColumn(CCustomKdmItemModel::CheckColumn, new CCheckBoxDelegate(this));

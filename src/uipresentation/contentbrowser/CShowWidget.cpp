@@ -95,6 +95,8 @@ void CShowWidget::createView(bool showDragButton)
     m_view = new CCustomView(showDragButton, this, true);
     m_view->setObjectName(QStringLiteral("m_showsTable"));
     m_view->setEmptyTableText(tr("No shows available"));
+    m_view->followListReads(m_showModel, &CCustomShowItemModel::signalModelRefreshFailed,
+                            &CCustomShowItemModel::signalModelRefreshed);
     setModel();
     m_view->setItemDelegateForColumn(0, new CCheckBoxDelegate(this));
     m_view->setColumnHidden(0, true);
@@ -263,6 +265,10 @@ void CShowWidget::slotToggleSortOrder()
 
 void CShowWidget::slotModelRefreshed()
 {
+    // The new answer's rows come in the server's order: put them in the
+    // order the sort combo and the order button show.
+    if (m_view)
+        m_view->slotSortTable(getSortId(), m_sortOrder);
     m_sortingOrderButton->setEnabled(m_showModel->rowCount() > 1);
 }
 

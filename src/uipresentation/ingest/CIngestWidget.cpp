@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The job model's rank column: running jobs rank highest.
 constexpr int RankColumn = 6;
@@ -188,7 +190,8 @@ void CIngestWidget::updateDiskSpace(const CMainStatus &status)
     const quint64 used = status.getLocalStorageUsedSizeInBytes();
     if (total != 0) {
         m_diskSpaceProgressBar->setMaximum(int(CUtil::byteToGigaByte(total) * 1024));
-        m_usedDiskSpaceGb = CUtil::byteToGigaByte(used);
+        // More used than there is reads as full.
+        m_usedDiskSpaceGb = CUtil::byteToGigaByte(std::min(used, total));
         m_diskSpaceProgressBar->setValue(usedMark());
         m_diskSpaceProgressBar->setAfterIngestSize(m_tabWidget->currentIndex() == StorageTab
                 ? int(m_usedDiskSpaceGb * 1024 + m_afterIngestSelection)

@@ -103,7 +103,7 @@ void CNewIngestWidget::setUI()
     m_newIngestView->setModel(m_model, false, true);
     m_newIngestView->setItemDelegate(new CNewIngestHtmlDelegate(m_newIngestView));
     m_newIngestView->setItemDelegateForColumn(CNewIngestRow::CheckColumn, new CCheckBoxDelegate(m_newIngestView));
-    for (int column : {3, 4, 5, 6, 8, 9, 10, 11})
+    for (int column : {3, 4, 5, 6, 8, 9, 10, 11, int(CNewIngestRow::IssueDateColumn)})
         m_newIngestView->setColumnHidden(column, true);
     m_newIngestView->setColumnWidth(0, 50);
     m_newIngestView->setColumnWidth(1, 45);
@@ -144,7 +144,7 @@ QWidget *CNewIngestWidget::createBottomBar()
     m_sortCombo = new CCustomComboBox(true, bar);
     m_sortCombo->setObjectName(QStringLiteral("m_sortCombo"));
     m_sortCombo->addItem(tr("Default"), CNewIngestRow::TypeColumn);
-    m_sortCombo->addItem(tr("Issue date"), CNewIngestRow::IdColumn);
+    m_sortCombo->addItem(tr("Issue date"), CNewIngestRow::IssueDateColumn);
     m_sortCombo->addItem(tr("Title"), CNewIngestRow::TitleColumn);
     m_sortingOrderButton = new QPushButton(bar);
     m_sortingOrderButton->setObjectName(QStringLiteral("m_sortingOrderButton"));

@@ -3,6 +3,7 @@
 #include "CApplication.h"
 #include "CCacheData.h"
 #include "CCredentialManager.h"
+#include "CDataUtil.h"
 #include "CErrorStatusModel.h"
 #include "CModelFactory.h"
 #include "CProductInformation.h"
@@ -191,7 +192,7 @@ void CBottomWidget::mainStatusUpdateNotification()
     setDowserStatus(m_status.isProjectorDowserClosed());
     setTestPatternStatus(!m_status.getProjectorActiveTestPattern().isEmpty());
     setAuditoriumName();
-    setDateAndTime(static_cast<quint32>(m_status.getLocalTimeWithTimeZoneDiff()), m_status.getTimeZone());
+    setDateAndTime(CDataUtil::saturateToUInt32(m_status.getLocalTimeWithTimeZoneDiff()), m_status.getTimeZone());
     setUserStatus();
     setStorageStatus(m_status);
     setImmersiveAudioStatus(m_status);
@@ -242,9 +243,11 @@ void CBottomWidget::setAuditoriumName()
     CProductInformation product;
     if (CApplication::m_cache)
         CApplication::m_cache->getProductInfo(product);
-    m_audiNameLabel->setText(QStringLiteral("%1%2%3%4%5").arg(m_status.getAuditoriumName(), QStringLiteral(" "),
-                                                             QStringLiteral("("), product.getHostname(),
-                                                             QStringLiteral(")")));
+    // The host name in parentheses when there is one; empty parentheses
+    // would only say that the product information is missing.
+    const QString host = product.getHostname();
+    m_audiNameLabel->setText(host.isEmpty() ? m_status.getAuditoriumName()
+                                            : QStringLiteral("%1 (%2)").arg(m_status.getAuditoriumName(), host));
 }
 
 void CBottomWidget::setDateAndTime(unsigned long seconds, QString timeZone)
@@ -264,8 +267,11 @@ void CBottomWidget::setStorageStatus(CMainStatus &status)
 {
     const quint64 used = status.getLocalStorageUsedSizeInBytes();
     const quint64 total = status.getLocalStorageTotalSizeInBytes();
-    // Used space on a disk of no size is as wrong as no used space at all.
-    const bool error = used == 0 || total == 0 || used * 100 / total > 90;
+    // Used space on a disk of no size is as wrong as no used space at all;
+    // more used than there is counts as full. Held in 128 bits: a used size
+    // times 100 may not fit in 64.
+    const bool error = used == 0 || total == 0 || used >= total
+        || static_cast<unsigned __int128>(used) * 100 / total > 90;
     m_hddStatusBtn->setProperty("error", error);
     restyle(m_hddStatusBtn);
 }
@@ -320,12 +326,12 @@ QString CBottomWidget::slotGetUserRole() const
 
 QString CBottomWidget::slotGetDate() const
 {
-    return QDateTime::fromSecsSinceEpoch(m_status.getLocalTime()).toString(QStringLiteral("MMMM dd, yyyy"));
+    return CUtil::secondsToDateCustomFormat(m_status.getLocalTime(), QStringLiteral("MMMM dd, yyyy"), Qt::LocalTime);
 }
 
 QString CBottomWidget::slotGetTime() const
 {
-    return QDateTime::fromSecsSinceEpoch(m_status.getLocalTime()).toString(QStringLiteral("hh:mm AP"));
+    return CUtil::secondsToDateCustomFormat(m_status.getLocalTime(), QStringLiteral("hh:mm AP"), Qt::LocalTime);
 }
 
 void CBottomWidget::slotTurnLampOn()

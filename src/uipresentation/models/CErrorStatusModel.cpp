@@ -112,6 +112,7 @@ QString CErrorStatusModel::getOperatorCurrentStatusIcon() const
 
 void CErrorStatusModel::slotGetErrorInformation(int result, const CErrorMessageInformation &messages)
 {
+    m_lastReadFailed = result != 0;
     if (result != 0) {
         CNotificationManager::instance()->showNotificationForErrorCode(result);
     } else {

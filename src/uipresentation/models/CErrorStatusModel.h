@@ -49,6 +49,8 @@ public:
     QString getOperatorCurrentStatusIcon() const;
     int getHardwareTopSeverityLevelErrorCount() const { return m_hardwareTopSeverityCount; }
     int getOperatorTopSeverityLevelErrorCount() const { return m_operatorTopSeverityCount; }
+    // Whether the last answer to a list request failed.
+    bool lastReadFailed() const { return m_lastReadFailed; }
 
 signals:
     void signalMonitoringInformation(int result, CMonitoringInformation information);
@@ -69,6 +71,7 @@ private:
     int m_operatorTopSeverity = 0;
     int m_hardwareTopSeverityCount = 0;
     int m_operatorTopSeverityCount = 0;
+    bool m_lastReadFailed = false;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IMonitoringMediatorInterface, IMonitoringObserverInterface>>
         m_registration;

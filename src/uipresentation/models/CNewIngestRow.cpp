@@ -19,8 +19,8 @@ QStandardItem *displayed(const QVariant &value)
 }
 
 // The cells every kind of row has; the caller fills what differs.
-QList<QStandardItem *> commonCells(
-    ItemType type, const QString &id, const QString &title, const QString &url, bool immersive)
+QList<QStandardItem *> commonCells(ItemType type, const QString &id, const QString &title, const QString &url,
+    bool immersive, qint64 issueDate)
 {
     QList<QStandardItem *> row;
     row.reserve(CNewIngestRow::ColumnCount);
@@ -45,6 +45,7 @@ QList<QStandardItem *> commonCells(
     row << displayed(id);
     row << displayed(1);
     row << displayed(immersive ? QStringLiteral("1") : QStringLiteral("0"));
+    row << displayed(issueDate);
     return row;
 }
 
@@ -53,7 +54,7 @@ QList<QStandardItem *> commonCells(
 QList<QStandardItem *> CNewIngestRow::cells(const CShowInfo &show, qint64 localTime, bool immersiveConfigured)
 {
     QList<QStandardItem *> row = commonCells(ItemType::Show, show.getId(), show.getTitle(),
-        show.getExternalStorageUrl(), show.getHasImmersiveSoundTrack());
+        show.getExternalStorageUrl(), show.getHasImmersiveSoundTrack(), show.getIssueDate());
     const ItemValidity validity = show.isShowValid(localTime, immersiveConfigured);
     row[IconColumn]->setData(show.getHasPlaceholderClips()
             ? CUtil::getIconForTemplateByValidityInHtml(validity)
@@ -66,7 +67,7 @@ QList<QStandardItem *> CNewIngestRow::cells(const CShowInfo &show, qint64 localT
 QList<QStandardItem *> CNewIngestRow::cells(const CCplInfo &cpl, qint64 localTime, bool immersiveConfigured)
 {
     QList<QStandardItem *> row = commonCells(ItemType::CPL, cpl.getId(), cpl.getTitle(),
-        cpl.getExternalStorageUrl(), cpl.getHasImmersiveSoundTrack());
+        cpl.getExternalStorageUrl(), cpl.getHasImmersiveSoundTrack(), cpl.getIssueDate());
     row[IconColumn]->setData(
         CUtil::getIconForClipByValidityInHtml(cpl.isClipValid(localTime, immersiveConfigured)),
         Qt::DisplayRole);
@@ -80,7 +81,8 @@ QList<QStandardItem *> CNewIngestRow::cells(const CKdmInfo &kdm, qint64 localTim
 {
     const bool immersiveRenderer = kdm.getKdmCertKind() == KDMCertType::ImmersiveSoundRenderer;
     QList<QStandardItem *> row = commonCells(
-        ItemType::KDM, kdm.getId(), kdm.getTitle(), kdm.getExternalStorageUrl(), immersiveRenderer);
+        ItemType::KDM, kdm.getId(), kdm.getTitle(), kdm.getExternalStorageUrl(), immersiveRenderer,
+        kdm.getIssueTime());
     const ItemValidity validity = kdm.isKdmValid(localTime);
     row[IconColumn]->setData(CUtil::getIconForKdmByValidityInHtml(validity), Qt::DisplayRole);
     row[KeyValidityColumn]->setData(int(validity), Qt::DisplayRole);

@@ -7,7 +7,7 @@ class CKdmInfo;
 class CShowInfo;
 class QStandardItem;
 
-// The twelve cells of one row of the new-ingest model, for an item found on
+// The thirteen cells of one row of the new-ingest model, for an item found on
 // an external storage. Validity icons are those at the given server local
 // time. Column 0 is the check cell, made without any flags (neither enabled
 // nor tickable) until the end of parsing decides.
@@ -19,12 +19,13 @@ class QStandardItem;
 //   4 storage URL           9 id, the CPL id for a key
 //   5 title                 10 1, the certificate kind for a key
 //                           11 "1" with an immersive sound track ("1" for a key of that renderer)
+//                           12 issue date, seconds since 1970 (a number, so that it sorts as one)
 class CNewIngestRow
 {
 public:
     CNewIngestRow() = delete;
 
-    static constexpr int ColumnCount = 12;
+    static constexpr int ColumnCount = 13;
     enum Column {
         CheckColumn = 0,
         IconColumn = 1,
@@ -38,6 +39,7 @@ public:
         SortIdColumn = 9,
         CertificateColumn = 10,
         ImmersiveColumn = 11,
+        IssueDateColumn = 12,
     };
 
     static QList<QStandardItem *> cells(const CShowInfo &show, qint64 localTime, bool immersiveConfigured);

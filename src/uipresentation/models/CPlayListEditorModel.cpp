@@ -835,7 +835,7 @@ bool CPlayListEditorModel::addShow(QString title, QString id)
     m_show->setAnnotationText(QString());
     m_show->setId(showId);
     m_show->setIssueDate(
-        CUtil::secondsToISODateTime(quint32(status.getLocalTimeWithTimeZoneDiff())) + status.getTimeZone());
+        CUtil::secondsToISODateTime(status.getLocalTimeWithTimeZoneDiff()) + status.getTimeZone());
     // The id is kept only once the server has accepted the show.
     m_pendingSaves.enqueue({showId, m_playlistGeneration});
     observeShowMediator();

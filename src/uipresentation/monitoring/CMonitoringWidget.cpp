@@ -289,6 +289,8 @@ void CMonitoringWidget::setImmersiveAudioInformation(const CMainStatus &status)
 
 void CMonitoringWidget::slotStatusMessagesReceived()
 {
+    if (auto *model = qobject_cast<CErrorStatusModel *>(m_statusModel))
+        m_errorStatusView->setListReadFailed(model->lastReadFailed());
     updateExportButton();
     slotApplyDefaultSorting();
 }

@@ -31,8 +31,7 @@ QDateTime serverNow()
     CMainStatus status;
     if (CApplication::m_cache)
         CApplication::m_cache->getMainStatus(status);
-    const qint64 seconds = std::clamp<qint64>(status.getLocalTimeWithTimeZoneDiff(), 0, 0xffffffffLL);
-    return CUtil::getUTCDateTime(quint32(seconds));
+    return CUtil::getUTCDateTime(status.getLocalTimeWithTimeZoneDiff());
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "CShowTimeDialog.h"
 #include "CShowTimeLineGrid.h"
 #include "CUndoRedoManager.h"
+#include "CUtil.h"
 
 #include <QBrush>
 #include <QPen>
@@ -172,17 +173,8 @@ void CSchedulerScene::createTimeValues()
     Time *first = nullptr;
     Time *last = nullptr;
     for (int hour = 1; hour <= 24; ++hour) {
-        QString text;
-        if (hour < 12)
-            text = QStringLiteral("%1 %2").arg(hour).arg(QStringLiteral("am"));
-        else if (hour == 12)
-            text = QStringLiteral("%1 %2").arg(hour).arg(QStringLiteral("pm"));
-        else if (hour < 24)
-            text = QStringLiteral("%1 %2").arg(hour - 12).arg(QStringLiteral("pm"));
-        else
-            text = QStringLiteral("%1 %2").arg(12).arg(QStringLiteral("am"));
         auto *node = new Time;
-        node->text = text;
+        node->text = CUtil::hourLabelText(hour);
         if (last)
             last->next = node;
         else

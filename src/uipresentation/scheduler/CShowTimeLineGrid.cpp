@@ -1,6 +1,7 @@
 #include "CShowTimeLineGrid.h"
 
 #include "CGraphicsTextItem.h"
+#include "CUtil.h"
 #include "SchedulerItemTypes.h"
 
 #include <QFontMetrics>
@@ -65,7 +66,8 @@ void CShowTimeLineGrid::setCurrentLineTime(const QPointF &timePoint, const QPoin
         shownMinute = 0;
         position.ry() += -minute;
     }
-    m_label->setPlainText(QTime(0, 0).addSecs(shownMinute * 60).toString(QStringLiteral("hh:mm AP")));
+    const QTime shown = QTime(0, 0).addSecs(shownMinute * 60);
+    m_label->setPlainText(CUtil::timeOfDayText(shown.hour(), shown.minute()));
     m_labelBox->setPos(position.x(), position.y() - m_labelBox->rect().height() * m_labelFactor);
 
     const int overflow = minute + m_duration - kMinutesPerDay;

@@ -78,6 +78,8 @@ void CAlternativeClipWidget::setUpUI()
     connect(m_model, &CAlternativeClipModel::signalModelUpdated, this, &CAlternativeClipWidget::slotModelUpdated);
 
     m_view = new CCustomView(true, this, true);
+    m_view->followListReads(m_model, &CAlternativeClipModel::signalModelRefreshFailed,
+                            &CAlternativeClipModel::signalModelUpdated);
     m_view->setModel(m_model, false, true);
     for (int column = CAlternativeClipModel::TitleColumn; column < CAlternativeClipModel::ColumnCount; ++column)
         m_view->setColumnHidden(column, true);
@@ -167,8 +169,9 @@ void CAlternativeClipWidget::enabledContextMenu(bool enabled)
 
 void CAlternativeClipWidget::slotModelUpdated()
 {
-    m_view->slotSortTable(CAlternativeClipModel::KeyColumn);
-    m_view->slotSortTable(CAlternativeClipModel::KindColumn);
+    // The order the sort combo and the order button show, whatever the
+    // previous list's order was.
+    m_view->slotSortTable(m_sortCombo->currentData().toInt(), m_sortOrder);
 }
 
 void CAlternativeClipWidget::slotShowContextMenu(QPoint pos, QModelIndex index)

@@ -27,6 +27,8 @@ void CSpecialClipWidget::setUpUI()
     m_model = CModelFactory::instance()->getSpecialClipModel();
     connect(m_model, &CSpecialClipModel::signalModelUpdated, this, &CSpecialClipWidget::slotModelUpdated);
     m_view = new CCustomView(true, this, true);
+    m_view->followListReads(m_model, &CSpecialClipModel::signalModelRefreshFailed,
+                            &CSpecialClipModel::signalModelUpdated);
     m_view->setModel(m_model, false, true);
     m_delegate = new CSpecialClipHtmlDelegate(this);
     m_view->setItemDelegate(m_delegate);
