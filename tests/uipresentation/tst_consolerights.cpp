@@ -9,9 +9,13 @@
 #include "CApplication.h"
 #include "CContentBrowserCplWidget.h"
 #include "CContentBrowserShowWidget.h"
+#include "CCueWidget.h"
 #include "CDayViewWidget.h"
 #include "CKdmWidget.h"
+#include "CPlayListEditorWidget.h"
+#include "CSchedulerShowWidget.h"
 #include "CShowBrowserShowWidget.h"
+#include "CSpecialClipWidget.h"
 #include "CAutomationButton.h"
 #include "CAutomationWidget.h"
 #include "CCentralWidget.h"
@@ -71,6 +75,7 @@ struct Control
     QStringList groups; // every one of them, read-write
     Moment when = Moment::Any;
     Scope scope = nullptr;
+    int nth = -1; // one of several of that name, in the order they were made; -1: all
 };
 
 // Every control that changes the server, its page and the rights it needs.
@@ -84,6 +89,7 @@ const QList<Control> &controls()
         {"m_pauseButton", player_widget_index, {"player", "player.pause"}, Moment::PlayerPlaying},
         {"m_selectButton", player_widget_index, {"player", "player.clipSelection"}, Moment::PlayerStopped},
         {"m_btnRepeat", player_widget_index, {"player", "player.changeMode"}, Moment::PlayerStopped},
+        {"m_btnSlaveMode", player_widget_index, {"player", "player.changeMode"}, Moment::PlayerStopped},
         {"m_scheduleModeButton", player_widget_index, {"player", "player.changeMode"}, Moment::PlayerStopped},
         {"m_btnTimeCode", player_widget_index, {"player"}, Moment::PlayerStopped},
         {"m_progressBar", player_widget_index, {"player"}, Moment::PlayerStopped},
@@ -116,7 +122,15 @@ const QList<Control> &controls()
          within<CShowBrowserShowWidget>},
         {"contextMenuActionEdit", show_editor_widget_index, {"showEditor", "showEditor.editShow"}, Moment::Any,
          within<CShowBrowserShowWidget>},
+        {"m_showButton", show_editor_widget_index, {"showEditor", "showEditor.CreateShow"}, Moment::Any,
+         within<CPlayListEditorWidget>},
+        {"contextMenuActionAddToPlaylist", show_editor_widget_index, {"showEditor", "showEditor.addCueInPlayList"},
+         Moment::Any, within<CCueWidget>},
+        {"contextMenuActionAddToPlaylist", show_editor_widget_index,
+         {"showEditor", "showEditor.addSpecialClipInPlayList"}, Moment::Any, within<CSpecialClipWidget>},
         {"m_addInputClipButton", show_editor_widget_index, {"showEditor.AlternativeContent"}},
+        {"contextMenuActionAddToPlaylist", show_editor_widget_index, {"showEditor.AlternativeContent"}, Moment::Any,
+         within<CAlternativeClipWidget>},
         {"contextMenuActionEdit", show_editor_widget_index, {"showEditor.AlternativeContent"}, Moment::Any,
          within<CAlternativeClipWidget>},
         {"contextMenuActionDelete", show_editor_widget_index, {"showEditor.AlternativeContent"}, Moment::Any,
@@ -126,6 +140,11 @@ const QList<Control> &controls()
         {"contextMenuActionAbortAndDelete", ingest_widget_index, {"ingest", "ingest.abortAndDelete"}},
         // Scheduler: the day's shows are moved, copied and dropped on its view.
         {"class:CSchedulerView", scheduler_widget_index, {"scheduler"}, Moment::Any, within<CDayViewWidget>},
+        {"contextMenuActionAddToSchedule", scheduler_widget_index, {"scheduler"}, Moment::Any,
+         within<CSchedulerShowWidget>},
+        // About: the media server's certificate (the first of the two
+        // certificate buttons).
+        {"m_retrieveCertificated", about_widget_index, {"about.retrieveCertificate"}, Moment::Any, nullptr, 0},
     };
     return list;
 }
@@ -199,6 +218,8 @@ class TestConsoleRights : public QObject
             found.append(widget);
         for (QAction *action : root->findChildren<QAction *>(name))
             found.append(action);
+        if (control.nth >= 0)
+            return found.size() > control.nth ? QList<QObject *> {found.at(control.nth)} : QList<QObject *> {};
         return found;
     }
 
@@ -299,7 +320,6 @@ class TestConsoleRights : public QObject
                 }
             }
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(moment + QStringLiteral(": ") + wrong.join(QStringLiteral(", "))));
 
         // A press on each disabled control sends nothing.
         const std::size_t before = m_console->sim().requestLog().entries().size();
@@ -316,6 +336,7 @@ class TestConsoleRights : public QObject
                      qPrintable(moment + QStringLiteral(": sent ") + QString::fromStdString(sent[i].operation)));
         m_console->pages()->slotShowCurrentWidget(player_widget_index);
         QVERIFY(m_console->waitForPage(player_widget_index));
+        QVERIFY2(wrong.isEmpty(), qPrintable(moment + QStringLiteral(": ") + wrong.join(QStringLiteral(", "))));
     }
 
     // The server gives the user another role; the console applies it at
@@ -392,12 +413,14 @@ private slots:
         m_console->pages()->slotShowCurrentWidget(player_widget_index);
         QVERIFY(m_console->waitForPage(player_widget_index));
 
+        // Each moment builds on the one before: the first that fails ends the row.
         checkEveryControl(RoleLevels.at(role), QStringLiteral("after login"));
-        if (role > 0) {
+        m_console->grab(QStringLiteral("player-page-") + who.role);
+        if (role > 0 && !QTest::currentTestFailed()) {
             changeRole(who.name, role - 1);
             checkEveryControl(RoleLevels.at(role - 1), QStringLiteral("after a change to less"));
         }
-        if (role + 1 < RoleOrder.size()) {
+        if (role + 1 < RoleOrder.size() && !QTest::currentTestFailed()) {
             changeRole(who.name, role + 1);
             checkEveryControl(RoleLevels.at(role + 1), QStringLiteral("after a change to more"));
         }
