@@ -6,6 +6,7 @@
 #include "CCredentialManager.h"
 #include "CCustomButtonAnimation.h"
 #include "CMainWindow.h"
+#include "CPlayerPlayListWidget.h"
 #include "CPlayerProgressBar.h"
 #include "CPlayerState.h"
 #include "CPlayerWidget.h"
@@ -958,6 +959,22 @@ private slots:
         // Nor may the role change the modes.
         for (const char *name : {"m_btnRepeat", "m_scheduleModeButton", "m_btnSlaveMode"})
             QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+        // Nor move or recover the player: the page is disabled, and what
+        // reaches it otherwise (the playlist's "Set start here", a recovery
+        // asked for) sends nothing.
+        QVERIFY(!page()->isEnabled());
+        m_polling->force(4, 0);
+        m_polling->pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Stopped"));
+        QVERIFY(!bar()->isDragEnabled());
+        const std::size_t positions = m_console->requestCount("ChangePosition");
+        const std::size_t recovers = m_console->requestCount("Recover");
+        emit CPlayerPlayListWidget::instance()->signalSetStartHere(20000, true);
+        page()->slotRecoverPlayer();
+        QVERIFY(m_console->waitForStatusAnswered());
+        m_polling->pollOnce();
+        QCOMPARE(m_console->requestCount("ChangePosition"), positions);
+        QCOMPARE(m_console->requestCount("Recover"), recovers);
 
         // Without the right to read the player the page asks nothing of it.
         CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Anonymous));

@@ -8,6 +8,7 @@
 #include "CAutomationGroup.h"
 #include "CAutomationWidget.h"
 #include "CCentralWidget.h"
+#include "CControlTab.h"
 #include "CCueInformation.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
@@ -18,11 +19,16 @@
 #include "CSimResultCodes.h"
 #include "CSimStateData.h"
 #include "CSimulator.h"
+#include "CTestPatternWidget.h"
+#include "CZoltWidget.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QPushButton>
@@ -109,6 +115,8 @@ private slots:
 
     void entryRequestsInOrderAndNotOnReturnFromProperties();
     void lockedPressShowsTheLockImageOnly();
+    void theLockImageShowsOnEveryLockedControl_data();
+    void theLockImageShowsOnEveryLockedControl();
     void lampFollowsTheMainStatus();
     void framingPatternByResolution_data();
     void framingPatternByResolution();
@@ -307,6 +315,102 @@ void TestConsoleProjection::lockedPressShowsTheLockImageOnly()
     QTest::mouseClick(lamp, Qt::LeftButton);
     QVERIFY(!page->lockSplash()->isVisible());
     QVERIFY(m_console->waitForRequest("TurnLamp"));
+}
+
+void TestConsoleProjection::theLockImageShowsOnEveryLockedControl_data()
+{
+    // The main tab the control is on, and the control.
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("lamp") << 0 << "lamp";
+    QTest::newRow("preset") << 0 << "preset";
+    QTest::newRow("cue button") << 2 << "cue";
+    QTest::newRow("pattern button") << 3 << "pattern";
+    QTest::newRow("reboot") << 1 << "reboot";
+    QTest::newRow("pattern list") << 3 << "pattern list";
+}
+
+// A press on a locked control, as the operator makes it: the lock image is
+// on the screen, centred on the window, until its half second is over. The
+// manager may use every control once the page is unlocked, so only the lock
+// keeps them from acting.
+void TestConsoleProjection::theLockImageShowsOnEveryLockedControl()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, control);
+    QVERIFY(start());
+    CProjectionWidget *page = openProjection(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    QTRY_VERIFY(!page->automationWidget()->groups().isEmpty());
+    QTRY_VERIFY(!page->presetPages().at(0)->buttons().isEmpty());
+    // The tabs' controls get their own filters only a while after the tabs
+    // were built: the press comes before them.
+    for (CControlTab *controlTab : {static_cast<CControlTab *>(page->testPatternWidget()),
+                                    static_cast<CControlTab *>(page->zoltWidget())})
+        controlTab->eventFilterTimer()->stop();
+    page->mainTabs()->setCurrentIndex(tab);
+    QWidget *target = nullptr;
+    if (control == QLatin1String("lamp"))
+        target = page->findChild<QPushButton *>(QStringLiteral("m_btnLamp"));
+    else if (control == QLatin1String("preset"))
+        target = page->presetPages().at(0)->buttons().at(0);
+    else if (control == QLatin1String("cue"))
+        target = page->automationWidget()->groups().at(0)->findChild<CAutomationButton *>();
+    else if (control == QLatin1String("pattern"))
+        target = page->testPatternWidget()->quickButton(2);
+    else if (control == QLatin1String("reboot"))
+        target = page->zoltWidget()->rebootButton();
+    else if (control == QLatin1String("pattern list"))
+        target = page->testPatternWidget()->findChild<QWidget *>(QStringLiteral("m_testPatternView"));
+    QVERIFY(target);
+    QTRY_VERIFY(target->isVisible());
+    // The tab's layout has placed the control where the press goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget *atPress = target->window()->childAt(target->mapTo(target->window(), target->rect().center()));
+    QVERIFY2(atPress == target || target->isAncestorOf(atPress),
+             qPrintable(atPress ? atPress->objectName() + QLatin1Char(' ') + atPress->metaObject()->className()
+                                : QStringLiteral("nothing")));
+    QVERIFY(!target->isEnabled());
+    QVERIFY(!page->lockSplash()->isVisible());
+    const std::size_t requestsBefore = m_console->sim().requestLog().entries().size();
+
+    QTest::mousePress(target, Qt::LeftButton);
+    QSplashScreen *splash = page->lockSplash();
+    QVERIFY(splash->isVisible());
+    // Within the half second: the image's own timer is held while the
+    // screen is read, then let run out.
+    QVERIFY(page->lockSplashTimer()->isActive());
+    page->lockSplashTimer()->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    splash->repaint();
+    const QRect window = m_console->window()->geometry();
+    QCOMPARE(splash->geometry(),
+             QRect(window.x() + window.width() / 2 - 125, window.y() + window.height() / 2 - 125, 250, 250));
+    const QImage onScreen =
+        splash->screen()->grabWindow(splash->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = splash->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(onScreen.size(), image.size());
+    int opaque = 0;
+    int same = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 255)
+                continue;
+            ++opaque;
+            same += (image.pixel(x, y) & 0xffffff) == (onScreen.pixel(x, y) & 0xffffff);
+        }
+    }
+    QVERIFY2(opaque > image.width() * image.height() / 10, qPrintable(QString::number(opaque)));
+    QVERIFY2(same == opaque, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(opaque)));
+    m_console->grab(QStringLiteral("lock-image-") + control, splash);
+    QVERIFY(QMetaObject::invokeMethod(page->lockSplashTimer(), "timeout"));
+    QVERIFY(!splash->isVisible());
+    QTest::mouseRelease(target, Qt::LeftButton);
+    QVERIFY(statusRound());
+    // Nothing was sent but questions (the statuses the console polls).
+    const std::vector<CSimRequestEntry> sent = m_console->sim().requestLog().entries();
+    for (std::size_t i = requestsBefore; i < sent.size(); ++i)
+        QVERIFY2(sent[i].operation.rfind("Get", 0) == 0, sent[i].operation.c_str());
 }
 
 void TestConsoleProjection::lampFollowsTheMainStatus()

@@ -21,12 +21,14 @@
 #include "CZoltWidget.h"
 #include "PageIndexes.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplashScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -68,6 +70,10 @@ CProjectionWidget::CProjectionWidget(QWidget *parent)
                              static_cast<QWidget *>(m_btnDowser), static_cast<QWidget *>(m_btnTestPattern),
                              static_cast<QWidget *>(m_btnSleep)})
         watched->installEventFilter(this);
+    // A disabled control gets no press, and a group box takes the press for
+    // itself: the page hears every press in its window to catch those on
+    // its own controls.
+    qApp->installEventFilter(this);
 
     m_mainTabs = new QTabWidget;
     m_mainTabs->setObjectName(QStringLiteral("mainTabWidget"));
@@ -415,9 +421,22 @@ void CProjectionWidget::slotUserRightsChanged()
 
 bool CProjectionWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    if (event->type() == QEvent::MouseButtonPress && isPressOnAControl(watched))
         showLockImage();
     return QFrame::eventFilter(watched, event);
+}
+
+// Any widget of the page but the ones that lock, unlock or change the tab.
+bool CProjectionWidget::isPressOnAControl(QObject *watched) const
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget != this && !isAncestorOf(widget))
+        return false;
+    if ((widget == m_btnLock || widget == m_btnUnlock) && widget->isEnabled())
+        return false;
+    return !qobject_cast<QTabBar *>(widget);
 }
 
 void CProjectionWidget::mousePressEvent(QMouseEvent *event)

@@ -30,9 +30,11 @@ class QTimer;
 // media server, automation cues, test patterns, lens and light output.
 //
 // The page starts locked; a press on any of its controls while locked shows
-// a large lock image for half a second. The three toggle buttons follow the
-// cached main status: a pressed button stays disabled until the status shows
-// the change, a refusal comes back, or 20 main statuses have passed.
+// a large lock image for half a second (the page watches every press of the
+// application for those on its own widgets, disabled ones included). The
+// three toggle buttons follow the cached main status: a pressed button stays
+// disabled until the status shows the change, a refusal comes back, or 20
+// main statuses have passed.
 class CProjectionWidget : public QFrame, public IProjectorObserverInterface
 {
     Q_OBJECT
@@ -110,6 +112,7 @@ private:
     void lockPage();
     void unlockPage();
     void showLockImage();
+    bool isPressOnAControl(QObject *watched) const;
     void applyButtonLook(QPushButton *button, const char *property, bool state);
     QString framingPatternName() const;
     static IProjectorMediatorInterface *projectorMediator();

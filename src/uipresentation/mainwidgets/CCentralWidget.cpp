@@ -175,6 +175,8 @@ void CCentralWidget::connectChildWidgets()
     connect(this, &CCentralWidget::signalCurrentIndex, m_playerWidget,
             &CPlayerWidget::slotManagePlayerShowHideActions);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_playerWidget, &CPlayerWidget::slotUpdateRights);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_playerPlayListWidget,
+            &CPlayerPlayListWidget::slotApplyRights);
     if (auto *mainWindow = qobject_cast<CMainWindow *>(window())) {
         connect(mainWindow, &CMainWindow::signalBeforeLogout, m_playerWidget, &CPlayerWidget::slotStopPolling);
         connect(mainWindow, &CMainWindow::signalBeforeQuit, m_playerWidget, &CPlayerWidget::slotStopPolling);

@@ -1,6 +1,7 @@
 #include "CPlayerPlayListWidget.h"
 
 #include "CCplInfo.h"
+#include "CCredentialManager.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
 #include "CCustomCplItemModel.h"
@@ -130,6 +131,7 @@ void CPlayerPlayListWidget::createMenus()
         connect(entry, &CCustomContextMenuAction::triggered, this, &CPlayerPlayListWidget::slotSetStartHere);
         m_setStartHereActions << entry;
     }
+    slotApplyRights();
 
     m_showMenu = new CCustomContextMenu(this);
     CCustomContextMenuAction *showProperties = m_showMenu->addContextMenuAction(tr("Properties"));
@@ -181,8 +183,7 @@ void CPlayerPlayListWidget::slotShowCurrentPlayerState(unsigned int positionMs, 
 {
     m_playerState = state;
     m_playerMode = mode;
-    for (CCustomContextMenuAction *entry : std::as_const(m_setStartHereActions))
-        entry->setEnabled(state == PlayerState::Stopped);
+    slotApplyRights();
     if (positionMs == 0 || !m_show) {
         m_playListView->setCurrentIndexToPlay(QModelIndex());
         return;
@@ -228,8 +229,23 @@ QModelIndex CPlayerPlayListWidget::selectedIndex() const
     return m_playListView->getSelectedIndex();
 }
 
+bool CPlayerPlayListWidget::mayMoveThePlayer()
+{
+    return CCredentialManager::getInstance()->IsAllowed(QStringLiteral("player"), AccessLevel::ReadWrite);
+}
+
+void CPlayerPlayListWidget::slotApplyRights()
+{
+    const bool enabled = m_playerState == PlayerState::Stopped && mayMoveThePlayer();
+    for (CCustomContextMenuAction *entry : std::as_const(m_setStartHereActions))
+        entry->setEnabled(enabled);
+}
+
 void CPlayerPlayListWidget::slotSetStartHere()
 {
+    // The entries are disabled without the right; a queued trigger is refused too.
+    if (!mayMoveThePlayer())
+        return;
     if (m_playerMode == PlayerMode::Scheduled || m_playerMode == PlayerMode::Slave) {
         CCustomMessageBox box(this);
         box.showMessageBox(tr("Set start here"),

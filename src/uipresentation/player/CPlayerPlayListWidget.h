@@ -55,6 +55,9 @@ public slots:
     // The next updateShow() reloads, whatever the title.
     void slotClearPlayListShow();
     void slotShowCurrentPlayerState(unsigned int positionMs, PlayerState state, PlayerMode mode);
+    // "Set start here" moves the player: it needs the player's read-write
+    // right as well as a stopped player (also after a role change).
+    void slotApplyRights();
     void slotShowContextMenu(QPoint pos, QModelIndex index);
     // The "Show" button's menu.
     void slotShowContextMenu();
@@ -77,6 +80,7 @@ private:
     void hideProgressIndicator();
     // The selected row of the view, in the playlist model.
     QModelIndex selectedIndex() const;
+    static bool mayMoveThePlayer();
 
     static CPlayerPlayListWidget *m_instance;
 

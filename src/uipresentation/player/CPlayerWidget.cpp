@@ -86,7 +86,7 @@ CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs
             Qt::QueuedConnection);
     connect(this, &CPlayerWidget::signalCplList, this, &CPlayerWidget::slotCplList, Qt::QueuedConnection);
     m_currentState = CPlayerClearState::instance();
-    if (allowed("player") && m_playerMediator) {
+    if (mayReadPlayer() && m_playerMediator) {
         ++m_statusRequestsOutstanding;
         m_playerMediator->getPlayerStatus();
     }
@@ -311,10 +311,16 @@ bool CPlayerWidget::allowed(const char *group) const
     return CCredentialManager::getInstance()->IsAllowed(QLatin1String(group), AccessLevel::ReadWrite);
 }
 
+bool CPlayerWidget::mayReadPlayer() const
+{
+    return CCredentialManager::getInstance()->IsAllowed(QStringLiteral("player"), AccessLevel::Read);
+}
+
 void CPlayerWidget::slotUpdateRights()
 {
-    // Without the right to read the player the page shows nothing of it.
-    setEnabled(CCredentialManager::getInstance()->IsAllowed(QStringLiteral("player"), AccessLevel::Read));
+    // A user who may only read the player follows it on a disabled page:
+    // every control on it changes the player.
+    setEnabled(allowed("player"));
     if (!allowed("player.play"))
         m_playButton->setEnabled(false);
     if (!allowed("player.pause"))
@@ -325,6 +331,10 @@ void CPlayerWidget::slotUpdateRights()
         m_clearButton->setEnabled(false);
     m_selectButton->setEnabled(allowed("player.clipSelection"));
     updateModeRights();
+    // The controls the new rights allow come back as the player's state
+    // has them (the state's own enables ask the rights again).
+    if (m_currentState && int(m_lastPlayerState) >= 0 && int(m_lastPlayerState) <= 12)
+        m_currentState->resetPlayerState(this, m_lastPlayerState);
 }
 
 void CPlayerWidget::updateModeRights()
@@ -392,6 +402,11 @@ void CPlayerWidget::enablePlayListButton() { m_playListButton->setEnabled(true);
 
 void CPlayerWidget::enableSeekPlayer()
 {
+    // Seeking moves the player: the page's read-write right.
+    if (!allowed("player")) {
+        disableSeekPlayer();
+        return;
+    }
     m_btnTimeCode->setEnabled(true);
     m_progressBar->setEnabled(true);
     m_progressBar->setDragEnable(true);
@@ -441,7 +456,7 @@ void CPlayerWidget::slotPlayerRecoveryInformation(int result, CPlayerRecoveryInf
 
 void CPlayerWidget::slotRecoverPlayer()
 {
-    if (m_playerMediator)
+    if (m_playerMediator && allowed("player"))
         m_playerMediator->recover();
 }
 
@@ -520,7 +535,7 @@ void CPlayerWidget::notifyPlayerStatus(int result, CPlayerStatus *status)
 
 void CPlayerWidget::requestPlayerStatus()
 {
-    if (m_playerMediator && isEnabled() && !m_pollingEnded) {
+    if (m_playerMediator && mayReadPlayer() && !m_pollingEnded) {
         ++m_statusRequestsOutstanding;
         m_playerMediator->getPlayerStatus();
     }
@@ -546,7 +561,7 @@ void CPlayerWidget::mainStatusUpdateNotification()
     else
         m_nextScheduleItemLabel->setText(tr("Next show") + QStringLiteral(": %1\n%2").arg(date, title));
     // The connection is back: polling resumes at the period it had.
-    if (m_pollingInterrupted && !m_pollingEnded && isEnabled()) {
+    if (m_pollingInterrupted && !m_pollingEnded && mayReadPlayer()) {
         m_pollingInterrupted = false;
         resetTimer(m_currentPollInterval);
     }
@@ -577,7 +592,7 @@ void CPlayerWidget::slotStopPolling()
 void CPlayerWidget::slotManagePlayerShowHideActions(int secondLastIndex, int lastIndex, int currentIndex)
 {
     Q_UNUSED(secondLastIndex) Q_UNUSED(lastIndex)
-    if (m_pollingEnded || !isEnabled())
+    if (m_pollingEnded || !mayReadPlayer())
         return;
     if (currentIndex == 3 || currentIndex == 4) {
         requestPlayerStatus();
@@ -836,7 +851,8 @@ void CPlayerWidget::slotSetSlaveActive()
 
 void CPlayerWidget::slotChangePlayerPosition(unsigned long positionMs, bool play)
 {
-    if (!play || qint64(positionMs) == m_sliderPosition)
+    // The playlist pane's "Set start here" comes here as a signal.
+    if (!play || qint64(positionMs) == m_sliderPosition || !allowed("player"))
         return;
     m_currentState->changePosition(this, positionMs);
     showTransitionText(PlayerState::Positioning);

@@ -183,7 +183,8 @@ public slots:
     void slotShowWrongOffsetValueMessage();
     void slotRecoverPlayer();
     QString slotGetPlayerState() const;
-    // Runs the rights checks of the page's build again (the role changed).
+    // Runs the rights checks of the page's build again (the role changed)
+    // and lets the current state arrange the controls under them.
     void slotUpdateRights();
     // Polling ends for good (logout or quit).
     void slotStopPolling();
@@ -196,6 +197,8 @@ private:
     QPushButton *makeButton(const char *objectName, const QString &text = QString());
     CCustomButtonAnimation *makeRing(QPushButton *button);
     bool allowed(const char *group) const;
+    // Following the player (its status) needs only the right to read it.
+    bool mayReadPlayer() const;
     void resetTimer(int intervalMs);
     void stopPollingPlayerStatus();
     void requestPlayerStatus();
