@@ -44,6 +44,14 @@ std::string CSimCannedBody::malformedXml(const std::string &operation)
     return body;
 }
 
+std::string CSimCannedBody::fault(bool sender, const std::string &reason)
+{
+    return envelope(std::string("<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:")
+                    + (sender ? "Sender" : "Receiver")
+                    + "</SOAP-ENV:Value></SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"en\">" + reason
+                    + "</SOAP-ENV:Text></SOAP-ENV:Reason></SOAP-ENV:Fault>");
+}
+
 std::string CSimCannedBody::wrongElement(const std::string &operation)
 {
     return envelope(element("Unexpected" + operation + "Answer", resultElement(operation, 0)));

@@ -24,6 +24,8 @@ public:
     // A complete answer that is not well-formed XML (an end tag without its
     // ">"). gSOAP's reader forgives crossed or missing end tags; not this.
     static std::string malformedXml(const std::string &operation);
+    // A SOAP 1.2 Fault, code Receiver (or Sender), with the reason.
+    static std::string fault(bool sender, const std::string &reason);
     // A response element of another name.
     static std::string wrongElement(const std::string &operation);
     // The response element without its result element.

@@ -96,7 +96,7 @@ private:
         case CSimFault::Kind::HttpStatus:
             return rawAnswer(CSimRawAnswer::httpStatusPage(fault.httpStatus));
         case CSimFault::Kind::RawBody:
-            return rawAnswer(CSimRawAnswer::soapContent(fault.body));
+            return rawAnswer(CSimRawAnswer::soapContent(fault.body, fault.httpStatus != 0 ? fault.httpStatus : 200));
         case CSimFault::Kind::Hold: // run() takes it apart
             return std::nullopt;
         case CSimFault::Kind::SoapFault:

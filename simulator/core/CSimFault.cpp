@@ -54,6 +54,13 @@ CSimFault CSimFault::rawBody(std::string body)
     return fault;
 }
 
+CSimFault CSimFault::rawBody(int status, std::string body)
+{
+    CSimFault fault = rawBody(std::move(body));
+    fault.httpStatus = status;
+    return fault;
+}
+
 CSimFault CSimFault::trickle(int millisecondsPerByte)
 {
     CSimFault fault = make(Kind::Trickle);
@@ -106,7 +113,8 @@ std::string CSimFault::describe() const
     case Kind::SoapFault:
         return senderFault ? "SOAP fault Sender" : "SOAP fault Receiver";
     case Kind::RawBody:
-        return "raw body (" + std::to_string(body.size()) + " bytes)";
+        return (httpStatus != 0 ? "HTTP " + std::to_string(httpStatus) + ", raw body (" : "raw body (")
+               + std::to_string(body.size()) + " bytes)";
     case Kind::Trickle:
         return "trickle " + std::to_string(milliseconds) + "ms/byte";
     case Kind::ResultCode:

@@ -14,7 +14,7 @@ struct CSimFault
         CloseAfterBytes,   // send the first `bytes` bytes of the answer (HTTP header included), then close
         HttpStatus,        // answer `httpStatus` with a short HTML page, no SOAP
         SoapFault,         // answer a SOAP Fault, code Receiver (or Sender)
-        RawBody,           // answer HTTP 200 with `body` as the content, whatever it holds
+        RawBody,           // answer `httpStatus` (200 when 0) with `body` as the SOAP content, whatever it holds
         Trickle,           // send the normal answer one byte every `milliseconds`
         ResultCode,        // answer `resultCode` without running the operation
         CloseAfterHeader,  // send the answer's HTTP header and `bytes` bytes of its content, then close
@@ -38,6 +38,9 @@ struct CSimFault
     static CSimFault httpStatusOnly(int status);
     static CSimFault soapFault(bool sender = false);
     static CSimFault rawBody(std::string body);
+    // The same with another HTTP status, as a SOAP Fault answered on a
+    // connection the server keeps.
+    static CSimFault rawBody(int status, std::string body);
     static CSimFault trickle(int millisecondsPerByte);
     // Any code but 1, which the simulator never answers.
     static CSimFault result(unsigned int code);

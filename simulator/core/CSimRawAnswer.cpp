@@ -28,9 +28,9 @@ std::string CSimRawAnswer::httpStatusPage(int status)
     return response(status, "text/html; charset=utf-8", "<html><body><h1>" + title + "</h1></body></html>");
 }
 
-std::string CSimRawAnswer::soapContent(const std::string &content)
+std::string CSimRawAnswer::soapContent(const std::string &content, int status)
 {
-    return response(200, "application/soap+xml; charset=utf-8", content);
+    return response(status, "application/soap+xml; charset=utf-8", content);
 }
 
 std::string CSimRawAnswer::response(int status, const std::string &contentType, const std::string &content)

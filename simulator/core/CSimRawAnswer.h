@@ -10,8 +10,9 @@ class CSimRawAnswer
 public:
     // The status with a short HTML page and no SOAP content.
     static std::string httpStatusPage(int status);
-    // HTTP 200 with the content type of SOAP 1.2 and `content` as it is.
-    static std::string soapContent(const std::string &content);
+    // The status (HTTP 200 unless told) with the content type of SOAP 1.2
+    // and `content` as it is.
+    static std::string soapContent(const std::string &content, int status = 200);
 
 private:
     static std::string response(int status, const std::string &contentType, const std::string &content);

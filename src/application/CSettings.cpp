@@ -4,8 +4,22 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
+
+namespace {
+
+// The data of an XML declaration ("version=... encoding=...") naming UTF-8
+// as its encoding; a declaration without one already means UTF-8.
+QString declaringUtf8(const QString &data)
+{
+    static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+    QString result = data;
+    return result.replace(encoding, QStringLiteral("encoding=\"UTF-8\""));
+}
+
+} // namespace
 
 CSettings::CSettings(QObject *parent)
     : QObject(parent)
@@ -19,21 +33,21 @@ CSettings::~CSettings()
 
 bool CSettings::OpenFile(const QString &fileName)
 {
-    CLogger::Debug(QStringLiteral("Open File ") + fileName);
+    CLogger::Debug(QStringLiteral("CSettings::OpenFile() %1").arg(fileName));
     m_fileName = fileName;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        CLogger::Debug(QStringLiteral("Failed to open ") + fileName);
+        CLogger::Debug(QStringLiteral("CSettings::OpenFile() cannot open %1: %2").arg(fileName, file.errorString()));
         return false;
     }
     QString error;
     int line = 0;
     int column = 0;
     if (!m_document->setContent(&file, false, &error, &line, &column)) {
-        CLogger::Debug(QStringLiteral("Failed to parse xml document: %1 line %2 column %3")
-                           .arg(error)
-                           .arg(line)
-                           .arg(column));
+        CLogger::Warning(QStringLiteral("CSettings::OpenFile() %1 is not a readable XML document: %2 (line %3, column %4)")
+                             .arg(fileName, error)
+                             .arg(line)
+                             .arg(column));
         // Nothing of a half-read document is kept.
         *m_document = QDomDocument();
         return false;
@@ -43,8 +57,8 @@ bool CSettings::OpenFile(const QString &fileName)
     // out as a document no parser accepts: such a file is refused now, as
     // its saved copy would be on the next start.
     if (!QDomDocument().setContent(m_document->toString(1), false, &error, &line, &column)) {
-        CLogger::Debug(
-            QStringLiteral("Failed to parse xml document: %1 (it cannot be written back)").arg(error));
+        CLogger::Warning(QStringLiteral("CSettings::OpenFile() %1 cannot be written back as it was read: %2")
+                             .arg(fileName, error));
         *m_document = QDomDocument();
         return false;
     }
@@ -55,15 +69,23 @@ bool CSettings::SaveFile(const QString &fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        CLogger::Debug(QStringLiteral("Failed to open file to save data: ") + fileName);
+        CLogger::Warning(QStringLiteral("CSettings::SaveFile() cannot write %1: %2").arg(fileName, file.errorString()));
         return false;
     }
+    declareUtf8();
     file.write(m_document->toString(1).toUtf8());
     if (!file.commit()) {
-        CLogger::Debug(QStringLiteral("Failed to save data to %1: %2").arg(fileName, file.errorString()));
+        CLogger::Warning(QStringLiteral("CSettings::SaveFile() cannot save %1: %2").arg(fileName, file.errorString()));
         return false;
     }
     return true;
+}
+
+void CSettings::declareUtf8()
+{
+    QDomProcessingInstruction declaration = m_document->firstChild().toProcessingInstruction();
+    if (!declaration.isNull() && declaration.target() == QLatin1String("xml"))
+        declaration.setData(declaringUtf8(declaration.data()));
 }
 
 QDomElement CSettings::GetElement(const QString &section, const QString &element)

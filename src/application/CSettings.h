@@ -20,8 +20,10 @@ public:
     // Opens and parses the file into the document. False, with a debug
     // message, when the file cannot be read or parsed.
     bool OpenFile(const QString &fileName);
-    // Writes the document, indented by one space per level, as UTF-8. The
-    // file is replaced atomically: a failed write leaves the old file intact.
+    // Writes the document, indented by one space per level, as UTF-8; an XML
+    // declaration that names another encoding (the file was read as UTF-16 or
+    // ISO-8859-1) is changed to name UTF-8. The file is replaced atomically:
+    // a failed write leaves the old file intact.
     bool SaveFile(const QString &fileName);
 
     // The element, created (with its section) when missing.
@@ -63,6 +65,9 @@ public:
     QDomDocument &document();
 
 private:
+    // Makes the document's XML declaration, if any, name UTF-8.
+    void declareUtf8();
+
     QDomDocument *m_document;
     QString m_fileName;
 };

@@ -30,7 +30,7 @@ public:
                 ++skipped;
         }
         if (skipped > 0)
-            CLogger::Debug(QStringLiteral("CWebServiceAdapter: nil item skipped in %1 (%2 of %3 items)")
+            CLogger::Debug(QStringLiteral("CWebServiceProxy: nil item skipped in %1 (%2 of %3 items)")
                                .arg(QLatin1String(listName))
                                .arg(skipped)
                                .arg(items->size()));

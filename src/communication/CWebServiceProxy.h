@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CAdapterSettings.h"
+#include "CAnswerXmlCheck.h"
 #include "CDocumentTypeGuard.h"
+#include "CFailureBurstLog.h"
 #include "CInterfaceVersion.h"
 #include "ISmsCommunicationInterface.h"
 #include "TimeWindow.h"
@@ -295,12 +297,33 @@ private:
 
     // Marks that the answer's Body held an element (gSOAP element hook).
     static int noteElementBegin(struct soap *soap, const char *tag);
-    // Fails the answer that declares a document type (gSOAP receive hook).
-    static int refuseDocumentTypes(struct soap *soap, const char *data, size_t length);
-    // Fails the answer whose declared body exceeds MAX_MESSAGE_SIZE (gSOAP
-    // HTTP header hook): gSOAP reserves a declared body at once, before its
-    // limit on what is received applies.
-    static int refuseOversizedBodies(struct soap *soap);
+
+    // The bounds of an answer (CWebServiceProxyAnswerBounds.cpp).
+    // Receive hook: fails the answer that declares a document type or whose
+    // content is not well-formed XML.
+    static int checkAnswerBytes(struct soap *soap, const char *data, size_t length);
+    // HTTP header hook: fails the answer whose declared body exceeds
+    // MAX_MESSAGE_SIZE (gSOAP reserves a declared body at once, before its
+    // limit on what is received applies), and starts following its content.
+    static int readAnswerHeader(struct soap *soap);
+    // Notes how much of the declared content is still to come, and starts
+    // the XML check of a content that should be a SOAP message.
+    void followAnswerContent();
+    // Input hook: reads no further than the declared content. Once that is
+    // in, a reader asking for more gets the end of the input at once
+    // instead of waiting for bytes the server will never send.
+    static size_t receiveWithinLength(struct soap *soap, char *data, size_t length);
+    // Before each request: nothing is known of its answer yet.
+    void forgetAnswerBounds();
+    // Why a request failed, for the log: gSOAP's account of the status, or
+    // the adapter's own when it refused what gSOAP accepted
+    // (CWebServiceProxyFailure.cpp).
+    QString failureReason(int status, int soapStatus) const;
+    // After a request failed: whether its answer arrived whole, as the
+    // server's HTTP answer to it (a SOAP Fault, an error status), on a
+    // connection the server keeps: the next request may use it.
+    bool answerEndedCleanly(int status) const;
+
     // callServer, and a non-zero server result is logged with refusalText
     // (CWebServiceProxyLoggedCall.h).
     template <typename Request, typename Response>
@@ -334,10 +357,15 @@ private:
     // a new connection; the old one is closed.
     bool requestLostWithClosedConnection();
     // Logs, as a warning, why the TLS connection to the server was refused
-    // (the reason from gSOAP and OpenSSL, and the server's host); once until
+    // (the certificate check's first fault in words, else the reason from
+    // gSOAP and OpenSSL; and the server's host and port); once until
     // a request gets through or the adapter connects anew
     // (CWebServiceProxyRefusal.cpp).
     void warnServerRefused();
+    // Certificate check hook: notes the first fault the check meets.
+    static int noteCertificateCheck(int ok, X509_STORE_CTX *store);
+    // Before each request: no certificate fault is known.
+    static void forgetCertificateFault();
     // Output hook: notes why writing a request failed.
     static int sendNotingFailure(struct soap *soap, const char *data, size_t length);
 
@@ -372,8 +400,15 @@ private:
     // gSOAP's own output function, and the socket error of the last write
     // that failed (0: none) while the current request was written.
     int (*m_socketSend)(struct soap *, const char *, size_t) = nullptr;
-    // gSOAP's own HTTP header parser.
+    // gSOAP's own HTTP header parser and input function.
     int (*m_parseHeader)(struct soap *) = nullptr;
+    size_t (*m_socketReceive)(struct soap *, char *, size_t) = nullptr;
+    // The bytes of the current answer's declared content still to come; -1
+    // while no length is known (before the header, chunked content).
+    qint64 m_contentLeft = -1;
+    CAnswerXmlCheck m_answerXml;
+    // Failed requests, logged once per burst.
+    CFailureBurstLog m_failureLog {QStringLiteral("CWebServiceProxy")};
     int m_sendError = 0;
     // A refused TLS connection was logged as a warning (warnServerRefused).
     bool m_refusalWarned = false;

@@ -11,16 +11,25 @@
 // the response. A connection kept open since the last answer is used only
 // when the server has not closed it meanwhile; a request that could not be
 // written because the server had just closed it goes once more on a new
-// connection (never one the server may have received). The result is:
+// connection (never one the server may have received). An answer is read
+// no further than its declared length, and its content must be well-formed
+// XML. After a failure the connection is closed, unless the answer (a SOAP
+// Fault, an HTTP error status) arrived whole on a connection the server
+// keeps. The result is:
 // - 1 without a proxy, when a restart of the server was asked for and the
 //   connection and login cannot be made again (reconnectAfterRestart()),
 //   when the request fails on its way (transport, TLS,
 //   time-out, SOAP Fault, unreadable answer) or when the answer's Body holds
 //   no element at all (gSOAP would take that for a response with every
-//   default); failureText, when not null, is logged with the gSOAP status;
+//   default); failureText, when not null, is logged with the gSOAP status
+//   (debug), and the failure once per burst (warning, CFailureBurstLog);
 // - otherwise the response's result code, which the caller converts on 0.
 // The response's strings and records live in the soap context until the next
 // freeAllocatedSoapMemory(): callers copy what they keep before returning.
+// The request's function as its failure text names it ("CWebServiceProxy::
+// getMainStatus()"), for the log (CWebServiceProxyFailure.cpp).
+QString requestName(const char *failureText);
+
 template <typename Request, typename Response>
 int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                                  Request &request, Response &response, unsigned int Response::*result)
@@ -31,33 +40,49 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     }
     m_lastSoapStatus = SOAP_EOM;
     if (!m_soapProxy || !m_soapProxy->soap) {
-        CLogger::Debug(QStringLiteral("CWebServiceAdapter: no connection to the server"));
+        CLogger::Debug(QStringLiteral("CWebServiceProxy: no connection to the server"));
         return 1;
     }
     const bool keptConnection = keptConnectionUsable();
     m_answerHasBodyElement = false;
     m_sendError = 0;
+    forgetAnswerBounds();
+    forgetCertificateFault();
     int status = (m_soapProxy->*forwarder)(&request, &response);
     if (status != SOAP_OK && keptConnection && requestLostWithClosedConnection()) {
         m_answerHasBodyElement = false;
         m_sendError = 0;
+        forgetAnswerBounds();
         status = (m_soapProxy->*forwarder)(&request, &response);
     }
+    const int soapStatus = status;
     if (status == SOAP_OK && !m_answerHasBodyElement)
         status = SOAP_NO_DATA;
+    // An answer that ended within its declared length, or whose XML is not
+    // whole, is a broken document, whatever gSOAP made of it.
+    const bool answerWhole = status == SOAP_OK || status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT
+                             || status == SOAP_FAULT || (status == SOAP_EOF && m_contentLeft == 0);
+    if (answerWhole && m_answerXml.isFollowing() && !m_answerXml.isComplete())
+        status = SOAP_SYNTAX_ERROR;
     m_lastSoapStatus = status;
     if (status == SOAP_SSL_ERROR)
         warnServerRefused();
     else if (status == SOAP_OK)
         m_refusalWarned = false;
     if (status != SOAP_OK) {
+        // A refused TLS connection has its own warning.
+        if (status != SOAP_SSL_ERROR)
+            m_failureLog.failed(requestName(failureText), failureReason(status, soapStatus));
         // Whatever the peer still sends belongs to the failed answer: the
-        // next request opens a new connection.
-        soap_force_closesock(m_soapProxy->soap);
+        // next request opens a new connection, unless the answer arrived
+        // whole on a connection the server keeps.
+        if (!answerEndedCleanly(status))
+            soap_force_closesock(m_soapProxy->soap);
         if (failureText)
             CLogger::Debug(QString::asprintf(failureText, status));
         return 1;
     }
+    m_failureLog.succeeded();
     return static_cast<int>(response.*result);
 }
 

@@ -89,7 +89,7 @@ QString CWebServiceProxy::createDestinationUrl(QString host, int port)
     QString reason;
     const QString url = CServerEndpoint::buildUrl(host, port, &reason);
     if (url.isEmpty())
-        CLogger::Error(QStringLiteral("CWebServiceAdapter: no endpoint for the server - %1").arg(reason));
+        CLogger::Error(QStringLiteral("CWebServiceProxy: no endpoint for the server - %1").arg(reason));
     return url;
 }
 
@@ -133,31 +133,6 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *)
     return SOAP_OK;
 }
 
-int CWebServiceProxy::refuseDocumentTypes(struct soap *soap, const char *data, size_t length)
-{
-    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
-    if (!adapter || adapter->m_documentTypeGuard.accepts(data, length))
-        return SOAP_OK;
-    CLogger::Debug(QStringLiteral("CWebServiceAdapter: answer refused - it declares a document type"));
-    return SOAP_SYNTAX_ERROR;
-}
-
-int CWebServiceProxy::refuseOversizedBodies(struct soap *soap)
-{
-    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
-    const int result = adapter && adapter->m_parseHeader ? adapter->m_parseHeader(soap) : SOAP_OK;
-    if (soap->recv_maxlength > 0 && soap->length > soap->recv_maxlength) {
-        CLogger::Debug(QStringLiteral("CWebServiceAdapter: answer refused - its body of %1 bytes exceeds the limit")
-                           .arg(static_cast<quint64>(soap->length)));
-        // gSOAP still reads the body of an HTTP error status: without a
-        // length it reads up to the end of the connection, within its limit.
-        soap->length = 0;
-        soap->keep_alive = 0;
-        return SOAP_LENGTH;
-    }
-    return result;
-}
-
 void CWebServiceProxy::configureLimits()
 {
     struct soap *soap = m_soapProxy->soap;
@@ -174,10 +149,12 @@ void CWebServiceProxy::configureLimits()
     soap->user = this;
     m_socketSend = soap->fsend;
     soap->fsend = &CWebServiceProxy::sendNotingFailure;
+    m_socketReceive = soap->frecv;
+    soap->frecv = &CWebServiceProxy::receiveWithinLength;
     soap->feltbegin = &CWebServiceProxy::noteElementBegin;
-    soap->fpreparerecv = &CWebServiceProxy::refuseDocumentTypes;
+    soap->fpreparerecv = &CWebServiceProxy::checkAnswerBytes;
     m_parseHeader = soap->fparse;
-    soap->fparse = &CWebServiceProxy::refuseOversizedBodies;
+    soap->fparse = &CWebServiceProxy::readAnswerHeader;
 }
 
 bool CWebServiceProxy::configureTls()
@@ -186,18 +163,19 @@ bool CWebServiceProxy::configureTls()
     unsigned short flags = SOAP_SSL_DEFAULT | SOAP_SSL_NO_DEFAULT_CA_PATH | SOAP_TLSv1_2 | SOAP_TLSv1_3;
     if (m_skipHostNameCheck) {
         flags |= SOAP_SSL_SKIP_HOST_CHECK;
-        CLogger::Warning(QStringLiteral("CWebServiceAdapter: the server's host name is not checked against its "
+        CLogger::Warning(QStringLiteral("CWebServiceProxy: the server's host name is not checked against its "
                                         "certificate (setting %1)")
                              .arg(QLatin1String(SKIP_HOST_NAME_CHECK_KEY)));
     }
     bool ok = !m_certificateFile.empty() && QFile::exists(QFile::decodeName(m_certificateFile.c_str()));
     if (ok) {
         soap_ssl_init();
+        soap->fsslverify = &CWebServiceProxy::noteCertificateCheck;
         ok = soap_ssl_client_context(soap, flags, nullptr, nullptr, m_certificateFile.c_str(), nullptr, nullptr)
              == SOAP_OK;
     }
     if (!ok)
-        CLogger::Error(QString::asprintf("CWebServiceAdapter::initSoapSsl failed! (endpoint: %s, cert. file: %s)",
+        CLogger::Error(QString::asprintf("CWebServiceProxy::initSoapSsl failed! (endpoint: %s, cert. file: %s)",
                                          m_endpoint.c_str(), m_certificateFile.c_str()));
     return ok;
 }
@@ -240,7 +218,7 @@ bool CWebServiceProxy::connectToServer(QString url)
     resetLoginState();
     QString reason;
     if (!CServerEndpoint::isValidUrl(url, &reason)) {
-        CLogger::Error(QStringLiteral("CWebServiceAdapter::connectToServer() endpoint refused - %1").arg(reason));
+        CLogger::Error(QStringLiteral("CWebServiceProxy::connectToServer() endpoint refused - %1").arg(reason));
         deleteProxy();
         m_endpoint.clear();
         return false;
@@ -267,7 +245,7 @@ bool CWebServiceProxy::connectToServer(QString host, int port)
 int CWebServiceProxy::loginAsDefaultUser()
 {
     if (m_defaultPassword.isEmpty()) {
-        CLogger::Warning(QStringLiteral("CWebServiceAdapter: no monitoring password configured (%1) - the monitoring "
+        CLogger::Warning(QStringLiteral("CWebServiceProxy: no monitoring password configured (%1) - the monitoring "
                                         "login is skipped")
                              .arg(QLatin1String(CMonitorAccount::FILE_NAME)));
         return 1;
@@ -277,14 +255,14 @@ int CWebServiceProxy::loginAsDefaultUser()
 
 int CWebServiceProxy::login(QString userName, QString password)
 {
-    CLogger::Debug(QStringLiteral("CWebServiceAdapter::login() called, username ") + userName);
+    CLogger::Debug(QStringLiteral("CWebServiceProxy::login() called, username ") + userName);
     _ns1__Login request;
     request.userName = toStdString(userName);
     request.password = toStdString(password);
     request.sessionInfo = toStdString(m_sessionInfo);
     _ns1__LoginResponse response;
     m_loggedIn = false;
-    const int result = callServer("CWebServiceAdapter::login() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Login,
+    const int result = callServer("CWebServiceProxy::login() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Login,
                                   request, response, &_ns1__LoginResponse::LoginResult);
     std::fill(request.password.begin(), request.password.end(), '\0');
     if (m_lastSoapStatus != SOAP_OK)
@@ -306,7 +284,7 @@ int CWebServiceProxy::logout()
     m_loggedIn = false;
     // The operator's password is not kept past a logout, delivered or not.
     m_password.clear();
-    int result = callSimple("CWebServiceAdapter::logout() Soap error %d", &sms_USCORE1Soap12::__ns1__Logout,
+    int result = callSimple("CWebServiceProxy::logout() Soap error %d", &sms_USCORE1Soap12::__ns1__Logout,
                             &_ns1__LogoutResponse::LogoutResult);
     if (m_lastSoapStatus != SOAP_OK)
         return 1;
@@ -333,7 +311,7 @@ bool CWebServiceProxy::isConnected()
 {
     if (!m_soapProxy)
         return false;
-    callSimple("CWebServiceAdapter::isConnected() Soap error %d\n", &sms_USCORE1Soap12::__ns1__GetVersion,
+    callSimple("CWebServiceProxy::isConnected() Soap error %d\n", &sms_USCORE1Soap12::__ns1__GetVersion,
                &_ns1__GetVersionResponse::GetVersionResult);
     if (m_lastSoapStatus != SOAP_OK) {
         m_loggedIn = false;
@@ -355,13 +333,13 @@ int CWebServiceProxy::requestVersion(CInterfaceVersion &version)
 {
     _ns1__GetVersion request;
     _ns1__GetVersionResponse response;
-    const int result = callServer("CWebServiceAdapter::getVersion Soap error %d\n", &sms_USCORE1Soap12::__ns1__GetVersion,
+    const int result = callServer("CWebServiceProxy::getVersion Soap error %d\n", &sms_USCORE1Soap12::__ns1__GetVersion,
                                   request, response, &_ns1__GetVersionResponse::GetVersionResult);
     if (result != 0)
         return result;
     if (!response.apiVersion) {
         // A server that does not tell its version gets the older messages.
-        CLogger::Debug(QStringLiteral("CWebServiceAdapter::getVersion the server sent no version"));
+        CLogger::Debug(QStringLiteral("CWebServiceProxy::getVersion the server sent no version"));
         version = CInterfaceVersion();
         return 0;
     }

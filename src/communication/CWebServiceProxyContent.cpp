@@ -37,7 +37,7 @@ bool readShowDocument(const QString &document, CShowDetailedInformation *show)
     CShowParser parser(show);
     if (parser.readXmlString(document))
         return true;
-    CLogger::Debug(QStringLiteral("CWebServiceAdapter: show document of %1 bytes not readable")
+    CLogger::Debug(QStringLiteral("CWebServiceProxy: show document of %1 bytes not readable")
                        .arg(document.toUtf8().size()));
     return false;
 }
@@ -48,7 +48,7 @@ int CWebServiceProxy::getShowList(CShowInformation *shows)
 {
     _ns1__GetShowList request;
     _ns1__GetShowListResponse response;
-    const int result = callServer("CWebServiceAdapter::getShowList() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getShowList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetShowList, request, response,
                                   &_ns1__GetShowListResponse::GetShowListResult);
     if (result == 0 && response.list && shows) {
@@ -64,7 +64,7 @@ int CWebServiceProxy::getCplList(CCplInformation *cpls)
 {
     _ns1__GetCplList request;
     _ns1__GetCplListResponse response;
-    const int result = callServer("CWebServiceAdapter::getCplList() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getCplList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
                                   &_ns1__GetCplListResponse::GetCplListResult);
     if (result == 0 && response.list && cpls) {
@@ -82,7 +82,7 @@ int CWebServiceProxy::getSpecialClipList(CSpecialClipInformation &clips)
 {
     _ns1__GetSpecialClipList request;
     _ns1__GetSpecialClipListResponse response;
-    const int result = callServer("CWebServiceAdapter::getSpecialClipList() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getSpecialClipList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetSpecialClipList, request, response,
                                   &_ns1__GetSpecialClipListResponse::GetSpecialClipListResult);
     if (result == 0 && response.list) {
@@ -163,6 +163,6 @@ int CWebServiceProxy::addShow(QString showPlaylist)
     request.data = toStdString(showPlaylist);
     CLogger::Debug(QStringLiteral("CWebServiceProxy::addShow document of %1 bytes").arg(request.data.size()));
     _ns1__AddShowResponse response;
-    return callServer("CWebServiceAdapter::addShow() Soap error %d\n", &sms_USCORE1Soap12::__ns1__AddShow, request,
+    return callServer("CWebServiceProxy::addShow() Soap error %d\n", &sms_USCORE1Soap12::__ns1__AddShow, request,
                       response, &_ns1__AddShowResponse::AddShowResult);
 }

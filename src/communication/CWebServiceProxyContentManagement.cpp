@@ -53,7 +53,7 @@ int CWebServiceProxy::getKdmList(CKdmInformation *kdms)
 {
     _ns1__GetKdmList request;
     _ns1__GetKdmListResponse response;
-    const int result = callServer("CWebServiceAdapter::getKdmList() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getKdmList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetKdmList, request, response,
                                   &_ns1__GetKdmListResponse::GetKdmListResult);
     if (result == 0 && response.list && kdms) {
@@ -72,14 +72,14 @@ int CWebServiceProxy::addKdm(QString document)
     // Only the size: a key's document is not for the log.
     CLogger::Debug(QStringLiteral("CWebServiceProxy::addKdm document of %1 bytes").arg(request.data.size()));
     _ns1__AddKdmResponse response;
-    return callServer("CWebServiceAdapter::addKdm() Soap error %d\n", &sms_USCORE1Soap12::__ns1__AddKdm, request,
+    return callServer("CWebServiceProxy::addKdm() Soap error %d\n", &sms_USCORE1Soap12::__ns1__AddKdm, request,
                       response, &_ns1__AddKdmResponse::AddKdmResult);
 }
 
 int CWebServiceProxy::deleteKdm(QString id)
 {
     IdRequest<_ns1__DeleteKdm, _ns1__DeleteKdmResponse> call(id);
-    return callServer("CWebServiceAdapter::deleteKdm() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteKdm,
+    return callServer("CWebServiceProxy::deleteKdm() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteKdm,
                       call.request, call.response, &_ns1__DeleteKdmResponse::DeleteKdmResult);
 }
 
@@ -89,7 +89,7 @@ int CWebServiceProxy::deleteKdmList(QStringList ids)
     _ns1__DeleteKdmList request;
     request.idList = &idList;
     _ns1__DeleteKdmListResponse response;
-    return callServer("CWebServiceAdapter::deleteKdmList() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteKdmList,
+    return callServer("CWebServiceProxy::deleteKdmList() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteKdmList,
                       request, response, &_ns1__DeleteKdmListResponse::DeleteKdmListResult);
 }
 
@@ -98,7 +98,7 @@ int CWebServiceProxy::deleteKdmByCplId(QString cplId)
     _ns1__DeleteKdmByCplId request;
     request.cplId = toStdString(cplId);
     _ns1__DeleteKdmByCplIdResponse response;
-    return callServer("CWebServiceAdapter::deleteKdmByCplId() Soap error %d\n",
+    return callServer("CWebServiceProxy::deleteKdmByCplId() Soap error %d\n",
                       &sms_USCORE1Soap12::__ns1__DeleteKdmByCplId, request, response,
                       &_ns1__DeleteKdmByCplIdResponse::DeleteKdmByCplIdResult);
 }
@@ -107,7 +107,7 @@ int CWebServiceProxy::getDeleteKdmErrors(QString id, QVector<unsigned int> &erro
 {
     return readDeleteErrors<_ns1__GetDeleteKdmErrors, _ns1__GetDeleteKdmErrorsResponse>(
         id, errors, [this](auto &request, auto &response) {
-            return callServer("CWebServiceAdapter::getDeleteKdmErrors() Soap error %d\n",
+            return callServer("CWebServiceProxy::getDeleteKdmErrors() Soap error %d\n",
                               &sms_USCORE1Soap12::__ns1__GetDeleteKdmErrors, request, response,
                               &_ns1__GetDeleteKdmErrorsResponse::GetDeleteKdmErrorsResult);
         });
@@ -117,7 +117,7 @@ int CWebServiceProxy::getDeleteCplErrors(QString id, QVector<unsigned int> &erro
 {
     return readDeleteErrors<_ns1__GetDeleteCplErrors, _ns1__GetDeleteCplErrorsResponse>(
         id, errors, [this](auto &request, auto &response) {
-            return callServer("CWebServiceAdapter::getDeleteCplErrors() Soap error %d\n",
+            return callServer("CWebServiceProxy::getDeleteCplErrors() Soap error %d\n",
                               &sms_USCORE1Soap12::__ns1__GetDeleteCplErrors, request, response,
                               &_ns1__GetDeleteCplErrorsResponse::GetDeleteCplErrorsResult);
         });
@@ -127,7 +127,7 @@ int CWebServiceProxy::getDeleteShowErrors(QString id, QVector<unsigned int> &err
 {
     return readDeleteErrors<_ns1__GetDeleteShowErrors, _ns1__GetDeleteShowErrorsResponse>(
         id, errors, [this](auto &request, auto &response) {
-            return callServer("CWebServiceAdapter::getDeleteShowErrors() Soap error %d\n",
+            return callServer("CWebServiceProxy::getDeleteShowErrors() Soap error %d\n",
                               &sms_USCORE1Soap12::__ns1__GetDeleteShowErrors, request, response,
                               &_ns1__GetDeleteShowErrorsResponse::GetDeleteShowErrorsResult);
         });
@@ -137,7 +137,7 @@ int CWebServiceProxy::deleteShow(QString id, bool removeFromSchedule)
 {
     IdRequest<_ns1__DeleteShow2, _ns1__DeleteShow2Response> call(id);
     call.request.removeFromSchedule = removeFromSchedule;
-    return callServer("CWebServiceAdapter::deleteShow() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteShow2,
+    return callServer("CWebServiceProxy::deleteShow() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteShow2,
                       call.request, call.response, &_ns1__DeleteShow2Response::DeleteShow2Result);
 }
 
@@ -148,7 +148,7 @@ int CWebServiceProxy::deleteShowList(QStringList ids, bool removeFromSchedule)
     request.idList = &idList;
     request.removeFromSchedule = removeFromSchedule;
     _ns1__DeleteShowList2Response response;
-    return callServer("CWebServiceAdapter::deleteShowList() Soap error %d\n",
+    return callServer("CWebServiceProxy::deleteShowList() Soap error %d\n",
                       &sms_USCORE1Soap12::__ns1__DeleteShowList2, request, response,
                       &_ns1__DeleteShowList2Response::DeleteShowList2Result);
 }
@@ -157,7 +157,7 @@ int CWebServiceProxy::deleteCpl(QString id, bool deleteKeys)
 {
     IdRequest<_ns1__DeleteCpl, _ns1__DeleteCplResponse> call(id);
     call.request.deleteKeys = deleteKeys;
-    return callServer("CWebServiceAdapter::deleteCpl() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteCpl,
+    return callServer("CWebServiceProxy::deleteCpl() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteCpl,
                       call.request, call.response, &_ns1__DeleteCplResponse::DeleteCplResult);
 }
 
@@ -167,7 +167,7 @@ int CWebServiceProxy::deleteCplList(QStringList ids)
     _ns1__DeleteCplList request;
     request.idList = &idList;
     _ns1__DeleteCplListResponse response;
-    return callServer("CWebServiceAdapter::deleteCplList() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteCplList,
+    return callServer("CWebServiceProxy::deleteCplList() Soap error %d\n", &sms_USCORE1Soap12::__ns1__DeleteCplList,
                       request, response, &_ns1__DeleteCplListResponse::DeleteCplListResult);
 }
 
@@ -180,14 +180,14 @@ int CWebServiceProxy::startCplCheck(QString id, QVector<QString> *options)
         optionList = toStringArray(*options);
         call.request.options = &optionList;
     }
-    return callServer("CWebServiceAdapter::startCplCheck() Soap error %d\n", &sms_USCORE1Soap12::__ns1__StartCplCheck,
+    return callServer("CWebServiceProxy::startCplCheck() Soap error %d\n", &sms_USCORE1Soap12::__ns1__StartCplCheck,
                       call.request, call.response, &_ns1__StartCplCheckResponse::StartCplCheckResult);
 }
 
 int CWebServiceProxy::cancelCplCheck(QString id)
 {
     IdRequest<_ns1__CancelCplCheck, _ns1__CancelCplCheckResponse> call(id);
-    return callServer("CWebServiceAdapter::cancelCplCheck() Soap error %d\n",
+    return callServer("CWebServiceProxy::cancelCplCheck() Soap error %d\n",
                       &sms_USCORE1Soap12::__ns1__CancelCplCheck, call.request, call.response,
                       &_ns1__CancelCplCheckResponse::CancelCplCheckResult);
 }
@@ -196,7 +196,7 @@ int CWebServiceProxy::getCplCheckOptions(QVector<QString> &options)
 {
     _ns1__GetCplCheckOptions request;
     _ns1__GetCplCheckOptionsResponse response;
-    const int result = callServer("CWebServiceAdapter::getCplCheckOptions Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getCplCheckOptions Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCplCheckOptions, request, response,
                                   &_ns1__GetCplCheckOptionsResponse::GetCplCheckOptionsResult);
     if (result == 0 && response.supportedOptions) {
@@ -210,7 +210,7 @@ int CWebServiceProxy::getCplCheckStatus(CCplCheckStatus *status)
 {
     _ns1__GetCplCheckStatus request;
     _ns1__GetCplCheckStatusResponse response;
-    const int result = callServer("CWebServiceAdapter::GetCplCheckStatus Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getCplCheckStatus() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCplCheckStatus, request, response,
                                   &_ns1__GetCplCheckStatusResponse::GetCplCheckStatusResult);
     if (result == 0 && response.status && status) {

@@ -114,7 +114,7 @@ FileSystemState CWebServiceProxy::interpretFileSystemState(ns1__FileSystemState 
     const int number = static_cast<int>(state);
     if (number < ns1__FileSystemState__Disabled || number > ns1__FileSystemState__DatabaseUpdateRunning)
         CLogger::Debug(QStringLiteral(
-            "Invalid case in CWebServiceAdapter::interpretFileSystemState(ns1__FileSystemState state)"));
+            "Invalid case in CWebServiceProxy::interpretFileSystemState(ns1__FileSystemState state)"));
     return mapRange(state, ns1__FileSystemState__Disabled, ns1__FileSystemState__DatabaseUpdateRunning,
                     FileSystemState::Disabled);
 }

@@ -88,7 +88,7 @@ int CWebServiceProxy::getIngestJobList(CIngestJobInformation *jobs)
         return 1;
     _ns1__GetIngestJobList request;
     _ns1__GetIngestJobListResponse response;
-    const int result = callServer("CWebServiceAdapter::getIngestJobList() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getIngestJobList() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetIngestJobList, request, response,
         &_ns1__GetIngestJobListResponse::GetIngestJobListResult);
     if (result == 0 && response.list) {
@@ -118,7 +118,7 @@ int CWebServiceProxy::addIngestJobs(CAddIngestJobInformation *jobs)
     _ns1__AddIngestJobs request;
     request.jobList = &jobList;
     _ns1__AddIngestJobsResponse response;
-    return callServer("CWebServiceAdapter::addIngestJobs() Soap error %d\n",
+    return callServer("CWebServiceProxy::addIngestJobs() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__AddIngestJobs, request, response,
         &_ns1__AddIngestJobsResponse::AddIngestJobsResult);
 }
@@ -131,7 +131,7 @@ int CWebServiceProxy::addIngestJob(CAddIngestJobInfo *job, QString &jobId)
     _ns1__AddIngestJob request;
     request.jobToAdd = &element;
     _ns1__AddIngestJobResponse response;
-    const int result = callServer("CWebServiceAdapter::addIngestJob() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::addIngestJob() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__AddIngestJob, request, response,
         &_ns1__AddIngestJobResponse::AddIngestJobResult);
     if (result == 0)
@@ -141,7 +141,7 @@ int CWebServiceProxy::addIngestJob(CAddIngestJobInfo *job, QString &jobId)
 
 int CWebServiceProxy::clearIngestJobHistory()
 {
-    return callSimple("CWebServiceAdapter::ClearIngestJobHistory() Soap error %d\n",
+    return callSimple("CWebServiceProxy::clearIngestJobHistory() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__ClearIngestJobHistory,
         &_ns1__ClearIngestJobHistoryResponse::ClearIngestJobHistoryResult);
 }
@@ -153,7 +153,7 @@ int CWebServiceProxy::abortIngestJobs(QVector<QString> jobIds)
     _ns1__AbortIngestJobs request;
     request.jobIdList = &jobIdList;
     _ns1__AbortIngestJobsResponse response;
-    return callServer("CWebServiceAdapter::abortIngestJobs() Soap error %d\n",
+    return callServer("CWebServiceProxy::abortIngestJobs() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__AbortIngestJobs, request, response,
         &_ns1__AbortIngestJobsResponse::AbortIngestJobsResult);
 }
@@ -163,7 +163,7 @@ int CWebServiceProxy::switchToIngestJob(QString jobId)
     _ns1__SwitchToIngestJob request;
     request.jobId = toStdString(jobId);
     _ns1__SwitchToIngestJobResponse response;
-    return callServer("CWebServiceAdapter::switchToIngestJob() Soap error %d\n",
+    return callServer("CWebServiceProxy::switchToIngestJob() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__SwitchToIngestJob, request, response,
         &_ns1__SwitchToIngestJobResponse::SwitchToIngestJobResult);
 }
@@ -174,7 +174,7 @@ int CWebServiceProxy::getExternalStorageList(CExternalStorageInformation *storag
         return 1;
     _ns1__GetExternalStorageList request;
     _ns1__GetExternalStorageListResponse response;
-    const int result = callServer("CWebServiceAdapter::getExternalStorageList() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getExternalStorageList() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetExternalStorageList, request, response,
         &_ns1__GetExternalStorageListResponse::GetExternalStorageListResult);
     if (result == 0 && response.list) {
@@ -198,7 +198,7 @@ int CWebServiceProxy::parseExternalStorage(QString url, CParsingOptions *options
     request.url = toStdString(url);
     request.options = &element;
     _ns1__ParseExternalStorageResponse response;
-    return callServer("CWebServiceAdapter::parseExternalStorage() Soap error %d\n",
+    return callServer("CWebServiceProxy::parseExternalStorage() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__ParseExternalStorage, request, response,
         &_ns1__ParseExternalStorageResponse::ParseExternalStorageResult);
 }
@@ -210,7 +210,7 @@ int CWebServiceProxy::getParsingReport(QString url, CParsingReport *report)
     _ns1__GetParsingReport request;
     request.url = toStdString(url);
     _ns1__GetParsingReportResponse response;
-    const int result = callServer("CWebServiceAdapter::getParsingReport() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getParsingReport() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetParsingReport, request, response,
         &_ns1__GetParsingReportResponse::GetParsingReportResult);
     if (result == 0 && response.report)
@@ -223,7 +223,7 @@ int CWebServiceProxy::stopExternalStorageParsing(QString url)
     _ns1__StopExternalStorageParsing request;
     request.url = toStdString(url);
     _ns1__StopExternalStorageParsingResponse response;
-    return callServer("CWebServiceAdapter::stopExternalStorageParsing() Soap error %d\n",
+    return callServer("CWebServiceProxy::stopExternalStorageParsing() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__StopExternalStorageParsing, request, response,
         &_ns1__StopExternalStorageParsingResponse::StopExternalStorageParsingResult);
 }

@@ -52,7 +52,7 @@ int CWebServiceProxy::getInputClipList(CInputClipInformation *clips)
         return 1;
     _ns1__GetInputClipList request;
     _ns1__GetInputClipListResponse response;
-    const int result = callServer("CWebServiceAdapter::getInputClipList Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getInputClipList Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetInputClipList, request, response,
         &_ns1__GetInputClipListResponse::GetInputClipListResult);
     if (result == 0 && response.list) {
@@ -72,7 +72,7 @@ int CWebServiceProxy::addInputClip(CInputClip *clip)
     _ns1__AddInputClip request;
     request.clip = &element;
     _ns1__AddInputClipResponse response;
-    return callServer("CWebServiceAdapter::addInputClip Soap error %d\n",
+    return callServer("CWebServiceProxy::addInputClip Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__AddInputClip, request, response,
         &_ns1__AddInputClipResponse::AddInputClipResult);
 }
@@ -82,7 +82,7 @@ int CWebServiceProxy::deleteInputClip(QString title)
     _ns1__DeleteInputClip request;
     request.inputClipTitle = toStdString(title);
     _ns1__DeleteInputClipResponse response;
-    return callServer("CWebServiceAdapter::deleteInputClip Soap error %d\n",
+    return callServer("CWebServiceProxy::deleteInputClip Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__DeleteInputClip, request, response,
         &_ns1__DeleteInputClipResponse::DeleteInputClipResult);
 }
@@ -98,7 +98,7 @@ int CWebServiceProxy::startLiveIpStreamingDetection(CLiveIpStreamingDetectionSou
     _ns1__StartLiveIpStreamingDetection request;
     request.source = &element;
     _ns1__StartLiveIpStreamingDetectionResponse response;
-    return callServer("CWebServiceAdapter::startLiveIpStreamingDetection Soap error %d\n",
+    return callServer("CWebServiceProxy::startLiveIpStreamingDetection Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__StartLiveIpStreamingDetection, request, response,
         &_ns1__StartLiveIpStreamingDetectionResponse::StartLiveIpStreamingDetectionResult);
 }
@@ -110,7 +110,7 @@ int CWebServiceProxy::getLiveIpStreamingDetectionStatus(CLiveIpStreamingDetectio
         return 1;
     _ns1__GetLiveIpStreamingDetectionStatus request;
     _ns1__GetLiveIpStreamingDetectionStatusResponse response;
-    const int result = callServer("CWebServiceAdapter::getLiveIpStreamingDetectionStatus Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getLiveIpStreamingDetectionStatus Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetLiveIpStreamingDetectionStatus, request, response,
         &_ns1__GetLiveIpStreamingDetectionStatusResponse::GetLiveIpStreamingDetectionStatusResult);
     if (result != 0 || !response.status)
@@ -127,7 +127,7 @@ int CWebServiceProxy::getLiveIpStreamingDetectionStatus(CLiveIpStreamingDetectio
         status->setVideoPIDList(CSoapStringArray::toStringList(in.VideoPID));
     if (in.TextPID) {
         const QStringList textPids = CSoapStringArray::toStringList(in.TextPID);
-        CLogger::Debug(QStringLiteral("<CWebServiceAdapter::getLiveIpStreamingDetectionStatus %1")
+        CLogger::Debug(QStringLiteral("<CWebServiceProxy::getLiveIpStreamingDetectionStatus %1")
                            .arg(textPids.join(QLatin1Char(' '))));
         status->setTextPIDList(textPids);
     }

@@ -24,7 +24,7 @@ bool CWebServiceProxy::keptConnectionUsable()
     const bool buffered = soap->ssl && SSL_pending(soap->ssl) > 0;
     if (ready == 0 && !buffered)
         return true;
-    CLogger::Debug(QStringLiteral("CWebServiceAdapter: the server has closed the kept connection - opening a new one"));
+    CLogger::Debug(QStringLiteral("CWebServiceProxy: the server has closed the kept connection - opening a new one"));
     soap_force_closesock(soap);
     return false;
 }
@@ -36,7 +36,7 @@ bool CWebServiceProxy::requestLostWithClosedConnection()
     // (no error number) may have met a server that is merely slow.
     if (m_sendError != EPIPE && m_sendError != ECONNRESET)
         return false;
-    CLogger::Debug(QStringLiteral("CWebServiceAdapter: the server closed the kept connection before the request "
+    CLogger::Debug(QStringLiteral("CWebServiceProxy: the server closed the kept connection before the request "
                                   "was written - sending it on a new connection"));
     soap_force_closesock(m_soapProxy->soap);
     return true;

@@ -20,7 +20,7 @@ const char *const DIAGNOSTICS_FILE = "Diagnostic.xml";
 
 void logUnreadableDocument(const char *operation, const QString &document)
 {
-    CLogger::Debug(QStringLiteral("CWebServiceAdapter::%1() unreadable document (%2 characters)")
+    CLogger::Debug(QStringLiteral("CWebServiceProxy::%1() unreadable document (%2 characters)")
                        .arg(QLatin1String(operation))
                        .arg(document.size()));
 }
@@ -153,7 +153,7 @@ int CWebServiceProxy::getMonitoringDefinition(CMonitoringDefinition *definition)
         return 1;
     _ns1__GetMonitoringDefinition request;
     _ns1__GetMonitoringDefinitionResponse response;
-    const int result = callServer("CWebServiceAdapter::getMonitoringDefinition() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getMonitoringDefinition() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetMonitoringDefinition, request, response,
         &_ns1__GetMonitoringDefinitionResponse::GetMonitoringDefinitionResult);
     if (result != 0 || !response.definitions)
@@ -175,7 +175,7 @@ int CWebServiceProxy::getMonitoringValues(qint32 &timeStamp, QList<int> *values)
         return 1;
     _ns1__GetMonitoringValues request;
     _ns1__GetMonitoringValuesResponse response;
-    const int result = callServer("CWebServiceAdapter::getMonitoringValues() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getMonitoringValues() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetMonitoringValues, request, response,
         &_ns1__GetMonitoringValuesResponse::GetMonitoringValuesResult);
     if (result != 0)

@@ -51,7 +51,7 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     _ns1__GetExternalStorageParsingStatus request;
     request.url = toStdString(url);
     _ns1__GetExternalStorageParsingStatusResponse response;
-    const int result = callServer("CWebServiceAdapter::getExternalStorageParsingStatus() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
         &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
     if (result != 0 || !response.status)
@@ -85,7 +85,7 @@ int CWebServiceProxy::getParsedShowListPage(
     return readPage<_ns1__GetParsedShowListPage, Response>(
         url, first, count,
         [this](auto &request, auto &response) {
-            return callServer("CWebServiceAdapter::getParsedShowListPage() Soap error %d\n",
+            return callServer("CWebServiceProxy::getParsedShowListPage() Soap error %d\n",
                 &sms_USCORE1Soap12::__ns1__GetParsedShowListPage, request, response,
                 &Response::GetParsedShowListPageResult);
         },
@@ -106,7 +106,7 @@ int CWebServiceProxy::getParsedCplListPage(
     return readPage<_ns1__GetParsedCplListPage, Response>(
         url, first, count,
         [this](auto &request, auto &response) {
-            return callServer("CWebServiceAdapter::getParsedCplListPage() Soap error %d\n",
+            return callServer("CWebServiceProxy::getParsedCplListPage() Soap error %d\n",
                 &sms_USCORE1Soap12::__ns1__GetParsedCplListPage, request, response,
                 &Response::GetParsedCplListPageResult);
         },
@@ -126,7 +126,7 @@ int CWebServiceProxy::getParsedKdmListPage(
     return readPage<_ns1__GetParsedKdmListPage, Response>(
         url, first, count,
         [this](auto &request, auto &response) {
-            return callServer("CWebServiceAdapter::getParsedKdmListPage() Soap error %d\n",
+            return callServer("CWebServiceProxy::getParsedKdmListPage() Soap error %d\n",
                 &sms_USCORE1Soap12::__ns1__GetParsedKdmListPage, request, response,
                 &Response::GetParsedKdmListPageResult);
         },

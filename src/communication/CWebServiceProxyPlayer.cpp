@@ -49,7 +49,7 @@ int CWebServiceProxy::getPlayerStatus(CPlayerStatus *status)
 {
     _ns1__GetPlayerStatus request;
     _ns1__GetPlayerStatusResponse response;
-    const int result = callServer("CWebServiceAdapter::getPlayerStatus() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getPlayerStatus() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetPlayerStatus, request, response,
                                   &_ns1__GetPlayerStatusResponse::GetPlayerStatusResult);
     if (result == 0 && response.status && status)
@@ -81,7 +81,7 @@ int CWebServiceProxy::selectItemOnPlayer(QString id, ItemType type)
     request.selectionType = reinterpretItemType(type);
     request.selectionId = toStdString(id);
     _ns1__SelectResponse response;
-    return callServer("CWebServiceAdapter::selectItemOnPlayer() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Select,
+    return callServer("CWebServiceProxy::selectItemOnPlayer() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Select,
                       request, response, &_ns1__SelectResponse::SelectResult);
 }
 
@@ -93,43 +93,43 @@ int CWebServiceProxy::selectFromUrl(ItemType type, QString id, QString url, QStr
     request.url = toStdString(url);
     request.options = toStdString(options);
     _ns1__SelectFromUrlResponse response;
-    return callServer("CWebServiceAdapter::selectFromUrl Soap error %d\n", &sms_USCORE1Soap12::__ns1__SelectFromUrl,
+    return callServer("CWebServiceProxy::selectFromUrl Soap error %d\n", &sms_USCORE1Soap12::__ns1__SelectFromUrl,
                       request, response, &_ns1__SelectFromUrlResponse::SelectFromUrlResult);
 }
 
 int CWebServiceProxy::clearItemOnPlayer()
 {
-    return callSimple("CWebServiceAdapter::clearItemOnPlayer() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Clear,
+    return callSimple("CWebServiceProxy::clearItemOnPlayer() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Clear,
                       &_ns1__ClearResponse::ClearResult);
 }
 
 int CWebServiceProxy::play()
 {
-    return callSimple("CWebServiceAdapter::play() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Play,
+    return callSimple("CWebServiceProxy::play() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Play,
                       &_ns1__PlayResponse::PlayResult);
 }
 
 int CWebServiceProxy::pause()
 {
-    return callSimple("CWebServiceAdapter::pause() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Pause,
+    return callSimple("CWebServiceProxy::pause() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Pause,
                       &_ns1__PauseResponse::PauseResult);
 }
 
 int CWebServiceProxy::resume()
 {
-    return callSimple("CWebServiceAdapter::resume() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Resume,
+    return callSimple("CWebServiceProxy::resume() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Resume,
                       &_ns1__ResumeResponse::ResumeResult);
 }
 
 int CWebServiceProxy::stop()
 {
-    return callSimple("CWebServiceAdapter::stop() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Stop,
+    return callSimple("CWebServiceProxy::stop() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Stop,
                       &_ns1__StopResponse::StopResult);
 }
 
 int CWebServiceProxy::recover()
 {
-    return callSimple("CWebServiceAdapter::recover() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Recover,
+    return callSimple("CWebServiceProxy::recover() Soap error %d\n", &sms_USCORE1Soap12::__ns1__Recover,
                       &_ns1__RecoverResponse::RecoverResult);
 }
 
@@ -138,14 +138,14 @@ int CWebServiceProxy::changePosition(quint32 positionInMilliseconds)
     _ns1__ChangePosition request;
     request.newPosition = positionInMilliseconds;
     _ns1__ChangePositionResponse response;
-    return callServer("CWebServiceAdapter::changePosition() Soap error %d\n",
+    return callServer("CWebServiceProxy::changePosition() Soap error %d\n",
                       &sms_USCORE1Soap12::__ns1__ChangePosition, request, response,
                       &_ns1__ChangePositionResponse::ChangePositionResult);
 }
 
 int CWebServiceProxy::changeMode(PlayerMode mode)
 {
-    static const char *const failureText = "CWebServiceAdapter::changeMode(PlayerMode playerMode) Soap error %d\n";
+    static const char *const failureText = "CWebServiceProxy::changeMode(PlayerMode playerMode) Soap error %d\n";
     if (m_apiVersion.isAtLeast(1, 1)) {
         _ns1__ChangeMode2 request;
         request.newMode = reinterpretPlayerMode2(mode);

@@ -75,7 +75,7 @@ int CWebServiceProxy::triggerAutomationCue(QString id)
     _ns1__TriggerCue request;
     request.id = toStdString(id);
     _ns1__TriggerCueResponse response;
-    return callServer("CWebServiceAdapter::triggerAutomationCue() Soap error %d\n",
+    return callServer("CWebServiceProxy::triggerAutomationCue() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__TriggerCue, request, response,
         &_ns1__TriggerCueResponse::TriggerCueResult);
 }
@@ -152,14 +152,14 @@ int CWebServiceProxy::getProjectorTestPatterns(QStringList &patterns)
 {
     _ns1__GetProjectorTestPatterns request;
     _ns1__GetProjectorTestPatternsResponse response;
-    const int result = callServer("CWebServiceAdapter::getProjectorTestPatterns() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getProjectorTestPatterns() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetProjectorTestPatterns, request, response,
         &_ns1__GetProjectorTestPatternsResponse::GetProjectorTestPatternsResult);
     if (result == 0)
         patterns.append(CSoapStringArray::toStringList(response.list));
     else if (m_lastSoapStatus == SOAP_OK)
         CLogger::Debug(
-            QString::asprintf("CWebServiceAdapter::getProjectorTestPatterns() sms error %d\n", result));
+            QString::asprintf("CWebServiceProxy::getProjectorTestPatterns() sms error %d\n", result));
     return result;
 }
 
@@ -168,12 +168,12 @@ int CWebServiceProxy::activateProjectorTestPattern(QString name)
     _ns1__ActivateProjectorTestPattern request;
     request.testPatternName = toStdString(name);
     _ns1__ActivateProjectorTestPatternResponse response;
-    const int result = callServer("CWebServiceAdapter::activateProjectorTestPattern Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::activateProjectorTestPattern Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__ActivateProjectorTestPattern, request, response,
         &_ns1__ActivateProjectorTestPatternResponse::ActivateProjectorTestPatternResult);
     if (result != 0 && m_lastSoapStatus == SOAP_OK)
         CLogger::Debug(
-            QString::asprintf("CWebServiceAdapter::activateProjectorTestPattern sms error %d\n", result));
+            QString::asprintf("CWebServiceProxy::activateProjectorTestPattern sms error %d\n", result));
     return result;
 }
 
@@ -183,7 +183,7 @@ int CWebServiceProxy::getProjectorLensInformation(CProjectorLensInformation *inf
         return 1;
     _ns1__GetProjectorLensInformation request;
     _ns1__GetProjectorLensInformationResponse response;
-    const int result = callServer("CWebServiceAdapter::getProjectorLensInformation() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getProjectorLensInformation() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetProjectorLensInformation, request, response,
         &_ns1__GetProjectorLensInformationResponse::GetProjectorLensInformationResult);
     if (result == 0) {
@@ -198,13 +198,13 @@ int CWebServiceProxy::controlProjectorLens(ProjectorLensOperation operation)
     const int value = static_cast<int>(operation);
     if (value < ns1__ProjectorLensOperation__ShiftLeft || value > ns1__ProjectorLensOperation__FocusFar) {
         CLogger::Debug(
-            QStringLiteral("CWebServiceAdapter::controlProjectorLens unknown operation %1").arg(value));
+            QStringLiteral("CWebServiceProxy::controlProjectorLens unknown operation %1").arg(value));
         return 1;
     }
     _ns1__ControlProjectorLens request;
     request.operation = static_cast<ns1__ProjectorLensOperation>(value);
     _ns1__ControlProjectorLensResponse response;
-    return callServer("CWebServiceAdapter::controlProjectorLens Soap error %d\n",
+    return callServer("CWebServiceProxy::controlProjectorLens Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__ControlProjectorLens, request, response,
         &_ns1__ControlProjectorLensResponse::ControlProjectorLensResult);
 }
@@ -215,7 +215,7 @@ int CWebServiceProxy::getProjectorLightOutputMode(CProjectorLightOutputMode *mod
         return 1;
     _ns1__GetProjectorLightOutputMode request;
     _ns1__GetProjectorLightOutputModeResponse response;
-    const int result = callServer("CWebServiceAdapter::getProjectorLightOutputMode() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getProjectorLightOutputMode() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetProjectorLightOutputMode, request, response,
         &_ns1__GetProjectorLightOutputModeResponse::GetProjectorLightOutputModeResult);
     if (result == 0 && response.lightOutputMode) {
@@ -242,7 +242,7 @@ int CWebServiceProxy::setProjectorLightOutputMode(CProjectorLightOutputMode *mod
     _ns1__SetProjectorLightOutputMode request;
     request.lightOutputMode = &element;
     _ns1__SetProjectorLightOutputModeResponse response;
-    return callServer("CWebServiceAdapter::setProjectorLightOutputMode Soap error %d\n",
+    return callServer("CWebServiceProxy::setProjectorLightOutputMode Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__SetProjectorLightOutputMode, request, response,
         &_ns1__SetProjectorLightOutputModeResponse::SetProjectorLightOutputModeResult);
 }

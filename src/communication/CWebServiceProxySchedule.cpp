@@ -27,7 +27,7 @@ int CWebServiceProxy::getSchedule(
         CScheduleParser parser(schedule, offset);
         if (!parser.readXmlString(toQString(response.data))) {
             CLogger::Debug(
-                QStringLiteral("CWebServiceAdapter::getSchedule() unreadable schedule document (%1 bytes)")
+                QStringLiteral("CWebServiceProxy::getSchedule() unreadable schedule document (%1 bytes)")
                     .arg(response.data.size()));
             result = 1;
         }

@@ -9,8 +9,8 @@
 
 int CWebServiceProxy::updateSettings(const QString &document)
 {
-    return sendText("CWebServiceAdapter::updateSettings() Soap error %d\n",
-        "CWebServiceAdapter::updateSettings() sms error %d\n", &sms_USCORE1Soap12::__ns1__UpdateSettings,
+    return sendText("CWebServiceProxy::updateSettings() Soap error %d\n",
+        "CWebServiceProxy::updateSettings() sms error %d\n", &sms_USCORE1Soap12::__ns1__UpdateSettings,
         &_ns1__UpdateSettings::data, toStdString(document),
         &_ns1__UpdateSettingsResponse::UpdateSettingsResult);
 }
@@ -20,8 +20,8 @@ int CWebServiceProxy::getSettings(const QString &part, QString &document)
     _ns1__GetSettings request;
     request.settingsPart = CLatin1Text::toStdString(part);
     _ns1__GetSettingsResponse response;
-    const int result = callLogged("CWebServiceAdapter::getSettings() Soap error %d\n",
-        "CWebServiceAdapter::getSettings() sms error %d\n", &sms_USCORE1Soap12::__ns1__GetSettings, request,
+    const int result = callLogged("CWebServiceProxy::getSettings() Soap error %d\n",
+        "CWebServiceProxy::getSettings() sms error %d\n", &sms_USCORE1Soap12::__ns1__GetSettings, request,
         response, &_ns1__GetSettingsResponse::GetSettingsResult);
     if (result == 0)
         document = toQString(response.data);
@@ -39,7 +39,7 @@ int CWebServiceProxy::isDownloadCertificateEnabled(bool &enabled)
     bool readFlag = enabled;
     if (!CSmsSettingsParser::parseUISettings(document, readFlag)) {
         CLogger::Debug(
-            QStringLiteral("CWebServiceAdapter::isDownloadCertificateEnabled() unreadable settings "
+            QStringLiteral("CWebServiceProxy::isDownloadCertificateEnabled() unreadable settings "
                            "document (%1 characters)")
                 .arg(document.size()));
         return 1;
@@ -52,8 +52,8 @@ int CWebServiceProxy::getSettingsDefinition(QString &document)
 {
     _ns1__GetSettingsDefinition request;
     _ns1__GetSettingsDefinitionResponse response;
-    const int result = callLogged("CWebServiceAdapter::getSettingsDefinition() Soap error %d\n",
-        "CWebServiceAdapter::getSettingsDefinition() sms error %d\n",
+    const int result = callLogged("CWebServiceProxy::getSettingsDefinition() Soap error %d\n",
+        "CWebServiceProxy::getSettingsDefinition() sms error %d\n",
         &sms_USCORE1Soap12::__ns1__GetSettingsDefinition, request, response,
         &_ns1__GetSettingsDefinitionResponse::GetSettingsDefinitionResult);
     if (result == 0)
@@ -63,8 +63,8 @@ int CWebServiceProxy::getSettingsDefinition(QString &document)
 
 int CWebServiceProxy::uploadSettingsDefinition(QString document)
 {
-    return sendText("CWebServiceAdapter::uploadSettingsDefinition() Soap error %d\n",
-        "CWebServiceAdapter::uploadSettingsDefinition() sms error %d\n",
+    return sendText("CWebServiceProxy::uploadSettingsDefinition() Soap error %d\n",
+        "CWebServiceProxy::uploadSettingsDefinition() sms error %d\n",
         &sms_USCORE1Soap12::__ns1__UploadSettingsDefinition, &_ns1__UploadSettingsDefinition::data,
         CLatin1Text::toStdString(document),
         &_ns1__UploadSettingsDefinitionResponse::UploadSettingsDefinitionResult);
@@ -72,8 +72,8 @@ int CWebServiceProxy::uploadSettingsDefinition(QString document)
 
 int CWebServiceProxy::testSettings(QString document)
 {
-    return sendText("CWebServiceAdapter::testSettings() Soap error %d\n",
-        "CWebServiceAdapter::testSettings() sms error %d\n", &sms_USCORE1Soap12::__ns1__TestSettings,
+    return sendText("CWebServiceProxy::testSettings() Soap error %d\n",
+        "CWebServiceProxy::testSettings() sms error %d\n", &sms_USCORE1Soap12::__ns1__TestSettings,
         &_ns1__TestSettings::data, CLatin1Text::toStdString(document),
         &_ns1__TestSettingsResponse::TestSettingsResult);
 }
@@ -84,7 +84,7 @@ int CWebServiceProxy::getTestSettingsStatus(CTestSettingsStatus *status)
         return 1;
     _ns1__GetTestSettingsStatus request;
     _ns1__GetTestSettingsStatusResponse response;
-    const int result = callServer("CWebServiceAdapter::GetTestSettingsStatus Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getTestSettingsStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetTestSettingsStatus, request, response,
         &_ns1__GetTestSettingsStatusResponse::GetTestSettingsStatusResult);
     if (result == 0 && response.status) {
@@ -97,16 +97,16 @@ int CWebServiceProxy::getTestSettingsStatus(CTestSettingsStatus *status)
 
 int CWebServiceProxy::restoreFactorySettings()
 {
-    return callSimpleLogged("CWebServiceAdapter::restoreFactorySettings() Soap error %d\n",
-        "CWebServiceAdapter::restoreFactorySettings() sms error %d\n",
+    return callSimpleLogged("CWebServiceProxy::restoreFactorySettings() Soap error %d\n",
+        "CWebServiceProxy::restoreFactorySettings() sms error %d\n",
         &sms_USCORE1Soap12::__ns1__RestoreFactorySettings,
         &_ns1__RestoreFactorySettingsResponse::RestoreFactorySettingsResult);
 }
 
 int CWebServiceProxy::restorePartialFactorySettings(QString part)
 {
-    return sendText("CWebServiceAdapter::restorePartialFactorySettings() Soap error %d\n",
-        "CWebServiceAdapter::restorePartialFactorySettings() sms error %d\n",
+    return sendText("CWebServiceProxy::restorePartialFactorySettings() Soap error %d\n",
+        "CWebServiceProxy::restorePartialFactorySettings() sms error %d\n",
         &sms_USCORE1Soap12::__ns1__RestorePartialFactorySettings,
         &_ns1__RestorePartialFactorySettings::settingsPart, CLatin1Text::toStdString(part),
         &_ns1__RestorePartialFactorySettingsResponse::RestorePartialFactorySettingsResult);
@@ -114,8 +114,8 @@ int CWebServiceProxy::restorePartialFactorySettings(QString part)
 
 int CWebServiceProxy::restoreFactoryWebApp()
 {
-    return callSimpleLogged("CWebServiceAdapter::restoreFactoryWebApp() Soap error %d\n",
-        "CWebServiceAdapter::restoreFactoryWebApp() sms error %d\n",
+    return callSimpleLogged("CWebServiceProxy::restoreFactoryWebApp() Soap error %d\n",
+        "CWebServiceProxy::restoreFactoryWebApp() sms error %d\n",
         &sms_USCORE1Soap12::__ns1__RestoreFactoryWebApp,
         &_ns1__RestoreFactoryWebAppResponse::RestoreFactoryWebAppResult);
 }
@@ -126,8 +126,8 @@ int CWebServiceProxy::getCertificateList(CCertificateInformation *certificates)
         return 1;
     _ns1__GetCertificateList request;
     _ns1__GetCertificateListResponse response;
-    const int result = callLogged("CWebServiceAdapter::getCertificateList() Soap error %d\n",
-        "CWebServiceAdapter::getCertificateList() sms error %d\n",
+    const int result = callLogged("CWebServiceProxy::getCertificateList() Soap error %d\n",
+        "CWebServiceProxy::getCertificateList() sms error %d\n",
         &sms_USCORE1Soap12::__ns1__GetCertificateList, request, response,
         &_ns1__GetCertificateListResponse::GetCertificateListResult);
     if (result != 0 || !response.list)
@@ -149,7 +149,7 @@ int CWebServiceProxy::getCertificate(QString kind, QString &certificate)
     _ns1__GetCertificate request;
     request.certificateKind = CLatin1Text::toStdString(kind);
     _ns1__GetCertificateResponse response;
-    const int result = callServer("CWebServiceAdapter::getCertificate() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getCertificate() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetCertificate, request, response,
         &_ns1__GetCertificateResponse::GetCertificateResult);
     // A refusal hands out nothing, whatever text came with it.

@@ -113,7 +113,7 @@ int CWebServiceProxy::getMainStatus(CMainStatus *status)
         return 1;
     _ns1__GetMainStatus request;
     _ns1__GetMainStatusResponse response;
-    const int result = callServer("CWebServiceAdapter::getMainStatuss() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getMainStatus() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetMainStatus, request, response,
                                   &_ns1__GetMainStatusResponse::GetMainStatusResult);
     if (result == 0 && response.status && !isPlausibleTimeZoneOffset(response.status->TimeZoneOffsetInMinutes)) {
@@ -134,7 +134,7 @@ int CWebServiceProxy::getUserList(CUserInformation *users)
 {
     _ns1__GetUserList request;
     _ns1__GetUserListResponse response;
-    const int result = callServer("CWebServiceAdapter::getUserList() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getUserList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetUserList, request, response,
                                   &_ns1__GetUserListResponse::GetUserListResult);
     if (result == 0 && users)
@@ -158,11 +158,11 @@ int CWebServiceProxy::getCurrentUser(CUserInfo *user)
 {
     _ns1__GetCurrentUser request;
     _ns1__GetCurrentUserResponse response;
-    const int result = callServer("CWebServiceAdapter::getCurrentUser() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getCurrentUser() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCurrentUser, request, response,
                                   &_ns1__GetCurrentUserResponse::GetCurrentUserResult);
     if (m_lastSoapStatus == SOAP_OK && result != 0)
-        CLogger::Debug(QString::asprintf("CWebServiceAdapter::getCurrentUser() sms error %d\n", result));
+        CLogger::Debug(QString::asprintf("CWebServiceProxy::getCurrentUser() sms error %d\n", result));
     if (result == 0 && response.user && user)
         *user = toUserInfo(*response.user, true);
     return result;
@@ -172,7 +172,7 @@ int CWebServiceProxy::getProductInformation(CProductInformation *information)
 {
     _ns1__GetProductInformation request;
     _ns1__GetProductInformationResponse response;
-    const int result = callServer("CWebServiceAdapter::getProductInformation() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getProductInformation() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetProductInformation, request, response,
                                   &_ns1__GetProductInformationResponse::GetProductInformationResult);
     if (m_lastSoapStatus != SOAP_OK)
@@ -182,7 +182,7 @@ int CWebServiceProxy::getProductInformation(CProductInformation *information)
     // The product information is shown whatever the result says; a refusal
     // that still carries it is only logged.
     if (result != 0)
-        CLogger::Debug(QString::asprintf("CWebServiceAdapter::getProductInformation() sms error %d\n", result));
+        CLogger::Debug(QString::asprintf("CWebServiceProxy::getProductInformation() sms error %d\n", result));
     if (information) {
         const ns1__ProductInformation &in = *response.productInfo;
         information->setCopyright(toQString(in.Copyright));

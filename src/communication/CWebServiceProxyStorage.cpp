@@ -29,7 +29,7 @@ int CWebServiceProxy::getStorageStatus(CStorageStatus &status)
 {
     _ns1__GetStorageStatus request;
     _ns1__GetStorageStatusResponse response;
-    const int result = callServer("CWebServiceAdapter::getStorageStatus() Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getStorageStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetStorageStatus, request, response,
         &_ns1__GetStorageStatusResponse::GetStorageStatusResult);
     if (result == 0 && response.status) {
@@ -45,8 +45,8 @@ int CWebServiceProxy::getStorageStatus(CStorageStatus &status)
 
 int CWebServiceProxy::configureRAID()
 {
-    return callSimpleLogged("CWebServiceAdapter::configureRAID() Soap error %d\n",
-        "CWebServiceAdapter::configureRAID() sms error %d\n", &sms_USCORE1Soap12::__ns1__ConfigureRAID,
+    return callSimpleLogged("CWebServiceProxy::configureRAID() Soap error %d\n",
+        "CWebServiceProxy::configureRAID() sms error %d\n", &sms_USCORE1Soap12::__ns1__ConfigureRAID,
         &_ns1__ConfigureRAIDResponse::ConfigureRAIDResult);
 }
 
@@ -56,8 +56,8 @@ int CWebServiceProxy::getRAIDStatus(CRAIDStatus *status)
         return 1;
     _ns1__GetRAIDStatus request;
     _ns1__GetRAIDStatusResponse response;
-    const int result = callLogged("CWebServiceAdapter::getRAIDStatus() Soap error %d\n",
-        "CWebServiceAdapter::getRAIDStatus() sms error %d\n", &sms_USCORE1Soap12::__ns1__GetRAIDStatus,
+    const int result = callLogged("CWebServiceProxy::getRAIDStatus() Soap error %d\n",
+        "CWebServiceProxy::getRAIDStatus() sms error %d\n", &sms_USCORE1Soap12::__ns1__GetRAIDStatus,
         request, response, &_ns1__GetRAIDStatusResponse::GetRAIDStatusResult);
     if (result != 0 || !response.status)
         return result;
@@ -80,8 +80,8 @@ int CWebServiceProxy::identifyHDDFromRAID(int port, bool ledOn)
     request.portNumber = port;
     request.turnLedOnElseOff = ledOn;
     _ns1__IdentifyHDDFromRAIDResponse response;
-    return callLogged("CWebServiceAdapter::identifyHDDFromRAID() Soap error %d\n",
-        "CWebServiceAdapter::identifyHDDFromRAID() sms error %d\n",
+    return callLogged("CWebServiceProxy::identifyHDDFromRAID() Soap error %d\n",
+        "CWebServiceProxy::identifyHDDFromRAID() sms error %d\n",
         &sms_USCORE1Soap12::__ns1__IdentifyHDDFromRAID, request, response,
         &_ns1__IdentifyHDDFromRAIDResponse::IdentifyHDDFromRAIDResult);
 }
@@ -91,7 +91,7 @@ int CWebServiceProxy::reboot(QString options)
     _ns1__Reboot request;
     request.options = CLatin1Text::toStdString(options);
     _ns1__RebootResponse response;
-    const int result = callServer("CWebServiceAdapter::reboot Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::reboot Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__Reboot, request, response, &_ns1__RebootResponse::RebootResult);
     // Accepted, or the connection went down on the way (perhaps with the
     // server): the sessions may be gone, so the next request logs in again.
@@ -110,7 +110,7 @@ bool CWebServiceProxy::reconnectAfterRestart()
     // in again by hand, as after any lost connection.
     const bool connected = connectToServer(toQString(m_endpoint));
     if (!connected) {
-        CLogger::Debug(QStringLiteral("CWebServiceAdapter: no new connection after the server's restart"));
+        CLogger::Debug(QStringLiteral("CWebServiceProxy: no new connection after the server's restart"));
         m_restartPending = true;
     }
     return connected;
@@ -126,8 +126,8 @@ int CWebServiceProxy::startFileSystemCheck(QStringList options)
         request.options = &optionArray;
     }
     _ns1__StartFileSystemCheckResponse response;
-    return callLogged("CWebServiceAdapter::StartFileSystemCheck Soap error %d\n",
-        "CWebServiceAdapter::startFileSystemCheck StartFileSystemCheckResult is %d",
+    return callLogged("CWebServiceProxy::startFileSystemCheck() Soap error %d\n",
+        "CWebServiceProxy::startFileSystemCheck StartFileSystemCheckResult is %d",
         &sms_USCORE1Soap12::__ns1__StartFileSystemCheck, request, response,
         &_ns1__StartFileSystemCheckResponse::StartFileSystemCheckResult);
 }
@@ -138,7 +138,7 @@ int CWebServiceProxy::getFileSystemCheckStatus(CFileSystemCheckStatus *status)
         return 1;
     _ns1__GetFileSystemCheckStatus request;
     _ns1__GetFileSystemCheckStatusResponse response;
-    const int result = callServer("CWebServiceAdapter::GetFileSystemCheckStatus Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getFileSystemCheckStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetFileSystemCheckStatus, request, response,
         &_ns1__GetFileSystemCheckStatusResponse::GetFileSystemCheckStatusResult);
     if (result == 0 && response.status) {
@@ -153,7 +153,7 @@ int CWebServiceProxy::getFileSystemCheckOptions(QStringList &options)
 {
     _ns1__GetFileSystemCheckOptions request;
     _ns1__GetFileSystemCheckOptionsResponse response;
-    const int result = callServer("CWebServiceAdapter::getFileSystemCheckOptions Soap error %d\n",
+    const int result = callServer("CWebServiceProxy::getFileSystemCheckOptions Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetFileSystemCheckOptions, request, response,
         &_ns1__GetFileSystemCheckOptionsResponse::GetFileSystemCheckOptionsResult);
     if (result == 0 && response.supportedOptions) {
@@ -165,7 +165,7 @@ int CWebServiceProxy::getFileSystemCheckOptions(QStringList &options)
 
 int CWebServiceProxy::cancelFileSystemCheck()
 {
-    return callSimple("CWebServiceAdapter::CancelFileSystemCheck Soap error %d\n",
+    return callSimple("CWebServiceProxy::cancelFileSystemCheck() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__CancelFileSystemCheck,
         &_ns1__CancelFileSystemCheckResponse::CancelFileSystemCheckResult);
 }

@@ -24,26 +24,26 @@ Domain sameNumber(Message value, Message last, const char *invalidCaseText)
 StorageState CWebServiceProxy::interpretStorageState(ns1__StorageState state)
 {
     return sameNumber<StorageState>(state, ns1__StorageState__Error,
-        "Invalid case in CWebServiceAdapter::interpretStorageState(ns1__StorageState state)");
+        "Invalid case in CWebServiceProxy::interpretStorageState(ns1__StorageState state)");
 }
 
 RAIDState CWebServiceProxy::interpretRAIDState(ns1__RAIDState state)
 {
     return sameNumber<RAIDState>(state, ns1__RAIDState__InError,
-        "Invalid case in CWebServiceAdapter::interpretRAIDState(ns1__RAIDState state)");
+        "Invalid case in CWebServiceProxy::interpretRAIDState(ns1__RAIDState state)");
 }
 
 FileSystemCheckState CWebServiceProxy::interpretFileSystemCheckState(ns1__FileSystemCheckState state)
 {
     return sameNumber<FileSystemCheckState>(state, ns1__FileSystemCheckState__Failed,
-        "Invalid case in CWebServiceAdapter::interpretFileSystemCheckState("
+        "Invalid case in CWebServiceProxy::interpretFileSystemCheckState("
         "ns1__FileSystemCheckState state)");
 }
 
 TestSettingsState CWebServiceProxy::interpretTestSattingsState(ns1__TestSettingsState state)
 {
     return sameNumber<TestSettingsState>(state, ns1__TestSettingsState__Error,
-        "Invalid case in CWebServiceAdapter::interpretTestSattingsState(ns1__TestSettingsState state)");
+        "Invalid case in CWebServiceProxy::interpretTestSattingsState(ns1__TestSettingsState state)");
 }
 
 SecureLogExportState CWebServiceProxy::interpretSecureLogExportState(ns1__SecureLogExportState state)

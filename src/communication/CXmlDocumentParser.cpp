@@ -1,9 +1,10 @@
 #include "CXmlDocumentParser.h"
 
+#include "CLogger.h"
+
 #include <QDomDocument>
 #include <QXmlStreamReader>
 
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -97,6 +98,5 @@ quint32 CXmlDocumentParser::signedToUInt32(const QString &text)
 
 void CXmlDocumentParser::reportError(const QString &message) const
 {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
+    CLogger::Warning(QStringLiteral("CXmlDocumentParser: a document for %1 was refused - %2").arg(m_rootName, message));
 }

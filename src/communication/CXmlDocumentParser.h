@@ -44,7 +44,8 @@ protected:
 
     // Reads the accepted root element into the target.
     virtual void parseRootElement(const QDomElement &root) = 0;
-    // Writes one line to the standard error stream.
+    // Logs the reason a document was refused, with its root's name, as a
+    // warning.
     virtual void reportError(const QString &message) const;
 
 private:

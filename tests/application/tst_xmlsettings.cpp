@@ -151,6 +151,46 @@ private slots:
         QCOMPARE(reopened.GetSetting("UserAccess", "player", "ReadWrite"), QString("é"));
     }
 
+    // A document in another encoding than UTF-8 is saved as UTF-8 with a
+    // declaration that says so: each save reads back the same values.
+    void otherEncodingSurvivesSaves_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n"
+                                            "<UserAccess>\n <player Read=\"café ☕\"/>\n</UserAccess>\n");
+        QByteArray utf16("\xFF\xFE", 2);
+        const QString utf16Text = text.arg("UTF-16");
+        utf16.append(reinterpret_cast<const char *>(utf16Text.utf16()), utf16Text.size() * 2);
+        QTest::newRow("UTF-16 with a byte-order mark") << utf16;
+        QTest::newRow("ISO-8859-1") << text.arg("ISO-8859-1").replace("☕", "¤").toLatin1();
+        QTest::newRow("UTF-8, single quotes") << text.arg("UTF-8").replace("\"UTF-8\"", "'UTF-8'").toUtf8();
+    }
+    void otherEncodingSurvivesSaves()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = PendrelTest::sandboxDirectory() + "/encoded.xml";
+        QVERIFY(PendrelTest::writeFileBytes(path, bytes));
+        CSettings original;
+        QVERIFY(original.OpenFile(path));
+        const QString value = original.GetSetting("UserAccess", "player", "Read");
+        QVERIFY(value.startsWith("café "));
+
+        for (int save = 1; save <= 2; ++save) {
+            CSettings settings;
+            QVERIFY2(settings.OpenFile(path), qPrintable(QString("after save %1").arg(save - 1)));
+            QCOMPARE(settings.GetSetting("UserAccess", "player", "Read"), value);
+            settings.SetSetting("UserAccess", "player", "Saves", save);
+            QVERIFY(settings.SaveFile(path));
+        }
+        CSettings reopened;
+        QVERIFY(reopened.OpenFile(path));
+        QCOMPARE(reopened.GetSetting("UserAccess", "player", "Read"), value);
+        QCOMPARE(reopened.GetSettingAsInt("UserAccess", "player", "Saves"), 2);
+        const QString declaration = QString::fromUtf8(PendrelTest::readFileBytes(path)).section('\n', 0, 0);
+        QVERIFY2(QRegularExpression("^<\\?xml version=.1\\.0. encoding=.UTF-8.\\?>$").match(declaration).hasMatch(),
+                 qPrintable(declaration));
+    }
+
     void openFailures()
     {
         const QString path = PendrelTest::sandboxDirectory() + "/broken.xml";
@@ -180,15 +220,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("read") << QByteArray("<UserAccess/>\n") << QString();
-        QTest::newRow("missing") << QByteArray() << QString("Failed to open ");
+        QTest::addColumn<QString>("failureLevel");
+        QTest::newRow("read") << QByteArray("<UserAccess/>\n") << QString() << QString();
+        QTest::newRow("missing") << QByteArray() << QString("cannot open ") << QString("DEBUG");
         QTest::newRow("unparsable") << QByteArray("<UserAccess><player")
-                                    << QString("Failed to parse xml document: ");
+                                    << QString(" is not a readable XML document: ") << QString("WARN");
     }
     void openIsLoggedNotPrinted()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, failure);
+        QFETCH(QString, failureLevel);
         PendrelTest::startTestLog();
         const QString path = PendrelTest::sandboxDirectory() + "/" + QTest::currentDataTag() + ".xml";
         QFile::remove(path);
@@ -201,14 +243,14 @@ private slots:
             QCOMPARE(printed.messages(), 0);
         }
         const QString log = PendrelTest::readLogFiles();
-        const auto logged = [&](const QString &text) {
-            return log.contains(
-                QRegularExpression("^\\d+ \\[\\d+\\] DEBUG .* - " + QRegularExpression::escape(text),
-                    QRegularExpression::MultilineOption));
+        const auto logged = [&](const QString &level, const QString &text) {
+            return log.contains(QRegularExpression("^\\d+ \\[\\d+\\] " + level + " .* - .*"
+                                                       + QRegularExpression::escape(text),
+                QRegularExpression::MultilineOption));
         };
-        QVERIFY2(logged("Open File " + path), qPrintable(log.right(500)));
+        QVERIFY2(logged("DEBUG", "CSettings::OpenFile() " + path), qPrintable(log.right(500)));
         if (!failure.isEmpty())
-            QVERIFY2(logged(failure), qPrintable(log.right(500)));
+            QVERIFY2(logged(failureLevel, failure), qPrintable(log.right(500)));
     }
 
     void saveToMissingDirectoryFails()

@@ -79,7 +79,7 @@ private slots:
         PendrelTest::startTestLog();
         QCOMPARE(CWebServiceProxy::interpretFileSystemState(ns1__FileSystemState(9)), FileSystemState::Disabled);
         QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral(
-            "Invalid case in CWebServiceAdapter::interpretFileSystemState(ns1__FileSystemState state)")));
+            "Invalid case in CWebServiceProxy::interpretFileSystemState(ns1__FileSystemState state)")));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "CErrorMessageMapParser.h"
 #include "CErrorMessageParser.h"
 #include "PendrelTestMain.h"
+#include "TestLog.h"
 
 namespace {
 
@@ -217,6 +218,8 @@ private slots:
     {
         QFETCH(QString, definitionsText);
         QFETCH(QString, messagesText);
+        PendrelTest::startTestLog();
+        const qsizetype logBefore = PendrelTest::readLogFiles().size();
 
         CErrorMessageMap map;
         map.addErrorInfo(9, "held before");
@@ -229,6 +232,15 @@ private slots:
         const QVariantMap listBefore = contentOf(list);
         QVERIFY(!CErrorMessageParser(&list).readXmlString(messagesText));
         QCOMPARE(contentOf(list), listBefore);
+
+        // Each refusal is one warning in the log, naming the document.
+        const QStringList warnings
+            = PendrelTest::readLogFiles().mid(logBefore).split(QLatin1Char('\n')).filter(QStringLiteral(" WARN "));
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY2(warnings.at(0).contains("CXmlDocumentParser: a document for ErrorsDefinition was refused - "),
+                 qPrintable(warnings.at(0)));
+        QVERIFY2(warnings.at(1).contains("CXmlDocumentParser: a document for ErrorMessages was refused - "),
+                 qPrintable(warnings.at(1)));
     }
 
     void readFile()

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <memory>
+#include <optional>
 
 // The adapter against a misbehaving server, one family of operations at a
 // time: a status read (getMainStatus), a list read (getCplList), a document
@@ -26,8 +27,12 @@ namespace {
 // answer of megabytes that must be read (or refused once its limit is
 // passed) gets 10 s per wait: a sanitizer build on a busy machine may need
 // more than 3 s to carry it, and the point there is the limit, not the time.
+// An answer that arrives whole (its declared length, however broken its
+// content) gets 10 s per wait too, and must end in less than half of one: a
+// reader that waits for bytes beyond the answer hangs until the time-out.
 constexpr int WaitSeconds = 1;
 constexpr int VolumeWaitSeconds = 10;
+constexpr int WholeAnswerWaitSeconds = 10;
 
 // The most one call may take with the given waits: one message's time-out
 // and some slack for the machine.
@@ -63,19 +68,67 @@ enum class Misbehaviour {
     IdleConnectionClosed,
     ClosedDuringCall,
     ConnectionCloseAlways,
+    // Whole answers (their length right) whose XML is broken.
+    TruncatedBody,
+    UnclosedEnvelope,
+    DoubledLessThan,
+    MismatchedEndTag,
+    UndefinedEntity,
+    // A SOAP Fault as an HTTP error status, on a connection the server keeps.
+    KeptFaultHttp500,
+    KeptFaultHttp400,
 };
 
-int waitSecondsFor(Misbehaviour misbehaviour)
+// What happens to the adapter's connection after the call.
+enum class Connection {
+    Kept,    // the next call goes on the same connection
+    Dropped, // the adapter gives it up
+    Renewed, // the server closes it: the next call opens a new one
+};
+
+bool isVolume(Misbehaviour misbehaviour)
+{
+    return misbehaviour == Misbehaviour::TooManyItems || misbehaviour == Misbehaviour::TooLargeBody
+           || misbehaviour == Misbehaviour::HugeText;
+}
+
+// Whether the server's answer arrives whole, its length right: a body, an
+// HTTP error page or a SOAP Fault the server sends as it stands.
+bool arrivesWhole(Misbehaviour misbehaviour)
 {
     switch (misbehaviour) {
+    case Misbehaviour::Http404:
+    case Misbehaviour::Http500:
+    case Misbehaviour::NotXml:
+    case Misbehaviour::WrongElement:
+    case Misbehaviour::EmptyBody:
+    case Misbehaviour::WrongNumberType:
+    case Misbehaviour::UnknownEnumeration:
+    case Misbehaviour::NilRecord:
+    case Misbehaviour::NilItems:
+    case Misbehaviour::EntityDeclaration:
     case Misbehaviour::TooManyItems:
     case Misbehaviour::TooLargeBody:
     case Misbehaviour::HugeText:
-        return VolumeWaitSeconds;
+    case Misbehaviour::TruncatedBody:
+    case Misbehaviour::UnclosedEnvelope:
+    case Misbehaviour::DoubledLessThan:
+    case Misbehaviour::MismatchedEndTag:
+    case Misbehaviour::UndefinedEntity:
+    case Misbehaviour::KeptFaultHttp500:
+    case Misbehaviour::KeptFaultHttp400:
+        return true;
     default:
-        return WaitSeconds;
+        return false;
     }
 }
+
+// The adapter's wait, and the most the call may take with it.
+struct Timing
+{
+    int waitSeconds;
+    qint64 boundMs;
+};
 
 // Where each family's answer carries what a misbehaviour spoils. An empty
 // name: the family's answer has no such place, and the spoiled part takes
@@ -173,9 +226,37 @@ std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
         return valueIn(answer, answer.textPath, std::string(CWebServiceProxy::MAX_MESSAGE_SIZE + 1024, 'x'));
     case Misbehaviour::HugeText:
         return valueIn(answer, answer.textPath, std::string(10 * 1000 * 1000, 'x'));
+    case Misbehaviour::TruncatedBody: {
+        const std::string whole = answerWith(op, "");
+        return whole.substr(0, whole.size() / 2);
+    }
+    case Misbehaviour::UnclosedEnvelope: {
+        std::string body = answerWith(op, "");
+        return body.erase(body.rfind("</SOAP-ENV:Envelope>"));
+    }
+    case Misbehaviour::DoubledLessThan:
+        return valueIn(answer, answer.textPath, "a<<b");
+    case Misbehaviour::MismatchedEndTag: {
+        // The text's element (or an unknown one) ends with another name.
+        const std::string leaf = answer.textPath.empty() ? "Unexpected" : answer.textPath.back();
+        std::string body = valueIn(answer, answer.textPath, "text");
+        const std::string endTag = "</ns1:" + leaf + ">";
+        return body.replace(body.find(endTag), endTag.size(), "</ns1:Other" + leaf + ">");
+    }
+    case Misbehaviour::UndefinedEntity:
+        return valueIn(answer, answer.textPath, "a&bogus;b");
     default:
         return std::string();
     }
+}
+
+Timing timingFor(Misbehaviour misbehaviour, bool arrivesWhole)
+{
+    if (isVolume(misbehaviour))
+        return {VolumeWaitSeconds, boundMs(VolumeWaitSeconds)};
+    if (arrivesWhole)
+        return {WholeAnswerWaitSeconds, WholeAnswerWaitSeconds * 1000 / 2};
+    return {WaitSeconds, boundMs(WaitSeconds)};
 }
 
 // The fault of a misbehaviour that acts on the transport or the status line.
@@ -202,6 +283,10 @@ CSimFault transportFault(Misbehaviour misbehaviour)
         return CSimFault::closeBeforeAnswer();
     case Misbehaviour::ConnectionCloseAlways:
         return CSimFault::connectionClose();
+    case Misbehaviour::KeptFaultHttp500:
+        return CSimFault::rawBody(500, CSimCannedBody::fault(false, "The server failed"));
+    case Misbehaviour::KeptFaultHttp400:
+        return CSimFault::rawBody(400, CSimCannedBody::fault(true, "No such operation"));
     default:
         return CSimFault::delay(0);
     }
@@ -285,6 +370,7 @@ bool waitForConnectionsToEnd(CSimulator &sim)
 
 Q_DECLARE_METATYPE(Family)
 Q_DECLARE_METATYPE(Misbehaviour)
+Q_DECLARE_METATYPE(Connection)
 
 class TestHostileServer : public QObject
 {
@@ -306,8 +392,9 @@ private slots:
         QTest::addColumn<Misbehaviour>("misbehaviour");
         // What the call returns; on 0 the records hold what the answer said.
         QTest::addColumn<int>("expected");
-        // Whether the adapter gave up the connection.
-        QTest::addColumn<bool>("connectionDropped");
+        QTest::addColumn<Connection>("connection");
+        // Whether the answer arrives whole: no wait for more bytes.
+        QTest::addColumn<bool>("arrivesWhole");
 
         const std::vector<std::pair<Family, const char *>> families = {{Family::Status, "status read"},
             {Family::List, "list read"}, {Family::Document, "document read"}, {Family::Action, "action"}};
@@ -318,16 +405,22 @@ private slots:
             const bool readsDocument = family == Family::Document;
             // A normal answer: the monitoring user may read, not play.
             const int answered = family == Family::Action ? NotAllowedForRole : 0;
-            // readerFailure: the answer arrived whole, but the document it
-            // should carry could not be read (the connection stays).
-            const auto row
-                = [&](const char *name, Misbehaviour misbehaviour, int expected, bool readerFailure = false) {
-                      QTest::addRow("%s: %s", familyName, name)
-                          << family << misbehaviour << expected << (expected == 1 && !readerFailure);
-                  };
+            // A failed call drops the connection unless told otherwise: a
+            // reader failure (the answer arrived whole, but the document it
+            // should carry could not be read) or an HTTP answer that ended
+            // cleanly keeps it.
+            const auto row = [&](const char *name, Misbehaviour misbehaviour, int expected,
+                                 std::optional<Connection> connection = std::nullopt) {
+                QTest::addRow("%s: %s", familyName, name)
+                    << family << misbehaviour << expected
+                    << connection.value_or(expected == 1 ? Connection::Dropped : Connection::Kept)
+                    << arrivesWhole(misbehaviour);
+            };
+            const Connection kept = Connection::Kept;
             row("HTTP 200, not XML", Misbehaviour::NotXml, 1);
+            // gSOAP itself gives up a connection on an HTTP error status.
             row("HTTP 404 without SOAP", Misbehaviour::Http404, 1);
-            row("HTTP 500 without SOAP", Misbehaviour::Http500, 1);
+            row("HTTP 500 without SOAP", Misbehaviour::Http500, 1, kept);
             row("SOAP Fault, Sender", Misbehaviour::SenderFault, 1);
             row("SOAP Fault, Receiver", Misbehaviour::ReceiverFault, 1);
             row("wrong response element", Misbehaviour::WrongElement, 1);
@@ -338,10 +431,10 @@ private slots:
             // nil result is no result; a document-less answer is unreadable.
             row("nil record", Misbehaviour::NilRecord, hasRecord ? 0 : 1);
             // Nil items are skipped; the action ignores what it does not know.
-            row("nil items", Misbehaviour::NilItems, readsDocument ? 1 : 0, readsDocument);
+            row("nil items", Misbehaviour::NilItems, readsDocument ? 1 : 0, kept);
             row("entity declaration", Misbehaviour::EntityDeclaration, 1);
             row("list above the item limit", Misbehaviour::TooManyItems, hasList || readsDocument ? 1 : 0,
-                readsDocument);
+                readsDocument ? std::optional(kept) : std::nullopt);
             row("body above the size limit", Misbehaviour::TooLargeBody, 1);
             row("10 MB text field", Misbehaviour::HugeText, hasText ? 1 : 0);
             row("closed after the header", Misbehaviour::ClosedAfterHeader, 1);
@@ -349,9 +442,20 @@ private slots:
             row("stall", Misbehaviour::Stall, 1);
             row("trickle", Misbehaviour::Trickle, 1);
             // The adapter opens a new connection and the session goes on.
-            row("idle connection closed between calls", Misbehaviour::IdleConnectionClosed, answered);
+            row("idle connection closed between calls", Misbehaviour::IdleConnectionClosed, answered,
+                Connection::Renewed);
             row("connection closed during the call", Misbehaviour::ClosedDuringCall, 1);
-            row("Connection: close on every answer", Misbehaviour::ConnectionCloseAlways, answered);
+            row("Connection: close on every answer", Misbehaviour::ConnectionCloseAlways, answered,
+                Connection::Renewed);
+            // The answer is complete once its length has arrived: broken XML
+            // fails at once, however the reader would go on.
+            row("body cut short, its length right", Misbehaviour::TruncatedBody, 1);
+            row("envelope never closed", Misbehaviour::UnclosedEnvelope, 1);
+            row("text holding <<", Misbehaviour::DoubledLessThan, 1);
+            row("mismatched end tag", Misbehaviour::MismatchedEndTag, 1);
+            row("undefined entity", Misbehaviour::UndefinedEntity, 1);
+            row("SOAP Fault in HTTP 500, connection kept", Misbehaviour::KeptFaultHttp500, 1, kept);
+            row("SOAP Fault in HTTP 400, connection kept", Misbehaviour::KeptFaultHttp400, 1, kept);
         }
     }
 
@@ -360,13 +464,14 @@ private slots:
         QFETCH(Family, family);
         QFETCH(Misbehaviour, misbehaviour);
         QFETCH(int, expected);
-        QFETCH(bool, connectionDropped);
+        QFETCH(Connection, connection);
+        QFETCH(bool, arrivesWhole);
         CSimulator &sim = m_env->sim;
         sim.faults().clear();
         auto adapter = m_env->adapter();
         QVERIFY(adapter->isLoggedIn());
-        const int waitSeconds = waitSecondsFor(misbehaviour);
-        adapter->setTimeOut(waitSeconds, waitSeconds);
+        const Timing timing = timingFor(misbehaviour, arrivesWhole);
+        adapter->setTimeOut(timing.waitSeconds, timing.waitSeconds);
         const FamilyAnswer answer = answerOf(family);
         const std::string body = spoiledBody(answer, misbehaviour);
         if (!body.empty())
@@ -387,7 +492,7 @@ private slots:
         const qint64 elapsed = timer.elapsed();
 
         QCOMPARE(result, expected);
-        QVERIFY2(elapsed < boundMs(waitSeconds), qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < timing.boundMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
         if (result != 0 || misbehaviour == Misbehaviour::NilRecord) {
             QVERIFY(records.untouched(family));
             QCOMPARE(CDateTime::getProjectorTimeZoneOffsetInSeconds(), SentinelOffset);
@@ -403,10 +508,12 @@ private slots:
         // connection (and so of the session on it), the next call is
         // answered normally.
         sim.faults().clear();
-        if (connectionDropped)
+        if (connection == Connection::Dropped)
             QVERIFY(waitForConnectionsToEnd(sim));
         Records next;
         QCOMPARE(next.call(*adapter, family), family == Family::Action ? NotAllowedForRole : 0);
+        if (connection == Connection::Kept)
+            QCOMPARE(sim.acceptedConnections(), connectionsBefore);
     }
 
 private:

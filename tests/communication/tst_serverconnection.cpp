@@ -50,7 +50,7 @@ bool waitForConnectionsToEnd(CSimulator &sim)
 }
 
 // The start of the warning line of a server whose TLS connection is refused.
-const QString RefusalWarning = QStringLiteral("WARN root <> - CWebServiceAdapter: the server ");
+const QString RefusalWarning = QStringLiteral("WARN root <> - CWebServiceProxy: the server ");
 
 const unsigned int LoginFailed = CSimResultCodes::value(SimResult::LoginFailed);
 const unsigned int NotLoggedIn = CSimResultCodes::value(SimResult::NotLoggedIn);
@@ -115,7 +115,7 @@ private slots:
         QTest::addColumn<bool>("connects");
         // What the warning of a refused server says.
         QTest::addColumn<QString>("reason");
-        const QString chain = QStringLiteral("certificate verify failed");
+        const QString chain = QStringLiteral("the server's certificate is not signed by the configured CA");
         const QString host = QStringLiteral("host name mismatch");
         QTest::newRow("trusted, right host") << std::string("server") << false << true << QString();
         QTest::newRow("self-signed rogue") << std::string("rogue") << false << false << chain;
@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(log.count(RefusalWarning), warningsBefore + (connects ? 0 : 1));
         if (!connects) {
             const QString warning = log.mid(log.lastIndexOf(RefusalWarning)).section(QLatin1Char('\n'), 0, 0);
-            QVERIFY2(warning.startsWith(RefusalWarning + QStringLiteral("localhost was refused")), qPrintable(warning));
+            QVERIFY2(warning.startsWith(RefusalWarning + QStringLiteral("localhost:%1 was refused").arg(env.server.port())),
+                     qPrintable(warning));
             QVERIFY2(warning.contains(reason), qPrintable(warning));
         }
     }
@@ -439,7 +440,7 @@ private slots:
         }
         const QByteArray printed = capture.text();
 
-        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("CWebServiceAdapter::login() called")));
+        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("CWebServiceProxy::login() called")));
         for (const QByteArray &secret : {QByteArray::fromStdString(SimTestServer::MonitorPassword),
                                          QByteArray::fromStdString(SimTestServer::AlicePassword), wrong}) {
             QVERIFY2(!printed.contains(secret), secret.constData());

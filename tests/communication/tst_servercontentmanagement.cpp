@@ -417,36 +417,36 @@ private slots:
         };
         const QString id = QStringLiteral("x");
         row("GetKdmList", [](CWebServiceProxy &a) { CKdmInformation l; return a.getKdmList(&l); },
-            "CWebServiceAdapter::getKdmList() Soap error ");
-        row("AddKdm", [id](CWebServiceProxy &a) { return a.addKdm(id); }, "CWebServiceAdapter::addKdm() Soap error ");
+            "CWebServiceProxy::getKdmList() Soap error ");
+        row("AddKdm", [id](CWebServiceProxy &a) { return a.addKdm(id); }, "CWebServiceProxy::addKdm() Soap error ");
         row("DeleteKdm", [id](CWebServiceProxy &a) { return a.deleteKdm(id); },
-            "CWebServiceAdapter::deleteKdm() Soap error ");
+            "CWebServiceProxy::deleteKdm() Soap error ");
         row("DeleteKdmList", [id](CWebServiceProxy &a) { return a.deleteKdmList({id}); },
-            "CWebServiceAdapter::deleteKdmList() Soap error ");
+            "CWebServiceProxy::deleteKdmList() Soap error ");
         row("DeleteKdmByCplId", [id](CWebServiceProxy &a) { return a.deleteKdmByCplId(id); },
-            "CWebServiceAdapter::deleteKdmByCplId() Soap error ");
+            "CWebServiceProxy::deleteKdmByCplId() Soap error ");
         row("GetDeleteKdmErrors", [id](CWebServiceProxy &a) { Codes c{5}; const int r = a.getDeleteKdmErrors(id, c); return c == Codes{5} ? r : -1; },
-            "CWebServiceAdapter::getDeleteKdmErrors() Soap error ");
+            "CWebServiceProxy::getDeleteKdmErrors() Soap error ");
         row("GetDeleteCplErrors", [id](CWebServiceProxy &a) { Codes c{5}; const int r = a.getDeleteCplErrors(id, c); return c == Codes{5} ? r : -1; },
-            "CWebServiceAdapter::getDeleteCplErrors() Soap error ");
+            "CWebServiceProxy::getDeleteCplErrors() Soap error ");
         row("GetDeleteShowErrors", [id](CWebServiceProxy &a) { Codes c{5}; const int r = a.getDeleteShowErrors(id, c); return c == Codes{5} ? r : -1; },
-            "CWebServiceAdapter::getDeleteShowErrors() Soap error ");
+            "CWebServiceProxy::getDeleteShowErrors() Soap error ");
         row("DeleteShow2", [id](CWebServiceProxy &a) { return a.deleteShow(id, false); },
-            "CWebServiceAdapter::deleteShow() Soap error ");
+            "CWebServiceProxy::deleteShow() Soap error ");
         row("DeleteShowList2", [id](CWebServiceProxy &a) { return a.deleteShowList({id}, false); },
-            "CWebServiceAdapter::deleteShowList() Soap error ");
+            "CWebServiceProxy::deleteShowList() Soap error ");
         row("DeleteCpl", [id](CWebServiceProxy &a) { return a.deleteCpl(id, false); },
-            "CWebServiceAdapter::deleteCpl() Soap error ");
+            "CWebServiceProxy::deleteCpl() Soap error ");
         row("DeleteCplList", [id](CWebServiceProxy &a) { return a.deleteCplList({id}); },
-            "CWebServiceAdapter::deleteCplList() Soap error ");
+            "CWebServiceProxy::deleteCplList() Soap error ");
         row("StartCplCheck", [id](CWebServiceProxy &a) { return a.startCplCheck(id, nullptr); },
-            "CWebServiceAdapter::startCplCheck() Soap error ");
+            "CWebServiceProxy::startCplCheck() Soap error ");
         row("CancelCplCheck", [id](CWebServiceProxy &a) { return a.cancelCplCheck(id); },
-            "CWebServiceAdapter::cancelCplCheck() Soap error ");
+            "CWebServiceProxy::cancelCplCheck() Soap error ");
         row("GetCplCheckOptions", [](CWebServiceProxy &a) { QVector<QString> o{"kept"}; const int r = a.getCplCheckOptions(o); return o.size() == 1 ? r : -1; },
-            "CWebServiceAdapter::getCplCheckOptions Soap error ");
+            "CWebServiceProxy::getCplCheckOptions Soap error ");
         row("GetCplCheckStatus", [](CWebServiceProxy &a) { CCplCheckStatus s; return a.getCplCheckStatus(&s); },
-            "CWebServiceAdapter::GetCplCheckStatus Soap error ");
+            "CWebServiceProxy::getCplCheckStatus() Soap error ");
     }
 
     void deliveryFailures()

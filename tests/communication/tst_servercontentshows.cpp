@@ -172,7 +172,7 @@ private slots:
         m_server->env.sim.faults().add("AddShow", CSimFault::closeBeforeAnswer());
         CShowDetailedInformation sent = utf8Show();
         QCOMPARE(m_server->adapter->addShow(&sent), 1);
-        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("CWebServiceAdapter::addShow() Soap error")));
+        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("CWebServiceProxy::addShow() Soap error")));
     }
 
     // A show document that cannot be read returns 1 and leaves the caller's

@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(jobs.getIngestJobList()->size(), 1);
         QCOMPARE(jobs.getIngestJobList()->first().getId(), QStringLiteral("kept"));
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::getIngestJobList() Soap error")));
+            QStringLiteral("CWebServiceProxy::getIngestJobList() Soap error")));
     }
 
     void nilJobsAreSkipped()

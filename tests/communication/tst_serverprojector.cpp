@@ -174,13 +174,13 @@ private slots:
         QCOMPARE(m_session.adapter->activateProjectorTestPattern(QStringLiteral("Plaid")),
             int(SimResult::UnknownId));
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::activateProjectorTestPattern sms error 10620")));
+            QStringLiteral("CWebServiceProxy::activateProjectorTestPattern sms error 10620")));
         m_session.env->sim.faults().add("GetProjectorTestPatterns", CSimFault::result(4));
         QStringList unchanged;
         QCOMPARE(m_session.adapter->getProjectorTestPatterns(unchanged), 4);
         QVERIFY(unchanged.isEmpty());
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::getProjectorTestPatterns() sms error 4")));
+            QStringLiteral("CWebServiceProxy::getProjectorTestPatterns() sms error 4")));
     }
 
     void lensAndLightOutput()
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(call(*m_session.adapter), 1);
         QCOMPARE(m_session.env->sim.requestLog().size(), requests);
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::%1() called without").arg(operation)));
+            QStringLiteral("CWebServiceProxy::%1() called without").arg(operation)));
     }
 
 private:

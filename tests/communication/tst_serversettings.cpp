@@ -110,9 +110,9 @@ private slots:
         QCOMPARE(adapter->isDownloadCertificateEnabled(flag), 1);
         QVERIFY(!flag);
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::getSettings() sms error 10620")));
+            QStringLiteral("CWebServiceProxy::getSettings() sms error 10620")));
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::getSettings() Soap error")));
+            QStringLiteral("CWebServiceProxy::getSettings() Soap error")));
     }
 
     void settingsDocuments()
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(flag);
         QCOMPARE(adapter->restorePartialFactorySettings(QStringLiteral("Nowhere")), UnknownId);
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::restorePartialFactorySettings() sms error %1")
+            QStringLiteral("CWebServiceProxy::restorePartialFactorySettings() sms error %1")
                 .arg(UnknownId)));
         QCOMPARE(adapter->restoreFactorySettings(), 0);
         QCOMPARE(adapter->restoreFactoryWebApp(), 0);

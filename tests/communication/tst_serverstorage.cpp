@@ -107,7 +107,7 @@ private slots:
 
         QCOMPARE(adapter->configureRAID(), WrongState);
         QVERIFY(PendrelTest::readLogFiles().contains(
-            QStringLiteral("CWebServiceAdapter::configureRAID() sms error %1").arg(WrongState)));
+            QStringLiteral("CWebServiceProxy::configureRAID() sms error %1").arg(WrongState)));
         changeSystem(env, [](CSimSystem &system) { system.raid.setState(ns1__RAIDState__NotConfigured); });
         QCOMPARE(adapter->configureRAID(), 0);
         CRAIDStatus status;
@@ -174,7 +174,7 @@ private slots:
         }
         if (expected != 0)
             QVERIFY(PendrelTest::readLogFiles().contains(
-                QStringLiteral("CWebServiceAdapter::startFileSystemCheck StartFileSystemCheckResult is %1")
+                QStringLiteral("CWebServiceProxy::startFileSystemCheck StartFileSystemCheckResult is %1")
                     .arg(expected)));
     }
 

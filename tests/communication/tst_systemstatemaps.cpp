@@ -23,21 +23,21 @@ private slots:
         };
         row("storage Error", P::interpretStorageState(ns1__StorageState__Error), StorageState::Error);
         row("storage 9", P::interpretStorageState(ns1__StorageState(9)), StorageState::NotConnected,
-            "Invalid case in CWebServiceAdapter::interpretStorageState(ns1__StorageState state)");
+            "Invalid case in CWebServiceProxy::interpretStorageState(ns1__StorageState state)");
         row("RAID InError", P::interpretRAIDState(ns1__RAIDState__InError), RAIDState::InError);
         row("RAID 4", P::interpretRAIDState(ns1__RAIDState(4)), RAIDState::NotConfigured,
-            "Invalid case in CWebServiceAdapter::interpretRAIDState(ns1__RAIDState state)");
+            "Invalid case in CWebServiceProxy::interpretRAIDState(ns1__RAIDState state)");
         row("check Failed", P::interpretFileSystemCheckState(ns1__FileSystemCheckState__Failed),
             FileSystemCheckState::Failed);
         row("check 4", P::interpretFileSystemCheckState(ns1__FileSystemCheckState(4)),
             FileSystemCheckState::None,
-            "Invalid case in CWebServiceAdapter::interpretFileSystemCheckState(ns1__FileSystemCheckState "
+            "Invalid case in CWebServiceProxy::interpretFileSystemCheckState(ns1__FileSystemCheckState "
             "state)");
         row("settings test Warning", P::interpretTestSattingsState(ns1__TestSettingsState__Warning),
             TestSettingsState::Warning);
         row("settings test 5", P::interpretTestSattingsState(ns1__TestSettingsState(5)),
             TestSettingsState::Idle,
-            "Invalid case in CWebServiceAdapter::interpretTestSattingsState(ns1__TestSettingsState state)");
+            "Invalid case in CWebServiceProxy::interpretTestSattingsState(ns1__TestSettingsState state)");
         row("secure log Canceled", P::interpretSecureLogExportState(ns1__SecureLogExportState__Canceled),
             SecureLogExportState::Canceled);
         row("secure log 5", P::interpretSecureLogExportState(ns1__SecureLogExportState(5)),

@@ -20,14 +20,31 @@
 #include "GuiTestMain.h"
 #include "IAuthenticationMediatorInterface.h"
 #include "PageIndexes.h"
+#include "TestLog.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace PendrelTest;
 using namespace smsConstants;
+
+namespace {
+
+// The console's warnings logged since `before` characters of the log (the
+// offscreen platform's own notes left out).
+QStringList consoleWarnings(qsizetype before)
+{
+    return PendrelTest::readLogFiles()
+        .mid(before)
+        .split(QLatin1Char('\n'))
+        .filter(QStringLiteral(" WARN "))
+        .filter(QRegularExpression(QStringLiteral("^(?!.*This plugin does not support)")));
+}
+
+} // namespace
 
 namespace {
 
@@ -340,10 +357,16 @@ private slots:
         QCOMPARE(m_console->requestCount("GetMainStatus"), statuses);
     }
 
+    // The log an installer reads tells the loss once, and the return.
     void lostConnectionOffersReconnect()
     {
+        PendrelTest::startTestLog();
+        const qsizetype logBefore = PendrelTest::readLogFiles().size();
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(m_console->waitForStatusAnswered());
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(consoleWarnings(logBefore), QStringList());
         const int port = m_console->port();
         m_console->sim().stop();
         QVERIFY(m_console->pollTick());
@@ -358,6 +381,9 @@ private slots:
         QCOMPARE(reconnect->text(), QStringLiteral("Re-connect"));
         // The pages stay until the operator acts.
         QVERIFY(m_console->pages()->page(player_widget_index));
+        QStringList warnings = consoleWarnings(logBefore);
+        QCOMPARE(warnings.filter(QStringLiteral("CMainWindow::slotMainStatus() the server's main status was lost")).size(), 1);
+        QCOMPARE(warnings.filter(QStringLiteral("CWebServiceProxy::getMainStatus() failed - result 1")).size(), 1);
 
         QVERIFY(m_console->sim().resume());
         QCOMPARE(m_console->port(), port);
@@ -367,6 +393,9 @@ private slots:
         QVERIFY(!m_console->pages()->page(player_widget_index));
         QVERIFY(m_console->waitForLoginPage(30000));
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        QVERIFY(m_console->waitForStatusAnswered());
+        warnings = consoleWarnings(logBefore);
+        QCOMPARE(warnings.filter(QStringLiteral("CMainWindow::slotMainStatus() the server's main status is read again")).size(), 1);
     }
 
     void roleChangeAppliesTheNewRights_data()

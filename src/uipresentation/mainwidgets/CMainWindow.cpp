@@ -11,6 +11,7 @@
 #include "CFileSystemStateRule.h"
 #include "CFsckStatusDialog.h"
 #include "CLeaveGate.h"
+#include "CLogger.h"
 #include "CLogoutIndicator.h"
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
@@ -280,6 +281,10 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
     m_statusAnswered = true;
     m_notificationManager = CNotificationManager::instance();
     if (result == 1) {
+        if (!m_mainStatusLost)
+            CLogger::Warning(QStringLiteral("CMainWindow::slotMainStatus() the server's main status was lost - the "
+                                            "request failed, polling stops until the console connects again"));
+        m_mainStatusLost = true;
         stopPollingMainStatus();
         m_fsckStatusDialog->stopAnimation();
         m_dbUpdateStatusDialog->stopAnimation();
@@ -292,6 +297,9 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
         m_notificationManager->showNotificationForErrorCode(result);
         return;
     }
+    if (m_mainStatusLost)
+        CLogger::Warning(QStringLiteral("CMainWindow::slotMainStatus() the server's main status is read again"));
+    m_mainStatusLost = false;
     if (CApplication::m_cache)
         CApplication::m_cache->updateMainStatusCache(status);
     const UserRoles role = status.getCurrentUser().getRole();

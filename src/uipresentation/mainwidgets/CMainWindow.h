@@ -162,6 +162,9 @@ private:
     int m_timerStarts = 0;
     int m_loginStage = 0;
     bool m_statusAnswered = true;
+    // The last main status request failed: the loss was logged, and the
+    // next status read is logged as the status regained.
+    bool m_mainStatusLost = false;
     bool m_fastPolling = false;
     UserRoles m_userRole = UserRoles::Monitoring;
     QPointer<CNotificationManager> m_notificationManager;

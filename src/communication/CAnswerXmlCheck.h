@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QXmlStreamReader>
+
+#include <cstddef>
+
+// Follows the content of one answer as its bytes arrive and tells whether
+// they are well-formed XML so far, and whether the document has ended. The
+// SOAP reader forgives a mismatched end tag or an entity nobody defined;
+// this check does not. Between answers it is idle and takes no bytes.
+class CAnswerXmlCheck
+{
+public:
+    // A new answer's content begins.
+    void begin();
+    // No content is followed until the next begin().
+    void stop();
+    bool isFollowing() const { return m_following; }
+
+    // Reads the next bytes of the content; false once the content is not
+    // well-formed XML (and for every piece after that). True while idle.
+    bool add(const char *data, std::size_t length);
+    // Whether the root element has ended, with nothing malformed before.
+    bool isComplete() const { return m_rootEnded && !m_malformed; }
+    // The reader's reason for the first fault of the last content followed;
+    // empty while all is well.
+    QString reason() const { return m_malformed ? m_reader.errorString() : QString(); }
+
+private:
+    QXmlStreamReader m_reader;
+    bool m_following = false;
+    bool m_malformed = false;
+    bool m_rootEnded = false;
+    int m_depth = 0;
+};

@@ -1,0 +1,103 @@
+// The bounds of one answer, kept by gSOAP hooks while it is read: its
+// declared size, its end (the last byte of its declared length: nothing
+// more is waited for), no document type declaration, and well-formed XML.
+
+#include "CWebServiceProxyCall.h"
+
+#include <algorithm>
+
+namespace {
+
+// The HTTP statuses whose content gSOAP reads as a SOAP message.
+bool carriesSoapContent(int httpStatus)
+{
+    return httpStatus == 200 || httpStatus == 400 || httpStatus == 500;
+}
+
+} // namespace
+
+int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size_t length)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    if (!adapter)
+        return SOAP_OK;
+    if (!adapter->m_documentTypeGuard.accepts(data, length)) {
+        CLogger::Debug(QStringLiteral("CWebServiceProxy::checkAnswerBytes() answer refused - it declares a "
+                                      "document type"));
+        return SOAP_SYNTAX_ERROR;
+    }
+    if (!adapter->m_answerXml.add(data, length)) {
+        CLogger::Debug(QStringLiteral("CWebServiceProxy::checkAnswerBytes() answer refused - it is not "
+                                      "well-formed XML: %1")
+                           .arg(adapter->m_answerXml.reason()));
+        return SOAP_SYNTAX_ERROR;
+    }
+    return SOAP_OK;
+}
+
+int CWebServiceProxy::readAnswerHeader(struct soap *soap)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    const int result = adapter && adapter->m_parseHeader ? adapter->m_parseHeader(soap) : SOAP_OK;
+    if (soap->recv_maxlength > 0 && soap->length > soap->recv_maxlength) {
+        CLogger::Debug(QStringLiteral("CWebServiceProxy::readAnswerHeader() answer refused - its body of %1 bytes "
+                                      "exceeds the limit")
+                           .arg(static_cast<quint64>(soap->length)));
+        // gSOAP still reads the body of an HTTP error status: without a
+        // length it reads up to the end of the connection, within its limit.
+        soap->length = 0;
+        soap->keep_alive = 0;
+        return SOAP_LENGTH;
+    }
+    if (adapter)
+        adapter->followAnswerContent();
+    return result;
+}
+
+void CWebServiceProxy::followAnswerContent()
+{
+    struct soap *soap = m_soapProxy->soap;
+    const bool chunked = (soap->imode & SOAP_IO) == SOAP_IO_CHUNK || (soap->mode & SOAP_IO) == SOAP_IO_CHUNK;
+    // The bytes of the content that arrived with the header are in the
+    // buffer already; gSOAP hands them to the receive hook (the XML check)
+    // right after this one, as it does every later piece of the content.
+    const size_t buffered = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
+    if (!chunked && soap->length > 0) {
+        const quint64 length = soap->length;
+        m_contentLeft = qint64(length - std::min<quint64>(length, buffered));
+    }
+    if (carriesSoapContent(soap->status))
+        m_answerXml.begin();
+}
+
+size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size_t length)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    if (!adapter || adapter->m_contentLeft < 0)
+        return adapter ? adapter->m_socketReceive(soap, data, length) : 0;
+    // The whole declared content is in: a reader that asks for more holds
+    // a broken document, and waiting would only run into the time-out.
+    if (adapter->m_contentLeft == 0)
+        return 0;
+    const size_t asked = std::min<quint64>(length, quint64(adapter->m_contentLeft));
+    const size_t received = adapter->m_socketReceive(soap, data, asked);
+    adapter->m_contentLeft -= qint64(std::min(received, asked));
+    return received;
+}
+
+void CWebServiceProxy::forgetAnswerBounds()
+{
+    m_contentLeft = -1;
+    m_answerXml.stop();
+}
+
+bool CWebServiceProxy::answerEndedCleanly(int status) const
+{
+    const struct soap *soap = m_soapProxy->soap;
+    // A SOAP Fault (of the client, the server or another code), or an HTTP
+    // error status gSOAP returns as it stands.
+    const bool httpAnswer = status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT || status == SOAP_FAULT
+                            || (status >= 300 && status < 600);
+    return httpAnswer && m_contentLeft == 0 && soap->keep_alive && soap_valid_socket(soap->socket)
+           && (m_answerXml.isComplete() || !m_answerXml.isFollowing());
+}
