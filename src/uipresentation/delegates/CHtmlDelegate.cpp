@@ -6,6 +6,7 @@
 #include "ItemDataRoles.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QUrl>
@@ -13,6 +14,26 @@
 namespace {
 
 const QString CueTabImage = QStringLiteral(":/images/cueTabLarge");
+// QTextDocument's default margin around its text, pixels.
+constexpr qreal DocumentMargin = 4;
+
+// Whether the text reads the same as HTML and as plain text, on one line:
+// no markup, no entity, no blank that HTML would collapse or keep.
+bool isOneLineText(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    bool afterSpace = true;
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code == u'<' || code == u'&' || (code != u' ' && character.isSpace()))
+            return false;
+        if (code == u' ' && afterSpace)
+            return false;
+        afterSpace = code == u' ';
+    }
+    return !afterSpace;
+}
 
 } // namespace
 
@@ -38,9 +59,7 @@ void CHtmlDelegate::drawMetadata(QPainter *painter, const QStyleOptionViewItem &
     const QString html = getMetaDataString(index, cell);
     QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
 
-    CSafeTextDocument document;
-    document.setDefaultStyleSheet(styleSheet);
-    document.setHtml(html);
+    QTextDocument &document = rowDocument(html, styleSheet);
 
     cell.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
@@ -99,11 +118,39 @@ QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
 {
     QStyleOptionViewItem filled(option);
     initStyleOption(&filled, index);
+    const QString &text = filled.text;
+    // A text without markup, entities or blanks to collapse is one line of
+    // the documents' font unless it is wider than the cell: as wide as the
+    // font draws it, and as tall as every line drawn in the same fonts,
+    // which is measured once.
+    if (isOneLineText(text)) {
+        const QFontMetricsF metrics{QFont()};
+        const qreal width = metrics.horizontalAdvance(text) + 2 * DocumentMargin;
+        if (filled.rect.width() < 0 || width <= filled.rect.width()) {
+            const int height = m_lineHeights.height(CRowHeightCache::scriptKey(text), [&] {
+                QStyleOptionViewItem unbounded(filled);
+                unbounded.rect.setWidth(-1);
+                return displayTextDocumentSize(unbounded).height();
+            });
+            return QSize(static_cast<int>(width), height);
+        }
+    }
+    return displayTextDocumentSize(filled);
+}
+
+QSize CHtmlDelegate::displayTextDocumentSize(const QStyleOptionViewItem &option)
+{
     CSafeTextDocument document;
-    document.addResource(QTextDocument::ImageResource, QUrl(CueTabImage), QPixmap(CueTabImage));
-    document.setHtml(filled.text);
-    document.setTextWidth(filled.rect.width());
+    document.addResource(
+        QTextDocument::ImageResource, QUrl(CueTabImage), CSafeTextDocument::programImage(CueTabImage));
+    document.setHtml(option.text);
+    document.setTextWidth(option.rect.width());
     return QSize(static_cast<int>(document.idealWidth()), static_cast<int>(document.size().height()));
+}
+
+QTextDocument &CHtmlDelegate::rowDocument(const QString &html, const QString &styleSheet) const
+{
+    return m_documents.document(html, styleSheet);
 }
 
 QWidget *CHtmlDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
