@@ -332,6 +332,7 @@ private slots:
             QTest::newRow("collapsed blanks " + at) << QStringLiteral(" two  blanks ") << width;
             QTest::newRow("no-break space " + at) << QStringLiteral("a\u00a0b") << width;
             QTest::newRow("entity " + at) << QStringLiteral("A &amp; B") << width;
+            QTest::newRow("empty " + at) << QString() << width;
         }
     }
 

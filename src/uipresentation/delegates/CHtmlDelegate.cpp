@@ -21,8 +21,6 @@ constexpr qreal DocumentMargin = 4;
 // no markup, no entity, no blank that HTML would collapse or keep.
 bool isOneLineText(const QString &text)
 {
-    if (text.isEmpty())
-        return false;
     bool afterSpace = true;
     for (const QChar character : text) {
         const char16_t code = character.unicode();
@@ -32,8 +30,12 @@ bool isOneLineText(const QString &text)
             return false;
         afterSpace = code == u' ';
     }
-    return !afterSpace;
+    return text.isEmpty() || !afterSpace;
 }
+
+// The key of the height of an empty line: descending, so no text's
+// (ascending) script key equals it.
+const QString EmptyLineKey = QStringLiteral("\uffff\u0001");
 
 } // namespace
 
@@ -127,7 +129,8 @@ QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
         const QFontMetricsF metrics{QFont()};
         const qreal width = metrics.horizontalAdvance(text) + 2 * DocumentMargin;
         if (filled.rect.width() < 0 || width <= filled.rect.width()) {
-            const int height = m_lineHeights.height(CRowHeightCache::scriptKey(text), [&] {
+            const QString key = text.isEmpty() ? EmptyLineKey : CRowHeightCache::scriptKey(text);
+            const int height = m_lineHeights.height(key, [&] {
                 QStyleOptionViewItem unbounded(filled);
                 unbounded.rect.setWidth(-1);
                 return displayTextDocumentSize(unbounded).height();

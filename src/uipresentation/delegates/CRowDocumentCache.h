@@ -20,7 +20,7 @@ class QTextDocument;
 class CRowDocumentCache
 {
 public:
-    explicit CRowDocumentCache(int capacity = 160);
+    explicit CRowDocumentCache(int capacity = 96);
     ~CRowDocumentCache();
     CRowDocumentCache(const CRowDocumentCache &) = delete;
     CRowDocumentCache &operator=(const CRowDocumentCache &) = delete;
