@@ -16,6 +16,8 @@ namespace {
 const QString CueTabImage = QStringLiteral(":/images/cueTabLarge");
 // QTextDocument's default margin around its text, pixels.
 constexpr qreal DocumentMargin = 4;
+// Sizes of markup texts kept before the cache starts again.
+constexpr qsizetype MarkupSizesKept = 512;
 
 // Whether the text reads the same as HTML and as plain text, on one line:
 // no markup, no entity, no blank that HTML would collapse or keep.
@@ -138,7 +140,20 @@ QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
             return QSize(static_cast<int>(width), height);
         }
     }
-    return displayTextDocumentSize(filled);
+    // Markup: the few texts a list repeats (a validity icon, a group
+    // header) are laid out once per width.
+    const QFont font;
+    if (!(font == m_markupFont) || m_markupSizes.size() >= MarkupSizesKept) {
+        m_markupSizes.clear();
+        m_markupFont = font;
+    }
+    const QString key = QString::number(filled.rect.width()) + QLatin1Char('\n') + text;
+    const auto found = m_markupSizes.constFind(key);
+    if (found != m_markupSizes.constEnd())
+        return *found;
+    const QSize size = displayTextDocumentSize(filled);
+    m_markupSizes.insert(key, size);
+    return size;
 }
 
 QSize CHtmlDelegate::displayTextDocumentSize(const QStyleOptionViewItem &option)

@@ -3,6 +3,8 @@
 #include "CRowDocumentCache.h"
 #include "CRowHeightCache.h"
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 // The base of the console's HTML item delegates: paints a cell as a small
@@ -74,5 +76,7 @@ protected:
 private:
     mutable CRowDocumentCache m_documents;
     mutable CRowHeightCache m_lineHeights;
+    mutable QFont m_markupFont;
+    mutable QHash<QString, QSize> m_markupSizes;
     bool m_drawHorizontalLine = true;
 };
