@@ -8,7 +8,9 @@
 //    by id and rendered from its record), against the baseline of every
 //    list-model benchmark: a bare QListView over an equal QStandardItemModel
 //    (one row per composition with its title, default delegate);
-// 3. the resident size each of the two leaves behind.
+// 3. the resident size each of the two leaves behind;
+// 4. the composition list grouped by kind to its first paint, and a kinetic
+//    scroll through the whole flat list (every tick with its paint).
 //
 // Usage: bench_contentmodels [compositions] [rounds]
 // Prints the median thread CPU times, the ratio of 2 (guide: at most 1.5)
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 
 #include <log4cplus/logger.h>
@@ -181,6 +184,47 @@ int main(int argc, char *argv[])
         CModelFactory::destroyInstance();
     }
 
+    // 4. The composition list grouped by kind (group headers between the
+    //    rows, every group expanded) to its first paint, and a kinetic
+    //    scroll through the whole flat list: the scroll bar stepped as a
+    //    fast flick moves it in one 15 ms tick, each step with its paint.
+    std::vector<double> groupedPageTimes;
+    std::vector<double> scrollTicks;
+    for (int round = 0; round < rounds; ++round) {
+        CCustomView view(true, nullptr, true);
+        CClipHtmlDelegate delegate(&view);
+        view.setItemDelegate(&delegate);
+        view.resize(800, 480);
+        view.show();
+        CCustomCplItemModel *model = CModelFactory::instance()->getCplModel();
+        emit model->signalUpdateCurrentList(0, cpls);
+        groupedPageTimes.push_back(milliseconds([&] {
+            model->enableSetItemsInGroups(true);
+            view.setModel(model, false, true);
+            for (int column = CCustomCplItemModel::IdColumn; column < CCustomCplItemModel::ColumnCount; ++column)
+                view.setColumnHidden(column, true);
+            view.setColumnHidden(CCustomCplItemModel::CheckColumn, true);
+            view.expandAll();
+            view.grab();
+        }));
+        if (round == 0) {
+            model->enableSetItemsInGroups(false);
+            view.grab();
+            QApplication::processEvents();
+            QScrollBar *bar = view.verticalScrollBar();
+            constexpr int StepPixels = 240; // 16 000 px/s at a 15 ms tick
+            for (int value = 0; value < bar->maximum(); value += StepPixels) {
+                scrollTicks.push_back(milliseconds([&] {
+                    bar->setValue(value);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+                }));
+            }
+        }
+        CModelFactory::destroyInstance();
+    }
+    const double longestTick = scrollTicks.empty() ? 0 : *std::max_element(scrollTicks.begin(), scrollTicks.end());
+    const long ticksOver = long(std::count_if(scrollTicks.begin(), scrollTicks.end(), [](double ms) { return ms > 15; }));
+
     const double pageMs = median(pageTimes);
     const double bareMs = median(bareTimes);
     std::printf("answer -> rows (thread CPU, median):\n");
@@ -191,6 +235,9 @@ int main(int argc, char *argv[])
     std::printf("  %-36s %9.2f ms\n", "CCustomView + CClipHtmlDelegate", pageMs);
     std::printf("  %-36s %9.2f ms\n", "bare QListView + QStandardItemModel", bareMs);
     std::printf("  ratio %.2f (guide <= 1.5)\n", bareMs > 0 ? pageMs / bareMs : 0.0);
+    std::printf("  %-36s %9.2f ms\n", "grouped by kind, expanded", median(groupedPageTimes));
+    std::printf("kinetic scroll through the flat list: %zu ticks, median %.3f ms, longest %.2f ms, %ld over the 15 ms period\n",
+        scrollTicks.size(), median(scrollTicks), longestTick, ticksOver);
     std::printf(
         "resident size: start %ld KiB, bare run %ld KiB, models' run %ld KiB (%.1f MB; guide <= 120 MB)\n",
         rssStart, rssBare, rssPage, rssPage / 1024.0);

@@ -7,7 +7,9 @@
 // 2. one coasting tick: a flick on the view, its charm stepped by a clock the
 //    benchmark advances 15 ms per tick, each tick followed by the paint it
 //    causes (the strip the scroll exposed), against the bare view scrolled
-//    by the same steps.
+//    by the same steps;
+// 3. a width change and a language change (another application font), each
+//    with the paint that follows, against the bare view.
 //
 // Usage: bench_listview [rows] [rounds]
 // Prints the median thread CPU times, the ratio of the first (goal: at most 1.5, as a
@@ -242,6 +244,43 @@ int main(int argc, char *argv[])
     const double tickMs = median(tickTimes);
     const double bareTickMs = median(bareTickTimes);
 
+    // 3. A width change (every row laid out again at the new width) and a
+    //    language change (another application font), each with its paint,
+    //    on both views at the top of the list.
+    view.verticalScrollBar()->setValue(0);
+    bare.verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    const QFont originalFont = QApplication::font();
+    QFont otherFont = originalFont;
+    otherFont.setPointSizeF(originalFont.pointSizeF() + 1);
+    std::vector<double> widthTimes, bareWidthTimes, languageTimes, bareLanguageTimes;
+    for (int round = 0; round < rounds; ++round) {
+        const int width = round % 2 == 0 ? 640 : 800;
+        bareWidthTimes.push_back(milliseconds([&] {
+            bare.resize(width, 480);
+            bare.grab();
+        }));
+        widthTimes.push_back(milliseconds([&] {
+            view.resize(width, 480);
+            view.grab();
+        }));
+        const QFont font = round % 2 == 0 ? otherFont : originalFont;
+        QApplication::setFont(font);
+        bareLanguageTimes.push_back(milliseconds([&] {
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(&bare, &change);
+            bare.setFont(font);
+            bare.grab();
+        }));
+        languageTimes.push_back(milliseconds([&] {
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(&view, &change);
+            view.setFont(font);
+            view.grab();
+        }));
+    }
+    QApplication::setFont(originalFont);
+
     std::printf("rows: %d, rounds: %d\n", count, rounds);
     std::printf("hand-over + first paint, bare QListView:  %9.2f ms\n", bareMs);
     std::printf("hand-over + first paint, CCustomView:     %9.2f ms\n", viewMs);
@@ -254,5 +293,16 @@ int main(int argc, char *argv[])
     std::printf("coasting tick + paint, CCustomView:       %9.3f ms\n", tickMs);
     std::printf("ratio view/bare:                          %9.2f\n", bareTickMs > 0 ? tickMs / bareTickMs : 0.0);
     std::printf("tick against the 15 ms period:            %9.2f\n", tickMs / 15.0);
+    const double widthMs = median(widthTimes);
+    const double bareWidthMs = median(bareWidthTimes);
+    const double languageMs = median(languageTimes);
+    const double bareLanguageMs = median(bareLanguageTimes);
+    std::printf("width change + paint, bare QListView:     %9.2f ms\n", bareWidthMs);
+    std::printf("width change + paint, CCustomView:        %9.2f ms\n", widthMs);
+    std::printf("ratio view/bare:                          %9.2f\n", bareWidthMs > 0 ? widthMs / bareWidthMs : 0.0);
+    std::printf("language change + paint, bare QListView:  %9.2f ms\n", bareLanguageMs);
+    std::printf("language change + paint, CCustomView:     %9.2f ms\n", languageMs);
+    std::printf("ratio view/bare:                          %9.2f\n",
+                bareLanguageMs > 0 ? languageMs / bareLanguageMs : 0.0);
     return 0;
 }

@@ -89,6 +89,8 @@ double medianMs(const std::function<void()> &run)
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CShowDetailedInformation show;
     std::vector<CClipItem> clips;

@@ -8,21 +8,20 @@
 
 namespace {
 
-// A program image decoded once: list rows lay out a new document at every
-// paint, and each would decode the same image (an SVG parse) again. The
-// program's resources never change while it runs. A null image when the
-// resource does not decode.
-QImage decodedProgramImage(const QString &path)
+// The program's images, each decoded once: every row document of a list
+// shows the same few icons, and parsing an SVG again for every row and
+// every layout cost most of a long list's first paint. The program holds a
+// bounded set of images, so the cache needs no limit.
+struct DecodedImages
 {
-    static QMutex mutex;
-    static QHash<QString, QImage> images;
-    QMutexLocker locker(&mutex);
-    const auto found = images.constFind(path);
-    if (found != images.constEnd())
-        return *found;
-    const QImage image(path);
-    images.insert(path, image);
-    return image;
+    QMutex mutex;
+    QHash<QString, QImage> byPath;
+};
+
+DecodedImages &decodedImages()
+{
+    static DecodedImages images;
+    return images;
 }
 
 } // namespace
@@ -39,12 +38,28 @@ bool CSafeTextDocument::isProgramResource(const QUrl &url)
     return url.scheme().isEmpty() && url.host().isEmpty() && url.path().startsWith(QLatin1Char(':'));
 }
 
+QImage CSafeTextDocument::programImage(const QString &path)
+{
+    DecodedImages &images = decodedImages();
+    {
+        QMutexLocker lock(&images.mutex);
+        const auto found = images.byPath.constFind(path);
+        if (found != images.byPath.constEnd())
+            return *found;
+    }
+    QImage image(path);
+    if (image.isNull())
+        return image;
+    QMutexLocker lock(&images.mutex);
+    return *images.byPath.insert(path, image);
+}
+
 QVariant CSafeTextDocument::loadResource(int type, const QUrl &name)
 {
     if (isProgramResource(name)) {
         const QString path = name.scheme().isEmpty() ? name.path() : QLatin1Char(':') + name.path();
         if (type == QTextDocument::ImageResource) {
-            const QImage image = decodedProgramImage(path);
+            const QImage image = programImage(path);
             if (!image.isNull())
                 return image;
         }

@@ -90,7 +90,22 @@ private slots:
         CSafeTextDocument document;
         QVERIFY(laidOutHeight(document, QStringLiteral("<img src=:/images/lockLarge>")) >= 64);
         const QVariant image = document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral(":/images/clip")));
+        QCOMPARE(image.typeId(), QMetaType::QImage);
         QCOMPARE(image.value<QImage>().size(), QSize(24, 24));
+    }
+
+    // Every document is handed the same decoded image, under each way of
+    // naming it: an icon is parsed once, not once per row and layout.
+    void decodesEachProgramImageOnce()
+    {
+        ResourceProbe first;
+        ResourceProbe second;
+        const QImage image = first.load(QTextDocument::ImageResource, QUrl(QStringLiteral(":/images/clip"))).value<QImage>();
+        QVERIFY(!image.isNull());
+        for (const QString &url : {QStringLiteral(":/images/clip"), QStringLiteral("qrc:/images/clip")})
+            QCOMPARE(second.load(QTextDocument::ImageResource, QUrl(url)).value<QImage>().cacheKey(), image.cacheKey());
+        // A resource that is no image still reads as before.
+        QVERIFY(!first.load(QTextDocument::StyleSheetResource, QUrl(QStringLiteral(":/qss/basicwidgetstyle"))).toByteArray().isEmpty());
     }
 
     // Style sheets and other resources outside the program are not read

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtMath>
@@ -243,33 +244,101 @@ void TestRoadRowDelegates::ingestDelegatesPaintTheirOwnTextAgainstTheStandIns()
 
 // A list row is as tall as the record's document that a paint draws (title
 // and metadata lines in the style sheet's fonts), also in the language's
-// own, taller font: the view's cell, not just the delegate's hint.
+// own, taller font and where the title is drawn in a fallback font (CJK,
+// Korean, emoji): the view's cell, not just the delegate's hint, with rows
+// of other titles measured before it.
 void TestRoadRowDelegates::aRowIsAsTallAsItsRecord_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QStringLiteral("en");
-    QTest::newRow("Japanese") << QStringLiteral("jp");
+    QTest::addColumn<bool>("shows");
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("jp")}) {
+        QTest::addRow("compositions, %s", qPrintable(language)) << language << false;
+        QTest::addRow("shows, %s", qPrintable(language)) << language << true;
+    }
 }
 
 void TestRoadRowDelegates::aRowIsAsTallAsItsRecord()
 {
     QFETCH(QString, language);
+    QFETCH(bool, shows);
     CApplication::loadLanguageSettings(language);
     auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
-    CCustomCplItemModel *model = cplRows({ContentRoadFixture::composition("cpl-tall", "Tall", "feature")});
-    QVERIFY(model);
-    CClipHtmlDelegate delegate;
-    QTreeView view;
-    view.setModel(model);
-    view.setItemDelegate(&delegate);
-    view.resize(700, 300);
-    const QModelIndex cell = cplCell(model, QStringLiteral("cpl-tall"));
-    CSafeTextDocument document;
-    document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
-    document.setHtml(delegate.rowHtml(cellOption(delegate, cell, 600), cell));
-    const int needed = qCeil(document.size().height());
-    QVERIFY2(view.visualRect(cell).height() >= needed,
-        qPrintable(QStringLiteral("row %1, document %2").arg(view.visualRect(cell).height()).arg(needed)));
+    const std::vector<std::pair<std::string, std::string>> titles = {{"row-tall", "Tall"},
+        {"row-tokyo", "\u6771\u4eac\u7269\u8a9e"}, {"row-second", "Tall two"},
+        {"row-seoul", "\uc11c\uc6b8 \U0001F3AC"}, {"row-mixed", "Z\u00fcrich \u2013 \u65e5\u672c"}};
+
+    QAbstractItemModel *model = nullptr;
+    std::unique_ptr<CHtmlDelegate> delegate;
+    QList<QModelIndex> cells;
+    if (shows) {
+        m_road.content([&](CSimContentStore &content) {
+            for (const auto &[id, title] : titles)
+                content.putShow(ContentRoadFixture::show(id, title, {}));
+        });
+        CCustomShowItemModel *showRows = CModelFactory::instance()->getShowModel();
+        QSignalSpy refreshed(showRows, &CCustomShowItemModel::signalModelRefreshed);
+        showRows->refreshShowList();
+        QVERIFY(refreshed.wait(10000));
+        model = showRows;
+        delegate = std::make_unique<CShowHtmlDelegate>();
+        for (const auto &[id, title] : titles) {
+            for (int row = 0; row < showRows->rowCount(); ++row) {
+                if (showRows->index(row, 2).data(IdRole).toString() == QString::fromStdString(id))
+                    cells << showRows->index(row, 2);
+            }
+        }
+    } else {
+        std::vector<CSimComposition> compositions;
+        for (const auto &[id, title] : titles)
+            compositions.push_back(ContentRoadFixture::composition(id, title, "feature"));
+        CCustomCplItemModel *cplModel = cplRows(compositions);
+        QVERIFY(cplModel);
+        model = cplModel;
+        delegate = std::make_unique<CClipHtmlDelegate>();
+        for (const auto &[id, title] : titles)
+            cells << cplCell(cplModel, QString::fromStdString(id));
+    }
+    QCOMPARE(cells.size(), int(titles.size()));
+
+    // Rows of Latin titles measured first, then rows of the other scripts
+    // first.
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        QSortFilterProxyModel sorted;
+        sorted.setSourceModel(model);
+        sorted.setSortRole(TitleRole);
+        sorted.sort(cells.first().column(), order);
+        QTreeView view;
+        view.setModel(&sorted);
+        view.setItemDelegate(delegate.get());
+        view.resize(700, 300);
+        // The record's cell alone decides the row's height.
+        for (int column = 0; column < sorted.columnCount(); ++column)
+            view.setColumnHidden(column, column != cells.first().column());
+        for (const QModelIndex &cell : cells) {
+            QVERIFY(cell.isValid());
+            QString html;
+            if (shows)
+                html = static_cast<CShowHtmlDelegate *>(delegate.get())->rowHtml(cellOption(*delegate, cell, 600), cell);
+            else
+                html = static_cast<CClipHtmlDelegate *>(delegate.get())->rowHtml(cellOption(*delegate, cell, 600), cell);
+            QVERIFY(html.contains(TitleBlock));
+            CSafeTextDocument document;
+            document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+            document.setHtml(html);
+            const int needed = qCeil(document.size().height());
+            const int shown = view.visualRect(sorted.mapFromSource(cell)).height();
+            QVERIFY2(shown >= needed,
+                qPrintable(QStringLiteral("%1: row %2, document %3")
+                               .arg(cell.data(TitleRole).toString())
+                               .arg(shown)
+                               .arg(needed)));
+        }
+        // A fresh delegate per order: nothing measured before.
+        if (shows)
+            delegate = std::make_unique<CShowHtmlDelegate>();
+        else
+            delegate = std::make_unique<CClipHtmlDelegate>();
+    }
 }
 
 PENDREL_GUI_TEST_MAIN(TestRoadRowDelegates)

@@ -1,6 +1,7 @@
 #include "CDelegateEditorWidget.h"
 #include "CHtmlDelegate.h"
 #include "CMarqueeLabel.h"
+#include "CSafeTextDocument.h"
 #include "GrabSaver.h"
 #include "ItemDataRoles.h"
 #include "DelegateCell.h"
@@ -92,12 +93,21 @@ bool unescape(QString text, QString *plain)
 
 } // namespace
 
+// Reaches the delegate's painted documents.
+class DocumentProbe : public CHtmlDelegate
+{
+public:
+    QTextDocument &document(const QString &html) const { return rowDocument(html, QString()); }
+    int cachedDocuments() const { return cachedRowDocuments(); }
+};
+
 class TestHtmlDelegate : public QObject
 {
     Q_OBJECT
 
 private:
     QStandardItemModel m_model;
+    CHtmlDelegate m_sharedDelegate;
 
     QModelIndex cell(const QString &display, const QList<QPair<int, QVariant>> &roles = {})
     {
@@ -299,6 +309,69 @@ private slots:
         delegate.setEditorData(&other, source);
         delegate.setModelData(&other, &m_model, target);
         QCOMPARE(changed.size(), 0);
+    }
+
+    // A one-line display text is measured without a document: as wide and
+    // as tall as its document, whatever text came before it (the heights
+    // measured once are shared by texts drawn in the same fonts only).
+    void aPlainTextIsAsLargeAsItsDocument_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        const QString latin = QStringLiteral("Composition 12 \u2013 \u00c9t\u00e9 friends");
+        const QString japanese = QStringLiteral("\u6771\u4eac\u7269\u8a9e");
+        const QString mixed = QStringLiteral("Tokyo \u6771\u4eac \U0001F3AC");
+        const QString wide = QStringLiteral("A title that is far wider than the cell it is drawn in, so it wraps");
+        for (int width : {-1, 200}) {
+            const QByteArray at = width < 0 ? QByteArray("unbounded") : QByteArray("200 px");
+            QTest::newRow("latin " + at) << latin << width;
+            QTest::newRow("japanese " + at) << japanese << width;
+            QTest::newRow("latin again " + at) << latin << width;
+            QTest::newRow("mixed " + at) << mixed << width;
+            QTest::newRow("wide " + at) << wide << width;
+            QTest::newRow("collapsed blanks " + at) << QStringLiteral(" two  blanks ") << width;
+            QTest::newRow("no-break space " + at) << QStringLiteral("a\u00a0b") << width;
+            QTest::newRow("entity " + at) << QStringLiteral("A &amp; B") << width;
+            QTest::newRow("empty " + at) << QString() << width;
+        }
+    }
+
+    void aPlainTextIsAsLargeAsItsDocument()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QStyleOptionViewItem option = cellOption();
+        option.rect.setWidth(width);
+        CSafeTextDocument document;
+        document.setHtml(text);
+        document.setTextWidth(width);
+        const QSize expected(int(document.idealWidth()), int(document.size().height()));
+        QCOMPARE(m_sharedDelegate.sizeHint(option, cell(text)), expected);
+    }
+
+    // A painted row's document is laid out once and drawn again while the
+    // row's HTML stays the same; a changed text is drawn anew, and only a
+    // few screens of documents are kept.
+    void paintsReuseTheDocumentOfUnchangedHtml()
+    {
+        DocumentProbe delegate;
+        QTextDocument *first = &delegate.document(QStringLiteral("<b>one</b>"));
+        QCOMPARE(&delegate.document(QStringLiteral("<b>one</b>")), first);
+        QTextDocument *second = &delegate.document(QStringLiteral("<b>two</b>"));
+        QVERIFY(second != first);
+        QCOMPARE(second->toPlainText(), QStringLiteral("two"));
+        for (int i = 0; i < 1000; ++i)
+            delegate.document(QStringLiteral("row %1").arg(i));
+        QVERIFY(delegate.cachedDocuments() < 1000);
+        QVERIFY(delegate.cachedDocuments() >= 32);
+
+        const QModelIndex row = cell(QStringLiteral("<b>Title</b>"));
+        const QImage image = paintCell(delegate, row);
+        QCOMPARE(paintCell(delegate, row), image);
+        m_model.setData(row, QStringLiteral("<b>Other title</b>"));
+        QVERIFY(paintCell(delegate, row) != image);
+        CHtmlDelegate fresh;
+        QCOMPARE(paintCell(delegate, row), paintCell(fresh, row));
     }
 
     void sizeHintFollowsTheDisplayText()

@@ -496,9 +496,14 @@ void CCustomView::dropEvent(QDropEvent *event)
 
 void CCustomView::scrollContentsBy(int dx, int dy)
 {
-    hideOptionButton();
     QTreeView::scrollContentsBy(dx, dy);
-    changeOptionButtonFrame(currentIndex());
+    // The frame follows the current row: moved where it is shown (hiding
+    // and showing it again at every step of a flick would repaint the rows
+    // under it twice), hidden where the row has no place.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !visualRect(current).isValid())
+        hideOptionButton();
+    changeOptionButtonFrame(current);
 }
 
 void CCustomView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

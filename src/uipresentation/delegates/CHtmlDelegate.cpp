@@ -6,6 +6,7 @@
 #include "ItemDataRoles.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QUrl>
@@ -13,6 +14,30 @@
 namespace {
 
 const QString CueTabImage = QStringLiteral(":/images/cueTabLarge");
+// QTextDocument's default margin around its text, pixels.
+constexpr qreal DocumentMargin = 4;
+// Sizes of markup texts kept before the cache starts again.
+constexpr qsizetype MarkupSizesKept = 512;
+
+// Whether the text reads the same as HTML and as plain text, on one line:
+// no markup, no entity, no blank that HTML would collapse or keep.
+bool isOneLineText(const QString &text)
+{
+    bool afterSpace = true;
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code == u'<' || code == u'&' || (code != u' ' && character.isSpace()))
+            return false;
+        if (code == u' ' && afterSpace)
+            return false;
+        afterSpace = code == u' ';
+    }
+    return text.isEmpty() || !afterSpace;
+}
+
+// The key of the height of an empty line: descending, so no text's
+// (ascending) script key equals it.
+const QString EmptyLineKey = QStringLiteral("\uffff\u0001");
 
 } // namespace
 
@@ -38,9 +63,7 @@ void CHtmlDelegate::drawMetadata(QPainter *painter, const QStyleOptionViewItem &
     const QString html = getMetaDataString(index, cell);
     QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
 
-    CSafeTextDocument document;
-    document.setDefaultStyleSheet(styleSheet);
-    document.setHtml(html);
+    QTextDocument &document = rowDocument(html, styleSheet);
 
     cell.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
@@ -99,11 +122,53 @@ QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
 {
     QStyleOptionViewItem filled(option);
     initStyleOption(&filled, index);
+    const QString &text = filled.text;
+    // A text without markup, entities or blanks to collapse is one line of
+    // the documents' font unless it is wider than the cell: as wide as the
+    // font draws it, and as tall as every line drawn in the same fonts,
+    // which is measured once.
+    if (isOneLineText(text)) {
+        const QFontMetricsF metrics{QFont()};
+        const qreal width = metrics.horizontalAdvance(text) + 2 * DocumentMargin;
+        if (filled.rect.width() < 0 || width <= filled.rect.width()) {
+            const QString key = text.isEmpty() ? EmptyLineKey : CRowHeightCache::scriptKey(text);
+            const int height = m_lineHeights.height(key, [&] {
+                QStyleOptionViewItem unbounded(filled);
+                unbounded.rect.setWidth(-1);
+                return displayTextDocumentSize(unbounded).height();
+            });
+            return QSize(static_cast<int>(width), height);
+        }
+    }
+    // Markup: the few texts a list repeats (a validity icon, a group
+    // header) are laid out once per width.
+    const QFont font;
+    if (!(font == m_markupFont) || m_markupSizes.size() >= MarkupSizesKept) {
+        m_markupSizes.clear();
+        m_markupFont = font;
+    }
+    const QString key = QString::number(filled.rect.width()) + QLatin1Char('\n') + text;
+    const auto found = m_markupSizes.constFind(key);
+    if (found != m_markupSizes.constEnd())
+        return *found;
+    const QSize size = displayTextDocumentSize(filled);
+    m_markupSizes.insert(key, size);
+    return size;
+}
+
+QSize CHtmlDelegate::displayTextDocumentSize(const QStyleOptionViewItem &option)
+{
     CSafeTextDocument document;
-    document.addResource(QTextDocument::ImageResource, QUrl(CueTabImage), QPixmap(CueTabImage));
-    document.setHtml(filled.text);
-    document.setTextWidth(filled.rect.width());
+    document.addResource(
+        QTextDocument::ImageResource, QUrl(CueTabImage), CSafeTextDocument::programImage(CueTabImage));
+    document.setHtml(option.text);
+    document.setTextWidth(option.rect.width());
     return QSize(static_cast<int>(document.idealWidth()), static_cast<int>(document.size().height()));
+}
+
+QTextDocument &CHtmlDelegate::rowDocument(const QString &html, const QString &styleSheet) const
+{
+    return m_documents.document(html, styleSheet);
 }
 
 QWidget *CHtmlDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "CRowDocumentCache.h"
+#include "CRowHeightCache.h"
+
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 // The base of the console's HTML item delegates: paints a cell as a small
@@ -18,6 +23,9 @@
 //   entity such as "&amp;" would be cut in half.
 // - A title handed to a CUtil row builder goes in plain: the builder
 //   escapes it itself.
+// - A painted document comes from rowDocument(): the delegate keeps the
+//   documents of the rows it drew last, laid out, and builds one only for
+//   HTML it has not drawn lately.
 class CHtmlDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -56,6 +64,19 @@ public:
     virtual void drawVerticalLine(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                                   const QRect &rect) const;
 
+protected:
+    // The laid-out document of html in styleSheet, from the delegate's
+    // cache of the rows drawn last.
+    QTextDocument &rowDocument(const QString &html, const QString &styleSheet) const;
+    int cachedRowDocuments() const { return m_documents.size(); }
+    // The size of the document of the cell's display text laid out at the
+    // width of option's rectangle (no wrapping below zero).
+    static QSize displayTextDocumentSize(const QStyleOptionViewItem &option);
+
 private:
+    mutable CRowDocumentCache m_documents;
+    mutable CRowHeightCache m_lineHeights;
+    mutable QFont m_markupFont;
+    mutable QHash<QString, QSize> m_markupSizes;
     bool m_drawHorizontalLine = true;
 };

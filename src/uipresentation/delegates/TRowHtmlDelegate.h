@@ -16,8 +16,8 @@
 
 // The row delegates of the content and ingest lists: the cell that carries
 // IdRole shows the record that the shared model holds under that id,
-// rendered anew at every paint with CUtil::getHTML
-// at the cached main status's local time; every other cell (and a cell
+// rendered with CUtil::getHTML at the cached main status's local time
+// (laid out anew only when that HTML changed); every other cell (and a cell
 // whose id the model does not hold) shows its own display text. The five
 // delegates differ only in their Traits:
 //   using Model;                         the shared model (not owned)
@@ -64,9 +64,7 @@ public:
         const QString html = rowHtml(cell, index);
 
         QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
-        CSafeTextDocument document;
-        document.setDefaultStyleSheet(styleSheet);
-        document.setHtml(html);
+        QTextDocument &document = rowDocument(html, styleSheet);
 
         cell.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
@@ -83,17 +81,32 @@ public:
     // style sheet's fonts and the language's application font), never less
     // than the base's: the row shows every line of its record. The title
     // is one line whatever its width, so the record is laid out whole.
+    // Records of one kind are equally tall where their titles are drawn in
+    // the same fonts: one record of each kind and title scripts is laid out,
+    // the other rows take its height.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize hint = CHtmlDelegate::sizeHint(option, index);
-        QString html;
-        if (m_model && Traits::html(*m_model, index, localTime(), true, html)) {
-            CSafeTextDocument document;
-            document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
-            document.setHtml(html);
-            hint.setHeight(qMax(hint.height(), qCeil(document.size().height())));
-        }
+        if (!m_model || index.data(IdRole).toString().isEmpty())
+            return hint;
+        const QString key = QString::number(index.data(ItemTypeRole).toInt()) + QLatin1Char('/')
+            + CRowHeightCache::scriptKey(index.data(TitleRole).toString());
+        const int height = m_recordHeights.height(key, [&] { return recordHeight(index); });
+        hint.setHeight(qMax(hint.height(), height));
         return hint;
+    }
+
+    // The height of the laid-out document of the row's record; -1 when the
+    // model does not hold it.
+    int recordHeight(const QModelIndex &index) const
+    {
+        QString html;
+        if (!m_model || !Traits::html(*m_model, index, localTime(), true, html))
+            return -1;
+        CSafeTextDocument document;
+        document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+        document.setHtml(html);
+        return qCeil(document.size().height());
     }
 
     // The plain title elided to the cell's width, then escaped.
@@ -148,4 +161,5 @@ private:
     }
 
     Model *const m_model;
+    mutable CRowHeightCache m_recordHeights;
 };

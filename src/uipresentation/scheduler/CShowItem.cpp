@@ -99,11 +99,21 @@ void CShowItem::updateTexts()
     // Elided as plain text, escaped afterwards: an escaped title must
     // never be cut inside an entity.
     const QString title = CUtil::escapedForHTML(CUtil::getElidedText(m_title, tab ? full - strip : full));
-    m_titleItem->setHtml(QStringLiteral("<b>") + title + QStringLiteral("</b>"));
+    // A text item lays its document out again at every setHtml: only a
+    // changed text is handed over.
+    const QString titleHtml = QStringLiteral("<b>") + title + QStringLiteral("</b>");
+    if (titleHtml != m_titleHtml) {
+        m_titleHtml = titleHtml;
+        m_titleItem->setHtml(titleHtml);
+    }
     m_lineHeight = QFontMetrics(m_detailItem->font()).height();
     const QString start
         = CUtil::secondsToDateCustomFormat(m_startTime, QStringLiteral("hh:mm AP"), Qt::LocalTime);
-    m_detailItem->setHtml(QStringLiteral("<b>") + title + QStringLiteral("</b><br>") + start);
+    const QString detailHtml = titleHtml + QStringLiteral("<br>") + start;
+    if (detailHtml != m_detailHtml) {
+        m_detailHtml = detailHtml;
+        m_detailItem->setHtml(detailHtml);
+    }
     m_textBlockHeight = m_lineHeight + 10;
 }
 

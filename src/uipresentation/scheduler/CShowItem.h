@@ -75,6 +75,9 @@ private:
     qint64 m_endTime = 0;
     QString m_showId;
     QString m_title;
+    // The markup the two text items were last given.
+    QString m_titleHtml;
+    QString m_detailHtml;
     int m_lineHeight = 0;
     int m_textBlockHeight = 0;
     bool m_short = false;
