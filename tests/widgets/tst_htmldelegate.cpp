@@ -313,7 +313,9 @@ private slots:
 
     // A one-line display text is measured without a document: as wide and
     // as tall as its document, whatever text came before it (the heights
-    // measured once are shared by texts drawn in the same fonts only).
+    // measured once are shared by texts drawn in the same fonts only); a
+    // markup text kept from an earlier ask is as large as its document at
+    // the width asked now.
     void aPlainTextIsAsLargeAsItsDocument_data()
     {
         QTest::addColumn<QString>("text");
@@ -333,6 +335,7 @@ private slots:
             QTest::newRow("no-break space " + at) << QStringLiteral("a\u00a0b") << width;
             QTest::newRow("entity " + at) << QStringLiteral("A &amp; B") << width;
             QTest::newRow("empty " + at) << QString() << width;
+            QTest::newRow("wide markup " + at) << QStringLiteral("<b>") + wide + QStringLiteral("</b>") << width;
         }
     }
 
