@@ -16,6 +16,8 @@ if command -v ccache >/dev/null 2>&1; then
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
     # Debug builds would otherwise hash the build folder and never share.
     export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+    # Sources compiled with a precompiled header are cached too.
+    export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
     LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
