@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(factory->getCplModel()->columnCount(), 13);
         QCOMPARE(factory->getKdmModel()->columnCount(), 10);
         QCOMPARE(factory->getIngestModel()->columnCount(), 8);
-        QCOMPARE(factory->getNewIngestModel()->columnCount(), 12);
+        QCOMPARE(factory->getNewIngestModel()->columnCount(), 13); // with the issue dates
         QCOMPARE(factory->getErrorStatusModel()->columnCount(), 5);
 
         CIngestJobInfo job;
