@@ -118,7 +118,7 @@ int CWebServiceProxy::getMainStatus(CMainStatus *status)
                                   &_ns1__GetMainStatusResponse::GetMainStatusResult);
     if (result == 0 && response.status && !isPlausibleTimeZoneOffset(response.status->TimeZoneOffsetInMinutes)) {
         // Refused like an unreadable answer: the caller keeps its status.
-        CLogger::Warning(QStringLiteral("CWebServiceAdapter::getMainStatus() answer refused - a time-zone offset "
+        CLogger::Warning(QStringLiteral("CWebServiceProxy::getMainStatus() answer refused - a time-zone offset "
                                         "of %1 minutes")
                              .arg(response.status->TimeZoneOffsetInMinutes));
         freeAllocatedSoapMemory();
