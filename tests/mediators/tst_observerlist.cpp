@@ -7,9 +7,14 @@
 #include "TObserverRegistration.h"
 #include "TestLog.h"
 
+#include <QFile>
 #include <QSemaphore>
 
+#include <atomic>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace PendrelTest;
 
@@ -36,6 +41,17 @@ namespace {
 IPlayerMediatorInterface *player(CSmsMediatorManager &manager)
 {
     return manager.getPlayerMediator();
+}
+
+// Whether the thread sleeps in a futex wait, as a thread blocked on a
+// contended QMutex does on Linux: the kernel's record of the system call the
+// thread is in.
+bool waitsOnFutex(pid_t thread)
+{
+    QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
+    if (!call.open(QIODevice::ReadOnly))
+        return false;
+    return call.readAll().split(' ').value(0).toLong() == SYS_futex;
 }
 
 // An observer of the player whose registration is its last member.
@@ -164,15 +180,23 @@ void TestObserverList::removalFromTheGuiThreadWaitsForTheFanOut()
         release.acquire();
     });
 
+    const pid_t guiThread = static_cast<pid_t>(::syscall(SYS_gettid));
+    QVERIFY(QFile(QStringLiteral("/proc/self/task/%1/syscall").arg(guiThread)).open(QIODevice::ReadOnly));
     std::thread worker([&] { notifier->notifyPlay(0); });
     QVERIFY(entered.tryAcquire(1, 5000));
+    // The fan-out goes on only once the removal waits on the list's lock, or
+    // has come back without waiting (then "removed" comes first).
+    std::atomic<bool> removing {false}, removed {false};
     std::thread releaser([&] {
-        QThread::msleep(100);
+        while (!removed.load() && !(removing.load() && waitsOnFutex(guiThread)))
+            std::this_thread::yield();
         log.note(QStringLiteral("released"));
         release.release();
     });
+    removing = true;
     player(manager)->removeObserver(&b);
     log.note(QStringLiteral("removed"));
+    removed = true;
     releaser.join();
     worker.join();
     QCOMPARE(log.names(), QStringList({"A:notifyPlay", "released", "B:notifyPlay", "removed"}));

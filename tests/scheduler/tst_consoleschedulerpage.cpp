@@ -307,7 +307,11 @@ private slots:
         QVERIFY(part->autoSaveTimer()->isActive());
         m_console->pages()->slotShowCurrentWidget(scheduler_widget_index);
         QVERIFY(m_console->waitForPage(scheduler_widget_index));
-        QTest::qWait(50);
+        // A main status asked for now is answered after anything the return
+        // asked for: the engine answers one request after the other.
+        QVERIFY(m_console->waitForStatusAnswered());
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForStatusAnswered());
         QCOMPARE(m_console->requestCount("GetSchedule"), loads);
         QVERIFY(part->autoSaveTimer()->isActive());
         QVERIFY(!page->progressIndicator()->isVisible());

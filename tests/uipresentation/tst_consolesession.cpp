@@ -19,6 +19,7 @@
 #include "DialogTexts.h"
 #include "GuiTestMain.h"
 #include "IAuthenticationMediatorInterface.h"
+#include "IAuthenticationObserverInterface.h"
 #include "PageIndexes.h"
 #include "TestLog.h"
 
@@ -27,6 +28,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <atomic>
 
 using namespace PendrelTest;
 using namespace smsConstants;
@@ -71,6 +74,17 @@ QStringList notificationTexts()
 
 // A page that still sends a request when the pages are about to go and
 // waits for its answer.
+// Counts the user lists answered, heard on the engine's worker.
+class CUserListAnswers : public IAuthenticationObserverInterface
+{
+public:
+    void notifyLogin(int) override { }
+    void notifyLogout(int) override { }
+    void notifyUserList(int, CUserInformation *) override { ++count; }
+
+    std::atomic<int> count {0};
+};
+
 class CFinishingPage : public QObject
 {
 public:
@@ -340,8 +354,13 @@ private slots:
         // The engine still runs: the held request is answered.
         QVERIFY(CApplication::m_cmdManager);
         QVERIFY(!QFileInfo::exists(accessFile));
+        CUserListAnswers answers;
+        IAuthenticationMediatorInterface *authentication = CApplication::m_smsMediator->getAuthenticationMediator();
+        authentication->addObserver(&answers);
         m_console->sim().faults().release("GetUserList");
-        QTest::qWait(20);
+        // The answer itself reaches the observers while the page still holds.
+        QVERIFY(QTest::qWaitFor([&] { return answers.count.load() > 0; }, ConsoleHarness::WaitMs));
+        authentication->removeObserver(&answers);
         page.release();
         QTRY_VERIFY(!m_console->window()->isVisible());
         QVERIFY(QFileInfo::exists(accessFile));
@@ -353,7 +372,10 @@ private slots:
         QCOMPARE(quits.count(), 1);
         QCOMPARE(page.hooks, 1);
         QVERIFY(!m_console->pollTick());
-        QTest::qWait(50);
+        // The quit deleted the engine, and a request asked for while none
+        // runs is dropped before it leaves: once the events queued by the
+        // calls above have run, the count is final.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(m_console->requestCount("GetMainStatus"), statuses);
     }
 

@@ -417,7 +417,11 @@ void TestRoadShowWidget::deletesAskAndSendOnlyWhatTheyShould()
         editor.slotDeleteShow();
     }
     QVERIFY(fromContent.wait(10000));
-    QTest::qWait(50); // any second list would be queued behind the first
+    // A show list asked for now is answered behind any second conflict list:
+    // the engine answers in order and each answer is queued to this thread.
+    const std::size_t lists = m_road.requests("GetShowList");
+    answeredList(content);
+    QCOMPARE(m_road.requests("GetShowList"), lists + 1);
     QCOMPARE(fromContent.size(), 1);
     QCOMPARE(fromEditor.size(), 1);
     const DeleteItemList items = fromContent.first().at(0).value<DeleteItemList>();
