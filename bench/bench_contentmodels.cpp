@@ -91,6 +91,19 @@ QStandardItemModel *bareModel(CCplInformation &cpls)
     return model;
 }
 
+// The composition list's view with its delegate, shown at 800 x 480.
+struct CompositionView
+{
+    CompositionView()
+    {
+        view.setItemDelegate(&delegate);
+        view.resize(800, 480);
+        view.show();
+    }
+    CCustomView view{true, nullptr, true};
+    CClipHtmlDelegate delegate{&view};
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -162,11 +175,8 @@ int main(int argc, char *argv[])
         {
             // As the composition list sets its view up: the kind colour bar,
             // the validity icon and the main cell are visible.
-            CCustomView view(true, nullptr, true);
-            CClipHtmlDelegate delegate(&view);
-            view.setItemDelegate(&delegate);
-            view.resize(800, 480);
-            view.show();
+            CompositionView shown;
+            CCustomView &view = shown.view;
             CCustomCplItemModel *model = CModelFactory::instance()->getCplModel();
             pageTimes.push_back(milliseconds([&] {
                 emit model->signalUpdateCurrentList(0, cpls);
@@ -191,11 +201,8 @@ int main(int argc, char *argv[])
     std::vector<double> groupedPageTimes;
     std::vector<double> scrollTicks;
     for (int round = 0; round < rounds; ++round) {
-        CCustomView view(true, nullptr, true);
-        CClipHtmlDelegate delegate(&view);
-        view.setItemDelegate(&delegate);
-        view.resize(800, 480);
-        view.show();
+        CompositionView shown;
+        CCustomView &view = shown.view;
         CCustomCplItemModel *model = CModelFactory::instance()->getCplModel();
         emit model->signalUpdateCurrentList(0, cpls);
         groupedPageTimes.push_back(milliseconds([&] {
