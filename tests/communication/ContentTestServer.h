@@ -29,7 +29,7 @@ public:
         if (!apiVersion.empty())
             env.setApiVersion(apiVersion);
         QString error;
-        const QString seed = QFINDTESTDATA("data/content-seed.json");
+        const QString seed = QStringLiteral(PENDREL_CONTENT_SEED);
         if (!CSimSeedLoader::loadFile(seed, env.sim.state(), &error)) {
             m_error = error.toStdString();
             return;
