@@ -26,9 +26,14 @@ void printRequest(const CSimRequestEntry &entry)
 int main(int argc, char *argv[])
 {
     // Every thread inherits the blocked signals; the main thread waits for them.
+    // An interrupt ignored at start stays ignored: a script's background job
+    // starts so, and a Ctrl-C meant for the script must not take the server
+    // away from a console that keeps running.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
+    struct sigaction interrupt {};
+    if (sigaction(SIGINT, nullptr, &interrupt) != 0 || interrupt.sa_handler != SIG_IGN)
+        sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
@@ -63,7 +68,7 @@ int main(int argc, char *argv[])
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    std::printf("pendrel-simulator: stopping\n");
+    std::printf("pendrel-simulator: stopping on %s\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
     simulator.stop();
     return 0;
 }

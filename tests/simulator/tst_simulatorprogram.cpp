@@ -94,6 +94,25 @@ private slots:
         QVERIFY(output.contains("stopping"));
     }
 
+    // A background job of a script starts with SIGINT ignored; the simulator
+    // keeps it so and stops on SIGTERM only.
+    void keepsAnIgnoredInterrupt()
+    {
+        QProcess process;
+        process.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
+        process.start(Program, pkiOptions() + QStringList{"--port", "0"});
+        QVERIFY(process.waitForStarted());
+        QByteArray output;
+        QVERIFY2(listeningPort(process, output) > 0, output.constData());
+
+        ::kill(process.processId(), SIGINT);
+        ::kill(process.processId(), SIGTERM);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitCode(), 0);
+        output += process.readAllStandardOutput();
+        QVERIFY2(output.contains("stopping on SIGTERM"), output.constData());
+    }
+
     void refusesBadSetUp_data()
     {
         QTest::addColumn<QStringList>("arguments");
