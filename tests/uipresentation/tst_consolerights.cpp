@@ -54,6 +54,7 @@
 #include "CNewIngestWidget.h"
 #include "CSimExternalStorage.h"
 #include "ConsoleHarness.h"
+#include "DropDelivery.h"
 #include "IngestRoad.h"
 #include "GuiTestMain.h"
 #include "IMainStatusMediatorInterface.h"
@@ -62,8 +63,6 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QApplication>
-#include <QDropEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,8 +95,12 @@ enum class Moment {
     ContentPicked,
     StorageChecked
 };
-const Moment Moments[] = {Moment::Any,           Moment::PlayerStopped,  Moment::PlayerPlaying,
-                          Moment::PlayerRecoveryPending, Moment::ScheduleEdited, Moment::ContentPicked,
+const Moment Moments[] = {Moment::Any,
+                          Moment::PlayerStopped,
+                          Moment::PlayerPlaying,
+                          Moment::PlayerRecoveryPending,
+                          Moment::ScheduleEdited,
+                          Moment::ContentPicked,
                           Moment::StorageChecked};
 
 // The trailer on the simulator's built-in USB disk.
@@ -119,7 +122,7 @@ QWidget *within(QWidget *page)
 // rows are dragged elsewhere) or drops on it.
 enum class Use { Press, DragFrom, DropOn };
 
-// What is dropped on a drop target, made as its source list makes it.
+// What is dropped on a drop target: the kind of row its source list drags.
 using Payload = QMimeData *(*)();
 
 // One composition for the player, 120 s long, and a show of it.
@@ -154,6 +157,7 @@ QMimeData *showPayload()
     return payload;
 }
 
+// A composition, as the show editor's composition list drags one.
 QMimeData *compositionPayload()
 {
     auto *payload = new CCustomMimeData;
@@ -375,27 +379,12 @@ class TestConsoleRights : public QObject
         return area ? area->viewport() : control;
     }
 
-    // Enters, moves and drops the payload at the point as the drag manager
-    // delivers a drop; whether it was taken.
-    static bool dropAt(QWidget *target, const QPoint &point, const QMimeData *payload)
-    {
-        QDragEnterEvent enter(point, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDragMoveEvent move(point, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QDropEvent drop(point, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        return drop.isAccepted();
-    }
-
     // A drop of the control's payload in its middle; whether it was taken.
     static bool dropTaken(QWidget *control, Payload makePayload)
     {
         QWidget *target = dropTarget(control);
         const std::unique_ptr<QMimeData> payload(makePayload());
-        return dropAt(target, target->rect().center(), payload.get());
+        return PendrelTest::deliverDrop(target, payload.get(), target->rect().center());
     }
 
     bool allowed(int level, const Control &control)
@@ -477,7 +466,7 @@ class TestConsoleRights : public QObject
             const QPointF at(column->xOnScene() + 100, column->yOnScene() + minute);
             view->centerOn(at);
             const std::unique_ptr<QMimeData> payload(showPayload());
-            QVERIFY(dropAt(view->viewport(), view->mapFromScene(at), payload.get()));
+            QVERIFY(PendrelTest::deliverDrop(view->viewport(), payload.get(), view->mapFromScene(at)));
         }
         QCOMPARE(history.undoStack().size(), undoable + 2);
         QTest::mouseClick(part->undoButton(), Qt::LeftButton);
@@ -534,7 +523,6 @@ class TestConsoleRights : public QObject
         if (model->rowCount() == 0) {
             // The disk chosen, or checked again where it is chosen already.
             QTRY_VERIFY(tab->sourceCombo()->count() > 1);
-            QSignalSpy ended(parser, &CNewIngestModel::signalManageParsingCompletedState);
             if (tab->sourceCombo()->currentIndex() != 1) {
                 tab->sourceCombo()->setCurrentIndex(1);
                 emit tab->sourceCombo()->activated(1);
@@ -545,12 +533,13 @@ class TestConsoleRights : public QObject
             }
             QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0 || !PendrelTest::timersOf(parser).isEmpty(),
                                      ConsoleHarness::WaitMs);
-            if (model->rowCount() == 0) {
+            if (!PendrelTest::timersOf(parser).isEmpty()) {
                 m_console->advanceClock(CSimExternalStorage::ScanDurationMs);
-                QVERIFY(PendrelTest::fireTimer(parser));
-                QTRY_VERIFY(!ended.isEmpty());
-                QTRY_VERIFY(model->rowCount() > 0);
+                PendrelTest::fireTimer(parser);
             }
+            // Over, with nothing left to poll: leaving the page stops nothing.
+            QTRY_VERIFY_WITH_TIMEOUT(PendrelTest::timersOf(parser).isEmpty() && model->rowCount() > 0,
+                                     ConsoleHarness::WaitMs);
         }
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->index(row, CNewIngestRow::IdColumn).data().toString() != QLatin1String(StorageTrailerId))
