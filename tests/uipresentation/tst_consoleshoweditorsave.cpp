@@ -29,6 +29,7 @@
 #include "CSimulator.h"
 #include "CUtil.h"
 #include "ConsoleHarness.h"
+#include "DropDelivery.h"
 #include "GuiTestMain.h"
 #include "ModalSequence.h"
 #include "PageIndexes.h"
@@ -76,21 +77,6 @@ CSimComposition composition(const std::string &id, const std::string &title, con
     cpl.contentKind = kind;
     cpl.durationInMilliseconds = 60000;
     return cpl;
-}
-
-// Enters, moves and drops the payload on the widget as the drag manager
-// delivers a drag; whether the drop was taken.
-bool deliverDrop(QWidget *target, const QMimeData *payload, const QPoint &point)
-{
-    QDragEnterEvent enter(point, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(point, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(point, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
 }
 
 // Counts the notifications shown while it exists.
