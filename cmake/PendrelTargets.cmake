@@ -66,8 +66,8 @@ endfunction()
 # pendrel_add_test(<name> SOURCES <files>... [LIBS <targets>...] [LABELS <labels>...])
 # Adds one QtTest test to ctest. The tests of a folder are linked into one
 # program, the folder's runner <folder>_tests (one link instead of one per
-# test): the first of SOURCES is the test's own file, whose entry registers
-# under <name>, and ctest runs `<folder>_tests <name>`; the test still runs on
+# test): the first of SOURCES is the test's own file, <name>.cpp, whose entry
+# registers under <name>, and ctest runs `<folder>_tests <name>`; the test still runs on
 # its own (`ctest -R <name>`, or the runner with the name and QtTest's
 # arguments). LIBS are linked into the runner. Every test runs headless, in
 # UTC, with its own temporary configuration directory and working directory
@@ -87,12 +87,20 @@ function(pendrel_add_test name)
         if(PENDREL_TEST_PCH)
             target_precompile_headers(${runner} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPrecompiled.h)
         endif()
+        if(PENDREL_UNITY_BUILD)
+            # Tests compiled together share the code of the headers they all
+            # use (instrumented inline functions are most of a test's object).
+            set_target_properties(${runner} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        endif()
         pendrel_warnings(${runner})
     endif()
     list(GET ARG_SOURCES 0 test_source)
     get_filename_component(test_source ${test_source} ABSOLUTE)
+    get_filename_component(entry_name ${test_source} NAME_WE)
+    if(NOT entry_name STREQUAL name)
+        message(FATAL_ERROR "test ${name}: its entry registers under its file's name, ${entry_name}")
+    endif()
     target_sources(${runner} PRIVATE ${ARG_SOURCES})
-    set_property(SOURCE ${test_source} APPEND PROPERTY COMPILE_DEFINITIONS PENDREL_TEST_NAME="${name}")
     target_link_libraries(${runner} PRIVATE ${ARG_LIBS})
     set_property(GLOBAL PROPERTY PENDREL_TEST_RUNNER_${name} ${runner})
     set_property(GLOBAL PROPERTY PENDREL_TEST_SOURCE_${name} ${test_source})
@@ -104,6 +112,19 @@ function(pendrel_add_test name)
         set(ARG_LABELS unit)
     endif()
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+# pendrel_test_alone(<names>...): the sources of these tests are compiled on
+# their own, not in a batch with their neighbours: their file-local names
+# clash with another test's of the folder.
+function(pendrel_test_alone)
+    foreach(name ${ARGN})
+        get_property(test_source GLOBAL PROPERTY PENDREL_TEST_SOURCE_${name})
+        if(NOT test_source)
+            message(FATAL_ERROR "no test named ${name}")
+        endif()
+        set_property(SOURCE ${test_source} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
 endfunction()
 
 # pendrel_test_runner(<name> <variable>): the program that runs test <name>.

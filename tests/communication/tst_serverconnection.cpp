@@ -6,9 +6,10 @@
 #include "CUtil.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+#include "StdStringMetaType.h"
 #include "StdoutCapture.h"
-#include "soapsms_USCORE1Soap12Proxy.h"
 #include "TestLog.h"
+#include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -62,8 +63,6 @@ QString alicePassword()
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::string)
 
 class TestServerConnection : public QObject
 {

@@ -1,7 +1,7 @@
 #include "CCplCheckStatus.h"
-#include "CDateTime.h"
 #include "CCplInfo.h"
 #include "CCplInformation.h"
+#include "CDateTime.h"
 #include "CKdmInfo.h"
 #include "CKdmInformation.h"
 #include "CMainStatus.h"
@@ -9,6 +9,7 @@
 #include "CSimCannedBody.h"
 #include "ContentTestServer.h"
 #include "PendrelTestMain.h"
+#include "StdStringMetaType.h"
 #include "TestLog.h"
 
 #include <QRegularExpression>
@@ -89,7 +90,6 @@ QString keyDocument(const QString &id, const QString &cplId, const QString &titl
 
 Q_DECLARE_METATYPE(Codes)
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(std::string)
 
 class TestServerContentManagement : public QObject
 {

@@ -8,6 +8,7 @@
 #include "CSimCannedBody.h"
 #include "ContentTestServer.h"
 #include "PendrelTestMain.h"
+#include "StdStringMetaType.h"
 #include "TestLog.h"
 
 // Show documents through the adapter: upload and read-back of a show with
@@ -90,8 +91,6 @@ CShowDetailedInformation prefilled()
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::string)
 
 class TestServerContentShows : public QObject
 {

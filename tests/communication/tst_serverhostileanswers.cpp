@@ -5,6 +5,7 @@
 #include "CSimCannedBody.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+#include "StdStringMetaType.h"
 #include "TestLog.h"
 
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 // process-wide time-zone offset) as they were.
 
 Q_DECLARE_METATYPE(CSimFault)
-Q_DECLARE_METATYPE(std::string)
 
 namespace {
 

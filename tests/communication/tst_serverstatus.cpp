@@ -5,12 +5,11 @@
 #include "CUserInformation.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+#include "StdStringMetaType.h"
 #include "TestLog.h"
 
 // Users, sessions, the product's identity and version details through the
 // adapter, with the departures of their reads from the common pattern.
-
-Q_DECLARE_METATYPE(std::string)
 
 namespace {
 

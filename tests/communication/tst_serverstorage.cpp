@@ -6,6 +6,7 @@
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
 #include "SimSystemChange.h"
+#include "StdStringMetaType.h"
 #include "TestLog.h"
 
 #include <QStringList>
@@ -13,8 +14,6 @@
 // The storage operations against the simulator: storage status and its
 // rebuild, the RAID and its disks, the file-system check and its options by
 // interface version, and the restart of the server.
-
-Q_DECLARE_METATYPE(std::string)
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "CSimState.h"
 #include "PendrelTestMain.h"
 #include "ScopedTimeZone.h"
+#include "StdStringMetaType.h"
 
 #include <QDateTime>
 
@@ -35,8 +36,6 @@ std::string playlist(const std::string &clips)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::string)
 
 class TestSimulatorContent : public QObject
 {

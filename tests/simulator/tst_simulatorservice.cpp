@@ -1,16 +1,15 @@
-#include "PendrelTestMain.h"
 #include "CSimCannedBody.h"
 #include "CSimOperationList.h"
 #include "CSimSeedLoader.h"
+#include "PendrelTestMain.h"
 #include "SimTestClient.h"
 #include "SimTestServer.h"
+#include "StdStringMetaType.h"
 
 #include <set>
 
 // The service over HTTPS: login and version, one kept-alive connection for
 // many calls, TLS trust, the request log and the default answers.
-
-Q_DECLARE_METATYPE(std::string)
 
 class TestSimulatorService : public QObject
 {

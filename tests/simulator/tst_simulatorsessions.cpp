@@ -1,11 +1,10 @@
 #include "PendrelTestMain.h"
 #include "SimTestClient.h"
 #include "SimTestServer.h"
+#include "StdStringMetaType.h"
 
 // Logins and sessions: refusals, a second session, logout, and how a session
 // lives on (or not) when its connection drops.
-
-Q_DECLARE_METATYPE(std::string)
 
 namespace {
 const unsigned int LoginFailed = CSimResultCodes::value(SimResult::LoginFailed);

@@ -1,4 +1,3 @@
-#include "PendrelTestMain.h"
 #include "CSimApiVersion.h"
 #include "CSimClock.h"
 #include "CSimPlayer.h"
@@ -6,6 +5,8 @@
 #include "CSimResultCodes.h"
 #include "CSimSeedLoader.h"
 #include "CSimState.h"
+#include "PendrelTestMain.h"
+#include "StdStringMetaType.h"
 
 #include <QDateTime>
 
@@ -15,8 +16,6 @@
 
 // The simulator's parts without the network: the clock, the seed files,
 // versions, the table of result codes and the request log's masking.
-
-Q_DECLARE_METATYPE(std::string)
 
 class TestSimulatorState : public QObject
 {

@@ -51,10 +51,17 @@ QString sandboxDirectory()
     return g_sandbox ? g_sandbox->path() : QString();
 }
 
-bool registerTest(const char *name, TestEntry entry)
+bool registerTest(const char *sourceFile, TestEntry entry)
 {
+    std::string name(sourceFile);
+    const std::size_t folderEnd = name.find_last_of('/');
+    if (folderEnd != std::string::npos)
+        name.erase(0, folderEnd + 1);
+    const std::size_t extension = name.rfind('.');
+    if (extension != std::string::npos)
+        name.erase(extension);
     if (!testEntries().emplace(name, entry).second)
-        qFatal("two tests of one runner are named %s", name);
+        qFatal("two tests of one runner are named %s", name.c_str());
     return true;
 }
 

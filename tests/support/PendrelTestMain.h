@@ -14,27 +14,27 @@ QString prepareEnvironment();
 QString sandboxDirectory();
 
 // The tests of one folder share one program, the folder's test runner: each
-// test registers its entry under its name, and the runner's first argument
-// picks the one to run (tests/support/TestRunnerMain.cpp).
+// test registers its entry under its name, the name of its source file without
+// folder and extension, and the runner's first argument picks the one to run
+// (tests/support/TestRunnerMain.cpp).
 using TestEntry = int (*)(int argc, char *argv[]);
-bool registerTest(const char *name, TestEntry entry);
+bool registerTest(const char *sourceFile, TestEntry entry);
 TestEntry registeredTest(const char *name);
 QStringList registeredTestNames();
 
 } // namespace PendrelTest
 
 // The entry point of a test, written `PENDREL_TEST_ENTRY(int argc, char *argv[])
-// { ... }`: main() in a program of its own, or the entry a runner calls by the
-// name the build gives the test (PENDREL_TEST_NAME).
-#ifdef PENDREL_TEST_NAME
-#define PENDREL_TEST_ENTRY                                                                         \
-    static int pendrelTestEntry(int argc, char *argv[]);                                           \
-    [[maybe_unused]] static const bool pendrelTestRegistered                                       \
-        = PendrelTest::registerTest(PENDREL_TEST_NAME, &pendrelTestEntry);                         \
-    static int pendrelTestEntry
-#else
-#define PENDREL_TEST_ENTRY int main
-#endif
+// { ... }`: the entry its runner calls by the test's name. The entry's names
+// are numbered so that several tests can share one translation unit (the
+// runners' batched builds).
+#define PENDREL_TEST_ENTRY PENDREL_TEST_ENTRY_NUMBERED(__COUNTER__)
+#define PENDREL_TEST_ENTRY_NUMBERED(n) PENDREL_TEST_ENTRY_NAMED(n)
+#define PENDREL_TEST_ENTRY_NAMED(n)                                                                          \
+    static int pendrelTestEntry##n(int argc, char *argv[]);                                                  \
+    [[maybe_unused]] static const bool pendrelTestRegistered##n                                              \
+        = PendrelTest::registerTest(__FILE__, &pendrelTestEntry##n);                                         \
+    static int pendrelTestEntry##n
 
 // Like QTEST_MAIN, with the hermetic environment above.
 #define PENDREL_TEST_MAIN(TestObject)                                                              \
