@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace {
 
 // The icons of one validity verdict for a show template, a show, a
@@ -39,11 +41,28 @@ constexpr ValidityIcons ValidityIconTable[] = {
 constexpr ValidityIcons UnknownValidityIcons = {"templateNotEncrypted", "splNotEncrypted", "cplNotEncrypted",
                                                 "invalidKdm"};
 
+constexpr int ValidityCount = int(sizeof ValidityIconTable / sizeof ValidityIconTable[0]);
+
 const ValidityIcons &iconsFor(ItemValidity validity)
 {
     const int index = toInt(validity);
-    constexpr int count = int(sizeof ValidityIconTable / sizeof ValidityIconTable[0]);
-    return index >= 0 && index < count ? ValidityIconTable[index] : UnknownValidityIcons;
+    return index >= 0 && index < ValidityCount ? ValidityIconTable[index] : UnknownValidityIcons;
+}
+
+// The markup make() builds for each verdict of the table, built once: every
+// row of a list with its icon shares one of these strings instead of
+// holding its own copy.
+template <typename Make> const QString &sharedIconMarkup(ItemValidity validity, Make make)
+{
+    static const std::array<QString, ValidityCount + 1> markup = [&make] {
+        std::array<QString, ValidityCount + 1> built;
+        for (int index = 0; index < ValidityCount; ++index)
+            built[std::size_t(index)] = make(static_cast<ItemValidity>(index));
+        built[ValidityCount] = make(static_cast<ItemValidity>(ValidityCount));
+        return built;
+    }();
+    const int index = toInt(validity);
+    return markup[std::size_t(index >= 0 && index < ValidityCount ? index : ValidityCount)];
 }
 
 QString imagePath(const char *name, bool isSmall)
@@ -164,13 +183,17 @@ QString CUtil::getIconForTemplateByValidityInHtml(ItemValidity validity)
 
 QString CUtil::getIconForClipByValidityInHtml(ItemValidity validity)
 {
-    return CenteredIconOpening + getIconForClipByValidity(validity) + IconClosing;
+    return sharedIconMarkup(validity, [](ItemValidity verdict) {
+        return CenteredIconOpening + getIconForClipByValidity(verdict) + IconClosing;
+    });
 }
 
 QString CUtil::getIconForKdmByValidityInHtml(ItemValidity validity)
 {
-    return QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td><img src=") + getIconForKdmByValidity(validity)
-        + IconClosing;
+    return sharedIconMarkup(validity, [](ItemValidity verdict) {
+        return QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td><img src=")
+            + getIconForKdmByValidity(verdict) + IconClosing;
+    });
 }
 
 QString CUtil::getIconForClipByContentState()

@@ -121,6 +121,31 @@ private slots:
                      + "></td></tr></table>");
     }
 
+    // A list row of a composition or a key holds its validity icon's
+    // markup: every verdict's markup shows that verdict's image, an unknown
+    // verdict the fallback one, and rows of one verdict share one string.
+    void validityIconMarkupIsSharedPerVerdict_data()
+    {
+        QTest::addColumn<int>("verdict");
+        for (int verdict : {0, 1, 2, 5, 7, 12, 16, 17, -1, 99})
+            QTest::newRow(QByteArray::number(verdict)) << verdict;
+    }
+
+    void validityIconMarkupIsSharedPerVerdict()
+    {
+        QFETCH(int, verdict);
+        const auto validity = static_cast<ItemValidity>(verdict);
+        const QString clip = CUtil::getIconForClipByValidityInHtml(validity);
+        QCOMPARE(clip,
+                 QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td valign=middle align=center><img src=")
+                     + CUtil::getIconForClipByValidity(validity) + QStringLiteral("></td></tr></table>"));
+        const QString key = CUtil::getIconForKdmByValidityInHtml(validity);
+        QCOMPARE(key, QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td><img src=")
+                          + CUtil::getIconForKdmByValidity(validity) + QStringLiteral("></td></tr></table>"));
+        QVERIFY(clip.isSharedWith(CUtil::getIconForClipByValidityInHtml(validity)));
+        QVERIFY(key.isSharedWith(CUtil::getIconForKdmByValidityInHtml(validity)));
+    }
+
     void iconsInHtml()
     {
         QCOMPARE(CUtil::getIconForShowByValidityInHtml(ItemValidity::Invalid),

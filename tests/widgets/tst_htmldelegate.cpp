@@ -334,6 +334,9 @@ private slots:
             QTest::newRow("collapsed blanks " + at) << QStringLiteral(" two  blanks ") << width;
             QTest::newRow("no-break space " + at) << QStringLiteral("a\u00a0b") << width;
             QTest::newRow("entity " + at) << QStringLiteral("A &amp; B") << width;
+            QTest::newRow("ampersand before a blank " + at) << QStringLiteral("Tom & Jerry") << width;
+            QTest::newRow("ampersand at the end " + at) << QStringLiteral("Rock &") << width;
+            QTest::newRow("ampersand before letters " + at) << QStringLiteral("R&D &lt;") << width;
             QTest::newRow("empty " + at) << QString() << width;
             QTest::newRow("wide markup " + at) << QStringLiteral("<b>") + wide + QStringLiteral("</b>") << width;
         }

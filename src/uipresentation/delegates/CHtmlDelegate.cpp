@@ -19,14 +19,23 @@ constexpr qreal DocumentMargin = 4;
 // Sizes of markup texts kept before the cache starts again.
 constexpr qsizetype MarkupSizesKept = 512;
 
+// Whether an ampersand at position can start an entity: only one followed
+// by something other than a blank or the end of the text ("Tom & Jerry"
+// reads the same as HTML and as plain text).
+bool mayStartEntity(const QString &text, qsizetype position)
+{
+    return position + 1 < text.size() && text.at(position + 1).unicode() != u' ';
+}
+
 // Whether the text reads the same as HTML and as plain text, on one line:
 // no markup, no entity, no blank that HTML would collapse or keep.
 bool isOneLineText(const QString &text)
 {
     bool afterSpace = true;
-    for (const QChar character : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text.at(i);
         const char16_t code = character.unicode();
-        if (code == u'<' || code == u'&' || (code != u' ' && character.isSpace()))
+        if (code == u'<' || (code == u'&' && mayStartEntity(text, i)) || (code != u' ' && character.isSpace()))
             return false;
         if (code == u' ' && afterSpace)
             return false;
