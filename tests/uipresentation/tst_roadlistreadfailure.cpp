@@ -29,12 +29,14 @@ struct ListUnderTest
     const char *operation;
     std::function<QWidget *()> make;
     std::function<void(QWidget *)> refresh;
+    // Reads the list once when made (the key list's model does).
+    bool readsWhenMade;
 };
 
-template <typename Widget> ListUnderTest listOf(const char *operation)
+template <typename Widget> ListUnderTest listOf(const char *operation, bool readsWhenMade = false)
 {
     return {operation, [] { return new Widget; },
-        [](QWidget *widget) { static_cast<Widget *>(widget)->refreshModel(); }};
+        [](QWidget *widget) { static_cast<Widget *>(widget)->refreshModel(); }, readsWhenMade};
 }
 
 // What the page does after an answer: the lists that have it sort (and so
@@ -50,7 +52,7 @@ const ListUnderTest &listNamed(const QString &name)
     static const QMap<QString, ListUnderTest> lists {
         {QStringLiteral("shows"), listOf<CContentBrowserShowWidget>("GetShowList")},
         {QStringLiteral("compositions"), listOf<CContentBrowserCplWidget>("GetCplList")},
-        {QStringLiteral("keys"), listOf<CKdmWidget>("GetKdmList")},
+        {QStringLiteral("keys"), listOf<CKdmWidget>("GetKdmList", true)},
         {QStringLiteral("special clips"), listOf<CSpecialClipWidget>("GetSpecialClipList")},
         {QStringLiteral("alternative content"), listOf<CAlternativeClipWidget>("GetInputClipList")},
     };
@@ -120,8 +122,13 @@ void TestRoadListReadFailure::failureIsShownAndRowsStay()
 
     QSignalSpy refreshed(widget.get(), SIGNAL(signalViewRefreshed()));
     QSignalSpy failed(widget.get(), SIGNAL(signalViewRefreshFailed()));
+    // The read a list makes when it is made is answered first, so that each
+    // answer below is the one to the step's own read.
+    int answered = 0;
+    if (under.readsWhenMade)
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), ++answered, 10000);
     under.refresh(widget.get());
-    QVERIFY(refreshed.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), ++answered, 10000);
     arrange(widget.get());
     const int rows = view->model()->rowCount();
     QVERIFY(rows > 0);
@@ -130,7 +137,7 @@ void TestRoadListReadFailure::failureIsShownAndRowsStay()
     QVERIFY(m_road.sim().faults().add(under.operation,
         CSimFault::result(CSimResultCodes::value(SimResult::InUse))));
     under.refresh(widget.get());
-    QVERIFY(failed.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
     arrange(widget.get());
     QCOMPARE(view->model()->rowCount(), rows);
     QVERIFY(view->listReadFailed());
@@ -138,7 +145,8 @@ void TestRoadListReadFailure::failureIsShownAndRowsStay()
 
     // The next successful answer brings the empty text back.
     under.refresh(widget.get());
-    QVERIFY(refreshed.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), ++answered, 10000);
+    QCOMPARE(failed.count(), 1);
     QVERIFY(!view->listReadFailed());
     QCOMPARE(view->shownEmptyText(), view->emptyTableText());
     QVERIFY(!view->emptyTableText().isEmpty());
