@@ -73,8 +73,25 @@ bool CShowItem::getShowInfo(CShowInfo &show) const
     return true;
 }
 
+void CShowItem::resetState()
+{
+    show();
+    setSelected(false);
+    setBorderPenColor(Qt::gray);
+    setTextColor(Qt::black);
+    m_penStyle = Qt::SolidLine;
+    const QRectF undrawn(0, 0, m_width, std::max(m_height, kTabStrip));
+    if (m_itemRect != undrawn) {
+        prepareGeometryChange();
+        m_itemRect = undrawn;
+    }
+    setRect(undrawn);
+}
+
 void CShowItem::setBorderPenColor(const QColor &color)
 {
+    if (color == m_borderColor)
+        return;
     m_borderColor = color;
     update();
 }
