@@ -35,9 +35,13 @@ CShowItem::CShowItem(CSchedulerScene *scene, double x, double y, double width, d
     , m_scene(scene)
 {
     setFlags(ItemIsSelectable);
+    // The texts cost a layout run at each paint: they are drawn into pixmaps
+    // once per change of text, colour or zoom and copied after that.
     m_itemRect = rect();
     m_detailItem = new CGraphicsTextItem(Qt::black, this);
     m_titleItem = new CGraphicsTextItem(Qt::black, this);
+    m_detailItem->setCacheMode(DeviceCoordinateCache);
+    m_titleItem->setCacheMode(DeviceCoordinateCache);
     m_brush = QBrush(CUtil::getColorForShow(m_title), Qt::SolidPattern);
     updateTexts();
     m_lineHeight = QFontMetrics(m_detailItem->font()).height();
