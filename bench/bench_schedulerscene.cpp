@@ -8,9 +8,11 @@
 // The schedule: 200 shows over nine days, many overlapping, some running
 // past midnight.
 //
-// Usage: bench_schedulerscene [shows] [rounds]
+// Usage: bench_schedulerscene [shows] [rounds] [grab.png]
 // Prints the median thread CPU times and the ratios (goals: rebuild at most
-// 3, paint at most 2). Build in Release without sanitizers to measure.
+// 3, paint at most 2). Build in Release without sanitizers to measure. With
+// a file name, the last grab of the calendar is saved there, to compare the
+// drawing of two builds.
 
 #include "CApplication.h"
 #include "CCacheData.h"
@@ -125,6 +127,8 @@ int main(int argc, char *argv[])
         barePaint.push_back(milliseconds([&] { calendar.view.grab(); }));
     }
     calendar.view.setScene(&calendar.scene);
+    if (argc > 3 && !calendar.view.grab().save(QString::fromLocal8Bit(argv[3])))
+        std::fprintf(stderr, "cannot save the grab to %s\n", argv[3]);
 
     int drawn = 0;
     for (int step = -3; step <= 3; ++step)

@@ -10,6 +10,7 @@
 #include "CGraphicsTextItem.h"
 #include "CMainStatus.h"
 #include "CArrowButton.h"
+#include "CBoundaryShowItem.h"
 #include "CSchedulerTimeBase.h"
 #include "CScheduleOptionWidget.h"
 #include "CShowItem.h"
@@ -21,6 +22,7 @@
 #include "ModalAnswerer.h"
 #include "SchedulerCalendar.h"
 #include "ScopedTimeZone.h"
+#include "SchedulerItemTypes.h"
 #include "TestLog.h"
 
 #include <QCalendarWidget>
@@ -30,6 +32,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace PendrelTest;
 
@@ -62,6 +66,51 @@ QList<int> shownLabels(const CSchedulerScene &scene)
 }
 
 const QDate Today(2024, 6, 12);
+
+CScheduledShowInfo scheduled(const char *id, const char *title, qint64 start, int minutes)
+{
+    CScheduledShowInfo show;
+    show.setShowId(QString::fromLatin1(id));
+    show.setShowTitle(QString::fromUtf8(title));
+    show.setShowStartTime(quint32(start));
+    show.setDurationInSeconds(quint32(minutes * 60));
+    return show;
+}
+
+// The show and boundary items of the column of tomorrow, as they are
+// stacked: title, start and z.
+QStringList stacking(CDayScheduleContainer *column)
+{
+    QStringList order;
+    for (QGraphicsItem *child : column->childItems()) {
+        if (child->type() == SchedulerItemType::ShowItem) {
+            const auto *show = static_cast<CShowItem *>(child);
+            order.append(QStringLiteral("%1 %2 z%3").arg(show->getShowTitle()).arg(show->getShowStartTimeValue())
+                    .arg(show->zValue()));
+        } else if (child->type() == SchedulerItemType::BoundaryShowItem) {
+            const auto *boundary = static_cast<CBoundaryShowItem *>(child);
+            order.append(QStringLiteral("after midnight: %1 %2 %3")
+                    .arg(boundary->getShowTitle())
+                    .arg(boundary->getShowStartTimeValue())
+                    .arg(boundary->rect().height()));
+        }
+    }
+    return order;
+}
+
+// The stacking of tomorrow's column in a scene built from nothing with the
+// shows; `deselected`: after every show item was deselected.
+QStringList freshStacking(const QList<CScheduledShowInfo> &shows, bool deselected = false)
+{
+    CSchedulerScene scene;
+    for (const CScheduledShowInfo &show : shows)
+        scene.schedulerData()->addShowToSchedule(show);
+    scene.slotUpdateScene();
+    CDayScheduleContainer *column = scene.nodeAt(1)->container;
+    if (deselected)
+        column->deSelectAllShowItems();
+    return stacking(column);
+}
 
 } // namespace
 
@@ -200,6 +249,89 @@ private slots:
         QVERIFY(!scene.dayOptionWidget()->isVisible());
         QVERIFY(!scene.selectedShowItem());
         QCOMPARE(scene.showOptionWidget()->scene(), &scene);
+    }
+
+    // A rebuild takes over the items of shows that did not change and
+    // builds the rest anew, and the column stacks them (z and order of
+    // equal z) as a build from nothing does; a taken-over item is shown,
+    // unselected, grey and black again.
+    void aRebuildKeepsTheItemsOfUnchangedShows()
+    {
+        const QDate tomorrow = Today.addDays(1);
+        const CScheduledShowInfo late = scheduled("id-1", "Late", local(Today, QTime(23, 0)), 120);
+        const CScheduledShowInfo early = scheduled("id-2", "Early", local(tomorrow, QTime(0, 30)), 60);
+        const CScheduledShowInfo matinee = scheduled("id-3", "Matinee", local(tomorrow, QTime(15, 0)), 90);
+        const CScheduledShowInfo evening = scheduled("id-4", "Evening", local(tomorrow, QTime(16, 0)), 60);
+        const CScheduledShowInfo longer = scheduled("id-4", "Evening", local(tomorrow, QTime(16, 0)), 75);
+        const CScheduledShowInfo noon = scheduled("id-5", "Noon", local(tomorrow, QTime(12, 0)), 200);
+        const CScheduledShowInfo renamed = scheduled("id-3", "Matinée", local(tomorrow, QTime(15, 0)), 90);
+
+        CSchedulerScene scene;
+        for (const CScheduledShowInfo &show : {late, early, matinee, evening})
+            scene.schedulerData()->addShowToSchedule(show);
+        scene.slotUpdateScene();
+        CDayScheduleContainer *column = scene.nodeAt(1)->container;
+        const QList<CShowItem *> before = column->getShowItemList();
+        QCOMPARE(before.size(), 3);
+        CShowItem *keptMatinee = scene.getShowItem(QStringLiteral("Matinee"), matinee.getShowStartTime());
+        CShowItem *oldEvening = scene.getShowItem(QStringLiteral("Evening"), evening.getShowStartTime());
+        QVERIFY(keptMatinee && oldEvening);
+        scene.selectShowItem(keptMatinee);
+        keptMatinee->setSelected(true);
+        keptMatinee->hide();
+        QCOMPARE(keptMatinee->titleTextItem()->getColor(), QColor(Qt::white));
+
+        // Evening runs longer, Noon is new: both are drawn anew; the other
+        // two keep their items.
+        scene.schedulerData()->removeShowFromSchedule(evening.getShowStartTime(), QStringLiteral("id-4"));
+        scene.schedulerData()->addShowToSchedule(longer);
+        scene.schedulerData()->addShowToSchedule(noon);
+        scene.slotUpdateScene();
+        QCOMPARE(column->getShowItemList().size(), 4);
+        QCOMPARE(scene.getShowItem(QStringLiteral("Early"), early.getShowStartTime()), before.at(0));
+        QCOMPARE(scene.getShowItem(QStringLiteral("Matinee"), matinee.getShowStartTime()), keptMatinee);
+        CShowItem *newEvening = scene.getShowItem(QStringLiteral("Evening"), evening.getShowStartTime());
+        QVERIFY(newEvening && !before.contains(newEvening));
+        QCOMPARE(newEvening->getShowEndTimeValue(), longer.getShowStartTime() + 75 * 60);
+        QVERIFY(keptMatinee->isVisible());
+        QVERIFY(!keptMatinee->isSelected());
+        QCOMPARE(keptMatinee->borderPenColor(), QColor(Qt::gray));
+        QCOMPARE(keptMatinee->titleTextItem()->getColor(), QColor(Qt::black));
+        QCOMPARE(keptMatinee->rect(), QRectF(0, 0, 320, 90));
+        QVERIFY(!scene.selectedShowItem());
+        QCOMPARE(stacking(column), freshStacking({late, early, matinee, longer, noon}));
+        column->deSelectAllShowItems();
+        QCOMPARE(stacking(column), freshStacking({late, early, matinee, longer, noon}, true));
+
+        // A new title is another show; the boundary of Late stays below Early.
+        scene.schedulerData()->removeShowFromSchedule(matinee.getShowStartTime(), QStringLiteral("id-3"));
+        scene.schedulerData()->addShowToSchedule(renamed);
+        scene.slotUpdateScene();
+        QVERIFY(!column->getShowItemList().contains(keptMatinee));
+        QCOMPARE(column->getShowItem(QStringLiteral("Matinée"), renamed.getShowStartTime())->getShowTitle(),
+            QStringLiteral("Matinée"));
+        QCOMPARE(stacking(column), freshStacking({late, early, renamed, longer, noon}));
+        column->deSelectAllShowItems();
+        QCOMPARE(stacking(column), freshStacking({late, early, renamed, longer, noon}, true));
+    }
+
+    // A show keeps its start in seconds when the time zone changes, but not
+    // its place in the day: its item is drawn anew at the new minute.
+    void aRebuildAfterAChangeOfZoneMovesKeptShows()
+    {
+        std::optional<ScopedTimeZone> zone(std::in_place, QByteArray("UTC"));
+        const qint64 start = QDateTime(Today.addDays(1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+        CSchedulerScene scene;
+        scene.schedulerData()->addShowToSchedule(scheduled("id-1", "Noon", start, 60));
+        scene.slotUpdateScene();
+        QCOMPARE(scene.getShowItem(QStringLiteral("Noon"), start)->yPos(), 720.0);
+        zone.reset();
+        zone.emplace(QByteArray("Europe/Berlin"));
+        scene.slotUpdateScene();
+        CShowItem *item = scene.getShowItem(QStringLiteral("Noon"), start);
+        QVERIFY(item);
+        QCOMPARE(item->yPos(), 840.0);
+        QCOMPARE(scene.nodeAt(1)->container->getShowItemList(), QList<CShowItem *> {item});
     }
 
     void zoomStepsScaleBySpanRatios()

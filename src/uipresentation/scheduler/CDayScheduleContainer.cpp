@@ -10,6 +10,7 @@
 #include "CSchedulerScene.h"
 #include "CShowInfo.h"
 #include "CShowItem.h"
+#include "CShowItemPool.h"
 #include "CUtil.h"
 #include "SchedulerItemTypes.h"
 
@@ -22,6 +23,9 @@ namespace {
 constexpr int kMinutesPerDay = 1440;
 constexpr double kShowItemX = 40;
 constexpr double kShowItemWidth = 320;
+// The item data key of the order in which a show or boundary item became
+// a child of its column.
+constexpr int kInsertionKey = 0x5374;
 const QColor kPastShade(236, 236, 236, 255);
 const QColor kFaintHourLine(224, 224, 224, 255);
 
@@ -108,26 +112,60 @@ int CDayScheduleContainer::addShowItem(const CShowInfo *show, const QPointF &pos
     return 1;
 }
 
-int CDayScheduleContainer::addShowItem(const CScheduledShowInfo &entry)
+int CDayScheduleContainer::addShowItem(const CScheduledShowInfo &entry, CShowItemPool *reusable)
 {
     const int minutes = int(entry.getDurationInSeconds() / 60);
     const QDateTime start = QDateTime::fromSecsSinceEpoch(entry.getShowStartTime(), Qt::LocalTime);
     const int y = start.time().hour() * 60 + start.time().minute();
     const bool crossesMidnight = minutes + y > kMinutesPerDay;
-    auto *item = new CShowItem(
-        m_scene, 0, 0, kShowItemWidth, minutes, entry.getShowId(), entry.getShowTitle(), crossesMidnight);
-    item->setShowStartTimeValue(entry.getShowStartTime());
-    item->setShowEndTimeValue(qint64(entry.getShowStartTime()) + entry.getDurationInSeconds());
+    const qint64 startTime = entry.getShowStartTime();
+    const qint64 endTime = startTime + qint64(entry.getDurationInSeconds());
+    CShowItem *item = reusable ? reusable->take(entry.getShowId(), entry.getShowTitle(), startTime, endTime) : nullptr;
+    // The same show at the same start lies elsewhere in a day after a
+    // change of time zone: such an item is built anew.
+    if (item && (item->yPos() != y || item->crossesMidnight() != crossesMidnight || item->height() != minutes)) {
+        delete item;
+        item = nullptr;
+    }
+    if (item) {
+        item->resetState();
+    } else {
+        item = new CShowItem(
+            m_scene, 0, 0, kShowItemWidth, minutes, entry.getShowId(), entry.getShowTitle(), crossesMidnight);
+        item->setShowStartTimeValue(startTime);
+        item->setShowEndTimeValue(endTime);
+    }
     appendShowItem(item, y);
     return 1;
 }
 
+void CDayScheduleContainer::placeChild(QGraphicsItem *item)
+{
+    // Items of equal z are stacked in the order they became children. An
+    // item of the last load keeps its place while it follows the items
+    // kept before it; from the first item that cannot, every item is put
+    // at the end, so that the stacking is that of items added anew in this
+    // order.
+    const qulonglong stamp = item->data(kInsertionKey).toULongLong();
+    if (item->parentItem() == this && m_keepPlaces && stamp > m_lastKeptStamp) {
+        m_lastKeptStamp = stamp;
+        return;
+    }
+    m_keepPlaces = false;
+    if (item->parentItem() == this)
+        item->setParentItem(nullptr);
+    item->setParentItem(this);
+    item->setData(kInsertionKey, ++m_insertions);
+}
+
 void CDayScheduleContainer::appendShowItem(CShowItem *item, double y)
 {
-    item->setParentItem(this);
+    placeChild(item);
     item->setPositionOnContainer(kShowItemX, y);
     m_showItems.append(item);
-    renewStacking();
+    // A load stacks its column once, when all its shows are in.
+    if (!m_reloading)
+        renewStacking();
 }
 
 void CDayScheduleContainer::renewStacking()
@@ -149,9 +187,20 @@ void CDayScheduleContainer::addBoundaryShow(const CScheduledShowInfo &entry)
 {
     const qint64 end = qint64(entry.getShowStartTime()) + entry.getDurationInSeconds();
     const quint64 minutes = quint64(std::max<qint64>(end - midnight(), 0)) / 60;
-    auto *item = new CBoundaryShowItem(0, 0, kShowItemWidth, double(minutes), entry.getShowTitle());
-    item->setShowStartTimeValue(entry.getShowStartTime());
-    item->setParentItem(this);
+    CBoundaryShowItem *item = nullptr;
+    for (int i = 0; i < m_retiredBoundaryItems.size() && !item; ++i) {
+        CBoundaryShowItem *kept = m_retiredBoundaryItems.at(i);
+        if (kept->getShowStartTimeValue() == qint64(entry.getShowStartTime())
+            && kept->getShowTitle() == entry.getShowTitle()) {
+            item = m_retiredBoundaryItems.takeAt(i);
+            item->setRect(0, 0, kShowItemWidth, double(minutes));
+        }
+    }
+    if (!item) {
+        item = new CBoundaryShowItem(0, 0, kShowItemWidth, double(minutes), entry.getShowTitle());
+        item->setShowStartTimeValue(entry.getShowStartTime());
+    }
+    placeChild(item);
     item->setPos(kShowItemX, 0);
     m_boundaryItems.append(item);
 }
@@ -187,6 +236,27 @@ void CDayScheduleContainer::deleteShowItems()
 {
     qDeleteAll(m_showItems);
     m_showItems.clear();
+}
+
+void CDayScheduleContainer::beginReload(CShowItemPool &pool)
+{
+    pool.put(m_showItems);
+    m_showItems.clear();
+    qDeleteAll(m_retiredBoundaryItems);
+    m_retiredBoundaryItems = m_boundaryItems;
+    m_boundaryItems.clear();
+    m_keepPlaces = true;
+    m_reloading = true;
+    m_lastKeptStamp = 0;
+}
+
+void CDayScheduleContainer::endReload()
+{
+    qDeleteAll(m_retiredBoundaryItems);
+    m_retiredBoundaryItems.clear();
+    m_keepPlaces = false;
+    m_reloading = false;
+    renewStacking();
 }
 
 void CDayScheduleContainer::deleteBoundaryShowItems()

@@ -13,6 +13,7 @@ class CScheduledShowInfo;
 class CSchedulerScene;
 class CShowInfo;
 class CShowItem;
+class CShowItemPool;
 
 // One day column of the calendar: 360 x 1440 scene units, one unit a
 // minute from midnight down. It owns what is drawn inside the day: the
@@ -49,8 +50,9 @@ public:
 
     // A show dropped at pos (column coordinates) starting at startTime; 1.
     int addShowItem(const CShowInfo *show, const QPointF &pos, qint64 startTime);
-    // A show of the loaded schedule; 1.
-    int addShowItem(const CScheduledShowInfo &entry);
+    // A show of the loaded schedule; 1. An item of the same show kept in
+    // `reusable` is taken back instead of building a new one.
+    int addShowItem(const CScheduledShowInfo &entry, CShowItemPool *reusable = nullptr);
     // The part after this day's midnight of a show of the day before.
     void addBoundaryShow(const CScheduledShowInfo &entry);
     // Takes the item out of the list without deleting it; 1.
@@ -59,6 +61,13 @@ public:
     CShowItem *getShowItem(const QString &title, qint64 startTime) const;
     void removeBoundaryShowItem(qint64 startTime, const QString &title);
     void deleteShowItems();
+    // A load redraws the column: beginReload hands the show items over to
+    // the load's pool and keeps the boundary items aside; the shows then
+    // added take their items back where nothing of them changed; endReload
+    // deletes the boundary items not taken back (the pool's owner deletes
+    // the rest of the pool). Items keep the stacking of items made anew.
+    void beginReload(CShowItemPool &pool);
+    void endReload();
     void deleteBoundaryShowItems();
     QList<CShowItem *> getShowItemList() const { return m_showItems; }
     QList<CBoundaryShowItem *> getBoundaryShowItemList() const { return m_boundaryItems; }
@@ -86,6 +95,7 @@ protected:
 private:
     void renewStacking();
     void appendShowItem(CShowItem *item, double y);
+    void placeChild(QGraphicsItem *item);
     qint64 midnight() const;
 
     double m_width;
@@ -98,6 +108,13 @@ private:
     COverlapWarningItem *m_warningItem = nullptr;
     QList<CShowItem *> m_showItems;
     QList<CBoundaryShowItem *> m_boundaryItems;
+    // During a load: the boundary items of the last one.
+    QList<CBoundaryShowItem *> m_retiredBoundaryItems;
+    // Children made so far; the last order kept in place during a load.
+    qulonglong m_insertions = 0;
+    qulonglong m_lastKeptStamp = 0;
+    bool m_keepPlaces = false;
+    bool m_reloading = false;
     bool m_notPast = true;
     int m_elapsedMinutes = 0;
     CSchedulerScene *m_scene;

@@ -14,7 +14,12 @@ public:
     ~CGraphicsTextItem() override;
 
     QColor getColor() const { return defaultTextColor(); }
-    void setColor(const QColor &color) { setDefaultTextColor(color); }
+    // An unchanged colour leaves the item as it is drawn.
+    void setColor(const QColor &color)
+    {
+        if (color != defaultTextColor())
+            setDefaultTextColor(color);
+    }
 
     int type() const override;
 };

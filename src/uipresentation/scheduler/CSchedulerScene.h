@@ -2,6 +2,7 @@
 
 #include "CScheduledShowInfo.h"
 #include "CShowInfo.h"
+#include "CShowItemPool.h"
 #include "IUndoCommand.h"
 
 #include <QDate>
@@ -332,4 +333,6 @@ private:
     qint64 m_dragEnterTime = 0;
     int m_magnetMinutes = 5;
     CShowItem *m_selectedShowItem = nullptr;
+    // Only during a load: the items of the load before.
+    CShowItemPool m_reusableItems;
 };

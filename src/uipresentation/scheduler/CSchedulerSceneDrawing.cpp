@@ -12,6 +12,7 @@
 #include "CSchedulerTimeBase.h"
 #include "CSchedulerView.h"
 #include "CShowItem.h"
+#include "CShowItemPool.h"
 #include "CShowTimeLineGrid.h"
 #include "CUndoRedoManager.h"
 #include "SchedulerItemTypes.h"
@@ -137,14 +138,17 @@ void CSchedulerScene::slotUpdateScene()
     const bool completeShow = m_pendingStage == PendingStage::Loading
         && (m_operation == 8 || m_operation == 9 || m_operation == 10);
 
+    // The items of shows that did not change are taken over, the rest
+    // deleted.
     DayScheduleNode *node = m_centralNode;
-    for (int k = 0; k < kRingSize; ++k, node = node->next) {
-        node->container->deleteShowItems();
-        node->container->deleteBoundaryShowItems();
-    }
+    for (int k = 0; k < kRingSize; ++k, node = node->next)
+        node->container->beginReload(m_reusableItems);
     const QList<CScheduledShowInfo> shows = m_schedulerData->getScheduledShowsInfo()->getAllShowsFromSchedule();
     for (const CScheduledShowInfo &show : shows)
         addShowItem(show);
+    for (int k = 0; k < kRingSize; ++k, node = node->next)
+        node->container->endReload();
+    m_reusableItems.clear();
     m_itemsLoaded = true;
     if (completeDay)
         addDayFromCacheToSchedule(central);
@@ -173,7 +177,7 @@ void CSchedulerScene::addShowItem(const CScheduledShowInfo &show)
     for (int k = 0; k < kRingSize; ++k, node = node->next) {
         if (node->container->getDateTime().date() != startDay)
             continue;
-        node->container->addShowItem(show);
+        node->container->addShowItem(show, &m_reusableItems);
         if (node->next->container->getDateTime().date() == endDay && endDay != startDay)
             node->next->container->addBoundaryShow(show);
         return;

@@ -35,9 +35,13 @@ CShowItem::CShowItem(CSchedulerScene *scene, double x, double y, double width, d
     , m_scene(scene)
 {
     setFlags(ItemIsSelectable);
+    // The texts cost a layout run at each paint: they are drawn into pixmaps
+    // once per change of text, colour or zoom and copied after that.
     m_itemRect = rect();
     m_detailItem = new CGraphicsTextItem(Qt::black, this);
     m_titleItem = new CGraphicsTextItem(Qt::black, this);
+    m_detailItem->setCacheMode(DeviceCoordinateCache);
+    m_titleItem->setCacheMode(DeviceCoordinateCache);
     m_brush = QBrush(CUtil::getColorForShow(m_title), Qt::SolidPattern);
     updateTexts();
     m_lineHeight = QFontMetrics(m_detailItem->font()).height();
@@ -73,8 +77,25 @@ bool CShowItem::getShowInfo(CShowInfo &show) const
     return true;
 }
 
+void CShowItem::resetState()
+{
+    show();
+    setSelected(false);
+    setBorderPenColor(Qt::gray);
+    setTextColor(Qt::black);
+    m_penStyle = Qt::SolidLine;
+    const QRectF undrawn(0, 0, m_width, std::max(m_height, kTabStrip));
+    if (m_itemRect != undrawn) {
+        prepareGeometryChange();
+        m_itemRect = undrawn;
+    }
+    setRect(undrawn);
+}
+
 void CShowItem::setBorderPenColor(const QColor &color)
 {
+    if (color == m_borderColor)
+        return;
     m_borderColor = color;
     update();
 }

@@ -26,6 +26,11 @@ public:
     double yPos() const { return m_posY; }
     double height() const { return m_height; }
     bool isShortItem() const { return m_short; }
+    bool crossesMidnight() const { return m_crossesMidnight; }
+    // Back to the state of a new item, for an item that a load takes over
+    // from the one before: shown, not selected, grey border and black text,
+    // the block undrawn. The texts stay laid out.
+    void resetState();
 
     // Scheduler seconds. The start time shown under the title follows.
     void setShowStartTimeValue(qint64 startTime);
