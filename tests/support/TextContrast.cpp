@@ -28,6 +28,30 @@ QImage opaque(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+QHash<QRgb, int> colourCounts(const QImage &part)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < part.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(part.constScanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            ++counts[line[x]];
+    }
+    return counts;
+}
+
+QRgb commonest(const QHash<QRgb, int> &counts)
+{
+    QRgb colour = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            colour = it.key();
+        }
+    }
+    return colour;
+}
+
 } // namespace
 
 double contrastRatio(QRgb first, QRgb second)
@@ -61,21 +85,8 @@ double drawnTextContrast(const QImage &withText, const QImage &withoutText)
 
 double textContrastOnBackground(const QImage &image, const QRect &area, int minPixels)
 {
-    const QImage part = opaque(image.copy(area));
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < part.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(part.constScanLine(y));
-        for (int x = 0; x < part.width(); ++x)
-            ++counts[line[x]];
-    }
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    }
+    const QHash<QRgb, int> counts = colourCounts(opaque(image.copy(area)));
+    const QRgb background = commonest(counts);
     // Colours close to each other count together: anti-aliased strokes
     // spread one text colour over neighbouring shades.
     std::vector<std::pair<double, int>> shades;
@@ -91,6 +102,31 @@ double textContrastOnBackground(const QImage &image, const QRect &area, int minP
             return ratio;
     }
     return 0;
+}
+
+bool strokesAtRightEdge(const QImage &image, const QRect &area)
+{
+    // The last three pixel columns: a cut may fall between two letters.
+    constexpr int Strip = 3;
+    const QImage part = opaque(image.copy(area));
+    if (part.width() <= Strip || part.height() < 3)
+        return false;
+    const QRgb background = commonest(colourCounts(part));
+    int standing = 0;
+    int longestRun = 0;
+    for (int x = part.width() - Strip; x < part.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < part.height(); ++y) {
+            const QRgb pixel = reinterpret_cast<const QRgb *>(part.constScanLine(y))[x];
+            if (contrastRatio(pixel, background) >= 2.0) {
+                ++standing;
+                longestRun = std::max(longestRun, ++run);
+            } else {
+                run = 0;
+            }
+        }
+    }
+    return standing >= 2 && longestRun * 5 < part.height() * 3;
 }
 
 double visibleDifference(const QImage &first, const QImage &second)

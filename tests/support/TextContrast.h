@@ -23,6 +23,13 @@ double drawnTextContrast(const QImage &withText, const QImage &withoutText);
 // one colour.
 double textContrastOnBackground(const QImage &image, const QRect &area, int minPixels = 3);
 
+// Whether strokes of a text reach the right edge of the area (its last
+// three pixel columns), as where a text is drawn wider than its cell and
+// clipped: at least two pixels there stand out from the area's commonest
+// colour, and no column holds one run over most of its height (a border, a
+// filled bar).
+bool strokesAtRightEdge(const QImage &image, const QRect &area);
+
 // How much two grabs of the same widget differ: the share of pixels (0..1)
 // whose colour differs by more than a barely visible step.
 double visibleDifference(const QImage &first, const QImage &second);

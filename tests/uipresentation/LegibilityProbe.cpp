@@ -243,6 +243,10 @@ void LegibilityProbe::checkRows(QAbstractItemView *view)
             if (text.isEmpty())
                 text = QStringLiteral("row %1, column %2").arg(row).arg(column);
             judge(view, text, ratio, view->isEnabled() && (index.flags() & Qt::ItemIsEnabled));
+            // A cell wholly in view whose text runs into its right edge.
+            const QRect cell = view->visualRect(index).adjusted(0, 1, 0, -1);
+            if (shown.contains(cell) && strokesAtRightEdge(image, cell.translated(-shown.topLeft())))
+                fault(view, text, QStringLiteral("cut at the right edge of its %1 px cell").arg(cell.width()));
         }
         rowsMeasured += rowShown;
     }

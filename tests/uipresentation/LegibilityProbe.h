@@ -26,7 +26,8 @@ public:
     // Every visible text under root: labels, buttons, group box titles,
     // tab titles, combo boxes, line edits and the rows of item views.
     void checkTexts(QWidget *root);
-    // The rows an item view shows (a combo box's open list, a list page).
+    // The rows an item view shows (a combo box's open list, a list page):
+    // their contrast, and texts cut by the right edge of their cells.
     void checkRows(QAbstractItemView *view);
     // The entries of an open menu.
     void checkMenu(QMenu *menu);

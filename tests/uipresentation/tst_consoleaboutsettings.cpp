@@ -354,7 +354,7 @@ private slots:
                  QStringLiteral("False"));
         QVERIFY(login("admin", ConsoleHarness::AdminPassword));
 
-        CApplication::loadLanguageSettings(QStringLiteral("de"));
+        switchLanguage(QStringLiteral("de"));
         QVERIFY(showSettings());
         auto *depth = CSettingsWidget::instance()->findChild<QSpinBox *>(QStringLiteral("m_folderDepth"));
         auto *mxf = CSettingsWidget::instance()->findChild<QComboBox *>(QStringLiteral("m_mxfFilesParsed"));

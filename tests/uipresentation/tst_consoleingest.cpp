@@ -29,15 +29,14 @@
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
 #include "SettingsFile.h"
+#include "StorageScan.h"
 
-#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimerEvent>
 
 using namespace PendrelTest;
 using namespace smsConstants;
@@ -135,18 +134,6 @@ void putStorages(CSimStateData &data, std::int64_t now)
     data.addExternalStorage(alpha, now);
     data.content.putComposition(present);
     data.content.publishTo(data.player);
-}
-
-// Fires the object's only timer once, as its dispatcher would.
-bool fireTimer(QObject *object)
-{
-    const QList<QAbstractEventDispatcher::TimerInfo> timers =
-        QAbstractEventDispatcher::instance()->registeredTimers(object);
-    if (timers.size() != 1)
-        return false;
-    QTimerEvent event(timers.first().timerId);
-    QCoreApplication::sendEvent(object, &event);
-    return true;
 }
 
 QStringList shownIds(CNewIngestWidget *tab)
@@ -741,28 +728,14 @@ private:
         emit tab->sourceCombo()->activated(index);
     }
 
-    // Lets the running parse end: the model polls once the scan time has
-    // passed on the simulator's clock.
-    bool finishParse()
-    {
-        CNewIngestModel *model = CModelFactory::instance()->getNewIngestModel();
-        QSignalSpy ended(model, &CNewIngestModel::signalManageParsingCompletedState);
-        if (!QTest::qWaitFor([&] {
-                return !QAbstractEventDispatcher::instance()->registeredTimers(model).isEmpty();
-            }, 10000))
-            return false;
-        m_console->advanceClock(CSimExternalStorage::ScanDurationMs);
-        if (!fireTimer(model))
-            return false;
-        return ended.wait(10000) || !ended.isEmpty();
-    }
+    // Lets the running parse end on the simulator's clock.
+    bool finishParse() { return finishStorageParse(*m_console); }
 
     // Checks every storage once ("Scan all sources").
     CNewIngestWidget *scanAll(CIngestWidget *page)
     {
         CNewIngestWidget *tab = page->storageTab();
-        choose(tab, 3);
-        if (!finishParse() || !finishParse())
+        if (!PendrelTest::scanAllSources(*m_console, tab))
             return nullptr;
         if (!QTest::qWaitFor([&] { return tab->view()->model()->rowCount() == 16; }, 10000))
             return nullptr;

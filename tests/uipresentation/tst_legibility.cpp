@@ -9,6 +9,7 @@
 #include "CContextMenu.h"
 #include "CCustomComboBox.h"
 #include "CCustomMessageBox.h"
+#include "CIngestWidget.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
@@ -19,6 +20,7 @@
 #include "GuiTestMain.h"
 #include "LegibilityProbe.h"
 #include "PageIndexes.h"
+#include "StorageScan.h"
 #include "TextContrast.h"
 
 #include <QAbstractItemView>
@@ -76,6 +78,50 @@ public:
     CCustomComboBox *combo;
 };
 
+// The pages the top bar opens, in the order the tour visits them.
+struct PageButton
+{
+    const char *name;
+    const char *button;
+    int index;
+};
+const PageButton Pages[] = {
+    {"player", "m_playerButton", player_widget_index},
+    {"playlist", "m_playListButton", player_playList_widget_index},
+    {"player", "m_playerButton", player_widget_index},
+    {"clip selection", "m_selectButton", player_ClipSelection_widget_index},
+    {"controls", "m_controlButton", projection_widget_index},
+    {"content", "m_contentBrowserButton", content_widget_index},
+    {"ingest", "m_ingestButton", ingest_widget_index},
+    {"status", "m_logsButton", monitoring_widget_index},
+    {"show editor", "m_showEditorButton", show_editor_widget_index},
+    {"scheduler", "m_schedulerButton", scheduler_widget_index},
+};
+
+// The console in a language, from the time the language is loaded until
+// the console is gone and English is back.
+class LanguageLoaded
+{
+public:
+    explicit LanguageLoaded(const QString &language) { CApplication::loadLanguageSettings(language); }
+    ~LanguageLoaded() { CApplication::loadLanguageSettings(QStringLiteral("en")); }
+    LanguageLoaded(const LanguageLoaded &) = delete;
+    LanguageLoaded &operator=(const LanguageLoaded &) = delete;
+};
+
+// The demo's console at 800 x 600 in a language.
+class DemoConsole : private LanguageLoaded
+{
+public:
+    explicit DemoConsole(const QString &language)
+        : LanguageLoaded(language)
+    {
+        if (harness.started())
+            harness.window()->resize(800, 600);
+    }
+    ConsoleHarness harness {ConsoleHarness::demoSeed()};
+};
+
 class Tour
 {
 public:
@@ -118,6 +164,25 @@ public:
             }
         }
         openBubbleMenus(name, page);
+    }
+
+    // The top and bottom bars, and the top bar's menu opened; false when
+    // the menu is missing or does not open.
+    bool lookAtBars(QWidget *window)
+    {
+        look(QStringLiteral("top bar"), window->findChild<CTopWidget *>());
+        look(QStringLiteral("bottom bar"), window->findChild<CBottomWidget *>());
+        auto *menu = window->findChild<QMenu *>(QStringLiteral("m_menuButtonContextMenu"));
+        if (!menu)
+            return false;
+        menu->popup(window->mapToGlobal(QPoint(600, 60)));
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+            return false;
+        probe.setPlace(m_language + QStringLiteral(" top bar menu"));
+        probe.checkMenu(menu);
+        saveGrab(menu, m_language + QStringLiteral("-top-bar-menu"));
+        menu->hide();
+        return true;
     }
 
     void openCombos(const QString &name, QWidget *page)
@@ -247,11 +312,9 @@ private slots:
     void everyTextOfTheConsole()
     {
         QFETCH(QString, language);
-        CApplication::loadLanguageSettings(language);
-        auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
-        ConsoleHarness console(ConsoleHarness::demoSeed());
+        DemoConsole demo(language);
+        ConsoleHarness &console = demo.harness;
         QVERIFY2(console.started(), qPrintable(console.error()));
-        console.window()->resize(800, 600);
         Tour tour(console, language);
 
         QVERIFY(console.waitForLoginPage());
@@ -260,35 +323,9 @@ private slots:
         QVERIFY(console.login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
         QVERIFY(console.waitForStatusAnswered());
 
-        tour.look(QStringLiteral("top bar"), console.window()->findChild<CTopWidget *>());
-        tour.look(QStringLiteral("bottom bar"), console.window()->findChild<CBottomWidget *>());
-        auto *menu = console.window()->findChild<QMenu *>(QStringLiteral("m_menuButtonContextMenu"));
-        QVERIFY(menu);
-        menu->popup(console.window()->mapToGlobal(QPoint(600, 60)));
-        QTRY_VERIFY(menu->isVisible());
-        tour.probe.setPlace(language + QStringLiteral(" top bar menu"));
-        tour.probe.checkMenu(menu);
-        saveGrab(menu, language + QStringLiteral("-top-bar-menu"));
-        menu->hide();
+        QVERIFY(tour.lookAtBars(console.window()));
 
-        const struct
-        {
-            const char *name;
-            const char *button;
-            int index;
-        } pages[] = {
-            {"player", "m_playerButton", player_widget_index},
-            {"playlist", "m_playListButton", player_playList_widget_index},
-            {"player", "m_playerButton", player_widget_index},
-            {"clip selection", "m_selectButton", player_ClipSelection_widget_index},
-            {"controls", "m_controlButton", projection_widget_index},
-            {"content", "m_contentBrowserButton", content_widget_index},
-            {"ingest", "m_ingestButton", ingest_widget_index},
-            {"status", "m_logsButton", monitoring_widget_index},
-            {"show editor", "m_showEditorButton", show_editor_widget_index},
-            {"scheduler", "m_schedulerButton", scheduler_widget_index},
-        };
-        for (const auto &page : pages) {
+        for (const PageButton &page : Pages) {
             QVERIFY2(tour.openPage(page.button, page.index), page.name);
             // A selected row of the playlist: its time text on the selection.
             if (page.index == player_playList_widget_index) {
@@ -301,6 +338,15 @@ private slots:
             }
             tour.lookAtPage(QLatin1String(page.name), console.pages()->page(page.index));
             tour.saveWindow(console.window(), QLatin1String(page.name));
+            // The items found on the storages, a list the page shows only
+            // after a scan.
+            if (page.index == ingest_widget_index) {
+                auto *ingest = static_cast<CIngestWidget *>(console.pages()->page(page.index));
+                ingest->tabs()->setCurrentIndex(CIngestWidget::StorageTab);
+                QVERIFY(scanAllSources(console, ingest->storageTab()));
+                tour.look(QStringLiteral("ingest/scanned storages"), ingest);
+                saveGrab(console.window(), language + QStringLiteral("-ingest-scanned-storages"));
+            }
             // The property page, a sub-page the lists open.
             if (page.index == content_widget_index) {
                 console.pages()->slotShowCurrentWidget(property_widget_index);
@@ -346,12 +392,46 @@ private slots:
         notification->slotClose();
 
         QVERIFY(tour.probe.measured() > 300);
-        // Every fault on its own line first: the failure message is cut.
-        for (const QString &fault : tour.probe.faults())
+        QVERIFY2(tour.probe.faults().isEmpty(), qPrintable(faultReport(tour.probe)));
+    }
+
+    // The monitoring operator may open pages but change little: most
+    // controls are disabled, and read as disabled controls.
+    void everyTextOfALowRole_data() { everyTextOfTheConsole_data(); }
+    void everyTextOfALowRole()
+    {
+        QFETCH(QString, language);
+        DemoConsole demo(language);
+        ConsoleHarness &console = demo.harness;
+        QVERIFY2(console.started(), qPrintable(console.error()));
+        Tour tour(console, language + QStringLiteral(" monitoring"));
+        QVERIFY(console.login(QStringLiteral("Monitor"), QString::fromLatin1(ConsoleHarness::MonitorPassword)));
+        QVERIFY(console.waitForStatusAnswered());
+
+        QVERIFY(tour.lookAtBars(console.window()));
+
+        int visited = 0;
+        for (const PageButton &page : Pages) {
+            // The top bar shows the role the pages its rights open.
+            if (!console.button(QLatin1String(page.button)))
+                continue;
+            QVERIFY2(tour.openPage(page.button, page.index), page.name);
+            tour.lookAtPage(QLatin1String(page.name), console.pages()->page(page.index));
+            tour.saveWindow(console.window(), QLatin1String(page.name));
+            ++visited;
+        }
+        QVERIFY(visited > 3);
+        QVERIFY2(tour.probe.faults().isEmpty(), qPrintable(faultReport(tour.probe)));
+    }
+
+private:
+    // Every fault on its own line in the log (the failure message is cut),
+    // and the count with the first for the failure.
+    static QString faultReport(const LegibilityProbe &probe)
+    {
+        for (const QString &fault : probe.faults())
             qWarning().noquote() << fault;
-        QVERIFY2(tour.probe.faults().isEmpty(),
-            qPrintable(QStringLiteral("%1 faults, the first: ").arg(tour.probe.faults().size())
-                + tour.probe.faults().value(0)));
+        return QStringLiteral("%1 faults, the first: ").arg(probe.faults().size()) + probe.faults().value(0);
     }
 };
 

@@ -107,7 +107,11 @@ void CNewIngestWidget::setUI()
         m_newIngestView->setColumnHidden(column, true);
     m_newIngestView->setColumnWidth(0, 50);
     m_newIngestView->setColumnWidth(1, 45);
-    m_newIngestView->setColumnWidth(2, 500);
+    // The item column holds a composition's whole second line: its size,
+    // duration, validity and clip format cells need more than 500 pixels
+    // once the format names the sound. The note column takes the rest: at
+    // 800 pixels the two lines of "already present" in German still fit.
+    m_newIngestView->setColumnWidth(2, ItemColumnWidth);
     m_newIngestView->setEmptyTableText(QObject::tr("No jobs to ingest"));
 
     auto *top = new QHBoxLayout;

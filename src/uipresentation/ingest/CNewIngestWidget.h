@@ -33,6 +33,9 @@ class CNewIngestWidget : public QFrame
     Q_OBJECT
     Q_PROPERTY(int parsingState READ getParsingState WRITE setParsingState)
 public:
+    // The width of the list's item column, pixels.
+    static constexpr int ItemColumnWidth = 540;
+
     explicit CNewIngestWidget(QWidget *parent = nullptr);
     ~CNewIngestWidget() override;
 
