@@ -1,5 +1,7 @@
 #include "BenchConsoleChild.h"
 
+#include "BenchContentWalk.h"
+
 #include "CCentralWidget.h"
 #include "CMainWindow.h"
 #include "ConsoleHarness.h"
@@ -158,7 +160,7 @@ private:
                 mark("rss-idle", std::to_string(residentKilobytes()));
                 logIn();
             });
-        } else if (m_options.then == "cpu") {
+        } else if (m_options.then == "cpu" || m_options.then == "content") {
             logIn();
         } else {
             finish();
@@ -179,6 +181,13 @@ private:
     void onPlayerPage()
     {
         m_poll.stop();
+        if (m_options.then == "content" && console()) {
+            settleThen([this] {
+                mark("rss-player", std::to_string(residentKilobytes()));
+                new BenchContentWalk(pages(), [this] { finish(); });
+            });
+            return;
+        }
         if (m_options.then == "memory") {
             if (!console()) {
                 finish();
