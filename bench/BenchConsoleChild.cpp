@@ -1,5 +1,6 @@
 #include "BenchConsoleChild.h"
 
+#include "BenchConsoleFigures.h"
 #include "BenchContentWalk.h"
 
 #include "CCentralWidget.h"
@@ -8,7 +9,6 @@
 #include "MainApplication.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -70,17 +70,6 @@ void mark(const char *name, const std::string &values = std::string())
     std::fflush(stdout);
 }
 
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 double nowNs(clockid_t clock)
 {
@@ -157,7 +146,7 @@ private:
         m_poll.stop();
         if (m_options.then == "memory") {
             settleThen([this] {
-                mark("rss-idle", std::to_string(residentKilobytes()));
+                mark("rss-idle", std::to_string(BenchConsoleFigures::residentKilobytes()));
                 logIn();
             });
         } else if (m_options.then == "cpu" || m_options.then == "content") {
@@ -183,7 +172,7 @@ private:
         m_poll.stop();
         if (m_options.then == "content" && console()) {
             settleThen([this] {
-                mark("rss-player", std::to_string(residentKilobytes()));
+                mark("rss-player", std::to_string(BenchConsoleFigures::residentKilobytes()));
                 new BenchContentWalk(pages(), [this] { finish(); });
             });
             return;
@@ -194,7 +183,7 @@ private:
                 return;
             }
             settleThen([this] {
-                mark("rss-player", std::to_string(residentKilobytes()));
+                mark("rss-player", std::to_string(BenchConsoleFigures::residentKilobytes()));
                 finish();
             });
             return;

@@ -1,5 +1,6 @@
 #include "BenchContentWalk.h"
 
+#include "BenchConsoleFigures.h"
 #include "CCentralWidget.h"
 #include "CContentBrowserCplWidget.h"
 #include "CContentBrowserShowWidget.h"
@@ -12,7 +13,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -21,18 +21,6 @@
 namespace {
 
 constexpr qint64 MsNs = 1000000;
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 QAbstractButton *pageButton(const QString &objectName)
 {
@@ -180,7 +168,7 @@ void BenchContentWalk::endStep(bool timedOut)
     const double quietMs = timedOut ? -1.0 : double(std::max(m_lastHoldUpEndNs, m_firstPaintNs)) / MsNs;
     std::printf("bench-mark step-%s %.1f %.1f %.1f %ld\n", stepName(m_step),
                 m_firstPaintNs < 0 ? -1.0 : double(m_firstPaintNs) / MsNs, quietMs,
-                double(m_longestStallNs) / MsNs, residentKilobytes());
+                double(m_longestStallNs) / MsNs, BenchConsoleFigures::residentKilobytes());
     std::fflush(stdout);
     if (timedOut || m_step == Step::Keys) {
         m_step = Step::Done;

@@ -13,6 +13,7 @@
 // usage: bench_consolecontent [rounds] [compositions] [keys]
 //        (default 3 rounds, 10 000 compositions, 10 000 keys)
 #include "BenchConsoleChild.h"
+#include "BenchConsoleFigures.h"
 #include "BenchConsoleHost.h"
 #include "BenchContentSeed.h"
 #include "BenchCpu.h"
@@ -37,14 +38,6 @@ struct StepFigures
     std::vector<double> residentMb;
 };
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 double worst(const std::vector<double> &values)
 {
@@ -118,9 +111,9 @@ int main(int argc, char *argv[])
     bool allPainted = true;
     for (int step = 0; step < StepCount; ++step) {
         const StepFigures &figure = figures[step];
+        using BenchConsoleFigures::median;
         std::printf("    %-8s first paint %9.1f ms, quiet %9.1f ms, longest stall %8.1f ms, %6.1f MB\n", Steps[step],
-                    median(figure.paintMs), median(figure.quietMs), median(figure.stallMs),
-                    median(figure.residentMb));
+                    median(figure.paintMs), median(figure.quietMs), median(figure.stallMs), median(figure.residentMb));
         const double paint = worstTime(figure.paintMs);
         allPainted = allPainted && paint >= 0 && worstTime(figure.quietMs) >= 0;
         slowestPaint = std::max(slowestPaint, paint);
