@@ -516,10 +516,12 @@ void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing()
     QVERIFY(refreshed.wait(10000));
     // The list widget re-sorts on the formats in either case.
     QCOMPARE(formats.count(), 1);
-    QCOMPARE(model->rowsAsBuilt(true), kept);
+    // After an alike answer the grouped rows still stand: only a list in
+    // the other mode builds them anew.
+    const bool grouped = change != QLatin1String("flat");
+    QCOMPARE(model->rowsAsBuilt(true), kept || !grouped);
 
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
-    const bool grouped = change != QLatin1String("flat");
     model->enableSetItemsInGroups(grouped);
     QCOMPARE(model->itemsInGroups(), grouped);
     QCOMPARE(removed.isEmpty(), kept);
