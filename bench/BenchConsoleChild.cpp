@@ -1,12 +1,14 @@
 #include "BenchConsoleChild.h"
 
+#include "BenchConsoleFigures.h"
+#include "BenchContentWalk.h"
+
 #include "CCentralWidget.h"
 #include "CMainWindow.h"
 #include "ConsoleHarness.h"
 #include "MainApplication.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -68,17 +70,6 @@ void mark(const char *name, const std::string &values = std::string())
     std::fflush(stdout);
 }
 
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 double nowNs(clockid_t clock)
 {
@@ -155,10 +146,10 @@ private:
         m_poll.stop();
         if (m_options.then == "memory") {
             settleThen([this] {
-                mark("rss-idle", std::to_string(residentKilobytes()));
+                mark("rss-idle", std::to_string(BenchConsoleFigures::residentKilobytes()));
                 logIn();
             });
-        } else if (m_options.then == "cpu") {
+        } else if (m_options.then == "cpu" || m_options.then == "content") {
             logIn();
         } else {
             finish();
@@ -179,13 +170,20 @@ private:
     void onPlayerPage()
     {
         m_poll.stop();
+        if (m_options.then == "content" && console()) {
+            settleThen([this] {
+                mark("rss-player", std::to_string(BenchConsoleFigures::residentKilobytes()));
+                new BenchContentWalk(pages(), [this] { finish(); });
+            });
+            return;
+        }
         if (m_options.then == "memory") {
             if (!console()) {
                 finish();
                 return;
             }
             settleThen([this] {
-                mark("rss-player", std::to_string(residentKilobytes()));
+                mark("rss-player", std::to_string(BenchConsoleFigures::residentKilobytes()));
                 finish();
             });
             return;

@@ -11,14 +11,17 @@
 //   rss-idle <kB>         resident memory after settling on the first page
 //   rss-player <kB>       resident memory after settling on the player page
 //   cpu <ns> <ns>         process CPU time and wall time of a quiet stretch
+//   step-<name> ...       a step of the content walk (BenchContentWalk.h)
 //
 // Child options (given by the host):
 //   --child=console|bare  what to run
-//   --then=quit|memory|cpu  what to do once the window is shown (and, for
-//                         the console, the login page is ready): end; note
-//                         the memory idle, log in and note it on the player
-//                         page; log in and measure the CPU time on the
-//                         player page
+//   --then=quit|memory|cpu|content  what to do once the window is shown
+//                         (and, for the console, the login page is ready):
+//                         end; note the memory idle, log in and note it on
+//                         the player page; log in and measure the CPU time
+//                         on the player page; log in, note the memory on the
+//                         player page and walk the content page (console
+//                         only)
 //   --seconds=N           length of the CPU stretch (default 60)
 //   --settle-ms=N         quiet time before each measurement (default 3000)
 //   --user=U --password=P the operator the console logs in as

@@ -31,6 +31,8 @@ public:
     // Starts the simulator and lays out the directories; false with error().
     bool start();
     QString error() const { return m_error; }
+    // The simulator, once started: a benchmark may add to its content.
+    CSimulator *simulator() const { return m_simulator.get(); }
     // The platform the children draw on ("offscreen" unless
     // QT_QPA_PLATFORM says otherwise).
     QString platform() const;

@@ -8,6 +8,7 @@
 //
 // usage: bench_consolestartup [rounds]    (default 5)
 #include "BenchConsoleChild.h"
+#include "BenchConsoleFigures.h"
 #include "BenchConsoleHost.h"
 #include "BenchCpu.h"
 
@@ -16,19 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -68,9 +56,9 @@ int main(int argc, char *argv[])
         std::printf("  round %d: bare window %.1f ms, login page shown %.1f ms, connected %.1f ms\n", round + 1,
                     bare.back(), shown.back(), ready.back());
     }
-    const double bareMs = median(bare);
-    const double shownMs = median(shown);
-    const double readyMs = median(ready);
+    const double bareMs = BenchConsoleFigures::median(bare);
+    const double shownMs = BenchConsoleFigures::median(shown);
+    const double readyMs = BenchConsoleFigures::median(ready);
     std::printf("median: bare window shown      %8.1f ms\n", bareMs);
     std::printf("        login page shown        %8.1f ms  console/bare %.2f\n", shownMs, shownMs / bareMs);
     std::printf("        login page connected    %8.1f ms  console/bare %.2f\n", readyMs, readyMs / bareMs);

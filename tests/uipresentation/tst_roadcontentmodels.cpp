@@ -59,6 +59,8 @@ private slots:
     void cplRefreshesWhileHeldSendOneRequest();
     void cplFailedAnswerKeepsRowsAndAsksAgain();
     void cplDeletesAndChecks();
+    void cplRowsKeptOnlyWhileAnswersChangeNothing_data();
+    void cplRowsKeptOnlyWhileAnswersChangeNothing();
     void refusalReasonsChosenPerIdReachTheDeleteItems();
 
     void kdmValidityAtTheWindowEdges_data();
@@ -66,6 +68,8 @@ private slots:
     void kdmRowsAndCountedPlays();
     void kdmDeleteOfCheckedKeysIsOneRequest();
     void kdmDeleteByCplIdRefreshesTheKeys();
+    void kdmRowsKeptOnlyWhileAnswersChangeNothing_data();
+    void kdmRowsKeptOnlyWhileAnswersChangeNothing();
 
 private:
     // Sets up compositions of many kinds and waits for the CPL model's list.
@@ -459,6 +463,83 @@ void TestRoadContentModels::refusalReasonsChosenPerIdReachTheDeleteItems()
     QVERIFY(model->getCplById(QStringLiteral("cpl-t"), cpl));
 }
 
+// An answer alike to the held list keeps the rows (and so the views'
+// layouts); anything that changes what a row shows, the delegate paints or
+// the operator has checked builds them again, as every answer did before.
+void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QStringList>("groupsAfter");
+    const QStringList same {"Trailer:cpl-t", "Feature:cpl-f,cpl-c", "Break:cpl-b", "Other:cpl-u,cpl-e"};
+    QTest::newRow("alike") << "none" << true << same;
+    QTest::newRow("title") << "title" << false << same;
+    QTest::newRow("duration only") << "duration" << false << same;
+    QTest::newRow("kind") << "kind" << false
+                          << QStringList {"Trailer:cpl-t,cpl-u", "Feature:cpl-f,cpl-c", "Break:cpl-b", "Other:cpl-e"};
+    QTest::newRow("added") << "added" << false
+                           << QStringList {"Trailer:cpl-t", "Feature:cpl-f,cpl-c", "Break:cpl-b",
+                                           "Other:cpl-u,cpl-e,cpl-z"};
+    QTest::newRow("a row checked") << "checked" << false << same;
+    QTest::newRow("other mode") << "flat" << false << QStringList();
+}
+
+void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    QFETCH(QStringList, groupsAfter);
+    CCustomCplItemModel *model = answeredCplModel();
+    QVERIFY(model);
+    model->enableSetItemsInGroups(true);
+    QVERIFY(model->rowsAsBuilt(true));
+    QVERIFY(!model->rowsAsBuilt(false));
+    const QStandardItem *firstHeader = model->item(0, 0);
+
+    m_road.content([&change](CSimContentStore &content) {
+        CSimComposition trailer = ContentRoadFixture::composition("cpl-t", "Trailer One", "trailer");
+        if (change == QLatin1String("title"))
+            trailer.title = "Trailer Two";
+        if (change == QLatin1String("duration"))
+            trailer.durationInMilliseconds = 61000;
+        content.putComposition(trailer);
+        if (change == QLatin1String("kind"))
+            content.putComposition(ContentRoadFixture::composition("cpl-u", "Promo", "Trailer"));
+        if (change == QLatin1String("added"))
+            content.putComposition(ContentRoadFixture::composition("cpl-z", "Zebra", "promo"));
+    });
+    if (change == QLatin1String("checked"))
+        model->item(2, 0)->child(0, 0)->setCheckState(Qt::Checked);
+    QSignalSpy formats(model, &CCustomCplItemModel::signalNewFormatsArrived);
+    QSignalSpy refreshed(model, &CCustomCplItemModel::signalModelRefreshed);
+    model->refreshCplList();
+    QVERIFY(refreshed.wait(10000));
+    // The list widget re-sorts on the formats in either case.
+    QCOMPARE(formats.count(), 1);
+    // After an alike answer the grouped rows still stand: only a list in
+    // the other mode builds them anew.
+    const bool grouped = change != QLatin1String("flat");
+    QCOMPARE(model->rowsAsBuilt(true), kept || !grouped);
+
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    model->enableSetItemsInGroups(grouped);
+    QCOMPARE(model->itemsInGroups(), grouped);
+    QCOMPARE(removed.isEmpty(), kept);
+    QCOMPARE(model->item(0, 0) == firstHeader, kept);
+    QVERIFY(model->rowsAsBuilt(grouped));
+    if (!grouped) {
+        QCOMPARE(model->rowCount(), 6);
+        return;
+    }
+    QCOMPARE(groups(*model), groupsAfter);
+    QVERIFY(!model->checkIfItemsAreSelected());
+    CCplInfo trailer;
+    QVERIFY(model->getCplById(QStringLiteral("cpl-t"), trailer));
+    QCOMPARE(trailer.getTitle(), change == QLatin1String("title") ? QStringLiteral("Trailer Two")
+                                                                 : QStringLiteral("Trailer One"));
+    QCOMPARE(trailer.getDurationInMilliseconds(), change == QLatin1String("duration") ? 61000u : 60000u);
+}
+
 CCustomKdmItemModel *TestRoadContentModels::answeredKdmModel()
 {
     m_road.content([](CSimContentStore &content) {
@@ -595,6 +676,57 @@ void TestRoadContentModels::kdmDeleteByCplIdRefreshesTheKeys()
     QCOMPARE(m_road.requests("GetKdmList"), std::size_t(2));
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(text(*model, 0, 3), QStringLiteral("kdm-3"));
+}
+
+// The same for the keys, whose rows an answer builds itself: a key's
+// validity moves with the server's time while the list stays alike.
+void TestRoadContentModels::kdmRowsKeptOnlyWhileAnswersChangeNothing_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("firstValidity");
+    const int valid = int(ItemValidity::Valid);
+    QTest::newRow("alike") << "none" << true << valid;
+    QTest::newRow("plays left") << "plays" << false << valid;
+    QTest::newRow("time past the window") << "expired" << false << int(ItemValidity::Invalid);
+    QTest::newRow("a row checked") << "checked" << false << valid;
+}
+
+void TestRoadContentModels::kdmRowsKeptOnlyWhileAnswersChangeNothing()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    QFETCH(int, firstValidity);
+    CCustomKdmItemModel *model = answeredKdmModel();
+    QVERIFY(model);
+    QVERIFY(model->rowsAsBuilt());
+    const QStandardItem *first = model->item(0, 0);
+    if (change == QLatin1String("plays")) {
+        m_road.content([](CSimContentStore &content) {
+            CSimKey counted = ContentRoadFixture::key("kdm-5", "Five", "cpl-2", Now - 1000, Now + 30 * 86400);
+            counted.maximumPlaybackCount = 5;
+            counted.remainingPlaybackCount = 1;
+            counted.freePlayStartingFrameIndex = CContentValidity::NoFreePlayFrameIndex;
+            content.putKey(counted);
+        });
+    }
+    if (change == QLatin1String("expired"))
+        ContentRoadFixture::setServerTime(Now + 31 * 86400);
+    if (change == QLatin1String("checked"))
+        model->item(1, 0)->setCheckState(Qt::Checked);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy refreshed(model, &CCustomKdmItemModel::signalModelRefreshed);
+    model->refreshKdmData();
+    QVERIFY(refreshed.wait(10000));
+    QCOMPARE(removed.isEmpty(), kept);
+    QCOMPARE(model->item(0, 0) == first, kept);
+    QVERIFY(model->rowsAsBuilt());
+    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(text(*model, 0, 6), QString::number(firstValidity));
+    QVERIFY(!model->checkIfItemsAreSelected());
+    CKdmInfo counted;
+    QVERIFY(model->getKdmById(QStringLiteral("kdm-5"), counted));
+    QCOMPARE(counted.getCKdmRemainingPlaybackCount(), change == QLatin1String("plays") ? 1u : 2u);
 }
 
 PENDREL_GUI_TEST_MAIN(TestRoadContentModels)

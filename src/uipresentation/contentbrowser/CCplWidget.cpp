@@ -262,6 +262,14 @@ void CCplWidget::slotSortItems()
         return;
     const bool selectAll = getSelectAllState();
     const int column = getSortId();
+    // The title filter's edit takes the focus at every re-sort: not left out.
+    const QString key = controlsKey();
+    if (!selectAll && m_filterEdit->isHidden() && m_cplModel->rowsAsBuilt(column == GroupedSort)
+        && viewSettledAs(key)) {
+        m_cplModel->setItemsInGroups(column == GroupedSort);
+        slotModelRefreshed();
+        return;
+    }
     if (column == GroupedSort) {
         m_view->slotSortTable(CCustomCplItemModel::TitleColumn, m_sortOrder);
         m_cplModel->enableSetItemsInGroups(true);
@@ -273,6 +281,7 @@ void CCplWidget::slotSortItems()
     m_view->expandAll();
     slotModelRefreshed();
     restoreSelectAllState(selectAll);
+    setViewSettled(key);
 }
 
 void CCplWidget::slotToggleSortOrder()

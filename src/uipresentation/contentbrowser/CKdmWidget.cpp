@@ -192,6 +192,11 @@ void CKdmWidget::deleteMultiple(QStringList ids)
 void CKdmWidget::slotSortItems()
 {
     const int column = getSortId();
+    const QString key = controlsKey();
+    if (m_model->rowsAsBuilt() && viewSettledAs(key)) {
+        slotModelRefreshed();
+        return;
+    }
     if (column == DefaultSort) {
         m_view->slotSortTable(CCustomKdmItemModel::CertKindColumn, Qt::AscendingOrder);
         m_view->slotSortTable(CCustomKdmItemModel::CplIdColumn, m_sortOrder);
@@ -199,6 +204,7 @@ void CKdmWidget::slotSortItems()
         m_view->slotSortTable(column, m_sortOrder);
     }
     slotModelRefreshed();
+    setViewSettled(key);
 }
 
 void CKdmWidget::slotToggleSortOrder()

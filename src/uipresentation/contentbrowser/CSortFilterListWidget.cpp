@@ -6,6 +6,8 @@
 #include "CCredentialManager.h"
 #include "CCustomView.h"
 
+#include <QAbstractItemModel>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -212,4 +214,57 @@ void CSortFilterListWidget::applyGate(CCustomContextMenuAction *entry)
 bool CSortFilterListWidget::allowed(const char *group)
 {
     return CCredentialManager::getInstance()->IsAllowed(QLatin1String(group), AccessLevel::ReadWrite);
+}
+
+bool CSortFilterListWidget::viewSettledAs(const QString &key) const
+{
+    return m_view && !m_viewTouched && m_watchedModel == m_view->model() && key == m_settledKey;
+}
+
+void CSortFilterListWidget::setViewSettled(const QString &key)
+{
+    if (!m_view)
+        return;
+    watchView();
+    m_settledKey = key;
+    m_viewTouched = false;
+}
+
+void CSortFilterListWidget::watchView()
+{
+    const QAbstractItemModel *model = m_view->model();
+    if (model == m_watchedModel)
+        return;
+    for (const QMetaObject::Connection &watch : std::as_const(m_watches))
+        disconnect(watch);
+    m_watches.clear();
+    m_watchedModel = model;
+    if (!model)
+        return;
+    const auto touched = [this] { m_viewTouched = true; };
+    m_watches = {connect(model, &QAbstractItemModel::modelReset, this, touched),
+                 connect(model, &QAbstractItemModel::layoutChanged, this, touched),
+                 connect(model, &QAbstractItemModel::rowsInserted, this, touched),
+                 connect(model, &QAbstractItemModel::rowsRemoved, this, touched),
+                 connect(model, &QAbstractItemModel::rowsMoved, this, touched),
+                 connect(model, &QAbstractItemModel::dataChanged, this, touched),
+                 connect(model, &QObject::destroyed, this, [this] {
+                     m_watchedModel = nullptr;
+                     m_viewTouched = true;
+                 }),
+                 connect(m_view, &QTreeView::collapsed, this, touched),
+                 connect(m_view, &QTreeView::expanded, this, touched)};
+}
+
+QString CSortFilterListWidget::controlsKey() const
+{
+    QStringList key {QString::number(int(m_sortOrder)), m_filterEdit->isHidden() ? QString() : m_filterEdit->text(),
+                     QString::number(m_filterEdit->isHidden())};
+    for (const QComboBox *combo : findChildren<QComboBox *>()) {
+        key << combo->objectName() << QString::number(combo->currentIndex()) << combo->currentText()
+            << QString::number(combo->isHidden());
+    }
+    if (m_selectAllButton)
+        key << QString::number(m_selectAllButton->isChecked());
+    return key.join(QChar(0));
 }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QMetaObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -12,6 +13,7 @@ class CCustomComboBox;
 class CCustomContextMenu;
 class CCustomContextMenuAction;
 class CCustomView;
+class QAbstractItemModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +77,16 @@ protected:
     // Whether the user holds the read-write right of the group.
     static bool allowed(const char *group);
 
+    // A list's re-sort (with its filter and expansion) may be left out when
+    // the view was settled with the same key and neither its rows, their
+    // order, data or filtering nor their expansion changed since: setting
+    // the same again would only lay every row out anew.
+    bool viewSettledAs(const QString &key) const;
+    void setViewSettled(const QString &key);
+    // The states of the sort and filter controls: the order, and each
+    // combo's and the title filter's value and visibility.
+    QString controlsKey() const;
+
     CCustomComboBox *m_sortCombo = nullptr;
     CCustomComboBox *m_filterCombo = nullptr;
     QLineEdit *m_filterEdit = nullptr;
@@ -94,5 +106,10 @@ private:
         bool allowed = true;
     };
     void applyGate(CCustomContextMenuAction *entry);
+    void watchView();
     QHash<const CCustomContextMenuAction *, EntryGate> m_gates;
+    QString m_settledKey;
+    bool m_viewTouched = true;
+    const QAbstractItemModel *m_watchedModel = nullptr;
+    QList<QMetaObject::Connection> m_watches;
 };

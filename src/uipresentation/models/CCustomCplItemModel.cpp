@@ -78,11 +78,15 @@ void CCustomCplItemModel::refreshCplList()
 
 void CCustomCplItemModel::slotUpdateCurrentList(int status, const CCplInformation &cplList)
 {
-    if (!m_road.takeAnswer(status, cplList)) {
+    bool changed = true;
+    if (!m_road.takeAnswer(status, cplList, &changed)) {
         emit signalModelRefreshFailed(status);
         return;
     }
-    populateFormatList();
+    if (changed) {
+        m_rowsCurrent = false;
+        populateFormatList();
+    }
     emit signalNewFormatsArrived(m_formatList);
     emit signalModelRefreshed();
 }
@@ -101,11 +105,37 @@ void CCustomCplItemModel::populateFormatList()
 void CCustomCplItemModel::enableSetItemsInGroups(bool inGroups)
 {
     m_itemsInGroups = inGroups;
+    if (rowsAsBuilt(inGroups))
+        return;
     removeRows(0, rowCount());
+    m_rowsCurrent = false;
     if (m_itemsInGroups)
         populateItemsInGroups();
     else
         populateItems();
+}
+
+QVector<int> CCustomCplItemModel::validities(const CMainStatus &status) const
+{
+    QVector<int> validity;
+    validity.reserve(m_road.records().size());
+    for (const CCplInfo &cpl : m_road.records())
+        validity.append(int(cpl.isClipValid(status.getLocalTime(), status.getIsImmersiveSoundConfigured())));
+    return validity;
+}
+
+void CCustomCplItemModel::noteRowsBuilt(bool inGroups, const CMainStatus &status)
+{
+    m_rowsCurrent = true;
+    m_rowsInGroups = inGroups;
+    m_rowsGroupTitle = otherGroupTitle();
+    m_rowsValidity = validities(status);
+}
+
+bool CCustomCplItemModel::rowsAsBuilt(bool inGroups) const
+{
+    return m_rowsCurrent && m_rowsInGroups == inGroups && m_rowsGroupTitle == otherGroupTitle()
+        && !checkIfItemsAreSelected() && m_rowsValidity == validities(m_road.mainStatus());
 }
 
 QList<QStandardItem *> CCustomCplItemModel::makeRow(const CCplInfo &cpl, const CMainStatus &status) const
@@ -155,6 +185,7 @@ void CCustomCplItemModel::populateItems()
     const CMainStatus status = m_road.mainStatus();
     for (const CCplInfo &cpl : m_road.records())
         appendRow(makeRow(cpl, status));
+    noteRowsBuilt(false, status);
 }
 
 void CCustomCplItemModel::populateItemsInGroups()
@@ -195,6 +226,7 @@ void CCustomCplItemModel::populateItemsInGroups()
         header.append(title);
         appendRow(header);
     }
+    noteRowsBuilt(true, status);
 }
 
 bool CCustomCplItemModel::getCplById(QString id, CCplInfo &cpl) const

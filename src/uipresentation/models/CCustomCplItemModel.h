@@ -29,6 +29,8 @@ class CCueInformation;
 // Break (kinds compared without case), then "Other" (translated) for every
 // kind that matches none of them, so that every composition shows. A list answer does not rebuild the rows:
 // the list widget re-sorts (enableSetItemsInGroups) on signalNewFormatsArrived.
+// Rows that would come out the same (rowsAsBuilt) are not built again, so
+// that the views keep their layouts.
 class CCustomCplItemModel : public QStandardItemModel, public ICplObserverInterface
 {
     Q_OBJECT
@@ -62,8 +64,12 @@ public:
 
     void setItemsInGroups(bool inGroups) { m_itemsInGroups = inGroups; }
     bool itemsInGroups() const { return m_itemsInGroups; }
-    // Sets the mode and rebuilds every row from the held list.
+    // Sets the mode and rebuilds every row from the held list, unless the
+    // rows are as they would be built (rowsAsBuilt).
     void enableSetItemsInGroups(bool inGroups);
+    // Whether the rows were built in this mode from the held list, with the
+    // validities and group title that hold now, and no row is checked.
+    bool rowsAsBuilt(bool inGroups) const;
     void refreshCplList();
 
     bool getCplById(QString id, CCplInfo &cpl) const;
@@ -130,12 +136,20 @@ private:
     QList<QStandardItem *> makeRow(const CCplInfo &cpl, const CMainStatus &status) const;
     static int groupOf(const QString &kind);
     static bool isGroupHeader(const QStandardItem *item);
+    QVector<int> validities(const CMainStatus &status) const;
+    void noteRowsBuilt(bool inGroups, const CMainStatus &status);
 
     TContentListRoad<CCplInformation, CCplInfo, &CCplInformation::getCplList> m_road;
     QStringList m_formatList;
     QVector<QStandardItem *> m_groupItems;
     QVector<QStandardItem *> m_groupTitleItems;
     bool m_itemsInGroups = true;
+    // What the rows were built from; m_rowsCurrent is cleared by an answer
+    // that changes the held list.
+    bool m_rowsCurrent = false;
+    bool m_rowsInGroups = false;
+    QString m_rowsGroupTitle;
+    QVector<int> m_rowsValidity;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>> m_registration;
 };

@@ -49,12 +49,17 @@ void CCustomKdmItemModel::refreshKdmData()
 
 void CCustomKdmItemModel::slotUpdateCurrentList(int status, const CKdmInformation &kdmList)
 {
-    if (!m_road.takeAnswer(status, kdmList)) {
+    bool changed = true;
+    if (!m_road.takeAnswer(status, kdmList, &changed)) {
         emit signalModelRefreshFailed(status);
         return;
     }
-    removeRows(0, rowCount());
-    populateItems();
+    if (changed)
+        m_rowsCurrent = false;
+    if (!rowsAsBuilt()) {
+        removeRows(0, rowCount());
+        populateItems();
+    }
     emit signalModelRefreshed();
 }
 
@@ -66,6 +71,23 @@ void CCustomKdmItemModel::populateItems()
         setRowItem(kdm, localTime, row);
         appendRow(row);
     }
+    m_rowsCurrent = true;
+    m_rowsValidity = validities(localTime);
+}
+
+QVector<int> CCustomKdmItemModel::validities(qint64 localTime) const
+{
+    QVector<int> validity;
+    validity.reserve(m_road.records().size());
+    for (const CKdmInfo &kdm : m_road.records())
+        validity.append(int(kdm.isKdmValid(localTime)));
+    return validity;
+}
+
+bool CCustomKdmItemModel::rowsAsBuilt() const
+{
+    return m_rowsCurrent && !checkIfItemsAreSelected()
+        && m_rowsValidity == validities(m_road.mainStatus().getLocalTime());
 }
 
 void CCustomKdmItemModel::setRowItem(const CKdmInfo &kdm, qint64 localTime, QList<QStandardItem *> &row) const

@@ -8,6 +8,7 @@
 #include "TObserverRegistration.h"
 
 #include <QStandardItemModel>
+#include <QVector>
 
 #include <memory>
 
@@ -18,7 +19,9 @@ class CKdmInfo;
 // cell the row delegate paints (TitleRole, IdRole), 3 id, 4 title, 5 ingest
 // date, 6 validity, 7 certificate kind as text, 8 as a number, 9 the CPL
 // id. The validity is the key's at the cached main status's local time
-// when the row is built. Each successful list answer rebuilds every row.
+// when the row is built. Each successful list answer rebuilds every row,
+// unless the rows would come out the same (rowsAsBuilt): then the views
+// keep their layouts.
 class CCustomKdmItemModel : public QStandardItemModel, public IKdmListObserverInterface
 {
     Q_OBJECT
@@ -42,6 +45,9 @@ public:
     };
 
     void refreshKdmData();
+    // Whether the rows were built from the held list with the validities
+    // that hold now, and no row is checked.
+    bool rowsAsBuilt() const;
     bool getKdm(const QModelIndex &index, CKdmInfo &kdm) const;
     bool getKdmById(QString id, CKdmInfo &kdm) const;
     QString getRemoveItemId(const QModelIndex &index) const;
@@ -84,8 +90,13 @@ private:
     IKdmListMediatorInterface *mediator() const;
     void populateItems();
     void setRowItem(const CKdmInfo &kdm, qint64 localTime, QList<QStandardItem *> &row) const;
+    QVector<int> validities(qint64 localTime) const;
 
     TContentListRoad<CKdmInformation, CKdmInfo, &CKdmInformation::getKdmList> m_road;
+    // What the rows were built from; cleared by an answer that changes the
+    // held list.
+    bool m_rowsCurrent = false;
+    QVector<int> m_rowsValidity;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>
         m_registration;

@@ -9,12 +9,21 @@
 
 #include <memory>
 
+class CCplInfo;
+class CKdmInfo;
+class CShowInfo;
+
 namespace ContentListRoad {
 // Shows a failed request's code through the notification manager (code 1,
 // no connection, shows nothing).
 void showError(int status);
 // A copy of the cached main status (a default one without a cache).
 CMainStatus mainStatus();
+// Whether two records of a list answer are alike in every field the server
+// sends.
+bool sameRecord(const CCplInfo &a, const CCplInfo &b);
+bool sameRecord(const CKdmInfo &a, const CKdmInfo &b);
+bool sameRecord(const CShowInfo &a, const CShowInfo &b);
 } // namespace ContentListRoad
 
 // The road shared by the content list models (compositions, shows, keys), on the GUI thread:
@@ -24,6 +33,9 @@ CMainStatus mainStatus();
 // - the held list, a copy of the last successful answer, with a hash index
 //   from id to the first record of that id, kept in step with the list (the
 //   row delegates look a record up at every paint);
+// - an answer alike to the held list in every record and their order is
+//   told apart (takeAnswer's changed), so that a model need not rebuild
+//   rows that would come out the same;
 // - a failed answer keeps the list and the rows and is shown through the
 //   notification manager (code 1 shows nothing); the model emits
 //   signalModelRefreshFailed(int);
@@ -46,15 +58,23 @@ public:
     bool isAnswered() const { return m_answered; }
 
     // A list answer: opens the gate; true when the list was taken (status
-    // 0), false when it failed and was shown.
-    bool takeAnswer(int status, const Information &list)
+    // 0), false when it failed and was shown. changed, when given, tells
+    // whether the records differ from the held ones (always true for the
+    // first list); an alike answer leaves the held list as it is.
+    bool takeAnswer(int status, const Information &list, bool *changed = nullptr)
     {
         m_answered = true;
         if (status != 0) {
             ContentListRoad::showError(status);
             return false;
         }
-        m_list = std::make_unique<Information>(list);
+        auto answered = std::make_unique<Information>(list);
+        const bool alike = m_list && sameRecords(records(), *(answered.get()->*ListOf)());
+        if (changed)
+            *changed = !alike;
+        if (alike)
+            return true;
+        m_list = std::move(answered);
         reindex();
         return true;
     }
@@ -123,6 +143,17 @@ public:
     static CMainStatus mainStatus() { return ContentListRoad::mainStatus(); }
 
 private:
+    static bool sameRecords(const QList<Record> &held, const QList<Record> &answered)
+    {
+        if (held.size() != answered.size())
+            return false;
+        for (qsizetype i = 0; i < held.size(); ++i) {
+            if (!ContentListRoad::sameRecord(held.at(i), answered.at(i)))
+                return false;
+        }
+        return true;
+    }
+
     void reindex()
     {
         m_index.clear();

@@ -1,0 +1,130 @@
+// The content page of the whole console with a large library: the
+// simulator of this process gets 10 000 further compositions and 10 000
+// further keys (generated here, BenchContentSeed) over the demo seed; each
+// round starts this program again as the console child, which logs in (the
+// demo's projectionist, player page), presses Content, then the Clips tab,
+// then the Keys tab (BenchContentWalk). For each step: the time to the
+// first paint of the step's list with rows, the time until the console is
+// quiet again, the longest time the GUI thread did not turn its event loop,
+// and the resident memory once quiet.
+// Goals: each page or tab shown within 1 s, no GUI stall above 100 ms, at
+// most 120 MB resident.
+//
+// usage: bench_consolecontent [rounds] [compositions] [keys]
+//        (default 3 rounds, 10 000 compositions, 10 000 keys)
+#include "BenchConsoleChild.h"
+#include "BenchConsoleFigures.h"
+#include "BenchConsoleHost.h"
+#include "BenchContentSeed.h"
+#include "BenchCpu.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const char *const Steps[] = {"content", "clips", "keys"};
+constexpr int StepCount = 3;
+
+struct StepFigures
+{
+    std::vector<double> paintMs;
+    std::vector<double> quietMs;
+    std::vector<double> stallMs;
+    std::vector<double> residentMb;
+};
+
+
+double worst(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// A time of -1 (never reached) is the worst of all.
+double worstTime(const std::vector<double> &values)
+{
+    for (double value : values)
+        if (value < 0)
+            return -1;
+    return worst(values);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int childResult = BenchConsoleChild::runIfChild(argc, argv);
+    if (childResult >= 0)
+        return childResult;
+    QCoreApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const int compositions = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10000;
+    const int keys = argc > 3 ? std::max(0, std::atoi(argv[3])) : 10000;
+    BenchConsoleHost host(QCoreApplication::applicationFilePath());
+    if (!host.start()) {
+        std::fprintf(stderr, "bench_consolecontent: %s\n", qPrintable(host.error()));
+        return 1;
+    }
+    BenchContentSeed::compositions(*host.simulator(), compositions);
+    BenchContentSeed::keys(*host.simulator(), keys, compositions);
+#ifndef NDEBUG
+    std::printf("note: a debug build; the goals are for a release build\n");
+#endif
+    std::printf("content page with %d compositions and %d keys, %d rounds, platform %s; %s\n", compositions, keys,
+                rounds, qPrintable(host.platform()), BenchCpu::machine().c_str());
+
+    StepFigures figures[StepCount];
+    std::vector<double> playerMb;
+    for (int round = 0; round < rounds; ++round) {
+        BenchConsoleHost::Child console(host, QStringLiteral("console"),
+                                        {QStringLiteral("--then=content"), QStringLiteral("--settle-ms=3000")});
+        QStringList marks = {QStringLiteral("rss-player")};
+        for (const char *step : Steps)
+            marks << QStringLiteral("step-") + QLatin1String(step);
+        if (!console.finish(900000, marks)) {
+            std::fprintf(stderr, "bench_consolecontent: console: %s\n", qPrintable(console.error()));
+            return 1;
+        }
+        playerMb.push_back(console.values(QStringLiteral("rss-player")).value(0).toDouble() / 1024);
+        std::printf("  round %d: player page %.1f MB\n", round + 1, playerMb.back());
+        for (int step = 0; step < StepCount; ++step) {
+            const QStringList values = console.values(QStringLiteral("step-") + QLatin1String(Steps[step]));
+            StepFigures &figure = figures[step];
+            figure.paintMs.push_back(values.value(0).toDouble());
+            figure.quietMs.push_back(values.value(1).toDouble());
+            figure.stallMs.push_back(values.value(2).toDouble());
+            figure.residentMb.push_back(values.value(3).toDouble() / 1024);
+            std::printf("    %-8s first paint %9.1f ms, quiet %9.1f ms, longest stall %8.1f ms, %6.1f MB\n",
+                        Steps[step], figure.paintMs.back(), figure.quietMs.back(), figure.stallMs.back(),
+                        figure.residentMb.back());
+        }
+    }
+
+    std::printf("median:\n");
+    double slowestPaint = 0;
+    double longestStall = 0;
+    double mostMb = worst(playerMb);
+    bool allPainted = true;
+    for (int step = 0; step < StepCount; ++step) {
+        const StepFigures &figure = figures[step];
+        using BenchConsoleFigures::median;
+        std::printf("    %-8s first paint %9.1f ms, quiet %9.1f ms, longest stall %8.1f ms, %6.1f MB\n", Steps[step],
+                    median(figure.paintMs), median(figure.quietMs), median(figure.stallMs), median(figure.residentMb));
+        const double paint = worstTime(figure.paintMs);
+        allPainted = allPainted && paint >= 0 && worstTime(figure.quietMs) >= 0;
+        slowestPaint = std::max(slowestPaint, paint);
+        longestStall = std::max(longestStall, worst(figure.stallMs));
+        mostMb = std::max(mostMb, worst(figure.residentMb));
+    }
+    std::printf("worst of all rounds: first paint %.1f ms, stall %.1f ms, %.1f MB\n", slowestPaint, longestStall,
+                mostMb);
+    std::printf("goal: each page or tab shown within 1000 ms: %s\n",
+                allPainted && slowestPaint <= 1000 ? "met" : "not met");
+    std::printf("goal: no GUI stall above 100 ms: %s\n", longestStall <= 100 ? "met" : "not met");
+    std::printf("goal: at most 120 MB resident: %s\n", mostMb <= 120 ? "met" : "not met");
+    return 0;
+}
