@@ -101,7 +101,8 @@ BenchConsoleHost::Child::Child(const BenchConsoleHost &host, const QString &kind
     m_started.start();
     // A profiler to run the child under (heaptrack, valgrind --tool=massif):
     // its words come before the program's path.
-    QStringList wrapper = qEnvironmentVariable("PENDREL_BENCH_CHILD_WRAPPER").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList wrapper =
+        qEnvironmentVariable("PENDREL_BENCH_CHILD_WRAPPER").split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (wrapper.isEmpty()) {
         m_process.start(host.m_program, arguments);
         return;

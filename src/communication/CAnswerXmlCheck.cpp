@@ -33,7 +33,8 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
         return false;
     if (m_scanning) {
         m_scanned.append(data, static_cast<qsizetype>(length));
-        if (m_scan.read(m_scanned.constData(), std::size_t(m_scanned.size())) == CAnswerXmlScan::State::Reading) {
+        if (m_scan.read(m_scanned.constData(), std::size_t(m_scanned.size()))
+            == CAnswerXmlScan::State::Reading) {
             m_rootEnded = m_scan.rootEnded();
             return true;
         }

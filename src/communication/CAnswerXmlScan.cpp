@@ -22,7 +22,7 @@ bool isNameChar(char c)
 bool isXmlChar(unsigned long code)
 {
     return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
-           || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+        || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
 std::string prefixOf(const std::string &name)
@@ -389,8 +389,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, std::st
 CAnswerXmlScan::Step CAnswerXmlScan::readDeclaration()
 {
     // "<?xml" version [encoding] [standalone] "?>", as written by a server.
-    const char *const close = static_cast<const char *>(
-        memmem(m_data + m_at, m_end - m_at, "?>", 2));
+    const char *const close = static_cast<const char *>(memmem(m_data + m_at, m_end - m_at, "?>", 2));
     if (!close)
         return m_end - m_at <= LongestDeclaration ? Step::NeedMore : Step::GiveUp;
     const std::size_t end = std::size_t(close - m_data);
@@ -435,8 +434,9 @@ CAnswerXmlScan::Step CAnswerXmlScan::readDeclaration()
             return Step::GiveUp;
         const std::string value(m_data + valueStart, at - valueStart);
         ++at;
-        const bool known = (key == 0 && value == "1.0") || (key == 1 && (value == "UTF-8" || value == "utf-8"))
-                           || (key == 2 && (value == "yes" || value == "no"));
+        const bool known = (key == 0 && value == "1.0")
+            || (key == 1 && (value == "UTF-8" || value == "utf-8"))
+            || (key == 2 && (value == "yes" || value == "no"));
         if (!known)
             return Step::GiveUp;
         next = key + 1;
