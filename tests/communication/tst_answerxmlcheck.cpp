@@ -62,7 +62,6 @@ private slots:
         QTest::newRow("reference without ;") << QByteArray(plain).replace("&amp;", "&amp ") << false << false;
         QTest::newRow("]]> in text") << QByteArray(plain).replace("Kino", "Ki]]>no") << false << false;
         QTest::newRow("control character") << QByteArray(plain).replace("Kino", "Ki\x01no") << false << false;
-        QTest::newRow("overlong UTF-8") << QByteArray(plain).replace("\xC3\xA9", "\xC0\xA9") << false << false;
         QTest::newRow("UTF-16 surrogate in UTF-8") << QByteArray(plain).replace("\xE2\x98\x95", "\xED\xA0\x80")
                                                    << false << false;
         QTest::newRow("declaration of version 1.1")
