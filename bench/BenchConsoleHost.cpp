@@ -99,7 +99,16 @@ BenchConsoleHost::Child::Child(const BenchConsoleHost &host, const QString &kind
                   << QStringLiteral("en");
     }
     m_started.start();
-    m_process.start(host.m_program, arguments);
+    // A profiler to run the child under (heaptrack, valgrind --tool=massif):
+    // its words come before the program's path.
+    QStringList wrapper =
+        qEnvironmentVariable("PENDREL_BENCH_CHILD_WRAPPER").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (wrapper.isEmpty()) {
+        m_process.start(host.m_program, arguments);
+        return;
+    }
+    const QString tool = wrapper.takeFirst();
+    m_process.start(tool, wrapper << host.m_program << arguments);
 }
 
 void BenchConsoleHost::Child::readLines()

@@ -37,7 +37,9 @@ public:
     // QT_QPA_PLATFORM says otherwise).
     QString platform() const;
 
-    // One child process, started at construction. Its marks are read by
+    // One child process, started at construction; under the profiler that
+    // the environment variable PENDREL_BENCH_CHILD_WRAPPER names with its
+    // options, if set (e.g. "heaptrack -o /tmp/console"). Its marks are read by
     // finish().
     class Child
     {

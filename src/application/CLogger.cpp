@@ -75,7 +75,10 @@ void CLogger::addFallbackAppender(const QString &loggerName)
 
 void CLogger::log(log4cplus::LogLevel level, const QString &text)
 {
-    m_log4cplusLogger.log(level, toLogString(text), nullptr, -1);
+    // A level the logger leaves out costs no conversion of the text.
+    if (!m_log4cplusLogger.isEnabledFor(level))
+        return;
+    m_log4cplusLogger.forcedLog(level, toLogString(text), nullptr, -1);
 }
 
 void CLogger::Debug(const QString &text)

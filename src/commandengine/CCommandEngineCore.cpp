@@ -14,22 +14,31 @@ CCommandEngineCore::~CCommandEngineCore()
 
 void CCommandEngineCore::addCommand(ICommandInterface *command)
 {
-    QMutexLocker locker(&m_queueMutex);
-    m_commandQueue.enqueue(command);
-    m_waitCondition.wakeOne();
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        m_commandQueue.push_back(command);
+        wake = m_workerSleeps;
+        m_workerSleeps = false;
+    }
+    if (wake)
+        m_queued.notify_one();
 }
 
 void CCommandEngineCore::run()
 {
+    // The worker's batch: its storage goes back to the queue at each swap.
+    std::vector<ICommandInterface *> batch;
     while (getThreadRunnable()) {
-        QQueue<ICommandInterface *> batch;
         {
-            QMutexLocker locker(&m_queueMutex);
+            std::unique_lock<std::mutex> locker(m_queueMutex);
             // The flag is read under the queue mutex: a stop clears it before
             // taking this mutex to wake us, so the wake-up cannot be missed.
             // One wait only: whatever woke us, the queue is taken as it is.
-            if (m_commandQueue.isEmpty() && getThreadRunnable()) {
-                m_waitCondition.wait(&m_queueMutex);
+            if (m_commandQueue.empty() && getThreadRunnable()) {
+                m_workerSleeps = true;
+                m_queued.wait(locker);
+                m_workerSleeps = false;
             }
             batch.swap(m_commandQueue);
         }
@@ -37,22 +46,25 @@ void CCommandEngineCore::run()
     }
 }
 
-void CCommandEngineCore::executeCommands(QQueue<ICommandInterface *> &batch)
+void CCommandEngineCore::executeCommands(std::vector<ICommandInterface *> &batch)
 {
-    while (!batch.isEmpty()) {
-        if (m_autoConnect.load() && m_smsComHandle) {
+    for (ICommandInterface *command : batch) {
+        if (m_autoConnect.load(std::memory_order_relaxed) && m_smsComHandle) {
             m_smsComHandle->autoConnect();
         }
-        ICommandInterface *command = batch.dequeue();
         command->execute();
         delete command;
     }
+    batch.clear();
 }
 
 void CCommandEngineCore::wakeThread()
 {
-    QMutexLocker locker(&m_queueMutex);
-    m_waitCondition.wakeOne();
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        m_workerSleeps = false;
+    }
+    m_queued.notify_one();
 }
 
 void CCommandEngineCore::quitThread()
@@ -65,24 +77,23 @@ void CCommandEngineCore::quitThread()
 
 void CCommandEngineCore::cleanUp()
 {
-    QQueue<ICommandInterface *> dropped;
+    std::vector<ICommandInterface *> dropped;
     {
-        QMutexLocker locker(&m_queueMutex);
+        std::lock_guard<std::mutex> locker(m_queueMutex);
         dropped.swap(m_commandQueue);
     }
-    qDeleteAll(dropped);
+    for (ICommandInterface *command : dropped)
+        delete command;
 }
 
 void CCommandEngineCore::setThreadRunnable(bool runnable)
 {
-    QMutexLocker locker(&m_threadMutex);
-    m_threadRunnable = runnable;
+    m_threadRunnable.store(runnable);
 }
 
 bool CCommandEngineCore::getThreadRunnable()
 {
-    QMutexLocker locker(&m_threadMutex);
-    return m_threadRunnable;
+    return m_threadRunnable.load();
 }
 
 void CCommandEngineCore::setAutoConnect(bool autoConnect)

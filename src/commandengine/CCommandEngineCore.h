@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QMutex>
-#include <QQueue>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 class ICommandInterface;
 class ISmsCommunicationInterface;
@@ -14,9 +14,11 @@ class ISmsCommunicationInterface;
 // another in the order they were handed in. Each wake-up takes the whole
 // queue as one batch; a batch once taken always runs to its end.
 //
-// Locks: m_queueMutex guards the queue (held only to append one command or to
-// take them all), m_threadMutex guards the run flag; when both are held the
-// queue mutex is taken first.
+// The queue mutex guards the queue and the flag that the worker sleeps; it
+// is held only to append one command or to take them all, never while a
+// thread is woken, so a woken worker does not at once block on it again. A
+// request wakes the worker only when it sleeps. The queue and the batch
+// swap their storage, so a request allocates nothing but its command.
 class CCommandEngineCore : public QThread
 {
 public:
@@ -39,17 +41,17 @@ public:
 
 protected:
     void run() override;
-    void executeCommands(QQueue<ICommandInterface *> &batch);
+    void executeCommands(std::vector<ICommandInterface *> &batch);
     void wakeThread();
     void cleanUp();
 
     ISmsCommunicationInterface *const m_smsComHandle;
 
 private:
-    QMutex m_threadMutex;
-    QWaitCondition m_waitCondition;
-    QMutex m_queueMutex;
-    QQueue<ICommandInterface *> m_commandQueue;
+    std::mutex m_queueMutex;
+    std::condition_variable m_queued;
+    std::vector<ICommandInterface *> m_commandQueue;
+    bool m_workerSleeps = false; // under m_queueMutex
     std::atomic<bool> m_autoConnect {false};
-    bool m_threadRunnable = false;
+    std::atomic<bool> m_threadRunnable {false};
 };

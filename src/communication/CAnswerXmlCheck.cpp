@@ -1,10 +1,19 @@
 #include "CAnswerXmlCheck.h"
 
-#include <QByteArray>
+namespace {
+// Up to this size the buffer of the scanned bytes is kept from one answer to
+// the next.
+constexpr qsizetype KeptScanBuffer = 64 * 1024;
+} // namespace
 
 void CAnswerXmlCheck::begin()
 {
-    m_reader.clear();
+    m_scan.begin();
+    if (m_scanned.capacity() > KeptScanBuffer)
+        m_scanned = QByteArray();
+    else
+        m_scanned.resize(0);
+    m_scanning = true;
     m_following = true;
     m_malformed = false;
     m_rootEnded = false;
@@ -22,10 +31,31 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
         return true;
     if (m_malformed)
         return false;
+    if (m_scanning) {
+        m_scanned.append(data, static_cast<qsizetype>(length));
+        if (m_scan.read(m_scanned.constData(), std::size_t(m_scanned.size()))
+            == CAnswerXmlScan::State::Reading) {
+            m_rootEnded = m_scan.rootEnded();
+            return true;
+        }
+        // The reader takes over from the content's start.
+        m_scanning = false;
+        m_reader.clear();
+        m_reader.addData(m_scanned);
+        m_scanned = QByteArray();
+        m_rootEnded = false;
+        m_depth = 0;
+        return readFurther();
+    }
     // What follows the document's end is the reader's to refuse, not ours.
     if (m_reader.tokenType() == QXmlStreamReader::EndDocument)
         return true;
     m_reader.addData(QByteArray(data, static_cast<qsizetype>(length)));
+    return readFurther();
+}
+
+bool CAnswerXmlCheck::readFurther()
+{
     for (;;) {
         switch (m_reader.readNext()) {
         case QXmlStreamReader::StartElement:

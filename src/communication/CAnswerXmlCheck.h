@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CAnswerXmlScan.h"
+
+#include <QByteArray>
 #include <QXmlStreamReader>
 
 #include <cstddef>
@@ -8,6 +11,11 @@
 // they are well-formed XML so far, and whether the document has ended. The
 // SOAP reader forgives a mismatched end tag or an entity nobody defined;
 // this check does not. Between answers it is idle and takes no bytes.
+//
+// The plain XML a server sends is read by a quick scan (CAnswerXmlScan),
+// which keeps the bytes read so far; at the first construct the scan does
+// not know for certain to be well-formed, the full XML reader reads the
+// content from its start and judges it from then on.
 class CAnswerXmlCheck
 {
 public:
@@ -27,6 +35,12 @@ public:
     QString reason() const { return m_malformed ? m_reader.errorString() : QString(); }
 
 private:
+    // The reader's verdict on the bytes it was given, as add()'s.
+    bool readFurther();
+
+    CAnswerXmlScan m_scan;
+    QByteArray m_scanned; // the content so far, while the scan reads it
+    bool m_scanning = false;
     QXmlStreamReader m_reader;
     bool m_following = false;
     bool m_malformed = false;

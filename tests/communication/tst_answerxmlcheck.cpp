@@ -1,9 +1,26 @@
 #include "CAnswerXmlCheck.h"
 #include "PendrelTestMain.h"
 
+#include <QRandomGenerator>
+#include <QXmlStreamReader>
+
 // The XML check of an answer's content, fed the way answers arrive: in
 // pieces of any size, cut anywhere (within a tag, a name, a multi-byte
 // character).
+
+namespace {
+// An answer as a server writes it: declaration, namespaces declared on the
+// envelope and further down, references, multi-byte characters, empty
+// elements, attributes in either quotes.
+QByteArray plainAnswer()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:n=\"urn:n\"><e:Body>"
+           "<n:Status a=\"1\" b='&quot;x&quot;'><n:Name>Caf&#233; &amp; Kino \xE2\x98\x95 \xF0\x9D\x84\x9E &#x1F600;</n:Name>"
+           "<n:Empty/><p xmlns=\"urn:p\" xmlns:d=\"urn:d\"><q/><d:s>1 &lt; 2 &gt; 0</d:s></p><r/>"
+           "<y:t xmlns:y=\"urn:y\">]</y:t></n:Status></e:Body></e:Envelope>";
+}
+} // namespace
 
 class TestAnswerXmlCheck : public QObject
 {
@@ -26,6 +43,34 @@ private slots:
         QTest::newRow("undefined entity") << QByteArray(envelope).replace("&amp;", "&bogus;") << false << false;
         QTest::newRow("undeclared prefix") << QByteArray(envelope).replace("<t ", "<x:t ").replace("</t>", "</x:t>")
                                            << false << false;
+
+        // The plain answer of a server, without comments or CDATA sections.
+        const QByteArray plain = plainAnswer();
+        QTest::newRow("plain answer") << plain << true << true;
+        QTest::newRow("plain answer, trailing white space") << plain + " \r\n" << true << true;
+        QTest::newRow("plain answer, an element after the root") << plain + "<x/>" << false << false;
+        QTest::newRow("plain answer cut short") << plain.left(plain.size() - 3) << true << false;
+        QTest::newRow("attribute without quotes") << QByteArray(plain).replace("a=\"1\"", "a=1") << false << false;
+        QTest::newRow("attributes not apart") << QByteArray(plain).replace("a=\"1\" b", "a=\"1\"b") << false << false;
+        QTest::newRow("attribute twice") << QByteArray(plain).replace("b=", "a=") << false << false;
+        QTest::newRow("< in an attribute") << QByteArray(plain).replace("a=\"1\"", "a=\"<\"") << false << false;
+        QTest::newRow("prefix declared on a sibling only")
+            << QByteArray(plain).replace("<q/>", "<y:q/>") << false << false;
+        QTest::newRow("prefix out of scope after its element")
+            << QByteArray(plain).replace("<r/>", "<d:r/>") << false << false;
+        QTest::newRow("reference to NUL") << QByteArray(plain).replace("&#233;", "&#0;") << false << false;
+        QTest::newRow("reference without ;") << QByteArray(plain).replace("&amp;", "&amp ") << false << false;
+        QTest::newRow("]]> in text") << QByteArray(plain).replace("Kino", "Ki]]>no") << false << false;
+        QTest::newRow("control character") << QByteArray(plain).replace("Kino", "Ki\x01no") << false << false;
+        QTest::newRow("UTF-16 surrogate in UTF-8") << QByteArray(plain).replace("\xE2\x98\x95", "\xED\xA0\x80")
+                                                   << false << false;
+        QTest::newRow("declaration of version 1.1")
+            << QByteArray(plain).replace("version=\"1.0\"", "version=\"1.1\"") << false << false;
+        QTest::newRow("declaration in single quotes")
+            << QByteArray(plain).replace("\"1.0\" encoding=\"UTF-8\"", "'1.0' encoding='utf-8'") << true << true;
+        QTest::newRow("declaration after white space") << " " + plain << false << false;
+        QTest::newRow("comment") << QByteArray(plain).replace("<r/>", "<r/><!-- - -->") << true << true;
+        QTest::newRow("comment holding --") << QByteArray(plain).replace("<r/>", "<r/><!-- -- -->") << false << false;
     }
     void piecesOfEverySize()
     {
@@ -44,6 +89,51 @@ private slots:
             QVERIFY2(check.isComplete() == complete, qPrintable(QString("pieces of %1").arg(pieceSize)));
             QCOMPARE(check.reason().isEmpty(), wellFormed);
         }
+    }
+
+    // Changed answers, cut into pieces: accepted as a whole exactly when the
+    // XML reader reads the whole content as one well-formed document.
+    void changedAnswersAsTheReaderJudges()
+    {
+        const QByteArray plain = plainAnswer();
+        const char changes[] = "<>&;:/=\"' ]x#!?\xC3\xA9\x01";
+        QRandomGenerator random(20231); // fixed: the same answers every run
+        int accepted = 0;
+        for (int round = 0; round < 20000; ++round) {
+            QByteArray content = plain;
+            for (int change = random.bounded(1, 4); change > 0; --change) {
+                const int at = random.bounded(int(content.size()));
+                const char byte = changes[random.bounded(int(sizeof changes - 1))];
+                switch (random.bounded(3)) {
+                case 0: content[at] = byte; break;
+                case 1: content.insert(at, byte); break;
+                default: content.remove(at, 1); break;
+                }
+            }
+            const QByteArray afterRoot = content.mid(content.indexOf("</e:Envelope>") + 13);
+            if (content.contains("</e:Envelope>") && !afterRoot.trimmed().isEmpty())
+                continue; // what follows the root is judged on its own below
+            QXmlStreamReader reader(content);
+            int depth = 0;
+            bool rootEnded = false;
+            while (!reader.atEnd()) {
+                const QXmlStreamReader::TokenType token = reader.readNext();
+                depth += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
+                rootEnded = rootEnded || (token == QXmlStreamReader::EndElement && depth == 0);
+            }
+            const bool wellFormed = !reader.hasError() && rootEnded;
+            const int pieceSize = random.bounded(1, 64);
+            CAnswerXmlCheck check;
+            check.begin();
+            bool allAccepted = true;
+            for (qsizetype at = 0; at < content.size(); at += pieceSize)
+                allAccepted = check.add(content.constData() + at, std::size_t(qMin<qsizetype>(pieceSize, content.size() - at)))
+                              && allAccepted;
+            QVERIFY2((allAccepted && check.isComplete()) == wellFormed,
+                     qPrintable(QString("pieces of %1: %2").arg(pieceSize).arg(QString::fromUtf8(content))));
+            accepted += wellFormed;
+        }
+        QVERIFY(accepted > 100); // the changes left many answers well-formed
     }
 
     // A new answer starts afresh, whatever the last one was.

@@ -1,0 +1,448 @@
+#include "CAnswerXmlScan.h"
+
+#include <cstring>
+
+namespace {
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isNameStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool isNameChar(char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
+}
+
+bool isXmlChar(unsigned long code)
+{
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
+        || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+std::string prefixOf(const std::string &name)
+{
+    const std::size_t colon = name.find(':');
+    return colon == std::string::npos ? std::string() : name.substr(0, colon);
+}
+
+std::string localPartOf(const std::string &name)
+{
+    const std::size_t colon = name.find(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+// The longest reference read here: "&#x10FFFF;".
+constexpr std::size_t LongestReference = 10;
+// The longest XML declaration read here.
+constexpr std::size_t LongestDeclaration = 100;
+
+} // namespace
+
+void CAnswerXmlScan::begin()
+{
+    m_data = nullptr;
+    m_end = 0;
+    m_at = 0;
+    m_open.clear();
+    m_declarations.clear();
+    m_gaveUp = false;
+    m_rootEnded = false;
+}
+
+CAnswerXmlScan::State CAnswerXmlScan::read(const char *content, std::size_t length)
+{
+    if (m_gaveUp)
+        return State::GaveUp;
+    m_data = content;
+    m_end = length;
+    while (m_at < m_end) {
+        Step step = Step::Done;
+        if (m_data[m_at] == '<' && !m_rootEnded) {
+            step = readMarkup();
+        } else if (m_open.empty()) {
+            // Before and after the root element: white space only.
+            if (!isSpace(m_data[m_at]))
+                step = Step::GiveUp;
+            else
+                ++m_at;
+        } else {
+            step = readText();
+        }
+        if (step == Step::NeedMore)
+            break;
+        if (step == Step::GiveUp) {
+            m_gaveUp = true;
+            return State::GaveUp;
+        }
+    }
+    return State::Reading;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readMarkup()
+{
+    if (m_at + 1 >= m_end)
+        return Step::NeedMore;
+    switch (m_data[m_at + 1]) {
+    case '/':
+        return readEndTag();
+    case '?':
+        return m_at == 0 ? readDeclaration() : Step::GiveUp;
+    case '!':
+        return Step::GiveUp;
+    default:
+        return readStartTag();
+    }
+}
+
+void CAnswerXmlScan::skipSpace(std::size_t &at) const
+{
+    while (at < m_end && isSpace(m_data[at]))
+        ++at;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, std::string &name) const
+{
+    if (at >= m_end)
+        return Step::NeedMore;
+    if (!isNameStart(m_data[at]))
+        return Step::GiveUp;
+    const std::size_t start = at;
+    while (at < m_end && isNameChar(m_data[at]))
+        ++at;
+    if (at >= m_end)
+        return Step::NeedMore;
+    name.assign(m_data + start, at - start);
+    const std::size_t colon = name.find(':');
+    if (colon != std::string::npos
+        && (name.find(':', colon + 1) != std::string::npos || colon + 1 == name.size()
+            || !isNameStart(name[colon + 1])))
+        return Step::GiveUp;
+    return Step::Done;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
+{
+    std::size_t at = m_at + 1;
+    std::string name;
+    Step step = readName(at, name);
+    if (step != Step::Done)
+        return step;
+    std::vector<std::string> attributes;
+    std::vector<std::string> declared;
+    bool empty = false;
+    for (;;) {
+        const std::size_t beforeSpace = at;
+        skipSpace(at);
+        if (at >= m_end)
+            return Step::NeedMore;
+        if (m_data[at] == '>') {
+            ++at;
+            break;
+        }
+        if (m_data[at] == '/') {
+            if (at + 1 >= m_end)
+                return Step::NeedMore;
+            if (m_data[at + 1] != '>')
+                return Step::GiveUp;
+            at += 2;
+            empty = true;
+            break;
+        }
+        if (at == beforeSpace)
+            return Step::GiveUp;
+        std::string attribute;
+        if ((step = readName(at, attribute)) != Step::Done)
+            return step;
+        skipSpace(at);
+        if (at >= m_end)
+            return Step::NeedMore;
+        if (m_data[at] != '=')
+            return Step::GiveUp;
+        ++at;
+        skipSpace(at);
+        std::string value;
+        if ((step = readAttributeValue(at, value)) != Step::Done)
+            return step;
+        for (const std::string &other : attributes) {
+            if (other == attribute
+                || (localPartOf(other) == localPartOf(attribute)
+                    && (!prefixOf(other).empty() || !prefixOf(attribute).empty())))
+                return Step::GiveUp;
+        }
+        attributes.push_back(attribute);
+        if (prefixOf(attribute) == "xmlns") {
+            const std::string prefix = localPartOf(attribute);
+            if (prefix == "xml" || prefix == "xmlns" || value.empty())
+                return Step::GiveUp;
+            declared.push_back(prefix);
+        }
+        // The reserved namespaces are the reader's to judge.
+        if ((attribute == "xmlns" || prefixOf(attribute) == "xmlns")
+            && (value.find("www.w3.org/XML/1998/namespace") != std::string::npos
+                || value.find("www.w3.org/2000/xmlns") != std::string::npos))
+            return Step::GiveUp;
+    }
+    const std::size_t depth = m_open.size() + 1;
+    for (const std::string &prefix : declared)
+        m_declarations.push_back({prefix, depth});
+    if (!prefixDeclared(prefixOf(name)))
+        return Step::GiveUp;
+    for (const std::string &attribute : attributes) {
+        const std::string prefix = prefixOf(attribute);
+        if (prefix != "xmlns" && !prefixDeclared(prefix))
+            return Step::GiveUp;
+    }
+    if (empty) {
+        while (!m_declarations.empty() && m_declarations.back().depth == depth)
+            m_declarations.pop_back();
+        m_rootEnded = m_open.empty();
+    } else {
+        m_open.push_back(name);
+    }
+    m_at = at;
+    return Step::Done;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
+{
+    std::size_t at = m_at + 2;
+    std::string name;
+    const Step step = readName(at, name);
+    if (step != Step::Done)
+        return step;
+    skipSpace(at);
+    if (at >= m_end)
+        return Step::NeedMore;
+    if (m_data[at] != '>' || m_open.empty() || m_open.back() != name)
+        return Step::GiveUp;
+    while (!m_declarations.empty() && m_declarations.back().depth == m_open.size())
+        m_declarations.pop_back();
+    m_open.pop_back();
+    m_rootEnded = m_open.empty();
+    m_at = at + 1;
+    return Step::Done;
+}
+
+bool CAnswerXmlScan::prefixDeclared(const std::string &prefix) const
+{
+    if (prefix.empty() || prefix == "xml")
+        return true;
+    for (const Declaration &declaration : m_declarations) {
+        if (declaration.prefix == prefix)
+            return true;
+    }
+    return false;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readText()
+{
+    std::size_t at = m_at;
+    while (at < m_end) {
+        const unsigned char c = static_cast<unsigned char>(m_data[at]);
+        if (c == '<') {
+            m_at = at;
+            return Step::Done;
+        }
+        if (c == ']') {
+            // "]]>" does not belong in text.
+            if (at + 2 >= m_end) {
+                m_at = at;
+                return Step::NeedMore;
+            }
+            if (m_data[at + 1] == ']' && m_data[at + 2] == '>')
+                return Step::GiveUp;
+            ++at;
+            continue;
+        }
+        if (c == '&' || c >= 0x80) {
+            const Step step = c == '&' ? readReference(at) : readCharacter(at);
+            if (step == Step::NeedMore)
+                m_at = at;
+            if (step != Step::Done)
+                return step;
+            continue;
+        }
+        if (c < 0x20 && !isSpace(char(c)))
+            return Step::GiveUp;
+        if (c == 0x7F)
+            return Step::GiveUp;
+        ++at;
+    }
+    m_at = at;
+    return Step::NeedMore;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readCharacter(std::size_t &at) const
+{
+    const unsigned char lead = static_cast<unsigned char>(m_data[at]);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // no overlong form
+        else if (lead == 0xED)
+            high = 0x9F; // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F; // nothing above U+10FFFF
+    } else {
+        return Step::GiveUp;
+    }
+    if (at + length > m_end)
+        return Step::NeedMore;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = static_cast<unsigned char>(m_data[at + i]);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
+            return Step::GiveUp;
+    }
+    // U+FFFE and U+FFFF are no characters of XML.
+    if (lead == 0xEF && static_cast<unsigned char>(m_data[at + 1]) == 0xBF
+        && static_cast<unsigned char>(m_data[at + 2]) >= 0xBE)
+        return Step::GiveUp;
+    at += length;
+    return Step::Done;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at) const
+{
+    std::size_t semicolon = at + 1;
+    while (semicolon < m_end && m_data[semicolon] != ';' && semicolon - at <= LongestReference)
+        ++semicolon;
+    if (semicolon >= m_end)
+        return semicolon - at <= LongestReference ? Step::NeedMore : Step::GiveUp;
+    if (m_data[semicolon] != ';')
+        return Step::GiveUp;
+    const std::string body(m_data + at + 1, semicolon - at - 1);
+    if (body == "amp" || body == "lt" || body == "gt" || body == "quot" || body == "apos") {
+        at = semicolon + 1;
+        return Step::Done;
+    }
+    if (body.size() < 2 || body[0] != '#')
+        return Step::GiveUp;
+    const bool hex = body[1] == 'x';
+    const std::size_t first = hex ? 2 : 1;
+    if (first >= body.size())
+        return Step::GiveUp;
+    unsigned long code = 0;
+    for (std::size_t i = first; i < body.size(); ++i) {
+        const char c = body[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return Step::GiveUp;
+        code = code * (hex ? 16 : 10) + unsigned(digit);
+        if (code > 0x10FFFF)
+            return Step::GiveUp;
+    }
+    if (!isXmlChar(code))
+        return Step::GiveUp;
+    at = semicolon + 1;
+    return Step::Done;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, std::string &value) const
+{
+    if (at >= m_end)
+        return Step::NeedMore;
+    const char quote = m_data[at];
+    if (quote != '"' && quote != '\'')
+        return Step::GiveUp;
+    const std::size_t start = ++at;
+    while (at < m_end) {
+        const unsigned char c = static_cast<unsigned char>(m_data[at]);
+        if (c == static_cast<unsigned char>(quote)) {
+            value.assign(m_data + start, at - start);
+            ++at;
+            return Step::Done;
+        }
+        if (c == '<' || c == 0x7F || (c < 0x20 && !isSpace(char(c))))
+            return Step::GiveUp;
+        if (c == '&' || c >= 0x80) {
+            const Step step = c == '&' ? readReference(at) : readCharacter(at);
+            if (step != Step::Done)
+                return step;
+            continue;
+        }
+        ++at;
+    }
+    return Step::NeedMore;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readDeclaration()
+{
+    // "<?xml" version [encoding] [standalone] "?>", as written by a server.
+    const char *const close = static_cast<const char *>(memmem(m_data + m_at, m_end - m_at, "?>", 2));
+    if (!close)
+        return m_end - m_at <= LongestDeclaration ? Step::NeedMore : Step::GiveUp;
+    const std::size_t end = std::size_t(close - m_data);
+    if (end - m_at > LongestDeclaration || std::strncmp(m_data + m_at, "<?xml", 5) != 0)
+        return Step::GiveUp;
+    std::size_t at = m_at + 5;
+    const char *const keys[] = {"version", "encoding", "standalone"};
+    std::size_t next = 0; // the first key still allowed
+    while (at < end) {
+        const std::size_t beforeSpace = at;
+        while (at < end && isSpace(m_data[at]))
+            ++at;
+        if (at == end)
+            break;
+        if (at == beforeSpace)
+            return Step::GiveUp;
+        std::size_t nameEnd = at;
+        while (nameEnd < end && m_data[nameEnd] >= 'a' && m_data[nameEnd] <= 'z')
+            ++nameEnd;
+        const std::string name(m_data + at, nameEnd - at);
+        std::size_t key = next;
+        while (key < 3 && name != keys[key])
+            ++key;
+        // The version comes first.
+        if (key == 3 || (next == 0 && key != 0))
+            return Step::GiveUp;
+        at = nameEnd;
+        while (at < end && isSpace(m_data[at]))
+            ++at;
+        if (at >= end || m_data[at] != '=')
+            return Step::GiveUp;
+        ++at;
+        while (at < end && isSpace(m_data[at]))
+            ++at;
+        if (at >= end || (m_data[at] != '"' && m_data[at] != '\''))
+            return Step::GiveUp;
+        const char quote = m_data[at];
+        const std::size_t valueStart = ++at;
+        while (at < end && m_data[at] != quote)
+            ++at;
+        if (at >= end)
+            return Step::GiveUp;
+        const std::string value(m_data + valueStart, at - valueStart);
+        ++at;
+        const bool known = (key == 0 && value == "1.0")
+            || (key == 1 && (value == "UTF-8" || value == "utf-8"))
+            || (key == 2 && (value == "yes" || value == "no"));
+        if (!known)
+            return Step::GiveUp;
+        next = key + 1;
+    }
+    if (next == 0)
+        return Step::GiveUp;
+    m_at = end + 2;
+    return Step::Done;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// A quick byte-level reading of an answer's content for the plain XML that
+// the server sends: UTF-8 text, elements with ASCII qualified names and
+// quoted attributes, declared namespace prefixes, the five predefined
+// entities and character references, and an XML declaration of version 1.0
+// in UTF-8. It never judges a fault: whatever it does not know for certain to
+// be well-formed (a comment, a CDATA section, a processing instruction, a
+// document type, a name outside ASCII, a control character, any malformed
+// construct) makes it give up, and the caller then lets a full XML reader
+// judge the whole content instead.
+//
+// The content may arrive in pieces cut anywhere; a construct cut short is
+// read again once the next piece has arrived.
+class CAnswerXmlScan
+{
+public:
+    enum class State { Reading, GaveUp };
+
+    // A new content begins.
+    void begin();
+
+    // Reads the content up to `length` bytes of `content`, which holds every
+    // byte of this content so far (the bytes read before come first, the same
+    // as when they were read).
+    State read(const char *content, std::size_t length);
+
+    // Whether the root element has ended. Only white space may follow it
+    // (anything else is the reader's to judge, wherever the pieces were cut).
+    bool rootEnded() const { return m_rootEnded; }
+
+private:
+    // What reading one construct found.
+    enum class Step { Done, NeedMore, GiveUp };
+
+    Step readMarkup();
+    Step readStartTag();
+    Step readEndTag();
+    Step readText();
+    Step readDeclaration();
+    Step readReference(std::size_t &at) const;
+    Step readCharacter(std::size_t &at) const;
+    Step readAttributeValue(std::size_t &at, std::string &value) const;
+    Step readName(std::size_t &at, std::string &name) const;
+    bool prefixDeclared(const std::string &prefix) const;
+    void skipSpace(std::size_t &at) const;
+
+    struct Declaration
+    {
+        std::string prefix;
+        std::size_t depth;
+    };
+
+    const char *m_data = nullptr;
+    std::size_t m_end = 0;
+    std::size_t m_at = 0; // the first byte not yet read for certain
+    std::vector<std::string> m_open;          // the open elements' names
+    std::vector<Declaration> m_declarations; // namespace prefixes in scope
+    bool m_gaveUp = false;
+    bool m_rootEnded = false;
+};
