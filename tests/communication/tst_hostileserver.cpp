@@ -6,10 +6,10 @@
 #include "CSimCannedBody.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+#include "ServerConnections.h"
 #include "TestLog.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <memory>
 #include <optional>
@@ -342,29 +342,6 @@ struct Records
     CCplInformation cpls;
     CErrorMessageMap errors;
 };
-
-// The server marks a connection idle only once it waits for the next
-// request, a moment after the client has read its answer.
-bool dropIdleConnections(CSimulator &sim)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (sim.dropIdleConnections(); sim.openConnections() > 0 && timer.elapsed() < 5000;
-         sim.dropIdleConnections())
-        QThread::msleep(10);
-    return sim.openConnections() == 0;
-}
-
-// Waits until the server has ended every connection: after a failure the
-// adapter has closed its own, and a broken one may still be sending.
-bool waitForConnectionsToEnd(CSimulator &sim)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (sim.openConnections() > 0 && timer.elapsed() < 5000)
-        QThread::msleep(10);
-    return sim.openConnections() == 0;
-}
 
 } // namespace
 

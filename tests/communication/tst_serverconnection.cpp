@@ -6,14 +6,13 @@
 #include "CUtil.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+#include "ServerConnections.h"
 #include "StdStringMetaType.h"
 #include "StdoutCapture.h"
 #include "TestLog.h"
 #include "soapsms_USCORE1Soap12Proxy.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 // The adapter against the simulator: the start-up requests, server
 // authentication, logins and their fall-back, the version gates, and what
@@ -27,27 +26,6 @@ std::vector<std::string> operations(const CSimulator &sim)
     for (const CSimRequestEntry &entry : const_cast<CSimulator &>(sim).requestLog().entries())
         names.push_back(entry.operation);
     return names;
-}
-
-// The server marks a connection idle only once it waits for the next
-// request, a moment after the client has read its answer.
-bool dropIdleConnections(CSimulator &sim)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (sim.dropIdleConnections(); sim.openConnections() > 0 && timer.elapsed() < 5000; sim.dropIdleConnections())
-        QThread::msleep(10);
-    return sim.openConnections() == 0;
-}
-
-// Waits until the server has closed every connection on its side.
-bool waitForConnectionsToEnd(CSimulator &sim)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (sim.openConnections() > 0 && timer.elapsed() < 5000)
-        QThread::msleep(10);
-    return sim.openConnections() == 0;
 }
 
 // The start of the warning line of a server whose TLS connection is refused.

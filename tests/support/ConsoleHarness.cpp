@@ -198,6 +198,20 @@ void ConsoleHarness::submitLogin(QWidget *loginPage, const QString &user, const 
     loginPage->findChild<QAbstractButton *>(QStringLiteral("m_loginButton"))->click();
 }
 
+bool ConsoleHarness::restartIn(std::unique_ptr<ConsoleHarness> &console, const QString &language,
+                               const QString &user, const QString &password, const QString &seedFile)
+{
+    // The translators are replaced with no window of the old console left.
+    console.reset();
+    if (!language.isEmpty())
+        CApplication::loadLanguageSettings(language);
+    console = std::make_unique<ConsoleHarness>(seedFile);
+    if (!console->started())
+        return false;
+    console->window()->resize(SmallWidth, SmallHeight);
+    return user.isEmpty() || console->login(user, password);
+}
+
 bool ConsoleHarness::waitForLoginPage(int timeoutMs)
 {
     return QTest::qWaitFor([this] { return loginPageReady(pages() ? pages()->page(0) : nullptr); }, timeoutMs);

@@ -53,6 +53,20 @@ public:
     ConsoleHarness(const ConsoleHarness &) = delete;
     ConsoleHarness &operator=(const ConsoleHarness &) = delete;
 
+    // The size of the smallest screen the console is made for.
+    static constexpr int SmallWidth = 800;
+    static constexpr int SmallHeight = 600;
+
+    // A fresh console in a language, as an operator of that language starts
+    // it: the running one (if any) torn down first, the language's settings
+    // loaded (an empty language keeps the current one), the harness started
+    // with the seed (empty: the test seed), its window at the small size and,
+    // with a user, logged in (waiting for the player page). False when the
+    // start (see error()) or the login failed.
+    static bool restartIn(std::unique_ptr<ConsoleHarness> &console, const QString &language,
+                          const QString &user = QString(), const QString &password = QString(),
+                          const QString &seedFile = QString());
+
     // False, with error(), when the simulator or the seed failed.
     bool started() const { return m_started; }
     QString error() const { return m_error; }

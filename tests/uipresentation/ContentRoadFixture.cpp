@@ -3,6 +3,7 @@
 #include "CApplication.h"
 #include "CCacheData.h"
 #include "CCommandManager.h"
+#include "CCredentialManager.h"
 #include "CDataObjectRegistration.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
@@ -38,6 +39,20 @@ bool ContentRoadFixture::open()
         CApplication::m_cache = new CCacheData;
     setServerTime(CSimClock::DefaultStartMs / 1000);
     return true;
+}
+
+bool ContentRoadFixture::openAsAdministrator()
+{
+    if (!open())
+        return false;
+    CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Administrator));
+    return true;
+}
+
+void ContentRoadFixture::closeAsAdministrator()
+{
+    close();
+    CCredentialManager::getInstance()->reset();
 }
 
 void ContentRoadFixture::close()

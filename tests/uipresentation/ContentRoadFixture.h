@@ -33,6 +33,11 @@ public:
 
     bool open();
     void close();
+    // The set-up of the list tests: open(), with the console's user an
+    // administrator (every menu entry allowed); close() with the user's
+    // rights forgotten.
+    bool openAsAdministrator();
+    void closeAsAdministrator();
 
     CSimulator &sim() { return m_env->sim; }
     // Changes the simulator's content store.

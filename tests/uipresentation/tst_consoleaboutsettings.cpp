@@ -15,6 +15,7 @@
 #include "CSimulator.h"
 #include "CUtil.h"
 #include "ConsoleHarness.h"
+#include "FileDialogAnswerer.h"
 #include "DialogTexts.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
@@ -47,15 +48,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QLineEdit *fileNameEdit(QWidget *dialog)
-{
-    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
-        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
-            return edit;
-    }
-    return nullptr;
 }
 
 QString valueOf(int row)
@@ -179,7 +171,7 @@ private slots:
         QTRY_COMPARE(valueOf(6), QStringLiteral("SIM-TEST-1"));
 
         QString proposed;
-        QVERIFY(saveCertificate(folder, QString(), "Save", [&](QWidget *dialog) { proposed = fileNameEdit(dialog)->text(); }));
+        QVERIFY(saveCertificate(folder, QString(), "Save", [&](QWidget *dialog) { proposed = FileDialogAnswerer::fileNameEdit(dialog)->text(); }));
         QCOMPARE(proposed, QStringLiteral("Vorna_zolt_id_SIM-TEST-1.pem"));
         QCOMPARE(fileBytes(folder + QLatin1Char('/') + proposed), QByteArray(Pem));
 
@@ -210,7 +202,7 @@ private slots:
         setPem("immersive_sound_renderer", "immersive pem\n");
         m_console->sim().state().access([](CSimStateData &data) { data.mainStatus.isImmersiveSoundConfigured = true; });
         QVERIFY(refresh());
-        QVERIFY(saveCertificate(folder, QString(), "Save", [&](QWidget *dialog) { proposed = fileNameEdit(dialog)->text(); }, nullptr, nullptr, 1));
+        QVERIFY(saveCertificate(folder, QString(), "Save", [&](QWidget *dialog) { proposed = FileDialogAnswerer::fileNameEdit(dialog)->text(); }, nullptr, nullptr, 1));
         QCOMPARE(proposed, QStringLiteral("Vorna_immersive_sound_renderer_SIM-TEST-1.pem"));
         QCOMPARE(fileBytes(folder + QLatin1Char('/') + proposed), QByteArray("immersive pem\n"));
 
@@ -237,7 +229,7 @@ private slots:
         QVERIFY(m_console->waitForRequest("GetProductInformation"));
         QTRY_COMPARE(valueOf(6), serial);
         QString shown;
-        QVERIFY(saveCertificate(root.path(), QString(), "Save", [&](QWidget *dialog) { shown = fileNameEdit(dialog)->text(); }));
+        QVERIFY(saveCertificate(root.path(), QString(), "Save", [&](QWidget *dialog) { shown = FileDialogAnswerer::fileNameEdit(dialog)->text(); }));
         QCOMPARE(shown, proposed);
         const QStringList written = QDir(root.path()).entryList(QDir::Files);
         QCOMPARE(written, QStringList{proposed});
@@ -480,36 +472,11 @@ private:
         QPushButton *retrieve = certificateButton(which);
         if (!retrieve || !QTest::qWaitFor([&] { return retrieve->isEnabled() && !retrieve->isHidden(); }, 10000))
             return false;
-        std::unique_ptr<ModalAnswerer> second;
-        ModalAnswerer dialog{QLatin1String(button)};
-        dialog.setBeforePress([&](QWidget *widget) {
-            auto *fileDialog = qobject_cast<CCustomFileDialog *>(widget);
-            if (!fileDialog)
-                return;
-            fileDialog->slotChangeRootPath(folder);
-            if (look)
-                look(widget);
-            if (!typed.isEmpty())
-                fileNameEdit(widget)->setText(typed);
-            if (reply)
-                second = std::make_unique<ModalAnswerer>(QLatin1String(reply));
-        });
+        FileDialogAnswerer dialog(folder, typed, button, look, reply);
         const std::size_t before = m_console->requestCount("GetCertificate");
         retrieve->click();
-        if (!m_console->waitForRequest("GetCertificate", before + 1)
-            || !QTest::qWaitFor([&] { return dialog.answered(); }, 10000))
-            return false;
-        if (dialog.title() != QStringLiteral("Save certificate")) {
-            qWarning() << "dialog" << dialog.title();
-            return false;
-        }
-        if (second) {
-            if (!QTest::qWaitFor([&] { return second->answered(); }, 10000))
-                return false;
-            if (question)
-                *question = second->texts();
-        }
-        return true;
+        return m_console->waitForRequest("GetCertificate", before + 1)
+               && dialog.answered(QStringLiteral("Save certificate"), question);
     }
 
     // Presses the media server button; true when the notice with `text`

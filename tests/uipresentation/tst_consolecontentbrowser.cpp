@@ -168,17 +168,7 @@ private slots:
     {
         m_console = std::make_unique<ConsoleHarness>();
         QVERIFY2(m_console->started(), qPrintable(m_console->error()));
-        m_console->sim().state().access([](CSimStateData &data) {
-            data.content.putShow(show("show-a", "Alpha show"));
-            data.content.putShow(show("show-b", "Beta show"));
-            data.content.putShow(show("show-c", "Alps show"));
-            data.content.putComposition(composition("cpl-a", "Alpha"));
-            data.content.putComposition(composition("cpl-b", "Beta"));
-            data.content.putComposition(composition("cpl-c", "Alps"));
-            data.content.putKey(key("key-a", "Alpha key", "cpl-c"));
-            data.content.putKey(key("key-b", "Beta key", "cpl-a", true));
-            data.content.putKey(key("key-c", "Alps key", "cpl-b"));
-        });
+        putContent();
     }
     void cleanup()
     {
@@ -641,12 +631,10 @@ private slots:
     void pageInLanguages()
     {
         QFETCH(QString, language);
-        m_console.reset();
-        CApplication::loadLanguageSettings(language);
-        init();
+        QVERIFY2(ConsoleHarness::restartIn(m_console, language), qPrintable(m_console->error()));
+        putContent();
         CContentBrowserWidget *page = enter(CContentBrowserWidget::KdmTab);
         QVERIFY(page);
-        m_console->window()->resize(800, 600);
         QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
         // What the operator sees: once the layouts have taken the change.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -688,12 +676,10 @@ private slots:
     void compositionListGlyphs()
     {
         QFETCH(QString, language);
-        m_console.reset();
-        CApplication::loadLanguageSettings(language);
-        init();
+        QVERIFY2(ConsoleHarness::restartIn(m_console, language), qPrintable(m_console->error()));
+        putContent();
         CContentBrowserWidget *page = enter(CContentBrowserWidget::CplTab);
         QVERIFY(page);
-        m_console->window()->resize(800, 600);
         QCoreApplication::processEvents();
         m_console->grab(QStringLiteral("content-compositions-") + language);
         const QList<int> rowTexts{Qt::DisplayRole, TitleRole, MetaDataRole};
@@ -709,6 +695,22 @@ private slots:
     }
 
 private:
+    // Three shows, compositions and keys whose titles sort and filter apart.
+    void putContent()
+    {
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.content.putShow(show("show-a", "Alpha show"));
+            data.content.putShow(show("show-b", "Beta show"));
+            data.content.putShow(show("show-c", "Alps show"));
+            data.content.putComposition(composition("cpl-a", "Alpha"));
+            data.content.putComposition(composition("cpl-b", "Beta"));
+            data.content.putComposition(composition("cpl-c", "Alps"));
+            data.content.putKey(key("key-a", "Alpha key", "cpl-c"));
+            data.content.putKey(key("key-b", "Beta key", "cpl-a", true));
+            data.content.putKey(key("key-c", "Alps key", "cpl-b"));
+        });
+    }
+
     // Logs in, opens the content page and the tab, and waits for its list.
     CContentBrowserWidget *enter(int tab, const QString &user = QStringLiteral("admin"),
         const QString &password = QString::fromLatin1(ConsoleHarness::AdminPassword))

@@ -206,9 +206,7 @@ private slots:
         writeSettingsFile({});
         m_console = std::make_unique<ConsoleHarness>();
         QVERIFY2(m_console->started(), qPrintable(m_console->error()));
-        m_console->sim().state().access([this](CSimStateData &data) {
-            putStorages(data, std::int64_t(m_console->sim().clock().nowSeconds()));
-        });
+        seedStorages();
     }
     void cleanup()
     {
@@ -665,12 +663,10 @@ private slots:
     void storageInLanguages()
     {
         QFETCH(QString, language);
-        m_console.reset();
-        CApplication::loadLanguageSettings(language);
-        init();
+        QVERIFY2(ConsoleHarness::restartIn(m_console, language), qPrintable(m_console->error()));
+        seedStorages();
         CIngestWidget *page = enter();
         QVERIFY(page);
-        m_console->window()->resize(800, 600);
         QVERIFY(scanAll(page));
         m_console->grab(QStringLiteral("ingest-storage-") + language);
         // The disk space in the corner stays whole within the tab bar's row.
@@ -686,6 +682,13 @@ private slots:
     }
 
 private:
+    void seedStorages()
+    {
+        m_console->sim().state().access([this](CSimStateData &data) {
+            putStorages(data, std::int64_t(m_console->sim().clock().nowSeconds()));
+        });
+    }
+
     // A main status asked for and handled: every request queued before it
     // has gone out and its answer has been handed on.
     bool settle()

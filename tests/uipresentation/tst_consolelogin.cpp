@@ -122,12 +122,8 @@ private slots:
     void pagesInThreeLanguages()
     {
         QFETCH(QString, language);
-        m_console.reset();
-        CApplication::loadLanguageSettings(language);
-        m_console = std::make_unique<ConsoleHarness>();
-        QVERIFY(m_console->started());
+        QVERIFY(ConsoleHarness::restartIn(m_console, language));
         QVERIFY(m_console->waitForLoginPage());
-        m_console->window()->resize(800, 600);
         m_console->grab(QStringLiteral("login-") + language);
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         m_console->sim().state().access([](CSimStateData &data) {
@@ -152,12 +148,8 @@ private slots:
     void loginPageInEveryLanguage()
     {
         QFETCH(QString, language);
-        m_console.reset();
-        CApplication::loadLanguageSettings(language);
-        m_console = std::make_unique<ConsoleHarness>();
-        QVERIFY(m_console->started());
+        QVERIFY(ConsoleHarness::restartIn(m_console, language));
         QVERIFY(m_console->waitForLoginPage());
-        m_console->window()->resize(800, 600);
         const struct
         {
             const char *objectName;

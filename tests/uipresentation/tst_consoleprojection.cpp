@@ -637,9 +637,7 @@ void TestConsoleProjection::demoPageInThreeLanguages_data()
 void TestConsoleProjection::demoPageInThreeLanguages()
 {
     QFETCH(QString, language);
-    CApplication::loadLanguageSettings(language);
-    QVERIFY(start(ConsoleHarness::demoSeed()));
-    m_console->window()->resize(800, 600);
+    QVERIFY(ConsoleHarness::restartIn(m_console, language, QString(), QString(), ConsoleHarness::demoSeed()));
     CProjectionWidget *page = openProjection(QStringLiteral("admin"), QStringLiteral("demo-admin"));
     QVERIFY(page);
     QCOMPARE(page->presetPages().at(0)->buttons().size(), 6);

@@ -155,10 +155,7 @@ private:
 
 bool TestConsoleProjectorTabs::start(const QString &seed)
 {
-    m_console = std::make_unique<ConsoleHarness>(seed);
-    if (m_console->started())
-        m_console->window()->resize(800, 600);
-    return m_console->started();
+    return ConsoleHarness::restartIn(m_console, QString(), QString(), QString(), seed);
 }
 
 bool TestConsoleProjectorTabs::statusRound()
@@ -662,9 +659,7 @@ void TestConsoleProjectorTabs::demoTabsInThreeLanguages_data()
 void TestConsoleProjectorTabs::demoTabsInThreeLanguages()
 {
     QFETCH(QString, language);
-    CApplication::loadLanguageSettings(language);
-    QVERIFY(start(ConsoleHarness::demoSeed()));
-    m_console->window()->resize(800, 600);
+    QVERIFY(ConsoleHarness::restartIn(m_console, language, QString(), QString(), ConsoleHarness::demoSeed()));
     CProjectionWidget *page = openUnlocked(QStringLiteral("admin"), QStringLiteral("demo-admin"));
     QVERIFY(page);
     QTRY_VERIFY(page->testPatternWidget()->patternModel()->rowCount() > 10);

@@ -686,9 +686,7 @@ private slots:
         const int role = RoleOrder.indexOf(who.role);
         QVERIFY(role >= 0);
 
-        m_console = std::make_unique<ConsoleHarness>();
-        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
-        m_console->window()->resize(800, 600);
+        QVERIFY2(ConsoleHarness::restartIn(m_console, QString()), qPrintable(m_console->error()));
         // The levels of the console's access file.
         m_access = std::make_unique<CUserAccessSettings>();
         QString seedError;

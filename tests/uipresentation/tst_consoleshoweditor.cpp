@@ -675,12 +675,9 @@ void TestConsoleShowEditor::demoContentInThreeLanguages_data()
 void TestConsoleShowEditor::demoContentInThreeLanguages()
 {
     QFETCH(QString, language);
-    m_console.reset();
-    CApplication::loadLanguageSettings(language);
-    m_console = std::make_unique<ConsoleHarness>(ConsoleHarness::demoSeed());
-    QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+    QVERIFY2(ConsoleHarness::restartIn(m_console, language, QString(), QString(), ConsoleHarness::demoSeed()),
+             qPrintable(m_console->error()));
     m_console->sim().state().access([](CSimStateData &data) { data.content.putShow(mixedShow()); });
-    m_console->window()->resize(800, 600);
     CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), QStringLiteral("demo-shows"));
     QVERIFY(page);
     CShowBrowserWidget *browser = page->getCShowBrowserWidget();

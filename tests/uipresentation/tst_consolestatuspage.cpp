@@ -16,6 +16,7 @@
 #include "CSimErrorDocuments.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
+#include "FileDialogAnswerer.h"
 #include "DialogTexts.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
@@ -56,15 +57,6 @@ QByteArray fileBytes(const QString &path)
 QImage iconImage(const QIcon &icon)
 {
     return icon.pixmap(30, 30).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-QLineEdit *fileNameEdit(QWidget *dialog)
-{
-    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
-        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
-            return edit;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -264,11 +256,8 @@ private slots:
 
     void theDemoShowsItsSeededMessages()
     {
-        m_console.reset();
-        m_console = std::make_unique<ConsoleHarness>(ConsoleHarness::demoSeed());
-        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
-        QVERIFY(m_console->login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
-        m_console->window()->resize(800, 600);
+        QVERIFY(ConsoleHarness::restartIn(m_console, QString(), QStringLiteral("admin"), QStringLiteral("demo-admin"),
+                                          ConsoleHarness::demoSeed()));
         // The messages come with the main statuses after the login's: the
         // test ticks the polling until they are listed.
         QVERIFY(QTest::qWaitFor([this] {
@@ -296,12 +285,7 @@ private slots:
     void pageInThreeLanguages()
     {
         QFETCH(QString, language);
-        m_console.reset();
-        CApplication::loadLanguageSettings(language);
-        m_console = std::make_unique<ConsoleHarness>();
-        QVERIFY(m_console->started());
-        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
-        m_console->window()->resize(800, 600);
+        QVERIFY(ConsoleHarness::restartIn(m_console, language, QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(changeMessages([](CSimStatusMessages &messages) {
             messages.addCustom("Projector lamp has run 1900 hours: plan its replacement", "MAINTENANCE", "Hardware");
             messages.addCustom("Projector fan 2 runs slower than expected", "WARNING", "Hardware");
@@ -356,7 +340,7 @@ private slots:
 
         QString proposed;
         QVERIFY(exportReport(folder, QString(), "Save", [&](QWidget *dialog) {
-            proposed = fileNameEdit(dialog)->text();
+            proposed = FileDialogAnswerer::fileNameEdit(dialog)->text();
         }));
         QVERIFY2(QRegularExpression(QStringLiteral("^healthReport_SIM-TEST-1_\\d{4}-\\d\\d-\\d\\dT\\d{6}\\.xml$"))
                      .match(proposed).hasMatch(),
@@ -496,31 +480,10 @@ private:
         auto *exportButton = monitoringPage()->findChild<QPushButton *>(QStringLiteral("exportLogButton"));
         if (!exportButton || !exportButton->isEnabled())
             return false;
-        std::unique_ptr<ModalAnswerer> second;
-        ModalAnswerer dialog{QLatin1String(button)};
-        dialog.setBeforePress([&](QWidget *widget) {
-            auto *fileDialog = qobject_cast<CCustomFileDialog *>(widget);
-            if (!fileDialog)
-                return;
-            fileDialog->slotChangeRootPath(folder);
-            if (look)
-                look(widget);
-            if (!typed.isEmpty())
-                fileNameEdit(widget)->setText(typed);
-            if (reply)
-                second = std::make_unique<ModalAnswerer>(QLatin1String(reply));
-        });
+        FileDialogAnswerer dialog(folder, typed, button, look, reply);
         exportButton->click();
-        if (!QTest::qWaitFor([&] { return dialog.answered(); }, 10000))
+        if (!dialog.answered(QStringLiteral("Export logs"), question))
             return false;
-        if (dialog.title() != QStringLiteral("Export logs"))
-            return false;
-        if (second) {
-            if (!QTest::qWaitFor([&] { return second->answered(); }, 10000))
-                return false;
-            if (question)
-                *question = second->texts();
-        }
         return QTest::qWaitFor([&] { return exportButton->isEnabled(); }, 10000);
     }
 

@@ -78,13 +78,11 @@ private slots:
     void initTestCase() { startTestLog(); }
     void init()
     {
-        QVERIFY(m_road.open());
-        CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Administrator));
+        QVERIFY(m_road.openAsAdministrator());
     }
     void cleanup()
     {
-        m_road.close();
-        CCredentialManager::getInstance()->reset();
+        m_road.closeAsAdministrator();
     }
 
     void cueTabOrderAndShowPlaylistFilter();

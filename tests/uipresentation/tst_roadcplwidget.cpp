@@ -20,6 +20,7 @@
 #include "GuiTestMain.h"
 #include "ListFilterPatterns.h"
 #include "ModalAnswerer.h"
+#include "OpenInPlayerCases.h"
 #include "PatternSyntax.h"
 #include "TestLog.h"
 
@@ -40,15 +41,6 @@ QStringList visibleEntries(const CCplWidget &widget)
         if (!action->isHidden())
             texts << action->getActionText() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
     return texts;
-}
-
-void setPlayer(int mode, int state)
-{
-    CMainStatus status;
-    CApplication::m_cache->getMainStatus(status);
-    status.setPlayerMode(static_cast<PlayerMode>(mode));
-    status.setPlayerState(static_cast<PlayerState>(state));
-    CApplication::m_cache->updateMainStatusCache(status);
 }
 
 // The view's rows through its filter, top level, with their children.
@@ -126,7 +118,7 @@ void TestRoadCplWidget::init()
         checking.state = ns1__ContentState__BeingChecked;
         content.putComposition(checking);
     });
-    setPlayer(0, 0);
+    OpenInPlayerCases::setPlayer(0, 0);
     // The model asks for the list when it is made; that answer comes first.
     QSignalSpy first(CModelFactory::instance()->getCplModel(), &CCustomCplItemModel::signalModelRefreshed);
     QVERIFY(first.wait(10000));
@@ -281,46 +273,18 @@ void TestRoadCplWidget::menusOfTheVariants()
 
 void TestRoadCplWidget::openInPlayerChecks_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("plays");
-    QTest::newRow("scheduled wins") << 1 << 5 << "Checking" << "Ok"
-                                    << "Clip cannot be opened in player in scheduled mode." << false;
-    QTest::newRow("slave") << 3 << 0 << "Promo" << "Ok" << "Clip cannot be opened in player in slave mode." << false;
-    QTest::newRow("content state") << 0 << 0 << "Checking" << "Ok"
-                                   << "The clip cannot be opened in player in current state." << false;
-    QTest::newRow("playing") << 0 << 5 << "Promo" << "Ok"
-                             << "Clip/Show cannot be opened in player in current player state." << false;
-    QTest::newRow("stopped") << 2 << 4 << "Promo" << QString() << QString() << true;
-    QTest::newRow("corrupted ok") << 0 << 0 << "Broken" << "Ok" << "Clip/Show corrupted." << true;
-    QTest::newRow("corrupted cancel") << 0 << 1 << "Broken" << "Cancel" << "Clip/Show corrupted." << false;
+    OpenInPlayerCases::addRows(QStringLiteral("clip"));
 }
 
 void TestRoadCplWidget::openInPlayerChecks()
 {
-    QFETCH(int, mode);
-    QFETCH(int, state);
     QFETCH(QString, title);
-    QFETCH(QString, button);
-    QFETCH(QString, message);
-    QFETCH(bool, plays);
     CContentBrowserCplWidget widget;
     widget.show();
     answeredList(widget);
     selectRowOf(widget, title);
-    setPlayer(mode, state);
     QSignalSpy play(&widget, &CCplWidget::signalPlayItem);
-    ModalAnswerer answerer(button.isEmpty() ? QStringLiteral("Ok") : button);
-    widget.slotSelectOnPlayer();
-    QCOMPARE(answerer.answered(), !message.isEmpty());
-    if (!message.isEmpty()) {
-        QCOMPARE(answerer.title(), QStringLiteral("Open in player"));
-        QVERIFY2(answerer.texts().join(' ').contains(message), qPrintable(answerer.texts().join('|')));
-    }
-    QCOMPARE(play.size(), plays ? 1 : 0);
+    OpenInPlayerCases::check(play, [&widget] { widget.slotSelectOnPlayer(); });
 }
 
 void TestRoadCplWidget::deletesAskAndSendOnlyWhatTheyShould()

@@ -69,8 +69,7 @@ private slots:
     void initTestCase() { startTestLog(); }
     void init()
     {
-        QVERIFY(m_road.open());
-        CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Administrator));
+        QVERIFY(m_road.openAsAdministrator());
         m_road.content([](CSimContentStore &content) {
             content.putComposition(ContentRoadFixture::composition("cpl-a", "Feature", "Feature"));
             content.putShow(ContentRoadFixture::show("show-1", "Evening", {"cpl-a"}));
@@ -93,8 +92,7 @@ private slots:
     }
     void cleanup()
     {
-        m_road.close();
-        CCredentialManager::getInstance()->reset();
+        m_road.closeAsAdministrator();
     }
 
     void failureIsShownAndRowsStay_data();

@@ -103,14 +103,12 @@ private slots:
     void initTestCase() { startTestLog(); }
     void init()
     {
-        QVERIFY(m_road.open());
-        CCredentialManager::getInstance()->setUserLevel(int(UserRoles::Administrator));
+        QVERIFY(m_road.openAsAdministrator());
         m_road.sim().state().access(putContent);
     }
     void cleanup()
     {
-        m_road.close();
-        CCredentialManager::getInstance()->reset();
+        m_road.closeAsAdministrator();
     }
 
     void sortsByTheNumber_data();

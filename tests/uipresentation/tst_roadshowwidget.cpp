@@ -24,6 +24,7 @@
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
+#include "OpenInPlayerCases.h"
 #include "TestLog.h"
 
 #include <QDir>
@@ -51,15 +52,6 @@ QStringList visibleEntries(const CShowWidget &widget)
         if (!action->isHidden())
             texts << action->getActionText() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
     return texts;
-}
-
-void setPlayer(int mode, int state)
-{
-    CMainStatus status;
-    CApplication::m_cache->getMainStatus(status);
-    status.setPlayerMode(static_cast<PlayerMode>(mode));
-    status.setPlayerState(static_cast<PlayerState>(state));
-    CApplication::m_cache->updateMainStatusCache(status);
 }
 
 QStringList shownTitles(const CShowWidget &widget)
@@ -151,7 +143,7 @@ void TestRoadShowWidget::init()
         unicode.playlist = Playlist;
         content.putShow(unicode);
     });
-    setPlayer(0, 0);
+    OpenInPlayerCases::setPlayer(0, 0);
 }
 
 void TestRoadShowWidget::cleanup()
@@ -342,50 +334,18 @@ void TestRoadShowWidget::placeholderShowsLeaveThePlayerLists()
 
 void TestRoadShowWidget::openInPlayerChecks_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("plays");
-    QTest::newRow("scheduled wins") << 1 << 5 << "Ingesting" << "Ok"
-                                    << "Show cannot be opened in player in scheduled mode." << false;
-    QTest::newRow("slave") << 3 << 0 << "Show a.b" << "Ok" << "show cannot be opened in player in slave mode." << false;
-    QTest::newRow("content state") << 0 << 0 << "Ingesting" << "Ok"
-                                   << "The show cannot be opened in player in current state." << false;
-    QTest::newRow("playing") << 0 << 5 << "Show a.b" << "Ok"
-                             << "Clip/Show cannot be opened in player in current player state." << false;
-    QTest::newRow("past the known states") << 0 << 14 << "Show a.b" << "Ok"
-                                           << "Clip/Show cannot be opened in player in current player state." << false;
-    QTest::newRow("stopped") << 2 << 4 << "Show a.b" << QString() << QString() << true;
-    QTest::newRow("corrupted ok") << 0 << 0 << "Broken" << "Ok" << "Clip/Show corrupted." << true;
-    QTest::newRow("corrupted cancel") << 0 << 1 << "Broken" << "Cancel" << "Clip/Show corrupted." << false;
+    OpenInPlayerCases::addRows(QStringLiteral("show"));
 }
 
 void TestRoadShowWidget::openInPlayerChecks()
 {
-    QFETCH(int, mode);
-    QFETCH(int, state);
     QFETCH(QString, title);
-    QFETCH(QString, button);
-    QFETCH(QString, message);
-    QFETCH(bool, plays);
     CContentBrowserShowWidget widget;
     widget.show();
     answeredList(widget);
     selectRowOf(widget, title);
-    setPlayer(mode, state);
     QSignalSpy play(&widget, &CShowWidget::signalPlayItem);
-    ModalAnswerer answerer(button.isEmpty() ? QStringLiteral("Ok") : button);
-    widget.slotOpenInPlayer();
-    QCOMPARE(answerer.answered(), !message.isEmpty());
-    if (!message.isEmpty()) {
-        QCOMPARE(answerer.title(), QStringLiteral("Open in player"));
-        QVERIFY2(answerer.texts().join(' ').contains(message), qPrintable(answerer.texts().join('|')));
-    }
-    if (title == QLatin1String("Broken"))
-        QCOMPARE(answerer.buttons(), QStringList({"Ok", "Cancel"}));
-    QCOMPARE(play.size(), plays ? 1 : 0);
+    OpenInPlayerCases::check(play, [&widget] { widget.slotOpenInPlayer(); });
 }
 
 void TestRoadShowWidget::deletesAskAndSendOnlyWhatTheyShould()

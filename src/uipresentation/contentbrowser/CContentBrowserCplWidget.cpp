@@ -18,12 +18,12 @@ CContentBrowserCplWidget::CContentBrowserCplWidget(QWidget *parent)
     m_addToPlaylistAction->hide();
     m_cancelCheckAction->hide();
     slotApplyRights();
-    connect(m_cplModel, &CCustomCplItemModel::signalModelRefreshed, this, &CCplWidget::signalViewRefreshed);
+    connect(m_model, &CCustomCplItemModel::signalModelRefreshed, this, &CCplWidget::signalViewRefreshed);
     connect(m_view, &CCustomView::clicked, m_view, &CCustomView::slotClicked);
     connect(m_view, &CCustomView::signalShowContextMenu, this, &CContentBrowserCplWidget::slotUpdateContextMenu);
     connect(m_view, &CCustomView::signalClicked, this, &CContentBrowserCplWidget::slotSelectChildItems);
-    connect(m_cplModel, &CCustomCplItemModel::signalCplDeleteErrors, this, &CCplWidget::slotGetCplDeleteErrors);
-    connect(m_cplModel, &CCustomCplItemModel::signalCplErrorDetails, this, &CCplWidget::signalCplErrorDetails);
+    connect(m_model, &CCustomCplItemModel::signalCplDeleteErrors, this, &CCplWidget::slotGetCplDeleteErrors);
+    connect(m_model, &CCustomCplItemModel::signalCplErrorDetails, this, &CCplWidget::signalCplErrorDetails);
 }
 
 void CContentBrowserCplWidget::setupLayout()
@@ -72,7 +72,7 @@ void CContentBrowserCplWidget::slotSelectAll(bool checked)
     if (checked)
         m_view->selectAllSortAndFilterItems(0);
     else
-        m_cplModel->selectAll(false);
+        m_model->selectAll(false);
     emit signalItemSelectionChange();
 }
 

@@ -28,11 +28,11 @@ constexpr int DefaultSort = 9;
 } // namespace
 
 CKdmWidget::CKdmWidget(QWidget *parent)
-    : CSortFilterListWidget(parent)
+    : TContentListWidget(parent)
 {
     setUI();
     setActions();
-    layOutControls(ControlsLayout::Grid, {m_filterEdit, m_validityCombo, m_showImmersiveCombo});
+    layOutControls(ControlsLayout::Grid, {m_filterEdit, m_validityCombo, m_immersiveCombo});
     connect(m_selectAllButton, &QPushButton::clicked, this, &CKdmWidget::slotSelectAll);
     createKeysTableContextMenuActions();
     connect(m_model, &CCustomKdmItemModel::signalModelRefreshed, this, &CKdmWidget::signalViewRefreshed);
@@ -44,13 +44,10 @@ void CKdmWidget::setUI()
     fillSortCombo({{tr("Default"), DefaultSort}, {tr("Title"), 4}, {tr("Ingest date "), 5}}, 0);
     fillFilterCombo({{tr("None"), -1}, {tr("Title"), 4}, {tr("Validity"), 6}, {tr("Sound"), 7}});
     m_validityCombo = makeValidityCombo();
-    m_showImmersiveCombo = makeSoundCombo();
-    m_showImmersiveCombo->setObjectName(QStringLiteral("m_showImmersiveCombo"));
+    m_immersiveCombo = makeSoundCombo();
+    m_immersiveCombo->setObjectName(QStringLiteral("m_showImmersiveCombo"));
     createSelectAllButton();
 
-    m_view = new CCustomView(false, this, true);
-    m_view->setObjectName(QStringLiteral("m_keysTable"));
-    m_view->setEmptyTableText(QObject::tr("No keys available"));
     m_model = CModelFactory::instance()->getKdmModel();
     connect(m_model, qOverload<DeleteItemList, QString>(&CCustomKdmItemModel::signalKdmDeleteErrors), this,
         &CKdmWidget::signalKdmDeleteErrors);
@@ -58,32 +55,27 @@ void CKdmWidget::setUI()
         &CKdmWidget::slotGetKdmDeleteErrors);
     connect(
         m_model, &CCustomKdmItemModel::signalModelRefreshFailed, this, &CKdmWidget::signalViewRefreshFailed);
-    m_view->followListReads(m_model, &CCustomKdmItemModel::signalModelRefreshFailed,
-                            &CCustomKdmItemModel::signalModelRefreshed);
+    createListView(false, QStringLiteral("m_keysTable"), QObject::tr("No keys available"));
     m_view->setModel(m_model, false, true);
     m_view->setItemDelegate(new CKdmHtmlDelegate(this));
-    m_view->setItemDelegateForColumn(CCustomKdmItemModel::CheckColumn, new CCheckBoxDelegate(this));
-    m_view->setColumnHidden(CCustomKdmItemModel::CheckColumn, true);
-    m_view->setColumnWidth(CCustomKdmItemModel::CheckColumn, 50);
-    for (int column = CCustomKdmItemModel::IdColumn; column < CCustomKdmItemModel::ColumnCount; ++column)
-        m_view->setColumnHidden(column, true);
+    addSelectionColumn();
+    hideDataColumns();
     m_view->setColumnWidth(CCustomKdmItemModel::IconColumn, 45);
     m_combosWidget->setObjectName(QStringLiteral("m_keyCombosWidget"));
+    setUpFilters({tr("Title"), tr("Validity"), tr("Sound"), QObject::tr("No keys available"),
+                  QObject::tr("Applied filter did not return any key")},
+                 {CCustomKdmItemModel::ValidityColumn, ListFilterPatterns::kdmValidity},
+                 {CCustomKdmItemModel::CertKindTextColumn, "^2$", "^1$"});
+    setFilterUnchecksSelectAll(false);
 }
 
 void CKdmWidget::setActions()
 {
-    connect(m_sortCombo, &QComboBox::currentIndexChanged, this, &CKdmWidget::slotSortItems);
-    connect(m_filterEdit, &QLineEdit::textChanged, this, &CKdmWidget::slotFilterByTitle);
-    connect(m_filterCombo, &QComboBox::currentIndexChanged, this, &CKdmWidget::slotFilterItems);
-    connect(m_sortingOrderButton, &QPushButton::clicked, this, &CKdmWidget::slotToggleSortOrder);
-    connect(m_validityCombo, &QComboBox::currentIndexChanged, this, &CKdmWidget::slotFilterByValidity);
+    connectControls();
     connect(m_view, &CCustomView::signalShowContextMenu, this, &CKdmWidget::slotShowKeysTableContextMenu);
     // New rows take the chosen order (the view does not sort on its own).
     connect(m_model, &CCustomKdmItemModel::signalModelRefreshed, this, &CKdmWidget::slotSortItems);
     connect(m_view, &CCustomView::signalRowClicked, this, &CKdmWidget::signalItemSelectionChange);
-    connect(
-        m_showImmersiveCombo, &QComboBox::currentIndexChanged, this, &CKdmWidget::slotFilterByImmersiveSound);
 }
 
 void CKdmWidget::createKeysTableContextMenuActions()
@@ -100,30 +92,10 @@ void CKdmWidget::slotApplyRights()
     setEntryAllowed(m_deleteAction, allowed("contentBrowser") && allowed("contentBrowser.deleteKeys"));
 }
 
-CCustomContextMenuAction *CKdmWidget::menuEntry(const QString &objectName) const
-{
-    for (CCustomContextMenuAction *action : m_contextMenu->actions())
-        if (action->objectName() == objectName)
-            return action;
-    return nullptr;
-}
-
 void CKdmWidget::refreshModel()
 {
     m_model->refreshKdmData();
     slotSortItems();
-}
-
-int CKdmWidget::getRowCount() const
-{
-    return m_model->rowCount();
-}
-
-void CKdmWidget::showSelectionColumn(bool show)
-{
-    m_view->setColumnHidden(CCustomKdmItemModel::CheckColumn, !show);
-    if (show)
-        m_model->checkAllRows(false);
 }
 
 void CKdmWidget::showSelectAll(bool show)
@@ -142,51 +114,15 @@ void CKdmWidget::restoreSelectAllState(bool state)
     slotSelectAll(state);
 }
 
-QStringList CKdmWidget::checkedVisibleIds() const
-{
-    QStringList ids;
-    const QAbstractItemModel *shown = m_view->model();
-    for (int row = 0; row < shown->rowCount(); ++row) {
-        if (shown->index(row, CCustomKdmItemModel::CheckColumn).data(Qt::CheckStateRole).toInt()
-            == Qt::Checked)
-            ids << shown->index(row, CCustomKdmItemModel::IdColumn).data().toString();
-    }
-    return ids;
-}
-
-bool CKdmWidget::checkIfItemsAreSelected() const
-{
-    return !checkedVisibleIds().isEmpty();
-}
-
-int CKdmWidget::checkedShownCount() const
-{
-    return checkedVisibleIds().size();
-}
-
-int CKdmWidget::checkedHiddenCount() const
-{
-    int checked = 0;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        checked += m_model->item(row, CCustomKdmItemModel::CheckColumn)->checkState() == Qt::Checked;
-    return checked - checkedShownCount();
-}
-
-int CKdmWidget::getKdmDeleteErrors()
-{
-    return getKdmDeleteErrors(checkedVisibleIds());
-}
-
 int CKdmWidget::getKdmDeleteErrors(const QStringList &ids)
 {
-    if (!ids.isEmpty())
-        m_model->getKdmDeleteErrors(ids);
-    return ids.size();
+    return askDeleteErrors(ids, &CCustomKdmItemModel::getKdmDeleteErrors);
 }
 
-void CKdmWidget::deleteMultiple(QStringList ids)
+void CKdmWidget::slotGetKdmDeleteErrors(int status, ContentDelErrorMap map)
 {
-    m_model->deleteMultiple(ids);
+    if (deleteErrorsAnswered(status))
+        m_model->getKdmDetails(map);
 }
 
 void CKdmWidget::slotSortItems()
@@ -207,78 +143,21 @@ void CKdmWidget::slotSortItems()
     setViewSettled(key);
 }
 
-void CKdmWidget::slotToggleSortOrder()
-{
-    toggleSortOrder();
-    slotSortItems();
-}
-
 void CKdmWidget::slotModelRefreshed()
 {
     m_sortingOrderButton->setEnabled(m_model->rowCount() > 1);
 }
 
-void CKdmWidget::slotFilterItems()
-{
-    const QString choice = m_filterCombo->currentText();
-    m_filterEdit->setVisible(choice == tr("Title"));
-    m_validityCombo->setVisible(choice == tr("Validity"));
-    m_showImmersiveCombo->setVisible(choice == tr("Sound"));
-    m_view->setEmptyTableText(QObject::tr("Applied filter did not return any key"));
-    if (!m_filterEdit->isHidden()) {
-        m_filterEdit->setFocus();
-        m_filterEdit->selectAll();
-        slotFilterByTitle();
-    } else if (!m_validityCombo->isHidden()) {
-        slotFilterByValidity();
-    } else if (!m_showImmersiveCombo->isHidden()) {
-        slotFilterByImmersiveSound();
-    } else {
-        slotFilterByNone();
-        m_view->setEmptyTableText(QObject::tr("No keys available"));
-    }
-}
-
-void CKdmWidget::applyFilter(int column, const QString &pattern, int syntax)
-{
-    m_view->slotFilterTable(column, pattern, m_sortOrder, static_cast<PatternSyntax>(syntax));
-    setFilterApplied(column >= 0);
-}
-
-void CKdmWidget::slotFilterByTitle()
-{
-    if (m_filterEdit->isHidden())
-        return;
-    applyFilter(filterColumn(), m_filterEdit->text(), int(PatternSyntax::FixedString));
-}
-
-void CKdmWidget::slotFilterByValidity()
-{
-    if (m_validityCombo->isHidden())
-        return;
-    applyFilter(CCustomKdmItemModel::ValidityColumn,
-        ListFilterPatterns::kdmValidity(m_validityCombo->currentIndex()), int(PatternSyntax::RegExp));
-}
-
 void CKdmWidget::slotFilterByImmersiveSound()
 {
     resetSelectAll();
-    if (m_showImmersiveCombo->isHidden())
-        return;
-    applyFilter(CCustomKdmItemModel::CertKindTextColumn,
-        immersiveChosen(m_showImmersiveCombo) ? QStringLiteral("^2$") : QStringLiteral("^1$"),
-        int(PatternSyntax::RegExp));
+    CSortFilterListWidget::slotFilterByImmersiveSound();
 }
 
 void CKdmWidget::slotFilterByNone()
 {
     m_view->slotFilterTable(-1, QString(), Qt::AscendingOrder, PatternSyntax::RegExp);
     setFilterApplied(false);
-}
-
-QModelIndex CKdmWidget::selectedIndex() const
-{
-    return m_view->getSelectedIndex();
 }
 
 void CKdmWidget::slotShowKeysTableContextMenu(QPoint pos, QModelIndex index)
@@ -304,22 +183,10 @@ void CKdmWidget::slotDeleteKey()
 {
     // The id, not the index, is kept across the question.
     const QString id = m_model->getRemoveItemId(selectedIndex());
-    const QString yes = tr("Yes");
-    CCustomMessageBox box(this);
-    const QString pressed = box.showMessageBox(tr("Delete confirmation"),
-        tr("Do you want to proceed ahead with delete?"), {yes, tr("No")}, CustomMessageBox::Question);
-    if (!id.isEmpty() && pressed == yes)
+    if (deleteConfirmed(tr("Delete confirmation"), tr("Do you want to proceed ahead with delete?"), tr("Yes"),
+                        tr("No"))
+        && !id.isEmpty())
         m_model->getKdmDeleteErrors(QStringList {id});
-}
-
-void CKdmWidget::slotGetKdmDeleteErrors(int status, ContentDelErrorMap map)
-{
-    if (status == 0) {
-        m_model->getKdmDetails(map);
-        return;
-    }
-    CNotificationManager::instance()->showNotificationForErrorCode(status);
-    emit signalDeleteErrorsFailed();
 }
 
 void CKdmWidget::slotSelectAll(bool checked)

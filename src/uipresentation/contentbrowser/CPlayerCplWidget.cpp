@@ -16,5 +16,5 @@ CPlayerCplWidget::CPlayerCplWidget(QWidget *parent)
          {m_deleteAction, m_deleteKeysAction, m_openInPlayerAction, m_startCheckAction, m_cancelCheckAction,
           m_addToPlaylistAction})
         action->hide();
-    connect(m_cplModel, &CCustomCplItemModel::signalModelRefreshed, this, &CCplWidget::signalViewRefreshed);
+    connect(m_model, &CCustomCplItemModel::signalModelRefreshed, this, &CCplWidget::signalViewRefreshed);
 }

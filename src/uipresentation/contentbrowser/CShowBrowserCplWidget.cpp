@@ -15,7 +15,7 @@ CShowBrowserCplWidget::CShowBrowserCplWidget(QWidget *parent)
     for (CCustomContextMenuAction *entry : {m_startCheckAction, m_cancelCheckAction, m_deleteAction, m_deleteKeysAction})
         entry->hide();
     slotApplyRights();
-    connect(m_cplModel, &CCustomCplItemModel::signalModelRefreshed, this, &CCplWidget::signalViewRefreshed);
+    connect(m_model, &CCustomCplItemModel::signalModelRefreshed, this, &CCplWidget::signalViewRefreshed);
 }
 
 void CShowBrowserCplWidget::slotApplyRights()

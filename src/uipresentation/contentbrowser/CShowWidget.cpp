@@ -28,7 +28,7 @@
 #include <QPushButton>
 
 CShowWidget::CShowWidget(QWidget *parent)
-    : CSortFilterListWidget(parent)
+    : TContentListWidget(parent)
 {
     setUI();
     setActions();
@@ -43,23 +43,22 @@ void CShowWidget::setUI()
     m_immersiveCombo = makeSoundCombo();
     m_combosWidget->setObjectName(QStringLiteral("m_showCombosWidget"));
     m_contextMenu->setObjectName(QStringLiteral("m_showsTableContextMenu"));
-    m_showModel = CModelFactory::instance()->getShowModel();
+    m_model = CModelFactory::instance()->getShowModel();
+    setUpFilters({tr("Title"), tr("Validity"), tr("Sound"), tr("No shows available"),
+                  tr("Applied filter did not return any show")},
+                 {CCustomShowItemModel::ValidityColumn, ListFilterPatterns::showValidity},
+                 {CCustomShowItemModel::ImmersiveColumn, "1", "0"});
 }
 
 void CShowWidget::setActions()
 {
-    connect(m_sortCombo, &QComboBox::currentIndexChanged, this, &CShowWidget::slotSortItems);
-    connect(m_filterEdit, &QLineEdit::textChanged, this, &CShowWidget::slotFilterByTitle);
-    connect(m_filterCombo, &QComboBox::currentIndexChanged, this, &CShowWidget::slotFilterItems);
-    connect(m_validityCombo, &QComboBox::currentIndexChanged, this, &CShowWidget::slotFilterByValidity);
-    connect(m_sortingOrderButton, &QPushButton::clicked, this, &CShowWidget::slotToggleSortOrder);
-    connect(m_showModel, &CCustomShowItemModel::signalModelRefreshed, this, &CShowWidget::slotModelRefreshed);
-    connect(m_immersiveCombo, &QComboBox::currentIndexChanged, this, &CShowWidget::slotFilterByImmersiveSound);
-    connect(m_showModel, qOverload<DeleteItemList, QString>(&CCustomShowItemModel::signalShowDeleteErrors), this,
+    connectControls();
+    connect(m_model, &CCustomShowItemModel::signalModelRefreshed, this, &CShowWidget::slotModelRefreshed);
+    connect(m_model, qOverload<DeleteItemList, QString>(&CCustomShowItemModel::signalShowDeleteErrors), this,
             &CShowWidget::signalShowDeleteErrors);
-    connect(m_showModel, qOverload<int, ContentDelErrorMap>(&CCustomShowItemModel::signalShowDeleteErrors), this,
+    connect(m_model, qOverload<int, ContentDelErrorMap>(&CCustomShowItemModel::signalShowDeleteErrors), this,
             &CShowWidget::slotGetShowDeleteErrors);
-    connect(m_showModel, &CCustomShowItemModel::signalModelRefreshFailed, this,
+    connect(m_model, &CCustomShowItemModel::signalModelRefreshFailed, this,
             &CShowWidget::signalViewRefreshFailed);
 }
 
@@ -82,27 +81,12 @@ void CShowWidget::createShowsTableContextMenu()
     connect(m_exportShowAction, &CCustomContextMenuAction::triggered, this, &CShowWidget::slotExportShow);
 }
 
-CCustomContextMenuAction *CShowWidget::menuEntry(const QString &objectName) const
-{
-    for (CCustomContextMenuAction *action : m_contextMenu->actions())
-        if (action->objectName() == objectName)
-            return action;
-    return nullptr;
-}
-
 void CShowWidget::createView(bool showDragButton)
 {
-    m_view = new CCustomView(showDragButton, this, true);
-    m_view->setObjectName(QStringLiteral("m_showsTable"));
-    m_view->setEmptyTableText(tr("No shows available"));
-    m_view->followListReads(m_showModel, &CCustomShowItemModel::signalModelRefreshFailed,
-                            &CCustomShowItemModel::signalModelRefreshed);
+    createListView(showDragButton, QStringLiteral("m_showsTable"), tr("No shows available"));
     setModel();
-    m_view->setItemDelegateForColumn(0, new CCheckBoxDelegate(this));
-    m_view->setColumnHidden(0, true);
-    m_view->setColumnWidth(0, 50);
-    for (int column = CCustomShowItemModel::IdColumn; column < CCustomShowItemModel::ColumnCount; ++column)
-        m_view->setColumnHidden(column, true);
+    addSelectionColumn();
+    hideDataColumns();
     m_view->setColumnWidth(1, 45);
     m_view->slotSortTable(CCustomShowItemModel::IngestDateColumn, m_view->header()->sortIndicatorOrder());
     connect(m_view, &CCustomView::signalShowContextMenu, this, &CShowWidget::slotShowShowsTableContextMenu);
@@ -112,7 +96,7 @@ void CShowWidget::createView(bool showDragButton)
 
 void CShowWidget::setModel()
 {
-    m_view->setModel(m_showModel, false, true);
+    m_view->setModel(m_model, false, true);
 }
 
 void CShowWidget::setDelegate(CHtmlDelegate *delegate)
@@ -123,7 +107,7 @@ void CShowWidget::setDelegate(CHtmlDelegate *delegate)
 
 void CShowWidget::refreshModel()
 {
-    m_showModel->refreshShowList();
+    m_model->refreshShowList();
 }
 
 void CShowWidget::enabledContextMenu(bool enabled)
@@ -132,110 +116,38 @@ void CShowWidget::enabledContextMenu(bool enabled)
     setEntryWanted(m_addToPlaylistAction, enabled);
 }
 
-void CShowWidget::setOpenInPlayerActionState(bool enabled)
-{
-    setEntryWanted(m_openInPlayerAction, enabled);
-}
-
-void CShowWidget::enabledPlayButton(bool show)
-{
-    if (m_view)
-        m_view->showOpenInPlayerButton(show);
-}
-
 bool CShowWidget::isShowTitleAvailable(QString title) const
 {
-    return m_showModel->isShowTitleAvailable(title);
-}
-
-QModelIndex CShowWidget::getCurrentIndex() const
-{
-    return m_view ? m_view->currentIndex() : QModelIndex();
-}
-
-void CShowWidget::showSelectionColumn(bool show)
-{
-    if (!m_view)
-        return;
-    m_view->setColumnHidden(0, !show);
-    if (show)
-        m_showModel->checkAllRows(false);
-}
-
-int CShowWidget::getRowCount() const
-{
-    return m_showModel->rowCount();
-}
-
-QStringList CShowWidget::checkedIds(const QAbstractItemModel *model)
-{
-    QStringList ids;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, CCustomShowItemModel::CheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked)
-            ids << model->index(row, CCustomShowItemModel::IdColumn).data().toString();
-    }
-    ids.removeAll(QString());
-    return ids;
-}
-
-QStringList CShowWidget::checkedVisibleIds() const
-{
-    return m_view ? checkedIds(m_view->model()) : QStringList();
-}
-
-int CShowWidget::checkedShownCount() const
-{
-    return checkedVisibleIds().size();
-}
-
-int CShowWidget::checkedHiddenCount() const
-{
-    return checkedIds(m_showModel).size() - checkedShownCount();
-}
-
-bool CShowWidget::checkIfItemsAreSelected() const
-{
-    if (!m_view)
-        return m_showModel->checkIfItemsAreSelected();
-    return !checkedVisibleIds().isEmpty();
-}
-
-int CShowWidget::getShowDeleteErrors()
-{
-    return getShowDeleteErrors(checkedVisibleIds());
+    return m_model->isShowTitleAvailable(title);
 }
 
 int CShowWidget::getShowDeleteErrors(const QStringList &ids)
 {
-    if (!ids.isEmpty()) {
+    // Every show list hears the answer: this one answers for it.
+    if (!ids.isEmpty())
         m_deletePending = true;
-        m_showModel->getShowDeleteErrors(ids);
-    }
-    return ids.size();
+    return askDeleteErrors(ids, &CCustomShowItemModel::getShowDeleteErrors);
 }
 
-void CShowWidget::deleteMultiple(QStringList ids)
+void CShowWidget::slotGetShowDeleteErrors(int status, ContentDelErrorMap map)
 {
-    m_showModel->deleteMultiple(ids);
+    // Every show list hears the answer; the one that asked answers for it.
+    if (!m_deletePending)
+        return;
+    m_deletePending = false;
+    if (deleteErrorsAnswered(status))
+        m_model->getShowDetails(map);
 }
 
 bool CShowWidget::getInfo(QString id, CShowInfo &show) const
 {
-    return m_showModel->getShowById(id, show);
-}
-
-QString CShowWidget::selectedId() const
-{
-    const QModelIndex index = m_view ? m_view->getSelectedIndex() : QModelIndex();
-    if (!index.isValid())
-        return QString();
-    return index.sibling(index.row(), CCustomShowItemModel::IdColumn).data().toString();
+    return m_model->getShowById(id, show);
 }
 
 bool CShowWidget::getCurrentShowInfo(CShowInfo &show) const
 {
     const QString id = selectedId();
-    return !id.isEmpty() && m_showModel->getShowById(id, show);
+    return !id.isEmpty() && m_model->getShowById(id, show);
 }
 
 bool CShowWidget::openInPlayerRight() const
@@ -250,17 +162,11 @@ void CShowWidget::slotSortItems()
 {
     if (!m_view)
         return;
-    m_showModel->populateItems();
+    m_model->populateItems();
     m_view->slotSortTable(getSortId(), m_sortOrder);
     m_view->expandAll();
     slotModelRefreshed();
     restoreSelectAllState();
-}
-
-void CShowWidget::slotToggleSortOrder()
-{
-    toggleSortOrder();
-    slotSortItems();
 }
 
 void CShowWidget::slotModelRefreshed()
@@ -269,70 +175,7 @@ void CShowWidget::slotModelRefreshed()
     // order the sort combo and the order button show.
     if (m_view)
         m_view->slotSortTable(getSortId(), m_sortOrder);
-    m_sortingOrderButton->setEnabled(m_showModel->rowCount() > 1);
-}
-
-void CShowWidget::slotFilterItems()
-{
-    if (!m_view)
-        return;
-    const QString choice = m_filterCombo->currentText();
-    m_filterEdit->setVisible(choice == tr("Title"));
-    m_validityCombo->setVisible(choice == tr("Validity"));
-    m_immersiveCombo->setVisible(choice == tr("Sound"));
-    m_view->setEmptyTableText(tr("Applied filter did not return any show"));
-    if (!m_filterEdit->isHidden()) {
-        m_filterEdit->setFocus();
-        m_filterEdit->selectAll();
-        slotFilterByTitle();
-    } else if (!m_validityCombo->isHidden()) {
-        slotFilterByValidity();
-    } else if (!m_immersiveCombo->isHidden()) {
-        slotFilterByImmersiveSound();
-    } else {
-        slotFilterByNone();
-        m_view->setEmptyTableText(tr("No shows available"));
-    }
-    resetSelectAll();
-}
-
-void CShowWidget::applyFilter(int column, const QString &pattern, int syntax)
-{
-    m_view->slotFilterTable(column, pattern, m_sortOrder, static_cast<PatternSyntax>(syntax));
-    setFilterApplied(column >= 0);
-    resetSelectAll();
-}
-
-void CShowWidget::slotFilterByNone()
-{
-    if (!m_view)
-        return;
-    applyFilter(filterColumn(), QString(), int(PatternSyntax::RegExp));
-    setFilterApplied(false);
-}
-
-void CShowWidget::slotFilterByTitle()
-{
-    if (!m_view || m_filterEdit->isHidden())
-        return;
-    applyFilter(filterColumn(), m_filterEdit->text(), int(PatternSyntax::FixedString));
-}
-
-void CShowWidget::slotFilterByValidity()
-{
-    if (!m_view || m_validityCombo->isHidden())
-        return;
-    applyFilter(CCustomShowItemModel::ValidityColumn,
-                ListFilterPatterns::showValidity(m_validityCombo->currentIndex()), int(PatternSyntax::RegExp));
-}
-
-void CShowWidget::slotFilterByImmersiveSound()
-{
-    if (!m_view || m_immersiveCombo->isHidden())
-        return;
-    applyFilter(CCustomShowItemModel::ImmersiveColumn,
-                immersiveChosen(m_immersiveCombo) ? QStringLiteral("1") : QStringLiteral("0"),
-                int(PatternSyntax::RegExp));
+    m_sortingOrderButton->setEnabled(m_model->rowCount() > 1);
 }
 
 void CShowWidget::slotShowShowsTableContextMenu(QPoint pos, QModelIndex index)
@@ -340,7 +183,7 @@ void CShowWidget::slotShowShowsTableContextMenu(QPoint pos, QModelIndex index)
     if (!index.isValid() || index.data(GroupHeaderRole).toBool())
         return;
     CShowInfo show;
-    m_showModel->getShow(index, show);
+    m_model->getShow(index, show);
     // A show with placeholder clips cannot be played; the rights are read
     // again at every opening.
     if (!m_openInPlayerGroup.isEmpty())
@@ -360,7 +203,7 @@ void CShowWidget::slotDisplayProperties()
 void CShowWidget::emitSelectedShow(void (CShowWidget::*signal)(CShowInfo))
 {
     CShowInfo show;
-    m_showModel->getShowById(selectedId(), show);
+    m_model->getShowById(selectedId(), show);
     emit(this->*signal)(show);
 }
 
@@ -383,86 +226,43 @@ void CShowWidget::slotDeleteShow()
 {
     // The row's id, not its index, is kept across the question.
     const QString id = selectedId();
-    const QString yes = tr("Yes");
-    CCustomMessageBox box(this);
-    const QString pressed = box.showMessageBox(tr("Delete confirmation"),
-                                               tr("Do you want to proceed ahead with delete?"), {yes, tr("No")},
-                                               CustomMessageBox::Question);
-    if (id.isEmpty() || pressed != yes)
+    if (!deleteConfirmed(tr("Delete confirmation"), tr("Do you want to proceed ahead with delete?"), tr("Yes"),
+                         tr("No"))
+        || id.isEmpty())
         return;
     m_deletePending = true;
-    m_showModel->getShowDeleteErrors(QStringList{id});
-}
-
-void CShowWidget::slotGetShowDeleteErrors(int status, ContentDelErrorMap map)
-{
-    // Every show list hears the answer; the one that asked answers for it.
-    if (!m_deletePending)
-        return;
-    m_deletePending = false;
-    if (status == 0) {
-        m_showModel->getShowDetails(map);
-    } else {
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
-        emit signalDeleteErrorsFailed();
-    }
+    m_model->getShowDeleteErrors(QStringList{id});
 }
 
 void CShowWidget::slotOpenInPlayer()
 {
-    const QString title = tr("Open in player");
-    const QString ok = tr("Ok");
-    auto inform = [&](const QString &text) {
-        CCustomMessageBox box(this);
-        box.showMessageBox(title, text, {ok}, CustomMessageBox::Information);
-    };
-    CMainStatus status;
-    if (CApplication::m_cache)
-        CApplication::m_cache->getMainStatus(status);
-    if (status.getPlayerMode() == PlayerMode::Scheduled) {
-        inform(tr("Show cannot be opened in player in scheduled mode."));
-        return;
-    }
-    if (status.getPlayerMode() == PlayerMode::Slave) {
-        inform(tr("show cannot be opened in player in slave mode."));
-        return;
-    }
-    // The row's id, not its index, is kept across the questions below.
+    // The row's id, not its index, is kept across the questions.
     const QString id = selectedId();
     CShowInfo show;
-    m_showModel->getShowById(id, show);
-    const ContentState state = show.getContentState();
-    if (state != ContentState::ContentStateIdle && state != ContentState::ContentStateSelectedInPlayer) {
-        inform(tr("The show cannot be opened in player in current state."));
-        return;
-    }
-    const int playerState = static_cast<int>(status.getPlayerState());
-    if (playerState != 0 && playerState != 1 && playerState != 4) {
-        inform(tr("Clip/Show cannot be opened in player in current player state."));
-        return;
-    }
-    if (id.isEmpty())
-        return;
-    if (show.getIntegrityState() == IntegrityState::IntegrityStateCorrupted) {
-        CCustomMessageBox box(this);
-        const QString pressed = box.showMessageBox(
-            title,
-            tr("Clip/Show corrupted. Corrupted frames can cause<br>frame repeat, artefacts or other playback issues."),
-            {ok, tr("Cancel")}, CustomMessageBox::Warning);
-        if (pressed != ok)
-            return;
-    }
-    emit signalPlayItem();
+    m_model->getShowById(id, show);
+    const OpenInPlayerTexts texts{
+        tr("Open in player"),
+        tr("Ok"),
+        tr("Cancel"),
+        tr("Show cannot be opened in player in scheduled mode."),
+        tr("show cannot be opened in player in slave mode."),
+        tr("The show cannot be opened in player in current state."),
+        tr("Clip/Show cannot be opened in player in current player state."),
+        tr("Clip/Show corrupted. Corrupted frames can cause<br>frame repeat, artefacts or other playback issues."),
+        true};
+    if (mayOpenInPlayer(texts, id, show.getContentState(),
+                        show.getIntegrityState() == IntegrityState::IntegrityStateCorrupted))
+        emit signalPlayItem();
 }
 
 void CShowWidget::slotExportShow()
 {
     const QString id = selectedId();
     CShowInfo show;
-    m_showModel->getShowById(id, show);
+    m_model->getShowById(id, show);
     m_exportTitle = show.getTitle();
     m_exportPending = true;
-    m_showModel->exportShow(id);
+    m_model->exportShow(id);
 }
 
 void CShowWidget::slotShowExported(int status, QString show)

@@ -1,10 +1,18 @@
 #include "CSortFilterListWidget.h"
 
+#include "CApplication.h"
+#include "CCacheData.h"
+#include "CCheckBoxDelegate.h"
+#include "CCredentialManager.h"
 #include "CCustomComboBox.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
-#include "CCredentialManager.h"
+#include "CCustomMessageBox.h"
 #include "CCustomView.h"
+#include "CMainStatus.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "ItemDataRoles.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -16,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 CSortFilterListWidget::CSortFilterListWidget(QWidget *parent)
     : QFrame(parent)
@@ -267,4 +277,217 @@ QString CSortFilterListWidget::controlsKey() const
     if (m_selectAllButton)
         key << QString::number(m_selectAllButton->isChecked());
     return key.join(QChar(0));
+}
+
+CCustomContextMenuAction *CSortFilterListWidget::menuEntry(const QString &objectName) const
+{
+    for (CCustomContextMenuAction *action : m_contextMenu->actions())
+        if (action->objectName() == objectName)
+            return action;
+    return nullptr;
+}
+
+QModelIndex CSortFilterListWidget::getCurrentIndex() const
+{
+    return m_view ? m_view->currentIndex() : QModelIndex();
+}
+
+void CSortFilterListWidget::enabledPlayButton(bool show)
+{
+    if (m_view)
+        m_view->showOpenInPlayerButton(show);
+}
+
+void CSortFilterListWidget::setOpenInPlayerActionState(bool enabled)
+{
+    setEntryWanted(m_openInPlayerAction, enabled);
+}
+
+void CSortFilterListWidget::connectControls()
+{
+    connect(m_sortCombo, &QComboBox::currentIndexChanged, this, &CSortFilterListWidget::slotSortItems);
+    connect(m_filterEdit, &QLineEdit::textChanged, this, &CSortFilterListWidget::slotFilterByTitle);
+    connect(m_filterCombo, &QComboBox::currentIndexChanged, this, &CSortFilterListWidget::slotFilterItems);
+    connect(m_sortingOrderButton, &QPushButton::clicked, this, &CSortFilterListWidget::slotToggleSortOrder);
+    if (m_validityCombo)
+        connect(m_validityCombo, &QComboBox::currentIndexChanged, this, &CSortFilterListWidget::slotFilterByValidity);
+    if (m_immersiveCombo)
+        connect(m_immersiveCombo, &QComboBox::currentIndexChanged, this,
+                &CSortFilterListWidget::slotFilterByImmersiveSound);
+}
+
+void CSortFilterListWidget::slotToggleSortOrder()
+{
+    toggleSortOrder();
+    slotSortItems();
+}
+
+void CSortFilterListWidget::setUpFilters(const FilterTexts &texts, ValidityFilter validity, SoundFilter sound,
+                                         const QVector<FilterInput> &extra)
+{
+    m_filterTexts = texts;
+    m_validityFilter = validity;
+    m_soundFilter = sound;
+    m_filterInputs = {{texts.title, m_filterEdit, [this] { slotFilterByTitle(); }},
+                      {texts.validity, m_validityCombo, [this] { slotFilterByValidity(); }}};
+    m_filterInputs += extra;
+    m_filterInputs.append({texts.sound, m_immersiveCombo, [this] { slotFilterByImmersiveSound(); }});
+}
+
+void CSortFilterListWidget::slotFilterItems()
+{
+    if (!m_view)
+        return;
+    const QString choice = m_filterCombo->currentText();
+    for (const FilterInput &filter : std::as_const(m_filterInputs))
+        filter.input->setVisible(choice == filter.choice);
+    m_view->setEmptyTableText(m_filterTexts.filtered);
+    for (const FilterInput &filter : std::as_const(m_filterInputs)) {
+        if (filter.input->isHidden())
+            continue;
+        if (filter.input == m_filterEdit) {
+            m_filterEdit->setFocus();
+            m_filterEdit->selectAll();
+        }
+        filter.apply();
+        return;
+    }
+    slotFilterByNone();
+    m_view->setEmptyTableText(m_filterTexts.empty);
+}
+
+void CSortFilterListWidget::applyFilter(int column, const QString &pattern, PatternSyntax syntax)
+{
+    m_view->slotFilterTable(column, pattern, m_sortOrder, syntax);
+    setFilterApplied(column >= 0);
+    if (m_filterUnchecksSelectAll)
+        resetSelectAll();
+}
+
+void CSortFilterListWidget::slotFilterByNone()
+{
+    if (!m_view)
+        return;
+    applyFilter(filterColumn(), QString(), PatternSyntax::RegExp);
+    setFilterApplied(false);
+}
+
+void CSortFilterListWidget::slotFilterByTitle()
+{
+    if (!m_view || m_filterEdit->isHidden())
+        return;
+    applyFilter(filterColumn(), m_filterEdit->text(), PatternSyntax::FixedString);
+}
+
+void CSortFilterListWidget::slotFilterByValidity()
+{
+    if (!m_view || !m_validityCombo || m_validityCombo->isHidden())
+        return;
+    applyFilter(m_validityFilter.column, m_validityFilter.pattern(m_validityCombo->currentIndex()),
+                PatternSyntax::RegExp);
+}
+
+void CSortFilterListWidget::slotFilterByImmersiveSound()
+{
+    if (!m_view || !m_immersiveCombo || m_immersiveCombo->isHidden())
+        return;
+    applyFilter(m_soundFilter.column,
+                QString::fromLatin1(immersiveChosen(m_immersiveCombo) ? m_soundFilter.immersive : m_soundFilter.other),
+                PatternSyntax::RegExp);
+}
+
+void CSortFilterListWidget::addSelectionColumn()
+{
+    m_view->setItemDelegateForColumn(0, new CCheckBoxDelegate(this));
+    m_view->setColumnHidden(0, true);
+    m_view->setColumnWidth(0, 50);
+}
+
+QModelIndex CSortFilterListWidget::selectedIndex() const
+{
+    return m_view ? m_view->getSelectedIndex() : QModelIndex();
+}
+
+QString CSortFilterListWidget::selectedRowId(int idColumn) const
+{
+    const QModelIndex index = selectedIndex();
+    if (!index.isValid())
+        return QString();
+    return index.sibling(index.row(), idColumn).data().toString();
+}
+
+QStringList CSortFilterListWidget::checkedRowIds(const QAbstractItemModel *model, int idColumn)
+{
+    QStringList ids;
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex check = model->index(row, 0, parent);
+            if (check.data(GroupHeaderRole).toBool() || model->hasChildren(check)) {
+                walk(check);
+                continue;
+            }
+            if (check.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                ids << model->index(row, idColumn, parent).data().toString();
+        }
+    };
+    walk(QModelIndex());
+    ids.removeAll(QString());
+    return ids;
+}
+
+bool CSortFilterListWidget::deleteConfirmed(const QString &title, const QString &text, const QString &yes,
+                                            const QString &no)
+{
+    CCustomMessageBox box(this);
+    return box.showMessageBox(title, text, {yes, no}, CustomMessageBox::Question) == yes;
+}
+
+bool CSortFilterListWidget::deleteErrorsAnswered(int status)
+{
+    if (status == 0)
+        return true;
+    CNotificationManager::instance()->showNotificationForErrorCode(status);
+    emit signalDeleteErrorsFailed();
+    return false;
+}
+
+bool CSortFilterListWidget::mayOpenInPlayer(const OpenInPlayerTexts &texts, const QString &id,
+                                            ContentState contentState, bool corrupted)
+{
+    auto inform = [&](const QString &text) {
+        CCustomMessageBox box(this);
+        box.showMessageBox(texts.title, text, {texts.ok}, CustomMessageBox::Information);
+    };
+    CMainStatus status;
+    if (CApplication::m_cache)
+        CApplication::m_cache->getMainStatus(status);
+    if (status.getPlayerMode() == PlayerMode::Scheduled) {
+        inform(texts.scheduledMode);
+        return false;
+    }
+    if (status.getPlayerMode() == PlayerMode::Slave) {
+        inform(texts.slaveMode);
+        return false;
+    }
+    if (contentState != ContentState::ContentStateIdle && contentState != ContentState::ContentStateSelectedInPlayer) {
+        inform(texts.contentState);
+        return false;
+    }
+    // Stopped, paused or ended take a new item; the states up to 13 refuse
+    // it with a word, a state past them silently where the list says so.
+    const int playerState = static_cast<int>(status.getPlayerState());
+    if (playerState != 0 && playerState != 1 && playerState != 4) {
+        if (playerState <= 13 || texts.tellsUnknownPlayerStates)
+            inform(texts.playerState);
+        return false;
+    }
+    if (id.isEmpty())
+        return false;
+    if (corrupted) {
+        CCustomMessageBox box(this);
+        if (box.showMessageBox(texts.title, texts.corrupted, {texts.ok, texts.cancel}, CustomMessageBox::Warning)
+            != texts.ok)
+            return false;
+    }
+    return true;
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "Enumerations.h"
+#include "PatternSyntax.h"
+
 #include <QFrame>
 #include <QHash>
 #include <QMetaObject>
 #include <QList>
+#include <QModelIndex>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 class CContextMenu;
 class CCustomComboBox;
@@ -24,9 +31,14 @@ class QPushButton;
 // filter is chosen), the "Sort by" and "Filter by" labels (the "Filter by"
 // label is disabled, drawn as a highlighted box, while a filter is applied),
 // the row context menu and an optional select-all button. The lists lay
-// them out in one of three arrangements and connect them to their own slots.
+// them out in one of three arrangements and connect them to the slots.
 // A menu entry is enabled only while both the page and the user's rights
 // allow it.
+//
+// The filters work alike in every list: the filter combo's choice shows its
+// input (the title edit or a value combo) and applies it; a list names its
+// inputs, its columns, its patterns and its texts (translated in its own
+// context). The sort is the list's own.
 class CSortFilterListWidget : public QFrame
 {
     Q_OBJECT
@@ -38,6 +50,13 @@ public:
     int getSortId() const;
     CCustomView *view() const { return m_view; }
     CContextMenu *contextMenu() const;
+    CCustomContextMenuAction *menuEntry(const QString &objectName) const;
+
+    QModelIndex getCurrentIndex() const;
+    void enabledPlayButton(bool show);
+    void setOpenInPlayerActionState(bool enabled);
+    // Unchecks the select-all button of a list that has one.
+    virtual void resetSelectAll() { }
 
     // The arrangements of the controls under the list: a grid of two rows
     // side by side (content browser, with the select-all button), a form
@@ -45,8 +64,107 @@ public:
     // single row (clip selection).
     enum class ControlsLayout { Grid, Form, Row };
 
+signals:
+    void signalSetCurrentWidget(int index);
+    void signalViewRefreshed();
+    void signalViewRefreshFailed();
+    void signalItemSelectionChange();
+    // The server refused the conflict question (already told to the operator).
+    void signalDeleteErrorsFailed();
+
+public slots:
+    virtual void slotSortItems() = 0;
+    void slotToggleSortOrder();
+    // The filter combo's choice: shows its input, hides the others and
+    // applies it (the title edit takes the focus with its text selected);
+    // "None" clears the filter.
+    void slotFilterItems();
+    virtual void slotFilterByNone();
+    void slotFilterByTitle();
+    void slotFilterByValidity();
+    virtual void slotFilterByImmersiveSound();
+
 protected:
     using Entry = QPair<QString, QVariant>;
+    // A filter input: the filter combo's text that shows it, and its filter.
+    struct FilterInput
+    {
+        QString choice;
+        QWidget *input;
+        std::function<void()> apply;
+    };
+    // The filter combo's texts of the title, validity and sound entries
+    // and the list's empty texts without and with a filter.
+    struct FilterTexts
+    {
+        QString title;
+        QString validity;
+        QString sound;
+        QString empty;
+        QString filtered;
+    };
+    // The validity column and its pattern by the combo's entry.
+    struct ValidityFilter
+    {
+        int column;
+        QString (*pattern)(int entry);
+    };
+    // The sound column and its patterns for "Immersive" and the other entry.
+    struct SoundFilter
+    {
+        int column;
+        const char *immersive;
+        const char *other;
+    };
+    // The list's filters, tried in this order: the title edit, the
+    // validity combo, the extra inputs, the sound combo.
+    void setUpFilters(const FilterTexts &texts, ValidityFilter validity, SoundFilter sound,
+                      const QVector<FilterInput> &extra = {});
+    // Whether a filter unchecks the select-all button (it does unless told).
+    void setFilterUnchecksSelectAll(bool unchecks) { m_filterUnchecksSelectAll = unchecks; }
+    // Connects the sort combo, the order button, the filter combo, the
+    // title edit and the validity and sound combos (those the list has) to
+    // the slots.
+    void connectControls();
+    // Filters the view and marks the "Filter by" label (column -1: none).
+    void applyFilter(int column, const QString &pattern, PatternSyntax syntax);
+
+    // The view's check-box column 0: hidden until the page's selection
+    // mode, 50 wide.
+    void addSelectionColumn();
+    QModelIndex selectedIndex() const;
+    // The id column's text of the selected row (empty: none selected).
+    QString selectedRowId(int idColumn) const;
+    // Ids (in idColumn) of the rows whose check box (column 0) is checked,
+    // group rows walked into and empty ids left out.
+    static QStringList checkedRowIds(const QAbstractItemModel *model, int idColumn);
+    // The question before a single delete; true for the yes button. The
+    // texts come translated in the list's context.
+    bool deleteConfirmed(const QString &title, const QString &text, const QString &yes, const QString &no);
+    // A delete-conflict answer: true for 0; otherwise tells the operator
+    // and emits signalDeleteErrorsFailed.
+    bool deleteErrorsAnswered(int status);
+
+    // "Open in player": the texts of a list (translated in its context),
+    // and whether a player state past the known ones (13) is told.
+    struct OpenInPlayerTexts
+    {
+        QString title;
+        QString ok;
+        QString cancel;
+        QString scheduledMode;
+        QString slaveMode;
+        QString contentState;
+        QString playerState;
+        QString corrupted;
+        bool tellsUnknownPlayerStates = true;
+    };
+    // The checks before the item of the id (in the content and integrity
+    // state given) is opened in the player: the player's mode and state,
+    // the item's state and, for a corrupted one, the operator's consent.
+    bool mayOpenInPlayer(const OpenInPlayerTexts &texts, const QString &id, ContentState contentState,
+                         bool corrupted);
+
     void fillSortCombo(const QVector<Entry> &entries, int currentIndex);
     void fillFilterCombo(const QVector<Entry> &entries);
     // A hidden filter combo of width 150.
@@ -97,6 +215,11 @@ protected:
     QLabel *m_filterByLabel = nullptr;
     QPushButton *m_sortingOrderButton = nullptr;
     QPushButton *m_selectAllButton = nullptr;
+    CCustomComboBox *m_validityCombo = nullptr;
+    CCustomComboBox *m_immersiveCombo = nullptr;
+    CCustomContextMenuAction *m_propertiesAction = nullptr;
+    CCustomContextMenuAction *m_deleteAction = nullptr;
+    CCustomContextMenuAction *m_openInPlayerAction = nullptr;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 
 private:
@@ -112,4 +235,9 @@ private:
     bool m_viewTouched = true;
     const QAbstractItemModel *m_watchedModel = nullptr;
     QList<QMetaObject::Connection> m_watches;
+    QVector<FilterInput> m_filterInputs;
+    FilterTexts m_filterTexts;
+    ValidityFilter m_validityFilter{-1, nullptr};
+    SoundFilter m_soundFilter{-1, "", ""};
+    bool m_filterUnchecksSelectAll = true;
 };

@@ -43,9 +43,9 @@ public:
             showSelectAll(false);
             connect(m_selectAllButton, &QPushButton::clicked, this, &CShowWidget::slotSelectAll);
         }
-        connect(m_showModel, &CCustomShowItemModel::signalModelRefreshed, this, &CShowWidget::signalViewRefreshed);
+        connect(m_model, &CCustomShowItemModel::signalModelRefreshed, this, &CShowWidget::signalViewRefreshed);
         if constexpr (Look::Exports)
-            connect(m_showModel, &CCustomShowItemModel::signalShowExported, this, &CShowWidget::slotShowExported);
+            connect(m_model, &CCustomShowItemModel::signalShowExported, this, &CShowWidget::slotShowExported);
     }
 
     void setModel() override
@@ -54,7 +54,7 @@ public:
             CShowWidget::setModel();
         } else {
             auto *withoutPlaceholders = new CCustomFilterProxyModel(this);
-            withoutPlaceholders->setSourceModel(m_showModel);
+            withoutPlaceholders->setSourceModel(m_model);
             withoutPlaceholders->setFilterKeyColumn(CCustomShowItemModel::PlaceholderColumn);
             withoutPlaceholders->setFilterRegularExpression(
                 filterExpression(QStringLiteral("0"), PatternSyntax::RegExp, Qt::CaseSensitive));
@@ -99,7 +99,7 @@ public:
             if (checked)
                 m_view->selectAllSortAndFilterItems(CCustomShowItemModel::CheckColumn);
             else
-                m_showModel->checkAllRows(false);
+                m_model->checkAllRows(false);
             emit signalItemSelectionChange();
         }
     }
