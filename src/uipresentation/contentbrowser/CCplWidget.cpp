@@ -163,9 +163,9 @@ void CCplWidget::slotSortItems()
     const int column = getSortId();
     // The title filter's edit takes the focus at every re-sort: not left out.
     const QString key = controlsKey();
-    if (!selectAll && m_filterEdit->isHidden() && m_cplModel->rowsAsBuilt(column == GroupedSort)
+    if (!selectAll && m_filterEdit->isHidden() && m_model->rowsAsBuilt(column == GroupedSort)
         && viewSettledAs(key)) {
-        m_cplModel->setItemsInGroups(column == GroupedSort);
+        m_model->setItemsInGroups(column == GroupedSort);
         slotModelRefreshed();
         return;
     }
