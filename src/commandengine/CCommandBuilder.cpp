@@ -107,8 +107,8 @@ void CCommandBuilder::testSettings(QString document, ISettingsNotifierInterface 
 void CCommandBuilder::getTestSettingsStatus(ISettingsNotifierInterface *n) { submit(new CCommandGetTestSettingsStatus(n, server())); }
 void CCommandBuilder::triggerAutomationCue(QString cueId, IAutomationNotifierInterface *n) { submit(new CCommandTriggerCue(n, server(), cueId)); }
 void CCommandBuilder::getProductInfo(IMainStatusNotifierInterface *n) { submit(new CCommandGetProductInformation(n, server())); }
-void CCommandBuilder::getSchedule(quint32 from, quint32 to, qint32 offset, ISchedulerNotifierInterface *n) { submit(new CCommandGetSchedule(n, server(), from, to, offset)); }
-void CCommandBuilder::updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset, ISchedulerNotifierInterface *n) { submit(new CCommandUpdateSchedule(n, serverFor(schedule), copyOf(schedule), from, to, offset)); }
+void CCommandBuilder::getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *n) { submit(new CCommandGetSchedule(n, server(), from, to, offset)); }
+void CCommandBuilder::updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *n) { submit(new CCommandUpdateSchedule(n, serverFor(schedule), copyOf(schedule), from, to, offset)); }
 void CCommandBuilder::exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *n) { submit(new CCommandExportSecureLog(n, server(), start, end)); }
 void CCommandBuilder::getSecureLogExportStatus(ISecureLogNotifierInterface *n) { submit(new CCommandGetSecureLogExportStatus(n, server())); }
 void CCommandBuilder::getMonitoringInformation(IMonitoringNotifierInterface *n) { submit(new CCommandGetMonitoringInformation(n, server())); }

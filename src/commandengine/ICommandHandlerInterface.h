@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Enumerations.h"
+#include "ScheduleSeconds.h"
 
 #include <QString>
 #include <QStringList>
@@ -120,10 +121,11 @@ public:
     virtual void getTestSettingsStatus(ISettingsNotifierInterface *notifier) = 0;
     virtual void triggerAutomationCue(QString cueId, IAutomationNotifierInterface *notifier) = 0;
     virtual void getProductInfo(IMainStatusNotifierInterface *notifier) = 0;
-    virtual void getSchedule(quint32 from, quint32 to, qint32 offset, ISchedulerNotifierInterface *notifier)
-        = 0;
-    virtual void updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset,
+    virtual void getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset,
         ISchedulerNotifierInterface *notifier)
+        = 0;
+    virtual void updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from,
+        ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *notifier)
         = 0;
     virtual void exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *notifier) = 0;
     virtual void getSecureLogExportStatus(ISecureLogNotifierInterface *notifier) = 0;

@@ -4,15 +4,15 @@
 
 #include <QXmlStreamWriter>
 
-CScheduleGenerator::CScheduleGenerator(long offsetInSeconds)
+CScheduleGenerator::CScheduleGenerator(ScheduleSeconds offsetInSeconds)
     : m_offsetInSeconds(offsetInSeconds)
 {
 }
 
 CScheduleGenerator::~CScheduleGenerator() = default;
 
-void CScheduleGenerator::generateSchedule(const CScheduledShowsInformation *schedule, long rangeStart,
-                                          long rangeEnd, QString &output)
+void CScheduleGenerator::generateSchedule(const CScheduledShowsInformation *schedule,
+                                          ScheduleSeconds rangeStart, ScheduleSeconds rangeEnd, QString &output)
 {
     if (!schedule)
         return;
@@ -23,8 +23,9 @@ void CScheduleGenerator::generateSchedule(const CScheduledShowsInformation *sche
     m_writer->writeEndDocument();
 }
 
-void CScheduleGenerator::generateScheduleList(const CScheduledShowsInformation *schedule, long rangeStart,
-                                              long rangeEnd, bool updatePastShows)
+void CScheduleGenerator::generateScheduleList(const CScheduledShowsInformation *schedule,
+                                              ScheduleSeconds rangeStart, ScheduleSeconds rangeEnd,
+                                              bool updatePastShows)
 {
     m_writer->writeStartElement(QStringLiteral("SmsSchedule"));
     m_writer->writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0"));
@@ -63,5 +64,5 @@ void CScheduleGenerator::generateShow(const CScheduledShowInfo &show)
 QString CScheduleGenerator::serverDate(qint64 seconds) const
 {
     return CDataUtil::secondsToISODateTimeFormat(
-        CDataUtil::saturateToUInt32(CDataUtil::addSaturated(seconds, -qint64(m_offsetInSeconds))));
+        CDataUtil::saturateToUInt32(CDataUtil::addSaturated(seconds, -m_offsetInSeconds)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CScheduledShowsInformation.h"
+#include "ScheduleSeconds.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,7 @@ class QXmlStreamWriter;
 class CScheduleGenerator
 {
 public:
-    explicit CScheduleGenerator(long offsetInSeconds);
+    explicit CScheduleGenerator(ScheduleSeconds offsetInSeconds);
     ~CScheduleGenerator();
     CScheduleGenerator(const CScheduleGenerator &) = delete;
     CScheduleGenerator &operator=(const CScheduleGenerator &) = delete;
@@ -26,17 +27,17 @@ public:
     // Appends the document of the shows starting within [rangeStart,
     // rangeEnd] (both included; times of the schedule's own time base) to
     // output. A null schedule writes nothing.
-    void generateSchedule(const CScheduledShowsInformation *schedule, long rangeStart, long rangeEnd,
-                          QString &output);
+    void generateSchedule(const CScheduledShowsInformation *schedule, ScheduleSeconds rangeStart,
+                          ScheduleSeconds rangeEnd, QString &output);
 
 private:
-    void generateScheduleList(const CScheduledShowsInformation *schedule, long rangeStart, long rangeEnd,
-                              bool updatePastShows);
+    void generateScheduleList(const CScheduledShowsInformation *schedule, ScheduleSeconds rangeStart,
+                              ScheduleSeconds rangeEnd, bool updatePastShows);
     void generateShowList(const QList<CScheduledShowInfo> &shows);
     void generateShow(const CScheduledShowInfo &show);
     // The date text of a time of the schedule's time base.
     QString serverDate(qint64 seconds) const;
 
     std::unique_ptr<QXmlStreamWriter> m_writer;
-    long m_offsetInSeconds;
+    ScheduleSeconds m_offsetInSeconds;
 };

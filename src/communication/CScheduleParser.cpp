@@ -32,7 +32,7 @@ const TElementFieldReader<ScheduledShowFields>::Table &showFieldReaders()
 
 } // namespace
 
-CScheduleParser::CScheduleParser(CScheduledShowsInformation *schedule, int offsetInSeconds)
+CScheduleParser::CScheduleParser(CScheduledShowsInformation *schedule, ScheduleSeconds offsetInSeconds)
     : CXmlDocumentParser(QStringLiteral("SmsSchedule"), QStringLiteral("Error: Not a Schedule XML file"))
     , m_schedule(schedule)
     , m_offsetInSeconds(offsetInSeconds)
@@ -75,6 +75,6 @@ void CScheduleParser::parseShowElement(const QDomElement &showElement)
                              .arg(fields.show.getScheduleId().left(64), fields.startDate.left(40)));
         return;
     }
-    fields.show.setShowStartTime(CDataUtil::shiftByOffset(start, qint64(m_offsetInSeconds)));
+    fields.show.setShowStartTime(CDataUtil::shiftByOffset(start, m_offsetInSeconds));
     m_shows.append(fields.show);
 }

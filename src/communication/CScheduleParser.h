@@ -2,6 +2,7 @@
 
 #include "CScheduledShowInfo.h"
 #include "CXmlDocumentParser.h"
+#include "ScheduleSeconds.h"
 
 #include <QList>
 
@@ -21,7 +22,7 @@ class CScheduledShowsInformation;
 class CScheduleParser : public CXmlDocumentParser
 {
 public:
-    CScheduleParser(CScheduledShowsInformation *schedule, int offsetInSeconds);
+    CScheduleParser(CScheduledShowsInformation *schedule, ScheduleSeconds offsetInSeconds);
 
 protected:
     void parseRootElement(const QDomElement &root) override { parseScheduleElement(root); }
@@ -32,6 +33,6 @@ private:
     void parseShowElement(const QDomElement &showElement);
 
     CScheduledShowsInformation *m_schedule;
-    int m_offsetInSeconds;
+    ScheduleSeconds m_offsetInSeconds;
     QList<CScheduledShowInfo> m_shows; // read, not yet added
 };

@@ -173,8 +173,10 @@ public:
     int getAllProjectorMacros(CProjectorMacroInformation &macros) override;
     int activateProjectorMacro(QString name) override;
     int triggerAutomationCue(QString id) override;
-    int getSchedule(quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset) override;
-    int updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset) override;
+    int getSchedule(ScheduleSeconds from, ScheduleSeconds to, CScheduledShowsInformation *schedule,
+        ScheduleSeconds offset) override;
+    int updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to,
+        ScheduleSeconds offset) override;
     int getProjectorStatus(CProjectorStatus *status) override;
     int turnLamp(bool on) override;
     int setDowser(bool closed) override;

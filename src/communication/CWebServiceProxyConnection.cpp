@@ -3,6 +3,7 @@
 #include "CMonitorAccount.h"
 #include "CServerEndpoint.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 #include <QFile>
 #include <QStringList>
@@ -267,7 +268,7 @@ int CWebServiceProxy::login(QString userName, QString password)
     std::fill(request.password.begin(), request.password.end(), '\0');
     if (m_lastSoapStatus != SOAP_OK)
         return 1;
-    if (result == 0) {
+    if (result == ResultCode::Success) {
         m_userName = userName;
         m_password = password;
         m_loggedIn = true;
@@ -324,7 +325,7 @@ int CWebServiceProxy::getVersion(QString &version)
 {
     CInterfaceVersion numbers;
     const int result = requestVersion(numbers);
-    if (result == 0)
+    if (result == ResultCode::Success)
         version = numbers.toString();
     return result;
 }
@@ -335,7 +336,7 @@ int CWebServiceProxy::requestVersion(CInterfaceVersion &version)
     _ns1__GetVersionResponse response;
     const int result = callServer("CWebServiceProxy::getVersion Soap error %d\n", &sms_USCORE1Soap12::__ns1__GetVersion,
                                   request, response, &_ns1__GetVersionResponse::GetVersionResult);
-    if (result != 0)
+    if (result != ResultCode::Success)
         return result;
     if (!response.apiVersion) {
         // A server that does not tell its version gets the older messages.

@@ -13,6 +13,7 @@
 #include "CSpecialClipInfo.h"
 #include "CSpecialClipInformation.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int CWebServiceProxy::getShowList(CShowInformation *shows)
     const int result = callServer("CWebServiceProxy::getShowList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetShowList, request, response,
                                   &_ns1__GetShowListResponse::GetShowListResult);
-    if (result == 0 && response.list && shows) {
+    if (result == ResultCode::Success && response.list && shows) {
         CReceivedList::forEach(&response.list->ShowInformation, "GetShowList", [shows](const ns1__ShowInformation &in) {
             const CShowInfo show = setShowInfo(in);
             shows->addShow(&show);
@@ -67,7 +68,7 @@ int CWebServiceProxy::getCplList(CCplInformation *cpls)
     const int result = callServer("CWebServiceProxy::getCplList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
                                   &_ns1__GetCplListResponse::GetCplListResult);
-    if (result == 0 && response.list && cpls) {
+    if (result == ResultCode::Success && response.list && cpls) {
         CReceivedList::forEach(&response.list->CplInformation, "GetCplList", [cpls](const ns1__CplInformation &in) {
             const CCplInfo cpl = setCplInfo(in);
             cpls->addCpl(&cpl);
@@ -85,7 +86,7 @@ int CWebServiceProxy::getSpecialClipList(CSpecialClipInformation &clips)
     const int result = callServer("CWebServiceProxy::getSpecialClipList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetSpecialClipList, request, response,
                                   &_ns1__GetSpecialClipListResponse::GetSpecialClipListResult);
-    if (result == 0 && response.list) {
+    if (result == ResultCode::Success && response.list) {
         CReceivedList::forEach(&response.list->SpecialClipInformation, "GetSpecialClipList",
                                [&clips](const ns1__SpecialClipInformation &in) {
                                    clips.addSpecialClip(toSpecialClipInfo(in));
@@ -101,7 +102,7 @@ int CWebServiceProxy::getCpl(QString id, QString &document)
     _ns1__GetCplResponse response;
     const int result =
         callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetCpl, request, response, &_ns1__GetCplResponse::GetCplResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         document = toQString(response.data);
     return result;
 }
@@ -113,7 +114,7 @@ int CWebServiceProxy::getShow(QString id, QString &showPlaylist)
     _ns1__GetShowResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetShow, request, response,
                                   &_ns1__GetShowResponse::GetShowResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         showPlaylist = toQString(response.data);
     return result;
 }
@@ -124,7 +125,7 @@ int CWebServiceProxy::getSelectedShow(QString &showPlaylist)
     _ns1__GetSelectedShowResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSelectedShow, request, response,
                                   &_ns1__GetSelectedShowResponse::GetSelectedShowResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         showPlaylist = toQString(response.data);
     return result;
 }
@@ -133,7 +134,7 @@ int CWebServiceProxy::getShow(QString id, CShowDetailedInformation *show)
 {
     QString document;
     const int result = getShow(id, document);
-    if (result != 0 || !show)
+    if (result != ResultCode::Success || !show)
         return result;
     return readShowDocument(document, show) ? 0 : 1;
 }
@@ -142,7 +143,7 @@ int CWebServiceProxy::getSelectedShow(CShowDetailedInformation *show)
 {
     QString document;
     const int result = getSelectedShow(document);
-    if (result != 0 || !show)
+    if (result != ResultCode::Success || !show)
         return result;
     return readShowDocument(document, show) ? 0 : 1;
 }

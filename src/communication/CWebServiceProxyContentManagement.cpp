@@ -7,6 +7,7 @@
 #include "CKdmInformation.h"
 #include "CReceivedList.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 
 namespace {
@@ -33,7 +34,7 @@ int readDeleteErrors(const QString &id, QVector<unsigned int> &errors, Call call
     request.id = CWebServiceProxy::toStdString(id);
     Response response;
     const int result = call(request, response);
-    if (result == 0 && response.errorList)
+    if (result == ResultCode::Success && response.errorList)
         errors = QVector<unsigned int>(response.errorList->unsignedInt.begin(), response.errorList->unsignedInt.end());
     return result;
 }
@@ -56,7 +57,7 @@ int CWebServiceProxy::getKdmList(CKdmInformation *kdms)
     const int result = callServer("CWebServiceProxy::getKdmList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetKdmList, request, response,
                                   &_ns1__GetKdmListResponse::GetKdmListResult);
-    if (result == 0 && response.list && kdms) {
+    if (result == ResultCode::Success && response.list && kdms) {
         CReceivedList::forEach(&response.list->KdmInformation, "GetKdmList", [kdms](const ns1__KdmInformation &in) {
             const CKdmInfo kdm = setKdmInfo(in);
             kdms->addKdm(&kdm);
@@ -199,7 +200,7 @@ int CWebServiceProxy::getCplCheckOptions(QVector<QString> &options)
     const int result = callServer("CWebServiceProxy::getCplCheckOptions Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCplCheckOptions, request, response,
                                   &_ns1__GetCplCheckOptionsResponse::GetCplCheckOptionsResult);
-    if (result == 0 && response.supportedOptions) {
+    if (result == ResultCode::Success && response.supportedOptions) {
         for (const std::string &option : response.supportedOptions->string)
             options.append(toQString(option));
     }
@@ -213,7 +214,7 @@ int CWebServiceProxy::getCplCheckStatus(CCplCheckStatus *status)
     const int result = callServer("CWebServiceProxy::getCplCheckStatus() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCplCheckStatus, request, response,
                                   &_ns1__GetCplCheckStatusResponse::GetCplCheckStatusResult);
-    if (result == 0 && response.status && status) {
+    if (result == ResultCode::Success && response.status && status) {
         const ns1__CplCheckStatus &in = *response.status;
         status->setIsRunning(in.IsRunning);
         status->setCplId(toQString(in.CplId));

@@ -11,6 +11,7 @@
 #include "CParsingReport.h"
 #include "CSoapStringArray.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ int CWebServiceProxy::getIngestJobList(CIngestJobInformation *jobs)
     const int result = callServer("CWebServiceProxy::getIngestJobList() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetIngestJobList, request, response,
         &_ns1__GetIngestJobListResponse::GetIngestJobListResult);
-    if (result == 0 && response.list) {
+    if (result == ResultCode::Success && response.list) {
         const qint64 offset = CDateTime::getProjectorTimeZoneOffsetInSeconds();
         for (const ns1__IngestJobStatus *job : response.list->IngestJobStatus) {
             if (job) {
@@ -134,7 +135,7 @@ int CWebServiceProxy::addIngestJob(CAddIngestJobInfo *job, QString &jobId)
     const int result = callServer("CWebServiceProxy::addIngestJob() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__AddIngestJob, request, response,
         &_ns1__AddIngestJobResponse::AddIngestJobResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         jobId = toQString(response.jobId);
     return result;
 }
@@ -177,7 +178,7 @@ int CWebServiceProxy::getExternalStorageList(CExternalStorageInformation *storag
     const int result = callServer("CWebServiceProxy::getExternalStorageList() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetExternalStorageList, request, response,
         &_ns1__GetExternalStorageListResponse::GetExternalStorageListResult);
-    if (result == 0 && response.list) {
+    if (result == ResultCode::Success && response.list) {
         for (const ns1__ExternalStorageInformation *storage : response.list->ExternalStorageInformation) {
             if (storage)
                 storages->addExternalStorageInfo(toExternalStorageInfo(*storage));
@@ -213,7 +214,7 @@ int CWebServiceProxy::getParsingReport(QString url, CParsingReport *report)
     const int result = callServer("CWebServiceProxy::getParsingReport() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetParsingReport, request, response,
         &_ns1__GetParsingReportResponse::GetParsingReportResult);
-    if (result == 0 && response.report)
+    if (result == ResultCode::Success && response.report)
         readParsingReport(*response.report, *report);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "CLiveIpStreamingDetectionStatus.h"
 #include "CSoapStringArray.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 CInputClip CWebServiceProxy::toInputClip(const ns1__InputClipInformation &in)
 {
@@ -55,7 +56,7 @@ int CWebServiceProxy::getInputClipList(CInputClipInformation *clips)
     const int result = callServer("CWebServiceProxy::getInputClipList Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetInputClipList, request, response,
         &_ns1__GetInputClipListResponse::GetInputClipListResult);
-    if (result == 0 && response.list) {
+    if (result == ResultCode::Success && response.list) {
         for (const ns1__InputClipInformation *clip : response.list->InputClipInformation) {
             if (clip)
                 clips->addInputClip(toInputClip(*clip));
@@ -113,7 +114,7 @@ int CWebServiceProxy::getLiveIpStreamingDetectionStatus(CLiveIpStreamingDetectio
     const int result = callServer("CWebServiceProxy::getLiveIpStreamingDetectionStatus Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetLiveIpStreamingDetectionStatus, request, response,
         &_ns1__GetLiveIpStreamingDetectionStatusResponse::GetLiveIpStreamingDetectionStatusResult);
-    if (result != 0 || !response.status)
+    if (result != ResultCode::Success || !response.status)
         return result;
     const ns1__LiveIpStreamingDetectionStatus &in = *response.status;
     status->setError(in.Error);

@@ -4,6 +4,7 @@
 // the adapter's implementation files only.
 
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 template <typename Request, typename Response>
 int CWebServiceProxy::callLogged(const char *failureText, const char *refusalText,
@@ -11,7 +12,7 @@ int CWebServiceProxy::callLogged(const char *failureText, const char *refusalTex
     unsigned int Response::*result)
 {
     const int code = callServer(failureText, forwarder, request, response, result);
-    if (m_lastSoapStatus == SOAP_OK && code != 0)
+    if (m_lastSoapStatus == SOAP_OK && code != ResultCode::Success)
         CLogger::Debug(QString::asprintf(refusalText, code));
     return code;
 }

@@ -13,6 +13,7 @@
 #include "CSecureLogExportStatus.h"
 #include "CSystemLogExportStatus.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int CWebServiceProxy::getSecureTime(quint64 &time, int &low, int &high)
     _ns1__GetSecureTimeResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSecureTime, request, response,
         &_ns1__GetSecureTimeResponse::GetSecureTimeResult);
-    if (result == 0) {
+    if (result == ResultCode::Success) {
         // A time before 1970 stays negative, read as a signed 64-bit value.
         time = static_cast<quint64>(static_cast<qint64>(response.time));
         low = response.adjustmentLowBound;
@@ -69,7 +70,7 @@ int CWebServiceProxy::getSecureLogExportStatus(CSecureLogExportStatus *status)
     _ns1__GetSecureLogExportStatusResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSecureLogExportStatus, request,
         response, &_ns1__GetSecureLogExportStatusResponse::GetSecureLogExportStatusResult);
-    if (result == 0 && response.status) {
+    if (result == ResultCode::Success && response.status) {
         const ns1__SecureLogExportStatus &in = *response.status;
         status->setDocumentCount(in.DocumentCount);
         status->setStartTime(CDataUtil::saturateToInt32(in.StartTime));
@@ -94,7 +95,7 @@ int CWebServiceProxy::getSystemLogExportStatus(CSystemLogExportStatus *status)
     _ns1__GetSystemLogExportStatusResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSystemLogExportStatus, request,
         response, &_ns1__GetSystemLogExportStatusResponse::GetSystemLogExportStatusResult);
-    if (result == 0 && response.status) {
+    if (result == ResultCode::Success && response.status) {
         status->setSystemLogExportState(interpretSystemLogExportState(response.status->State));
         status->setError(response.status->Error);
         status->setDocumentCount(response.status->DocumentCount);
@@ -108,7 +109,7 @@ int CWebServiceProxy::getErrorMessageMap(CErrorMessageMap &map)
     _ns1__GetErrorMessageMapResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetErrorMessageMap, request, response,
         &_ns1__GetErrorMessageMapResponse::GetErrorMessageMapResult);
-    if (result != 0)
+    if (result != ResultCode::Success)
         return result;
     const QString document = toQString(response.data);
     CErrorMessageMapParser parser(map);
@@ -126,7 +127,7 @@ int CWebServiceProxy::getErrorMessages(QString source, QString &document)
     _ns1__GetErrorMessagesResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetErrorMessages, request, response,
         &_ns1__GetErrorMessagesResponse::GetErrorMessagesResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         document = toQString(response.data);
     return result;
 }
@@ -137,7 +138,7 @@ int CWebServiceProxy::getErrorMessages(QString source, CErrorMessageInformation 
         return 1;
     QString document;
     const int result = getErrorMessages(source, document);
-    if (result != 0)
+    if (result != ResultCode::Success)
         return result;
     CErrorMessageParser parser(messages);
     if (!parser.readXmlString(document)) {
@@ -156,7 +157,7 @@ int CWebServiceProxy::getMonitoringDefinition(CMonitoringDefinition *definition)
     const int result = callServer("CWebServiceProxy::getMonitoringDefinition() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetMonitoringDefinition, request, response,
         &_ns1__GetMonitoringDefinitionResponse::GetMonitoringDefinitionResult);
-    if (result != 0 || !response.definitions)
+    if (result != ResultCode::Success || !response.definitions)
         return result;
     for (const ns1__MonitoringValueDefinition *in : response.definitions->MonitoringValueDefinition) {
         if (!in)
@@ -178,7 +179,7 @@ int CWebServiceProxy::getMonitoringValues(qint32 &timeStamp, QList<int> *values)
     const int result = callServer("CWebServiceProxy::getMonitoringValues() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetMonitoringValues, request, response,
         &_ns1__GetMonitoringValuesResponse::GetMonitoringValuesResult);
-    if (result != 0)
+    if (result != ResultCode::Success)
         return result;
     timeStamp = CDataUtil::saturateToInt32(response.timestamp);
     if (response.values) {

@@ -9,6 +9,7 @@
 #include "CReceivedList.h"
 #include "CShowInformation.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int readPage(const QString &url, unsigned int first, unsigned int count, Call ca
     request.maximumItemCount = count;
     Response response;
     const int result = call(request, response);
-    if (result == 0)
+    if (result == ResultCode::Success)
         read(response);
     return result;
 }
@@ -54,7 +55,7 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     const int result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
         &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
-    if (result != 0 || !response.status)
+    if (result != ResultCode::Success || !response.status)
         return result;
     const ns1__ParsingStatus &status = *response.status;
     if (status.ShowList) {

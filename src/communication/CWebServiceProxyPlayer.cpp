@@ -4,6 +4,7 @@
 #include "CPlayerRecoveryInformation.h"
 #include "CPlayerStatus.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int CWebServiceProxy::getPlayerStatus(CPlayerStatus *status)
     const int result = callServer("CWebServiceProxy::getPlayerStatus() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetPlayerStatus, request, response,
                                   &_ns1__GetPlayerStatusResponse::GetPlayerStatusResult);
-    if (result == 0 && response.status && status)
+    if (result == ResultCode::Success && response.status && status)
         readPlayerStatus(*response.status, m_apiVersion, *status);
     return result;
 }
@@ -63,7 +64,7 @@ int CWebServiceProxy::getPlayerRecoveryInformation(CPlayerRecoveryInformation *i
     _ns1__GetPlayerRecoveryInformationResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetPlayerRecoveryInformation, request,
                                   response, &_ns1__GetPlayerRecoveryInformationResponse::GetPlayerRecoveryInformationResult);
-    if (result == 0 && response.recovery && information) {
+    if (result == ResultCode::Success && response.recovery && information) {
         const ns1__PlayerRecoveryInformation &in = *response.recovery;
         information->setTitle(toQString(in.Title));
         information->setStartTime(static_cast<quint32>(in.StartTime));

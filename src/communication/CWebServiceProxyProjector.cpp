@@ -9,6 +9,7 @@
 #include "CProjectorStatus.h"
 #include "CSoapStringArray.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ int CWebServiceProxy::getCueList(CCueInformation &cues)
     _ns1__GetCueListResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetCueList, request, response,
         &_ns1__GetCueListResponse::GetCueListResult);
-    if (result == 0 && response.list) {
+    if (result == ResultCode::Success && response.list) {
         for (const ns1__CueInformation *cue : response.list->CueInformation) {
             if (cue)
                 cues.addCueInfo(toCueInfo(*cue));
@@ -86,7 +87,7 @@ int CWebServiceProxy::getProjectorMacros(CProjectorMacroInformation &macros)
     _ns1__GetProjectorMacrosResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetProjectorMacros, request, response,
         &_ns1__GetProjectorMacrosResponse::GetProjectorMacrosResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         addMacros(response.list, macros);
     return result;
 }
@@ -97,7 +98,7 @@ int CWebServiceProxy::getAllProjectorMacros(CProjectorMacroInformation &macros)
     _ns1__GetAllProjectorMacrosResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetAllProjectorMacros, request,
         response, &_ns1__GetAllProjectorMacrosResponse::GetAllProjectorMacrosResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         addMacros(response.list, macros);
     return result;
 }
@@ -119,7 +120,7 @@ int CWebServiceProxy::getProjectorStatus(CProjectorStatus *status)
     _ns1__GetProjectorStatusResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetProjectorStatus, request, response,
         &_ns1__GetProjectorStatusResponse::GetProjectorStatusResult);
-    if (result == 0 && response.status)
+    if (result == ResultCode::Success && response.status)
         readProjectorStatus(*response.status, *status);
     return result;
 }
@@ -155,7 +156,7 @@ int CWebServiceProxy::getProjectorTestPatterns(QStringList &patterns)
     const int result = callServer("CWebServiceProxy::getProjectorTestPatterns() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetProjectorTestPatterns, request, response,
         &_ns1__GetProjectorTestPatternsResponse::GetProjectorTestPatternsResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         patterns.append(CSoapStringArray::toStringList(response.list));
     else if (m_lastSoapStatus == SOAP_OK)
         CLogger::Debug(
@@ -171,7 +172,7 @@ int CWebServiceProxy::activateProjectorTestPattern(QString name)
     const int result = callServer("CWebServiceProxy::activateProjectorTestPattern Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__ActivateProjectorTestPattern, request, response,
         &_ns1__ActivateProjectorTestPatternResponse::ActivateProjectorTestPatternResult);
-    if (result != 0 && m_lastSoapStatus == SOAP_OK)
+    if (result != ResultCode::Success && m_lastSoapStatus == SOAP_OK)
         CLogger::Debug(
             QString::asprintf("CWebServiceProxy::activateProjectorTestPattern sms error %d\n", result));
     return result;
@@ -186,7 +187,7 @@ int CWebServiceProxy::getProjectorLensInformation(CProjectorLensInformation *inf
     const int result = callServer("CWebServiceProxy::getProjectorLensInformation() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetProjectorLensInformation, request, response,
         &_ns1__GetProjectorLensInformationResponse::GetProjectorLensInformationResult);
-    if (result == 0) {
+    if (result == ResultCode::Success) {
         information->setIdentifier(toQString(response.identifier));
         information->setDescription(toQString(response.description));
     }
@@ -218,7 +219,7 @@ int CWebServiceProxy::getProjectorLightOutputMode(CProjectorLightOutputMode *mod
     const int result = callServer("CWebServiceProxy::getProjectorLightOutputMode() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetProjectorLightOutputMode, request, response,
         &_ns1__GetProjectorLightOutputModeResponse::GetProjectorLightOutputModeResult);
-    if (result == 0 && response.lightOutputMode) {
+    if (result == ResultCode::Success && response.lightOutputMode) {
         const ns1__ProjectorLightOutputMode &in = *response.lightOutputMode;
         mode->setIsCLOEnabled(in.IsCLOEnabled);
         mode->setLampDimming(static_cast<qint32>(in.LampDimming));

@@ -6,6 +6,7 @@
 #include "CSmsSettingsParser.h"
 #include "CTestSettingsStatus.h"
 #include "CWebServiceProxyLoggedCall.h"
+#include "ResultCode.h"
 
 int CWebServiceProxy::updateSettings(const QString &document)
 {
@@ -23,7 +24,7 @@ int CWebServiceProxy::getSettings(const QString &part, QString &document)
     const int result = callLogged("CWebServiceProxy::getSettings() Soap error %d\n",
         "CWebServiceProxy::getSettings() sms error %d\n", &sms_USCORE1Soap12::__ns1__GetSettings, request,
         response, &_ns1__GetSettingsResponse::GetSettingsResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         document = toQString(response.data);
     return result;
 }
@@ -32,7 +33,7 @@ int CWebServiceProxy::isDownloadCertificateEnabled(bool &enabled)
 {
     QString document;
     const int result = CWebServiceProxy::getSettings(QStringLiteral("OpenSettings"), document);
-    if (result != 0)
+    if (result != ResultCode::Success)
         return result;
     // An unreadable document is a failed read: it must not turn the
     // download on (nor off).
@@ -56,7 +57,7 @@ int CWebServiceProxy::getSettingsDefinition(QString &document)
         "CWebServiceProxy::getSettingsDefinition() sms error %d\n",
         &sms_USCORE1Soap12::__ns1__GetSettingsDefinition, request, response,
         &_ns1__GetSettingsDefinitionResponse::GetSettingsDefinitionResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         document = toQString(response.data);
     return result;
 }
@@ -87,7 +88,7 @@ int CWebServiceProxy::getTestSettingsStatus(CTestSettingsStatus *status)
     const int result = callServer("CWebServiceProxy::getTestSettingsStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetTestSettingsStatus, request, response,
         &_ns1__GetTestSettingsStatusResponse::GetTestSettingsStatusResult);
-    if (result == 0 && response.status) {
+    if (result == ResultCode::Success && response.status) {
         status->setError(response.status->Error);
         status->setTextOutput(CLatin1Text::toQString(response.status->TextOutput));
         status->setState(interpretTestSattingsState(response.status->State));
@@ -130,7 +131,7 @@ int CWebServiceProxy::getCertificateList(CCertificateInformation *certificates)
         "CWebServiceProxy::getCertificateList() sms error %d\n",
         &sms_USCORE1Soap12::__ns1__GetCertificateList, request, response,
         &_ns1__GetCertificateListResponse::GetCertificateListResult);
-    if (result != 0 || !response.list)
+    if (result != ResultCode::Success || !response.list)
         return result;
     for (const ns1__CertificateInformation *in : response.list->CertificateInformation) {
         if (!in)
@@ -153,7 +154,7 @@ int CWebServiceProxy::getCertificate(QString kind, QString &certificate)
         &sms_USCORE1Soap12::__ns1__GetCertificate, request, response,
         &_ns1__GetCertificateResponse::GetCertificateResult);
     // A refusal hands out nothing, whatever text came with it.
-    if (result == 0)
+    if (result == ResultCode::Success)
         certificate = CLatin1Text::toQString(response.certificate);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "CUserInfo.h"
 #include "CUserInformation.h"
 #include "CWebServiceProxyCall.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ int CWebServiceProxy::getMainStatus(CMainStatus *status)
     const int result = callServer("CWebServiceProxy::getMainStatus() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetMainStatus, request, response,
                                   &_ns1__GetMainStatusResponse::GetMainStatusResult);
-    if (result == 0 && response.status && !isPlausibleTimeZoneOffset(response.status->TimeZoneOffsetInMinutes)) {
+    if (result == ResultCode::Success && response.status
+        && !isPlausibleTimeZoneOffset(response.status->TimeZoneOffsetInMinutes)) {
         // Refused like an unreadable answer: the caller keeps its status.
         CLogger::Warning(QStringLiteral("CWebServiceProxy::getMainStatus() answer refused - a time-zone offset "
                                         "of %1 minutes")
@@ -124,7 +126,7 @@ int CWebServiceProxy::getMainStatus(CMainStatus *status)
         freeAllocatedSoapMemory();
         return 1;
     }
-    if (result == 0 && response.status && status)
+    if (result == ResultCode::Success && response.status && status)
         readMainStatus(*response.status, m_apiVersion, *status);
     freeAllocatedSoapMemory();
     return result;
@@ -137,7 +139,7 @@ int CWebServiceProxy::getUserList(CUserInformation *users)
     const int result = callServer("CWebServiceProxy::getUserList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetUserList, request, response,
                                   &_ns1__GetUserListResponse::GetUserListResult);
-    if (result == 0 && users)
+    if (result == ResultCode::Success && users)
         readUsers(response.list, [users](const CUserInfo *user) { users->addUser(user); });
     return result;
 }
@@ -148,7 +150,7 @@ int CWebServiceProxy::getCurrentSessions(CCurrentSessionInformation *sessions)
     _ns1__GetCurrentSessionsResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetCurrentSessions, request, response,
                                   &_ns1__GetCurrentSessionsResponse::GetCurrentSessionsResult);
-    if (result == 0 && sessions)
+    if (result == ResultCode::Success && sessions)
         readUsers(response.list,
                   [sessions](const CUserInfo *user) { sessions->addCurrentSessionInformation(user); });
     return result;
@@ -161,9 +163,9 @@ int CWebServiceProxy::getCurrentUser(CUserInfo *user)
     const int result = callServer("CWebServiceProxy::getCurrentUser() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCurrentUser, request, response,
                                   &_ns1__GetCurrentUserResponse::GetCurrentUserResult);
-    if (m_lastSoapStatus == SOAP_OK && result != 0)
+    if (m_lastSoapStatus == SOAP_OK && result != ResultCode::Success)
         CLogger::Debug(QString::asprintf("CWebServiceProxy::getCurrentUser() sms error %d\n", result));
-    if (result == 0 && response.user && user)
+    if (result == ResultCode::Success && response.user && user)
         *user = toUserInfo(*response.user, true);
     return result;
 }
@@ -181,7 +183,7 @@ int CWebServiceProxy::getProductInformation(CProductInformation *information)
         return result;
     // The product information is shown whatever the result says; a refusal
     // that still carries it is only logged.
-    if (result != 0)
+    if (result != ResultCode::Success)
         CLogger::Debug(QString::asprintf("CWebServiceProxy::getProductInformation() sms error %d\n", result));
     if (information) {
         const ns1__ProductInformation &in = *response.productInfo;
@@ -201,7 +203,7 @@ int CWebServiceProxy::getVersionDetails(QString &details)
     _ns1__GetVersionDetailsResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetVersionDetails, request, response,
                                   &_ns1__GetVersionDetailsResponse::GetVersionDetailsResult);
-    if (result == 0)
+    if (result == ResultCode::Success)
         details = toQString(response.data);
     return result;
 }

@@ -6,6 +6,7 @@
 #include "CRAIDStatus.h"
 #include "CStorageStatus.h"
 #include "CWebServiceProxyLoggedCall.h"
+#include "ResultCode.h"
 
 #include <QStringList>
 
@@ -32,7 +33,7 @@ int CWebServiceProxy::getStorageStatus(CStorageStatus &status)
     const int result = callServer("CWebServiceProxy::getStorageStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetStorageStatus, request, response,
         &_ns1__GetStorageStatusResponse::GetStorageStatusResult);
-    if (result == 0 && response.status) {
+    if (result == ResultCode::Success && response.status) {
         const ns1__StorageStatus &in = *response.status;
         status.setError(in.Error);
         status.setRebuildProgression(in.RebuildProgression);
@@ -59,7 +60,7 @@ int CWebServiceProxy::getRAIDStatus(CRAIDStatus *status)
     const int result = callLogged("CWebServiceProxy::getRAIDStatus() Soap error %d\n",
         "CWebServiceProxy::getRAIDStatus() sms error %d\n", &sms_USCORE1Soap12::__ns1__GetRAIDStatus,
         request, response, &_ns1__GetRAIDStatusResponse::GetRAIDStatusResult);
-    if (result != 0 || !response.status)
+    if (result != ResultCode::Success || !response.status)
         return result;
     status->setRAIDState(interpretRAIDState(response.status->State));
     status->setError(response.status->Error);
@@ -95,7 +96,7 @@ int CWebServiceProxy::reboot(QString options)
         &sms_USCORE1Soap12::__ns1__Reboot, request, response, &_ns1__RebootResponse::RebootResult);
     // Accepted, or the connection went down on the way (perhaps with the
     // server): the sessions may be gone, so the next request logs in again.
-    if (result == 0 || m_lastSoapStatus != SOAP_OK) {
+    if (result == ResultCode::Success || m_lastSoapStatus != SOAP_OK) {
         m_restartPending = true;
         m_loggedIn = false;
     }
@@ -141,7 +142,7 @@ int CWebServiceProxy::getFileSystemCheckStatus(CFileSystemCheckStatus *status)
     const int result = callServer("CWebServiceProxy::getFileSystemCheckStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetFileSystemCheckStatus, request, response,
         &_ns1__GetFileSystemCheckStatusResponse::GetFileSystemCheckStatusResult);
-    if (result == 0 && response.status) {
+    if (result == ResultCode::Success && response.status) {
         status->setError(response.status->Error);
         status->setElapsedTimeInSeconds(response.status->ElapsedTimeInSeconds);
         status->setState(interpretFileSystemCheckState(response.status->State));
@@ -156,7 +157,7 @@ int CWebServiceProxy::getFileSystemCheckOptions(QStringList &options)
     const int result = callServer("CWebServiceProxy::getFileSystemCheckOptions Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetFileSystemCheckOptions, request, response,
         &_ns1__GetFileSystemCheckOptionsResponse::GetFileSystemCheckOptionsResult);
-    if (result == 0 && response.supportedOptions) {
+    if (result == ResultCode::Success && response.supportedOptions) {
         for (const std::string &option : response.supportedOptions->string)
             options.append(CLatin1Text::toQString(option));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Enumerations.h"
+#include "ScheduleSeconds.h"
 
 #include <QList>
 #include <QString>
@@ -136,9 +137,11 @@ public:
     virtual int getSettings(const QString &part, QString &document) = 0;
     virtual int triggerAutomationCue(QString id) = 0;
     virtual int getProductInformation(CProductInformation *information) = 0;
-    virtual int getSchedule(quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset)
+    virtual int getSchedule(ScheduleSeconds from, ScheduleSeconds to, CScheduledShowsInformation *schedule,
+        ScheduleSeconds offset)
         = 0;
-    virtual int updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset)
+    virtual int updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to,
+        ScheduleSeconds offset)
         = 0;
     virtual int getCertificateList(CCertificateInformation *certificates) = 0;
     virtual int getCertificate(QString kind, QString &certificate) = 0;

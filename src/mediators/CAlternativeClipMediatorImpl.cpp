@@ -7,7 +7,7 @@ void CAlternativeClipMediatorImpl::addInputClip(CInputClip *clip) { m_commandHan
 void CAlternativeClipMediatorImpl::startLiveIpStreamingDetection(CLiveIpStreamingDetectionSource *source) { m_commandHandler->startLiveIpStreamingDetection(this, source); }
 void CAlternativeClipMediatorImpl::getLiveIpStreamingDetectionStatus() { m_commandHandler->getLiveIpStreamingDetectionStatus(this); }
 
-void CAlternativeClipMediatorImpl::notifyInputClipList(int result, CInputClipInformation *clips) { m_observerList.notify(&IAlternativeClipObserverInterface::notifyAlternativeClipList, result, clips); }
+void CAlternativeClipMediatorImpl::notifyInputClipList(int result, CInputClipInformation *clips) { m_observerList.notify(&IAlternativeClipObserverInterface::notifyInputClipList, result, clips); }
 void CAlternativeClipMediatorImpl::notifyDeleteInputClip(int result, QString title) { m_observerList.notify(&IAlternativeClipObserverInterface::notifyDeleteInputClip, result, title); }
 void CAlternativeClipMediatorImpl::notifyAddInputClip(int result) { m_observerList.notify(&IAlternativeClipObserverInterface::notifyAddInputClip, result); }
 void CAlternativeClipMediatorImpl::notifyStartLiveIpStreamingDetection(int result) { m_observerList.notify(&IAlternativeClipObserverInterface::notifyStartLiveIpStreamingDetection, result); }

@@ -1,9 +1,44 @@
 #include "CSchedulerMediatorImpl.h"
 
-// clang-format off
-void CSchedulerMediatorImpl::getSchedule(unsigned long from, unsigned long to, long offset) { m_commandHandler->getSchedule(from, to, offset, this); }
-void CSchedulerMediatorImpl::updateSchedule(CScheduledShowsInformation *schedule, long from, long to, long offset) { m_commandHandler->updateSchedule(schedule, from, to, offset, this); }
+#include "ICommandHandlerInterface.h"
+#include "ISmsCommunicationInterface.h"
 
-void CSchedulerMediatorImpl::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) { m_observerList.notify(&ISchedulerObserverInterface::notifyGetSchedule, result, schedule, days); }
-void CSchedulerMediatorImpl::notifyUpdateSchedule(int result, qint64 from) { m_observerList.notify(&ISchedulerObserverInterface::notifyUpdateSchedule, result, from); }
+#include <type_traits>
+
+// The schedule's bounds keep their 64 bits at every hand-over: from the page
+// through this mediator and the command engine to the server adapter, and
+// back with the answer.
+namespace {
+template <typename Member, typename Expected> constexpr bool takes = std::is_same_v<Member, Expected>;
+using Seconds = ScheduleSeconds;
+using Schedule = CScheduledShowsInformation;
+} // namespace
+static_assert(takes<decltype(&ISchedulerMediatorInterface::getSchedule),
+    void (ISchedulerMediatorInterface::*)(Seconds, Seconds, Seconds)>);
+static_assert(takes<decltype(&ISchedulerMediatorInterface::updateSchedule),
+    void (ISchedulerMediatorInterface::*)(Schedule *, Seconds, Seconds, Seconds)>);
+static_assert(takes<decltype(&ICommandHandlerInterface::getSchedule),
+    void (ICommandHandlerInterface::*)(Seconds, Seconds, Seconds, ISchedulerNotifierInterface *)>);
+static_assert(takes<decltype(&ICommandHandlerInterface::updateSchedule),
+    void (ICommandHandlerInterface::*)(
+        Schedule *, Seconds, Seconds, Seconds, ISchedulerNotifierInterface *)>);
+static_assert(takes<decltype(&ISmsCommunicationInterface::getSchedule),
+    int (ISmsCommunicationInterface::*)(Seconds, Seconds, Schedule *, Seconds)>);
+static_assert(takes<decltype(&ISmsCommunicationInterface::updateSchedule),
+    int (ISmsCommunicationInterface::*)(Schedule *, Seconds, Seconds, Seconds)>);
+static_assert(takes<decltype(&ISchedulerNotifierInterface::notifyUpdateSchedule),
+    void (ISchedulerNotifierInterface::*)(int, Seconds)>);
+static_assert(takes<decltype(&ISchedulerObserverInterface::notifyUpdateSchedule),
+    void (ISchedulerObserverInterface::*)(int, Seconds)>);
+static_assert(takes<decltype(&ISchedulerNotifierInterface::notifyGetSchedule),
+    void (ISchedulerNotifierInterface::*)(int, Schedule *, ScheduleDays)>);
+static_assert(takes<decltype(&ISchedulerObserverInterface::notifyGetSchedule),
+    void (ISchedulerObserverInterface::*)(int, Schedule *, ScheduleDays)>);
+
+// clang-format off
+void CSchedulerMediatorImpl::getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset) { m_commandHandler->getSchedule(from, to, offset, this); }
+void CSchedulerMediatorImpl::updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset) { m_commandHandler->updateSchedule(schedule, from, to, offset, this); }
+
+void CSchedulerMediatorImpl::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) { m_observerList.notify(&ISchedulerObserverInterface::notifyGetSchedule, result, schedule, days); }
+void CSchedulerMediatorImpl::notifyUpdateSchedule(int result, ScheduleSeconds from) { m_observerList.notify(&ISchedulerObserverInterface::notifyUpdateSchedule, result, from); }
 // clang-format on

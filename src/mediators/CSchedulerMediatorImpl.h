@@ -13,9 +13,10 @@ class CSchedulerMediatorImpl : public TMediator<ISchedulerMediatorInterface, ISc
 public:
     using TMediator::TMediator;
 
-    void getSchedule(unsigned long from, unsigned long to, long offset) override;
-    void updateSchedule(CScheduledShowsInformation *schedule, long from, long to, long offset) override;
+    void getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset) override;
+    void updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to,
+        ScheduleSeconds offset) override;
 
-    void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) override;
-    void notifyUpdateSchedule(int result, qint64 from) override;
+    void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) override;
+    void notifyUpdateSchedule(int result, ScheduleSeconds from) override;
 };

@@ -16,16 +16,16 @@ void CSettingsMediatorImpl::notifyUpdateSettings(int) {}
 void CSettingsMediatorImpl::notifyGetSettings(int, QString) {}
 void CSettingsMediatorImpl::notifySettingsDefinition(int, QString) {}
 void CSettingsMediatorImpl::notifyCertificateInfo(int, CCertificateInformation *) {}
-void CSettingsMediatorImpl::notifyCertificate(int result, QString certificate) { m_observerList.notify(&ISettingsObserverInterface::notifyGetCertificate, result, certificate); }
+void CSettingsMediatorImpl::notifyCertificate(int result, QString certificate) { m_observerList.notify(&ISettingsObserverInterface::notifyCertificate, result, certificate); }
 void CSettingsMediatorImpl::notifyAdjustSecureTime(int result) { m_observerList.notify(&ISettingsObserverInterface::notifyAdjustSecureTime, result); }
 void CSettingsMediatorImpl::notifyGetSecureTime(int result, quint64 time, int lowBound, int highBound) { m_observerList.notify(&ISettingsObserverInterface::notifyGetSecureTime, result, time, lowBound, highBound); }
 void CSettingsMediatorImpl::notifyRestoreSettings(int) {}
 void CSettingsMediatorImpl::notifyGetVersion(int, QString) {}
-void CSettingsMediatorImpl::notifyGetVersionDetails(int result, QString details) { m_observerList.notify(&ISettingsObserverInterface::notifygetVersionDetails, result, details); }
+void CSettingsMediatorImpl::notifyGetVersionDetails(int result, QString details) { m_observerList.notify(&ISettingsObserverInterface::notifyGetVersionDetails, result, details); }
 void CSettingsMediatorImpl::notifyRestoreWebApp(int) {}
 void CSettingsMediatorImpl::notifyUploadSettingsDefinition(int) {}
 void CSettingsMediatorImpl::notifyTestSettings(int) {}
 void CSettingsMediatorImpl::notifyRestorePartialFactorySettings(int) {}
-void CSettingsMediatorImpl::notifyIsDownloadCertificateEnabled(int result, bool enabled) { m_observerList.notify(&ISettingsObserverInterface::notifyIsDownLoadCertificateEnabled, result, enabled); }
+void CSettingsMediatorImpl::notifyIsDownloadCertificateEnabled(int result, bool enabled) { m_observerList.notify(&ISettingsObserverInterface::notifyIsDownloadCertificateEnabled, result, enabled); }
 void CSettingsMediatorImpl::notifyGetTestSettingsStatus(int, CTestSettingsStatus *) {}
 // clang-format on

@@ -10,10 +10,10 @@ void CShowMediatorImpl::addShow(CShowDetailedInformation *show) { m_commandHandl
 void CShowMediatorImpl::getShowDeleteErrors(QStringList ids) { m_commandHandler->getShowDeleteErrors(this, ids); }
 
 void CShowMediatorImpl::notifyShowList(int result, CShowInformation *shows) { m_observerList.notify(&IShowObserverInterface::notifyShowList, result, shows); }
-void CShowMediatorImpl::notifyShow(int result, CShowDetailedInformation *show) { m_observerList.notify(&IShowObserverInterface::notifyShow, result, show); }
+void CShowMediatorImpl::notifyShow(int result, const CShowDetailedInformation *show) { m_observerList.notify(&IShowObserverInterface::notifyShow, result, show); }
 void CShowMediatorImpl::notifyExportShow(int result, QString showPlaylist) { m_observerList.notify(&IShowObserverInterface::notifyExportShow, result, showPlaylist); }
 void CShowMediatorImpl::notifyShowDelete(int result, QString id) { m_observerList.notify(&IShowObserverInterface::notifyShowDelete, result, id); }
 void CShowMediatorImpl::notifyAddShow(int result) { m_observerList.notify(&IShowObserverInterface::notifyAddShow, result); }
-void CShowMediatorImpl::notifySelectedShow(int result, CShowDetailedInformation *show) { m_observerList.notify(&IShowObserverInterface::notifySelectedShow, result, show); }
+void CShowMediatorImpl::notifySelectedShow(int result, const CShowDetailedInformation *show) { m_observerList.notify(&IShowObserverInterface::notifySelectedShow, result, show); }
 void CShowMediatorImpl::notifyShowGetDelError(int result, QMap<QString, QVector<unsigned int>> errors) { m_observerList.notify(&IShowObserverInterface::notifyShowGetDelError, result, errors); }
 // clang-format on

@@ -22,10 +22,10 @@ public:
     void getShowDeleteErrors(QStringList ids) override;
 
     void notifyShowList(int result, CShowInformation *shows) override;
-    void notifyShow(int result, CShowDetailedInformation *show) override;
+    void notifyShow(int result, const CShowDetailedInformation *show) override;
     void notifyExportShow(int result, QString showPlaylist) override;
     void notifyShowDelete(int result, QString id) override;
     void notifyAddShow(int result) override;
-    void notifySelectedShow(int result, CShowDetailedInformation *show) override;
+    void notifySelectedShow(int result, const CShowDetailedInformation *show) override;
     void notifyShowGetDelError(int result, QMap<QString, QVector<unsigned int>> errors) override;
 };

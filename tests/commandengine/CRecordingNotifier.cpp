@@ -140,11 +140,11 @@ void CRecordingNotifier::notifyRestorePartialFactorySettings(int result) { recor
 void CRecordingNotifier::notifyIsDownloadCertificateEnabled(int result, bool enabled) { record(QStringLiteral("notifyIsDownloadCertificateEnabled"), {QVariant::fromValue(result), QVariant::fromValue(enabled)}); }
 void CRecordingNotifier::notifyGetTestSettingsStatus(int result, CTestSettingsStatus *status) { record(QStringLiteral("notifyGetTestSettingsStatus"), {QVariant::fromValue(result), addressOf(status)}); }
 void CRecordingNotifier::notifyShowList(int result, CShowInformation *shows) { record(QStringLiteral("notifyShowList"), {QVariant::fromValue(result), addressOf(shows)}); }
-void CRecordingNotifier::notifyShow(int result, CShowDetailedInformation *show) { record(QStringLiteral("notifyShow"), {QVariant::fromValue(result), addressOf(show)}); }
+void CRecordingNotifier::notifyShow(int result, const CShowDetailedInformation *show) { record(QStringLiteral("notifyShow"), {QVariant::fromValue(result), addressOf(show)}); }
 void CRecordingNotifier::notifyExportShow(int result, QString showPlaylist) { record(QStringLiteral("notifyExportShow"), {QVariant::fromValue(result), QVariant::fromValue(showPlaylist)}); }
 void CRecordingNotifier::notifyShowDelete(int result, QString id) { record(QStringLiteral("notifyShowDelete"), {QVariant::fromValue(result), QVariant::fromValue(id)}); }
 void CRecordingNotifier::notifyAddShow(int result) { record(QStringLiteral("notifyAddShow"), {QVariant::fromValue(result)}); }
-void CRecordingNotifier::notifySelectedShow(int result, CShowDetailedInformation *show) { record(QStringLiteral("notifySelectedShow"), {QVariant::fromValue(result), addressOf(show)}); }
+void CRecordingNotifier::notifySelectedShow(int result, const CShowDetailedInformation *show) { record(QStringLiteral("notifySelectedShow"), {QVariant::fromValue(result), addressOf(show)}); }
 void CRecordingNotifier::notifyShowGetDelError(int result, QMap<QString, QVector<unsigned int>> errors) { record(QStringLiteral("notifyShowGetDelError"), {QVariant::fromValue(result), QVariant::fromValue(errors)}); }
 // clang-format on
 

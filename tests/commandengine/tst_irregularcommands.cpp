@@ -7,6 +7,8 @@
 #include "SampleRecords.h"
 #include "TestLog.h"
 
+#include <limits>
+
 using namespace PendrelTest;
 
 namespace {
@@ -270,24 +272,32 @@ void TestIrregularCommands::deleteErrorQueriesStopAtTheFirstFailure()
 
 void TestIrregularCommands::scheduleReportsTheDayCount_data()
 {
-    QTest::addColumn<quint32>("from");
-    QTest::addColumn<quint32>("to");
+    QTest::addColumn<ScheduleSeconds>("from");
+    QTest::addColumn<ScheduleSeconds>("to");
     QTest::addColumn<int>("serverResult");
     QTest::addColumn<bool>("sent");
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("days");
-    const quint32 day = 86400;
+    const ScheduleSeconds day = 86400;
     QTest::newRow("one day") << 10 * day << 11 * day - 1 << 0 << true << 0 << 1;
     QTest::newRow("a day and a second") << 10 * day << 11 * day << 0 << true << 0 << 2;
     QTest::newRow("one second") << 10 * day << 10 * day << 0 << true << 0 << 1;
     QTest::newRow("a week, refused") << 10 * day << 17 * day - 1 << 10544 << true << 10544 << 7;
     QTest::newRow("ends before it starts") << 11 * day << 10 * day << 0 << false << 1 << 0;
+    // Bounds beyond 32 bits travel whole.
+    const ScheduleSeconds in2040 = Q_INT64_C(2214172800);
+    QTest::newRow("a day in 2040") << in2040 << in2040 + day - 1 << 0 << true << 0 << 1;
+    const ScheduleSeconds in2110 = Q_INT64_C(4417977600);
+    QTest::newRow("two days in 2110") << in2110 << in2110 + 2 * day - 1 << 0 << true << 0 << 2;
+    QTest::newRow("more days than can be counted")
+        << std::numeric_limits<ScheduleSeconds>::min() << std::numeric_limits<ScheduleSeconds>::max() << 0
+        << false << 1 << 0;
 }
 
 void TestIrregularCommands::scheduleReportsTheDayCount()
 {
-    QFETCH(quint32, from);
-    QFETCH(quint32, to);
+    QFETCH(ScheduleSeconds, from);
+    QFETCH(ScheduleSeconds, to);
     QFETCH(int, serverResult);
     QFETCH(bool, sent);
     QFETCH(int, expected);

@@ -61,17 +61,40 @@ private slots:
 
     void cleanup() { m_session.close(); }
 
+    void rangeIsSentInTheServerTimeBase_data()
+    {
+        QTest::addColumn<ScheduleSeconds>("from");
+        QTest::addColumn<ScheduleSeconds>("to");
+        QTest::addColumn<ScheduleSeconds>("offset");
+        QTest::addColumn<QByteArray>("startDate");
+        QTest::addColumn<QByteArray>("endDate");
+        QTest::newRow("1970") << ScheduleSeconds(7200) << ScheduleSeconds(10800) << ScheduleSeconds(3600)
+                              << QByteArray("1970-01-01T01:00:00Z") << QByteArray("1970-01-01T02:00:00Z");
+        QTest::newRow("after 2038") << Q_INT64_C(2214176400) << Q_INT64_C(2214262799) << ScheduleSeconds(3600)
+                                    << QByteArray("2040-03-01T00:00:00Z")
+                                    << QByteArray("2040-03-01T23:59:59Z");
+        QTest::newRow("after 2106") << Q_INT64_C(4417970400) << Q_INT64_C(4418056799)
+                                    << ScheduleSeconds(-7200) << QByteArray("2110-01-01T00:00:00Z")
+                                    << QByteArray("2110-01-01T23:59:59Z");
+    }
+
     // The range goes out minus the offset: 7200..10800 with 3600 asks for
-    // 3600..7200.
+    // 3600..7200; bounds beyond 32 bits go out whole.
     void rangeIsSentInTheServerTimeBase()
     {
+        QFETCH(ScheduleSeconds, from);
+        QFETCH(ScheduleSeconds, to);
+        QFETCH(ScheduleSeconds, offset);
+        QFETCH(QByteArray, startDate);
+        QFETCH(QByteArray, endDate);
         CScheduledShowsInformation schedule;
-        QCOMPARE(m_session.adapter->getSchedule(7200, 10800, &schedule, 3600), 0);
+        QCOMPARE(m_session.adapter->getSchedule(from, to, &schedule, offset), 0);
         const std::string body = m_session.env->sim.requestLog().entriesFor("GetSchedule").back().body;
-        QVERIFY2(body.find("<ns1:startDate>1970-01-01T01:00:00Z</ns1:startDate>") != std::string::npos,
-            body.c_str());
         QVERIFY2(
-            body.find("<ns1:endDate>1970-01-01T02:00:00Z</ns1:endDate>") != std::string::npos, body.c_str());
+            body.find("<ns1:startDate>" + startDate.toStdString() + "</ns1:startDate>") != std::string::npos,
+            body.c_str());
+        QVERIFY2(body.find("<ns1:endDate>" + endDate.toStdString() + "</ns1:endDate>") != std::string::npos,
+            body.c_str());
     }
 
     void roundTripUnderTwoTimeZones_data()

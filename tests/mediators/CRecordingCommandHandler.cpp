@@ -73,8 +73,8 @@ void CRecordingCommandHandler::testSettings(QString document, ISettingsNotifierI
 void CRecordingCommandHandler::getTestSettingsStatus(ISettingsNotifierInterface *notifier) { record("getTestSettingsStatus", notifier); }
 void CRecordingCommandHandler::triggerAutomationCue(QString cueId, IAutomationNotifierInterface *notifier) { record("triggerAutomationCue", notifier, cueId); }
 void CRecordingCommandHandler::getProductInfo(IMainStatusNotifierInterface *notifier) { record("getProductInfo", notifier); }
-void CRecordingCommandHandler::getSchedule(quint32 from, quint32 to, qint32 offset, ISchedulerNotifierInterface *notifier) { record("getSchedule", notifier, from, to, offset); }
-void CRecordingCommandHandler::updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset, ISchedulerNotifierInterface *notifier) { record("updateSchedule", notifier, schedule, from, to, offset); }
+void CRecordingCommandHandler::getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *notifier) { record("getSchedule", notifier, from, to, offset); }
+void CRecordingCommandHandler::updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *notifier) { record("updateSchedule", notifier, schedule, from, to, offset); }
 void CRecordingCommandHandler::exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *notifier) { record("exportSecureLog", notifier, start, end); }
 void CRecordingCommandHandler::getSecureLogExportStatus(ISecureLogNotifierInterface *notifier) { record("getSecureLogExportStatus", notifier); }
 void CRecordingCommandHandler::getMonitoringInformation(IMonitoringNotifierInterface *notifier) { record("getMonitoringInformation", notifier); }

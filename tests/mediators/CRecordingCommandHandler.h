@@ -101,9 +101,10 @@ public:
     void getTestSettingsStatus(ISettingsNotifierInterface *notifier) override;
     void triggerAutomationCue(QString cueId, IAutomationNotifierInterface *notifier) override;
     void getProductInfo(IMainStatusNotifierInterface *notifier) override;
-    void getSchedule(quint32 from, quint32 to, qint32 offset, ISchedulerNotifierInterface *notifier) override;
-    void updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset,
+    void getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset,
         ISchedulerNotifierInterface *notifier) override;
+    void updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to,
+        ScheduleSeconds offset, ISchedulerNotifierInterface *notifier) override;
     void exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *notifier) override;
     void getSecureLogExportStatus(ISecureLogNotifierInterface *notifier) override;
     void getMonitoringInformation(IMonitoringNotifierInterface *notifier) override;

@@ -58,7 +58,7 @@ void CRecordingObserver::removeFrom(CSmsMediatorManager &manager)
 }
 
 // clang-format off
-void CRecordingObserver::notifyAlternativeClipList(int result, CInputClipInformation *clips) { record("notifyAlternativeClipList", result, clips); }
+void CRecordingObserver::notifyInputClipList(int result, CInputClipInformation *clips) { record("notifyInputClipList", result, clips); }
 void CRecordingObserver::notifyDeleteInputClip(int result, QString title) { record("notifyDeleteInputClip", result, title); }
 void CRecordingObserver::notifyAddInputClip(int result) { record("notifyAddInputClip", result); }
 void CRecordingObserver::notifyStartLiveIpStreamingDetection(int result) { record("notifyStartLiveIpStreamingDetection", result); }
@@ -66,7 +66,7 @@ void CRecordingObserver::notifyGetLiveIpStreamingDetectionStatus(int result, CLi
 void CRecordingObserver::notifyLogin(int result) { record("notifyLogin", result); }
 void CRecordingObserver::notifyLogout(int result) { record("notifyLogout", result); }
 void CRecordingObserver::notifyUserList(int result, CUserInformation *users) { record("notifyUserList", result, users); }
-void CRecordingObserver::notifyTriggerStatus(int result, QString cueId) { record("notifyTriggerStatus", result, cueId); }
+void CRecordingObserver::notifyTriggerAutomation(int result, QString cueId) { record("notifyTriggerAutomation", result, cueId); }
 void CRecordingObserver::notifyCueList(int result, CCueInformation *cues) { record("notifyCueList", result, cues); }
 void CRecordingObserver::notifyProjectorMacros(int result, CProjectorMacroInformation &macros) { record("notifyProjectorMacros", result, &macros); }
 void CRecordingObserver::notifyAllProjectorMacros(int result, CProjectorMacroInformation &macros) { record("notifyAllProjectorMacros", result, &macros); }
@@ -137,18 +137,18 @@ void CRecordingObserver::notifyReboot(int result) { record("notifyReboot", resul
 void CRecordingObserver::notifyStartFileSystemCheck(int result) { record("notifyStartFileSystemCheck", result); }
 void CRecordingObserver::notifyFileSystemCheckStatus(int result, CFileSystemCheckStatus *status) { record("notifyFileSystemCheckStatus", result, status); }
 void CRecordingObserver::notifyFileSystemCheckOptions(int result, QStringList options) { record("notifyFileSystemCheckOptions", result, options); }
-void CRecordingObserver::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, long days) { record("notifyGetSchedule", result, schedule, days); }
-void CRecordingObserver::notifyUpdateSchedule(int result, long from) { record("notifyUpdateSchedule", result, from); }
+void CRecordingObserver::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) { record("notifyGetSchedule", result, schedule, days); }
+void CRecordingObserver::notifyUpdateSchedule(int result, ScheduleSeconds from) { record("notifyUpdateSchedule", result, from); }
 void CRecordingObserver::notifyUpdateSettings(int result) { record("notifyUpdateSettings", result); }
 void CRecordingObserver::notifyGetSettings(int result, QString document) { record("notifyGetSettings", result, document); }
 void CRecordingObserver::notifySettingsDefinition(int result, QString definition) { record("notifySettingsDefinition", result, definition); }
-void CRecordingObserver::notifyGetCertificate(int result, QString certificate) { record("notifyGetCertificate", result, certificate); }
+void CRecordingObserver::notifyCertificate(int result, QString certificate) { record("notifyCertificate", result, certificate); }
 void CRecordingObserver::notifyCertificateInfo(int result, CCertificateInformation *certificates) { record("notifyCertificateInfo", result, certificates); }
 void CRecordingObserver::notifyAdjustSecureTime(int result) { record("notifyAdjustSecureTime", result); }
-void CRecordingObserver::notifyGetSecureTime(int result, unsigned long long time, int lowBound, int highBound) { record("notifyGetSecureTime", result, time, lowBound, highBound); }
+void CRecordingObserver::notifyGetSecureTime(int result, quint64 time, int lowBound, int highBound) { record("notifyGetSecureTime", result, time, lowBound, highBound); }
 void CRecordingObserver::notifyRestoreSettings(int result) { record("notifyRestoreSettings", result); }
-void CRecordingObserver::notifygetVersionDetails(int result, QString details) { record("notifygetVersionDetails", result, details); }
-void CRecordingObserver::notifyIsDownLoadCertificateEnabled(int result, bool enabled) { record("notifyIsDownLoadCertificateEnabled", result, enabled); }
+void CRecordingObserver::notifyGetVersionDetails(int result, QString details) { record("notifyGetVersionDetails", result, details); }
+void CRecordingObserver::notifyIsDownloadCertificateEnabled(int result, bool enabled) { record("notifyIsDownloadCertificateEnabled", result, enabled); }
 void CRecordingObserver::notifyShowList(int result, CShowInformation *shows) { record("notifyShowList", result, shows); }
 void CRecordingObserver::notifyShow(int result, const CShowDetailedInformation *show) { record("notifyShow", result, show); }
 void CRecordingObserver::notifyShowDelete(int result, QString id) { record("notifyShowDelete", result, id); }

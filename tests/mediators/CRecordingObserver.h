@@ -60,7 +60,7 @@ public:
     void removeFrom(CSmsMediatorManager &manager);
 
     // IAlternativeClipObserverInterface
-    void notifyAlternativeClipList(int result, CInputClipInformation *clips) override;
+    void notifyInputClipList(int result, CInputClipInformation *clips) override;
     void notifyDeleteInputClip(int result, QString title) override;
     void notifyAddInputClip(int result) override;
     void notifyStartLiveIpStreamingDetection(int result) override;
@@ -71,7 +71,7 @@ public:
     void notifyLogout(int result) override;
     void notifyUserList(int result, CUserInformation *users) override;
     // IAutomationObserverInterface
-    void notifyTriggerStatus(int result, QString cueId) override;
+    void notifyTriggerAutomation(int result, QString cueId) override;
     void notifyCueList(int result, CCueInformation *cues) override;
     void notifyProjectorMacros(int result, CProjectorMacroInformation &macros) override;
     void notifyAllProjectorMacros(int result, CProjectorMacroInformation &macros) override;
@@ -153,19 +153,19 @@ public:
     void notifyFileSystemCheckStatus(int result, CFileSystemCheckStatus *status) override;
     void notifyFileSystemCheckOptions(int result, QStringList options) override;
     // ISchedulerObserverInterface
-    void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, long days) override;
-    void notifyUpdateSchedule(int result, long from) override;
+    void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) override;
+    void notifyUpdateSchedule(int result, ScheduleSeconds from) override;
     // ISettingsObserverInterface
     void notifyUpdateSettings(int result) override;
     void notifyGetSettings(int result, QString document) override;
     void notifySettingsDefinition(int result, QString definition) override;
-    void notifyGetCertificate(int result, QString certificate) override;
+    void notifyCertificate(int result, QString certificate) override;
     void notifyCertificateInfo(int result, CCertificateInformation *certificates) override;
     void notifyAdjustSecureTime(int result) override;
-    void notifyGetSecureTime(int result, unsigned long long time, int lowBound, int highBound) override;
+    void notifyGetSecureTime(int result, quint64 time, int lowBound, int highBound) override;
     void notifyRestoreSettings(int result) override;
-    void notifygetVersionDetails(int result, QString details) override;
-    void notifyIsDownLoadCertificateEnabled(int result, bool enabled) override;
+    void notifyGetVersionDetails(int result, QString details) override;
+    void notifyIsDownloadCertificateEnabled(int result, bool enabled) override;
     // IShowObserverInterface
     void notifyShowList(int result, CShowInformation *shows) override;
     void notifyShow(int result, const CShowDetailedInformation *show) override;

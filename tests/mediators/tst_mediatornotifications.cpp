@@ -119,7 +119,7 @@ void TestMediatorNotifications::notificationReachesObserversInOrder_data()
     addNotification("ingest notifyClearIngestJobHistory", ingestJobDomain, [](auto *n) { n->notifyClearIngestJobHistory(0); }, "notifyClearIngestJobHistory", {0});
     addNotification("ingest notifySelectFromURL", ingestJobDomain, [](auto *n) { n->notifySelectFromURL(0); }, "");
 
-    addNotification("alternative clip notifyInputClipList", alternativeClipDomain, [&s](auto *n) { n->notifyInputClipList(0, &s.inputClipInformation); }, "notifyAlternativeClipList", {0, v(&s.inputClipInformation)});
+    addNotification("alternative clip notifyInputClipList", alternativeClipDomain, [&s](auto *n) { n->notifyInputClipList(0, &s.inputClipInformation); }, "notifyInputClipList", {0, v(&s.inputClipInformation)});
     addNotification("alternative clip notifyDeleteInputClip", alternativeClipDomain, [](auto *n) { n->notifyDeleteInputClip(0, "HDMI 1"); }, "notifyDeleteInputClip", {0, QString("HDMI 1")});
     addNotification("alternative clip notifyAddInputClip", alternativeClipDomain, [](auto *n) { n->notifyAddInputClip(1); }, "notifyAddInputClip", {1});
     addNotification("alternative clip notifyStartLiveIpStreamingDetection", alternativeClipDomain, [](auto *n) { n->notifyStartLiveIpStreamingDetection(0); }, "notifyStartLiveIpStreamingDetection", {0});
@@ -134,7 +134,7 @@ void TestMediatorNotifications::notificationReachesObserversInOrder_data()
     addNotification("raid notifyFileSystemCheckOptions", raidDomain, [](auto *n) { n->notifyFileSystemCheckOptions(0, ids); }, "notifyFileSystemCheckOptions", {0, ids});
     addNotification("raid notifyCancelFileSystemCheck", raidDomain, [](auto *n) { n->notifyCancelFileSystemCheck(0); }, "");
 
-    addNotification("automation notifyTriggerAutomation", automationDomain, [](auto *n) { n->notifyTriggerAutomation(0, id); }, "notifyTriggerStatus", {0, id});
+    addNotification("automation notifyTriggerAutomation", automationDomain, [](auto *n) { n->notifyTriggerAutomation(0, id); }, "notifyTriggerAutomation", {0, id});
     addNotification("automation notifyCueList", automationDomain, [&s](auto *n) { n->notifyCueList(0, &s.cueInformation); }, "notifyCueList", {0, v(&s.cueInformation)});
     addNotification("automation notifyProjectorMacros", automationDomain, [&s](auto *n) { n->notifyProjectorMacros(0, s.projectorMacroInformation); }, "notifyProjectorMacros", {0, v(&s.projectorMacroInformation)});
     addNotification("automation notifyAllProjectorMacros", automationDomain, [&s](auto *n) { n->notifyAllProjectorMacros(1, s.projectorMacroInformation); }, "notifyAllProjectorMacros", {1, v(&s.projectorMacroInformation)});
@@ -163,17 +163,17 @@ void TestMediatorNotifications::notificationReachesObserversInOrder_data()
     addNotification("settings notifyGetSettings", settingsDomain, [](auto *n) { n->notifyGetSettings(0, "<Settings/>"); }, "");
     addNotification("settings notifySettingsDefinition", settingsDomain, [](auto *n) { n->notifySettingsDefinition(0, "<Definition/>"); }, "");
     addNotification("settings notifyCertificateInfo", settingsDomain, [&s](auto *n) { n->notifyCertificateInfo(0, &s.certificateInformation); }, "");
-    addNotification("settings notifyCertificate", settingsDomain, [](auto *n) { n->notifyCertificate(0, "-----BEGIN CERTIFICATE-----"); }, "notifyGetCertificate", {0, QString("-----BEGIN CERTIFICATE-----")});
+    addNotification("settings notifyCertificate", settingsDomain, [](auto *n) { n->notifyCertificate(0, "-----BEGIN CERTIFICATE-----"); }, "notifyCertificate", {0, QString("-----BEGIN CERTIFICATE-----")});
     addNotification("settings notifyAdjustSecureTime", settingsDomain, [](auto *n) { n->notifyAdjustSecureTime(1); }, "notifyAdjustSecureTime", {1});
     addNotification("settings notifyGetSecureTime", settingsDomain, [](auto *n) { n->notifyGetSecureTime(0, 0x100000005ULL, -300, 300); }, "notifyGetSecureTime", {0, 0x100000005ULL, -300, 300});
     addNotification("settings notifyRestoreSettings", settingsDomain, [](auto *n) { n->notifyRestoreSettings(0); }, "");
     addNotification("settings notifyGetVersion", settingsDomain, [](auto *n) { n->notifyGetVersion(0, "4.2"); }, "");
-    addNotification("settings notifyGetVersionDetails", settingsDomain, [](auto *n) { n->notifyGetVersionDetails(0, "4.2.1"); }, "notifygetVersionDetails", {0, QString("4.2.1")});
+    addNotification("settings notifyGetVersionDetails", settingsDomain, [](auto *n) { n->notifyGetVersionDetails(0, "4.2.1"); }, "notifyGetVersionDetails", {0, QString("4.2.1")});
     addNotification("settings notifyRestoreWebApp", settingsDomain, [](auto *n) { n->notifyRestoreWebApp(0); }, "");
     addNotification("settings notifyUploadSettingsDefinition", settingsDomain, [](auto *n) { n->notifyUploadSettingsDefinition(0); }, "");
     addNotification("settings notifyTestSettings", settingsDomain, [](auto *n) { n->notifyTestSettings(0); }, "");
     addNotification("settings notifyRestorePartialFactorySettings", settingsDomain, [](auto *n) { n->notifyRestorePartialFactorySettings(0); }, "");
-    addNotification("settings notifyIsDownloadCertificateEnabled", settingsDomain, [](auto *n) { n->notifyIsDownloadCertificateEnabled(0, true); }, "notifyIsDownLoadCertificateEnabled", {0, true});
+    addNotification("settings notifyIsDownloadCertificateEnabled", settingsDomain, [](auto *n) { n->notifyIsDownloadCertificateEnabled(0, true); }, "notifyIsDownloadCertificateEnabled", {0, true});
     addNotification("settings notifyGetTestSettingsStatus", settingsDomain, [&s](auto *n) { n->notifyGetTestSettingsStatus(0, &s.testSettingsStatus); }, "");
     // clang-format on
 }

@@ -108,11 +108,11 @@ public:
     {
         emit signalResult(QStringLiteral("notifyGetErrorMessageMap"), result);
     }
-    void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, long) override
+    void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays) override
     {
         emit signalSchedule(result, schedule ? *schedule : CScheduledShowsInformation());
     }
-    void notifyUpdateSchedule(int result, long) override
+    void notifyUpdateSchedule(int result, ScheduleSeconds) override
     {
         emit signalResult(QStringLiteral("notifyUpdateSchedule"), result);
     }
@@ -289,7 +289,7 @@ void TestRoadToSimulator::scheduleSaveAndReadRoundTrip()
     CScheduledShowsInformation schedule;
     schedule.addShowToSchedule(entry);
 
-    m_mediators->getSchedulerMediator()->updateSchedule(&schedule, long(from), long(to), 0);
+    m_mediators->getSchedulerMediator()->updateSchedule(&schedule, from, to, 0);
     QVERIFY(page.waitFor(QStringLiteral("notifyUpdateSchedule")));
     QCOMPARE(page.find(QStringLiteral("notifyUpdateSchedule"))->result, 0);
     QCOMPARE(m_env->sim.requestLog().count("UpdateSchedule"), std::size_t(1));

@@ -650,8 +650,9 @@ private:
         int quiet = 0;
         const CSchedulerData *data = scene()->schedulerData();
         const auto quietNow = [&] {
-            return scene()->pendingOperation() == 0 && scene()->undoRedoManager()->stack().cache().isEmpty()
-                && !data->loadInFlight() && (m_held > 0 || data->updatesInFlight() == 0);
+            return scene()->pendingOperation() == CSchedulerScene::Operation::None
+                && scene()->undoRedoManager()->stack().cache().isEmpty() && !data->loadInFlight()
+                && (m_held > 0 || data->updatesInFlight() == 0);
         };
         return runEventsUntil(
                    [&] {
@@ -659,9 +660,9 @@ private:
                        return quiet >= 3;
                    },
                    [&] { return quiet == 0; }, 30000)
-            || (qWarning("busy: operation %d, undo cache %d, load %d, updates %d, %d held", scene()->pendingOperation(),
-                    int(scene()->undoRedoManager()->stack().cache().size()), int(data->loadInFlight()),
-                    data->updatesInFlight(), int(m_held)),
+            || (qWarning("busy: operation %d, undo cache %d, load %d, updates %d, %d held",
+                    int(scene()->pendingOperation()), int(scene()->undoRedoManager()->stack().cache().size()),
+                    int(data->loadInFlight()), data->updatesInFlight(), int(m_held)),
                 false);
     }
 

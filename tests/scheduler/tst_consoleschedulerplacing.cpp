@@ -144,7 +144,7 @@ private slots:
         QVERIFY(command);
         QCOMPARE(command->show().getTitle(), QStringLiteral("Dropped"));
         QCOMPARE(command->startTime(), start);
-        QCOMPARE(scene.pendingOperation(), 0);
+        QCOMPARE(scene.pendingOperation(), CSchedulerScene::Operation::None);
         CDayScheduleContainer *next = scene.nodeAt(day + 1)->container;
         if (boundary < 0) {
             QVERIFY(next->getBoundaryShowItemList().isEmpty());
@@ -255,7 +255,7 @@ private slots:
                 deliverDrop(scene, drag->mimeData(), QPointF(target->xOnScene() + 100, target->yOnScene() + 900.5));
         });
         copy ? scene.slotStartCopying() : scene.slotStartMoving();
-        QCOMPARE(scene.pendingOperation(), 0);
+        QCOMPARE(scene.pendingOperation(), CSchedulerScene::Operation::None);
 
         const qint64 oldStart = wall(Today.addDays(1), QTime(20, 0));
         const qint64 newStart = wall(Today.addDays(2), QTime(15, 0));
@@ -320,7 +320,7 @@ private slots:
         // Later navigation and loads place nothing more.
         QVERIFY(load(calendar, [&] { scene.slotSeekForward(); }));
         QVERIFY(load(calendar, [&] { scene.slotSeekBackward(); }));
-        QCOMPARE(scene.pendingOperation(), 0);
+        QCOMPARE(scene.pendingOperation(), CSchedulerScene::Operation::None);
         const QList<CScheduledShowInfo> all = scene.schedulerData()->getScheduledShowsInfo()->getAllShowsFromSchedule();
         QCOMPARE(all.size(), 1);
         const qint64 expected = closed ? wall(Today.addDays(1), QTime(20, 0)) : wall(destination, QTime(10, 52));
@@ -435,7 +435,7 @@ private slots:
             QCOMPARE(answerer->title(), QStringLiteral("Schedule"));
             QVERIFY(answerer->texts().contains(QStringLiteral("Overwrite the day?")));
         }
-        QCOMPARE(scene.pendingOperation(), 0);
+        QCOMPARE(scene.pendingOperation(), CSchedulerScene::Operation::None);
         const QStringList twins {QStringLiteral("Twin A 20:00"), QStringLiteral("Twin B 20:00")};
         QCOMPARE(showItems(scene.nodeAt(1)->container), (applied && !copy) ? QStringList() : twins);
         if (target <= 3 && target != 1) {
@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(overwrite->title(), QStringLiteral("Schedule"));
         QCOMPARE(scene.getCentralDayDateTime().date(), Today.addDays(10));
         QTRY_COMPARE_WITH_TIMEOUT(showItems(scene.centralNode()->container), QStringList {QStringLiteral("Film 20:00")}, 15000);
-        QCOMPARE(scene.pendingOperation(), 0);
+        QCOMPARE(scene.pendingOperation(), CSchedulerScene::Operation::None);
         QCOMPARE(history(scene).size(), 1);
         auto *command = dynamic_cast<CMoveDayCommand *>(history(scene).last());
         QVERIFY(command);
@@ -656,7 +656,7 @@ private slots:
         QVERIFY(overwrite);
         QTRY_VERIFY_WITH_TIMEOUT(overwrite->answered(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(history(scene).size(), 2, 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(scene.pendingOperation(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(scene.pendingOperation(), CSchedulerScene::Operation::None, 15000);
         QVERIFY(save(*m_console, scene));
         QCOMPARE(serverShows(*m_console), QStringList {destination.toString(Qt::ISODate) + QStringLiteral("T18:00 Film")});
     }
@@ -684,7 +684,8 @@ private slots:
         QVERIFY(overwrite);
         QTRY_VERIFY_WITH_TIMEOUT(overwrite->answered(), 15000);
         // The load of the destination fails too.
-        QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 1 && scene.pendingOperation() == 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            failed.count() >= 1 && scene.pendingOperation() == CSchedulerScene::Operation::None, 15000);
         QVERIFY(history(scene).isEmpty());
         m_console->sim().faults().clear();
         QVERIFY(load(calendar, [&] { scene.seekToDate(Today); }));

@@ -189,8 +189,8 @@ int CFakeSmsCommunication::updateSettings(const QString &document) { return call
 int CFakeSmsCommunication::getSettings(const QString &part, QString &document) { return call(QStringLiteral("getSettings"), {part}, document); }
 int CFakeSmsCommunication::triggerAutomationCue(QString id) { return call(QStringLiteral("triggerAutomationCue"), {id}); }
 int CFakeSmsCommunication::getProductInformation(CProductInformation *information) { return call(QStringLiteral("getProductInformation"), {}, information); }
-int CFakeSmsCommunication::getSchedule(quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset) { return call(QStringLiteral("getSchedule"), {valueOf(from), valueOf(to), valueOf(offset)}, schedule); }
-int CFakeSmsCommunication::updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset) { return call(QStringLiteral("updateSchedule"), {contentOf(schedule), valueOf(from), valueOf(to), valueOf(offset)}); }
+int CFakeSmsCommunication::getSchedule(ScheduleSeconds from, ScheduleSeconds to, CScheduledShowsInformation *schedule, ScheduleSeconds offset) { return call(QStringLiteral("getSchedule"), {valueOf(from), valueOf(to), valueOf(offset)}, schedule); }
+int CFakeSmsCommunication::updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset) { return call(QStringLiteral("updateSchedule"), {contentOf(schedule), valueOf(from), valueOf(to), valueOf(offset)}); }
 int CFakeSmsCommunication::getCertificateList(CCertificateInformation *certificates) { return call(QStringLiteral("getCertificateList"), {}, certificates); }
 int CFakeSmsCommunication::getCertificate(QString kind, QString &certificate) { return call(QStringLiteral("getCertificate"), {kind}, certificate); }
 int CFakeSmsCommunication::getSettingsDefinition(QString &document) { return call(QStringLiteral("getSettingsDefinition"), {}, document); }

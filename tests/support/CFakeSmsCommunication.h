@@ -137,8 +137,10 @@ public:
     int getSettings(const QString &part, QString &document) override;
     int triggerAutomationCue(QString id) override;
     int getProductInformation(CProductInformation *information) override;
-    int getSchedule(quint32 from, quint32 to, CScheduledShowsInformation *schedule, qint32 offset) override;
-    int updateSchedule(CScheduledShowsInformation *schedule, qint64 from, qint64 to, qint32 offset) override;
+    int getSchedule(ScheduleSeconds from, ScheduleSeconds to, CScheduledShowsInformation *schedule,
+        ScheduleSeconds offset) override;
+    int updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to,
+        ScheduleSeconds offset) override;
     int getCertificateList(CCertificateInformation *certificates) override;
     int getCertificate(QString kind, QString &certificate) override;
     int getSettingsDefinition(QString &document) override;

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(m_console->waitForLoginPage());
         QVERIFY(m_console->waitForRequest("GetMainStatus"));
         QTRY_VERIFY(m_console->waitForStatusAnswered());
-        QCOMPARE(m_console->window()->loginStage(), 0);
+        QCOMPARE(m_console->window()->loginStage(), CMainWindow::LoginStage::LoggedOut);
         QCOMPARE(m_console->window()->pollingInterval(), 0);
         for (int index = player_widget_index; index < page_count; ++index)
             QVERIFY(!m_console->pages()->page(index));

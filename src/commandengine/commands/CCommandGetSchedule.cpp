@@ -2,13 +2,23 @@
 
 #include "CLogger.h"
 #include "CScheduledShowsInformation.h"
+#include "ResultCode.h"
+
+#include <limits>
 
 namespace {
-const quint32 secondsPerDay = 86400;
-}
+const quint64 secondsPerDay = 86400;
 
-CCommandGetSchedule::CCommandGetSchedule(
-    ISchedulerNotifierInterface *notifier, Server *smsComHandle, quint32 from, quint32 to, qint32 offset)
+// The days of a range that does not end before it starts; the unsigned
+// difference cannot overflow whatever the bounds.
+quint64 daysOf(ScheduleSeconds from, ScheduleSeconds to)
+{
+    return (quint64(to) - quint64(from)) / secondsPerDay + 1;
+}
+} // namespace
+
+CCommandGetSchedule::CCommandGetSchedule(ISchedulerNotifierInterface *notifier, Server *smsComHandle,
+    ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset)
     : TNotifierCommand(notifier, smsComHandle)
     , m_from(from)
     , m_to(to)
@@ -18,17 +28,21 @@ CCommandGetSchedule::CCommandGetSchedule(
 int CCommandGetSchedule::execute()
 {
     CScheduledShowsInformation schedule;
-    if (m_from > m_to) {
-        // A range that ends before it starts covers no day: nothing is asked.
-        CLogger::Warning(QStringLiteral("CCommandGetSchedule: the range ends before it starts; not sent"));
-        m_notifier->notifyGetSchedule(1, &schedule, 0);
-        return 1;
+    if (m_from > m_to || daysOf(m_from, m_to) > quint64(std::numeric_limits<ScheduleDays>::max())) {
+        // A range that ends before it starts covers no day, and one of more
+        // days than the answer can count cannot be reported: nothing is asked.
+        CLogger::Warning(
+            QStringLiteral("CCommandGetSchedule: the range %1 to %2 is no range of days; not sent")
+                .arg(m_from)
+                .arg(m_to));
+        m_notifier->notifyGetSchedule(ResultCode::TransportFailure, &schedule, 0);
+        return ResultCode::TransportFailure;
     }
-    int result = 1;
+    int result = ResultCode::TransportFailure;
     if (m_smsComHandle) {
         result = m_smsComHandle->getSchedule(m_from, m_to, &schedule, m_offset);
     }
-    const qint32 days = static_cast<qint32>((m_to - m_from) / secondsPerDay + 1);
+    const ScheduleDays days = static_cast<ScheduleDays>(daysOf(m_from, m_to));
     m_notifier->notifyGetSchedule(result, &schedule, days);
     return result;
 }

@@ -9,13 +9,13 @@
 class CCommandGetSchedule : public TNotifierCommand<ISchedulerNotifierInterface>
 {
 public:
-    CCommandGetSchedule(
-        ISchedulerNotifierInterface *notifier, Server *smsComHandle, quint32 from, quint32 to, qint32 offset);
+    CCommandGetSchedule(ISchedulerNotifierInterface *notifier, Server *smsComHandle, ScheduleSeconds from,
+        ScheduleSeconds to, ScheduleSeconds offset);
 
     int execute() override;
 
 private:
-    const quint32 m_from;
-    const quint32 m_to;
-    const qint32 m_offset;
+    const ScheduleSeconds m_from;
+    const ScheduleSeconds m_to;
+    const ScheduleSeconds m_offset;
 };

@@ -10,7 +10,8 @@
 // which the requester tells which day's save has finished.
 class CCommandUpdateSchedule
     : public TCommand<&Server::updateSchedule, &ISchedulerNotifierInterface::notifyUpdateSchedule,
-          std::tuple<CScheduledShowsInformation, qint64, qint64, qint32>, std::tuple<>, 1>
+          std::tuple<CScheduledShowsInformation, ScheduleSeconds, ScheduleSeconds, ScheduleSeconds>,
+          std::tuple<>, 1>
 {
     using TCommand::TCommand;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ResultCode.h"
 #include "TCommand.h"
 
 #include <QMap>
@@ -29,7 +30,7 @@ public:
             for (const QString &id : m_ids) {
                 QVector<unsigned int> codes;
                 result = (this->m_smsComHandle->*ServerCall)(id, codes);
-                if (result != 0) {
+                if (result != ResultCode::Success) {
                     break;
                 }
                 errors.insert(id, codes);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "ScheduleSeconds.h"
 
 class CScheduledShowsInformation;
 
@@ -12,6 +12,6 @@ class ISchedulerNotifierInterface
 public:
     virtual ~ISchedulerNotifierInterface() = default;
 
-    virtual void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) = 0;
-    virtual void notifyUpdateSchedule(int result, qint64 from) = 0;
+    virtual void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) = 0;
+    virtual void notifyUpdateSchedule(int result, ScheduleSeconds from) = 0;
 };

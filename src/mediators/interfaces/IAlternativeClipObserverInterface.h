@@ -14,7 +14,7 @@ class IAlternativeClipObserverInterface
 {
 public:
     virtual ~IAlternativeClipObserverInterface() = default;
-    virtual void notifyAlternativeClipList(int result, CInputClipInformation *clips) = 0;
+    virtual void notifyInputClipList(int result, CInputClipInformation *clips) = 0;
     virtual void notifyDeleteInputClip(int result, QString title) = 0;
     virtual void notifyAddInputClip(int result) = 0;
     virtual void notifyStartLiveIpStreamingDetection(int result) = 0;

@@ -14,7 +14,7 @@ class IAutomationObserverInterface
 {
 public:
     virtual ~IAutomationObserverInterface() = default;
-    virtual void notifyTriggerStatus(int result, QString cueId) = 0;
+    virtual void notifyTriggerAutomation(int result, QString cueId) = 0;
     virtual void notifyCueList(int result, CCueInformation *cues) = 0;
     virtual void notifyProjectorMacros(int result, CProjectorMacroInformation &macros) = 0;
     virtual void notifyAllProjectorMacros(int result, CProjectorMacroInformation &macros) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScheduleSeconds.h"
+
 class CScheduledShowsInformation;
 class ISchedulerObserverInterface;
 
@@ -13,7 +15,9 @@ public:
     virtual ~ISchedulerMediatorInterface() = default;
     virtual void addObserver(ISchedulerObserverInterface *observer) = 0;
     virtual void removeObserver(ISchedulerObserverInterface *observer) = 0;
-    virtual void getSchedule(unsigned long from, unsigned long to, long offset) = 0;
+    virtual void getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset) = 0;
     // The engine copies the schedule before this returns.
-    virtual void updateSchedule(CScheduledShowsInformation *schedule, long from, long to, long offset) = 0;
+    virtual void updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from,
+        ScheduleSeconds to, ScheduleSeconds offset)
+        = 0;
 };

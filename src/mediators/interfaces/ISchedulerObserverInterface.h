@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScheduleSeconds.h"
+
 class CScheduledShowsInformation;
 
 // Results of reading and saving the schedule.
@@ -11,6 +13,6 @@ class ISchedulerObserverInterface
 {
 public:
     virtual ~ISchedulerObserverInterface() = default;
-    virtual void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, long days) = 0;
-    virtual void notifyUpdateSchedule(int result, long from) = 0;
+    virtual void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) = 0;
+    virtual void notifyUpdateSchedule(int result, ScheduleSeconds from) = 0;
 };

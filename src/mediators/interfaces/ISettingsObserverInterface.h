@@ -16,13 +16,13 @@ public:
     virtual void notifyUpdateSettings(int result) = 0;
     virtual void notifyGetSettings(int result, QString document) = 0;
     virtual void notifySettingsDefinition(int result, QString definition) = 0;
-    virtual void notifyGetCertificate(int result, QString certificate) = 0;
+    virtual void notifyCertificate(int result, QString certificate) = 0;
     virtual void notifyCertificateInfo(int result, CCertificateInformation *certificates) = 0;
     virtual void notifyAdjustSecureTime(int result) = 0;
-    virtual void notifyGetSecureTime(int result, unsigned long long time, int lowBound, int highBound) = 0;
+    virtual void notifyGetSecureTime(int result, quint64 time, int lowBound, int highBound) = 0;
     virtual void notifyRestoreSettings(int result) = 0;
-    virtual void notifygetVersionDetails(int result, QString details) = 0;
-    virtual void notifyIsDownLoadCertificateEnabled(int result, bool enabled) = 0;
+    virtual void notifyGetVersionDetails(int result, QString details) = 0;
+    virtual void notifyIsDownloadCertificateEnabled(int result, bool enabled) = 0;
 
 protected:
     ~ISettingsObserverInterface() = default;

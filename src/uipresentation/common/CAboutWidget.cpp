@@ -12,6 +12,7 @@
 #include "CSmsMediatorManager.h"
 #include "CVersionApp.h"
 #include "ISettingsMediatorInterface.h"
+#include "ResultCode.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -177,19 +178,19 @@ void CAboutWidget::IsDownloadCertificateEnabled()
     }
 }
 
-void CAboutWidget::notifyGetCertificate(int result, QString certificate)
+void CAboutWidget::notifyCertificate(int result, QString certificate)
 {
     emit signalGetCertificate(result, certificate);
 }
 
-void CAboutWidget::notifyIsDownLoadCertificateEnabled(int result, bool enabled)
+void CAboutWidget::notifyIsDownloadCertificateEnabled(int result, bool enabled)
 {
     emit signalIsDownloadCertificateEnabled(result, enabled);
 }
 
 void CAboutWidget::slotShowRetrieveCertificateOption(int result, bool enabled)
 {
-    if (result != 0)
+    if (result != ResultCode::Success)
         return;
     m_titles[CertificateRow]->setVisible(enabled);
     m_certificateButton->setVisible(enabled);
@@ -197,7 +198,7 @@ void CAboutWidget::slotShowRetrieveCertificateOption(int result, bool enabled)
 
 void CAboutWidget::slotShowRetrieveImmersiveCertificateOption(int result, bool enabled)
 {
-    if (result != 0)
+    if (result != ResultCode::Success)
         return;
     m_titles[ImmersiveCertificateRow]->setVisible(enabled);
     m_immersiveCertificateButton->setVisible(enabled);
@@ -226,7 +227,7 @@ void CAboutWidget::requestCertificate(const QString &kind)
 void CAboutWidget::slotGetCertificate(int result, const QString &certificate)
 {
     m_certificate.clear();
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(result);
         return;
     }

@@ -36,13 +36,13 @@ public:
     void notifyUpdateSettings(int) override {}
     void notifyGetSettings(int, QString) override {}
     void notifySettingsDefinition(int, QString) override {}
-    void notifyGetCertificate(int result, QString certificate) override;
+    void notifyCertificate(int result, QString certificate) override;
     void notifyCertificateInfo(int, CCertificateInformation *) override {}
     void notifyAdjustSecureTime(int) override {}
-    void notifyGetSecureTime(int, unsigned long long, int, int) override {}
+    void notifyGetSecureTime(int, quint64, int, int) override {}
     void notifyRestoreSettings(int) override {}
-    void notifygetVersionDetails(int, QString) override {}
-    void notifyIsDownLoadCertificateEnabled(int result, bool enabled) override;
+    void notifyGetVersionDetails(int, QString) override {}
+    void notifyIsDownloadCertificateEnabled(int result, bool enabled) override;
 
 signals:
     void signalGetCertificate(int result, const QString &certificate);

@@ -5,6 +5,7 @@
 #include "CFsckStatusDialog.h"
 #include "CStorageDialogStyle.h"
 #include "IRaidMediatorInterface.h"
+#include "ResultCode.h"
 
 #include <QWidget>
 
@@ -35,7 +36,7 @@ void CFileSystemStateRule::applyMainStatus(FileSystemState state, QWidget *mainW
 void CFileSystemStateRule::applyCheckStatus(int result, CFileSystemCheckStatus *status, QWidget *mainWindow,
                                             CFsckStatusDialog *checkDialog)
 {
-    if (result != 0 || !status || status->getState() != FileSystemCheckState::Running)
+    if (result != ResultCode::Success || !status || status->getState() != FileSystemCheckState::Running)
         return;
     checkDialog->setGeometry(placement(mainWindow->geometry()));
     checkDialog->setFsckStatus(status);

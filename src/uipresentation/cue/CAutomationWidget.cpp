@@ -9,6 +9,7 @@
 #include "CNotificationWidget.h"
 #include "CSmsMediatorManager.h"
 #include "FlickCharm.h"
+#include "ResultCode.h"
 
 #include <QMap>
 #include <QScrollArea>
@@ -129,13 +130,13 @@ void CAutomationWidget::unlock()
         group->setEnabled(true);
 }
 
-void CAutomationWidget::notifyTriggerStatus(int result, QString cueId)
+void CAutomationWidget::notifyTriggerAutomation(int result, QString cueId)
 {
     emit signalTriggerStatus(result, cueId);
 }
 
 void CAutomationWidget::slotTriggerStatus(int result, const QString &)
 {
-    if (result != 0)
+    if (result != ResultCode::Success)
         CNotificationManager::instance()->showNotificationForErrorCode(result);
 }

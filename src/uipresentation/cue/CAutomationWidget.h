@@ -35,7 +35,7 @@ public:
     const QList<CAutomationGroup *> &groups() const { return m_groups; }
 
     // Worker thread: copy and re-emit.
-    void notifyTriggerStatus(int result, QString cueId) override;
+    void notifyTriggerAutomation(int result, QString cueId) override;
     void notifyCueList(int, CCueInformation *) override { }
     void notifyProjectorMacros(int, CProjectorMacroInformation &) override { }
     void notifyAllProjectorMacros(int, CProjectorMacroInformation &) override { }

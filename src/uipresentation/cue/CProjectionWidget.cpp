@@ -20,6 +20,7 @@
 #include "CTestPatternWidget.h"
 #include "CZoltWidget.h"
 #include "PageIndexes.h"
+#include "ResultCode.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -302,32 +303,32 @@ void CProjectionWidget::slotSleepProjector()
 
 void CProjectionWidget::slotNotifyLampStatus(int result)
 {
-    if (result != 0)
+    if (result != ResultCode::Success)
         applyButtonLook(m_btnLamp, "lampOn", m_lampOn);
 }
 
 void CProjectionWidget::slotNotifyDowserStatus(int result)
 {
-    if (result != 0)
+    if (result != ResultCode::Success)
         applyButtonLook(m_btnDowser, "dowserClosed", m_dowserClosed);
 }
 
 void CProjectionWidget::slotNotifyTestPatternStatus(int result)
 {
-    if (result != 0)
+    if (result != ResultCode::Success)
         applyButtonLook(m_btnTestPattern, "testPatternOn", m_testPatternOn);
 }
 
 void CProjectionWidget::slotNotifySleepStatus(int result)
 {
     // Otherwise a refused sleep request would look accepted.
-    if (result != 0)
+    if (result != ResultCode::Success)
         CNotificationManager::instance()->showNotificationForErrorCode(result);
 }
 
 void CProjectionWidget::slotProjectorStatus(int result, const CProjectorStatus &status)
 {
-    if (result != 0)
+    if (result != ResultCode::Success)
         return;
     m_resolutionKind = status.getMaximumResolutionWidthInPixel() == 4096
             && status.getMaximumResolutionHeightInPixel() == 2160

@@ -23,6 +23,7 @@
 #include "IMainStatusMediatorInterface.h"
 #include "IRaidMediatorInterface.h"
 #include "PageIndexes.h"
+#include "ResultCode.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -280,7 +281,7 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
 {
     m_statusAnswered = true;
     m_notificationManager = CNotificationManager::instance();
-    if (result == 1) {
+    if (result == ResultCode::TransportFailure) {
         if (!m_mainStatusLost)
             CLogger::Warning(QStringLiteral("CMainWindow::slotMainStatus() the server's main status was lost - the "
                                             "request failed, polling stops until the console connects again"));
@@ -293,7 +294,7 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
                                                 tr("Server has been disconnected."), true, ErrorSeverityLevel::Error);
         return;
     }
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         m_notificationManager->showNotificationForErrorCode(result);
         return;
     }
@@ -313,8 +314,8 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
         m_bottomWidget->mainStatusUpdateNotification();
     CAboutWidget::instance()->mainStatusUpdateNotification();
 
-    if (m_loginStage == 1 && m_centralWidget) {
-        m_loginStage = 2;
+    if (m_loginStage == LoginStage::AwaitingFirstStatus && m_centralWidget) {
+        m_loginStage = LoginStage::Working;
         m_centralWidget->createChildWidgets();
         m_bottomWidget->show();
         m_bottomWidget->initializeStatusIcon();
@@ -324,9 +325,9 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
         connect(m_notificationManager, &CNotificationManager::signalShowLoginWidget, this,
                 &CMainWindow::slotShowLoginWidget, Qt::UniqueConnection);
     }
-    if (m_loginStage == 2 && role != m_userRole)
+    if (m_loginStage == LoginStage::Working && role != m_userRole)
         handleRoleChange(role);
-    if (m_loginStage == 2) {
+    if (m_loginStage == LoginStage::Working) {
         CFileSystemStateRule::applyMainStatus(status.getFileSystemState(), this, m_fsckStatusDialog,
                                               m_dbUpdateStatusDialog, raidMediator());
     }
@@ -346,7 +347,7 @@ void CMainWindow::handleRoleChange(UserRoles role)
 
 void CMainWindow::slotProductInfo(int result, CProductInformation info)
 {
-    if (result != 0)
+    if (result != ResultCode::Success)
         return;
     if (CApplication::m_cache)
         CApplication::m_cache->updateProductInfo(info);
@@ -386,7 +387,7 @@ void CMainWindow::slotCancelFsck()
 
 void CMainWindow::slotShowNavigationMenu()
 {
-    m_loginStage = 1;
+    m_loginStage = LoginStage::AwaitingFirstStatus;
     startPollingMainStatus();
     getProductInformation();
 }
@@ -397,7 +398,7 @@ void CMainWindow::slotHideNavigationMenu()
         m_bottomWidget->hide();
     stopPollingMainStatus();
     m_fastPolling = false;
-    m_loginStage = 0;
+    m_loginStage = LoginStage::LoggedOut;
     if (m_topWidget)
         m_topWidget->setButtonContainerVisible(false);
     CApplication::initializeProductInfo();

@@ -72,8 +72,14 @@ public:
     int pollingTimerId() const { return m_timerId; }
     // How often the polling timer was (re)started.
     int pollingTimerStarts() const { return m_timerStarts; }
-    // 0 logged out, 1 logged in and waiting for the first status, 2 working.
-    int loginStage() const { return m_loginStage; }
+    // How far the session has come; the values are the stage numbers.
+    enum class LoginStage : int {
+        LoggedOut = 0,
+        AwaitingFirstStatus = 1, // logged in, the working pages not built yet
+        Working = 2, // the working pages are built
+    };
+    Q_ENUM(LoginStage)
+    LoginStage loginStage() const { return m_loginStage; }
     // False while a timer-driven main-status request waits for its answer.
     bool statusAnswered() const { return m_statusAnswered; }
     UserRoles userRole() const { return m_userRole; }
@@ -160,7 +166,7 @@ private:
     int m_timerId = 0;
     int m_timerPeriod = 0;
     int m_timerStarts = 0;
-    int m_loginStage = 0;
+    LoginStage m_loginStage = LoginStage::LoggedOut;
     bool m_statusAnswered = true;
     // The last main status request failed: the loss was logged, and the
     // next status read is logged as the status regained.

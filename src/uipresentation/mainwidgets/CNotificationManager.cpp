@@ -4,6 +4,7 @@
 #include "CErrorMessageMapManager.h"
 #include "CMainWindow.h"
 #include "CNotificationWidget.h"
+#include "ResultCode.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -79,7 +80,7 @@ void CNotificationManager::showNotification(QString title, QString text, bool wi
 
 void CNotificationManager::showNotificationForErrorCode(int code)
 {
-    if (code == 1)
+    if (code == ResultCode::TransportFailure)
         return;
     const QString description = CErrorMessageMapManager::instance()->getErrorInfo(code).getErrorDescription();
     const int dash = description.indexOf(QLatin1Char('-'));

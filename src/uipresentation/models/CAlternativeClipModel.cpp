@@ -141,7 +141,7 @@ QStringList CAlternativeClipModel::getTitleList() const
     return titles;
 }
 
-void CAlternativeClipModel::notifyAlternativeClipList(int result, CInputClipInformation *clips)
+void CAlternativeClipModel::notifyInputClipList(int result, CInputClipInformation *clips)
 {
     emit signalAlternativeClipList(result, clips ? *clips : CInputClipInformation());
 }

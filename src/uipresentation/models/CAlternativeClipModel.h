@@ -66,7 +66,7 @@ public:
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    void notifyAlternativeClipList(int result, CInputClipInformation *clips) override;
+    void notifyInputClipList(int result, CInputClipInformation *clips) override;
     void notifyDeleteInputClip(int result, QString title) override;
     void notifyAddInputClip(int result) override;
     void notifyStartLiveIpStreamingDetection(int result) override;

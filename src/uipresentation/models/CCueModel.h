@@ -56,7 +56,7 @@ public:
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    void notifyTriggerStatus(int, QString) override { }
+    void notifyTriggerAutomation(int, QString) override { }
     void notifyCueList(int result, CCueInformation *cues) override;
     void notifyProjectorMacros(int result, CProjectorMacroInformation &macros) override;
     void notifyAllProjectorMacros(int result, CProjectorMacroInformation &macros) override;

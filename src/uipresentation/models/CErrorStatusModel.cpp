@@ -6,6 +6,7 @@
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
+#include "ResultCode.h"
 
 #include <QStandardItem>
 
@@ -112,8 +113,8 @@ QString CErrorStatusModel::getOperatorCurrentStatusIcon() const
 
 void CErrorStatusModel::slotGetErrorInformation(int result, const CErrorMessageInformation &messages)
 {
-    m_lastReadFailed = result != 0;
-    if (result != 0) {
+    m_lastReadFailed = result != ResultCode::Success;
+    if (result != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(result);
     } else {
         m_errorMessageInformation = messages;

@@ -13,6 +13,7 @@
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
+#include "ResultCode.h"
 
 #include <QTimerEvent>
 #include <QWidget>
@@ -285,7 +286,7 @@ void CNewIngestModel::timerEvent(QTimerEvent *event)
 
 void CNewIngestModel::slotExternalStorageList(int result, const CExternalStorageInformation &storages)
 {
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         showFailure(result);
         return;
     }
@@ -295,7 +296,7 @@ void CNewIngestModel::slotExternalStorageList(int result, const CExternalStorage
 
 void CNewIngestModel::slotParseExternalStorage(int result)
 {
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         emit signalManageParsingCompletedState(result);
         showFailure(result);
         return;
@@ -309,7 +310,7 @@ void CNewIngestModel::slotParseExternalStorage(int result)
 
 void CNewIngestModel::slotStopExternalStorageParsing(int result)
 {
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         showFailure(result);
         return;
     }
@@ -325,7 +326,7 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(
         sendParseRequest();
         return;
     }
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         // The scan cannot be followed any further: it ends as a refused
         // parse ends, so the page takes its indicator and Stop away.
         m_parsingState = int(ParsingState::Idle);
@@ -364,8 +365,8 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(
 
 void CNewIngestModel::slotAddIngestJobs(int result)
 {
-    emit signalAddIngestJobs(result != 0);
-    if (result != 0)
+    emit signalAddIngestJobs(result != ResultCode::Success);
+    if (result != ResultCode::Success)
         showFailure(result);
 }
 

@@ -18,6 +18,7 @@
 #include "CSmsMediatorManager.h"
 #include "IMonitoringMediatorInterface.h"
 #include "PageIndexes.h"
+#include "ResultCode.h"
 
 #include <QDateTime>
 #include <QFormLayout>
@@ -366,7 +367,7 @@ void CMonitoringWidget::slotFetchHealthReport()
 
 void CMonitoringWidget::slotExportHealthReport(int result, const QString &report)
 {
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(result);
     } else {
         m_healthReport = report;
@@ -407,7 +408,7 @@ void CMonitoringWidget::notifyGetRAIDStatus(int result, CRAIDStatus *status)
 void CMonitoringWidget::slotGetStorageStatus(int result, const CStorageStatus &status)
 {
     m_pendingStorageAnswers = qMax(0, m_pendingStorageAnswers - 1);
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(result);
         return;
     }
@@ -430,7 +431,7 @@ void CMonitoringWidget::slotGetStorageStatus(int result, const CStorageStatus &s
 void CMonitoringWidget::slotGetRAIDStatus(int result, const CRAIDStatus &status)
 {
     m_pendingRaidAnswers = qMax(0, m_pendingRaidAnswers - 1);
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(result);
         return;
     }

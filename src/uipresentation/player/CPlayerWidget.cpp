@@ -27,6 +27,7 @@
 #include "ICplMediatorInterface.h"
 #include "IPlayerMediatorInterface.h"
 #include "IShowMediatorInterface.h"
+#include "ResultCode.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -450,7 +451,7 @@ void CPlayerWidget::notifyPlayerRecoveryInformation(int result, CPlayerRecoveryI
 
 void CPlayerWidget::slotPlayerRecoveryInformation(int result, CPlayerRecoveryInformation information)
 {
-    if (result == 0)
+    if (result == ResultCode::Success)
         m_recoveryInformation = information;
 }
 
@@ -617,7 +618,7 @@ void CPlayerWidget::slotUpdateCurrentStatus(int result, CPlayerStatus status)
 {
     m_statusAnswered = true;
     m_statusRequestsOutstanding = qMax(0, m_statusRequestsOutstanding - 1);
-    if (result == 1) {
+    if (result == ResultCode::TransportFailure) {
         // The main window reports the lost connection; the next page change
         // or main status starts polling again. The page stays an observer,
         // so that what it shows never goes stale behind its buttons.
@@ -625,7 +626,7 @@ void CPlayerWidget::slotUpdateCurrentStatus(int result, CPlayerStatus status)
         m_pollingInterrupted = true;
         return;
     }
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         if (CNotificationManager *notifications = CNotificationManager::instance())
             notifications->showNotificationForErrorCode(result);
         return;
@@ -965,7 +966,7 @@ void CPlayerWidget::notifyCplList(int result, CCplInformation *cpls)
 
 void CPlayerWidget::slotShowDetailedInformation(int result, CShowDetailedInformation show)
 {
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         if (CNotificationManager *notifications = CNotificationManager::instance())
             notifications->showNotificationForErrorCode(result);
         return;
@@ -987,7 +988,7 @@ void CPlayerWidget::slotShowDetailedInformation(int result, CShowDetailedInforma
 
 void CPlayerWidget::slotCplList(int result, CCplInformation cpls)
 {
-    if (result != 0) {
+    if (result != ResultCode::Success) {
         if (CNotificationManager *notifications = CNotificationManager::instance())
             notifications->showNotificationForErrorCode(result);
         return;

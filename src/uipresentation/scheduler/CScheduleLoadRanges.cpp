@@ -2,7 +2,7 @@
 
 #include "CLogger.h"
 
-bool CScheduleLoadRanges::take(long days, Range &range)
+bool CScheduleLoadRanges::take(ScheduleDays days, Range &range)
 {
     if (m_ranges.isEmpty())
         return false;

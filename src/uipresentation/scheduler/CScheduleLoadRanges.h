@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScheduleSeconds.h"
+
 #include <QDate>
 #include <QList>
 #include <QtGlobal>
@@ -16,7 +18,7 @@ public:
     {
         QDate from;
         QDate to;
-        long days = 0; // as the engine counts them
+        ScheduleDays days = 0; // as the engine counts them
         qint32 offsetSeconds = 0; // sent with the request
     };
 
@@ -24,7 +26,7 @@ public:
     bool isEmpty() const { return m_ranges.isEmpty(); }
     // The range an answer of that day count belongs to; false when none is
     // outstanding.
-    bool take(long days, Range &range);
+    bool take(ScheduleDays days, Range &range);
 
 private:
     QList<Range> m_ranges;

@@ -97,11 +97,11 @@ void CSchedulerData::updateModifiedDaysList(const QDateTime &day)
 void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, bool checkOnly)
 {
     Q_UNUSED(checkOnly); // the day count of the answer tells a check from a load
-    const qint32 offset = CSchedulerTimeBase::serverOffsetSeconds();
+    const ScheduleSeconds offset = CSchedulerTimeBase::serverOffsetSeconds();
     m_fromDate = from.date();
     m_toDate = to.date();
-    const qint64 first = CSchedulerTimeBase::serverDayStart(m_fromDate);
-    const qint64 last = CSchedulerTimeBase::serverDayEnd(m_toDate);
+    const ScheduleSeconds first = CSchedulerTimeBase::serverDayStart(m_fromDate);
+    const ScheduleSeconds last = CSchedulerTimeBase::serverDayEnd(m_toDate);
     if (!m_schedulerMediator || last < first || !CSchedulerTimeBase::fitsStart(first)
         || !CSchedulerTimeBase::fitsStart(last)) {
         CLogger::Warning(QStringLiteral("CSchedulerData: schedule of %1 to %2 not asked for")
@@ -111,10 +111,10 @@ void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, boo
     CScheduleLoadRanges::Range range;
     range.from = m_fromDate;
     range.to = m_toDate;
-    range.days = long((last - first) / 86400 + 1);
+    range.days = ScheduleDays((last - first) / 86400 + 1);
     range.offsetSeconds = offset;
     m_loadRanges.append(range);
-    m_schedulerMediator->getSchedule((unsigned long)first, (unsigned long)last, offset);
+    m_schedulerMediator->getSchedule(first, last, offset);
 }
 
 void CSchedulerData::slotUpdateSchedule()
@@ -157,24 +157,24 @@ void CSchedulerData::sendDay(const QDate &day)
         shows.append(sent);
     }
     addInOrder(*record, shows);
-    const qint64 first = CSchedulerTimeBase::serverDayStart(day);
-    const qint64 last = CSchedulerTimeBase::serverDayEnd(day);
+    const ScheduleSeconds first = CSchedulerTimeBase::serverDayStart(day);
+    const ScheduleSeconds last = CSchedulerTimeBase::serverDayEnd(day);
     m_modifiedDays.requestSent(day, first, record);
-    m_schedulerMediator->updateSchedule(record.get(), long(first), long(last), modified->offsetSeconds);
+    m_schedulerMediator->updateSchedule(record.get(), first, last, modified->offsetSeconds);
 }
 
-void CSchedulerData::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, long days)
+void CSchedulerData::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days)
 {
     emit signalUpdateUiOnRetrieve(result, schedule ? *schedule : CScheduledShowsInformation(), days);
 }
 
-void CSchedulerData::notifyUpdateSchedule(int result, long from)
+void CSchedulerData::notifyUpdateSchedule(int result, ScheduleSeconds from)
 {
     emit signalUpdateUiOnCommit(result, from);
 }
 
 void CSchedulerData::slotUpdateUiOnRetrieve(
-    int status, const CScheduledShowsInformation &schedulerShowsInformation, long noOfDays)
+    int status, const CScheduledShowsInformation &schedulerShowsInformation, ScheduleDays noOfDays)
 {
     CScheduleLoadRanges::Range range;
     if (!m_loadRanges.take(noOfDays, range)) {
@@ -238,7 +238,7 @@ void CSchedulerData::mergeLoad(
     m_scheduledShowsInfo = std::move(loaded);
 }
 
-void CSchedulerData::slotUpdateUiOnCommit(int status, long scheduleDate)
+void CSchedulerData::slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDate)
 {
     QDate day;
     const CScheduleModifiedDays::Answer answer = m_modifiedDays.answer(scheduleDate, status, &day);

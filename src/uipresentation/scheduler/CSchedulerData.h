@@ -70,15 +70,15 @@ public:
     int updatesInFlight() const { return m_modifiedDays.requestsInFlight(); }
 
     // ISchedulerObserverInterface, on the command engine's worker thread.
-    void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, long days) override;
-    void notifyUpdateSchedule(int result, long from) override;
+    void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) override;
+    void notifyUpdateSchedule(int result, ScheduleSeconds from) override;
 
 public slots:
     // One auto-save pass.
     void slotUpdateSchedule();
     void slotUpdateUiOnRetrieve(
-        int status, const CScheduledShowsInformation &schedulerShowsInformation, long noOfDays);
-    void slotUpdateUiOnCommit(int status, long scheduleDate);
+        int status, const CScheduledShowsInformation &schedulerShowsInformation, ScheduleDays noOfDays);
+    void slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDate);
 
 signals:
     // A load has replaced the loaded schedule.
@@ -90,8 +90,8 @@ signals:
     // modified or under way any more.
     void signalAutoSaveProgressIndicatorStatus(bool running);
     void signalUpdateUiOnRetrieve(
-        int status, CScheduledShowsInformation schedulerShowsInformation, long noOfDays);
-    void signalUpdateUiOnCommit(int status, long scheduleDate);
+        int status, CScheduledShowsInformation schedulerShowsInformation, ScheduleDays noOfDays);
+    void signalUpdateUiOnCommit(int status, ScheduleSeconds scheduleDate);
 
 protected:
     // The show id of a title in the shared show list.

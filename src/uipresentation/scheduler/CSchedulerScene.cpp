@@ -62,7 +62,7 @@ CSchedulerScene::CSchedulerScene(QObject *parent)
         &CSchedulerScene::slotOverwriteDestinationDay);
     // A load that failed brings no rebuild: the busy indicator must not spin on.
     connect(m_schedulerData, &CSchedulerData::signalUpdateUiOnRetrieve, this,
-        [this](int status, const CScheduledShowsInformation &, long days) {
+        [this](int status, const CScheduledShowsInformation &, ScheduleDays days) {
             if (status != 0 && days > 1) {
                 hideprogressIndicator();
                 // The day a pending operation waited for will not come.
@@ -485,7 +485,7 @@ void CSchedulerScene::openCalendar()
 {
     if (m_pendingStage == PendingStage::Loading)
         abandonPendingOperation();
-    m_operation = 0;
+    m_operation = Operation::None;
     m_pendingStage = PendingStage::None;
     if (!m_showTimeDialog)
         return;
@@ -498,8 +498,8 @@ void CSchedulerScene::openCalendar()
 void CSchedulerScene::slotGoToDate(const QDate &date)
 {
     // A day operation's destination; the source day itself ends it.
-    if (m_operation == 2 || m_operation == 3) {
-        checkDesinationDaySchedule(date);
+    if (m_operation == Operation::MoveDay || m_operation == Operation::CopyDay) {
+        checkDestinationDaySchedule(date);
         return;
     }
     if (date == m_selectedDay.date())

@@ -70,6 +70,19 @@ public:
     static constexpr int kRingSize = 7;
     static constexpr int kHourLabels = 25;
 
+    // The placement or day operation waiting to be completed. The values
+    // are the scene's long-standing operation codes.
+    enum class Operation : int {
+        None = 0,
+        MoveDay = 2,
+        CopyDay = 3,
+        DropShow = 7, // a show dropped from the show list
+        MoveShow = 8,
+        CopyShow = 9,
+        PlaceNewShow = 10, // a new show at a start time the page chose
+    };
+    Q_ENUM(Operation)
+
     explicit CSchedulerScene(QObject *parent = nullptr);
     ~CSchedulerScene() override;
 
@@ -90,7 +103,7 @@ public:
     QDateTime setUpDateTime() const { return m_setUpDateTime; }
     QDateTime selectedDay() const { return m_selectedDay; }
     int magnetMinutes() const { return m_magnetMinutes; }
-    int pendingOperation() const { return m_operation; }
+    Operation pendingOperation() const { return m_operation; }
     DayScheduleNode *centralNode() const { return m_centralNode; }
     // The node `steps` along the ring from the central node (negative: back).
     DayScheduleNode *nodeAt(int steps) const;
@@ -180,7 +193,7 @@ public:
 
     // Day operations.
     void addDayFromCacheToSchedule(const QDate &date);
-    void checkDesinationDaySchedule(const QDate &date);
+    void checkDestinationDaySchedule(const QDate &date);
     void saveDayShowsInCache(const QDateTime &day);
     void clearDay(const QDateTime &day);
     CDaySchedule getScheduleForDay(const QDate &date) const;
@@ -260,7 +273,7 @@ private:
     void recordPlacement(const CShowInfo &show, qint64 startTime);
     void runDrag(QDrag *drag);
     void endDayOperation();
-    void startDayDrag(int operation);
+    void startDayDrag(Operation operation);
 
     void createDayScheduleContainerCircularTraverser();
     void releaseDayScheduleNodes();
@@ -309,7 +322,7 @@ private:
     QMap<int, double> m_timeLineSteps;
     DayScheduleNode *m_centralNode = nullptr;
     std::array<QPointF, kRingSize> m_containerPositions;
-    int m_operation = 0;
+    Operation m_operation = Operation::None;
     QDateTime m_selectedDay;
     QDate m_destinationDate;
     QMultiMap<qint64, CScheduledShowInfo> m_dayShowsCache;

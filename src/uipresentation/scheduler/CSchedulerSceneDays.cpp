@@ -140,7 +140,7 @@ void CSchedulerScene::endDayOperation()
 {
     if (CDayScheduleContainer *source = getDayScheduleContainer(m_selectedDay.date()))
         source->setMovable(false);
-    m_operation = 0;
+    m_operation = Operation::None;
     m_pendingStage = PendingStage::None;
     m_dayShowsCache.clear();
     m_daySourceShows.clear();
@@ -158,7 +158,7 @@ static void runDayDialog(CShowTimeDialog *dialog, const QDateTime &day)
 void CSchedulerScene::slotMoveDay()
 {
     saveDayShowsInCache(m_selectedDay);
-    m_operation = 2;
+    m_operation = Operation::MoveDay;
     m_pendingStage = PendingStage::Choosing;
     if (m_showTimeDialog)
         runDayDialog(m_showTimeDialog, m_selectedDay);
@@ -170,7 +170,7 @@ void CSchedulerScene::slotMoveDay()
 void CSchedulerScene::slotCopyDay()
 {
     saveDayShowsInCache(m_selectedDay);
-    m_operation = 3;
+    m_operation = Operation::CopyDay;
     m_pendingStage = PendingStage::Choosing;
     if (m_showTimeDialog)
         runDayDialog(m_showTimeDialog, m_selectedDay);
@@ -198,7 +198,7 @@ QPixmap CSchedulerScene::grabDayItemPixmap(QGraphicsItem *header) const
     return pixmap;
 }
 
-void CSchedulerScene::startDayDrag(int operation)
+void CSchedulerScene::startDayDrag(Operation operation)
 {
     QGraphicsItem *header = m_dayOptionWidget->parentItem();
     if (!header || header->type() != SchedulerItemType::DayHeader || views().isEmpty())
@@ -216,7 +216,7 @@ void CSchedulerScene::startDayDrag(int operation)
     m_operation = operation;
     m_pendingStage = PendingStage::Choosing;
     CDayScheduleContainer *source = getDayScheduleContainer(m_selectedDay.date());
-    if (operation == 2 && source)
+    if (operation == Operation::MoveDay && source)
         source->setMovable(true);
     runDrag(drag);
     if (source)
@@ -229,15 +229,15 @@ void CSchedulerScene::startDayDrag(int operation)
 
 void CSchedulerScene::slotStartMovingDay()
 {
-    startDayDrag(2);
+    startDayDrag(Operation::MoveDay);
 }
 
 void CSchedulerScene::slotStartCopyingDay()
 {
-    startDayDrag(3);
+    startDayDrag(Operation::CopyDay);
 }
 
-void CSchedulerScene::checkDesinationDaySchedule(const QDate &date)
+void CSchedulerScene::checkDestinationDaySchedule(const QDate &date)
 {
     if (date == m_selectedDay.date()) {
         endDayOperation();
@@ -262,7 +262,8 @@ QString CSchedulerScene::showMessage(const QString &text)
 void CSchedulerScene::slotOverwriteDestinationDay(bool destinationHasShows)
 {
     // An answer nobody waits for (the operation was given up meanwhile).
-    if (m_pendingStage != PendingStage::Checking || (m_operation != 2 && m_operation != 3))
+    if (m_pendingStage != PendingStage::Checking
+        || (m_operation != Operation::MoveDay && m_operation != Operation::CopyDay))
         return;
     // Only a clear "Yes" overwrites; closing the box declines.
     if (destinationHasShows && showMessage(tr("Overwrite the day?")) != tr("Yes")) {
@@ -273,7 +274,7 @@ void CSchedulerScene::slotOverwriteDestinationDay(bool destinationHasShows)
         source->setMovable(false);
     m_daySourceDate = m_selectedDay.date();
     m_daySourceShows = getScheduleForDay(m_daySourceDate);
-    if (m_operation == 2) {
+    if (m_operation == Operation::MoveDay) {
         clearDay(m_selectedDay);
         m_daySourceCleared = true;
     }
@@ -287,7 +288,7 @@ void CSchedulerScene::slotOverwriteDestinationDay(bool destinationHasShows)
 
 void CSchedulerScene::addDayFromCacheToSchedule(const QDate &date)
 {
-    if (m_operation != 2 && m_operation != 3)
+    if (m_operation != Operation::MoveDay && m_operation != Operation::CopyDay)
         return;
     const CDaySchedule destinationShows = getScheduleForDay(date);
     m_selectedDay = date.startOfDay(Qt::LocalTime);
@@ -306,7 +307,7 @@ void CSchedulerScene::addDayFromCacheToSchedule(const QDate &date)
     CDayScheduleContainer *container = getDayScheduleContainer(date);
     showWarningIcons(container ? container : m_centralNode->container);
     m_schedulerData->updateModifiedDaysList(m_selectedDay);
-    if (m_operation == 2)
+    if (m_operation == Operation::MoveDay)
         m_undoRedoManager->addMoveDayCommand(m_daySourceShows, m_daySourceDate, destinationShows, date);
     else
         m_undoRedoManager->addCopyDayCommand(destinationShows, date, m_daySourceShows, m_daySourceDate);

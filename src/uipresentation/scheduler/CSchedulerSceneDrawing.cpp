@@ -134,9 +134,11 @@ void CSchedulerScene::slotUpdateScene()
     const QDate central = getCentralDayDateTime().date();
     if (m_pendingStage == PendingStage::Loading && !pendingOperationIsFor(central))
         abandonPendingOperation();
-    const bool completeDay = m_pendingStage == PendingStage::Loading && (m_operation == 2 || m_operation == 3);
+    const bool completeDay = m_pendingStage == PendingStage::Loading
+        && (m_operation == Operation::MoveDay || m_operation == Operation::CopyDay);
     const bool completeShow = m_pendingStage == PendingStage::Loading
-        && (m_operation == 8 || m_operation == 9 || m_operation == 10);
+        && (m_operation == Operation::MoveShow || m_operation == Operation::CopyShow
+            || m_operation == Operation::PlaceNewShow);
 
     // The items of shows that did not change are taken over, the rest
     // deleted.

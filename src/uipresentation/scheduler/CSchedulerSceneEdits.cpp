@@ -145,12 +145,12 @@ void CSchedulerScene::dropEvent(QGraphicsSceneDragDropEvent *event)
         event->ignore();
     } else if (auto *showPayload = qobject_cast<CCustomMimeData *>(payload);
                showPayload && showPayload->hasFormat(QStringLiteral("CShowInfo")) && showPayload->getShowInfo()) {
-        if (m_operation == 0)
-            m_operation = 7;
+        if (m_operation == Operation::None)
+            m_operation = Operation::DropShow;
         m_dropHandled = handleShowDrop(showPayload->getShowInfo(), m_dragPosition, true, true);
         event->accept();
     } else if (payload && payload->hasFormat(QStringLiteral("CDayHeader"))
-               && (m_operation == 2 || m_operation == 3)) {
+               && (m_operation == Operation::MoveDay || m_operation == Operation::CopyDay)) {
         QDate date;
         for (QGraphicsItem *item : items(point)) {
             QGraphicsItem *candidate = item;
@@ -169,7 +169,7 @@ void CSchedulerScene::dropEvent(QGraphicsSceneDragDropEvent *event)
         }
         if (date.isValid()) {
             m_dropHandled = true;
-            checkDesinationDaySchedule(date);
+            checkDestinationDaySchedule(date);
         }
         event->accept();
     } else {
@@ -200,13 +200,13 @@ QDateTime CSchedulerScene::dateTimeAfterDSTAdjustment(const QDateTime &day, int 
 void CSchedulerScene::recordPlacement(const CShowInfo &show, qint64 startTime)
 {
     switch (m_operation) {
-    case 7:
+    case Operation::DropShow:
         m_undoRedoManager->addAddShowCommand(show, startTime);
         break;
-    case 8:
+    case Operation::MoveShow:
         m_undoRedoManager->addMoveShowCommand(show, m_sourceStartTime, startTime);
         break;
-    case 9:
+    case Operation::CopyShow:
         m_undoRedoManager->addCopyShowCommand(show, m_sourceStartTime, startTime);
         break;
     default:
@@ -226,7 +226,7 @@ bool CSchedulerScene::handleShowDrop(const CShowInfo *show, const QPointF &point
                        .toSecsSinceEpoch();
     m_schedulerData->addShowToSchedule(show, start, autoResolve);
     recordPlacement(*show, start);
-    m_operation = 0;
+    m_operation = Operation::None;
     m_pendingStage = PendingStage::None;
     m_moveSourceRemoved = false;
     const QDateTime startDateTime = QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime);
@@ -276,7 +276,7 @@ void CSchedulerScene::replayAddShow(const CShowInfo &show, qint64 startTime)
     if (!container)
         return;
     const QTime time = QDateTime::fromSecsSinceEpoch(startTime, Qt::LocalTime).time();
-    const int operation = std::exchange(m_operation, 0);
+    const Operation operation = std::exchange(m_operation, Operation::None);
     const PendingStage stage = m_pendingStage;
     const bool moveSourceRemoved = m_moveSourceRemoved;
     handleShowDrop(&show, QPointF(container->xOnScene() + 200, time.hour() * 60 + time.minute()), false, false);
@@ -294,7 +294,7 @@ bool CSchedulerScene::dayOutOfView(const QDate &date) const
 void CSchedulerScene::slotAddShowUsingStartTime(qint64 startTime, bool autoResolve)
 {
     m_dialogAnswered = true;
-    if (m_operation == 8 && !m_moveSourceRemoved) {
+    if (m_operation == Operation::MoveShow && !m_moveSourceRemoved) {
         m_schedulerData->removeShowFromSchedule(m_sourceStartTime, m_showToBeAdded.getId());
         m_schedulerData->updateModifiedDaysList(QDateTime::fromSecsSinceEpoch(m_sourceStartTime, Qt::LocalTime));
         m_moveSourceRemoved = true;
@@ -305,11 +305,12 @@ void CSchedulerScene::slotAddShowUsingStartTime(qint64 startTime, bool autoResol
     m_showStartDate = m_showStartTime.date();
     m_placementAutoResolve = autoResolve;
     if (dayOutOfView(m_showStartDate)) {
-        if (m_operation == 8) {
+        if (m_operation == Operation::MoveShow) {
             removeShowItem(getShowItem(m_showToBeAdded.getTitle(), m_sourceStartTime));
             selectShowItem(nullptr);
         }
-        if (m_operation == 8 || m_operation == 9 || m_operation == 10)
+        if (m_operation == Operation::MoveShow || m_operation == Operation::CopyShow
+            || m_operation == Operation::PlaceNewShow)
             m_pendingStage = PendingStage::Loading;
         seekToDate(m_showStartDate);
         return;
@@ -324,17 +325,17 @@ void CSchedulerScene::addShowFromCacheToSchedule()
     if (!container)
         container = m_centralNode->container;
     const QPointF point(container->xOnScene() + 200, minutes);
-    if (m_operation == 8)
+    if (m_operation == Operation::MoveShow)
         removeShowItem(getShowItem(m_showToBeAdded.getTitle(), m_sourceStartTime));
     handleShowDrop(&m_showToBeAdded, point, false, m_placementAutoResolve);
     manageChildItem();
-    m_operation = 0;
+    m_operation = Operation::None;
     m_pendingStage = PendingStage::None;
 }
 
 void CSchedulerScene::addNewShow(const CShowInfo &show, qint64 startTime)
 {
-    m_operation = 10;
+    m_operation = Operation::PlaceNewShow;
     m_showToBeAdded = show;
     slotAddShowUsingStartTime(startTime, true);
 }
@@ -350,8 +351,8 @@ void CSchedulerScene::addShowInScheduler(const CShowInfo &show)
     m_pendingStage = PendingStage::Choosing;
     m_showTimeDialog->exec();
     // Closed without a time: the move or copy ends here.
-    if (!m_dialogAnswered && (m_operation == 8 || m_operation == 9)) {
-        m_operation = 0;
+    if (!m_dialogAnswered && (m_operation == Operation::MoveShow || m_operation == Operation::CopyShow)) {
+        m_operation = Operation::None;
         m_pendingStage = PendingStage::None;
     }
 }
@@ -360,22 +361,23 @@ bool CSchedulerScene::pendingOperationIsFor(const QDate &centralDate) const
 {
     if (m_pendingStage != PendingStage::Loading)
         return false;
-    if (m_operation == 2 || m_operation == 3)
+    if (m_operation == Operation::MoveDay || m_operation == Operation::CopyDay)
         return m_destinationDate == centralDate;
-    if (m_operation == 8 || m_operation == 9 || m_operation == 10)
+    if (m_operation == Operation::MoveShow || m_operation == Operation::CopyShow
+        || m_operation == Operation::PlaceNewShow)
         return m_showStartDate == centralDate;
     return false;
 }
 
 void CSchedulerScene::abandonPendingOperation()
 {
-    if (m_operation == 8 && m_moveSourceRemoved) {
+    if (m_operation == Operation::MoveShow && m_moveSourceRemoved) {
         // The moved show goes back where it was.
         qint64 start = m_sourceStartTime;
         m_schedulerData->addShowToSchedule(&m_showToBeAdded, start, false);
         m_schedulerData->updateModifiedDaysList(QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime));
     }
-    if ((m_operation == 2) && m_daySourceCleared) {
+    if ((m_operation == Operation::MoveDay) && m_daySourceCleared) {
         for (const CScheduledShowInfo &show : std::as_const(m_dayShowsCache))
             m_schedulerData->addShowToSchedule(show);
         m_schedulerData->updateModifiedDaysList(m_daySourceDate.startOfDay(Qt::LocalTime));
@@ -396,7 +398,7 @@ void CSchedulerScene::slotMoveShow()
         m_showTimeDialog->setInitialTime(start);
         m_showTimeDialog->enabledPastDate(false);
     }
-    m_operation = 8;
+    m_operation = Operation::MoveShow;
     m_moveSourceRemoved = false;
     m_sourceStartTime = start;
     addShowInScheduler(show);
@@ -412,7 +414,7 @@ void CSchedulerScene::slotCopyShow()
         m_showTimeDialog->setInitialTime(start);
         m_showTimeDialog->enabledPastDate(false);
     }
-    m_operation = 9;
+    m_operation = Operation::CopyShow;
     m_sourceStartTime = start;
     addShowInScheduler(show);
 }
@@ -455,7 +457,7 @@ void CSchedulerScene::slotStartMoving()
     m_schedulerData->removeShowFromSchedule(start, show.getId());
     m_schedulerData->updateModifiedDaysList(day);
     showWarningIcons(getDayScheduleContainer(day.date()));
-    m_operation = 8;
+    m_operation = Operation::MoveShow;
     m_moveSourceRemoved = true;
     m_pendingStage = PendingStage::Choosing;
     runDrag(drag);
@@ -463,7 +465,7 @@ void CSchedulerScene::slotStartMoving()
     CShowItem *old = getShowItem(show.getTitle(), start);
     if (m_dropHandled) {
         removeShowItem(old);
-    } else if (m_operation == 8) {
+    } else if (m_operation == Operation::MoveShow) {
         if (old)
             old->show();
         qint64 back = start;
@@ -472,7 +474,7 @@ void CSchedulerScene::slotStartMoving()
         showWarningIcons(getDayScheduleContainer(day.date()));
     }
     m_moveSourceRemoved = false;
-    m_operation = 0;
+    m_operation = Operation::None;
     m_pendingStage = PendingStage::None;
     drag->deleteLater();
 }
@@ -482,17 +484,17 @@ void CSchedulerScene::slotStartCopying()
     CShowInfo show;
     CShowItem *item = m_selectedShowItem;
     if (!item || !item->getShowInfo(show) || views().isEmpty()) {
-        m_operation = 0;
+        m_operation = Operation::None;
         return;
     }
     m_dropHandled = false;
     auto *drag = new QDrag(views().first());
     startShowDrag(this, item, show, drag, horizontalScale());
-    m_operation = 9;
+    m_operation = Operation::CopyShow;
     m_sourceStartTime = item->getShowStartTimeValue();
     m_pendingStage = PendingStage::Choosing;
     runDrag(drag);
-    m_operation = 0;
+    m_operation = Operation::None;
     m_pendingStage = PendingStage::None;
     drag->deleteLater();
 }
