@@ -122,11 +122,11 @@ void TestRoadListReadFailure::failureIsShownAndRowsStay()
     QSignalSpy failed(widget.get(), SIGNAL(signalViewRefreshFailed()));
     // The read a list makes when it is made is answered first, so that each
     // answer below is the one to the step's own read.
-    int answered = 0;
-    if (under.readsWhenMade)
-        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), ++answered, 10000);
+    int answered = under.readsWhenMade ? 1 : 0;
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), answered, 10000);
     under.refresh(widget.get());
-    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), ++answered, 10000);
+    ++answered;
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), answered, 10000);
     arrange(widget.get());
     const int rows = view->model()->rowCount();
     QVERIFY(rows > 0);
@@ -143,7 +143,8 @@ void TestRoadListReadFailure::failureIsShownAndRowsStay()
 
     // The next successful answer brings the empty text back.
     under.refresh(widget.get());
-    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), ++answered, 10000);
+    ++answered;
+    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), answered, 10000);
     QCOMPARE(failed.count(), 1);
     QVERIFY(!view->listReadFailed());
     QCOMPARE(view->shownEmptyText(), view->emptyTableText());

@@ -240,6 +240,14 @@ void CSortFilterListWidget::setViewSettled(const QString &key)
     m_viewTouched = false;
 }
 
+// The list's models may be its children, deleted after this part of the
+// object is gone: their last signals must not reach it.
+CSortFilterListWidget::~CSortFilterListWidget()
+{
+    for (const QMetaObject::Connection &watch : std::as_const(m_watches))
+        disconnect(watch);
+}
+
 void CSortFilterListWidget::watchView()
 {
     const QAbstractItemModel *model = m_view->model();

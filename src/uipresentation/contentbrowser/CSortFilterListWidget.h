@@ -44,6 +44,7 @@ class CSortFilterListWidget : public QFrame
     Q_OBJECT
 public:
     explicit CSortFilterListWidget(QWidget *parent = nullptr);
+    ~CSortFilterListWidget() override;
 
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     // The model column of the current sort entry.
