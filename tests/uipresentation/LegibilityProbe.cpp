@@ -33,9 +33,11 @@ namespace {
 // Whether a list is the show list of the scheduler page.
 bool inSchedulerShowList(const QWidget *view)
 {
-    for (const QWidget *widget = view; widget; widget = widget->parentWidget()) {
-        if (widget->objectName() == QLatin1String("m_showBrowserWidget"))
-            return widget->parentWidget() && widget->parentWidget()->inherits("CSchedulerWidget");
+    if (view->objectName() != QLatin1String("m_showsTable"))
+        return false;
+    for (const QWidget *widget = view->parentWidget(); widget; widget = widget->parentWidget()) {
+        if (widget->inherits("CSchedulerWidget"))
+            return true;
     }
     return false;
 }

@@ -29,14 +29,12 @@ struct ListUnderTest
     const char *operation;
     std::function<QWidget *()> make;
     std::function<void(QWidget *)> refresh;
-    // Reads the list once when made (the key list's model does).
-    bool readsWhenMade;
 };
 
-template <typename Widget> ListUnderTest listOf(const char *operation, bool readsWhenMade = false)
+template <typename Widget> ListUnderTest listOf(const char *operation)
 {
     return {operation, [] { return new Widget; },
-        [](QWidget *widget) { static_cast<Widget *>(widget)->refreshModel(); }, readsWhenMade};
+        [](QWidget *widget) { static_cast<Widget *>(widget)->refreshModel(); }};
 }
 
 // What the page does after an answer: the lists that have it sort (and so
@@ -52,7 +50,7 @@ const ListUnderTest &listNamed(const QString &name)
     static const QMap<QString, ListUnderTest> lists {
         {QStringLiteral("shows"), listOf<CContentBrowserShowWidget>("GetShowList")},
         {QStringLiteral("compositions"), listOf<CContentBrowserCplWidget>("GetCplList")},
-        {QStringLiteral("keys"), listOf<CKdmWidget>("GetKdmList", true)},
+        {QStringLiteral("keys"), listOf<CKdmWidget>("GetKdmList")},
         {QStringLiteral("special clips"), listOf<CSpecialClipWidget>("GetSpecialClipList")},
         {QStringLiteral("alternative content"), listOf<CAlternativeClipWidget>("GetInputClipList")},
     };
@@ -120,33 +118,28 @@ void TestRoadListReadFailure::failureIsShownAndRowsStay()
 
     QSignalSpy refreshed(widget.get(), SIGNAL(signalViewRefreshed()));
     QSignalSpy failed(widget.get(), SIGNAL(signalViewRefreshFailed()));
-    // The read a list makes when it is made is answered first, so that each
-    // answer below is the one to the step's own read.
-    int answered = under.readsWhenMade ? 1 : 0;
-    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), answered, 10000);
     under.refresh(widget.get());
-    ++answered;
-    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), answered, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), 10000);
     arrange(widget.get());
     const int rows = view->model()->rowCount();
     QVERIFY(rows > 0);
 
-    // A failed read: the rows stay and the view says the read failed.
+    // A failed read: the rows stay and the view says the read failed. Every
+    // read fails until the fault is cleared, so a read still on its way (the
+    // key list reads once when it is made) cannot answer after the failure.
     QVERIFY(m_road.sim().faults().add(under.operation,
-        CSimFault::result(CSimResultCodes::value(SimResult::InUse))));
+        CSimFault::result(CSimResultCodes::value(SimResult::InUse)), 1000));
     under.refresh(widget.get());
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty() && view->listReadFailed(), 10000);
     arrange(widget.get());
     QCOMPARE(view->model()->rowCount(), rows);
     QVERIFY(view->listReadFailed());
     QCOMPARE(view->shownEmptyText(), QStringLiteral("The list could not be read from the server"));
 
     // The next successful answer brings the empty text back.
+    m_road.sim().faults().clear();
     under.refresh(widget.get());
-    ++answered;
-    QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), answered, 10000);
-    QCOMPARE(failed.count(), 1);
-    QVERIFY(!view->listReadFailed());
+    QTRY_VERIFY_WITH_TIMEOUT(!view->listReadFailed(), 10000);
     QCOMPARE(view->shownEmptyText(), view->emptyTableText());
     QVERIFY(!view->emptyTableText().isEmpty());
 }
