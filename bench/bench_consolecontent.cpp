@@ -12,17 +12,14 @@
 //
 // usage: bench_consolecontent [rounds] [compositions] [keys]
 //        (default 3 rounds, 10 000 compositions, 10 000 keys)
-#include "BenchConsoleChild.h"
 #include "BenchConsoleFigures.h"
 #include "BenchConsoleHost.h"
+#include "BenchConsoleMain.h"
 #include "BenchContentSeed.h"
 #include "BenchCpu.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -57,23 +54,15 @@ double worstTime(const std::vector<double> &values)
 
 int main(int argc, char *argv[])
 {
-    const int childResult = BenchConsoleChild::runIfChild(argc, argv);
-    if (childResult >= 0)
-        return childResult;
-    QCoreApplication application(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const int compositions = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10000;
-    const int keys = argc > 3 ? std::max(0, std::atoi(argv[3])) : 10000;
-    BenchConsoleHost host(QCoreApplication::applicationFilePath());
-    if (!host.start()) {
-        std::fprintf(stderr, "bench_consolecontent: %s\n", qPrintable(host.error()));
-        return 1;
-    }
+    BenchConsoleMain bench(argc, argv, "bench_consolecontent");
+    if (bench.exitCode() >= 0)
+        return bench.exitCode();
+    const int rounds = bench.argument(1, 3, 1);
+    const int compositions = bench.argument(2, 10000, 0);
+    const int keys = bench.argument(3, 10000, 0);
+    BenchConsoleHost &host = bench.host();
     BenchContentSeed::compositions(*host.simulator(), compositions);
     BenchContentSeed::keys(*host.simulator(), keys, compositions);
-#ifndef NDEBUG
-    std::printf("note: a debug build; the goals are for a release build\n");
-#endif
     std::printf("content page with %d compositions and %d keys, %d rounds, platform %s; %s\n", compositions, keys,
                 rounds, qPrintable(host.platform()), BenchCpu::machine().c_str());
 

@@ -7,11 +7,9 @@
 // Goal (a guide): at most 1 % of one core.
 //
 // usage: bench_consoleidle [seconds]    (default 60)
-#include "BenchConsoleChild.h"
 #include "BenchConsoleHost.h"
+#include "BenchConsoleMain.h"
 #include "BenchCpu.h"
-
-#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -29,19 +27,11 @@ double percentOfCore(const BenchConsoleHost::Child &child)
 
 int main(int argc, char *argv[])
 {
-    const int childResult = BenchConsoleChild::runIfChild(argc, argv);
-    if (childResult >= 0)
-        return childResult;
-    QCoreApplication application(argc, argv);
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    BenchConsoleHost host(QCoreApplication::applicationFilePath());
-    if (!host.start()) {
-        std::fprintf(stderr, "bench_consoleidle: %s\n", qPrintable(host.error()));
-        return 1;
-    }
-#ifndef NDEBUG
-    std::printf("note: a debug build; the goal is for a release build\n");
-#endif
+    BenchConsoleMain bench(argc, argv, "bench_consoleidle");
+    if (bench.exitCode() >= 0)
+        return bench.exitCode();
+    const int seconds = bench.argument(1, 60, 1);
+    BenchConsoleHost &host = bench.host();
     std::printf("CPU time over %d s, platform %s; %s\n", seconds, qPrintable(host.platform()),
                 BenchCpu::machine().c_str());
     const QStringList options = {QStringLiteral("--then=cpu"), QStringLiteral("--seconds=%1").arg(seconds)};

@@ -8,29 +8,19 @@
 // Goal (a guide): at most 60 MB.
 //
 // usage: bench_consolememory [settle-ms]    (default 3000)
-#include "BenchConsoleChild.h"
 #include "BenchConsoleHost.h"
+#include "BenchConsoleMain.h"
 #include "BenchCpu.h"
-
-#include <QCoreApplication>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    const int childResult = BenchConsoleChild::runIfChild(argc, argv);
-    if (childResult >= 0)
-        return childResult;
-    QCoreApplication application(argc, argv);
-    const QString settle = QString::number(argc > 1 ? std::max(0, std::atoi(argv[1])) : 3000);
-    BenchConsoleHost host(QCoreApplication::applicationFilePath());
-    if (!host.start()) {
-        std::fprintf(stderr, "bench_consolememory: %s\n", qPrintable(host.error()));
-        return 1;
-    }
-#ifndef NDEBUG
-    std::printf("note: a debug build; the goal is for a release build\n");
-#endif
+    BenchConsoleMain bench(argc, argv, "bench_consolememory");
+    if (bench.exitCode() >= 0)
+        return bench.exitCode();
+    const QString settle = QString::number(bench.argument(1, 3000, 0));
+    BenchConsoleHost &host = bench.host();
     std::printf("resident memory after settling %s ms, platform %s; %s\n", qPrintable(settle),
                 qPrintable(host.platform()), BenchCpu::machine().c_str());
     const QStringList options = {QStringLiteral("--then=memory"), QStringLiteral("--settle-ms=") + settle};

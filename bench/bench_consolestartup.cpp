@@ -7,12 +7,10 @@
 // Goal (a guide): the login page within 0.5 s.
 //
 // usage: bench_consolestartup [rounds]    (default 5)
-#include "BenchConsoleChild.h"
 #include "BenchConsoleFigures.h"
 #include "BenchConsoleHost.h"
+#include "BenchConsoleMain.h"
 #include "BenchCpu.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,19 +18,11 @@
 
 int main(int argc, char *argv[])
 {
-    const int childResult = BenchConsoleChild::runIfChild(argc, argv);
-    if (childResult >= 0)
-        return childResult;
-    QCoreApplication application(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    BenchConsoleHost host(QCoreApplication::applicationFilePath());
-    if (!host.start()) {
-        std::fprintf(stderr, "bench_consolestartup: %s\n", qPrintable(host.error()));
-        return 1;
-    }
-#ifndef NDEBUG
-    std::printf("note: a debug build; the goal is for a release build\n");
-#endif
+    BenchConsoleMain bench(argc, argv, "bench_consolestartup");
+    if (bench.exitCode() >= 0)
+        return bench.exitCode();
+    const int rounds = bench.argument(1, 5, 1);
+    BenchConsoleHost &host = bench.host();
     std::printf("start to the first page, %d rounds, platform %s; %s\n", rounds, qPrintable(host.platform()),
                 BenchCpu::machine().c_str());
 
