@@ -84,6 +84,7 @@ private slots:
     void validityFiltersCompareWholeVerdicts_data();
     void validityFiltersCompareWholeVerdicts();
     void sortingGroupsByKindAndOrdersFlat();
+    void hiddenListSortsWhenShown();
     void filterChoicesShowTheirControlAndApply();
     void menusOfTheVariants();
     void openInPlayerChecks_data();
@@ -191,6 +192,40 @@ void TestRoadCplWidget::sortingGroupsByKindAndOrdersFlat()
     QVERIFY(!widget.findChild<QPushButton *>("m_sortingOrderButton")->isEnabled());
     sort->setCurrentIndex(1);
     QVERIFY(!widget.findChild<QPushButton *>("m_sortingOrderButton")->isEnabled());
+}
+
+// A list that settles when shown leaves the re-sorts it is asked for while
+// hidden, answers included, and sorts once when it is shown: the rows are
+// then those a list that sorted at once shows.
+void TestRoadCplWidget::hiddenListSortsWhenShown()
+{
+    QWidget page;
+    page.resize(800, 600);
+    CContentBrowserCplWidget shown(&page);
+    CContentBrowserCplWidget hidden(&page);
+    hidden.setSettlesWhenShown(true);
+    hidden.hide();
+    page.show();
+    answeredList(shown);
+    const QStringList grouped = shownTitles(shown.view());
+    QVERIFY(grouped.contains(QStringLiteral("[Other]")));
+
+    // The title sort asked of the hidden list waits; the shown one sorts.
+    hidden.findChild<CCustomComboBox *>("m_sortCombo")->setCurrentIndex(0);
+    QVERIFY(hidden.settlePending());
+    answeredList(hidden);
+    QVERIFY(hidden.settlePending());
+    QCOMPARE(shownTitles(shown.view()), grouped);
+
+    hidden.show();
+    QVERIFY(!hidden.settlePending());
+    const QStringList byTitle
+        = {"Broken", "Checking", "Feature a.b", "Feature axb", "Intermission", "Promo", "Trailer One"};
+    QCOMPARE(shownTitles(hidden.view()), byTitle);
+    // Shown, it sorts at once again.
+    hidden.findChild<QPushButton *>("m_sortingOrderButton")->click();
+    QVERIFY(!hidden.settlePending());
+    QCOMPARE(shownTitles(hidden.view()).first(), QStringLiteral("Trailer One"));
 }
 
 void TestRoadCplWidget::filterChoicesShowTheirControlAndApply()

@@ -93,6 +93,10 @@ void CContentBrowserWidget::setUI()
     m_contentTab->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
     m_contentTab->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
     m_contentTab->addTab(m_kdmWidget, QIcon(QStringLiteral(":images/keyTab")), tr("Keys"));
+    // One tab shows at a time: the large lists sort, filter and lay their
+    // rows out when they are shown, not at every answer while hidden.
+    m_cplWidget->setSettlesWhenShown(true);
+    m_kdmWidget->setSettlesWhenShown(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_contentTab);

@@ -157,7 +157,7 @@ void CCplWidget::getCurrentCplInfo(CCplInfo &info) const
 
 void CCplWidget::slotSortItems()
 {
-    if (!m_view)
+    if (!m_view || settleWhenShown())
         return;
     const bool selectAll = getSelectAllState();
     const int column = getSortId();

@@ -127,6 +127,8 @@ void CKdmWidget::slotGetKdmDeleteErrors(int status, ContentDelErrorMap map)
 
 void CKdmWidget::slotSortItems()
 {
+    if (settleWhenShown())
+        return;
     const int column = getSortId();
     const QString key = controlsKey();
     if (m_model->rowsAsBuilt() && viewSettledAs(key)) {

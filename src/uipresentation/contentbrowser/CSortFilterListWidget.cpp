@@ -231,6 +231,23 @@ bool CSortFilterListWidget::viewSettledAs(const QString &key) const
     return m_view && !m_viewTouched && m_watchedModel == m_view->model() && key == m_settledKey;
 }
 
+bool CSortFilterListWidget::settleWhenShown()
+{
+    if (!m_settlesWhenShown || isVisible())
+        return false;
+    m_settlePending = true;
+    return true;
+}
+
+void CSortFilterListWidget::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (!m_settlePending)
+        return;
+    m_settlePending = false;
+    slotSortItems();
+}
+
 void CSortFilterListWidget::setViewSettled(const QString &key)
 {
     if (!m_view)

@@ -24,6 +24,7 @@ class QAbstractItemModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 
 // The controls the content lists share: the sort combo (item data = model
 // column) with its order button, the filter combo with the line edit of a
@@ -58,6 +59,14 @@ public:
     void setOpenInPlayerActionState(bool enabled);
     // Unchecks the select-all button of a list that has one.
     virtual void resetSelectAll() { }
+    // A list on a page that shows one of its lists at a time (the content
+    // browser's tabs) puts its re-sorts (with the filter and the expansion)
+    // off while it is hidden and runs one when it is shown: the answers and
+    // refreshes of a list nobody sees do not sort and lay out every row.
+    void setSettlesWhenShown(bool settles) { m_settlesWhenShown = settles; }
+    bool settlesWhenShown() const { return m_settlesWhenShown; }
+    // Whether a re-sort waits for the list to be shown.
+    bool settlePending() const { return m_settlePending; }
 
     // The arrangements of the controls under the list: a grid of two rows
     // side by side (content browser, with the select-all button), a form
@@ -196,6 +205,11 @@ protected:
     // Whether the user holds the read-write right of the group.
     static bool allowed(const char *group);
 
+    // True when the list settles when shown and is not visible: the re-sort
+    // asked for now is noted for the next show, and the caller leaves it.
+    bool settleWhenShown();
+    void showEvent(QShowEvent *event) override;
+
     // A list's re-sort (with its filter and expansion) may be left out when
     // the view was settled with the same key and neither its rows, their
     // order, data or filtering nor their expansion changed since: setting
@@ -241,4 +255,6 @@ private:
     ValidityFilter m_validityFilter{-1, nullptr};
     SoundFilter m_soundFilter{-1, "", ""};
     bool m_filterUnchecksSelectAll = true;
+    bool m_settlesWhenShown = false;
+    bool m_settlePending = false;
 };
