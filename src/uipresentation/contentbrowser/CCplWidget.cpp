@@ -172,12 +172,15 @@ void CCplWidget::slotSortItems()
     if (column == GroupedSort) {
         m_view->slotSortTable(CCustomCplItemModel::TitleColumn, m_sortOrder);
         m_model->enableSetItemsInGroups(true);
+        // Every filter, none included, ends in the view's filter, which
+        // re-sorts and expands every row: a second expansion would only lay
+        // every row out once more.
         slotFilterItems();
     } else {
         m_model->enableSetItemsInGroups(false);
         m_view->slotSortTable(column, m_sortOrder);
+        m_view->expandAll();
     }
-    m_view->expandAll();
     slotModelRefreshed();
     restoreSelectAllState(selectAll);
     setViewSettled(key);
