@@ -58,7 +58,6 @@ CShowSchedulerWidget::CShowSchedulerWidget(QWidget *parent)
     layout->addWidget(m_toolBar);
     layout->addWidget(m_dayViewWidget, 1);
 
-
     m_autoSaveTimer.setSingleShot(false);
     connect(&m_autoSaveTimer, &QTimer::timeout, this, &CShowSchedulerWidget::slotUpdateSchedule);
     connect(m_dayViewWidget, &CDayViewWidget::signalHideShowBrowser, this, &CShowSchedulerWidget::slotHideShowBrowser);
