@@ -60,7 +60,6 @@ CScheduleOptionWidget::CScheduleOptionWidget(OptionWidget kind, QGraphicsItem *p
     }
 
     CUtil::setStyle(m_frame, kStyleSheet);
-    CUtil::setStyle(m_contextMenu, kStyleSheet);
     setWidget(m_frame);
 
     connect(m_dragButton, &QPushButton::pressed, this, &CScheduleOptionWidget::slotStartMoving);
@@ -195,10 +194,22 @@ void CScheduleOptionWidget::slotStartCopying()
     m_pendingOperation = StartCopying;
 }
 
+CCustomContextMenu *CScheduleOptionWidget::contextMenu() const
+{
+    // The menu is a window of its own and takes the whole style sheet, parsed
+    // for it alone; most bars never open their menu, so it is styled when it
+    // is first asked for.
+    if (!m_contextMenuStyled) {
+        m_contextMenuStyled = true;
+        CUtil::setStyle(m_contextMenu, kStyleSheet);
+    }
+    return m_contextMenu;
+}
+
 void CScheduleOptionWidget::slotContextMenuButtonPressed()
 {
     m_pendingOperation = NoOperation;
-    m_contextMenu->slotShowContextMenu(QCursor::pos());
+    contextMenu()->slotShowContextMenu(QCursor::pos());
 }
 
 void CScheduleOptionWidget::mousePressEvent(QGraphicsSceneMouseEvent *event)

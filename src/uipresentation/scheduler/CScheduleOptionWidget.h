@@ -48,7 +48,8 @@ public:
     QPushButton *dragButton() const { return m_dragButton; }
     QPushButton *copyButton() const { return m_copyButton; }
     QPushButton *contextMenuButton() const { return m_contextMenuButton; }
-    CCustomContextMenu *contextMenu() const { return m_contextMenu; }
+    // The bar's menu, styled on the first call.
+    CCustomContextMenu *contextMenu() const;
 
     int type() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
@@ -105,4 +106,5 @@ private:
     bool m_clicked = false;
     QHBoxLayout *m_layout;
     CCustomContextMenu *m_contextMenu;
+    mutable bool m_contextMenuStyled = false;
 };

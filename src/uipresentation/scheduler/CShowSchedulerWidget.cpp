@@ -58,16 +58,12 @@ CShowSchedulerWidget::CShowSchedulerWidget(QWidget *parent)
     layout->addWidget(m_toolBar);
     layout->addWidget(m_dayViewWidget, 1);
 
-    m_showTimeDialog = new CShowTimeDialog(this);
-
     m_autoSaveTimer.setSingleShot(false);
     connect(&m_autoSaveTimer, &QTimer::timeout, this, &CShowSchedulerWidget::slotUpdateSchedule);
     connect(m_dayViewWidget, &CDayViewWidget::signalHideShowBrowser, this, &CShowSchedulerWidget::slotHideShowBrowser);
     connect(m_zoomInButton, &QPushButton::clicked, m_dayViewWidget, &CDayViewWidget::slotZoomIn);
     connect(m_zoomOutButton, &QPushButton::clicked, m_dayViewWidget, &CDayViewWidget::slotZoomOut);
     connect(m_todayViewButton, &QPushButton::clicked, m_dayViewWidget, &CDayViewWidget::slotSetTodayView);
-    connect(m_showTimeDialog, &CShowTimeDialog::signalAddShowUsingStartTime, this,
-        [this](qint64 startTime, bool) { slotAddShowUsingStartTime(startTime); });
     connect(m_dayViewWidget, &CDayViewWidget::signalSetCurrentWidget, this, &CShowSchedulerWidget::signalSetCurrentWidget);
     connect(m_dayViewWidget, &CDayViewWidget::signalAutoSaveProgressIndicatorStatus, this,
         &CShowSchedulerWidget::slotAutoSaveProgressIndicatorStatus);
@@ -147,14 +143,27 @@ void CShowSchedulerWidget::slotDisableZoomOut(bool disable)
     m_zoomOutButton->setDisabled(disable);
 }
 
+CShowTimeDialog *CShowSchedulerWidget::showTimeDialog()
+{
+    // Made when a show is first added: its calendar is some forty widgets
+    // that the page does not need before.
+    if (!m_showTimeDialog) {
+        m_showTimeDialog = new CShowTimeDialog(this);
+        connect(m_showTimeDialog, &CShowTimeDialog::signalAddShowUsingStartTime, this,
+            [this](qint64 startTime, bool) { slotAddShowUsingStartTime(startTime); });
+    }
+    return m_showTimeDialog;
+}
+
 void CShowSchedulerWidget::slotAddShowInScheduler(CShowInfo show)
 {
     // "Add to schedule" must not place a show without the right.
     if (!m_canEdit)
         return;
     m_showToBeScheduled = show;
-    m_showTimeDialog->setInitialTime(CSchedulerTimeBase::serverNow());
-    m_showTimeDialog->exec();
+    CShowTimeDialog *dialog = showTimeDialog();
+    dialog->setInitialTime(CSchedulerTimeBase::serverNow());
+    dialog->exec();
 }
 
 void CShowSchedulerWidget::slotAddShowUsingStartTime(qint64 startTime)

@@ -31,7 +31,8 @@ public:
     void applyRights(bool canEdit);
 
     CDayViewWidget *dayView() const { return m_dayViewWidget; }
-    CShowTimeDialog *showTimeDialog() const { return m_showTimeDialog; }
+    // The dialog that asks for a new show's start, made on the first call.
+    CShowTimeDialog *showTimeDialog();
     const QTimer *autoSaveTimer() const { return &m_autoSaveTimer; }
     CProgressIndicator *progressIndicator() const { return m_progressIndicator; }
     QPushButton *undoButton() const { return m_undoButton; }
