@@ -5,6 +5,7 @@
 #include "CProgressIndicator.h"
 #include "CSchedulerTimeBase.h"
 #include "CShowTimeDialog.h"
+#include "CToolBarTextButton.h"
 #include "CUtil.h"
 
 #include <QHBoxLayout>
@@ -87,7 +88,8 @@ CShowSchedulerWidget::CShowSchedulerWidget(QWidget *parent)
 
 QPushButton *CShowSchedulerWidget::makeButton(const char *objectName, const QString &text)
 {
-    auto *button = new QPushButton(text, m_toolBar);
+    // The text buttons may give way to the show list on a narrow page.
+    QPushButton *button = text.isEmpty() ? new QPushButton(m_toolBar) : new CToolBarTextButton(text, m_toolBar);
     button->setObjectName(QLatin1String(objectName));
     return button;
 }
