@@ -38,6 +38,9 @@ CShowSchedulerWidget::CShowSchedulerWidget(QWidget *parent)
 
     auto *bar = new QHBoxLayout(m_toolBar);
     bar->setContentsMargins(0, 0, 0, 0);
+    // Close together, the groups apart by their spacers: on a narrow page
+    // the show list beside the calendar needs the width.
+    bar->setSpacing(kToolBarSpacing);
     bar->addWidget(m_zoomInButton);
     bar->addWidget(m_zoomOutButton);
     bar->addSpacing(5);

@@ -4,7 +4,7 @@
 
 namespace {
 // Room on either side of the text beyond the style's margins, pixels.
-constexpr int kTextSpare = 4;
+constexpr int kTextSpare = 2;
 } // namespace
 
 CToolBarTextButton::CToolBarTextButton(const QString &text, QWidget *parent)
