@@ -18,6 +18,7 @@
 #include "CNotificationWidget.h"
 #include "CProgressIndicator.h"
 #include "CSchedulerData.h"
+#include "CSchedulerShowDelegate.h"
 #include "CSchedulerShowWidget.h"
 #include "CSchedulerTimeBase.h"
 #include "CSchedulerView.h"
@@ -440,6 +441,60 @@ private slots:
             CApplication::getApplicationLocale().dayName(header->getDateTime().date().dayOfWeek()));
         QVERIFY(header->dayNameText() != QLocale(QLocale::English).dayName(header->getDateTime().date().dayOfWeek()));
         QVERIFY(!saveGrab(&page, QStringLiteral("scheduler-page-") + language).isEmpty());
+    }
+
+    // The demo's page at 800 x 600: every row of the show list has the
+    // room its cells need, the toolbar's texts are whole and the calendar
+    // ends inside the window.
+    void theShowListFitsItsRowsAt800x600_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("de") << QStringLiteral("de");
+        QTest::newRow("jp") << QStringLiteral("jp");
+    }
+    void theShowListFitsItsRowsAt800x600()
+    {
+        QFETCH(QString, language);
+        m_console.reset(); // one console at a time
+        auto restart = qScopeGuard([this] { startConsole(QStringLiteral("admin"), ConsoleHarness::AdminPassword); });
+        QCOMPARE(CApplication::loadLanguageSettings(language), language);
+        auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+        ConsoleHarness demo(ConsoleHarness::demoSeed());
+        QVERIFY2(demo.started(), qPrintable(demo.error()));
+        demo.window()->resize(800, 600);
+        QVERIFY(demo.login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
+        auto *page = static_cast<CSchedulerWidget *>(demo.pages()->page(scheduler_widget_index));
+        QVERIFY(demo.click(QStringLiteral("m_schedulerButton")));
+        QVERIFY(demo.waitForPage(scheduler_widget_index));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->progressIndicator()->isVisible(), 15000);
+
+        CCustomView *view = page->showList()->view();
+        const auto *delegate = dynamic_cast<const CSchedulerShowDelegate *>(view->itemDelegate());
+        QVERIFY(delegate);
+        const QAbstractItemModel *rows = view->model();
+        QVERIFY(rows->rowCount(view->rootIndex()) >= 5);
+        const int column = rows->columnCount(view->rootIndex()) - 1;
+        // Fitted once the layouts have given the list its new width.
+        const auto fitted = [&] {
+            for (int row = 0; row < rows->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex index = rows->index(row, column, view->rootIndex());
+                if (view->visualRect(index).width() < delegate->recordCellsWidth(index))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY2(fitted(), qPrintable(QStringLiteral("row cell %1 px, cells %2 px")
+                                              .arg(view->visualRect(rows->index(0, column, view->rootIndex())).width())
+                                              .arg(delegate->recordCellsWidth(rows->index(0, column, view->rootIndex())))));
+        QVERIFY(page->showList()->width() >= 370);
+        const QRect calendar(page->calendarPart()->mapTo(demo.window(), QPoint()), page->calendarPart()->size());
+        QVERIFY2(demo.window()->rect().contains(calendar), qPrintable(QStringLiteral("calendar ends at %1").arg(calendar.right())));
+        for (QPushButton *button : page->calendarPart()->findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(page) && !button->text().isEmpty())
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
+        }
+        demo.grab(QStringLiteral("scheduler-800x600-") + language);
     }
 
     // The demo: its seeded week is drawn on page 12; an edit, undo and redo
