@@ -43,6 +43,9 @@
 
 #include <QCalendarWidget>
 #include <QDrag>
+#include <QFile>
+#include <QImage>
+#include <QVBoxLayout>
 #include <QGraphicsSceneDragDropEvent>
 #include <QHelpEvent>
 #include <QPushButton>
@@ -68,6 +71,20 @@ bool dropShow(CSchedulerScene &scene, const CShowInfo &show, CDayScheduleContain
     payload.setMimeType(QStringLiteral("CShowInfo"));
     payload.setShowInfo(new CShowInfo(show));
     return deliverDrop(scene, &payload, QPointF(column->xOnScene() + 100, column->yOnScene() + minute + 0.5));
+}
+
+// Whether the button's face carries a picture: dark strokes in the middle
+// of its light face (the toolbar's pictures are dark grey lines).
+bool showsAPicture(QWidget *button)
+{
+    const QImage face = button->grab().toImage();
+    const QRect middle = face.rect().adjusted(face.width() / 4, face.height() / 4, -face.width() / 4, -face.height() / 4);
+    int dark = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            dark += qGray(face.pixel(x, y)) < 128;
+    }
+    return dark >= 4;
 }
 
 const CUndoRedoStack &stack(const CSchedulerScene &scene)
@@ -425,22 +442,37 @@ private slots:
         // before the page is built.
         QCOMPARE(CApplication::loadLanguageSettings(language), language);
         auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
-        CSchedulerWidget page;
-        page.resize(800, 480);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        for (QPushButton *button : page.calendarPart()->findChildren<QPushButton *>()) {
-            if (!button->isVisibleTo(&page) || button->text().isEmpty())
+        // On the console's dark window, in its built-in style sheet: the
+        // style sheet also gives the zoom, undo and redo buttons their
+        // pictures, which a page without it shows as empty faces.
+        QWidget window;
+        window.setObjectName(QStringLiteral("pendrel"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        QFile sheet(QStringLiteral(":/qss/basicwidgetstyle"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        window.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *page = new CSchedulerWidget;
+        layout->addWidget(page);
+        window.resize(800, 480);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QPushButton *button : page->calendarPart()->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(page) || button->text().isEmpty())
                 continue;
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
         }
-        QVERIFY(page.tabWidget()->tabText(0) != QStringLiteral("") );
+        CShowSchedulerWidget *part = page->calendarPart();
+        for (QPushButton *button : {part->zoomInButton(), part->zoomOutButton(), part->undoButton(), part->redoButton()})
+            QVERIFY2(showsAPicture(button), qPrintable(button->objectName()));
+        QVERIFY(page->tabWidget()->tabText(0) != QStringLiteral("") );
         // The day's name in the language, as the locale writes it.
-        const CDayHeader *header = page.calendarPart()->dayView()->scene()->nodeAt(0)->header;
+        const CDayHeader *header = page->calendarPart()->dayView()->scene()->nodeAt(0)->header;
         QCOMPARE(header->dayNameText(),
             CApplication::getApplicationLocale().dayName(header->getDateTime().date().dayOfWeek()));
         QVERIFY(header->dayNameText() != QLocale(QLocale::English).dayName(header->getDateTime().date().dayOfWeek()));
-        QVERIFY(!saveGrab(&page, QStringLiteral("scheduler-page-") + language).isEmpty());
+        QVERIFY(!saveGrab(&window, QStringLiteral("scheduler-page-") + language).isEmpty());
     }
 
     // The demo's page at 800 x 600: every row of the show list has the
@@ -474,19 +506,34 @@ private slots:
         QVERIFY(delegate);
         const QAbstractItemModel *rows = view->model();
         QVERIFY(rows->rowCount(view->rootIndex()) >= 5);
-        const int column = rows->columnCount(view->rootIndex()) - 1;
-        // Fitted once the layouts have given the list its new width.
+        // Fitted once the layouts have given the list its new width: in each
+        // row, the cell that shows the record is as wide as its cells.
+        QString shortest;
         const auto fitted = [&] {
             for (int row = 0; row < rows->rowCount(view->rootIndex()); ++row) {
-                const QModelIndex index = rows->index(row, column, view->rootIndex());
-                if (view->visualRect(index).width() < delegate->recordCellsWidth(index))
+                bool measured = false;
+                for (int column = 0; column < rows->columnCount(view->rootIndex()); ++column) {
+                    const QModelIndex index = rows->index(row, column, view->rootIndex());
+                    const int needed = delegate->recordCellsWidth(index);
+                    if (view->isColumnHidden(column) || needed < 0)
+                        continue;
+                    measured = true;
+                    if (view->visualRect(index).width() < needed) {
+                        shortest = QStringLiteral("row %1: %2 px for cells of %3 px")
+                                       .arg(row)
+                                       .arg(view->visualRect(index).width())
+                                       .arg(needed);
+                        return false;
+                    }
+                }
+                if (!measured) {
+                    shortest = QStringLiteral("row %1: no record").arg(row);
                     return false;
+                }
             }
             return true;
         };
-        QTRY_VERIFY2(fitted(), qPrintable(QStringLiteral("row cell %1 px, cells %2 px")
-                                              .arg(view->visualRect(rows->index(0, column, view->rootIndex())).width())
-                                              .arg(delegate->recordCellsWidth(rows->index(0, column, view->rootIndex())))));
+        QTRY_VERIFY2(fitted(), qPrintable(shortest));
         QVERIFY(page->showList()->width() >= 370);
         const QRect calendar(page->calendarPart()->mapTo(demo.window(), QPoint()), page->calendarPart()->size());
         QVERIFY2(demo.window()->rect().contains(calendar), qPrintable(QStringLiteral("calendar ends at %1").arg(calendar.right())));
