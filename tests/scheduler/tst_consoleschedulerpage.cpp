@@ -518,10 +518,14 @@ private slots:
                     if (view->isColumnHidden(column) || needed < 0)
                         continue;
                     measured = true;
-                    if (view->visualRect(index).width() < needed) {
-                        shortest = QStringLiteral("row %1: %2 px for cells of %3 px")
+                    // Wide enough, and not cut by the tab widget around the list.
+                    const QRect cell = view->visualRect(index);
+                    const QRect shown = view->viewport()->visibleRegion().boundingRect();
+                    if (cell.width() < needed || cell.right() > shown.right()) {
+                        shortest = QStringLiteral("row %1: %2 px (%3 px shown) for cells of %4 px")
                                        .arg(row)
-                                       .arg(view->visualRect(index).width())
+                                       .arg(cell.width())
+                                       .arg(shown.right() - cell.left() + 1)
                                        .arg(needed);
                         return false;
                     }
