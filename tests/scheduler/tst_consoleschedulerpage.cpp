@@ -3,12 +3,12 @@
 // auto-save timer, and the days saved when the operator leaves the page,
 // logs out or quits.
 #include "CAddShowCommand.h"
-#include "CCentralWidget.h"
-#include "CCustomSpinBox.h"
 #include "CApplication.h"
-#include "CDayHeader.h"
+#include "CCentralWidget.h"
 #include "CCustomMimeData.h"
+#include "CCustomSpinBox.h"
 #include "CCustomView.h"
+#include "CDayHeader.h"
 #include "CDayScheduleContainer.h"
 #include "CDayViewWidget.h"
 #include "CLeaveGate.h"
@@ -41,22 +41,22 @@
 #include "SettingsFile.h"
 #include "TestLog.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDrag>
 #include <QFile>
-#include <QImage>
-#include <QVBoxLayout>
 #include <QGraphicsSceneDragDropEvent>
 #include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QApplication>
-#include <QLabel>
-#include <QPainter>
-#include <QScopeGuard>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 using namespace PendrelTest;
 using namespace SchedulerConsole;
@@ -78,7 +78,8 @@ bool dropShow(CSchedulerScene &scene, const CShowInfo &show, CDayScheduleContain
 bool showsAPicture(QWidget *button)
 {
     const QImage face = button->grab().toImage();
-    const QRect middle = face.rect().adjusted(face.width() / 4, face.height() / 4, -face.width() / 4, -face.height() / 4);
+    const QRect middle
+        = face.rect().adjusted(face.width() / 4, face.height() / 4, -face.width() / 4, -face.height() / 4);
     int dark = 0;
     for (int y = middle.top(); y <= middle.bottom(); ++y) {
         for (int x = middle.left(); x <= middle.right(); ++x)
@@ -464,9 +465,10 @@ private slots:
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
         }
         CShowSchedulerWidget *part = page->calendarPart();
-        for (QPushButton *button : {part->zoomInButton(), part->zoomOutButton(), part->undoButton(), part->redoButton()})
+        for (QPushButton *button :
+            {part->zoomInButton(), part->zoomOutButton(), part->undoButton(), part->redoButton()})
             QVERIFY2(showsAPicture(button), qPrintable(button->objectName()));
-        QVERIFY(page->tabWidget()->tabText(0) != QStringLiteral("") );
+        QVERIFY(page->tabWidget()->tabText(0) != QStringLiteral(""));
         // The day's name in the language, as the locale writes it.
         const CDayHeader *header = page->calendarPart()->dayView()->scene()->nodeAt(0)->header;
         QCOMPARE(header->dayNameText(),
@@ -489,7 +491,8 @@ private slots:
     {
         QFETCH(QString, language);
         m_console.reset(); // one console at a time
-        auto restart = qScopeGuard([this] { startConsole(QStringLiteral("admin"), ConsoleHarness::AdminPassword); });
+        auto restart
+            = qScopeGuard([this] { startConsole(QStringLiteral("admin"), ConsoleHarness::AdminPassword); });
         QCOMPARE(CApplication::loadLanguageSettings(language), language);
         auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
         ConsoleHarness demo(ConsoleHarness::demoSeed());
@@ -539,11 +542,14 @@ private slots:
         };
         QTRY_VERIFY2(fitted(), qPrintable(shortest));
         QVERIFY(page->showList()->width() >= 370);
-        const QRect calendar(page->calendarPart()->mapTo(demo.window(), QPoint()), page->calendarPart()->size());
-        QVERIFY2(demo.window()->rect().contains(calendar), qPrintable(QStringLiteral("calendar ends at %1").arg(calendar.right())));
+        const QRect calendar(
+            page->calendarPart()->mapTo(demo.window(), QPoint()), page->calendarPart()->size());
+        QVERIFY2(demo.window()->rect().contains(calendar),
+            qPrintable(QStringLiteral("calendar ends at %1").arg(calendar.right())));
         for (QPushButton *button : page->calendarPart()->findChildren<QPushButton *>()) {
             if (button->isVisibleTo(page) && !button->text().isEmpty())
-                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                    qPrintable(button->text()));
         }
         demo.grab(QStringLiteral("scheduler-800x600-") + language);
     }

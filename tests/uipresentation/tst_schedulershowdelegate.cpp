@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(delegate.recordCellsWidth(rows.index(2, 0)), -1);
         // Ink in the last two pixel columns of a row painted at a width.
         const auto inkAtRightEdge = [&](int width) {
-            const QImage image = PendrelTest::paintCell(delegate, rows.index(0, 0), QRect(0, 0, width, Cell.height()));
+            const QImage image
+                = PendrelTest::paintCell(delegate, rows.index(0, 0), QRect(0, 0, width, Cell.height()));
             int ink = 0;
             for (int y = 0; y < image.height(); ++y)
                 ink += qGray(image.pixel(width - 1, y)) < 200 || qGray(image.pixel(width - 2, y)) < 200;

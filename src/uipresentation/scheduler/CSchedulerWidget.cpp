@@ -131,12 +131,13 @@ void CSchedulerWidget::fitShowListToRows()
     const int around = m_showBrowserWidget->width() - view->visualRect(first).width();
     int needed = 0;
     for (int row = 0; row < rows->rowCount(view->rootIndex()); ++row)
-        needed = qMax(needed, delegate->recordCellsWidth(rows->index(row, first.column(), view->rootIndex())));
+        needed
+            = qMax(needed, delegate->recordCellsWidth(rows->index(row, first.column(), view->rootIndex())));
     // Never so wide that the calendar part loses its toolbar.
     const QMargins margins = m_layout->contentsMargins();
     const int room = width() - margins.left() - margins.right() - qMax(0, m_layout->spacing())
-                     - m_schedulerWidget->minimumSizeHint().width()
-                     - (m_tabWidget->width() - m_showBrowserWidget->width());
+        - m_schedulerWidget->minimumSizeHint().width()
+        - (m_tabWidget->width() - m_showBrowserWidget->width());
     m_showBrowserWidget->setMinimumWidth(qMax(kShowListMinimumWidth, qMin(needed + around, room)));
 }
 

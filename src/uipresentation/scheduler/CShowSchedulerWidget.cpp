@@ -92,7 +92,8 @@ CShowSchedulerWidget::CShowSchedulerWidget(QWidget *parent)
 QPushButton *CShowSchedulerWidget::makeButton(const char *objectName, const QString &text)
 {
     // The text buttons may give way to the show list on a narrow page.
-    QPushButton *button = text.isEmpty() ? new QPushButton(m_toolBar) : new CToolBarTextButton(text, m_toolBar);
+    QPushButton *button
+        = text.isEmpty() ? new QPushButton(m_toolBar) : new CToolBarTextButton(text, m_toolBar);
     button->setObjectName(QLatin1String(objectName));
     return button;
 }

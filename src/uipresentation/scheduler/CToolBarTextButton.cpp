@@ -20,7 +20,7 @@ QSize CToolBarTextButton::minimumSizeHint() const
     ensurePolished();
     const QStyle *look = style();
     const int side = look->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this)
-                     + look->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + kTextSpare;
+        + look->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + kTextSpare;
     const int width = fontMetrics().horizontalAdvance(text()) + 2 * side;
     return QSize(qMin(width, sizeHint().width()), QPushButton::minimumSizeHint().height());
 }
