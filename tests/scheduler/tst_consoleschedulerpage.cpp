@@ -3,12 +3,12 @@
 // auto-save timer, and the days saved when the operator leaves the page,
 // logs out or quits.
 #include "CAddShowCommand.h"
-#include "CCentralWidget.h"
-#include "CCustomSpinBox.h"
 #include "CApplication.h"
-#include "CDayHeader.h"
+#include "CCentralWidget.h"
 #include "CCustomMimeData.h"
+#include "CCustomSpinBox.h"
 #include "CCustomView.h"
+#include "CDayHeader.h"
 #include "CDayScheduleContainer.h"
 #include "CDayViewWidget.h"
 #include "CLeaveGate.h"
@@ -18,6 +18,7 @@
 #include "CNotificationWidget.h"
 #include "CProgressIndicator.h"
 #include "CSchedulerData.h"
+#include "CSchedulerShowDelegate.h"
 #include "CSchedulerShowWidget.h"
 #include "CSchedulerTimeBase.h"
 #include "CSchedulerView.h"
@@ -40,19 +41,22 @@
 #include "SettingsFile.h"
 #include "TestLog.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDrag>
+#include <QFile>
 #include <QGraphicsSceneDragDropEvent>
 #include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QApplication>
-#include <QLabel>
-#include <QPainter>
-#include <QScopeGuard>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 using namespace PendrelTest;
 using namespace SchedulerConsole;
@@ -67,6 +71,21 @@ bool dropShow(CSchedulerScene &scene, const CShowInfo &show, CDayScheduleContain
     payload.setMimeType(QStringLiteral("CShowInfo"));
     payload.setShowInfo(new CShowInfo(show));
     return deliverDrop(scene, &payload, QPointF(column->xOnScene() + 100, column->yOnScene() + minute + 0.5));
+}
+
+// Whether the button's face carries a picture: dark strokes in the middle
+// of its light face (the toolbar's pictures are dark grey lines).
+bool showsAPicture(QWidget *button)
+{
+    const QImage face = button->grab().toImage();
+    const QRect middle
+        = face.rect().adjusted(face.width() / 4, face.height() / 4, -face.width() / 4, -face.height() / 4);
+    int dark = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            dark += qGray(face.pixel(x, y)) < 128;
+    }
+    return dark >= 4;
 }
 
 const CUndoRedoStack &stack(const CSchedulerScene &scene)
@@ -424,22 +443,115 @@ private slots:
         // before the page is built.
         QCOMPARE(CApplication::loadLanguageSettings(language), language);
         auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
-        CSchedulerWidget page;
-        page.resize(800, 480);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        for (QPushButton *button : page.calendarPart()->findChildren<QPushButton *>()) {
-            if (!button->isVisibleTo(&page) || button->text().isEmpty())
+        // On the console's dark window, in its built-in style sheet: the
+        // style sheet also gives the zoom, undo and redo buttons their
+        // pictures, which a page without it shows as empty faces.
+        QWidget window;
+        window.setObjectName(QStringLiteral("pendrel"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        QFile sheet(QStringLiteral(":/qss/basicwidgetstyle"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        window.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *page = new CSchedulerWidget;
+        layout->addWidget(page);
+        window.resize(800, 480);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QPushButton *button : page->calendarPart()->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(page) || button->text().isEmpty())
                 continue;
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
         }
-        QVERIFY(page.tabWidget()->tabText(0) != QStringLiteral("") );
+        CShowSchedulerWidget *part = page->calendarPart();
+        for (QPushButton *button :
+            {part->zoomInButton(), part->zoomOutButton(), part->undoButton(), part->redoButton()})
+            QVERIFY2(showsAPicture(button), qPrintable(button->objectName()));
+        QVERIFY(page->tabWidget()->tabText(0) != QStringLiteral(""));
         // The day's name in the language, as the locale writes it.
-        const CDayHeader *header = page.calendarPart()->dayView()->scene()->nodeAt(0)->header;
+        const CDayHeader *header = page->calendarPart()->dayView()->scene()->nodeAt(0)->header;
         QCOMPARE(header->dayNameText(),
             CApplication::getApplicationLocale().dayName(header->getDateTime().date().dayOfWeek()));
         QVERIFY(header->dayNameText() != QLocale(QLocale::English).dayName(header->getDateTime().date().dayOfWeek()));
-        QVERIFY(!saveGrab(&page, QStringLiteral("scheduler-page-") + language).isEmpty());
+        QVERIFY(!saveGrab(&window, QStringLiteral("scheduler-page-") + language).isEmpty());
+    }
+
+    // The demo's page at 800 x 600: every row of the show list has the
+    // room its cells need, the toolbar's texts are whole and the calendar
+    // ends inside the window.
+    void theShowListFitsItsRowsAt800x600_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("de") << QStringLiteral("de");
+        QTest::newRow("jp") << QStringLiteral("jp");
+    }
+    void theShowListFitsItsRowsAt800x600()
+    {
+        QFETCH(QString, language);
+        m_console.reset(); // one console at a time
+        auto restart
+            = qScopeGuard([this] { startConsole(QStringLiteral("admin"), ConsoleHarness::AdminPassword); });
+        QCOMPARE(CApplication::loadLanguageSettings(language), language);
+        auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+        ConsoleHarness demo(ConsoleHarness::demoSeed());
+        QVERIFY2(demo.started(), qPrintable(demo.error()));
+        demo.window()->resize(800, 600);
+        QVERIFY(demo.login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
+        auto *page = static_cast<CSchedulerWidget *>(demo.pages()->page(scheduler_widget_index));
+        QVERIFY(demo.click(QStringLiteral("m_schedulerButton")));
+        QVERIFY(demo.waitForPage(scheduler_widget_index));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->progressIndicator()->isVisible(), 15000);
+
+        CCustomView *view = page->showList()->view();
+        const auto *delegate = dynamic_cast<const CSchedulerShowDelegate *>(view->itemDelegate());
+        QVERIFY(delegate);
+        const QAbstractItemModel *rows = view->model();
+        QVERIFY(rows->rowCount(view->rootIndex()) >= 5);
+        // Fitted once the layouts have given the list its new width: in each
+        // row, the cell that shows the record is as wide as its cells.
+        QString shortest;
+        const auto fitted = [&] {
+            for (int row = 0; row < rows->rowCount(view->rootIndex()); ++row) {
+                bool measured = false;
+                for (int column = 0; column < rows->columnCount(view->rootIndex()); ++column) {
+                    const QModelIndex index = rows->index(row, column, view->rootIndex());
+                    const int needed = delegate->recordCellsWidth(index);
+                    if (view->isColumnHidden(column) || needed < 0)
+                        continue;
+                    measured = true;
+                    // Wide enough, and not cut by the tab widget around the list.
+                    const QRect cell = view->visualRect(index);
+                    const QRect shown = view->viewport()->visibleRegion().boundingRect();
+                    if (cell.width() < needed || cell.right() > shown.right()) {
+                        shortest = QStringLiteral("row %1: %2 px (%3 px shown) for cells of %4 px")
+                                       .arg(row)
+                                       .arg(cell.width())
+                                       .arg(shown.right() - cell.left() + 1)
+                                       .arg(needed);
+                        return false;
+                    }
+                }
+                if (!measured) {
+                    shortest = QStringLiteral("row %1: no record").arg(row);
+                    return false;
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY2(fitted(), qPrintable(shortest));
+        QVERIFY(page->showList()->width() >= 370);
+        const QRect calendar(
+            page->calendarPart()->mapTo(demo.window(), QPoint()), page->calendarPart()->size());
+        QVERIFY2(demo.window()->rect().contains(calendar),
+            qPrintable(QStringLiteral("calendar ends at %1").arg(calendar.right())));
+        for (QPushButton *button : page->calendarPart()->findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(page) && !button->text().isEmpty())
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                    qPrintable(button->text()));
+        }
+        demo.grab(QStringLiteral("scheduler-800x600-") + language);
     }
 
     // The demo: its seeded week is drawn on page 12; an edit, undo and redo

@@ -30,18 +30,6 @@ namespace PendrelTest {
 
 namespace {
 
-// Whether a list is the show list of the scheduler page.
-bool inSchedulerShowList(const QWidget *view)
-{
-    if (view->objectName() != QLatin1String("m_showsTable"))
-        return false;
-    for (const QWidget *widget = view->parentWidget(); widget; widget = widget->parentWidget()) {
-        if (widget->inherits("CSchedulerWidget"))
-            return true;
-    }
-    return false;
-}
-
 // The part of the widget the operator sees, in its own coordinates; empty
 // when a parent hides all of it.
 QRect shownRect(const QWidget *widget)
@@ -256,12 +244,8 @@ void LegibilityProbe::checkRows(QAbstractItemView *view)
                 text = QStringLiteral("row %1, column %2").arg(row).arg(column);
             judge(view, text, ratio, view->isEnabled() && (index.flags() & Qt::ItemIsEnabled));
             // A cell wholly in view whose text runs into its right edge.
-            // Known and still open: the scheduler's show list, held at its
-            // minimum width beside the calendar, cuts the end of each row's
-            // ingest date at 800 x 600.
             const QRect cell = view->visualRect(index).adjusted(0, 1, 0, -1);
-            if (shown.contains(cell) && !inSchedulerShowList(view)
-                && strokesAtRightEdge(image, cell.translated(-shown.topLeft())))
+            if (shown.contains(cell) && strokesAtRightEdge(image, cell.translated(-shown.topLeft())))
                 fault(view, text, QStringLiteral("cut at the right edge of its %1 px cell").arg(cell.width()));
         }
         rowsMeasured += rowShown;

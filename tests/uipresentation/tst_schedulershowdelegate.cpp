@@ -106,6 +106,33 @@ private slots:
         QVERIFY(countPixels(paintRow(delegate, rows.index(1, 0)), Marker) > 20);
     }
 
+    // The width of a record's cells: the same whatever its title, -1 for a
+    // show the list no longer has; a row that wide shows its ingest date
+    // whole, a narrower one cuts it at its right edge.
+    void recordCellsWidth()
+    {
+        QStandardItemModel rows;
+        rows.appendRow(row(QStringLiteral("known"), QStringLiteral("Matinee")));
+        rows.appendRow(row(QStringLiteral("long"), LongTitle));
+        rows.appendRow(row(QStringLiteral("gone"), QStringLiteral("Matinee")));
+        CSchedulerShowDelegate delegate;
+        const int needed = delegate.recordCellsWidth(rows.index(0, 0));
+        QVERIFY2(needed >= 332, qPrintable(QString::number(needed))); // the cells' own widths
+        QCOMPARE(delegate.recordCellsWidth(rows.index(1, 0)), needed);
+        QCOMPARE(delegate.recordCellsWidth(rows.index(2, 0)), -1);
+        // Ink in the last two pixel columns of a row painted at a width.
+        const auto inkAtRightEdge = [&](int width) {
+            const QImage image
+                = PendrelTest::paintCell(delegate, rows.index(0, 0), QRect(0, 0, width, Cell.height()));
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                ink += qGray(image.pixel(width - 1, y)) < 200 || qGray(image.pixel(width - 2, y)) < 200;
+            return ink;
+        };
+        QCOMPARE(inkAtRightEdge(needed), 0);
+        QVERIFY(inkAtRightEdge(needed - 12) > 0);
+    }
+
     // The row's colour fills all but its last pixel row (the divider).
     void background()
     {

@@ -2,7 +2,11 @@
 
 #include "CCustomShowItemModel.h"
 #include "CModelFactory.h"
+#include "CSafeTextDocument.h"
 #include "CShowInfo.h"
+
+#include <QStyleOptionViewItem>
+#include <QtMath>
 
 namespace {
 // QTextDocument's default margin around the row's HTML, pixels.
@@ -39,4 +43,20 @@ QString CSchedulerShowDelegate::getTextCliped(
     const int width = option.rect.width() - 2 * kDocumentMargin;
     // Elided as plain text, escaped afterwards.
     return CUtil::escapedForHTML(QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, width));
+}
+
+int CSchedulerShowDelegate::recordCellsWidth(const QModelIndex &index) const
+{
+    CShowInfo show;
+    if (!model() || !model()->getShowById(index.data(IdRole).toString(), show))
+        return -1;
+    // The row as a paint lays it out (at its natural width), with the title
+    // elided to nothing: what is left is the width of the cells.
+    QStyleOptionViewItem nowhere;
+    nowhere.rect = QRect();
+    // A document of its own: the painted rows keep theirs.
+    CSafeTextDocument document;
+    document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+    document.setHtml(rowHtml(nowhere, index));
+    return qCeil(document.size().width());
 }

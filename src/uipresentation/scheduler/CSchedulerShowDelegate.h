@@ -29,4 +29,9 @@ public:
     // document's margins), then escaped: the ellipsis is seen, not cut off
     // by the row's edge.
     QString getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The width a paint of the row needs for the cells of its record (the
+    // title is elided to whatever width the row has); -1 when the show
+    // model does not hold the row's show.
+    int recordCellsWidth(const QModelIndex &index) const;
 };

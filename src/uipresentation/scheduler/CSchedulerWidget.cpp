@@ -1,6 +1,7 @@
 #include "CSchedulerWidget.h"
 
 #include "CCredentialManager.h"
+#include "CCustomView.h"
 #include "CDayViewWidget.h"
 #include "CLeaveGate.h"
 #include "CLogger.h"
@@ -10,6 +11,7 @@
 #include "CProgressIndicator.h"
 #include "CSchedulerData.h"
 #include "CSchedulerScene.h"
+#include "CSchedulerShowDelegate.h"
 #include "CSchedulerShowWidget.h"
 #include "CShowSchedulerWidget.h"
 #include "PageIndexes.h"
@@ -21,6 +23,11 @@
 
 using namespace smsConstants;
 
+namespace {
+// The show list's own minimum width, pixels.
+constexpr int kShowListMinimumWidth = 370;
+} // namespace
+
 CSchedulerWidget::CSchedulerWidget(QWidget *parent)
     : QFrame(parent)
     , m_showBrowserWidget(new CSchedulerShowWidget)
@@ -30,7 +37,7 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
 {
     m_showBrowserWidget->setObjectName(QStringLiteral("m_showBrowserWidget"));
     m_schedulerWidget->setObjectName(QStringLiteral("m_schedulerWidget"));
-    m_showBrowserWidget->setMinimumWidth(370);
+    m_showBrowserWidget->setMinimumWidth(kShowListMinimumWidth);
     m_tabWidget->addTab(m_showBrowserWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
     m_layout->addWidget(m_tabWidget);
     m_layout->addWidget(m_schedulerWidget, 1);
@@ -92,10 +99,46 @@ void CSchedulerWidget::slotHideShowBrowser(bool hide)
     m_layout->addWidget(m_schedulerWidget, 1);
 }
 
+void CSchedulerWidget::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    // Once the layouts have given the list its place.
+    QMetaObject::invokeMethod(this, &CSchedulerWidget::fitShowListToRows, Qt::QueuedConnection);
+}
+
 void CSchedulerWidget::slotViewRefreshed()
 {
     m_progressIndicator->stopAnimation();
     m_progressIndicator->hide();
+    fitShowListToRows();
+}
+
+void CSchedulerWidget::fitShowListToRows()
+{
+    CCustomView *view = m_showBrowserWidget->view();
+    const auto *delegate = dynamic_cast<const CSchedulerShowDelegate *>(view->itemDelegate());
+    const QAbstractItemModel *rows = view->model();
+    if (!delegate || !rows || rows->rowCount(view->rootIndex()) == 0 || !m_showBrowserWidget->isVisible())
+        return;
+    // The row cell: the widest column of the first row. The list's frames,
+    // margins, scroll bar and other columns take the rest of its width.
+    QModelIndex first;
+    for (int column = 0; column < rows->columnCount(view->rootIndex()); ++column) {
+        const QModelIndex index = rows->index(0, column, view->rootIndex());
+        if (!first.isValid() || view->visualRect(index).width() > view->visualRect(first).width())
+            first = index;
+    }
+    const int around = m_showBrowserWidget->width() - view->visualRect(first).width();
+    int needed = 0;
+    for (int row = 0; row < rows->rowCount(view->rootIndex()); ++row)
+        needed
+            = qMax(needed, delegate->recordCellsWidth(rows->index(row, first.column(), view->rootIndex())));
+    // Never so wide that the calendar part loses its toolbar.
+    const QMargins margins = m_layout->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - qMax(0, m_layout->spacing())
+        - m_schedulerWidget->minimumSizeHint().width()
+        - (m_tabWidget->width() - m_showBrowserWidget->width());
+    m_showBrowserWidget->setMinimumWidth(qMax(kShowListMinimumWidth, qMin(needed + around, room)));
 }
 
 void CSchedulerWidget::slotApplyRights()

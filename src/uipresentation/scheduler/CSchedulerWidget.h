@@ -33,6 +33,8 @@ signals:
 public slots:
     void slotManageSchedulerShowHideActions(int secondLastIndex, int lastIndex, int currentIndex);
     void slotHideShowBrowser(bool hide);
+    // The list has its new contents: no longer busy, and as wide as its
+    // rows need.
     void slotViewRefreshed();
     // The user's rights changed: the list and the calendar check them again.
     void slotApplyRights();
@@ -41,7 +43,13 @@ public slots:
     void slotBeforeLogout();
     void slotBeforeQuit();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Widens the show list (never below its minimum of 370 pixels) until
+    // the cells of every row are whole; the title is elided to the rest.
+    void fitShowListToRows();
     void beforeLeave(bool logout);
     void releaseWhenSaved();
     void reportUnsaved();

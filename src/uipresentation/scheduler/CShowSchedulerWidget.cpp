@@ -5,6 +5,7 @@
 #include "CProgressIndicator.h"
 #include "CSchedulerTimeBase.h"
 #include "CShowTimeDialog.h"
+#include "CToolBarTextButton.h"
 #include "CUtil.h"
 
 #include <QHBoxLayout>
@@ -37,6 +38,9 @@ CShowSchedulerWidget::CShowSchedulerWidget(QWidget *parent)
 
     auto *bar = new QHBoxLayout(m_toolBar);
     bar->setContentsMargins(0, 0, 0, 0);
+    // Close together, the groups apart by their spacers: on a narrow page
+    // the show list beside the calendar needs the width.
+    bar->setSpacing(kToolBarSpacing);
     bar->addWidget(m_zoomInButton);
     bar->addWidget(m_zoomOutButton);
     bar->addSpacing(5);
@@ -83,7 +87,9 @@ CShowSchedulerWidget::CShowSchedulerWidget(QWidget *parent)
 
 QPushButton *CShowSchedulerWidget::makeButton(const char *objectName, const QString &text)
 {
-    auto *button = new QPushButton(text, m_toolBar);
+    // The text buttons may give way to the show list on a narrow page.
+    QPushButton *button
+        = text.isEmpty() ? new QPushButton(m_toolBar) : new CToolBarTextButton(text, m_toolBar);
     button->setObjectName(QLatin1String(objectName));
     return button;
 }

@@ -19,6 +19,8 @@ class CShowSchedulerWidget : public QFrame
 public:
     // The period used when the setting is not a positive number of seconds.
     static constexpr int kFallbackIntervalSeconds = 3;
+    // Between the buttons of the toolbar, pixels.
+    static constexpr int kToolBarSpacing = 2;
 
     explicit CShowSchedulerWidget(QWidget *parent = nullptr);
 
