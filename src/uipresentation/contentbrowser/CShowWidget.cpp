@@ -20,6 +20,7 @@
 #include "CPropertyWidget.h"
 #include "ItemDataRoles.h"
 #include "ListFilterPatterns.h"
+#include "ResultCode.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -248,7 +249,7 @@ void CShowWidget::slotShowExported(int status, QString show)
     if (!m_exportPending)
         return;
     m_exportPending = false;
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
         return;
     }

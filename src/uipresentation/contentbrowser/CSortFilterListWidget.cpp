@@ -13,6 +13,7 @@
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "ItemDataRoles.h"
+#include "ResultCode.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -452,7 +453,7 @@ bool CSortFilterListWidget::deleteConfirmed(const QString &title, const QString 
 
 bool CSortFilterListWidget::deleteErrorsAnswered(int status)
 {
-    if (status == 0)
+    if (status == ResultCode::Success)
         return true;
     CNotificationManager::instance()->showNotificationForErrorCode(status);
     emit signalDeleteErrorsFailed();
