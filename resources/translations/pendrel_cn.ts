@@ -326,18 +326,6 @@
         <translation>影片在当前状态下无法在播放器中打开。</translation>
     </message>
     <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>影片/节目已损坏。损坏的帧可能导致&lt;br&gt;帧重复、伪影或其他播放问题。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>播放器当前状态下无法打开影片/节目。</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -1983,10 +1971,6 @@ Do you want to save?</source>
         <translation>否</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Show cannot be opened in player in scheduled mode.</source>
         <translation>排期模式下无法在播放器中打开节目。</translation>
     </message>
@@ -1997,18 +1981,6 @@ Do you want to save?</source>
     <message>
         <source>The show cannot be opened in player in current state.</source>
         <translation>节目在当前状态下无法在播放器中打开。</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>播放器当前状态下无法打开影片/节目。</translation>
-    </message>
-    <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>影片/节目已损坏。损坏的帧可能导致&lt;br&gt;帧重复、伪影或其他播放问题。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>show export - file not written - show not exported</source>
@@ -2044,6 +2016,26 @@ Do you want to save?</source>
     <message>
         <source>Non Immersive</source>
         <translation>非沉浸式</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>在播放器中打开</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>播放器当前状态下无法打开影片/节目。</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>影片/节目已损坏。损坏的帧可能导致&lt;br&gt;帧重复、伪影或其他播放问题。</translation>
     </message>
 </context>
 <context>

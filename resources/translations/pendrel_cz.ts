@@ -326,18 +326,6 @@
         <translation>Kompozici nelze v jejím současném stavu otevřít v přehrávači.</translation>
     </message>
     <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Kompozice/představení poškozeno. Poškozené snímky mohou způsobit&lt;br&gt;opakování snímků, artefakty nebo jiné potíže při přehrávání.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>Kompozici/představení nelze v současném stavu přehrávače otevřít.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Ano</translation>
     </message>
@@ -1983,10 +1971,6 @@ Chcete je uložit?</translation>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Show cannot be opened in player in scheduled mode.</source>
         <translation>Představení nelze otevřít v přehrávači v plánovaném režimu.</translation>
     </message>
@@ -1997,18 +1981,6 @@ Chcete je uložit?</translation>
     <message>
         <source>The show cannot be opened in player in current state.</source>
         <translation>Představení nelze v jeho současném stavu otevřít v přehrávači.</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>Kompozici/představení nelze v současném stavu přehrávače otevřít.</translation>
-    </message>
-    <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Kompozice/představení poškozeno. Poškozené snímky mohou způsobit&lt;br&gt;opakování snímků, artefakty nebo jiné potíže při přehrávání.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
     </message>
     <message>
         <source>show export - file not written - show not exported</source>
@@ -2044,6 +2016,26 @@ Chcete je uložit?</translation>
     <message>
         <source>Non Immersive</source>
         <translation>Neimerzivní</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Do přehrávače</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>Kompozici/představení nelze v současném stavu přehrávače otevřít.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Kompozice/představení poškozeno. Poškozené snímky mohou způsobit&lt;br&gt;opakování snímků, artefakty nebo jiné potíže při přehrávání.</translation>
     </message>
 </context>
 <context>

@@ -326,18 +326,6 @@
         <translation>Die Komposition kann in ihrem jetzigen Zustand nicht im Player geöffnet werden.</translation>
     </message>
     <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Komposition/Show beschädigt. Beschädigte Bilder können&lt;br&gt;Bildwiederholungen, Artefakte oder andere Wiedergabefehler verursachen.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>Komposition/Show kann im jetzigen Player-Zustand nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -1983,10 +1971,6 @@ Möchten Sie speichern?</translation>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Show cannot be opened in player in scheduled mode.</source>
         <translation>Die Show kann im Zeitplanmodus nicht im Player geöffnet werden.</translation>
     </message>
@@ -1997,18 +1981,6 @@ Möchten Sie speichern?</translation>
     <message>
         <source>The show cannot be opened in player in current state.</source>
         <translation>Die Show kann in ihrem jetzigen Zustand nicht im Player geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>Komposition/Show kann im jetzigen Player-Zustand nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Komposition/Show beschädigt. Beschädigte Bilder können&lt;br&gt;Bildwiederholungen, Artefakte oder andere Wiedergabefehler verursachen.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>show export - file not written - show not exported</source>
@@ -2044,6 +2016,26 @@ Möchten Sie speichern?</translation>
     <message>
         <source>Non Immersive</source>
         <translation>Nicht immersiv</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Zum Player</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>Komposition/Show kann im jetzigen Player-Zustand nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Komposition/Show beschädigt. Beschädigte Bilder können&lt;br&gt;Bildwiederholungen, Artefakte oder andere Wiedergabefehler verursachen.</translation>
     </message>
 </context>
 <context>

@@ -326,18 +326,6 @@
         <translation>La composición no se puede abrir en el reproductor en su estado actual.</translation>
     </message>
     <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composición/programa dañado. Los fotogramas dañados pueden causar&lt;br&gt;repeticiones, artefactos u otros problemas de reproducción.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composición/programa no se puede abrir en el estado actual del reproductor.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -1983,10 +1971,6 @@ Do you want to save?</source>
         <translation>No</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Show cannot be opened in player in scheduled mode.</source>
         <translation>El programa no se puede abrir en el reproductor en modo programado.</translation>
     </message>
@@ -1997,18 +1981,6 @@ Do you want to save?</source>
     <message>
         <source>The show cannot be opened in player in current state.</source>
         <translation>El programa no se puede abrir en el reproductor en su estado actual.</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>La composición/programa no se puede abrir en el estado actual del reproductor.</translation>
-    </message>
-    <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composición/programa dañado. Los fotogramas dañados pueden causar&lt;br&gt;repeticiones, artefactos u otros problemas de reproducción.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>show export - file not written - show not exported</source>
@@ -2044,6 +2016,26 @@ Do you want to save?</source>
     <message>
         <source>Non Immersive</source>
         <translation>No inmersivo</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>La composición/programa no se puede abrir en el estado actual del reproductor.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composición/programa dañado. Los fotogramas dañados pueden causar&lt;br&gt;repeticiones, artefactos u otros problemas de reproducción.</translation>
     </message>
 </context>
 <context>

@@ -326,18 +326,6 @@
         <translation>現在の状態ではコンポジションをプレーヤーで開けません。</translation>
     </message>
     <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>コンポジション/ショーが破損しています。破損したフレームにより&lt;br&gt;フレームの繰り返し、アーティファクトなどの再生の問題が起こることがあります。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>現在のプレーヤー状態ではコンポジション/ショーを開けません。</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -1983,10 +1971,6 @@ Do you want to save?</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Show cannot be opened in player in scheduled mode.</source>
         <translation>スケジュールモードではショーをプレーヤーで開けません。</translation>
     </message>
@@ -1997,18 +1981,6 @@ Do you want to save?</source>
     <message>
         <source>The show cannot be opened in player in current state.</source>
         <translation>現在の状態ではショーをプレーヤーで開けません。</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>現在のプレーヤー状態ではコンポジション/ショーを開けません。</translation>
-    </message>
-    <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>コンポジション/ショーが破損しています。破損したフレームにより&lt;br&gt;フレームの繰り返し、アーティファクトなどの再生の問題が起こることがあります。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>show export - file not written - show not exported</source>
@@ -2044,6 +2016,26 @@ Do you want to save?</source>
     <message>
         <source>Non Immersive</source>
         <translation>非イマーシブ</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>プレーヤーへ</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>現在のプレーヤー状態ではコンポジション/ショーを開けません。</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>コンポジション/ショーが破損しています。破損したフレームにより&lt;br&gt;フレームの繰り返し、アーティファクトなどの再生の問題が起こることがあります。</translation>
     </message>
 </context>
 <context>

@@ -326,18 +326,6 @@
         <translation>현재 상태에서는 컴포지션을 플레이어에서 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>컴포지션/쇼가 손상되었습니다. 손상된 프레임은&lt;br&gt;프레임 반복, 아티팩트 등 재생 문제를 일으킬 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>현재 플레이어 상태에서는 컴포지션/쇼를 열 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>예</translation>
     </message>
@@ -1983,10 +1971,6 @@ Do you want to save?</source>
         <translation>아니요</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-    <message>
         <source>Show cannot be opened in player in scheduled mode.</source>
         <translation>예약 모드에서는 쇼를 플레이어에서 열 수 없습니다.</translation>
     </message>
@@ -1997,18 +1981,6 @@ Do you want to save?</source>
     <message>
         <source>The show cannot be opened in player in current state.</source>
         <translation>현재 상태에서는 쇼를 플레이어에서 열 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>현재 플레이어 상태에서는 컴포지션/쇼를 열 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>컴포지션/쇼가 손상되었습니다. 손상된 프레임은&lt;br&gt;프레임 반복, 아티팩트 등 재생 문제를 일으킬 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>show export - file not written - show not exported</source>
@@ -2044,6 +2016,26 @@ Do you want to save?</source>
     <message>
         <source>Non Immersive</source>
         <translation>비이머시브</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>플레이어에서 열기</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>현재 플레이어 상태에서는 컴포지션/쇼를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>컴포지션/쇼가 손상되었습니다. 손상된 프레임은&lt;br&gt;프레임 반복, 아티팩트 등 재생 문제를 일으킬 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -326,18 +326,6 @@
         <translation>A composição não pode ser aberta no leitor no estado atual.</translation>
     </message>
     <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composição/programa danificado. Fotogramas danificados podem causar&lt;br&gt;repetições, artefactos ou outros problemas de reprodução.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>A composição/programa não pode ser aberta no estado atual do leitor.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
@@ -1983,10 +1971,6 @@ Pretende guardá-las?</translation>
         <translation>Não</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Show cannot be opened in player in scheduled mode.</source>
         <translation>O programa não pode ser aberto no leitor em modo agendado.</translation>
     </message>
@@ -1997,18 +1981,6 @@ Pretende guardá-las?</translation>
     <message>
         <source>The show cannot be opened in player in current state.</source>
         <translation>O programa não pode ser aberto no leitor no estado atual.</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>A composição/programa não pode ser aberta no estado atual do leitor.</translation>
-    </message>
-    <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Composição/programa danificado. Fotogramas danificados podem causar&lt;br&gt;repetições, artefactos ou outros problemas de reprodução.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>show export - file not written - show not exported</source>
@@ -2044,6 +2016,26 @@ Pretende guardá-las?</translation>
     <message>
         <source>Non Immersive</source>
         <translation>Não imersivo</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>Abrir no leitor</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>A composição/programa não pode ser aberta no estado atual do leitor.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Composição/programa danificado. Fotogramas danificados podem causar&lt;br&gt;repetições, artefactos ou outros problemas de reprodução.</translation>
     </message>
 </context>
 <context>

@@ -326,18 +326,6 @@
         <translation>Композицию нельзя открыть в плеере в её текущем состоянии.</translation>
     </message>
     <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Композиция/сеанс повреждены. Повреждённые кадры могут вызвать&lt;br&gt;повтор кадров, артефакты и другие сбои воспроизведения.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>Композицию/сеанс нельзя открыть в текущем состоянии плеера.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
@@ -1983,10 +1971,6 @@ Do you want to save?</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>Show cannot be opened in player in scheduled mode.</source>
         <translation>Сеанс нельзя открыть в плеере в режиме расписания.</translation>
     </message>
@@ -1997,18 +1981,6 @@ Do you want to save?</source>
     <message>
         <source>The show cannot be opened in player in current state.</source>
         <translation>Сеанс нельзя открыть в плеере в его текущем состоянии.</translation>
-    </message>
-    <message>
-        <source>Clip/Show cannot be opened in player in current player state.</source>
-        <translation>Композицию/сеанс нельзя открыть в текущем состоянии плеера.</translation>
-    </message>
-    <message>
-        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
-        <translation>Композиция/сеанс повреждены. Повреждённые кадры могут вызвать&lt;br&gt;повтор кадров, артефакты и другие сбои воспроизведения.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
     <message>
         <source>show export - file not written - show not exported</source>
@@ -2044,6 +2016,26 @@ Do you want to save?</source>
     <message>
         <source>Non Immersive</source>
         <translation>Неиммерсивный</translation>
+    </message>
+    <message>
+        <source>Open in player</source>
+        <translation>В плеер</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Clip/Show cannot be opened in player in current player state.</source>
+        <translation>Композицию/сеанс нельзя открыть в текущем состоянии плеера.</translation>
+    </message>
+    <message>
+        <source>Clip/Show corrupted. Corrupted frames can cause&lt;br&gt;frame repeat, artefacts or other playback issues.</source>
+        <translation>Композиция/сеанс повреждены. Повреждённые кадры могут вызвать&lt;br&gt;повтор кадров, артефакты и другие сбои воспроизведения.</translation>
     </message>
 </context>
 <context>

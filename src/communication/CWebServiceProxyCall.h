@@ -5,6 +5,7 @@
 
 #include "CLogger.h"
 #include "CWebServiceProxy.h"
+#include "ResultCode.h"
 #include "soapsms_USCORE1Soap12Proxy.h"
 
 // Sends the request through the proxy's forwarder and reads the answer into
@@ -36,12 +37,12 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
 {
     if (m_restartPending && !reconnectAfterRestart()) {
         m_lastSoapStatus = SOAP_EOM;
-        return 1;
+        return ResultCode::TransportFailure;
     }
     m_lastSoapStatus = SOAP_EOM;
     if (!m_soapProxy || !m_soapProxy->soap) {
         CLogger::Debug(QStringLiteral("CWebServiceProxy: no connection to the server"));
-        return 1;
+        return ResultCode::TransportFailure;
     }
     const bool keptConnection = keptConnectionUsable();
     m_answerHasBodyElement = false;
@@ -80,7 +81,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
             soap_force_closesock(m_soapProxy->soap);
         if (failureText)
             CLogger::Debug(QString::asprintf(failureText, status));
-        return 1;
+        return ResultCode::TransportFailure;
     }
     m_failureLog.succeeded();
     return static_cast<int>(response.*result);

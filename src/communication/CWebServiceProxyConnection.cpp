@@ -249,7 +249,7 @@ int CWebServiceProxy::loginAsDefaultUser()
         CLogger::Warning(QStringLiteral("CWebServiceProxy: no monitoring password configured (%1) - the monitoring "
                                         "login is skipped")
                              .arg(QLatin1String(CMonitorAccount::FILE_NAME)));
-        return 1;
+        return ResultCode::TransportFailure;
     }
     return login(USERNAME_DEFAULT, m_defaultPassword);
 }
@@ -267,7 +267,7 @@ int CWebServiceProxy::login(QString userName, QString password)
                                   request, response, &_ns1__LoginResponse::LoginResult);
     std::fill(request.password.begin(), request.password.end(), '\0');
     if (m_lastSoapStatus != SOAP_OK)
-        return 1;
+        return ResultCode::TransportFailure;
     if (result == ResultCode::Success) {
         m_userName = userName;
         m_password = password;
@@ -288,7 +288,7 @@ int CWebServiceProxy::logout()
     int result = callSimple("CWebServiceProxy::logout() Soap error %d", &sms_USCORE1Soap12::__ns1__Logout,
                             &_ns1__LogoutResponse::LogoutResult);
     if (m_lastSoapStatus != SOAP_OK)
-        return 1;
+        return ResultCode::TransportFailure;
     m_userName.clear();
     if (m_defaultUserMode)
         result = loginAsDefaultUser();
@@ -298,14 +298,14 @@ int CWebServiceProxy::logout()
 int CWebServiceProxy::autoConnect()
 {
     if (m_loggedIn)
-        return 0;
+        return ResultCode::Success;
     const QString url = toQString(m_endpoint);
     bool connected = false;
     if (!url.isEmpty())
         connected = connectToServer(url);
     if (connected)
         return login(m_userName, m_password);
-    return 1;
+    return ResultCode::TransportFailure;
 }
 
 bool CWebServiceProxy::isConnected()
@@ -342,11 +342,11 @@ int CWebServiceProxy::requestVersion(CInterfaceVersion &version)
         // A server that does not tell its version gets the older messages.
         CLogger::Debug(QStringLiteral("CWebServiceProxy::getVersion the server sent no version"));
         version = CInterfaceVersion();
-        return 0;
+        return ResultCode::Success;
     }
     version = CInterfaceVersion(response.apiVersion->Major, response.apiVersion->Minor);
     CLogger::Debug(QStringLiteral("Current version is ") + version.toString());
-    return 0;
+    return ResultCode::Success;
 }
 
 void CWebServiceProxy::setTimeOut(int receiveSeconds, int sendSeconds)
@@ -372,7 +372,7 @@ void CWebServiceProxy::getHostInformation(QString *host, int *port)
 int CWebServiceProxy::setSessionInfo(QString remoteAddress)
 {
     if (!m_soapProxy)
-        return 0;
+        return ResultCode::Success;
     m_remoteAddress = remoteAddress;
     CLogger::Debug(QStringLiteral(" setSessionInfo - remote address = ") + remoteAddress);
     struct soap *soap = m_soapProxy->soap;
@@ -388,5 +388,5 @@ int CWebServiceProxy::setSessionInfo(QString remoteAddress)
         }
         m_sessionInfo = remoteAddress + QLatin1Char(':') + QString::number(localPort);
     }
-    return 0;
+    return ResultCode::Success;
 }

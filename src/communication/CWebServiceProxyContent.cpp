@@ -136,7 +136,7 @@ int CWebServiceProxy::getShow(QString id, CShowDetailedInformation *show)
     const int result = getShow(id, document);
     if (result != ResultCode::Success || !show)
         return result;
-    return readShowDocument(document, show) ? 0 : 1;
+    return readShowDocument(document, show) ? ResultCode::Success : ResultCode::TransportFailure;
 }
 
 int CWebServiceProxy::getSelectedShow(CShowDetailedInformation *show)
@@ -145,13 +145,13 @@ int CWebServiceProxy::getSelectedShow(CShowDetailedInformation *show)
     const int result = getSelectedShow(document);
     if (result != ResultCode::Success || !show)
         return result;
-    return readShowDocument(document, show) ? 0 : 1;
+    return readShowDocument(document, show) ? ResultCode::Success : ResultCode::TransportFailure;
 }
 
 int CWebServiceProxy::addShow(CShowDetailedInformation *show)
 {
     if (!show)
-        return 1;
+        return ResultCode::TransportFailure;
     QString document;
     CShowGenerator().generateShow(show, document);
     CLogger::Debug(QStringLiteral("CWebServiceProxy::addShow %1").arg(show->getId()));

@@ -86,7 +86,7 @@ void readParsingReport(const ns1__ParsingReport &in, CParsingReport &out)
 int CWebServiceProxy::getIngestJobList(CIngestJobInformation *jobs)
 {
     if (isMissingArgument(jobs, "getIngestJobList"))
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetIngestJobList request;
     _ns1__GetIngestJobListResponse response;
     const int result = callServer("CWebServiceProxy::getIngestJobList() Soap error %d\n",
@@ -108,7 +108,7 @@ int CWebServiceProxy::getIngestJobList(CIngestJobInformation *jobs)
 int CWebServiceProxy::addIngestJobs(CAddIngestJobInformation *jobs)
 {
     if (isMissingArgument(jobs, "addIngestJobs"))
-        return 1;
+        return ResultCode::TransportFailure;
     // The elements live on this frame until the answer has been read.
     std::vector<ns1__IngestJobToAdd> elements;
     for (const CAddIngestJobInfo &job : *jobs->getAddIngestJobList())
@@ -127,7 +127,7 @@ int CWebServiceProxy::addIngestJobs(CAddIngestJobInformation *jobs)
 int CWebServiceProxy::addIngestJob(CAddIngestJobInfo *job, QString &jobId)
 {
     if (isMissingArgument(job, "addIngestJob"))
-        return 1;
+        return ResultCode::TransportFailure;
     ns1__IngestJobToAdd element = toJobElement(*job);
     _ns1__AddIngestJob request;
     request.jobToAdd = &element;
@@ -172,7 +172,7 @@ int CWebServiceProxy::switchToIngestJob(QString jobId)
 int CWebServiceProxy::getExternalStorageList(CExternalStorageInformation *storages)
 {
     if (isMissingArgument(storages, "getExternalStorageList"))
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetExternalStorageList request;
     _ns1__GetExternalStorageListResponse response;
     const int result = callServer("CWebServiceProxy::getExternalStorageList() Soap error %d\n",
@@ -190,7 +190,7 @@ int CWebServiceProxy::getExternalStorageList(CExternalStorageInformation *storag
 int CWebServiceProxy::parseExternalStorage(QString url, CParsingOptions *options)
 {
     if (isMissingArgument(options, "parseExternalStorage", "parsing options"))
-        return 1;
+        return ResultCode::TransportFailure;
     ns1__ParsingOptions element;
     element.MaximumFolderDepth = options->getMaximumFolderDepth();
     element.AreMxfFilesParsed = options->areMxfFilesParsed();
@@ -207,7 +207,7 @@ int CWebServiceProxy::parseExternalStorage(QString url, CParsingOptions *options
 int CWebServiceProxy::getParsingReport(QString url, CParsingReport *report)
 {
     if (isMissingArgument(report, "getParsingReport"))
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetParsingReport request;
     request.url = toStdString(url);
     _ns1__GetParsingReportResponse response;

@@ -50,7 +50,7 @@ ns1__InputClipInformation CWebServiceProxy::fromInputClip(const CInputClip &in)
 int CWebServiceProxy::getInputClipList(CInputClipInformation *clips)
 {
     if (isMissingArgument(clips, "getInputClipList"))
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetInputClipList request;
     _ns1__GetInputClipListResponse response;
     const int result = callServer("CWebServiceProxy::getInputClipList Soap error %d\n",
@@ -68,7 +68,7 @@ int CWebServiceProxy::getInputClipList(CInputClipInformation *clips)
 int CWebServiceProxy::addInputClip(CInputClip *clip)
 {
     if (isMissingArgument(clip, "addInputClip", "a clip"))
-        return 1;
+        return ResultCode::TransportFailure;
     ns1__InputClipInformation element = fromInputClip(*clip);
     _ns1__AddInputClip request;
     request.clip = &element;
@@ -91,7 +91,7 @@ int CWebServiceProxy::deleteInputClip(QString title)
 int CWebServiceProxy::startLiveIpStreamingDetection(CLiveIpStreamingDetectionSource *source)
 {
     if (isMissingArgument(source, "startLiveIpStreamingDetection", "a source"))
-        return 1;
+        return ResultCode::TransportFailure;
     ns1__LiveIpStreamingDetectionSource element;
     element.NetworkInterface = toStdString(source->getNetworkInterface());
     element.SourceIpAddress = toStdString(source->getSourceIpAddress());
@@ -108,7 +108,7 @@ int CWebServiceProxy::startLiveIpStreamingDetection(CLiveIpStreamingDetectionSou
 int CWebServiceProxy::getLiveIpStreamingDetectionStatus(CLiveIpStreamingDetectionStatus *status)
 {
     if (isMissingArgument(status, "getLiveIpStreamingDetectionStatus"))
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetLiveIpStreamingDetectionStatus request;
     _ns1__GetLiveIpStreamingDetectionStatusResponse response;
     const int result = callServer("CWebServiceProxy::getLiveIpStreamingDetectionStatus Soap error %d\n",

@@ -65,7 +65,7 @@ int CWebServiceProxy::exportSecureLog(qint32 start, qint32 end)
 int CWebServiceProxy::getSecureLogExportStatus(CSecureLogExportStatus *status)
 {
     if (!status)
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetSecureLogExportStatus request;
     _ns1__GetSecureLogExportStatusResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSecureLogExportStatus, request,
@@ -90,7 +90,7 @@ int CWebServiceProxy::exportSystemLog()
 int CWebServiceProxy::getSystemLogExportStatus(CSystemLogExportStatus *status)
 {
     if (!status)
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetSystemLogExportStatus request;
     _ns1__GetSystemLogExportStatusResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetSystemLogExportStatus, request,
@@ -115,9 +115,9 @@ int CWebServiceProxy::getErrorMessageMap(CErrorMessageMap &map)
     CErrorMessageMapParser parser(map);
     if (!parser.readXmlString(document)) {
         logUnreadableDocument("getErrorMessageMap", document);
-        return 1;
+        return ResultCode::TransportFailure;
     }
-    return 0;
+    return ResultCode::Success;
 }
 
 int CWebServiceProxy::getErrorMessages(QString source, QString &document)
@@ -135,7 +135,7 @@ int CWebServiceProxy::getErrorMessages(QString source, QString &document)
 int CWebServiceProxy::getErrorMessages(QString source, CErrorMessageInformation *messages)
 {
     if (!messages)
-        return 1;
+        return ResultCode::TransportFailure;
     QString document;
     const int result = getErrorMessages(source, document);
     if (result != ResultCode::Success)
@@ -143,15 +143,15 @@ int CWebServiceProxy::getErrorMessages(QString source, CErrorMessageInformation 
     CErrorMessageParser parser(messages);
     if (!parser.readXmlString(document)) {
         logUnreadableDocument("getErrorMessages", document);
-        return 1;
+        return ResultCode::TransportFailure;
     }
-    return 0;
+    return ResultCode::Success;
 }
 
 int CWebServiceProxy::getMonitoringDefinition(CMonitoringDefinition *definition)
 {
     if (!definition)
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetMonitoringDefinition request;
     _ns1__GetMonitoringDefinitionResponse response;
     const int result = callServer("CWebServiceProxy::getMonitoringDefinition() Soap error %d\n",
@@ -173,7 +173,7 @@ int CWebServiceProxy::getMonitoringDefinition(CMonitoringDefinition *definition)
 int CWebServiceProxy::getMonitoringValues(qint32 &timeStamp, QList<int> *values)
 {
     if (!values)
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetMonitoringValues request;
     _ns1__GetMonitoringValuesResponse response;
     const int result = callServer("CWebServiceProxy::getMonitoringValues() Soap error %d\n",
@@ -193,5 +193,5 @@ int CWebServiceProxy::getMonitoringInformation(CMonitoringInformation &informati
 {
     // No server call: the file is read from the working directory.
     CMonitoringParser parser(information);
-    return parser.readFile(QLatin1String(DIAGNOSTICS_FILE)) ? 0 : 1;
+    return parser.readFile(QLatin1String(DIAGNOSTICS_FILE)) ? ResultCode::Success : ResultCode::TransportFailure;
 }

@@ -47,7 +47,7 @@ int readPage(const QString &url, unsigned int first, unsigned int count, Call ca
 int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInformation *information)
 {
     if (isMissingArgument(information, "getExternalStorageParsingStatus"))
-        return 1;
+        return ResultCode::TransportFailure;
     const QString url = information->getExternalStorageUrl();
     _ns1__GetExternalStorageParsingStatus request;
     request.url = toStdString(url);
@@ -81,7 +81,7 @@ int CWebServiceProxy::getParsedShowListPage(
     QString url, unsigned int first, unsigned int count, CShowInformation *shows)
 {
     if (isMissingArgument(shows, "getParsedShowListPage"))
-        return 1;
+        return ResultCode::TransportFailure;
     using Response = _ns1__GetParsedShowListPageResponse;
     return readPage<_ns1__GetParsedShowListPage, Response>(
         url, first, count,
@@ -102,7 +102,7 @@ int CWebServiceProxy::getParsedCplListPage(
     QString url, unsigned int first, unsigned int count, CCplInformation *cpls)
 {
     if (isMissingArgument(cpls, "getParsedCplListPage"))
-        return 1;
+        return ResultCode::TransportFailure;
     using Response = _ns1__GetParsedCplListPageResponse;
     return readPage<_ns1__GetParsedCplListPage, Response>(
         url, first, count,
@@ -122,7 +122,7 @@ int CWebServiceProxy::getParsedKdmListPage(
     QString url, unsigned int first, unsigned int count, CKdmInformation *kdms)
 {
     if (isMissingArgument(kdms, "getParsedKdmListPage"))
-        return 1;
+        return ResultCode::TransportFailure;
     using Response = _ns1__GetParsedKdmListPageResponse;
     return readPage<_ns1__GetParsedKdmListPage, Response>(
         url, first, count,

@@ -115,7 +115,7 @@ int CWebServiceProxy::activateProjectorMacro(QString name)
 int CWebServiceProxy::getProjectorStatus(CProjectorStatus *status)
 {
     if (isMissingArgument(status, "getProjectorStatus"))
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetProjectorStatus request;
     _ns1__GetProjectorStatusResponse response;
     const int result = callServer(nullptr, &sms_USCORE1Soap12::__ns1__GetProjectorStatus, request, response,
@@ -181,7 +181,7 @@ int CWebServiceProxy::activateProjectorTestPattern(QString name)
 int CWebServiceProxy::getProjectorLensInformation(CProjectorLensInformation *information)
 {
     if (isMissingArgument(information, "getProjectorLensInformation"))
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetProjectorLensInformation request;
     _ns1__GetProjectorLensInformationResponse response;
     const int result = callServer("CWebServiceProxy::getProjectorLensInformation() Soap error %d\n",
@@ -200,7 +200,7 @@ int CWebServiceProxy::controlProjectorLens(ProjectorLensOperation operation)
     if (value < ns1__ProjectorLensOperation__ShiftLeft || value > ns1__ProjectorLensOperation__FocusFar) {
         CLogger::Debug(
             QStringLiteral("CWebServiceProxy::controlProjectorLens unknown operation %1").arg(value));
-        return 1;
+        return ResultCode::TransportFailure;
     }
     _ns1__ControlProjectorLens request;
     request.operation = static_cast<ns1__ProjectorLensOperation>(value);
@@ -213,7 +213,7 @@ int CWebServiceProxy::controlProjectorLens(ProjectorLensOperation operation)
 int CWebServiceProxy::getProjectorLightOutputMode(CProjectorLightOutputMode *mode)
 {
     if (isMissingArgument(mode, "getProjectorLightOutputMode"))
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetProjectorLightOutputMode request;
     _ns1__GetProjectorLightOutputModeResponse response;
     const int result = callServer("CWebServiceProxy::getProjectorLightOutputMode() Soap error %d\n",
@@ -232,7 +232,7 @@ int CWebServiceProxy::getProjectorLightOutputMode(CProjectorLightOutputMode *mod
 int CWebServiceProxy::setProjectorLightOutputMode(CProjectorLightOutputMode *mode)
 {
     if (isMissingArgument(mode, "setProjectorLightOutputMode"))
-        return 1;
+        return ResultCode::TransportFailure;
     // The dimming always travels as a level: the percent flag is sent false
     // whatever the record says.
     ns1__ProjectorLightOutputMode element;

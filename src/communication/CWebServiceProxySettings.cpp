@@ -43,10 +43,10 @@ int CWebServiceProxy::isDownloadCertificateEnabled(bool &enabled)
             QStringLiteral("CWebServiceProxy::isDownloadCertificateEnabled() unreadable settings "
                            "document (%1 characters)")
                 .arg(document.size()));
-        return 1;
+        return ResultCode::TransportFailure;
     }
     enabled = readFlag;
-    return 0;
+    return ResultCode::Success;
 }
 
 int CWebServiceProxy::getSettingsDefinition(QString &document)
@@ -82,7 +82,7 @@ int CWebServiceProxy::testSettings(QString document)
 int CWebServiceProxy::getTestSettingsStatus(CTestSettingsStatus *status)
 {
     if (!status)
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetTestSettingsStatus request;
     _ns1__GetTestSettingsStatusResponse response;
     const int result = callServer("CWebServiceProxy::getTestSettingsStatus() Soap error %d\n",
@@ -124,7 +124,7 @@ int CWebServiceProxy::restoreFactoryWebApp()
 int CWebServiceProxy::getCertificateList(CCertificateInformation *certificates)
 {
     if (!certificates)
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetCertificateList request;
     _ns1__GetCertificateListResponse response;
     const int result = callLogged("CWebServiceProxy::getCertificateList() Soap error %d\n",

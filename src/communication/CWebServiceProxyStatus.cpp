@@ -111,7 +111,7 @@ void readMainStatus(const ns1__MainStatus &in, const CInterfaceVersion &apiVersi
 int CWebServiceProxy::getMainStatus(CMainStatus *status)
 {
     if (!m_soapProxy)
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetMainStatus request;
     _ns1__GetMainStatusResponse response;
     const int result = callServer("CWebServiceProxy::getMainStatus() Soap error %d\n",
@@ -124,7 +124,7 @@ int CWebServiceProxy::getMainStatus(CMainStatus *status)
                                         "of %1 minutes")
                              .arg(response.status->TimeZoneOffsetInMinutes));
         freeAllocatedSoapMemory();
-        return 1;
+        return ResultCode::TransportFailure;
     }
     if (result == ResultCode::Success && response.status && status)
         readMainStatus(*response.status, m_apiVersion, *status);
@@ -178,7 +178,7 @@ int CWebServiceProxy::getProductInformation(CProductInformation *information)
                                   &sms_USCORE1Soap12::__ns1__GetProductInformation, request, response,
                                   &_ns1__GetProductInformationResponse::GetProductInformationResult);
     if (m_lastSoapStatus != SOAP_OK)
-        return 1;
+        return ResultCode::TransportFailure;
     if (!response.productInfo)
         return result;
     // The product information is shown whatever the result says; a refusal
@@ -194,7 +194,7 @@ int CWebServiceProxy::getProductInformation(CProductInformation *information)
         information->setSerialNumber(toQString(in.SerialNumber));
         information->setVersion(toQString(in.Version));
     }
-    return 0;
+    return ResultCode::Success;
 }
 
 int CWebServiceProxy::getVersionDetails(QString &details)

@@ -54,7 +54,7 @@ int CWebServiceProxy::configureRAID()
 int CWebServiceProxy::getRAIDStatus(CRAIDStatus *status)
 {
     if (!status)
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetRAIDStatus request;
     _ns1__GetRAIDStatusResponse response;
     const int result = callLogged("CWebServiceProxy::getRAIDStatus() Soap error %d\n",
@@ -136,7 +136,7 @@ int CWebServiceProxy::startFileSystemCheck(QStringList options)
 int CWebServiceProxy::getFileSystemCheckStatus(CFileSystemCheckStatus *status)
 {
     if (!status)
-        return 1;
+        return ResultCode::TransportFailure;
     _ns1__GetFileSystemCheckStatus request;
     _ns1__GetFileSystemCheckStatusResponse response;
     const int result = callServer("CWebServiceProxy::getFileSystemCheckStatus() Soap error %d\n",

@@ -5,12 +5,14 @@
 #include "CApplication.h"
 #include "CCacheData.h"
 #include "CContentBrowserCplWidget.h"
+#include "CContentBrowserShowWidget.h"
 #include "CCredentialManager.h"
 #include "CCustomComboBox.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomView.h"
+#include "CKdmWidget.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
 #include "CPlayerCplWidget.h"
@@ -30,9 +32,21 @@
 #include <QSignalSpy>
 #include <QTranslator>
 
+#include <memory>
+
 using namespace PendrelTest;
 
 namespace {
+
+// Every entry of a list's row menu, hidden or not, in order: object name
+// and text.
+QStringList namedEntries(const CSortFilterListWidget &list)
+{
+    QStringList entries;
+    for (CCustomContextMenuAction *action : list.contextMenu()->actions())
+        entries << action->objectName() + QLatin1Char('=') + action->getActionText();
+    return entries;
+}
 
 QStringList visibleEntries(const CCplWidget &widget)
 {
@@ -87,6 +101,8 @@ private slots:
     void hiddenListSortsWhenShown();
     void filterChoicesShowTheirControlAndApply();
     void menusOfTheVariants();
+    void menuEntriesOfTheContentLists_data();
+    void menuEntriesOfTheContentLists();
     void openInPlayerChecks_data();
     void openInPlayerChecks();
     void deletesAskAndSendOnlyWhatTheyShould();
@@ -304,6 +320,56 @@ void TestRoadCplWidget::menusOfTheVariants()
     QCOMPARE(visibleEntries(content),
              QStringList({"Properties", "Delete (off)", "Delete keys (off)", "Open in player (off)",
                           "Cancel check (off)"}));
+}
+
+// The composition, show and key lists build their menus from one table:
+// each entry keeps its object name (the rights and the pages find it by
+// it), its text and its place, and the base's members are the entries of
+// their names.
+void TestRoadCplWidget::menuEntriesOfTheContentLists_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("compositions") << "cpl"
+                                  << QStringList{"contextMenuActionProperties=Properties",
+                                                 "contextMenuActionDelete=Delete",
+                                                 "contextMenuActionDeleteKeys=Delete keys",
+                                                 "contextMenuActionOpenInPlayer=Open in player",
+                                                 "contextMenuActionCheck=Start check",
+                                                 "contextMenuActionCheck=Cancel check",
+                                                 "contextMenuActionAddToPlaylist=Add to playlist"};
+    QTest::newRow("shows") << "show"
+                           << QStringList{"contextMenuActionProperties=Properties",
+                                          "contextMenuActionDelete=Delete",
+                                          "contextMenuActionEdit=Edit",
+                                          "contextMenuActionOpenInPlayer=Open in player",
+                                          "contextMenuActionAddToPlaylist=Add to playlist",
+                                          "contextMenuActionAddToSchedule=Add to schedule",
+                                          "contextMenuActionExportShow=Export show"};
+    QTest::newRow("keys") << "kdm"
+                          << QStringList{"contextMenuActionProperties=Properties",
+                                         "contextMenuActionDelete=Delete"};
+}
+
+void TestRoadCplWidget::menuEntriesOfTheContentLists()
+{
+    QFETCH(QString, list);
+    QFETCH(QStringList, entries);
+    std::unique_ptr<CSortFilterListWidget> widget;
+    if (list == QLatin1String("cpl"))
+        widget = std::make_unique<CContentBrowserCplWidget>();
+    else if (list == QLatin1String("show"))
+        widget = std::make_unique<CContentBrowserShowWidget>();
+    else
+        widget = std::make_unique<CKdmWidget>();
+    QCOMPARE(namedEntries(*widget), entries);
+    // The page's switch reaches "Open in player" through the base's member.
+    if (list != QLatin1String("kdm")) {
+        widget->setOpenInPlayerActionState(false);
+        QVERIFY(!widget->menuEntry(QStringLiteral("contextMenuActionOpenInPlayer"))->isEnabled());
+        widget->setOpenInPlayerActionState(true);
+        QVERIFY(widget->menuEntry(QStringLiteral("contextMenuActionOpenInPlayer"))->isEnabled());
+    }
 }
 
 void TestRoadCplWidget::openInPlayerChecks_data()

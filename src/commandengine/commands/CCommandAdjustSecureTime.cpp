@@ -1,6 +1,7 @@
 #include "CCommandAdjustSecureTime.h"
 
 #include "CLogger.h"
+#include "ResultCode.h"
 
 #include <limits>
 
@@ -19,7 +20,7 @@ bool CCommandAdjustSecureTime::fitsInAdjustment(quint64 adjustmentInSeconds)
 
 int CCommandAdjustSecureTime::execute()
 {
-    int result = 1;
+    int result = ResultCode::TransportFailure;
     if (!fitsInAdjustment(m_adjustmentInSeconds)) {
         CLogger::Warning(QStringLiteral("CCommandAdjustSecureTime: the adjustment does not fit in 32 bits; "
                                         "not sent"));

@@ -1,5 +1,7 @@
 #include "CCommandConnectToHost.h"
 
+#include "ResultCode.h"
+
 CCommandConnectToHost::CCommandConnectToHost(
     IConnectionNotifierInterface *notifier, Server *smsComHandle, const QString &host, int port)
     : TNotifierCommand(notifier, smsComHandle)
@@ -16,11 +18,11 @@ CCommandConnectToHost::CCommandConnectToHost(
 
 int CCommandConnectToHost::execute()
 {
-    int result = 1;
+    int result = ResultCode::TransportFailure;
     if (m_smsComHandle) {
         const bool connected = m_url.isEmpty() ? m_smsComHandle->connectToServer(m_host, m_port)
                                                : m_smsComHandle->connectToServer(m_url);
-        result = connected ? 0 : 1;
+        result = connected ? ResultCode::Success : ResultCode::TransportFailure;
     }
     m_notifier->notifyConnectionStatus(result);
     if (!m_host.isEmpty()) {

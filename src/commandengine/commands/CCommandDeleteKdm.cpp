@@ -1,5 +1,7 @@
 #include "CCommandDeleteKdm.h"
 
+#include "ResultCode.h"
+
 CCommandDeleteKdm::CCommandDeleteKdm(
     IKdmNotifierInterface *notifier, Server *smsComHandle, const QStringList &ids)
     : TNotifierCommand(notifier, smsComHandle)
@@ -8,7 +10,7 @@ CCommandDeleteKdm::CCommandDeleteKdm(
 
 int CCommandDeleteKdm::execute()
 {
-    int result = 1;
+    int result = ResultCode::TransportFailure;
     if (m_smsComHandle) {
         result = m_ids.size() == 1 ? m_smsComHandle->deleteKdm(m_ids.first())
                                    : m_smsComHandle->deleteKdmList(m_ids);

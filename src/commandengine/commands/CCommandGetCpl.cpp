@@ -1,5 +1,7 @@
 #include "CCommandGetCpl.h"
 
+#include "ResultCode.h"
+
 CCommandGetCpl::CCommandGetCpl(ICplNotifierInterface *notifier, Server *smsComHandle, const QString &id)
     : TNotifierCommand(notifier, smsComHandle)
     , m_id(id)
@@ -7,7 +9,7 @@ CCommandGetCpl::CCommandGetCpl(ICplNotifierInterface *notifier, Server *smsComHa
 
 int CCommandGetCpl::execute()
 {
-    int result = 1;
+    int result = ResultCode::TransportFailure;
     if (m_smsComHandle) {
         QString document;
         result = m_smsComHandle->getCpl(m_id, document);

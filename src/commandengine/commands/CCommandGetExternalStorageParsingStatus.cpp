@@ -1,6 +1,7 @@
 #include "CCommandGetExternalStorageParsingStatus.h"
 
 #include "CExternalStorageParsingInformation.h"
+#include "ResultCode.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ CCommandGetExternalStorageParsingStatus::CCommandGetExternalStorageParsingStatus
 
 int CCommandGetExternalStorageParsingStatus::execute()
 {
-    int result = 1;
+    int result = ResultCode::TransportFailure;
     auto information = std::make_unique<CExternalStorageParsingInformation>();
     information->setExternalStorageUrl(m_url);
     if (m_smsComHandle) {

@@ -2,6 +2,7 @@
 
 #include "ICommandInterface.h"
 #include "ISmsCommunicationInterface.h"
+#include "ResultCode.h"
 
 #include <cstddef>
 #include <tuple>
@@ -107,7 +108,7 @@ public:
 
     int execute() override
     {
-        int result = 1;
+        int result = ResultCode::TransportFailure;
         std::tuple<Results...> data {};
         if (this->m_smsComHandle) {
             result = std::apply(

@@ -24,7 +24,7 @@ public:
 
     int execute() override
     {
-        int result = 1;
+        int result = ResultCode::TransportFailure;
         QMap<QString, QVector<unsigned int>> errors;
         if (this->m_smsComHandle) {
             for (const QString &id : m_ids) {

@@ -55,9 +55,8 @@ void CCplWidget::setUI()
     m_clipFormatCombo = makeFilterValueCombo(QStringLiteral("m_clipFormatCombo"), {});
     m_immersiveCombo = makeSoundCombo();
     m_combosWidget->setObjectName(QStringLiteral("m_clipCombosWidget"));
-    m_model = CModelFactory::instance()->getCplModel();
+    useModel(CModelFactory::instance()->getCplModel());
     m_contextMenu->setObjectName(QStringLiteral("m_clipsTableContextMenu"));
-    m_delegate = new CClipHtmlDelegate(this);
     for (const QString &format : m_model->formats())
         m_clipFormatCombo->addItem(format);
     setUpFilters({tr("Title"), tr("Validity"), tr("Sound"), tr("No clips available"),
@@ -73,27 +72,18 @@ void CCplWidget::setActions()
     connectControls();
     connect(m_clipFormatCombo, &QComboBox::currentIndexChanged, this, &CCplWidget::slotFilterByFormat);
     connect(m_clipKindCombo, &QComboBox::currentIndexChanged, this, &CCplWidget::slotFilterByKind);
-    connect(m_model, &CCustomCplItemModel::signalModelRefreshFailed, this,
-            &CCplWidget::signalViewRefreshFailed);
 }
 
 void CCplWidget::createContextMenu()
 {
-    m_propertiesAction = addMenuEntry(tr("Properties"), QStringLiteral("contextMenuActionProperties"));
-    m_deleteAction = addMenuEntry(tr("Delete"), QStringLiteral("contextMenuActionDelete"));
-    m_deleteKeysAction = addMenuEntry(tr("Delete keys"), QStringLiteral("contextMenuActionDeleteKeys"));
-    m_openInPlayerAction = addMenuEntry(tr("Open in player"), QStringLiteral("contextMenuActionOpenInPlayer"));
-    m_startCheckAction = addMenuEntry(tr("Start check"), QStringLiteral("contextMenuActionCheck"));
-    m_cancelCheckAction = addMenuEntry(tr("Cancel check"), QStringLiteral("contextMenuActionCheck"));
+    addMenuEntries({{tr("Properties"), [this] { slotShowProperties(); }, CommonEntry::Properties},
+                    {tr("Delete"), [this] { slotDeleteItem(); }, CommonEntry::Delete},
+                    {tr("Delete keys"), [this] { slotDeleteClipKeys(); }, "DeleteKeys", &m_deleteKeysAction},
+                    {tr("Open in player"), [this] { slotSelectOnPlayer(); }, CommonEntry::OpenInPlayer},
+                    {tr("Start check"), [this] { slotStartCheckClip(); }, "Check", &m_startCheckAction},
+                    {tr("Cancel check"), [this] { slotCancelCheckClip(); }, "Check", &m_cancelCheckAction},
+                    {tr("Add to playlist"), [this] { slotAddInShowEditor(); }, CommonEntry::AddToPlaylist}});
     m_cancelCheckAction->hide();
-    m_addToPlaylistAction = addMenuEntry(tr("Add to playlist"), QStringLiteral("contextMenuActionAddToPlaylist"));
-    connect(m_propertiesAction, &CCustomContextMenuAction::triggered, this, &CCplWidget::slotShowProperties);
-    connect(m_deleteAction, &CCustomContextMenuAction::triggered, this, &CCplWidget::slotDeleteItem);
-    connect(m_deleteKeysAction, &CCustomContextMenuAction::triggered, this, &CCplWidget::slotDeleteClipKeys);
-    connect(m_openInPlayerAction, &CCustomContextMenuAction::triggered, this, &CCplWidget::slotSelectOnPlayer);
-    connect(m_startCheckAction, &CCustomContextMenuAction::triggered, this, &CCplWidget::slotStartCheckClip);
-    connect(m_cancelCheckAction, &CCustomContextMenuAction::triggered, this, &CCplWidget::slotCancelCheckClip);
-    connect(m_addToPlaylistAction, &CCustomContextMenuAction::triggered, this, &CCplWidget::slotAddInShowEditor);
 }
 
 CCustomContextMenuAction *CCplWidget::menuEntry(const QString &objectName, bool cancelCheck) const
@@ -106,7 +96,7 @@ void CCplWidget::createView(bool showDragButton)
     createListView(showDragButton, QStringLiteral("m_clipsTable"), tr("No clips available"));
     m_view->setModel(m_model, false, true);
     addSelectionColumn();
-    m_view->setItemDelegate(m_delegate);
+    m_view->setItemDelegate(new CClipHtmlDelegate(this));
     m_view->setItemDelegateForColumn(0, new CCheckBoxDelegate(this));
     hideDataColumns();
     m_view->setColumnWidth(2, 45);
@@ -227,27 +217,6 @@ void CCplWidget::slotFilterByFormat()
                 PatternSyntax::RegExp);
 }
 
-void CCplWidget::slotSelectOnPlayer()
-{
-    // The row's id, not its index, is kept across the questions.
-    const QString id = selectedId();
-    CCplInfo cpl;
-    m_model->getCplById(id, cpl);
-    const OpenInPlayerTexts texts{
-        tr("Open in player"),
-        tr("Ok"),
-        tr("Cancel"),
-        tr("Clip cannot be opened in player in scheduled mode."),
-        tr("Clip cannot be opened in player in slave mode."),
-        tr("The clip cannot be opened in player in current state."),
-        tr("Clip/Show cannot be opened in player in current player state."),
-        tr("Clip/Show corrupted. Corrupted frames can cause<br>frame repeat, artefacts or other playback issues."),
-        false};
-    if (mayOpenInPlayer(texts, id, cpl.getContentState(),
-                        cpl.getIntegrityState() == IntegrityState::IntegrityStateCorrupted))
-        emit signalPlayItem();
-}
-
 void CCplWidget::slotShowProperties()
 {
     CCplInfo cpl;
@@ -316,7 +285,10 @@ void CCplWidget::slotShowClipsTableContextMenu(QPoint pos, QModelIndex index)
         m_contextMenu->slotShowContextMenu(pos);
 }
 
-void CCplWidget::slotPlayItem()
+void CCplWidget::slotSelectOnPlayer()
 {
-    emit signalPlayItem();
+    openSelectedInPlayer<CCplInfo>(&CCustomCplItemModel::getCplById,
+                                   {tr("Clip cannot be opened in player in scheduled mode."),
+                                    tr("Clip cannot be opened in player in slave mode."),
+                                    tr("The clip cannot be opened in player in current state."), false});
 }

@@ -5,8 +5,6 @@
 #include "CDeleteItem.h"
 #include "TContentListWidget.h"
 
-class CClipHtmlDelegate;
-
 // The list of the server's compositions over the shared CPL model: sorting
 // (by kind the rows are grouped), the filters by kind and format besides
 // the shared ones, a context menu per row and the checks before a
@@ -39,7 +37,6 @@ public:
 
 signals:
     void signalAddCplInPlaylist(CCplInfo info);
-    void signalPlayItem();
     void signalCplErrorDetails(DeleteItemList errors, QString deleteOperationFor);
 
 public slots:
@@ -57,7 +54,6 @@ public slots:
     void slotAddInShowEditor();
     void slotShowClipsTableContextMenu(QPoint pos, QModelIndex index);
     void slotGetCplDeleteErrors(int status, ContentDelErrorMap map);
-    void slotPlayItem();
     void slotSetCplCheckProgressIndicator(QModelIndex) { }
     // The variant's read-write rules of the menu entries; run at
     // construction and again when the user's rights change.
@@ -68,11 +64,9 @@ protected:
 
     CCustomComboBox *m_clipKindCombo = nullptr;
     CCustomComboBox *m_clipFormatCombo = nullptr;
-    CClipHtmlDelegate *m_delegate = nullptr;
     CCustomContextMenuAction *m_deleteKeysAction = nullptr;
     CCustomContextMenuAction *m_startCheckAction = nullptr;
     CCustomContextMenuAction *m_cancelCheckAction = nullptr;
-    CCustomContextMenuAction *m_addToPlaylistAction = nullptr;
 
 private:
     void setUI();

@@ -48,13 +48,11 @@ void CKdmWidget::setUI()
     m_immersiveCombo->setObjectName(QStringLiteral("m_showImmersiveCombo"));
     createSelectAllButton();
 
-    m_model = CModelFactory::instance()->getKdmModel();
+    useModel(CModelFactory::instance()->getKdmModel());
     connect(m_model, qOverload<DeleteItemList, QString>(&CCustomKdmItemModel::signalKdmDeleteErrors), this,
         &CKdmWidget::signalKdmDeleteErrors);
     connect(m_model, qOverload<int, ContentDelErrorMap>(&CCustomKdmItemModel::signalKdmDeleteErrors), this,
         &CKdmWidget::slotGetKdmDeleteErrors);
-    connect(
-        m_model, &CCustomKdmItemModel::signalModelRefreshFailed, this, &CKdmWidget::signalViewRefreshFailed);
     createListView(false, QStringLiteral("m_keysTable"), QObject::tr("No keys available"));
     m_view->setModel(m_model, false, true);
     m_view->setItemDelegate(new CKdmHtmlDelegate(this));
@@ -80,10 +78,8 @@ void CKdmWidget::setActions()
 
 void CKdmWidget::createKeysTableContextMenuActions()
 {
-    m_propertiesAction = addMenuEntry(tr("Properties"), QStringLiteral("contextMenuActionProperties"));
-    m_deleteAction = addMenuEntry(tr("Delete"), QStringLiteral("contextMenuActionDelete"));
-    connect(m_propertiesAction, &CCustomContextMenuAction::triggered, this, &CKdmWidget::slotShowProperties);
-    connect(m_deleteAction, &CCustomContextMenuAction::triggered, this, &CKdmWidget::slotDeleteKey);
+    addMenuEntries({{tr("Properties"), [this] { slotShowProperties(); }, CommonEntry::Properties},
+                    {tr("Delete"), [this] { slotDeleteKey(); }, CommonEntry::Delete}});
     slotApplyRights();
 }
 

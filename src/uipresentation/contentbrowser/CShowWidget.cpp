@@ -20,6 +20,7 @@
 #include "CPropertyWidget.h"
 #include "ItemDataRoles.h"
 #include "ListFilterPatterns.h"
+#include "ResultCode.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -43,7 +44,7 @@ void CShowWidget::setUI()
     m_immersiveCombo = makeSoundCombo();
     m_combosWidget->setObjectName(QStringLiteral("m_showCombosWidget"));
     m_contextMenu->setObjectName(QStringLiteral("m_showsTableContextMenu"));
-    m_model = CModelFactory::instance()->getShowModel();
+    useModel(CModelFactory::instance()->getShowModel());
     setUpFilters({tr("Title"), tr("Validity"), tr("Sound"), tr("No shows available"),
                   tr("Applied filter did not return any show")},
                  {CCustomShowItemModel::ValidityColumn, ListFilterPatterns::showValidity},
@@ -58,27 +59,18 @@ void CShowWidget::setActions()
             &CShowWidget::signalShowDeleteErrors);
     connect(m_model, qOverload<int, ContentDelErrorMap>(&CCustomShowItemModel::signalShowDeleteErrors), this,
             &CShowWidget::slotGetShowDeleteErrors);
-    connect(m_model, &CCustomShowItemModel::signalModelRefreshFailed, this,
-            &CShowWidget::signalViewRefreshFailed);
 }
 
 void CShowWidget::createShowsTableContextMenu()
 {
-    m_propertiesAction = addMenuEntry(tr("Properties"), QStringLiteral("contextMenuActionProperties"));
-    m_deleteAction = addMenuEntry(tr("Delete"), QStringLiteral("contextMenuActionDelete"));
-    m_editAction = addMenuEntry(tr("Edit"), QStringLiteral("contextMenuActionEdit"));
-    m_openInPlayerAction = addMenuEntry(tr("Open in player"), QStringLiteral("contextMenuActionOpenInPlayer"));
-    m_addToPlaylistAction = addMenuEntry(tr("Add to playlist"), QStringLiteral("contextMenuActionAddToPlaylist"));
-    m_addToScheduleAction = addMenuEntry(tr("Add to schedule"), QStringLiteral("contextMenuActionAddToSchedule"));
-    m_exportShowAction = addMenuEntry(tr("Export show"), QStringLiteral("contextMenuActionExportShow"));
-    connect(m_propertiesAction, &CCustomContextMenuAction::triggered, this, &CShowWidget::slotDisplayProperties);
-    connect(m_deleteAction, &CCustomContextMenuAction::triggered, this, &CShowWidget::slotDeleteShow);
-    connect(m_editAction, &CCustomContextMenuAction::triggered, this, &CShowWidget::slotEditShow);
-    connect(m_openInPlayerAction, &CCustomContextMenuAction::triggered, this, &CShowWidget::slotOpenInPlayer);
-    connect(m_addToPlaylistAction, &CCustomContextMenuAction::triggered, this, &CShowWidget::slotAddShowInPlayList);
-    connect(m_addToScheduleAction, &CCustomContextMenuAction::triggered, this,
-            &CShowWidget::slotAddShowInScheduler);
-    connect(m_exportShowAction, &CCustomContextMenuAction::triggered, this, &CShowWidget::slotExportShow);
+    addMenuEntries({{tr("Properties"), [this] { slotDisplayProperties(); }, CommonEntry::Properties},
+                    {tr("Delete"), [this] { slotDeleteShow(); }, CommonEntry::Delete},
+                    {tr("Edit"), [this] { slotEditShow(); }, "Edit", &m_editAction},
+                    {tr("Open in player"), [this] { slotOpenInPlayer(); }, CommonEntry::OpenInPlayer},
+                    {tr("Add to playlist"), [this] { slotAddShowInPlayList(); }, CommonEntry::AddToPlaylist},
+                    {tr("Add to schedule"), [this] { slotAddShowInScheduler(); }, "AddToSchedule",
+                     &m_addToScheduleAction},
+                    {tr("Export show"), [this] { slotExportShow(); }, "ExportShow", &m_exportShowAction}});
 }
 
 void CShowWidget::createView(bool showDragButton)
@@ -101,7 +93,6 @@ void CShowWidget::setModel()
 
 void CShowWidget::setDelegate(CHtmlDelegate *delegate)
 {
-    m_delegate = delegate;
     m_view->setItemDelegate(delegate);
 }
 
@@ -236,23 +227,10 @@ void CShowWidget::slotDeleteShow()
 
 void CShowWidget::slotOpenInPlayer()
 {
-    // The row's id, not its index, is kept across the questions.
-    const QString id = selectedId();
-    CShowInfo show;
-    m_model->getShowById(id, show);
-    const OpenInPlayerTexts texts{
-        tr("Open in player"),
-        tr("Ok"),
-        tr("Cancel"),
-        tr("Show cannot be opened in player in scheduled mode."),
-        tr("show cannot be opened in player in slave mode."),
-        tr("The show cannot be opened in player in current state."),
-        tr("Clip/Show cannot be opened in player in current player state."),
-        tr("Clip/Show corrupted. Corrupted frames can cause<br>frame repeat, artefacts or other playback issues."),
-        true};
-    if (mayOpenInPlayer(texts, id, show.getContentState(),
-                        show.getIntegrityState() == IntegrityState::IntegrityStateCorrupted))
-        emit signalPlayItem();
+    openSelectedInPlayer<CShowInfo>(&CCustomShowItemModel::getShowById,
+                                    {tr("Show cannot be opened in player in scheduled mode."),
+                                     tr("show cannot be opened in player in slave mode."),
+                                     tr("The show cannot be opened in player in current state."), true});
 }
 
 void CShowWidget::slotExportShow()
@@ -271,7 +249,7 @@ void CShowWidget::slotShowExported(int status, QString show)
     if (!m_exportPending)
         return;
     m_exportPending = false;
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
         return;
     }
@@ -320,9 +298,4 @@ QString CShowWidget::fileNameForTitle(const QString &title)
     for (int i = 0; i < name.size() && name.at(i) == QLatin1Char('.'); ++i)
         name[i] = QLatin1Char('_');
     return name;
-}
-
-void CShowWidget::slotPlayItem()
-{
-    emit signalPlayItem();
 }

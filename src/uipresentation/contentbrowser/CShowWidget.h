@@ -41,7 +41,6 @@ signals:
     void signalAddShowInPlaylist(CShowInfo info);
     void signalAddShowInScheduler(CShowInfo info);
     void signalEditShowInPlaylist(CShowInfo info);
-    void signalPlayItem();
     void signalShowDeleteErrors(DeleteItemList errors, QString deleteOperationFor);
 
 public slots:
@@ -62,7 +61,6 @@ public slots:
     void slotExportShow();
     void slotShowExported(int status, QString show);
     void slotExportShowToFile(QString path);
-    void slotPlayItem();
 
 protected:
     void createView(bool showDragButton);
@@ -71,9 +69,7 @@ protected:
     // group (empty: no such entry) and the player's own right.
     bool openInPlayerRight() const;
 
-    CHtmlDelegate *m_delegate = nullptr;
     CCustomContextMenuAction *m_editAction = nullptr;
-    CCustomContextMenuAction *m_addToPlaylistAction = nullptr;
     CCustomContextMenuAction *m_addToScheduleAction = nullptr;
     CCustomContextMenuAction *m_exportShowAction = nullptr;
     // The group every guarded entry of the variant needs (empty: none), and

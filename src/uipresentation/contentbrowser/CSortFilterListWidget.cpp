@@ -13,6 +13,7 @@
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "ItemDataRoles.h"
+#include "ResultCode.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -469,50 +470,91 @@ bool CSortFilterListWidget::deleteConfirmed(const QString &title, const QString 
 
 bool CSortFilterListWidget::deleteErrorsAnswered(int status)
 {
-    if (status == 0)
+    if (status == ResultCode::Success)
         return true;
     CNotificationManager::instance()->showNotificationForErrorCode(status);
     emit signalDeleteErrorsFailed();
     return false;
 }
 
-bool CSortFilterListWidget::mayOpenInPlayer(const OpenInPlayerTexts &texts, const QString &id,
-                                            ContentState contentState, bool corrupted)
+void CSortFilterListWidget::openInPlayer(const OpenInPlayerTexts &texts, const QString &id,
+                                         ContentState contentState, bool corrupted)
 {
+    const QString title = tr("Open in player");
+    const QString ok = tr("Ok");
     auto inform = [&](const QString &text) {
         CCustomMessageBox box(this);
-        box.showMessageBox(texts.title, text, {texts.ok}, CustomMessageBox::Information);
+        box.showMessageBox(title, text, {ok}, CustomMessageBox::Information);
     };
     CMainStatus status;
     if (CApplication::m_cache)
         CApplication::m_cache->getMainStatus(status);
     if (status.getPlayerMode() == PlayerMode::Scheduled) {
         inform(texts.scheduledMode);
-        return false;
+        return;
     }
     if (status.getPlayerMode() == PlayerMode::Slave) {
         inform(texts.slaveMode);
-        return false;
+        return;
     }
     if (contentState != ContentState::ContentStateIdle && contentState != ContentState::ContentStateSelectedInPlayer) {
         inform(texts.contentState);
-        return false;
+        return;
     }
     // Stopped, paused or ended take a new item; the states up to 13 refuse
     // it with a word, a state past them silently where the list says so.
     const int playerState = static_cast<int>(status.getPlayerState());
     if (playerState != 0 && playerState != 1 && playerState != 4) {
         if (playerState <= 13 || texts.tellsUnknownPlayerStates)
-            inform(texts.playerState);
-        return false;
+            inform(tr("Clip/Show cannot be opened in player in current player state."));
+        return;
     }
     if (id.isEmpty())
-        return false;
+        return;
     if (corrupted) {
         CCustomMessageBox box(this);
-        if (box.showMessageBox(texts.title, texts.corrupted, {texts.ok, texts.cancel}, CustomMessageBox::Warning)
-            != texts.ok)
-            return false;
+        const QString text
+            = tr("Clip/Show corrupted. Corrupted frames can cause<br>frame repeat, artefacts or other playback issues.");
+        if (box.showMessageBox(title, text, {ok, tr("Cancel")}, CustomMessageBox::Warning) != ok)
+            return;
     }
-    return true;
+    emit signalPlayItem();
+}
+
+void CSortFilterListWidget::slotPlayItem()
+{
+    emit signalPlayItem();
+}
+
+CSortFilterListWidget::MenuEntry::MenuEntry(const QString &text, std::function<void()> chosen,
+                                            CommonEntry common)
+    : text(text)
+    , chosen(std::move(chosen))
+    , common(common)
+{
+}
+
+CSortFilterListWidget::MenuEntry::MenuEntry(const QString &text, std::function<void()> chosen,
+                                            const char *name, CCustomContextMenuAction **member)
+    : text(text)
+    , chosen(std::move(chosen))
+    , name(name)
+    , member(member)
+{
+}
+
+void CSortFilterListWidget::addMenuEntries(const QVector<MenuEntry> &entries)
+{
+    // The common entries' object names and members, by CommonEntry.
+    const std::pair<const char *, CCustomContextMenuAction **> common[] = {
+        {"Properties", &m_propertiesAction},
+        {"Delete", &m_deleteAction},
+        {"OpenInPlayer", &m_openInPlayerAction},
+        {"AddToPlaylist", &m_addToPlaylistAction}};
+    for (const MenuEntry &entry : entries) {
+        const auto [name, member] = entry.member ? std::pair(entry.name, entry.member)
+                                                  : common[static_cast<int>(entry.common)];
+        *member = addMenuEntry(entry.text, QStringLiteral("contextMenuAction") + QLatin1String(name));
+        connect(*member, &CCustomContextMenuAction::triggered, this, entry.chosen);
+    }
 }

@@ -81,6 +81,8 @@ signals:
     void signalItemSelectionChange();
     // The server refused the conflict question (already told to the operator).
     void signalDeleteErrorsFailed();
+    // The selected item may be opened in the player: every check passed.
+    void signalPlayItem();
 
 public slots:
     virtual void slotSortItems() = 0;
@@ -93,6 +95,7 @@ public slots:
     void slotFilterByTitle();
     void slotFilterByValidity();
     virtual void slotFilterByImmersiveSound();
+    void slotPlayItem();
 
 protected:
     using Entry = QPair<QString, QVariant>;
@@ -155,25 +158,44 @@ protected:
     // and emits signalDeleteErrorsFailed.
     bool deleteErrorsAnswered(int status);
 
-    // "Open in player": the texts of a list (translated in its context),
-    // and whether a player state past the known ones (13) is told.
+    // "Open in player": the refusals that name the list's kind of item
+    // (translated in its context), and whether a player state past the
+    // known ones (13) is told. The title, the buttons and the texts of the
+    // player's state and of a corrupted item are the same for every list.
     struct OpenInPlayerTexts
     {
-        QString title;
-        QString ok;
-        QString cancel;
         QString scheduledMode;
         QString slaveMode;
         QString contentState;
-        QString playerState;
-        QString corrupted;
         bool tellsUnknownPlayerStates = true;
     };
     // The checks before the item of the id (in the content and integrity
     // state given) is opened in the player: the player's mode and state,
     // the item's state and, for a corrupted one, the operator's consent.
-    bool mayOpenInPlayer(const OpenInPlayerTexts &texts, const QString &id, ContentState contentState,
-                         bool corrupted);
+    // Emits signalPlayItem when they pass.
+    void openInPlayer(const OpenInPlayerTexts &texts, const QString &id, ContentState contentState,
+                      bool corrupted);
+
+    // The row-menu entries the content lists share: the base keeps them
+    // (m_propertiesAction, m_deleteAction, m_openInPlayerAction,
+    // m_addToPlaylistAction) under their object names.
+    enum class CommonEntry { Properties, Delete, OpenInPlayer, AddToPlaylist };
+    // A row-menu entry: its text (translated in the list's context), what
+    // choosing it does and where it is kept: a common entry, or the
+    // object name after "contextMenuAction" and the list's own member.
+    struct MenuEntry
+    {
+        MenuEntry(const QString &text, std::function<void()> chosen, CommonEntry common);
+        MenuEntry(const QString &text, std::function<void()> chosen, const char *name,
+                  CCustomContextMenuAction **member);
+        QString text;
+        std::function<void()> chosen;
+        CommonEntry common = CommonEntry::Properties;
+        const char *name = nullptr;
+        CCustomContextMenuAction **member = nullptr;
+    };
+    // Adds the entries to the row menu in this order.
+    void addMenuEntries(const QVector<MenuEntry> &entries);
 
     void fillSortCombo(const QVector<Entry> &entries, int currentIndex);
     void fillFilterCombo(const QVector<Entry> &entries);
@@ -235,6 +257,7 @@ protected:
     CCustomContextMenuAction *m_propertiesAction = nullptr;
     CCustomContextMenuAction *m_deleteAction = nullptr;
     CCustomContextMenuAction *m_openInPlayerAction = nullptr;
+    CCustomContextMenuAction *m_addToPlaylistAction = nullptr;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 
 private:

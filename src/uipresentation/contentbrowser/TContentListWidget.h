@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // The part of a content list that reads its shared model: the row count,
 // the selection column, the checked rows (those the filter shows and those
 // it hides) and the multiple delete. Model: the list's item model, its
@@ -44,6 +46,13 @@ public:
     void deleteMultiple(QStringList ids) { m_model->deleteMultiple(ids); }
 
 protected:
+    // The list's shared model; a failed read of it is the list's.
+    void useModel(Model *model)
+    {
+        m_model = model;
+        connect(m_model, &Model::signalModelRefreshFailed, this,
+                &CSortFilterListWidget::signalViewRefreshFailed);
+    }
     // The list's view (with the option frame's drag button when asked and
     // the context-menu button), named, with its empty text, busy while the
     // model reads its list.
@@ -74,6 +83,19 @@ protected:
         if (!ids.isEmpty())
             (m_model->*ask)(ids);
         return ids.size();
+    }
+
+    // "Open in player" for the selected row: read fills its item (an Info)
+    // from the model by id. The id, not the row, is kept across the
+    // questions.
+    template <typename Info, typename Read>
+    void openSelectedInPlayer(Read read, const OpenInPlayerTexts &texts)
+    {
+        const QString id = selectedId();
+        Info item;
+        std::invoke(read, m_model, id, item);
+        openInPlayer(texts, id, item.getContentState(),
+                     item.getIntegrityState() == IntegrityState::IntegrityStateCorrupted);
     }
 
     Model *m_model = nullptr;

@@ -70,7 +70,7 @@ void CAutomationWidget::slotUserRightsChanged()
 void CAutomationWidget::slotCueListUpdate(int status, CCueInformation cues)
 {
     // A failed answer carries no cues: the buttons of the last list stay.
-    if (status != 0)
+    if (status != ResultCode::Success)
         return;
     while (QLayoutItem *item = m_groupLayout->takeAt(0)) {
         delete item->widget();

@@ -2,6 +2,7 @@
 
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "ResultCode.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -190,7 +191,7 @@ void CLensControlWidget::slotLensZoomOutButtonPressed()
 
 void CLensControlWidget::slotGetProjectorLensInformation(int status, const CProjectorLensInformation &lensInfomation)
 {
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
         return;
     }
@@ -202,7 +203,7 @@ void CLensControlWidget::slotGetProjectorLensInformation(int status, const CProj
 
 void CLensControlWidget::slotControlProjectorLens(int status)
 {
-    if (status != 0)
+    if (status != ResultCode::Success)
         CNotificationManager::instance()->showNotificationForErrorCode(status);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "ResultCode.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -153,7 +154,7 @@ void CLightOutputWidget::slotTargetFootlambertChanged()
 
 void CLightOutputWidget::slotGetProjectorLightOutputMode(int status, const CProjectorLightOutputMode &lightOutputMode)
 {
-    if (status != 0)
+    if (status != ResultCode::Success)
         return;
     const QSignalBlocker blockDimming(m_dimmingField);
     const QSignalBlocker blockTarget(m_footlambertField);
@@ -167,7 +168,7 @@ void CLightOutputWidget::slotGetProjectorLightOutputMode(int status, const CProj
 
 void CLightOutputWidget::slotSetProjectorLightOutputMode(int status)
 {
-    if (status != 0)
+    if (status != ResultCode::Success)
         CNotificationManager::instance()->showNotificationForErrorCode(status);
 }
 

@@ -340,7 +340,7 @@ void CProjectionWidget::slotProjectorStatus(int result, const CProjectorStatus &
 void CProjectionWidget::slotMacroList(int status, CProjectorMacroInformation macros)
 {
     // A failed answer carries no macros: the pages of the last list stay.
-    if (status != 0)
+    if (status != ResultCode::Success)
         return;
     m_presetWidget->updatePresetPages(PresetRows, PresetColumns, macros.getProjectorMacros());
     slotMarkActivatedMacro(m_activeMacro);

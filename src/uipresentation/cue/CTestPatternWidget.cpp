@@ -4,6 +4,7 @@
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CUtil.h"
+#include "ResultCode.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -167,7 +168,7 @@ void CTestPatternWidget::slotSelectButtonPressed()
 
 void CTestPatternWidget::slotGetProjectorTestPattern(int status, const QStringList &patternList)
 {
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
         return;
     }
@@ -186,7 +187,7 @@ void CTestPatternWidget::slotGetProjectorTestPattern(int status, const QStringLi
 
 void CTestPatternWidget::slotNotifyTestPatternStatus(int status)
 {
-    if (status != 0)
+    if (status != ResultCode::Success)
         CNotificationManager::instance()->showNotificationForErrorCode(status);
 }
 

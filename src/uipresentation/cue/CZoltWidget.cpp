@@ -5,6 +5,7 @@
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "ResultCode.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,7 +92,7 @@ void CZoltWidget::slotNotifyReboot(int status)
 {
     // A refusal would otherwise look accepted; 1 (no connection) stays
     // silent, the lost connection is shown by the main window.
-    if (status != 0)
+    if (status != ResultCode::Success)
         CNotificationManager::instance()->showNotificationForErrorCode(status);
 }
 

@@ -26,6 +26,7 @@
 #include "ItemDataRoles.h"
 #include "PageIndexes.h"
 #include "PatternSyntax.h"
+#include "ResultCode.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -433,7 +434,7 @@ void CNewIngestWidget::showCounts()
 
 void CNewIngestWidget::slotManageParsingCompletedState(int status)
 {
-    if (status != 1)
+    if (status != ResultCode::TransportFailure)
         scanAll();
     m_scanExternalStorageButton->setEnabled(true);
     resetSelection();

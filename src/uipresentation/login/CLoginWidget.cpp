@@ -13,6 +13,7 @@
 #include "IAuthenticationMediatorInterface.h"
 #include "IConnectionMediatorInterface.h"
 #include "IMainStatusMediatorInterface.h"
+#include "ResultCode.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -298,7 +299,7 @@ void CLoginWidget::requestErrorMessageMap()
 void CLoginWidget::slotConnectionStatus(int status, QString hostName, int port)
 {
     m_connectionStatus = status;
-    if (status == 1) {
+    if (status == ResultCode::TransportFailure) {
         CLogger::Error(QStringLiteral("CLoginWidget::slotConnectionStatus connection failed, status %1").arg(status));
         m_connectionState = LoginWidget::NotConnected;
         manageDisonnectedState();
@@ -398,7 +399,7 @@ void CLoginWidget::slotUserList(int status, CUserInformation userList)
                        .arg(names.size())
                        .arg(status));
     updateUserNameListCompleter(names);
-    if (status == 0)
+    if (status == ResultCode::Success)
         setEnableLogin(true);
 }
 
@@ -446,7 +447,7 @@ void CLoginWidget::slotLoginStatus(int status)
     m_loginStatus = status;
     m_progressIndicator->setVisible(false);
     m_progressIndicator->stopAnimation();
-    if (status == 0) {
+    if (status == ResultCode::Success) {
         m_loginStatusValue->setText(tr("Authenticated"));
         CUtil::updateUserNameSettings(m_userName);
         // The password is not kept once it has served.

@@ -20,6 +20,7 @@
 #include "CShowEditorWidget.h"
 #include "CUtil.h"
 #include "PageIndexes.h"
+#include "ResultCode.h"
 
 using namespace smsConstants;
 
@@ -85,7 +86,7 @@ void CCentralWidget::showLoginWidget()
 
 void CCentralWidget::slotLoginState(int status)
 {
-    if (status == 0)
+    if (status == ResultCode::Success)
         emit signalLoginSuccess();
 }
 

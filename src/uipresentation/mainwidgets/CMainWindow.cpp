@@ -358,7 +358,7 @@ void CMainWindow::slotProductInfo(int result, CProductInformation info)
 void CMainWindow::slotConnectionStatus(int status)
 {
     IMainStatusMediatorInterface *mediator = mainStatusMediator();
-    if (status == 0 && mediator) {
+    if (status == ResultCode::Success && mediator) {
         m_userRole = UserRoles::Monitoring;
         mediator->addObserver(this);
         mediator->getMainStatus();
@@ -366,7 +366,7 @@ void CMainWindow::slotConnectionStatus(int status)
         CErrorMessageMapManager::instance()->createLocalErrorMessageMap();
         return;
     }
-    if (status != 0)
+    if (status != ResultCode::Success)
         CApplication::initializeProductInfo();
 }
 

@@ -6,6 +6,7 @@
 #include "CUtil.h"
 #include "ItemDataRoles.h"
 #include "ItemRowFlags.h"
+#include "ResultCode.h"
 
 #include <QBrush>
 
@@ -63,7 +64,7 @@ void CAlternativeClipModel::slotEditDeleteAnswer(int status, const QString &titl
 {
     if (m_edit != EditStage::Deleting || title != m_editOriginal.getTitle())
         return;
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         // Nothing changed on the server; the delete's failure is told as usual.
         m_edit = EditStage::None;
         return;
@@ -75,7 +76,7 @@ void CAlternativeClipModel::slotEditDeleteAnswer(int status, const QString &titl
 void CAlternativeClipModel::slotEditAddAnswer(int status)
 {
     if (m_edit == EditStage::Adding) {
-        if (status == 0) {
+        if (status == ResultCode::Success) {
             m_edit = EditStage::None;
             return;
         }
@@ -83,7 +84,7 @@ void CAlternativeClipModel::slotEditAddAnswer(int status)
         addAlternativeClip(&m_editOriginal);
     } else if (m_edit == EditStage::Restoring) {
         m_edit = EditStage::None;
-        emit signalEditNotSaved(status == 0);
+        emit signalEditNotSaved(status == ResultCode::Success);
     }
 }
 
@@ -169,7 +170,7 @@ void CAlternativeClipModel::notifyGetLiveIpStreamingDetectionStatus(
 
 void CAlternativeClipModel::slotAlternativeClipList(int status, const CInputClipInformation &clips)
 {
-    if (status == 0) {
+    if (status == ResultCode::Success) {
         m_clips = std::make_unique<CInputClipInformation>();
         CInputClipInformation answer = clips;
         for (const CInputClip &clip : *answer.getInputClipList())
@@ -180,7 +181,7 @@ void CAlternativeClipModel::slotAlternativeClipList(int status, const CInputClip
         emit signalModelUpdated();
     }
     m_requestAllowed = true;
-    if (status != 0)
+    if (status != ResultCode::Success)
         emit signalModelRefreshFailed();
 }
 

@@ -7,6 +7,7 @@
 #include "CUtil.h"
 #include "ItemDataRoles.h"
 #include "ItemRowFlags.h"
+#include "ResultCode.h"
 
 #include <QBrush>
 #include <QColor>
@@ -93,7 +94,7 @@ void CCueModel::slotCueList(int status, const CCueInformation &cues)
     // A failed answer keeps the held list and the rows: an empty tab would
     // tell the operator that the server has no cues. The waiting pages still
     // learn that the answer came.
-    if (status == 0) {
+    if (status == ResultCode::Success) {
         m_cues = std::make_unique<CCueInformation>();
         CCueInformation answer = cues;
         for (const CCueInfo &cue : *answer.getCueList())

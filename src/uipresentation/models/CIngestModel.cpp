@@ -6,6 +6,7 @@
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CSmsMediatorManager.h"
+#include "ResultCode.h"
 
 #include <QSet>
 
@@ -95,7 +96,7 @@ void CIngestModel::notifyAbortIngestJobs(int result)
 
 void CIngestModel::slotIngestJobList(int status, const CIngestJobInformation &jobs)
 {
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
         return;
     }
@@ -131,7 +132,7 @@ void CIngestModel::slotIngestJobList(int status, const CIngestJobInformation &jo
 
 void CIngestModel::slotAbortIngestJobs(int status)
 {
-    if (status != 0)
+    if (status != ResultCode::Success)
         CNotificationManager::instance()->showNotificationForErrorCode(status);
 }
 

@@ -148,7 +148,7 @@ void CNewIngestModel::manageParsingEndedState()
 {
     markPresentItems();
     resetParsingReportTimer(newIngestModelTimer::Stop);
-    emit signalManageParsingCompletedState(0);
+    emit signalManageParsingCompletedState(ResultCode::Success);
 }
 
 void CNewIngestModel::addIngestJob()

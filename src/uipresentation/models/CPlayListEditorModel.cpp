@@ -18,6 +18,7 @@
 #include "CUtil.h"
 #include "IShowMediatorInterface.h"
 #include "ItemDataRoles.h"
+#include "ResultCode.h"
 
 #include <QBrush>
 #include <QColor>
@@ -803,7 +804,7 @@ void CPlayListEditorModel::replaceByFetchedShow(const CShowDetailedInformation &
 void CPlayListEditorModel::slotShowDetailedInformation(int status, const CShowDetailedInformation &show)
 {
     emit signalShowAddedToPlayList(status);
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
     } else if (m_show) {
         {
@@ -850,7 +851,7 @@ void CPlayListEditorModel::slotAddShowNotify(int status)
 {
     answerArrived();
     const PendingSave sent = m_pendingSaves.isEmpty() ? PendingSave{} : m_pendingSaves.dequeue();
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
         emit signalAddShowFailed(status);
         return;

@@ -7,6 +7,7 @@
 #include "CUtil.h"
 #include "ItemDataRoles.h"
 #include "ItemRowFlags.h"
+#include "ResultCode.h"
 
 #include <QBrush>
 
@@ -57,7 +58,7 @@ void CSpecialClipModel::notifySpecialClipList(int result, CSpecialClipInformatio
 
 void CSpecialClipModel::slotSpecialClipList(int status, const CSpecialClipInformation &clips)
 {
-    if (status == 0) {
+    if (status == ResultCode::Success) {
         m_clips = std::make_unique<CSpecialClipInformation>();
         CSpecialClipInformation answer = clips;
         for (const CSpecialClipInfo &clip : *answer.getSpecialClipList())
@@ -68,7 +69,7 @@ void CSpecialClipModel::slotSpecialClipList(int status, const CSpecialClipInform
         emit signalModelUpdated();
     }
     m_requestAllowed = true;
-    if (status != 0)
+    if (status != ResultCode::Success)
         emit signalModelRefreshFailed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CDeleteItem.h"
 #include "CMainStatus.h"
+#include "ResultCode.h"
 
 #include <QHash>
 #include <QList>
@@ -64,7 +65,7 @@ public:
     bool takeAnswer(int status, const Information &list, bool *changed = nullptr)
     {
         m_answered = true;
-        if (status != 0) {
+        if (status != ResultCode::Success) {
             ContentListRoad::showError(status);
             return false;
         }
@@ -133,7 +134,7 @@ public:
     // A non-zero result of any other request is shown the same way.
     static bool succeeded(int status)
     {
-        if (status == 0)
+        if (status == ResultCode::Success)
             return true;
         ContentListRoad::showError(status);
         return false;

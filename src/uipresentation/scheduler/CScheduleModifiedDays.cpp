@@ -1,5 +1,7 @@
 #include "CScheduleModifiedDays.h"
 
+#include "ResultCode.h"
+
 #include <algorithm>
 
 void CScheduleModifiedDays::takeSnapshot(
@@ -54,7 +56,7 @@ CScheduleModifiedDays::Answer CScheduleModifiedDays::answer(qint64 firstBound, i
     const auto found = m_days.find(request.day);
     if (found == m_days.end())
         return Answer::Saved;
-    if (status != 0 || request.change != found->change || inFlight(request.day))
+    if (status != ResultCode::Success || request.change != found->change || inFlight(request.day))
         return Answer::StillModified;
     m_days.erase(found);
     return Answer::Saved;

@@ -8,6 +8,7 @@
 #include "CSchedulerTimeBase.h"
 #include "CSmsMediatorManager.h"
 #include "ISchedulerMediatorInterface.h"
+#include "ResultCode.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void CSchedulerData::slotUpdateUiOnRetrieve(
         CLogger::Debug(QStringLiteral("CSchedulerData: a schedule answer nobody here asked for; left alone"));
         return;
     }
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         showErrorNotification(status);
         // A failed check: the day's content is unknown, so the scene asks.
         if (noOfDays <= 1)
@@ -247,7 +248,7 @@ void CSchedulerData::slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDa
             QStringLiteral("CSchedulerData: a schedule update answer nobody here waits for; left alone"));
         return;
     }
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         CLogger::Warning(
             QStringLiteral("CSchedulerData: saving %1 failed (%2); sent again with the next pass")
                 .arg(dayText(day))

@@ -14,6 +14,7 @@
 #include "CShowTimeLineGrid.h"
 #include "CUndoRedoManager.h"
 #include "CUtil.h"
+#include "ResultCode.h"
 
 #include <QBrush>
 #include <QPen>
@@ -63,7 +64,7 @@ CSchedulerScene::CSchedulerScene(QObject *parent)
     // A load that failed brings no rebuild: the busy indicator must not spin on.
     connect(m_schedulerData, &CSchedulerData::signalUpdateUiOnRetrieve, this,
         [this](int status, const CScheduledShowsInformation &, ScheduleDays days) {
-            if (status != 0 && days > 1) {
+            if (status != ResultCode::Success && days > 1) {
                 hideprogressIndicator();
                 // The day a pending operation waited for will not come.
                 if (m_pendingStage == PendingStage::Loading)

@@ -15,6 +15,7 @@
 #include "CNotificationWidget.h"
 #include "CPropertyWidget.h"
 #include "ItemDataRoles.h"
+#include "ResultCode.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -247,7 +248,7 @@ void CAlternativeClipWidget::slotAddInputClipResponse(int status)
     const bool plainAdd = m_plainAddsPending > 0;
     if (plainAdd)
         --m_plainAddsPending;
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         if (plainAdd)
             CNotificationManager::instance()->showNotificationForErrorCode(status);
         return;
@@ -257,7 +258,7 @@ void CAlternativeClipWidget::slotAddInputClipResponse(int status)
 
 void CAlternativeClipWidget::slotDeleteInputClipResponse(int status, QString)
 {
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
         return;
     }

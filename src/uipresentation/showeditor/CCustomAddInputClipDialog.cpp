@@ -7,6 +7,7 @@
 #include "CLiveIpStreamingDetectionSource.h"
 #include "CModelFactory.h"
 #include "CProgressIndicator.h"
+#include "ResultCode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -358,7 +359,7 @@ void CCustomAddInputClipDialog::setNetworkSource(const QString &networkInterface
 
 void CCustomAddInputClipDialog::slotMacroList(int status, const CProjectorMacroInformation &macros)
 {
-    if (status != 0)
+    if (status != ResultCode::Success)
         return;
     m_macroComboBox->clear();
     for (const QString &macro : macros.getProjectorMacros())
@@ -504,7 +505,7 @@ void CCustomAddInputClipDialog::fetchPids()
 
 void CCustomAddInputClipDialog::slotStartLiveIpStreamingDetection(int status)
 {
-    if (status != 0)
+    if (status != ResultCode::Success)
         return;
     slotStartPoll();
     const QRect area = m_scrollArea->geometry();
@@ -524,7 +525,7 @@ void CCustomAddInputClipDialog::slotStartPoll()
 void CCustomAddInputClipDialog::slotGetLiveIpStreamingDetectionStatus(
     int status, const CLiveIpStreamingDetectionStatus &detection)
 {
-    if (status != 0) {
+    if (status != ResultCode::Success) {
         // A failed request ends polling and the progress shown for it.
         m_errorLabel->setText(errorText(status));
         m_statusLabel->clear();

@@ -13,6 +13,7 @@
 #include "CPlayListWidget.h"
 #include "CShowEditorWidget.h"
 #include "CUtil.h"
+#include "ResultCode.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -201,7 +202,7 @@ void CPlayListEditorWidget::slotShowDroppedOnTab(QString title)
 
 void CPlayListEditorWidget::slotReceivedShowCommandStatus(int status)
 {
-    if (status == 0)
+    if (status == ResultCode::Success)
         setTabTitle();
 }
 
