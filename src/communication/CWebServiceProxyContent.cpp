@@ -5,6 +5,7 @@
 #include "CCplInfo.h"
 #include "CCplInformation.h"
 #include "CReceivedList.h"
+#include "CSharedTexts.h"
 #include "CShowDetailedInformation.h"
 #include "CShowGenerator.h"
 #include "CShowInfo.h"
@@ -58,6 +59,8 @@ int CWebServiceProxy::getShowList(CShowInformation *shows)
             shows->addShow(&show);
         });
     }
+    // A large answer too: its memory goes at once.
+    freeAllocatedSoapMemory();
     return result;
 }
 
@@ -69,10 +72,15 @@ int CWebServiceProxy::getCplList(CCplInformation *cpls)
                                   &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
                                   &_ns1__GetCplListResponse::GetCplListResult);
     if (result == ResultCode::Success && response.list && cpls) {
-        CReceivedList::forEach(&response.list->CplInformation, "GetCplList", [cpls](const ns1__CplInformation &in) {
-            const CCplInfo cpl = setCplInfo(in);
-            cpls->addCpl(&cpl);
-        });
+        // Room for exactly the records of the answer, not a doubled guess.
+        cpls->getCplList()->reserve(cpls->getCplList()->size()
+                                    + qsizetype(response.list->CplInformation.size()));
+        CSharedTexts shared;
+        CReceivedList::forEach(&response.list->CplInformation, "GetCplList",
+                               [cpls, &shared](const ns1__CplInformation &in) {
+                                   const CCplInfo cpl = setCplInfo(in, shared);
+                                   cpls->addCpl(&cpl);
+                               });
     }
     // The composition list is the largest answer: its memory goes at once.
     freeAllocatedSoapMemory();

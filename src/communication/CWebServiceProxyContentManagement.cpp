@@ -6,6 +6,7 @@
 #include "CKdmInfo.h"
 #include "CKdmInformation.h"
 #include "CReceivedList.h"
+#include "CSharedTexts.h"
 #include "CWebServiceProxyCall.h"
 #include "ResultCode.h"
 
@@ -58,11 +59,19 @@ int CWebServiceProxy::getKdmList(CKdmInformation *kdms)
                                   &sms_USCORE1Soap12::__ns1__GetKdmList, request, response,
                                   &_ns1__GetKdmListResponse::GetKdmListResult);
     if (result == ResultCode::Success && response.list && kdms) {
-        CReceivedList::forEach(&response.list->KdmInformation, "GetKdmList", [kdms](const ns1__KdmInformation &in) {
-            const CKdmInfo kdm = setKdmInfo(in);
-            kdms->addKdm(&kdm);
-        });
+        // Room for exactly the records of the answer, not a doubled guess.
+        kdms->getKdmList()->reserve(kdms->getKdmList()->size()
+                                    + qsizetype(response.list->KdmInformation.size()));
+        CSharedTexts shared;
+        CReceivedList::forEach(&response.list->KdmInformation, "GetKdmList",
+                               [kdms, &shared](const ns1__KdmInformation &in) {
+                                   const CKdmInfo kdm = setKdmInfo(in, shared);
+                                   kdms->addKdm(&kdm);
+                               });
     }
+    // A library's key list is a large answer: its memory goes at once
+    // rather than with the next request.
+    freeAllocatedSoapMemory();
     return result;
 }
 
