@@ -102,8 +102,7 @@ int serveSimulator(int count)
     std::printf("port %d\n", server.port());
     std::fflush(stdout);
     char line[64];
-    while (std::fgets(line, sizeof line, stdin)) {
-    }
+    while (std::fgets(line, sizeof line, stdin)) { }
     return 0;
 }
 
@@ -114,8 +113,8 @@ public:
     SimulatorChild(int count)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--simulator"), QString::number(count)});
+        m_process.start(
+            QCoreApplication::applicationFilePath(), {QStringLiteral("--simulator"), QString::number(count)});
         while (m_port == 0 && m_process.waitForReadyRead(120000)) {
             while (m_process.canReadLine()) {
                 const QByteArray line = m_process.readLine().trimmed();
@@ -315,7 +314,8 @@ int main(int argc, char *argv[])
     std::printf("  %-52s %7ld KiB\n", "start of the paint runs", rssStart);
     std::printf("  %-52s %7ld KiB\n", "bare run", rssBare);
     std::printf("  %-52s %7ld KiB (%.1f MB; guide <= 120 MB)\n", "models' run", rssPage, rssPage / 1024.0);
-    std::printf("  %-52s %7ld KiB\n", "the simulator's child process, seeded and served", simulator.residentKiB());
+    std::printf(
+        "  %-52s %7ld KiB\n", "the simulator's child process, seeded and served", simulator.residentKiB());
     delete CApplication::m_cache;
     CApplication::m_cache = nullptr;
     return 0;

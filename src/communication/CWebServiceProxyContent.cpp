@@ -73,14 +73,14 @@ int CWebServiceProxy::getCplList(CCplInformation *cpls)
                                   &_ns1__GetCplListResponse::GetCplListResult);
     if (result == ResultCode::Success && response.list && cpls) {
         // Room for exactly the records of the answer, not a doubled guess.
-        cpls->getCplList()->reserve(cpls->getCplList()->size()
-                                    + qsizetype(response.list->CplInformation.size()));
+        cpls->getCplList()->reserve(
+            cpls->getCplList()->size() + qsizetype(response.list->CplInformation.size()));
         CSharedTexts shared;
-        CReceivedList::forEach(&response.list->CplInformation, "GetCplList",
-                               [cpls, &shared](const ns1__CplInformation &in) {
-                                   const CCplInfo cpl = setCplInfo(in, shared);
-                                   cpls->addCpl(&cpl);
-                               });
+        CReceivedList::forEach(
+            &response.list->CplInformation, "GetCplList", [cpls, &shared](const ns1__CplInformation &in) {
+                const CCplInfo cpl = setCplInfo(in, shared);
+                cpls->addCpl(&cpl);
+            });
     }
     // The composition list is the largest answer: its memory goes at once.
     freeAllocatedSoapMemory();

@@ -60,14 +60,14 @@ int CWebServiceProxy::getKdmList(CKdmInformation *kdms)
                                   &_ns1__GetKdmListResponse::GetKdmListResult);
     if (result == ResultCode::Success && response.list && kdms) {
         // Room for exactly the records of the answer, not a doubled guess.
-        kdms->getKdmList()->reserve(kdms->getKdmList()->size()
-                                    + qsizetype(response.list->KdmInformation.size()));
+        kdms->getKdmList()->reserve(
+            kdms->getKdmList()->size() + qsizetype(response.list->KdmInformation.size()));
         CSharedTexts shared;
-        CReceivedList::forEach(&response.list->KdmInformation, "GetKdmList",
-                               [kdms, &shared](const ns1__KdmInformation &in) {
-                                   const CKdmInfo kdm = setKdmInfo(in, shared);
-                                   kdms->addKdm(&kdm);
-                               });
+        CReceivedList::forEach(
+            &response.list->KdmInformation, "GetKdmList", [kdms, &shared](const ns1__KdmInformation &in) {
+                const CKdmInfo kdm = setKdmInfo(in, shared);
+                kdms->addKdm(&kdm);
+            });
     }
     // A library's key list is a large answer: its memory goes at once
     // rather than with the next request.

@@ -101,9 +101,10 @@ CCplInfo CWebServiceProxy::setCplInfo(const ns1__CplInformation &in, CSharedText
     if (in.TimeWindows)
         cpl.addTimeWindowList(createTimeWindowList(*in.TimeWindows));
     if (in.MaturityRatings) {
-        CReceivedList::forEach(&in.MaturityRatings->Rating, "MaturityRatings", [&](const ns1__Rating &rating) {
-            cpl.addMaturityRating(MaturityRating{shared.text(rating.Agency), shared.text(rating.Label)});
-        });
+        CReceivedList::forEach(
+            &in.MaturityRatings->Rating, "MaturityRatings", [&](const ns1__Rating &rating) {
+                cpl.addMaturityRating(MaturityRating {shared.text(rating.Agency), shared.text(rating.Label)});
+            });
     }
     // The record keeps durations in 32 bits: the low 32 bits are kept.
     cpl.setDurationInFrame(static_cast<quint32>(in.DurationInFrames));

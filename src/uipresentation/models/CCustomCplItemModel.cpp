@@ -186,7 +186,8 @@ QList<QStandardItem *> CCustomCplItemModel::makeRow(
     return {check, colour, icon, html, new QStandardItem(cpl.getId()), new QStandardItem(cpl.getTitle()),
         shared.text(ValidityColumn, validityText), shared.text(KindColumn, kind),
         shared.text(FormatColumn, CUtil::getClipFormat(&cpl)), ingestDate, duration, size,
-        shared.text(ImmersiveColumn, cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
+        shared.text(
+            ImmersiveColumn, cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
 }
 
 void CCustomCplItemModel::populateItems()

@@ -134,7 +134,8 @@ private:
     void populateItems();
     void populateItemsInGroups();
     void populateFormatList();
-    QList<QStandardItem *> makeRow(const CCplInfo &cpl, const CMainStatus &status, CSharedCellItems &shared) const;
+    QList<QStandardItem *> makeRow(
+        const CCplInfo &cpl, const CMainStatus &status, CSharedCellItems &shared) const;
     static int groupOf(const QString &kind);
     static bool isGroupHeader(const QStandardItem *item);
     QVector<int> validities(const CMainStatus &status) const;

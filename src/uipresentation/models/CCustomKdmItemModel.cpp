@@ -129,8 +129,8 @@ void CCustomKdmItemModel::setRowItem(
     });
 
     row = {check, icon, html, new QStandardItem(kdm.getId()), new QStandardItem(kdm.getTitle()), ingestDate,
-        shared.text(ValidityColumn, validityText), shared.text(CertKindTextColumn, certKindText), certKindNumber,
-        new QStandardItem(kdm.getCplId())};
+        shared.text(ValidityColumn, validityText), shared.text(CertKindTextColumn, certKindText),
+        certKindNumber, new QStandardItem(kdm.getCplId())};
 }
 
 bool CCustomKdmItemModel::getKdm(const QModelIndex &index, CKdmInfo &kdm) const

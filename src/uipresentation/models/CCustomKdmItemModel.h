@@ -90,7 +90,8 @@ private slots:
 private:
     IKdmListMediatorInterface *mediator() const;
     void populateItems();
-    void setRowItem(const CKdmInfo &kdm, qint64 localTime, CSharedCellItems &shared, QList<QStandardItem *> &row) const;
+    void setRowItem(
+        const CKdmInfo &kdm, qint64 localTime, CSharedCellItems &shared, QList<QStandardItem *> &row) const;
     QVector<int> validities(qint64 localTime) const;
 
     TContentListRoad<CKdmInformation, CKdmInfo, &CKdmInformation::getKdmList> m_road;
