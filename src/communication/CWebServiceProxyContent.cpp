@@ -5,7 +5,6 @@
 #include "CCplInfo.h"
 #include "CCplInformation.h"
 #include "CReceivedList.h"
-#include "CSharedTexts.h"
 #include "CShowDetailedInformation.h"
 #include "CShowGenerator.h"
 #include "CShowInfo.h"
@@ -71,17 +70,8 @@ int CWebServiceProxy::getCplList(CCplInformation *cpls)
     const int result = callServer("CWebServiceProxy::getCplList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
                                   &_ns1__GetCplListResponse::GetCplListResult);
-    if (result == ResultCode::Success && response.list && cpls) {
-        // Room for exactly the records of the answer, not a doubled guess.
-        cpls->getCplList()->reserve(
-            cpls->getCplList()->size() + qsizetype(response.list->CplInformation.size()));
-        CSharedTexts shared;
-        CReceivedList::forEach(
-            &response.list->CplInformation, "GetCplList", [cpls, &shared](const ns1__CplInformation &in) {
-                const CCplInfo cpl = setCplInfo(in, shared);
-                cpls->addCpl(&cpl);
-            });
-    }
+    if (result == ResultCode::Success && response.list && cpls)
+        CReceivedList::appendConverted(*cpls->getCplList(), &response.list->CplInformation, "GetCplList", &setCplInfo);
     // The composition list is the largest answer: its memory goes at once.
     freeAllocatedSoapMemory();
     return result;

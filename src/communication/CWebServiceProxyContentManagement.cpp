@@ -6,7 +6,6 @@
 #include "CKdmInfo.h"
 #include "CKdmInformation.h"
 #include "CReceivedList.h"
-#include "CSharedTexts.h"
 #include "CWebServiceProxyCall.h"
 #include "ResultCode.h"
 
@@ -58,17 +57,8 @@ int CWebServiceProxy::getKdmList(CKdmInformation *kdms)
     const int result = callServer("CWebServiceProxy::getKdmList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetKdmList, request, response,
                                   &_ns1__GetKdmListResponse::GetKdmListResult);
-    if (result == ResultCode::Success && response.list && kdms) {
-        // Room for exactly the records of the answer, not a doubled guess.
-        kdms->getKdmList()->reserve(
-            kdms->getKdmList()->size() + qsizetype(response.list->KdmInformation.size()));
-        CSharedTexts shared;
-        CReceivedList::forEach(
-            &response.list->KdmInformation, "GetKdmList", [kdms, &shared](const ns1__KdmInformation &in) {
-                const CKdmInfo kdm = setKdmInfo(in, shared);
-                kdms->addKdm(&kdm);
-            });
-    }
+    if (result == ResultCode::Success && response.list && kdms)
+        CReceivedList::appendConverted(*kdms->getKdmList(), &response.list->KdmInformation, "GetKdmList", &setKdmInfo);
     // A library's key list is a large answer: its memory goes at once
     // rather than with the next request.
     freeAllocatedSoapMemory();
