@@ -8,11 +8,16 @@
 //    by id and rendered from its record), against the baseline of every
 //    list-model benchmark: a bare QListView over an equal QStandardItemModel
 //    (one row per composition with its title, default delegate);
-// 3. the resident size each of the two leaves behind;
+// 3. the resident size each of the two leaves behind, and the resident size
+//    with both models' rows built (10 000 compositions grouped by kind and
+//    10 000 keys); the simulator serves from a child process (this program
+//    started again with --simulator), so that these are the console's own
+//    figures; the child's resident size is printed beside them;
 // 4. the composition list grouped by kind to its first paint, and a kinetic
 //    scroll through the whole flat list (every tick with its paint).
 //
 // Usage: bench_contentmodels [compositions] [rounds]
+//        bench_contentmodels --simulator [compositions]   (the child)
 // Prints the median thread CPU times, the ratio of 2 (guide: at most 1.5)
 // and the resident sizes (guide: at most 120 MB for the models' run).
 // Build in Release without sanitizers to measure.
@@ -33,8 +38,10 @@
 #include "SimTestServer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QListView>
+#include <QProcess>
 #include <QScrollBar>
 #include <QStandardItemModel>
 
@@ -71,14 +78,65 @@ double milliseconds(const std::function<void()> &run)
     return threadCpuMs() - start;
 }
 
-long residentKiB()
+long residentKiB(const QString &process = QStringLiteral("self"))
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
+    QFile statm(QStringLiteral("/proc/%1/statm").arg(process));
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLong() * 4 : -1;
 }
+
+// The child: the simulator seeded with the library, its port on the first
+// line of standard output; it serves until its standard input closes.
+int serveSimulator(int count)
+{
+    SimTestServer server;
+    if (!server.started()) {
+        std::fprintf(stderr, "bench_contentmodels: %s\n", server.error().c_str());
+        return 1;
+    }
+    BenchContentSeed::compositions(server.sim, count);
+    // The compositions' own keys (two for every tenth) plus the rest.
+    BenchContentSeed::keys(server.sim, count - 2 * ((count + 9) / 10), count);
+    std::printf("port %d\n", server.port());
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) { }
+    return 0;
+}
+
+// The simulator's child process, started at construction.
+class SimulatorChild
+{
+public:
+    SimulatorChild(int count)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(
+            QCoreApplication::applicationFilePath(), {QStringLiteral("--simulator"), QString::number(count)});
+        while (m_port == 0 && m_process.waitForReadyRead(120000)) {
+            while (m_process.canReadLine()) {
+                const QByteArray line = m_process.readLine().trimmed();
+                if (line.startsWith("port "))
+                    m_port = line.mid(5).toInt();
+            }
+        }
+    }
+    ~SimulatorChild()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+    int port() const { return m_port; }
+    long residentKiB() const { return ::residentKiB(QString::number(m_process.processId())); }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
 
 QStandardItemModel *bareModel(CCplInformation &cpls)
 {
@@ -108,6 +166,8 @@ struct CompositionView
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && qstrcmp(argv[1], "--simulator") == 0)
+        return serveSimulator(argc > 2 ? std::max(10, atoi(argv[2])) : 10000);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -116,15 +176,13 @@ int main(int argc, char *argv[])
     const int count = argc > 1 ? std::max(10, atoi(argv[1])) : 10000;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
-    SimTestServer server;
-    if (!server.started()) {
-        std::fprintf(stderr, "bench_contentmodels: %s\n", server.error().c_str());
+    const long rssBeforeLists = residentKiB();
+    SimulatorChild simulator(count);
+    if (simulator.port() == 0) {
+        std::fprintf(stderr, "bench_contentmodels: the simulator did not start\n");
         return 1;
     }
-    BenchContentSeed::compositions(server.sim, count);
-    // The compositions' own keys (two for every tenth) plus the rest.
-    BenchContentSeed::keys(server.sim, count - 2 * ((count + 9) / 10), count);
-    CWebServiceProxy adapter(QStringLiteral("https://localhost:%1").arg(server.port()),
+    CWebServiceProxy adapter(QStringLiteral("https://localhost:%1").arg(simulator.port()),
         QString::fromStdString(SimTestServer::pkiFile("cacert.pem")), true, QStringLiteral("alice"),
         QString::fromStdString(SimTestServer::AlicePassword), QString());
     CCplInformation cpls;
@@ -133,6 +191,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_contentmodels: the lists could not be read\n");
         return 1;
     }
+    const long rssLists = residentKiB();
     std::printf("%lld compositions, %lld keys, %d rounds\n",
         static_cast<long long>(cpls.getCplList()->size()), static_cast<long long>(kdms.getKdmList()->size()),
         rounds);
@@ -144,6 +203,7 @@ int main(int argc, char *argv[])
     CApplication::m_cache->updateMainStatusCache(status);
 
     std::vector<double> flatTimes, groupedTimes, keyTimes, pageTimes, bareTimes;
+    long rssLoaded = 0;
     for (int round = 0; round < rounds; ++round) {
         CCustomCplItemModel *model = CModelFactory::instance()->getCplModel();
         flatTimes.push_back(milliseconds([&] {
@@ -153,6 +213,7 @@ int main(int argc, char *argv[])
         groupedTimes.push_back(milliseconds([&] { model->enableSetItemsInGroups(true); }));
         CCustomKdmItemModel *keys = CModelFactory::instance()->getKdmModel();
         keyTimes.push_back(milliseconds([&] { emit keys->signalUpdateCurrentList(0, kdms); }));
+        rssLoaded = std::max(rssLoaded, residentKiB());
         CModelFactory::destroyInstance();
     }
 
@@ -245,9 +306,16 @@ int main(int argc, char *argv[])
     std::printf("  %-36s %9.2f ms\n", "grouped by kind, expanded", median(groupedPageTimes));
     std::printf("kinetic scroll through the flat list: %zu ticks, median %.3f ms, longest %.2f ms, %ld over the 15 ms period\n",
         scrollTicks.size(), median(scrollTicks), longestTick, ticksOver);
+    std::printf("resident size of the console's side (the simulator in its own process):\n");
+    std::printf("  %-52s %7ld KiB\n", "before the lists are read", rssBeforeLists);
+    std::printf("  %-52s %7ld KiB\n", "lists read", rssLists);
+    std::printf("  %-52s %7ld KiB (%.1f MB; guide <= 120 MB)\n",
+        "compositions grouped and keys loaded in the models", rssLoaded, rssLoaded / 1024.0);
+    std::printf("  %-52s %7ld KiB\n", "start of the paint runs", rssStart);
+    std::printf("  %-52s %7ld KiB\n", "bare run", rssBare);
+    std::printf("  %-52s %7ld KiB (%.1f MB; guide <= 120 MB)\n", "models' run", rssPage, rssPage / 1024.0);
     std::printf(
-        "resident size: start %ld KiB, bare run %ld KiB, models' run %ld KiB (%.1f MB; guide <= 120 MB)\n",
-        rssStart, rssBare, rssPage, rssPage / 1024.0);
+        "  %-52s %7ld KiB\n", "the simulator's child process, seeded and served", simulator.residentKiB());
     delete CApplication::m_cache;
     CApplication::m_cache = nullptr;
     return 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CLogger.h"
+#include "CSharedTexts.h"
 
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -34,5 +36,19 @@ public:
                                .arg(QLatin1String(listName))
                                .arg(skipped)
                                .arg(items->size()));
+    }
+
+    // Appends every present item, converted by convert(const Item &,
+    // CSharedTexts &) with the texts shared across this answer, to records,
+    // which first get room for exactly these items.
+    template <typename Record, typename Item, typename Convert>
+    static void appendConverted(
+        QList<Record> &records, const std::vector<Item *> *items, const char *listName, Convert convert)
+    {
+        if (!items)
+            return;
+        records.reserve(records.size() + qsizetype(items->size()));
+        CSharedTexts shared;
+        forEach(items, listName, [&](const Item &item) { records.append(convert(item, shared)); });
     }
 };

@@ -17,6 +17,7 @@
 class CCplInfo;
 class CKdmInfo;
 class CShowInfo;
+class CSharedTexts;
 class sms_USCORE1Soap12;
 
 // The media server's interface over the SOAP bindings: one HTTPS connection,
@@ -271,8 +272,9 @@ public:
         KnownOnly,  // "immersive_sound_renderer" stays, any other kind becomes "zolt_id"
         AsReceived, // the kind text as the server sent it
     };
-    static CCplInfo setCplInfo(const ns1__CplInformation &cpl);
-    static CKdmInfo setKdmInfo(const ns1__KdmInformation &kdm);
+    // Texts that the records of one answer repeat are shared between them.
+    static CCplInfo setCplInfo(const ns1__CplInformation &cpl, CSharedTexts &shared);
+    static CKdmInfo setKdmInfo(const ns1__KdmInformation &kdm, CSharedTexts &shared);
     static CShowInfo setShowInfo(const ns1__ShowInformation &show);
     static QList<TimeWindow> createTimeWindowList(const ns1__ArrayOfTimeWindowInformation &windows,
                                                   CertificateKinds kinds = CertificateKinds::KnownOnly);

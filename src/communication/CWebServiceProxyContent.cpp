@@ -58,6 +58,8 @@ int CWebServiceProxy::getShowList(CShowInformation *shows)
             shows->addShow(&show);
         });
     }
+    // A large answer too: its memory goes at once.
+    freeAllocatedSoapMemory();
     return result;
 }
 
@@ -68,12 +70,8 @@ int CWebServiceProxy::getCplList(CCplInformation *cpls)
     const int result = callServer("CWebServiceProxy::getCplList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
                                   &_ns1__GetCplListResponse::GetCplListResult);
-    if (result == ResultCode::Success && response.list && cpls) {
-        CReceivedList::forEach(&response.list->CplInformation, "GetCplList", [cpls](const ns1__CplInformation &in) {
-            const CCplInfo cpl = setCplInfo(in);
-            cpls->addCpl(&cpl);
-        });
-    }
+    if (result == ResultCode::Success && response.list && cpls)
+        CReceivedList::appendConverted(*cpls->getCplList(), &response.list->CplInformation, "GetCplList", &setCplInfo);
     // The composition list is the largest answer: its memory goes at once.
     freeAllocatedSoapMemory();
     return result;

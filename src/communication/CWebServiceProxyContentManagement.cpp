@@ -57,12 +57,11 @@ int CWebServiceProxy::getKdmList(CKdmInformation *kdms)
     const int result = callServer("CWebServiceProxy::getKdmList() Soap error %d\n",
                                   &sms_USCORE1Soap12::__ns1__GetKdmList, request, response,
                                   &_ns1__GetKdmListResponse::GetKdmListResult);
-    if (result == ResultCode::Success && response.list && kdms) {
-        CReceivedList::forEach(&response.list->KdmInformation, "GetKdmList", [kdms](const ns1__KdmInformation &in) {
-            const CKdmInfo kdm = setKdmInfo(in);
-            kdms->addKdm(&kdm);
-        });
-    }
+    if (result == ResultCode::Success && response.list && kdms)
+        CReceivedList::appendConverted(*kdms->getKdmList(), &response.list->KdmInformation, "GetKdmList", &setKdmInfo);
+    // A library's key list is a large answer: its memory goes at once
+    // rather than with the next request.
+    freeAllocatedSoapMemory();
     return result;
 }
 

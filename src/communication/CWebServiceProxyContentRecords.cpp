@@ -6,6 +6,7 @@
 #include "CDateTime.h"
 #include "CKdmInfo.h"
 #include "CReceivedList.h"
+#include "CSharedTexts.h"
 #include "CShowInfo.h"
 #include "CShowParser.h"
 #include "CWebServiceProxy.h"
@@ -18,12 +19,13 @@ qint64 shifted(time_t seconds, qint64 offset)
     return CDataUtil::addSaturated(static_cast<qint64>(seconds), offset);
 }
 
-QStringList toStringList(const ns1__ArrayOfString *list)
+QStringList toStringList(const ns1__ArrayOfString *list, CSharedTexts &shared)
 {
     QStringList texts;
     if (list) {
+        texts.reserve(qsizetype(list->string.size()));
         for (const std::string &text : list->string)
-            texts << CWebServiceProxy::toQString(text);
+            texts << shared.text(text);
     }
     return texts;
 }
@@ -64,8 +66,9 @@ QString CWebServiceProxy::interpretContentKind(const QString &kind)
     return known.isEmpty() ? QStringLiteral("Black") : known;
 }
 
-CCplInfo CWebServiceProxy::setCplInfo(const ns1__CplInformation &in)
+CCplInfo CWebServiceProxy::setCplInfo(const ns1__CplInformation &in, CSharedTexts &shared)
 {
+    // Texts that records of a library repeat are shared between them.
     const qint64 offset = CDateTime::getProjectorTimeZoneOffsetInSeconds();
     CCplInfo cpl;
     cpl.setId(toQString(in.Id));
@@ -77,20 +80,20 @@ CCplInfo CWebServiceProxy::setCplInfo(const ns1__CplInformation &in)
     cpl.setMainSoundSampleFrequencyInHerz(in.MainSoundSamplingFrequencyInHerz);
     cpl.setMainPictureActiveWidth(in.MainPictureActiveWidth);
     cpl.setMainPictureActiveHeight(in.MainPictureActiveHeight);
-    cpl.setRemoteStorage(toQString(in.RemoteStorage));
-    cpl.setContentKind(toQString(in.ContentKind));
+    cpl.setRemoteStorage(shared.text(in.RemoteStorage));
+    cpl.setContentKind(shared.text(in.ContentKind));
     cpl.setMainPictureEditRateNumerator(in.MainPictureEditRateNumerator);
     cpl.setMainPictureEditRateDenominator(in.MainPictureEditRateDenominator);
-    cpl.setMainSoundLanguage(toQString(in.MainSoundLanguage));
-    cpl.setMainSubtitleLanguage(toQString(in.MainSubtitleLanguage));
-    cpl.setMainSoundConfiguration(toQString(in.MainSoundConfiguration));
-    cpl.setMainCaptionLanguage(toQString(in.MainCaptionLanguage));
-    cpl.setScreenAspectRatio(toQString(in.ScreenAspectRatio));
+    cpl.setMainSoundLanguage(shared.text(in.MainSoundLanguage));
+    cpl.setMainSubtitleLanguage(shared.text(in.MainSubtitleLanguage));
+    cpl.setMainSoundConfiguration(shared.text(in.MainSoundConfiguration));
+    cpl.setMainCaptionLanguage(shared.text(in.MainCaptionLanguage));
+    cpl.setScreenAspectRatio(shared.text(in.ScreenAspectRatio));
     cpl.setContentVersionId(toQString(in.ContentVersionId));
     cpl.setIngestDate(shifted(in.IngestDate, offset));
-    cpl.setIssuer(toQString(in.Issuer));
+    cpl.setIssuer(shared.text(in.Issuer));
     cpl.setIssueDate(shifted(in.IssueDate, offset));
-    cpl.setCreator(toQString(in.Creator));
+    cpl.setCreator(shared.text(in.Creator));
     cpl.setTotalSizeInBytes(in.TotalSizeInBytes);
     cpl.setIngestRemainingSizeInBytes(in.IngestRemainingSizeInBytes);
     cpl.setPictureEncodingType(interpretPictureEncodingType(in.MainPictureEncoding));
@@ -98,9 +101,10 @@ CCplInfo CWebServiceProxy::setCplInfo(const ns1__CplInformation &in)
     if (in.TimeWindows)
         cpl.addTimeWindowList(createTimeWindowList(*in.TimeWindows));
     if (in.MaturityRatings) {
-        CReceivedList::forEach(&in.MaturityRatings->Rating, "MaturityRatings", [&](const ns1__Rating &rating) {
-            cpl.addMaturityRating(MaturityRating{toQString(rating.Agency), toQString(rating.Label)});
-        });
+        CReceivedList::forEach(
+            &in.MaturityRatings->Rating, "MaturityRatings", [&](const ns1__Rating &rating) {
+                cpl.addMaturityRating(MaturityRating {shared.text(rating.Agency), shared.text(rating.Label)});
+            });
     }
     // The record keeps durations in 32 bits: the low 32 bits are kept.
     cpl.setDurationInFrame(static_cast<quint32>(in.DurationInFrames));
@@ -111,27 +115,27 @@ CCplInfo CWebServiceProxy::setCplInfo(const ns1__CplInformation &in)
     cpl.setCKdmFreePlayStartingFrameIndex(in.CKdmFreePlayStartingFrameIndex);
     cpl.setCKdmFreePlayStartingPositionInMilliseconds(in.CKdmFreePlayStartingPositionInMilliseconds);
     cpl.setImmersiveSoundIntegrity(interpretInregrityState(in.ImmersiveSoundIntegrity));
-    cpl.setImmersiveSoundInfo(toQString(in.ImmersiveSoundInfo));
+    cpl.setImmersiveSoundInfo(shared.text(in.ImmersiveSoundInfo));
     cpl.setIsImmersiveSoundTrackEncrypted(in.IsImmersiveSoundTrackEncrypted);
     cpl.setHasImmersiveSoundTrack(in.HasImmersiveSoundTrack);
     cpl.setAnnotationText(toQString(in.AnnotationText));
     cpl.setContentVersionLabelText(toQString(in.ContentVersionLabelText));
-    cpl.setNameSpace(toQString(in.Namespace));
+    cpl.setNameSpace(shared.text(in.Namespace));
     if (in.ClosedSubtitleLanguages)
-        cpl.setClosedSubtitleLanguages(toStringList(in.ClosedSubtitleLanguages));
+        cpl.setClosedSubtitleLanguages(toStringList(in.ClosedSubtitleLanguages, shared));
     if (in.ClosedCaptionLanguages)
-        cpl.setClosedCaptionLanguages(toStringList(in.ClosedCaptionLanguages));
+        cpl.setClosedCaptionLanguages(toStringList(in.ClosedCaptionLanguages, shared));
     return cpl;
 }
 
-CKdmInfo CWebServiceProxy::setKdmInfo(const ns1__KdmInformation &in)
+CKdmInfo CWebServiceProxy::setKdmInfo(const ns1__KdmInformation &in, CSharedTexts &shared)
 {
     const qint64 offset = CDateTime::getProjectorTimeZoneOffsetInSeconds();
     CKdmInfo kdm;
     kdm.setId(toQString(in.Id));
     kdm.setAnnotationText(toQString(in.AnnotationText));
     kdm.setCplId(toQString(in.CplId));
-    kdm.setNameSpace(toQString(in.Namespace));
+    kdm.setNameSpace(shared.text(in.Namespace));
     kdm.setTitle(toQString(in.Title));
     kdm.setState(interpretContentState(in.State));
     kdm.setIssueDate(shifted(in.IssueDate, offset));
@@ -147,7 +151,7 @@ CKdmInfo CWebServiceProxy::setKdmInfo(const ns1__KdmInformation &in)
     kdm.setCKdmFreePlayStartingPositionInMilliseconds(in.CKdmFreePlayStartingPositionInMilliseconds);
     // A key's window is its own NotValidBefore and NotValidAfter; its nested
     // TimeWindow element is not read.
-    kdm.setMatchingCertificateKind(toQString(in.MatchingCertificateKind));
+    kdm.setMatchingCertificateKind(shared.text(in.MatchingCertificateKind));
     return kdm;
 }
 

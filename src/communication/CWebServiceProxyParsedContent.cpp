@@ -7,20 +7,30 @@
 #include "CExternalStorageParsingInformation.h"
 #include "CKdmInformation.h"
 #include "CReceivedList.h"
+#include "CSharedTexts.h"
 #include "CShowInformation.h"
 #include "CWebServiceProxyCall.h"
 #include "ResultCode.h"
 
+#include <type_traits>
+
 namespace {
 
 // Converts each present item of a found list, marks it with the storage URL
-// and hands it to add.
+// and hands it to add; texts the items repeat are shared where the
+// conversion takes shared texts.
 template <typename Item, typename Convert, typename Add>
 void addFound(
     const std::vector<Item *> *items, const char *listName, const QString &url, Convert convert, Add add)
 {
+    CSharedTexts shared;
     CReceivedList::forEach(items, listName, [&](const Item &in) {
-        auto record = convert(in);
+        auto record = [&] {
+            if constexpr (std::is_invocable_v<Convert, const Item &, CSharedTexts &>)
+                return convert(in, shared);
+            else
+                return convert(in);
+        }();
         record.setExternalStorageUrl(url);
         add(record);
     });

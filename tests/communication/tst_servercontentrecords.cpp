@@ -14,6 +14,8 @@
 #include "PendrelTestMain.h"
 #include "TestLog.h"
 
+#include <QHash>
+
 #include <functional>
 #include <limits>
 
@@ -27,6 +29,8 @@ namespace {
 using CplField = std::function<QVariant(const CCplInfo &)>;
 using KdmField = std::function<QVariant(const CKdmInfo &)>;
 using ShowField = std::function<QVariant(const CShowInfo &)>;
+// One text field of every record of the composition or the key list.
+using FieldTexts = std::function<QStringList(CCplInformation &, CKdmInformation &)>;
 
 constexpr qint64 Offset = ContentTestServer::OffsetMinutes * 60;
 
@@ -129,6 +133,7 @@ std::string withNilItemIn(std::string xml, const std::string &listElement, const
 Q_DECLARE_METATYPE(CplField)
 Q_DECLARE_METATYPE(KdmField)
 Q_DECLARE_METATYPE(ShowField)
+Q_DECLARE_METATYPE(FieldTexts)
 
 #define CPL(expression) CplField([](const CCplInfo &c) { return QVariant::fromValue(expression); })
 #define KDM(expression) KdmField([](const CKdmInfo &k) { return QVariant::fromValue(expression); })
@@ -283,6 +288,55 @@ private slots:
         CKdmInfo kdm;
         QVERIFY2(m_kdms.getKdm(id, kdm), qPrintable(id));
         QCOMPARE(field(kdm), expected);
+    }
+
+    // Texts that several records of one answer hold alike are one shared
+    // string: equal values, one storage.
+    void repeatedTextsAreShared_data()
+    {
+        using Text = FieldTexts;
+        QTest::addColumn<Text>("texts");
+        auto cpls = [](QString (CCplInfo::*field)() const) {
+            return Text([field](CCplInformation &list, CKdmInformation &) {
+                QStringList texts;
+                for (const CCplInfo &cpl : std::as_const(*list.getCplList()))
+                    texts << (cpl.*field)();
+                return texts;
+            });
+        };
+        auto kdms = [](QString (CKdmInfo::*field)() const) {
+            return Text([field](CCplInformation &, CKdmInformation &list) {
+                QStringList texts;
+                for (const CKdmInfo &kdm : std::as_const(*list.getKdmList()))
+                    texts << (kdm.*field)();
+                return texts;
+            });
+        };
+        QTest::newRow("composition namespace") << cpls(&CCplInfo::getNameSpace);
+        QTest::newRow("composition issuer") << cpls(&CCplInfo::getIssuer);
+        QTest::newRow("composition creator") << cpls(&CCplInfo::getCreator);
+        QTest::newRow("composition aspect ratio") << cpls(&CCplInfo::getScreenAspectRatio);
+        QTest::newRow("key namespace") << kdms(&CKdmInfo::getNamespace);
+    }
+
+    void repeatedTextsAreShared()
+    {
+        QFETCH(FieldTexts, texts);
+        const QStringList all = texts(m_cpls, m_kdms);
+        QHash<QString, const QChar *> storage;
+        int repeated = 0;
+        for (const QString &text : all) {
+            if (text.isEmpty())
+                continue;
+            const auto found = storage.constFind(text);
+            if (found == storage.constEnd()) {
+                storage.insert(text, text.constData());
+                continue;
+            }
+            ++repeated;
+            QCOMPARE(text.constData(), found.value());
+        }
+        QVERIFY2(repeated > 0, "the seed repeats no text of this field");
     }
 
     void showFields_data()

@@ -3,6 +3,7 @@
 #include "CApplication.h"
 #include "CCplInfo.h"
 #include "CCustomMimeData.h"
+#include "CSharedCellItems.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
@@ -138,26 +139,36 @@ bool CCustomCplItemModel::rowsAsBuilt(bool inGroups) const
         && !checkIfItemsAreSelected() && m_rowsValidity == validities(m_road.mainStatus());
 }
 
-QList<QStandardItem *> CCustomCplItemModel::makeRow(const CCplInfo &cpl, const CMainStatus &status) const
+QList<QStandardItem *> CCustomCplItemModel::makeRow(
+    const CCplInfo &cpl, const CMainStatus &status, CSharedCellItems &shared) const
 {
     const ItemValidity validity
         = cpl.isClipValid(status.getLocalTime(), status.getIsImmersiveSoundConfigured());
     const bool beingChecked = cpl.getContentState() == ContentState::ContentStateBeingChecked;
+    const QString kind = cpl.getContentKind();
+    const QString validityText = QString::number(int(validity));
 
-    auto *check = new QStandardItem;
-    check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-    check->setData(Qt::Unchecked, Qt::CheckStateRole);
-
-    auto *colour = new QStandardItem;
-    colour->setData(
-        QBrush(CUtil::getColorCodeForClipByKind(cpl.getContentKind()), Qt::SolidPattern), Qt::BackgroundRole);
-
-    auto *icon = new QStandardItem(beingChecked ? CUtil::getIconForClipByContentState()
-                                                : CUtil::getIconForClipByValidityInHtml(validity));
-    icon->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
-    if (beingChecked)
-        icon->setData(true, BeingCheckedRole);
-    icon->setFlags(Qt::NoItemFlags);
+    // The cells that rows have alike share their roles (CSharedCellItems).
+    QStandardItem *check = shared.copy(CheckColumn, QString(), [] {
+        auto *item = new QStandardItem;
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        item->setData(Qt::Unchecked, Qt::CheckStateRole);
+        return item;
+    });
+    QStandardItem *colour = shared.copy(KindColourColumn, kind, [&kind] {
+        auto *item = new QStandardItem;
+        item->setData(QBrush(CUtil::getColorCodeForClipByKind(kind), Qt::SolidPattern), Qt::BackgroundRole);
+        return item;
+    });
+    QStandardItem *icon = shared.copy(IconColumn, beingChecked ? QString() : validityText, [&] {
+        auto *item = new QStandardItem(beingChecked ? CUtil::getIconForClipByContentState()
+                                                    : CUtil::getIconForClipByValidityInHtml(validity));
+        item->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
+        if (beingChecked)
+            item->setData(true, BeingCheckedRole);
+        item->setFlags(Qt::NoItemFlags);
+        return item;
+    });
 
     auto *html = new QStandardItem;
     html->setData(1, MarqueeEditorRole);
@@ -173,9 +184,10 @@ QList<QStandardItem *> CCustomCplItemModel::makeRow(const CCplInfo &cpl, const C
     size->setData(CUtil::byteToGigaByte(cpl.getTotalSizeInBytes()), Qt::DisplayRole);
 
     return {check, colour, icon, html, new QStandardItem(cpl.getId()), new QStandardItem(cpl.getTitle()),
-        new QStandardItem(QStringLiteral("%1").arg(int(validity))), new QStandardItem(cpl.getContentKind()),
-        new QStandardItem(CUtil::getClipFormat(&cpl)), ingestDate, duration, size,
-        new QStandardItem(cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
+        shared.text(ValidityColumn, validityText), shared.text(KindColumn, kind),
+        shared.text(FormatColumn, CUtil::getClipFormat(&cpl)), ingestDate, duration, size,
+        shared.text(
+            ImmersiveColumn, cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
 }
 
 void CCustomCplItemModel::populateItems()
@@ -183,8 +195,9 @@ void CCustomCplItemModel::populateItems()
     if (!m_road.hasList())
         return;
     const CMainStatus status = m_road.mainStatus();
+    CSharedCellItems shared;
     for (const CCplInfo &cpl : m_road.records())
-        appendRow(makeRow(cpl, status));
+        appendRow(makeRow(cpl, status, shared));
     noteRowsBuilt(false, status);
 }
 
@@ -194,26 +207,28 @@ void CCustomCplItemModel::populateItemsInGroups()
         return;
     m_groupItems = QVector<QStandardItem *>(GroupCount, nullptr);
     m_groupTitleItems = QVector<QStandardItem *>(GroupCount, nullptr);
-    // Children are added to the group items before these join the model,
-    // which costs no change signal per composition.
-    QVector<QList<QList<QStandardItem *>>> children(GroupCount);
+    // Each row goes into its group item as it is built, before the group
+    // items join the model, which costs no change signal per composition.
     const CMainStatus status = m_road.mainStatus();
-    for (const CCplInfo &cpl : m_road.records())
-        children[groupOf(cpl.getContentKind())].append(makeRow(cpl, status));
+    CSharedCellItems shared;
+    for (const CCplInfo &cpl : m_road.records()) {
+        QStandardItem *&groupItem = m_groupItems[groupOf(cpl.getContentKind())];
+        if (!groupItem) {
+            groupItem = new QStandardItem;
+            groupItem->setData(true, GroupHeaderRole);
+            groupItem->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            groupItem->setData(Qt::Unchecked, Qt::CheckStateRole);
+        }
+        groupItem->appendRow(makeRow(cpl, status, shared));
+    }
 
     for (int group = 0; group < GroupCount; ++group) {
-        if (children.at(group).isEmpty())
+        QStandardItem *groupItem = m_groupItems.at(group);
+        if (!groupItem)
             continue;
-        auto *groupItem = new QStandardItem;
-        groupItem->setData(true, GroupHeaderRole);
-        groupItem->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        groupItem->setData(Qt::Unchecked, Qt::CheckStateRole);
         auto *title = new QStandardItem(group < KindGroupCount ? groupKinds().at(group) : otherGroupTitle());
         title->setData(true, GroupHeaderRole);
         title->setDragEnabled(false);
-        for (const QList<QStandardItem *> &row : children.at(group))
-            groupItem->appendRow(row);
-        m_groupItems[group] = groupItem;
         m_groupTitleItems[group] = title;
 
         QList<QStandardItem *> header {groupItem};

@@ -15,6 +15,7 @@
 
 class CCplInfo;
 class CCueInformation;
+class CSharedCellItems;
 
 // The shared model of the server's compositions:
 // the held list of the last successful answer, its distinct clip formats,
@@ -133,7 +134,8 @@ private:
     void populateItems();
     void populateItemsInGroups();
     void populateFormatList();
-    QList<QStandardItem *> makeRow(const CCplInfo &cpl, const CMainStatus &status) const;
+    QList<QStandardItem *> makeRow(
+        const CCplInfo &cpl, const CMainStatus &status, CSharedCellItems &shared) const;
     static int groupOf(const QString &kind);
     static bool isGroupHeader(const QStandardItem *item);
     QVector<int> validities(const CMainStatus &status) const;

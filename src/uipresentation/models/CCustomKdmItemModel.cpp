@@ -2,6 +2,7 @@
 
 #include "CApplication.h"
 #include "CKdmInfo.h"
+#include "CSharedCellItems.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
@@ -66,9 +67,10 @@ void CCustomKdmItemModel::slotUpdateCurrentList(int status, const CKdmInformatio
 void CCustomKdmItemModel::populateItems()
 {
     const qint64 localTime = m_road.mainStatus().getLocalTime();
+    CSharedCellItems shared;
     for (const CKdmInfo &kdm : m_road.records()) {
         QList<QStandardItem *> row;
-        setRowItem(kdm, localTime, row);
+        setRowItem(kdm, localTime, shared, row);
         appendRow(row);
     }
     m_rowsCurrent = true;
@@ -90,18 +92,27 @@ bool CCustomKdmItemModel::rowsAsBuilt() const
         && m_rowsValidity == validities(m_road.mainStatus().getLocalTime());
 }
 
-void CCustomKdmItemModel::setRowItem(const CKdmInfo &kdm, qint64 localTime, QList<QStandardItem *> &row) const
+void CCustomKdmItemModel::setRowItem(
+    const CKdmInfo &kdm, qint64 localTime, CSharedCellItems &shared, QList<QStandardItem *> &row) const
 {
     const ItemValidity validity = kdm.isKdmValid(localTime);
     const int certKind = int(kdm.getKdmCertKind());
+    const QString validityText = QString::number(int(validity));
+    const QString certKindText = QString::number(certKind);
 
-    auto *check = new QStandardItem;
-    check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    check->setData(Qt::Unchecked, Qt::CheckStateRole);
-
-    auto *icon = new QStandardItem(CUtil::getIconForKdmByValidityInHtml(validity));
-    icon->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
-    icon->setFlags(Qt::NoItemFlags);
+    // The cells that rows have alike share their roles (CSharedCellItems).
+    QStandardItem *check = shared.copy(CheckColumn, QString(), [] {
+        auto *item = new QStandardItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setData(Qt::Unchecked, Qt::CheckStateRole);
+        return item;
+    });
+    QStandardItem *icon = shared.copy(IconColumn, validityText, [validity] {
+        auto *item = new QStandardItem(CUtil::getIconForKdmByValidityInHtml(validity));
+        item->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
+        item->setFlags(Qt::NoItemFlags);
+        return item;
+    });
 
     auto *html = new QStandardItem;
     html->setData(1, MarqueeEditorRole);
@@ -111,11 +122,14 @@ void CCustomKdmItemModel::setRowItem(const CKdmInfo &kdm, qint64 localTime, QLis
     // Numbers that are sorted are stored as numbers.
     auto *ingestDate = new QStandardItem;
     ingestDate->setData(quint64(qMax<qint64>(0, kdm.getIngestDate())), Qt::DisplayRole);
-    auto *certKindNumber = new QStandardItem;
-    certKindNumber->setData(certKind, Qt::DisplayRole);
+    QStandardItem *certKindNumber = shared.copy(CertKindColumn, certKindText, [certKind] {
+        auto *item = new QStandardItem;
+        item->setData(certKind, Qt::DisplayRole);
+        return item;
+    });
 
     row = {check, icon, html, new QStandardItem(kdm.getId()), new QStandardItem(kdm.getTitle()), ingestDate,
-        new QStandardItem(QString::number(int(validity))), new QStandardItem(QString::number(certKind)),
+        shared.text(ValidityColumn, validityText), shared.text(CertKindTextColumn, certKindText),
         certKindNumber, new QStandardItem(kdm.getCplId())};
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CKdmInfo;
+class CSharedCellItems;
 
 // The shared model of the server's keys, one row
 // per key in list order, 10 columns: 0 check box, 1 validity icon, 2 the
@@ -89,7 +90,8 @@ private slots:
 private:
     IKdmListMediatorInterface *mediator() const;
     void populateItems();
-    void setRowItem(const CKdmInfo &kdm, qint64 localTime, QList<QStandardItem *> &row) const;
+    void setRowItem(
+        const CKdmInfo &kdm, qint64 localTime, CSharedCellItems &shared, QList<QStandardItem *> &row) const;
     QVector<int> validities(qint64 localTime) const;
 
     TContentListRoad<CKdmInformation, CKdmInfo, &CKdmInformation::getKdmList> m_road;

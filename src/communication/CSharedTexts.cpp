@@ -1,0 +1,11 @@
+#include "CSharedTexts.h"
+
+#include "CWebServiceProxy.h"
+
+QString CSharedTexts::text(const std::string &utf8)
+{
+    const auto found = m_texts.find(utf8);
+    if (found != m_texts.end())
+        return found->second;
+    return m_texts.emplace(utf8, CWebServiceProxy::toQString(utf8)).first->second;
+}
