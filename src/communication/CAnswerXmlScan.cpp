@@ -127,8 +127,10 @@ CAnswerXmlScan::Step CAnswerXmlScan::readMarkup()
 
 void CAnswerXmlScan::skipSpace(std::size_t &at) const
 {
-    while (at < m_end && isSpace(m_data[at]))
-        ++at;
+    std::size_t next = at; // a local: the loop need not store each step
+    while (next < m_end && isSpace(m_data[next]))
+        ++next;
+    at = next;
 }
 
 CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, Name &name) const
@@ -138,9 +140,12 @@ CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, Name &name) const
     if (!isNameStart(m_data[at]))
         return Step::GiveUp;
     const std::size_t start = at;
-    while (at < m_end && is(m_data[at], NameChar))
-        ++at;
-    if (at >= m_end)
+    const char *next = m_data + start + 1;
+    const char *const end = m_data + m_end;
+    while (next != end && is(*next, NameChar))
+        ++next;
+    at = std::size_t(next - m_data);
+    if (next == end)
         return Step::NeedMore;
     const std::size_t length = at - start;
     const char *const colon = static_cast<const char *>(std::memchr(m_data + start, ':', length));
@@ -282,8 +287,10 @@ bool CAnswerXmlScan::prefixDeclared(Span prefix) const
     const std::string_view wanted = text(prefix);
     if (wanted.empty() || wanted == "xml")
         return true;
-    for (const Declaration &declaration : m_declarations) {
-        if (text(declaration.prefix) == wanted)
+    // The innermost declarations first: an answer's own prefix is declared
+    // after those of the envelope.
+    for (auto declaration = m_declarations.rbegin(); declaration != m_declarations.rend(); ++declaration) {
+        if (text(declaration->prefix) == wanted)
             return true;
     }
     return false;
@@ -293,10 +300,13 @@ CAnswerXmlScan::Step CAnswerXmlScan::readText()
 {
     std::size_t at = m_at;
     while (at < m_end) {
-        if (is(m_data[at], PlainText)) {
-            ++at;
-            continue;
-        }
+        const char *next = m_data + at;
+        const char *const end = m_data + m_end;
+        while (next != end && is(*next, PlainText))
+            ++next;
+        at = std::size_t(next - m_data);
+        if (next == end)
+            break;
         const unsigned char c = static_cast<unsigned char>(m_data[at]);
         if (c == '<') {
             m_at = at;
@@ -421,6 +431,10 @@ CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, Span &v
     const std::size_t start = ++at;
     while (at < m_end) {
         const unsigned char c = static_cast<unsigned char>(m_data[at]);
+        if (is(char(c), PlainText) && c != static_cast<unsigned char>(quote)) {
+            ++at;
+            continue;
+        }
         if (c == static_cast<unsigned char>(quote)) {
             value = {start, at - start};
             ++at;
