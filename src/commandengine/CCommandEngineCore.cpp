@@ -18,11 +18,22 @@ void CCommandEngineCore::addCommand(ICommandInterface *command)
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
         m_commandQueue.push_back(command);
-        wake = m_workerSleeps;
-        m_workerSleeps = false;
+        wake = takeSleeper();
     }
     if (wake)
-        m_queued.notify_one();
+        wakeSleeper();
+}
+
+bool CCommandEngineCore::takeSleeper()
+{
+    const bool sleeps = m_workerSleeps;
+    m_workerSleeps = false;
+    return sleeps;
+}
+
+void CCommandEngineCore::wakeSleeper()
+{
+    m_wakeUp.release();
 }
 
 void CCommandEngineCore::run()
@@ -30,16 +41,22 @@ void CCommandEngineCore::run()
     // The worker's batch: its storage goes back to the queue at each swap.
     std::vector<ICommandInterface *> batch;
     while (getThreadRunnable()) {
+        bool sleep = false;
         {
-            std::unique_lock<std::mutex> locker(m_queueMutex);
+            std::lock_guard<std::mutex> locker(m_queueMutex);
             // The flag is read under the queue mutex: a stop clears it before
             // taking this mutex to wake us, so the wake-up cannot be missed.
-            // One wait only: whatever woke us, the queue is taken as it is.
-            if (m_commandQueue.empty() && getThreadRunnable()) {
+            sleep = m_commandQueue.empty() && getThreadRunnable();
+            if (sleep)
                 m_workerSleeps = true;
-                m_queued.wait(locker);
-                m_workerSleeps = false;
-            }
+            else
+                batch.swap(m_commandQueue);
+        }
+        if (sleep) {
+            // Whoever cleared the flag releases the semaphore once. One wait
+            // only: whatever woke us, the queue is taken as it is.
+            m_wakeUp.acquire();
+            std::lock_guard<std::mutex> locker(m_queueMutex);
             batch.swap(m_commandQueue);
         }
         executeCommands(batch);
@@ -60,11 +77,13 @@ void CCommandEngineCore::executeCommands(std::vector<ICommandInterface *> &batch
 
 void CCommandEngineCore::wakeThread()
 {
+    bool wake = false;
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
-        m_workerSleeps = false;
+        wake = takeSleeper();
     }
-    m_queued.notify_one();
+    if (wake)
+        wakeSleeper();
 }
 
 void CCommandEngineCore::quitThread()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -16,9 +16,12 @@ class ISmsCommunicationInterface;
 //
 // The queue mutex guards the queue and the flag that the worker sleeps; it
 // is held only to append one command or to take them all, never while a
-// thread is woken, so a woken worker does not at once block on it again. A
-// request wakes the worker only when it sleeps. The queue and the batch
-// swap their storage, so a request allocates nothing but its command.
+// thread is woken or sleeps, so a woken worker does not at once block on it
+// again. The worker sleeps on a semaphore outside the mutex: it wakes
+// without taking the mutex back as a condition variable would (which costs
+// a further system call on each wake-up). A request wakes the worker only
+// when it sleeps, one release per sleep. The queue and the batch swap their
+// storage, so a request allocates nothing but its command.
 class CCommandEngineCore : public QThread
 {
 public:
@@ -43,13 +46,17 @@ protected:
     void run() override;
     void executeCommands(std::vector<ICommandInterface *> &batch);
     void wakeThread();
+    // Under the queue mutex: whether the worker sleeps; it is then woken
+    // (wakeSleeper()) once the mutex is released.
+    bool takeSleeper();
+    void wakeSleeper();
     void cleanUp();
 
     ISmsCommunicationInterface *const m_smsComHandle;
 
 private:
     std::mutex m_queueMutex;
-    std::condition_variable m_queued;
+    QSemaphore m_wakeUp; // released once per sleep of the worker
     std::vector<ICommandInterface *> m_commandQueue;
     bool m_workerSleeps = false; // under m_queueMutex
     std::atomic<bool> m_autoConnect {false};

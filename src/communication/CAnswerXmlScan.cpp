@@ -1,5 +1,6 @@
 #include "CAnswerXmlScan.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -9,14 +10,42 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool isNameStart(char c)
+// What each byte is to the scan, looked up once per byte.
+enum ByteKind : unsigned char {
+    NameStart = 1, // may begin a name
+    NameChar = 2,  // may continue a name
+    PlainText = 4, // text that needs no further look: no markup, reference, control or multi-byte character
+};
+
+constexpr unsigned char kindOf(unsigned c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    const bool nameChar = letter || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
+    const bool plain = (c >= 0x20 && c < 0x7F && c != '<' && c != '&' && c != ']') || c == '\t' || c == '\n'
+        || c == '\r';
+    return (letter ? NameStart : 0) | (nameChar ? NameChar : 0) | (plain ? PlainText : 0);
 }
 
-bool isNameChar(char c)
+struct ByteKinds
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
+    unsigned char of[256] = {};
+    constexpr ByteKinds()
+    {
+        for (unsigned c = 0; c < 256; ++c)
+            of[c] = kindOf(c);
+    }
+};
+
+constexpr ByteKinds Kinds;
+
+bool is(char c, ByteKind kind)
+{
+    return (Kinds.of[static_cast<unsigned char>(c)] & kind) != 0;
+}
+
+bool isNameStart(char c)
+{
+    return is(c, NameStart);
 }
 
 bool isXmlChar(unsigned long code)
@@ -25,16 +54,10 @@ bool isXmlChar(unsigned long code)
         || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
-std::string prefixOf(const std::string &name)
+bool isReservedNamespace(std::string_view uri)
 {
-    const std::size_t colon = name.find(':');
-    return colon == std::string::npos ? std::string() : name.substr(0, colon);
-}
-
-std::string localPartOf(const std::string &name)
-{
-    const std::size_t colon = name.find(':');
-    return colon == std::string::npos ? name : name.substr(colon + 1);
+    return uri.find("www.w3.org/XML/1998/namespace") != std::string_view::npos
+        || uri.find("www.w3.org/2000/xmlns") != std::string_view::npos;
 }
 
 // The longest reference read here: "&#x10FFFF;".
@@ -51,6 +74,8 @@ void CAnswerXmlScan::begin()
     m_at = 0;
     m_open.clear();
     m_declarations.clear();
+    m_attributes.clear();
+    m_declared.clear();
     m_gaveUp = false;
     m_rootEnded = false;
 }
@@ -102,40 +127,78 @@ CAnswerXmlScan::Step CAnswerXmlScan::readMarkup()
 
 void CAnswerXmlScan::skipSpace(std::size_t &at) const
 {
-    while (at < m_end && isSpace(m_data[at]))
-        ++at;
+    std::size_t next = at; // a local: the loop need not store each step
+    while (next < m_end && isSpace(m_data[next]))
+        ++next;
+    at = next;
 }
 
-CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, std::string &name) const
+CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, Name &name) const
 {
     if (at >= m_end)
         return Step::NeedMore;
     if (!isNameStart(m_data[at]))
         return Step::GiveUp;
     const std::size_t start = at;
-    while (at < m_end && isNameChar(m_data[at]))
-        ++at;
-    if (at >= m_end)
+    const char *next = m_data + start + 1;
+    const char *const end = m_data + m_end;
+    while (next != end && is(*next, NameChar))
+        ++next;
+    at = std::size_t(next - m_data);
+    if (next == end)
         return Step::NeedMore;
-    name.assign(m_data + start, at - start);
-    const std::size_t colon = name.find(':');
-    if (colon != std::string::npos
-        && (name.find(':', colon + 1) != std::string::npos || colon + 1 == name.size()
-            || !isNameStart(name[colon + 1])))
+    const std::size_t length = at - start;
+    const char *const colon = static_cast<const char *>(std::memchr(m_data + start, ':', length));
+    name.whole = {start, length};
+    if (!colon) {
+        name.prefix = {start, 0};
+        name.localPart = name.whole;
+        return Step::Done;
+    }
+    // One colon at most, and a local part after it.
+    const std::size_t local = std::size_t(colon - m_data) + 1;
+    if (local == at || !isNameStart(m_data[local]) || std::memchr(m_data + local, ':', at - local))
         return Step::GiveUp;
+    name.prefix = {start, local - 1 - start};
+    name.localPart = {local, at - local};
     return Step::Done;
 }
 
 CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
 {
     std::size_t at = m_at + 1;
-    std::string name;
+    Name name;
     Step step = readName(at, name);
     if (step != Step::Done)
         return step;
-    std::vector<std::string> attributes;
-    std::vector<std::string> declared;
     bool empty = false;
+    if ((step = readAttributes(at, empty)) != Step::Done)
+        return step;
+    const std::size_t depth = m_open.size() + 1;
+    for (const Span prefix : m_declared)
+        m_declarations.push_back({prefix, depth});
+    if (!prefixDeclared(name.prefix))
+        return Step::GiveUp;
+    for (const Name &attribute : m_attributes) {
+        if (text(attribute.prefix) != "xmlns" && !prefixDeclared(attribute.prefix))
+            return Step::GiveUp;
+    }
+    if (empty) {
+        while (!m_declarations.empty() && m_declarations.back().depth == depth)
+            m_declarations.pop_back();
+        m_rootEnded = m_open.empty();
+    } else {
+        m_open.push_back(name.whole);
+    }
+    m_at = at;
+    return Step::Done;
+}
+
+// The attributes of the start tag and its end, "/>" (empty) or ">".
+CAnswerXmlScan::Step CAnswerXmlScan::readAttributes(std::size_t &at, bool &empty)
+{
+    m_attributes.clear();
+    m_declared.clear();
     for (;;) {
         const std::size_t beforeSpace = at;
         skipSpace(at);
@@ -143,7 +206,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
             return Step::NeedMore;
         if (m_data[at] == '>') {
             ++at;
-            break;
+            return Step::Done;
         }
         if (m_data[at] == '/') {
             if (at + 1 >= m_end)
@@ -152,12 +215,13 @@ CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
                 return Step::GiveUp;
             at += 2;
             empty = true;
-            break;
+            return Step::Done;
         }
         if (at == beforeSpace)
             return Step::GiveUp;
-        std::string attribute;
-        if ((step = readName(at, attribute)) != Step::Done)
+        Name attribute;
+        Step step = readName(at, attribute);
+        if (step != Step::Done)
             return step;
         skipSpace(at);
         if (at >= m_end)
@@ -166,60 +230,49 @@ CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
             return Step::GiveUp;
         ++at;
         skipSpace(at);
-        std::string value;
+        Span value;
         if ((step = readAttributeValue(at, value)) != Step::Done)
             return step;
-        for (const std::string &other : attributes) {
-            if (other == attribute
-                || (localPartOf(other) == localPartOf(attribute)
-                    && (!prefixOf(other).empty() || !prefixOf(attribute).empty())))
+        for (const Name &other : m_attributes) {
+            if (text(other.whole) == text(attribute.whole)
+                || (text(other.localPart) == text(attribute.localPart)
+                    && (other.prefix.length != 0 || attribute.prefix.length != 0)))
                 return Step::GiveUp;
         }
-        attributes.push_back(attribute);
-        if (prefixOf(attribute) == "xmlns") {
-            const std::string prefix = localPartOf(attribute);
-            if (prefix == "xml" || prefix == "xmlns" || value.empty())
+        m_attributes.push_back(attribute);
+        const bool declaresPrefix = text(attribute.prefix) == "xmlns";
+        if (declaresPrefix) {
+            const std::string_view prefix = text(attribute.localPart);
+            if (prefix == "xml" || prefix == "xmlns" || value.length == 0)
                 return Step::GiveUp;
-            declared.push_back(prefix);
+            m_declared.push_back(attribute.localPart);
         }
         // The reserved namespaces are the reader's to judge.
-        if ((attribute == "xmlns" || prefixOf(attribute) == "xmlns")
-            && (value.find("www.w3.org/XML/1998/namespace") != std::string::npos
-                || value.find("www.w3.org/2000/xmlns") != std::string::npos))
+        if ((declaresPrefix || text(attribute.whole) == "xmlns") && isReservedNamespace(text(value)))
             return Step::GiveUp;
     }
-    const std::size_t depth = m_open.size() + 1;
-    for (const std::string &prefix : declared)
-        m_declarations.push_back({prefix, depth});
-    if (!prefixDeclared(prefixOf(name)))
-        return Step::GiveUp;
-    for (const std::string &attribute : attributes) {
-        const std::string prefix = prefixOf(attribute);
-        if (prefix != "xmlns" && !prefixDeclared(prefix))
-            return Step::GiveUp;
-    }
-    if (empty) {
-        while (!m_declarations.empty() && m_declarations.back().depth == depth)
-            m_declarations.pop_back();
-        m_rootEnded = m_open.empty();
-    } else {
-        m_open.push_back(name);
-    }
-    m_at = at;
-    return Step::Done;
 }
 
 CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
 {
+    if (m_open.empty())
+        return Step::GiveUp;
+    // The name is the open element's, byte for byte (checked when it was
+    // opened), and ends there.
+    const Span open = m_open.back();
     std::size_t at = m_at + 2;
-    std::string name;
-    const Step step = readName(at, name);
-    if (step != Step::Done)
-        return step;
+    const std::size_t available = std::min(open.length, m_end - at);
+    if (std::memcmp(m_data + at, m_data + open.start, available) != 0)
+        return Step::GiveUp;
+    at += available;
+    if (available < open.length || at >= m_end)
+        return Step::NeedMore;
+    if (is(m_data[at], NameChar))
+        return Step::GiveUp;
     skipSpace(at);
     if (at >= m_end)
         return Step::NeedMore;
-    if (m_data[at] != '>' || m_open.empty() || m_open.back() != name)
+    if (m_data[at] != '>')
         return Step::GiveUp;
     while (!m_declarations.empty() && m_declarations.back().depth == m_open.size())
         m_declarations.pop_back();
@@ -229,12 +282,15 @@ CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
     return Step::Done;
 }
 
-bool CAnswerXmlScan::prefixDeclared(const std::string &prefix) const
+bool CAnswerXmlScan::prefixDeclared(Span prefix) const
 {
-    if (prefix.empty() || prefix == "xml")
+    const std::string_view wanted = text(prefix);
+    if (wanted.empty() || wanted == "xml")
         return true;
-    for (const Declaration &declaration : m_declarations) {
-        if (declaration.prefix == prefix)
+    // The innermost declarations first: an answer's own prefix is declared
+    // after those of the envelope.
+    for (auto declaration = m_declarations.rbegin(); declaration != m_declarations.rend(); ++declaration) {
+        if (text(declaration->prefix) == wanted)
             return true;
     }
     return false;
@@ -244,6 +300,13 @@ CAnswerXmlScan::Step CAnswerXmlScan::readText()
 {
     std::size_t at = m_at;
     while (at < m_end) {
+        const char *next = m_data + at;
+        const char *const end = m_data + m_end;
+        while (next != end && is(*next, PlainText))
+            ++next;
+        at = std::size_t(next - m_data);
+        if (next == end)
+            break;
         const unsigned char c = static_cast<unsigned char>(m_data[at]);
         if (c == '<') {
             m_at = at;
@@ -325,7 +388,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at) const
         return semicolon - at <= LongestReference ? Step::NeedMore : Step::GiveUp;
     if (m_data[semicolon] != ';')
         return Step::GiveUp;
-    const std::string body(m_data + at + 1, semicolon - at - 1);
+    const std::string_view body(m_data + at + 1, semicolon - at - 1);
     if (body == "amp" || body == "lt" || body == "gt" || body == "quot" || body == "apos") {
         at = semicolon + 1;
         return Step::Done;
@@ -358,7 +421,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at) const
     return Step::Done;
 }
 
-CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, std::string &value) const
+CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, Span &value) const
 {
     if (at >= m_end)
         return Step::NeedMore;
@@ -368,8 +431,12 @@ CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, std::st
     const std::size_t start = ++at;
     while (at < m_end) {
         const unsigned char c = static_cast<unsigned char>(m_data[at]);
+        if (is(char(c), PlainText) && c != static_cast<unsigned char>(quote)) {
+            ++at;
+            continue;
+        }
         if (c == static_cast<unsigned char>(quote)) {
-            value.assign(m_data + start, at - start);
+            value = {start, at - start};
             ++at;
             return Step::Done;
         }
@@ -409,7 +476,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readDeclaration()
         std::size_t nameEnd = at;
         while (nameEnd < end && m_data[nameEnd] >= 'a' && m_data[nameEnd] <= 'z')
             ++nameEnd;
-        const std::string name(m_data + at, nameEnd - at);
+        const std::string_view name(m_data + at, nameEnd - at);
         std::size_t key = next;
         while (key < 3 && name != keys[key])
             ++key;
@@ -432,7 +499,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readDeclaration()
             ++at;
         if (at >= end)
             return Step::GiveUp;
-        const std::string value(m_data + valueStart, at - valueStart);
+        const std::string_view value(m_data + valueStart, at - valueStart);
         ++at;
         const bool known = (key == 0 && value == "1.0")
             || (key == 1 && (value == "UTF-8" || value == "utf-8"))

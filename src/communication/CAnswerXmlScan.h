@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 #include <vector>
 
 // A quick byte-level reading of an answer's content for the plain XML that
@@ -37,29 +37,51 @@ private:
     // What reading one construct found.
     enum class Step { Done, NeedMore, GiveUp };
 
+    // Bytes of the content by their place in it: the content may move from
+    // one piece to the next, the places of the bytes read before do not.
+    struct Span
+    {
+        std::size_t start = 0;
+        std::size_t length = 0;
+    };
+
+    // A qualified name; its prefix is empty when it has no colon.
+    struct Name
+    {
+        Span whole;
+        Span prefix;
+        Span localPart;
+    };
+
+    struct Declaration
+    {
+        Span prefix;
+        std::size_t depth;
+    };
+
     Step readMarkup();
     Step readStartTag();
+    Step readAttributes(std::size_t &at, bool &empty);
     Step readEndTag();
     Step readText();
     Step readDeclaration();
     Step readReference(std::size_t &at) const;
     Step readCharacter(std::size_t &at) const;
-    Step readAttributeValue(std::size_t &at, std::string &value) const;
-    Step readName(std::size_t &at, std::string &name) const;
-    bool prefixDeclared(const std::string &prefix) const;
+    Step readAttributeValue(std::size_t &at, Span &value) const;
+    Step readName(std::size_t &at, Name &name) const;
+    bool prefixDeclared(Span prefix) const;
     void skipSpace(std::size_t &at) const;
-
-    struct Declaration
-    {
-        std::string prefix;
-        std::size_t depth;
-    };
+    std::string_view text(Span span) const { return std::string_view(m_data + span.start, span.length); }
 
     const char *m_data = nullptr;
     std::size_t m_end = 0;
     std::size_t m_at = 0; // the first byte not yet read for certain
-    std::vector<std::string> m_open;          // the open elements' names
+    std::vector<Span> m_open;                 // the open elements' names
     std::vector<Declaration> m_declarations; // namespace prefixes in scope
+    // The start tag being read: its attributes and the prefixes it declares
+    // (kept here so that a tag allocates nothing once they have grown).
+    std::vector<Name> m_attributes;
+    std::vector<Span> m_declared;
     bool m_gaveUp = false;
     bool m_rootEnded = false;
 };

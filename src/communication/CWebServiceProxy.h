@@ -351,10 +351,14 @@ private:
     bool reconnectAfterRestart();
 
     // Keep-alive connection (CWebServiceProxyKeepAlive.cpp).
-    // Right before a request: whether the connection kept open since the
-    // last answer can carry it. One the server has closed (or that holds
-    // bytes nobody asked for) is closed here, and the request opens a new one.
-    bool keptConnectionUsable();
+    // Whether the request about to go has a connection kept open since the
+    // last answer; gSOAP then asks checkKeptConnection before it writes.
+    bool hasKeptConnection() const;
+    // gSOAP's check of a kept connection right before it writes a request
+    // on it: whether the connection can carry the request. One the server has
+    // closed (or that holds bytes nobody asked for) is closed here and noted
+    // (m_keptConnectionClosed), and gSOAP opens a new one for the request.
+    static int checkKeptConnection(struct soap *soap);
     // After a request on a kept connection failed: whether it failed while
     // it was being written because the server had closed the connection.
     // The server then never received it whole, and it may go again, once, on
@@ -414,6 +418,8 @@ private:
     // Failed requests, logged once per burst.
     CFailureBurstLog m_failureLog {QStringLiteral("CWebServiceProxy")};
     int m_sendError = 0;
+    // The current request found its kept connection closed (checkKeptConnection).
+    bool m_keptConnectionClosed = false;
     // A refused TLS connection was logged as a warning (warnServerRefused).
     bool m_refusalWarned = false;
     // The gSOAP status of the last request (SOAP_OK when an answer was read).

@@ -44,12 +44,15 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
         CLogger::Debug(QStringLiteral("CWebServiceProxy: no connection to the server"));
         return ResultCode::TransportFailure;
     }
-    const bool keptConnection = keptConnectionUsable();
+    const bool hadKeptConnection = hasKeptConnection();
+    m_keptConnectionClosed = false;
     m_answerHasBodyElement = false;
     m_sendError = 0;
     forgetAnswerBounds();
     forgetCertificateFault();
     int status = (m_soapProxy->*forwarder)(&request, &response);
+    // Only a request written on the kept connection may be lost with it.
+    const bool keptConnection = hadKeptConnection && !m_keptConnectionClosed;
     if (status != SOAP_OK && keptConnection && requestLostWithClosedConnection()) {
         m_answerHasBodyElement = false;
         m_sendError = 0;

@@ -152,6 +152,7 @@ void CWebServiceProxy::configureLimits()
     soap->fsend = &CWebServiceProxy::sendNotingFailure;
     m_socketReceive = soap->frecv;
     soap->frecv = &CWebServiceProxy::receiveWithinLength;
+    soap->fpoll = &CWebServiceProxy::checkKeptConnection;
     soap->feltbegin = &CWebServiceProxy::noteElementBegin;
     soap->fpreparerecv = &CWebServiceProxy::checkAnswerBytes;
     m_parseHeader = soap->fparse;

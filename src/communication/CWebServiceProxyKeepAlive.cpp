@@ -11,11 +11,14 @@
 #include <openssl/ssl.h>
 #include <poll.h>
 
-bool CWebServiceProxy::keptConnectionUsable()
+bool CWebServiceProxy::hasKeptConnection() const
 {
-    struct soap *soap = m_soapProxy->soap;
-    if (!soap_valid_socket(soap->socket))
-        return false;
+    const struct soap *soap = m_soapProxy->soap;
+    return soap_valid_socket(soap->socket) && soap->keep_alive;
+}
+
+int CWebServiceProxy::checkKeptConnection(struct soap *soap)
+{
     // Between an answer and the next request the server has nothing to say:
     // anything to read is its end of the connection (a TLS close alert, the
     // TCP end) or bytes that belong to no request.
@@ -23,10 +26,12 @@ bool CWebServiceProxy::keptConnectionUsable()
     const int ready = ::poll(&descriptor, 1, 0);
     const bool buffered = soap->ssl && SSL_pending(soap->ssl) > 0;
     if (ready == 0 && !buffered)
-        return true;
+        return SOAP_OK;
     CLogger::Debug(QStringLiteral("CWebServiceProxy: the server has closed the kept connection - opening a new one"));
+    if (auto *adapter = static_cast<CWebServiceProxy *>(soap->user))
+        adapter->m_keptConnectionClosed = true;
     soap_force_closesock(soap);
-    return false;
+    return SOAP_EOF;
 }
 
 bool CWebServiceProxy::requestLostWithClosedConnection()

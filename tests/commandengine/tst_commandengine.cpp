@@ -6,9 +6,12 @@
 #include "PendrelTestMain.h"
 #include "TestLog.h"
 
+#include <QSemaphore>
+
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace PendrelTest;
 
@@ -32,6 +35,23 @@ public:
 private:
     std::atomic<int> *m_executed;
     std::atomic<int> *m_deleted;
+};
+
+// Tells its sender that it ran.
+class CAnswerCommand : public ICommandInterface
+{
+public:
+    explicit CAnswerCommand(QSemaphore *answered)
+        : m_answered(answered)
+    { }
+    int execute() override
+    {
+        m_answered->release();
+        return 0;
+    }
+
+private:
+    QSemaphore *m_answered;
 };
 
 void startWorker(CCommandEngine &engine)
@@ -87,6 +107,7 @@ private slots:
     void stopDuringBatchFinishesItAndDropsTheQueue();
     void stopEndsAnIdleWorker_data();
     void stopEndsAnIdleWorker();
+    void everyRequestWakesTheWorker();
     void destroyingTheEngineDropsItsQueue();
     void autoConnectRunsBeforeEveryCommand();
 
@@ -157,6 +178,39 @@ void TestCommandEngine::stopEndsAnIdleWorker_data()
     QTest::newRow("never started") << false << false;
     QTest::newRow("right after start") << true << false;
     QTest::newRow("waiting after a batch") << true << true;
+}
+
+// Several senders, each waiting for the answer to its last request before
+// it sends the next: the worker goes to sleep and is woken over and over,
+// with requests arriving while it is about to sleep. A wake-up lost there
+// leaves a sender without its answer.
+void TestCommandEngine::everyRequestWakesTheWorker()
+{
+    constexpr int Senders = 4;
+    constexpr int RequestsEach = 300;
+    CFakeSmsCommunication server;
+    CCommandEngine engine(&server);
+    startWorker(engine);
+    std::atomic<int> unanswered {0};
+    std::vector<std::thread> senders;
+    for (int sender = 0; sender < Senders; ++sender) {
+        senders.emplace_back([&engine, &unanswered] {
+            QSemaphore answered;
+            for (int request = 0; request < RequestsEach; ++request) {
+                engine.addCommand(new CAnswerCommand(&answered));
+                if (!answered.tryAcquire(1, 10000)) {
+                    ++unanswered;
+                    return;
+                }
+            }
+        });
+    }
+    for (std::thread &sender : senders) {
+        sender.join();
+    }
+    QCOMPARE(unanswered.load(), 0);
+    engine.quitThread();
+    QVERIFY(engine.isFinished());
 }
 
 void TestCommandEngine::stopEndsAnIdleWorker()

@@ -54,6 +54,14 @@ private slots:
         QTest::newRow("attributes not apart") << QByteArray(plain).replace("a=\"1\" b", "a=\"1\"b") << false << false;
         QTest::newRow("attribute twice") << QByteArray(plain).replace("b=", "a=") << false << false;
         QTest::newRow("< in an attribute") << QByteArray(plain).replace("a=\"1\"", "a=\"<\"") << false << false;
+        QTest::newRow("end tag longer than its element's name")
+            << QByteArray(plain).replace("</n:Name>", "</n:Names>") << false << false;
+        QTest::newRow("end tag shorter than its element's name")
+            << QByteArray(plain).replace("</n:Name>", "</n:Nam>") << false << false;
+        QTest::newRow("end tag of another prefix") << QByteArray(plain).replace("</n:Name>", "</e:Name>") << false
+                                                   << false;
+        QTest::newRow("end tag with space before >") << QByteArray(plain).replace("</n:Name>", "</n:Name \r\n>")
+                                                     << true << true;
         QTest::newRow("prefix declared on a sibling only")
             << QByteArray(plain).replace("<q/>", "<y:q/>") << false << false;
         QTest::newRow("prefix out of scope after its element")
