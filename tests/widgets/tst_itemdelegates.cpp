@@ -99,6 +99,38 @@ private slots:
         QCOMPARE(delegate.sizeHint(cellOption(), index), Cell.size());
     }
 
+    // One delegate paints every running job: a cell looks as it would from a
+    // delegate that never painted another, whatever the cell before it held.
+    void progressCellKeepsNothingOfTheCellBefore_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("another value and text") << 80 << QStringLiteral("00:01:00");
+        QTest::newRow("no text") << 7 << QString();
+        QTest::newRow("above the range") << 150 << QStringLiteral("00:00:01");
+        QTest::newRow("below the range") << -5 << QStringLiteral("00:30:00");
+    }
+
+    void progressCellKeepsNothingOfTheCellBefore()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QStandardItemModel model(1, 1);
+        const QModelIndex index = model.index(0, 0);
+        model.setData(index, 1, ShowProgressBarRole);
+        CProgressBarDelegate used;
+        model.setData(index, 42, Qt::DisplayRole);
+        model.setData(index, QStringLiteral("00:12:00"), ProgressTextRole);
+        const QImage before = paintCell(used, index);
+
+        model.setData(index, value, Qt::DisplayRole);
+        model.setData(index, text, ProgressTextRole);
+        CProgressBarDelegate fresh;
+        const QImage expected = paintCell(fresh, index);
+        QVERIFY(expected != before);
+        QCOMPARE(paintCell(used, index), expected);
+    }
+
     void checkCellToggles_data()
     {
         QTest::addColumn<int>("eventKind"); // 0 release, 1 Space, 2 Select, 3 press, 4 other key

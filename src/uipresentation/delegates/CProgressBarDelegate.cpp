@@ -35,6 +35,19 @@ CProgressBarDelegate::CProgressBarDelegate(QObject *parent)
         qCritical().noquote() << QStringLiteral("StyleSheet file: ") + StyleSheetPath + QStringLiteral(" not found");
 }
 
+CProgressBarDelegate::~CProgressBarDelegate() = default;
+
+QProgressBar *CProgressBarDelegate::styledBar() const
+{
+    if (!m_bar) {
+        m_bar = std::make_unique<QProgressBar>();
+        m_bar->setRange(0, 100);
+        if (!m_barStyleSheet.isEmpty())
+            m_bar->setStyleSheet(m_barStyleSheet);
+    }
+    return m_bar.get();
+}
+
 void CProgressBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
@@ -52,13 +65,13 @@ void CProgressBarDelegate::paintBar(QPainter *painter, const QStyleOptionViewIte
 {
     const QRect r = itemTextArea(option);
 
-    QProgressBar bar;
+    QProgressBar &bar = *styledBar();
     bar.resize(r.size());
-    bar.setRange(0, 100);
+    // A value outside 0..100 leaves a bar's value alone: start each cell
+    // from an empty bar, as a new one would, so no row shows another's.
+    bar.reset();
     bar.setValue(index.data(Qt::DisplayRole).toInt());
     bar.setFormat(text);
-    if (!m_barStyleSheet.isEmpty())
-        bar.setStyleSheet(m_barStyleSheet);
 
     painter->save();
     painter->translate(r.topLeft());

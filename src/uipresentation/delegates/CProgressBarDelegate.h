@@ -2,6 +2,10 @@
 
 #include <QStyledItemDelegate>
 
+#include <memory>
+
+class QProgressBar;
+
 // The progress column of the ingest job queue: a styled progress bar with
 // the remaining-time text for a running job (ShowProgressBarRole 1), the
 // cell's HTML otherwise; a line under the cell and, for LeftLineRole 1, one
@@ -11,6 +15,7 @@ class CProgressBarDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     explicit CProgressBarDelegate(QObject *parent = nullptr);
+    ~CProgressBarDelegate() override;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -23,6 +28,12 @@ private:
     void paintHtml(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                    bool leftLine) const;
 
+    QProgressBar *styledBar() const;
+
     // The console's style sheet, read once: every painted bar wears it.
     QString m_barStyleSheet;
+    // The bar every running job's cell is rendered with; it takes the style
+    // sheet once, since polishing a widget with the whole sheet costs far
+    // more than rendering it.
+    mutable std::unique_ptr<QProgressBar> m_bar;
 };
