@@ -1,6 +1,6 @@
 // The shared content models on a large library, in one run: 10 000
-// compositions and 10 000 keys, read once from the simulator in process
-// through the adapter, then
+// compositions and 10 000 keys, read once through the adapter from the
+// simulator (a child process, see 3), then
 // 1. answer -> rows: the CPL model takes the list and builds its rows flat
 //    and grouped by kind; the key model takes its list and builds its rows;
 // 2. the composition list as a page shows it: answer -> flat rows plus the
