@@ -11,6 +11,7 @@
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
 #include "CCustomCplItemModel.h"
+#include "CCustomKdmItemModel.h"
 #include "CCustomView.h"
 #include "CKdmWidget.h"
 #include "CMainStatus.h"
@@ -118,6 +119,7 @@ private slots:
     void hiddenListSortsWhenShown();
     void hiddenListPreparesTheRowsItWouldBuild_data();
     void hiddenListPreparesTheRowsItWouldBuild();
+    void hiddenKeysSortWhileHidden();
     void filterChoicesShowTheirControlAndApply();
     void menusOfTheVariants();
     void menuEntriesOfTheContentLists_data();
@@ -311,6 +313,47 @@ void TestRoadCplWidget::hiddenListPreparesTheRowsItWouldBuild()
     model->enableSetItemsInGroups(grouped);
     QCOMPARE(prepared.count(), 2);
     QCOMPARE(modelCells(model), fromPrepared);
+}
+
+// A list that sorts while hidden runs the re-sort it puts off from the
+// event loop, still hidden; shown, it shows the sorted rows without
+// sorting them again.
+void TestRoadCplWidget::hiddenKeysSortWhileHidden()
+{
+    m_road.content([](CSimContentStore &content) {
+        content.putKey(ContentRoadFixture::key("key-2", "Key B", "cpl-t", 0, 4000000000));
+        content.putKey(ContentRoadFixture::key("key-1", "Key A", "cpl-b", 0, 4000000000));
+        content.putKey(ContentRoadFixture::key("key-3", "Key C", "cpl-f", 0, 4000000000));
+    });
+    QWidget page;
+    page.resize(800, 600);
+    CKdmWidget hidden(&page);
+    hidden.setSettlesWhenShown(true);
+    hidden.setSortsWhileHidden(true);
+    hidden.hide();
+    page.show();
+    QSignalSpy refreshed(&hidden, &CKdmWidget::signalViewRefreshed);
+    hidden.refreshModel();
+    QVERIFY(refreshed.wait(10000));
+    hidden.slotSortItems();
+    QVERIFY(hidden.settlePending());
+    QTRY_VERIFY(!hidden.settlePending());
+    QVERIFY(!hidden.isVisible());
+
+    const QAbstractItemModel *shown = hidden.view()->model();
+    const auto cplIds = [shown] {
+        QStringList ids;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            ids << shown->index(row, CCustomKdmItemModel::CplIdColumn).data().toString();
+        return ids;
+    };
+    const QStringList sorted {"cpl-b", "cpl-f", "cpl-t"};
+    QCOMPARE(cplIds(), sorted);
+    QSignalSpy resorted(shown, &QAbstractItemModel::layoutChanged);
+    hidden.show();
+    QVERIFY(!hidden.settlePending());
+    QCOMPARE(resorted.count(), 0);
+    QCOMPARE(cplIds(), sorted);
 }
 
 void TestRoadCplWidget::filterChoicesShowTheirControlAndApply()
