@@ -11,6 +11,7 @@
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
 #include "CCustomCplItemModel.h"
+#include "CCustomKdmItemModel.h"
 #include "CCustomView.h"
 #include "CKdmWidget.h"
 #include "CMainStatus.h"
@@ -32,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 using namespace PendrelTest;
@@ -75,6 +77,22 @@ QStringList shownTitles(const CCustomView *view)
     return titles;
 }
 
+// Every cell of the model (group rows and their children) with all its
+// roles, row by row.
+QList<QMap<int, QVariant>> modelCells(const QAbstractItemModel *model)
+{
+    QList<QMap<int, QVariant>> cells;
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            for (int column = 0; column < model->columnCount(parent); ++column)
+                cells << model->itemData(model->index(row, column, parent));
+            walk(model->index(row, 0, parent));
+        }
+    };
+    walk(QModelIndex());
+    return cells;
+}
+
 void selectRowOf(CCplWidget &widget, const QString &title)
 {
     const QAbstractItemModel *shown = widget.view()->model();
@@ -99,6 +117,9 @@ private slots:
     void validityFiltersCompareWholeVerdicts();
     void sortingGroupsByKindAndOrdersFlat();
     void hiddenListSortsWhenShown();
+    void hiddenListPreparesTheRowsItWouldBuild_data();
+    void hiddenListPreparesTheRowsItWouldBuild();
+    void hiddenKeysSortWhileHidden();
     void filterChoicesShowTheirControlAndApply();
     void menusOfTheVariants();
     void menuEntriesOfTheContentLists_data();
@@ -242,6 +263,97 @@ void TestRoadCplWidget::hiddenListSortsWhenShown()
     hidden.findChild<QPushButton *>("m_sortingOrderButton")->click();
     QVERIFY(!hidden.settlePending());
     QCOMPARE(shownTitles(hidden.view()).first(), QStringLiteral("Trailer One"));
+}
+
+void TestRoadCplWidget::hiddenListPreparesTheRowsItWouldBuild_data()
+{
+    QTest::addColumn<int>("sortEntry");
+    QTest::newRow("grouped") << 1;
+    QTest::newRow("by title") << 0;
+}
+
+// A hidden list that settles when shown builds its rows in its idle time;
+// shown, it takes them: every cell and role is what building the rows at
+// once gives. An answer that changes the list drops rows prepared for the
+// list before it.
+void TestRoadCplWidget::hiddenListPreparesTheRowsItWouldBuild()
+{
+    QFETCH(int, sortEntry);
+    QWidget page;
+    page.resize(800, 600);
+    CContentBrowserCplWidget hidden(&page);
+    hidden.setSettlesWhenShown(true);
+    hidden.hide();
+    page.show();
+    CCustomCplItemModel *model = hidden.getCplModel();
+    QSignalSpy prepared(model, &CCustomCplItemModel::signalRowsPrepared);
+    hidden.findChild<CCustomComboBox *>("m_sortCombo")->setCurrentIndex(sortEntry);
+    answeredList(hidden);
+    QTRY_VERIFY(model->rowsPrepared());
+    QCOMPARE(prepared.count(), 1);
+
+    // A changed list while hidden: the rows are prepared anew for it.
+    m_road.content([](CSimContentStore &content) {
+        content.putComposition(ContentRoadFixture::composition("cpl-l", "Late Arrival", "Trailer"));
+    });
+    answeredList(hidden);
+    QVERIFY(!model->rowsPrepared());
+    QTRY_COMPARE(prepared.count(), 2);
+    QVERIFY(model->rowsPrepared());
+
+    hidden.show();
+    QVERIFY(!hidden.settlePending());
+    QVERIFY(!model->rowsPrepared());
+    QVERIFY(shownTitles(hidden.view()).contains(QStringLiteral("Late Arrival")));
+    const QList<QMap<int, QVariant>> fromPrepared = modelCells(model);
+
+    // The same rows built at once.
+    const bool grouped = model->itemsInGroups();
+    model->enableSetItemsInGroups(!grouped);
+    model->enableSetItemsInGroups(grouped);
+    QCOMPARE(prepared.count(), 2);
+    QCOMPARE(modelCells(model), fromPrepared);
+}
+
+// A list that sorts while hidden runs the re-sort it puts off from the
+// event loop, still hidden; shown, it shows the sorted rows without
+// sorting them again.
+void TestRoadCplWidget::hiddenKeysSortWhileHidden()
+{
+    m_road.content([](CSimContentStore &content) {
+        content.putKey(ContentRoadFixture::key("key-2", "Key B", "cpl-t", 0, 4000000000));
+        content.putKey(ContentRoadFixture::key("key-1", "Key A", "cpl-b", 0, 4000000000));
+        content.putKey(ContentRoadFixture::key("key-3", "Key C", "cpl-f", 0, 4000000000));
+    });
+    QWidget page;
+    page.resize(800, 600);
+    CKdmWidget hidden(&page);
+    hidden.setSettlesWhenShown(true);
+    hidden.setSortsWhileHidden(true);
+    hidden.hide();
+    page.show();
+    QSignalSpy refreshed(&hidden, &CKdmWidget::signalViewRefreshed);
+    hidden.refreshModel();
+    QVERIFY(refreshed.wait(10000));
+    hidden.slotSortItems();
+    QVERIFY(hidden.settlePending());
+    QTRY_VERIFY(!hidden.settlePending());
+    QVERIFY(!hidden.isVisible());
+
+    const QAbstractItemModel *shown = hidden.view()->model();
+    const auto cplIds = [shown] {
+        QStringList ids;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            ids << shown->index(row, CCustomKdmItemModel::CplIdColumn).data().toString();
+        return ids;
+    };
+    const QStringList sorted {"cpl-b", "cpl-f", "cpl-t"};
+    QCOMPARE(cplIds(), sorted);
+    QSignalSpy resorted(shown, &QAbstractItemModel::layoutChanged);
+    hidden.show();
+    QVERIFY(!hidden.settlePending());
+    QCOMPARE(resorted.count(), 0);
+    QCOMPARE(cplIds(), sorted);
 }
 
 void TestRoadCplWidget::filterChoicesShowTheirControlAndApply()

@@ -94,9 +94,11 @@ void CContentBrowserWidget::setUI()
     m_contentTab->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
     m_contentTab->addTab(m_kdmWidget, QIcon(QStringLiteral(":images/keyTab")), tr("Keys"));
     // One tab shows at a time: the large lists sort, filter and lay their
-    // rows out when they are shown, not at every answer while hidden.
+    // rows out when they are shown, not at every answer while hidden. The
+    // keys' sort (no grouping to expand) runs while hidden, after the answer.
     m_cplWidget->setSettlesWhenShown(true);
     m_kdmWidget->setSettlesWhenShown(true);
+    m_kdmWidget->setSortsWhileHidden(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_contentTab);

@@ -147,8 +147,15 @@ void CCplWidget::getCurrentCplInfo(CCplInfo &info) const
 
 void CCplWidget::slotSortItems()
 {
-    if (!m_view || settleWhenShown())
+    if (!m_view)
         return;
+    if (settleWhenShown()) {
+        // The rows are built in the hidden list's idle time, so that its
+        // show only sorts and lays them out.
+        if (!m_model->rowsAsBuilt(getSortId() == GroupedSort))
+            m_model->prepareRows();
+        return;
+    }
     const bool selectAll = getSelectAllState();
     const int column = getSortId();
     // The title filter's edit takes the focus at every re-sort: not left out.

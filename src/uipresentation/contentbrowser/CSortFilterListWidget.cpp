@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -234,10 +235,23 @@ bool CSortFilterListWidget::viewSettledAs(const QString &key) const
 
 bool CSortFilterListWidget::settleWhenShown()
 {
-    if (!m_settlesWhenShown || isVisible())
+    if (!m_settlesWhenShown || isVisible() || m_sortingHidden)
         return false;
+    if (m_sortsWhileHidden && !m_settlePending)
+        QTimer::singleShot(0, this, &CSortFilterListWidget::sortWhileHidden);
     m_settlePending = true;
     return true;
+}
+
+void CSortFilterListWidget::sortWhileHidden()
+{
+    // Shown meanwhile, the show has sorted.
+    if (!m_settlePending || isVisible())
+        return;
+    m_settlePending = false;
+    m_sortingHidden = true;
+    slotSortItems();
+    m_sortingHidden = false;
 }
 
 void CSortFilterListWidget::showEvent(QShowEvent *event)

@@ -65,6 +65,10 @@ public:
     // refreshes of a list nobody sees do not sort and lay out every row.
     void setSettlesWhenShown(bool settles) { m_settlesWhenShown = settles; }
     bool settlesWhenShown() const { return m_settlesWhenShown; }
+    // A list whose re-sort is a sort alone (no expansion) runs the re-sort
+    // it puts off from the event loop while it is still hidden: its show
+    // then only lays the sorted rows out.
+    void setSortsWhileHidden(bool sorts) { m_sortsWhileHidden = sorts; }
     // Whether a re-sort waits for the list to be shown.
     bool settlePending() const { return m_settlePending; }
 
@@ -231,6 +235,8 @@ protected:
     // asked for now is noted for the next show, and the caller leaves it.
     bool settleWhenShown();
     void showEvent(QShowEvent *event) override;
+    // The put-off re-sort of a list that sorts while hidden.
+    void sortWhileHidden();
 
     // A list's re-sort (with its filter and expansion) may be left out when
     // the view was settled with the same key and neither its rows, their
@@ -280,4 +286,6 @@ private:
     bool m_filterUnchecksSelectAll = true;
     bool m_settlesWhenShown = false;
     bool m_settlePending = false;
+    bool m_sortsWhileHidden = false;
+    bool m_sortingHidden = false;
 };

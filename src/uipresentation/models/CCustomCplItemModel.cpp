@@ -4,6 +4,7 @@
 #include "CCplInfo.h"
 #include "CCustomMimeData.h"
 #include "CSharedCellItems.h"
+#include "CSlicedRowBuilder.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
@@ -13,7 +14,9 @@
 
 CCustomCplItemModel::CCustomCplItemModel(QObject *parent)
     : QStandardItemModel(parent)
+    , m_rowBuilder(new CSlicedRowBuilder(this))
 {
+    connect(m_rowBuilder, &CSlicedRowBuilder::finished, this, &CCustomCplItemModel::signalRowsPrepared);
     connect(this, &CCustomCplItemModel::signalUpdateCurrentList, this,
         &CCustomCplItemModel::slotUpdateCurrentList);
     connect(this, &CCustomCplItemModel::signalCplDelete, this, &CCustomCplItemModel::slotCplDelete);
@@ -32,6 +35,7 @@ CCustomCplItemModel::CCustomCplItemModel(QObject *parent)
 
 CCustomCplItemModel::~CCustomCplItemModel()
 {
+    m_rowBuilder->reset();
     m_registration.reset();
 }
 
@@ -86,6 +90,7 @@ void CCustomCplItemModel::slotUpdateCurrentList(int status, const CCplInformatio
     }
     if (changed) {
         m_rowsCurrent = false;
+        m_rowBuilder->reset();
         populateFormatList();
     }
     emit signalNewFormatsArrived(m_formatList);
@@ -190,14 +195,45 @@ QList<QStandardItem *> CCustomCplItemModel::makeRow(
             ImmersiveColumn, cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
 }
 
+void CCustomCplItemModel::prepareRows()
+{
+    if (!m_road.hasList() || m_rowBuilder->building() || rowsPrepared())
+        return;
+    const CMainStatus status = m_road.mainStatus();
+    m_preparedShared = std::make_unique<CSharedCellItems>();
+    m_preparedList = m_road.list();
+    m_preparedValidity = validities(status);
+    m_rowBuilder->start(int(m_road.records().size()), [this, status](int index) {
+        return makeRow(m_road.records().at(index), status, *m_preparedShared);
+    });
+}
+
+bool CCustomCplItemModel::rowsPrepared() const
+{
+    return m_rowBuilder->ready() && m_preparedList == m_road.list()
+        && m_preparedValidity.size() == m_road.records().size();
+}
+
+QVector<QList<QStandardItem *>> CCustomCplItemModel::takePreparedRows(const CMainStatus &status)
+{
+    const bool fits = rowsPrepared() && m_preparedValidity == validities(status);
+    QVector<QList<QStandardItem *>> rows = fits ? m_rowBuilder->take() : QVector<QList<QStandardItem *>>();
+    m_rowBuilder->reset();
+    m_preparedShared.reset();
+    m_preparedList = nullptr;
+    return rows;
+}
+
 void CCustomCplItemModel::populateItems()
 {
     if (!m_road.hasList())
         return;
     const CMainStatus status = m_road.mainStatus();
+    const QVector<QList<QStandardItem *>> prepared = takePreparedRows(status);
     CSharedCellItems shared;
-    for (const CCplInfo &cpl : m_road.records())
-        appendRow(makeRow(cpl, status, shared));
+    const QList<CCplInfo> &records = m_road.records();
+    for (int index = 0; index < records.size(); ++index)
+        appendRow(prepared.isEmpty() ? makeRow(records.at(index), status, shared) : prepared.at(index));
     noteRowsBuilt(false, status);
 }
 
@@ -210,8 +246,11 @@ void CCustomCplItemModel::populateItemsInGroups()
     // Each row goes into its group item as it is built, before the group
     // items join the model, which costs no change signal per composition.
     const CMainStatus status = m_road.mainStatus();
+    const QVector<QList<QStandardItem *>> prepared = takePreparedRows(status);
     CSharedCellItems shared;
-    for (const CCplInfo &cpl : m_road.records()) {
+    const QList<CCplInfo> &records = m_road.records();
+    for (int index = 0; index < records.size(); ++index) {
+        const CCplInfo &cpl = records.at(index);
         QStandardItem *&groupItem = m_groupItems[groupOf(cpl.getContentKind())];
         if (!groupItem) {
             groupItem = new QStandardItem;
@@ -219,7 +258,7 @@ void CCustomCplItemModel::populateItemsInGroups()
             groupItem->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
             groupItem->setData(Qt::Unchecked, Qt::CheckStateRole);
         }
-        groupItem->appendRow(makeRow(cpl, status, shared));
+        groupItem->appendRow(prepared.isEmpty() ? makeRow(cpl, status, shared) : prepared.at(index));
     }
 
     for (int group = 0; group < GroupCount; ++group) {
@@ -354,6 +393,7 @@ void CCustomCplItemModel::slotCplDelete(int status, const QString &id)
     // The server deleted it: the held list loses it whether or not a row
     // shows it.
     m_road.remove(id);
+    m_rowBuilder->reset();
     QStandardItem *root = invisibleRootItem();
     for (int row = 0; row < root->rowCount(); ++row) {
         QStandardItem *top = root->child(row, CheckColumn);

@@ -16,6 +16,7 @@
 class CCplInfo;
 class CCueInformation;
 class CSharedCellItems;
+class CSlicedRowBuilder;
 
 // The shared model of the server's compositions:
 // the held list of the last successful answer, its distinct clip formats,
@@ -65,6 +66,12 @@ public:
 
     void setItemsInGroups(bool inGroups) { m_itemsInGroups = inGroups; }
     bool itemsInGroups() const { return m_itemsInGroups; }
+    // Builds the rows of the held list a slice at a time from the event
+    // loop (a hidden list's idle time); the next population of the model
+    // takes them when the list and the rows' validities are still those
+    // they were built from. signalRowsPrepared tells when they are ready.
+    void prepareRows();
+    bool rowsPrepared() const;
     // Sets the mode and rebuilds every row from the held list, unless the
     // rows are as they would be built (rowsAsBuilt).
     void enableSetItemsInGroups(bool inGroups);
@@ -109,6 +116,8 @@ public:
 
 signals:
     void signalModelRefreshed();
+    // The rows prepareRows() asked for are built.
+    void signalRowsPrepared();
     // A list answer failed; rows and list stay as they were.
     void signalModelRefreshFailed(int status);
     void signalNewFormatsArrived(QStringList list);
@@ -140,6 +149,9 @@ private:
     static bool isGroupHeader(const QStandardItem *item);
     QVector<int> validities(const CMainStatus &status) const;
     void noteRowsBuilt(bool inGroups, const CMainStatus &status);
+    // The prepared rows when they fit the held list and the validities
+    // under status (empty otherwise); the builder is emptied either way.
+    QVector<QList<QStandardItem *>> takePreparedRows(const CMainStatus &status);
 
     TContentListRoad<CCplInformation, CCplInfo, &CCplInformation::getCplList> m_road;
     QStringList m_formatList;
@@ -152,6 +164,11 @@ private:
     bool m_rowsInGroups = false;
     QString m_rowsGroupTitle;
     QVector<int> m_rowsValidity;
+    // The rows being prepared, with what they are built from.
+    CSlicedRowBuilder *m_rowBuilder = nullptr;
+    std::unique_ptr<CSharedCellItems> m_preparedShared;
+    const void *m_preparedList = nullptr;
+    QVector<int> m_preparedValidity;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>> m_registration;
 };
