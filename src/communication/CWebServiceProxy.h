@@ -79,6 +79,7 @@ public:
 
     bool initSoapSsl();
     int loginAsDefaultUser();
+    // Frees the records and texts of the last answer (see callServer).
     void freeAllocatedSoapMemory();
     // Whether the last login succeeded and no failure was noticed since.
     bool isLoggedIn() const { return m_loggedIn; }

@@ -35,6 +35,10 @@ const char *const CWebServiceProxy::SKIP_HOST_NAME_CHECK_KEY = "Connection/SkipH
 
 namespace {
 
+// Up to this size gSOAP's look-aside buffer (where it gathers each text of
+// an answer) is kept from one request to the next.
+constexpr size_t KeptLookAsideBuffer = 64 * 1024;
+
 // A peer that closes the connection while a request is written must fail the
 // call, not end the process with SIGPIPE (TLS writes do not take MSG_NOSIGNAL).
 void ignoreBrokenPipes()
@@ -121,8 +125,19 @@ void CWebServiceProxy::deleteProxy()
 void CWebServiceProxy::freeAllocatedSoapMemory()
 {
     if (m_soapProxy && m_soapProxy->soap) {
-        soap_destroy(m_soapProxy->soap);
-        soap_end(m_soapProxy->soap);
+        struct soap *soap = m_soapProxy->soap;
+        soap_destroy(soap);
+        // soap_end would also free gSOAP's scratch state (its pointer and id
+        // tables, which it clears in full, and the look-aside buffer); the
+        // next request frees it anyway when it begins, so that is left to
+        // it, unless a long text grew the look-aside buffer: that memory
+        // goes at once rather than wait for a request that may be far off.
+        if (soap->lablen > KeptLookAsideBuffer) {
+            soap_end(soap);
+            return;
+        }
+        soap_dealloc(soap, nullptr);
+        soap_closesock(soap);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CMainStatus.h"
 #include "CPlayerStatus.h"
 #include "CRemoteAccessFactory.h"
+#include "CSimCannedBody.h"
 #include "CUtil.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
@@ -361,6 +362,28 @@ private slots:
         const std::vector<CSimRequestEntry> sent = env.sim.requestLog().entries();
         QCOMPARE(sent[1].user, std::string("Monitor"));
         QVERIFY(sent[1].connectionId != sent[0].connectionId);
+    }
+
+    // gSOAP gathers each text of an answer in its look-aside buffer, which
+    // the adapter keeps from one request to the next; one grown by a long
+    // text is freed with the answer, and the next answers read as before.
+    void longTextBufferIsNotKeptAfterItsAnswer()
+    {
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+        const std::string longName(256 * 1024, 'n');
+        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::rawBody(CSimCannedBody::valueAt(
+                                                          "GetMainStatus", {"status", "AuditoriumName"}, longName))));
+        CMainStatus status;
+        QCOMPARE(adapter->getMainStatus(&status), 0);
+        QCOMPARE(status.getAuditoriumName(), QString::fromStdString(longName));
+        QVERIFY(adapter->soapProxy());
+        QCOMPARE(adapter->soapProxy()->soap->lablen, size_t(0));
+        for (int request = 0; request < 3; ++request) {
+            status = CMainStatus();
+            QCOMPARE(adapter->getMainStatus(&status), 0);
+            QCOMPARE(status.getAuditoriumName(), QStringLiteral("Auditorium 1"));
+        }
     }
 
     // Time-outs set by the caller still hold after the adapter connects anew.
