@@ -13,6 +13,8 @@
 #include <csignal>
 #include <mutex>
 
+#include <openssl/ssl.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -190,6 +192,13 @@ bool CWebServiceProxy::configureTls()
         soap->fsslverify = &CWebServiceProxy::noteCertificateCheck;
         ok = soap_ssl_client_context(soap, flags, nullptr, nullptr, m_certificateFile.c_str(), nullptr, nullptr)
              == SOAP_OK;
+        // OpenSSL reads whatever has arrived at once instead of each
+        // record's header and its body on their own: one system call less
+        // per record of an answer. gSOAP always asks OpenSSL before it waits
+        // on the socket, and the kept-connection check counts the bytes
+        // OpenSSL holds (checkKeptConnection), so none is overlooked.
+        if (ok && soap->ctx)
+            SSL_CTX_set_read_ahead(soap->ctx, 1);
     }
     if (!ok)
         CLogger::Error(QString::asprintf("CWebServiceProxy::initSoapSsl failed! (endpoint: %s, cert. file: %s)",

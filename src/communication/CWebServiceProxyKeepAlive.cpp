@@ -24,7 +24,8 @@ int CWebServiceProxy::checkKeptConnection(struct soap *soap)
     // TCP end) or bytes that belong to no request.
     pollfd descriptor {soap->socket, POLLIN, 0};
     const int ready = ::poll(&descriptor, 1, 0);
-    const bool buffered = soap->ssl && SSL_pending(soap->ssl) > 0;
+    // OpenSSL reads ahead: what it holds, read or not yet, counts as well.
+    const bool buffered = soap->ssl && SSL_has_pending(soap->ssl) == 1;
     if (ready == 0 && !buffered)
         return SOAP_OK;
     CLogger::Debug(QStringLiteral("CWebServiceProxy: the server has closed the kept connection - opening a new one"));
