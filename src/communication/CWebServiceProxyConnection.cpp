@@ -132,9 +132,10 @@ void CWebServiceProxy::freeAllocatedSoapMemory()
         // soap_end would also free gSOAP's scratch state (its pointer and id
         // tables, which it clears in full, and the look-aside buffer); the
         // next request frees it anyway when it begins, so that is left to
-        // it, unless a long text grew the look-aside buffer: that memory
-        // goes at once rather than wait for a request that may be far off.
-        if (soap->lablen > KeptLookAsideBuffer) {
+        // it, unless a long text grew the look-aside buffer or a list read
+        // broke off with its blocks still held: that memory goes at once
+        // rather than wait for a request that may be far off.
+        if (soap->lablen > KeptLookAsideBuffer || soap->blist) {
             soap_end(soap);
             return;
         }

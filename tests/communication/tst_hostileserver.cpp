@@ -8,6 +8,7 @@
 #include "PendrelTestMain.h"
 #include "ServerConnections.h"
 #include "TestLog.h"
+#include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QElapsedTimer>
 
@@ -470,6 +471,13 @@ private slots:
 
         QCOMPARE(result, expected);
         QVERIFY2(elapsed < timing.boundMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        // A read that frees its answer holds no list blocks of a read that
+        // broke off, nor a look-aside buffer grown by a long text, until the
+        // next request.
+        if ((family == Family::Status || family == Family::List) && adapter->soapProxy()) {
+            QVERIFY(!adapter->soapProxy()->soap->blist);
+            QVERIFY(adapter->soapProxy()->soap->lablen <= 64 * 1024);
+        }
         if (result != 0 || misbehaviour == Misbehaviour::NilRecord) {
             QVERIFY(records.untouched(family));
             QCOMPARE(CDateTime::getProjectorTimeZoneOffsetInSeconds(), SentinelOffset);
