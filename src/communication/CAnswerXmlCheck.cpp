@@ -25,6 +25,13 @@ void CAnswerXmlCheck::stop()
     m_following = false;
 }
 
+void CAnswerXmlCheck::finish()
+{
+    m_following = false;
+    if (m_scanned.capacity() > KeptScanBuffer)
+        m_scanned = QByteArray();
+}
+
 bool CAnswerXmlCheck::add(const char *data, std::size_t length)
 {
     if (!m_following)
