@@ -378,10 +378,10 @@ void CCustomCplItemModel::checkAllRows(bool checked)
     QStandardItem *root = invisibleRootItem();
     for (int row = 0; row < root->rowCount(); ++row) {
         QStandardItem *top = root->child(row, CheckColumn);
-        top->setCheckState(state);
+        CSharedCellItems::setCheckState(top, state);
         if (m_itemsInGroups) {
             for (int child = 0; child < top->rowCount(); ++child)
-                top->child(child, CheckColumn)->setCheckState(state);
+                CSharedCellItems::setCheckState(top->child(child, CheckColumn), state);
         }
     }
 }

@@ -172,7 +172,7 @@ bool CCustomKdmItemModel::checkIfItemsAreSelected() const
 void CCustomKdmItemModel::checkAllRows(bool checked)
 {
     for (int row = 0; row < rowCount(); ++row)
-        item(row, CheckColumn)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        CSharedCellItems::setCheckState(item(row, CheckColumn), checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void CCustomKdmItemModel::getKdmDeleteErrors()
