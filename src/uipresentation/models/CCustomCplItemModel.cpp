@@ -175,8 +175,16 @@ QList<QStandardItem *> CCustomCplItemModel::makeRow(
         return item;
     });
 
-    auto *html = new QStandardItem;
-    html->setData(1, MarqueeEditorRole);
+    // A copy of a prototype holding every role of the cell, so that its own
+    // roles, once set, take no more room than they need.
+    QStandardItem *html = shared.copy(HtmlColumn, QString(), [] {
+        auto *item = new QStandardItem;
+        item->setData(1, MarqueeEditorRole);
+        item->setData(QString(), TitleRole);
+        item->setData(QString(), IdRole);
+        item->setData(false, BeingCheckedRole);
+        return item;
+    });
     html->setData(cpl.getTitle(), TitleRole);
     html->setData(cpl.getId(), IdRole);
     html->setData(beingChecked, BeingCheckedRole);
