@@ -3,6 +3,7 @@
 #include "CApplication.h"
 #include "CCplInfo.h"
 #include "CCustomMimeData.h"
+#include "CHeapReturn.h"
 #include "CSharedCellItems.h"
 #include "CSlicedRowBuilder.h"
 #include "CSmsMediatorManager.h"
@@ -119,6 +120,8 @@ void CCustomCplItemModel::enableSetItemsInGroups(bool inGroups)
         populateItemsInGroups();
     else
         populateItems();
+    // The rows removed for a large list were much memory.
+    CHeapReturn::afterLargeList(m_road.records().size());
 }
 
 QVector<int> CCustomCplItemModel::validities(const CMainStatus &status) const
