@@ -19,8 +19,10 @@
 class CAnswerXmlCheck
 {
 public:
-    // A new answer's content begins.
-    void begin();
+    // A new answer's content begins; expectedLength, when known (the
+    // declared length), is room taken at once for the bytes the scan keeps,
+    // so that a large answer's text is not copied over as it grows.
+    void begin(std::size_t expectedLength = 0);
     // No content is followed until the next begin().
     void stop();
     // The answer has been read: as stop(), and the bytes kept for the scan

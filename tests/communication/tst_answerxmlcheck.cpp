@@ -157,6 +157,34 @@ private slots:
         QVERIFY(check.isComplete());
     }
 
+    // Room taken for a declared length changes no verdict, and is not kept
+    // beyond the answer when large.
+    void declaredLengthTakesRoomAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qsizetype>("declared");
+        QTest::addColumn<bool>("complete");
+        const QByteArray plain = plainAnswer();
+        QTest::newRow("as declared") << plain << plain.size() << true;
+        QTest::newRow("shorter than declared") << plain.left(30) << plain.size() << false;
+        QTest::newRow("longer than declared") << plain + "  " << plain.size() << true;
+        QTest::newRow("large declared, small sent") << plain << qsizetype(1024 * 1024) << true;
+    }
+    void declaredLengthTakesRoomAtOnce()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qsizetype, declared);
+        QFETCH(bool, complete);
+        CAnswerXmlCheck check;
+        check.begin(std::size_t(declared));
+        QVERIFY(check.heldBytes() >= declared);
+        for (qsizetype at = 0; at < content.size(); at += 7)
+            QVERIFY(check.add(content.constData() + at, std::size_t(qMin<qsizetype>(7, content.size() - at))));
+        QCOMPARE(check.isComplete(), complete);
+        check.finish();
+        QCOMPARE(check.heldBytes() > 64 * 1024, false);
+    }
+
     // A finished answer keeps its verdicts, takes no more bytes and, when it
     // was large, holds none of its text; the next answer is judged afresh.
     void finishKeepsVerdictsAndGivesBackLargeText_data()
