@@ -3,11 +3,20 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 // The return of the heap's free memory after large list answers: asked for
 // from the event loop, once for several asks, and then really given back.
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PENDREL_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define PENDREL_OWN_ALLOCATOR 1
+#endif
+#endif
 
 namespace {
 
@@ -60,8 +69,8 @@ private slots:
     // until it is given back.
     void givesFreedMemoryBack()
     {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
-        QSKIP("only glibc's allocator keeps freed memory");
+#if !defined(__GLIBC__) || defined(PENDREL_OWN_ALLOCATOR)
+        QSKIP("only glibc's allocator keeps freed memory this way");
 #else
         constexpr int Blocks = 48 * 1024;
         constexpr std::size_t BlockSize = 1024;
