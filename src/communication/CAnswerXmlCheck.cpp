@@ -6,13 +6,15 @@ namespace {
 constexpr qsizetype KeptScanBuffer = 64 * 1024;
 } // namespace
 
-void CAnswerXmlCheck::begin()
+void CAnswerXmlCheck::begin(std::size_t expectedLength)
 {
     m_scan.begin();
     if (m_scanned.capacity() > KeptScanBuffer)
         m_scanned = QByteArray();
     else
         m_scanned.resize(0);
+    if (expectedLength > std::size_t(m_scanned.capacity()))
+        m_scanned.reserve(qsizetype(expectedLength));
     m_scanning = true;
     m_following = true;
     m_malformed = false;
@@ -23,6 +25,13 @@ void CAnswerXmlCheck::begin()
 void CAnswerXmlCheck::stop()
 {
     m_following = false;
+}
+
+void CAnswerXmlCheck::finish()
+{
+    m_following = false;
+    if (m_scanned.capacity() > KeptScanBuffer)
+        m_scanned = QByteArray();
 }
 
 bool CAnswerXmlCheck::add(const char *data, std::size_t length)

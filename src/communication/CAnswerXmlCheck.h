@@ -19,10 +19,17 @@
 class CAnswerXmlCheck
 {
 public:
-    // A new answer's content begins.
-    void begin();
+    // A new answer's content begins; expectedLength, when known (the
+    // declared length), is room taken at once for the bytes the scan keeps,
+    // so that a large answer's text is not copied over as it grows.
+    void begin(std::size_t expectedLength = 0);
     // No content is followed until the next begin().
     void stop();
+    // The answer has been read: as stop(), and the bytes kept for the scan
+    // are given back now when they outgrew what is kept from one answer to
+    // the next (a large list answer's text), not at the next begin(). The
+    // verdicts (isComplete(), reason()) stay until then.
+    void finish();
     bool isFollowing() const { return m_following; }
 
     // Reads the next bytes of the content; false once the content is not
@@ -33,6 +40,8 @@ public:
     // The reader's reason for the first fault of the last content followed;
     // empty while all is well.
     QString reason() const { return m_malformed ? m_reader.errorString() : QString(); }
+    // The bytes held for the scan, the room kept included.
+    qsizetype heldBytes() const { return m_scanned.capacity(); }
 
 private:
     // The reader's verdict on the bytes it was given, as add()'s.

@@ -62,12 +62,14 @@ void CWebServiceProxy::followAnswerContent()
     // buffer already; gSOAP hands them to the receive hook (the XML check)
     // right after this one, as it does every later piece of the content.
     const size_t buffered = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
+    quint64 declared = 0;
     if (!chunked && soap->length > 0) {
-        const quint64 length = soap->length;
-        m_contentLeft = qint64(length - std::min<quint64>(length, buffered));
+        declared = soap->length;
+        m_contentLeft = qint64(declared - std::min<quint64>(declared, buffered));
     }
+    // The declared length is within the limit readAnswerHeader() holds to.
     if (carriesSoapContent(soap->status))
-        m_answerXml.begin();
+        m_answerXml.begin(std::size_t(declared));
 }
 
 size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size_t length)

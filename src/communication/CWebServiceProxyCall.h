@@ -8,6 +8,8 @@
 #include "ResultCode.h"
 #include "soapsms_USCORE1Soap12Proxy.h"
 
+#include <QScopeGuard>
+
 // Sends the request through the proxy's forwarder and reads the answer into
 // the response. A connection kept open since the last answer is used only
 // when the server has not closed it meanwhile; a request that could not be
@@ -50,6 +52,9 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     m_sendError = 0;
     forgetAnswerBounds();
     forgetCertificateFault();
+    // Whatever way the call ends, the answer's text is not kept for the
+    // next one.
+    const auto finishAnswer = qScopeGuard([this] { m_answerXml.finish(); });
     int status = (m_soapProxy->*forwarder)(&request, &response);
     // Only a request written on the kept connection may be lost with it.
     const bool keptConnection = hadKeptConnection && !m_keptConnectionClosed;

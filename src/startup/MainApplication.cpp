@@ -6,6 +6,7 @@
 #include "CCredentialManager.h"
 #include "CCustomMessageBoxPresenter.h"
 #include "CDataObjectRegistration.h"
+#include "CHeapReturn.h"
 #include "CMainWindow.h"
 #include "CUtil.h"
 #include "CVersionApp.h"
@@ -133,6 +134,7 @@ int answerCommandLineCheck(int argc, char **argv)
 int startMainApplication(int argc, char **argv)
 {
     ignoreBrokenPipe();
+    CHeapReturn::fixThresholds();
     if (const int answered = answerCommandLineCheck(argc, argv); answered >= 0)
         return answered;
     if (answerVersionQuery(argc, argv))

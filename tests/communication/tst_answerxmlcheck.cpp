@@ -156,6 +156,86 @@ private slots:
         QVERIFY(check.add("<a/>", 4));
         QVERIFY(check.isComplete());
     }
+
+    // Room taken for a declared length changes no verdict, and is not kept
+    // beyond the answer when large.
+    void declaredLengthTakesRoomAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qsizetype>("declared");
+        QTest::addColumn<bool>("complete");
+        const QByteArray plain = plainAnswer();
+        QTest::newRow("as declared") << plain << plain.size() << true;
+        QTest::newRow("shorter than declared") << plain.left(30) << plain.size() << false;
+        QTest::newRow("longer than declared") << plain + "  " << plain.size() << true;
+        QTest::newRow("large declared, small sent") << plain << qsizetype(1024 * 1024) << true;
+    }
+    void declaredLengthTakesRoomAtOnce()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qsizetype, declared);
+        QFETCH(bool, complete);
+        CAnswerXmlCheck check;
+        check.begin(std::size_t(declared));
+        QVERIFY(check.heldBytes() >= declared);
+        for (qsizetype at = 0; at < content.size(); at += 7)
+            QVERIFY(check.add(content.constData() + at, std::size_t(qMin<qsizetype>(7, content.size() - at))));
+        QCOMPARE(check.isComplete(), complete);
+        check.finish();
+        QCOMPARE(check.heldBytes() > 64 * 1024, false);
+    }
+
+    // A finished answer keeps its verdicts, takes no more bytes and, when it
+    // was large, holds none of its text; the next answer is judged afresh.
+    void finishKeepsVerdictsAndGivesBackLargeText_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("reasoned");
+        QTest::addColumn<bool>("heldAfter");
+        QByteArray large = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e:Envelope xmlns:e=\"urn:e\"><e:Body>";
+        while (large.size() < 512 * 1024)
+            large += "<Cpl><Id>urn:uuid:0000</Id><Title>Caf\xC3\xA9 &amp; Kino</Title></Cpl>";
+        large += "</e:Body></e:Envelope>";
+        QTest::newRow("small answer") << plainAnswer() << true << false << true;
+        QTest::newRow("small answer cut short") << plainAnswer().left(40) << false << false << true;
+        QTest::newRow("small malformed answer") << QByteArray("<a></b>") << false << true << false;
+        QTest::newRow("large answer") << large << true << false << false;
+        QTest::newRow("large answer cut short") << large.left(large.size() - 8) << false << false << false;
+        QTest::newRow("large answer, malformed at its end")
+            << large.left(large.size() - 8) + "</x>" << false << true << false;
+        QTest::newRow("large answer, comment at its end (the reader's)")
+            << large.left(large.size() - 8) + "<!-- c -->Envelope>" << false << true << false;
+    }
+    void finishKeepsVerdictsAndGivesBackLargeText()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, complete);
+        QFETCH(bool, reasoned);
+        QFETCH(bool, heldAfter);
+        CAnswerXmlCheck check;
+        check.begin();
+        for (qsizetype at = 0; at < content.size(); at += 4096)
+            check.add(content.constData() + at, std::size_t(qMin<qsizetype>(4096, content.size() - at)));
+        const QString reason = check.reason();
+        QCOMPARE(!reason.isEmpty(), reasoned);
+
+        check.finish();
+        QCOMPARE(check.isComplete(), complete);
+        QCOMPARE(check.reason(), reason);
+        QVERIFY(!check.isFollowing());
+        QCOMPARE(check.heldBytes() > 0, heldAfter);
+        QVERIFY(check.add("<x>", 3));
+        QCOMPARE(check.isComplete(), complete);
+
+        // The next answer, in two pieces, as if nothing came before.
+        check.begin();
+        const QByteArray next = plainAnswer();
+        QVERIFY(check.add(next.constData(), 50));
+        QVERIFY(check.add(next.constData() + 50, std::size_t(next.size() - 50)));
+        QVERIFY(check.isComplete());
+        QVERIFY(check.reason().isEmpty());
+    }
 };
 
 PENDREL_TEST_MAIN(TestAnswerXmlCheck)

@@ -44,6 +44,8 @@ private slots:
     void copiesAnswerAsThePrototype();
     void onePrototypePerCellAndKey();
     void aChangedCopyLeavesTheOthers();
+    void checkStateSetOnlyWhenItDiffers_data();
+    void checkStateSetOnlyWhenItDiffers();
 };
 
 void TestSharedCellItems::copiesAnswerAsThePrototype_data()
@@ -161,6 +163,45 @@ void TestSharedCellItems::aChangedCopyLeavesTheOthers()
     QCOMPARE(model.item(0, 0)->checkState(), Qt::Checked);
     QCOMPARE(model.item(1, 0)->checkState(), Qt::Unchecked);
     QCOMPARE(model.item(0, 1)->text(), QStringLiteral("same"));
+}
+
+void TestSharedCellItems::checkStateSetOnlyWhenItDiffers_data()
+{
+    QTest::addColumn<QVariant>("held");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("unchecked, unchecked") << QVariant(int(Qt::Unchecked)) << int(Qt::Unchecked) << 0;
+    QTest::newRow("unchecked, checked") << QVariant(int(Qt::Unchecked)) << int(Qt::Checked) << 1;
+    QTest::newRow("checked, checked") << QVariant(int(Qt::Checked)) << int(Qt::Checked) << 0;
+    QTest::newRow("checked, unchecked") << QVariant(int(Qt::Checked)) << int(Qt::Unchecked) << 1;
+    QTest::newRow("partly, checked") << QVariant(int(Qt::PartiallyChecked)) << int(Qt::Checked) << 1;
+    // A cell without a check state gets one, as with QStandardItem's own.
+    QTest::newRow("none, unchecked") << QVariant() << int(Qt::Unchecked) << 1;
+}
+
+void TestSharedCellItems::checkStateSetOnlyWhenItDiffers()
+{
+    QFETCH(QVariant, held);
+    QFETCH(int, state);
+    QFETCH(int, changes);
+    QStandardItemModel model;
+    {
+        CSharedCellItems shared;
+        for (int row = 0; row < 2; ++row) {
+            model.appendRow(shared.copy(0, QString(), [&held] {
+                auto *item = new QStandardItem;
+                item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+                if (held.isValid())
+                    item->setData(held, Qt::CheckStateRole);
+                return item;
+            }));
+        }
+    }
+    QSignalSpy changed(&model, &QStandardItemModel::dataChanged);
+    CSharedCellItems::setCheckState(model.item(0), Qt::CheckState(state));
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(model.item(0)->data(Qt::CheckStateRole).toInt(), state);
+    QCOMPARE(model.item(1)->data(Qt::CheckStateRole), held);
 }
 
 PENDREL_TEST_MAIN(TestSharedCellItems)

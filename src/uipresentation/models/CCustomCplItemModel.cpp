@@ -3,6 +3,7 @@
 #include "CApplication.h"
 #include "CCplInfo.h"
 #include "CCustomMimeData.h"
+#include "CHeapReturn.h"
 #include "CSharedCellItems.h"
 #include "CSlicedRowBuilder.h"
 #include "CSmsMediatorManager.h"
@@ -119,6 +120,8 @@ void CCustomCplItemModel::enableSetItemsInGroups(bool inGroups)
         populateItemsInGroups();
     else
         populateItems();
+    // The rows removed for a large list were much memory.
+    CHeapReturn::afterLargeList(m_road.records().size());
 }
 
 QVector<int> CCustomCplItemModel::validities(const CMainStatus &status) const
@@ -175,8 +178,16 @@ QList<QStandardItem *> CCustomCplItemModel::makeRow(
         return item;
     });
 
-    auto *html = new QStandardItem;
-    html->setData(1, MarqueeEditorRole);
+    // A copy of a prototype holding every role of the cell, so that its own
+    // roles, once set, take no more room than they need.
+    QStandardItem *html = shared.copy(HtmlColumn, QString(), [] {
+        auto *item = new QStandardItem;
+        item->setData(1, MarqueeEditorRole);
+        item->setData(QString(), TitleRole);
+        item->setData(QString(), IdRole);
+        item->setData(false, BeingCheckedRole);
+        return item;
+    });
     html->setData(cpl.getTitle(), TitleRole);
     html->setData(cpl.getId(), IdRole);
     html->setData(beingChecked, BeingCheckedRole);
@@ -378,10 +389,10 @@ void CCustomCplItemModel::checkAllRows(bool checked)
     QStandardItem *root = invisibleRootItem();
     for (int row = 0; row < root->rowCount(); ++row) {
         QStandardItem *top = root->child(row, CheckColumn);
-        top->setCheckState(state);
+        CSharedCellItems::setCheckState(top, state);
         if (m_itemsInGroups) {
             for (int child = 0; child < top->rowCount(); ++child)
-                top->child(child, CheckColumn)->setCheckState(state);
+                CSharedCellItems::setCheckState(top->child(child, CheckColumn), state);
         }
     }
 }

@@ -114,8 +114,15 @@ void CCustomKdmItemModel::setRowItem(
         return item;
     });
 
-    auto *html = new QStandardItem;
-    html->setData(1, MarqueeEditorRole);
+    // A copy of a prototype holding every role of the cell, so that its own
+    // roles, once set, take no more room than they need.
+    QStandardItem *html = shared.copy(HtmlColumn, QString(), [] {
+        auto *item = new QStandardItem;
+        item->setData(1, MarqueeEditorRole);
+        item->setData(QString(), TitleRole);
+        item->setData(QString(), IdRole);
+        return item;
+    });
     html->setData(kdm.getTitle(), TitleRole);
     html->setData(kdm.getId(), IdRole);
 
@@ -172,7 +179,7 @@ bool CCustomKdmItemModel::checkIfItemsAreSelected() const
 void CCustomKdmItemModel::checkAllRows(bool checked)
 {
     for (int row = 0; row < rowCount(); ++row)
-        item(row, CheckColumn)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        CSharedCellItems::setCheckState(item(row, CheckColumn), checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void CCustomKdmItemModel::getKdmDeleteErrors()

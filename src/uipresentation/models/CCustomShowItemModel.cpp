@@ -2,6 +2,7 @@
 
 #include "CApplication.h"
 #include "CCustomMimeData.h"
+#include "CSharedCellItems.h"
 #include "CShowInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
@@ -137,7 +138,7 @@ bool CCustomShowItemModel::checkIfItemsAreSelected() const
 void CCustomShowItemModel::checkAllRows(bool checked)
 {
     for (int row = 0; row < rowCount(); ++row)
-        item(row, CheckColumn)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        CSharedCellItems::setCheckState(item(row, CheckColumn), checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void CCustomShowItemModel::getShowDeleteErrors()

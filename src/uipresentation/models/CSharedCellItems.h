@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <map>
 #include <memory>
@@ -35,6 +36,10 @@ public:
     // A new item whose display text is text, shared with every other such
     // item of this cell and text.
     QStandardItem *text(int cell, const QString &text);
+    // Sets the item's check state unless it holds that state already:
+    // setting the same state again changes nothing a view sees, but would
+    // give a copy roles of its own.
+    static void setCheckState(QStandardItem *item, Qt::CheckState state);
 
 private:
     static QStandardItem *copyOf(const QStandardItem &prototype);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDeleteItem.h"
+#include "CHeapReturn.h"
 #include "CMainStatus.h"
 #include "ResultCode.h"
 
@@ -41,7 +42,9 @@ bool sameRecord(const CShowInfo &a, const CShowInfo &b);
 //   notification manager (code 1 shows nothing); the model emits
 //   signalModelRefreshFailed(int);
 // - the server's delete conflicts turned into delete items, titles from the
-//   held list.
+//   held list;
+// - after a large successful answer, the heap's free memory is given back
+//   (CHeapReturn).
 // The models' observer callbacks only copy their arguments into a signal of
 // the model itself, which Qt queues to the GUI thread.
 template <typename Information, typename Record, QList<Record> *(Information::*ListOf)()>
@@ -73,10 +76,13 @@ public:
         const bool alike = m_list && sameRecords(records(), *(answered.get()->*ListOf)());
         if (changed)
             *changed = !alike;
-        if (alike)
-            return true;
-        m_list = std::move(answered);
-        reindex();
+        if (!alike) {
+            m_list = std::move(answered);
+            reindex();
+        }
+        // What reading and copying a large answer freed goes back to the
+        // system once its slots have run.
+        CHeapReturn::afterLargeList(records().size());
         return true;
     }
 
