@@ -37,14 +37,15 @@ ISettingsMediatorInterface *settingsMediator()
 
 CAboutWidget *CAboutWidget::m_instance = nullptr;
 
-CAboutWidget *CAboutWidget::instance()
+CAboutWidget *CAboutWidget::instance(QWidget *parent)
 {
     if (!m_instance)
-        m_instance = new CAboutWidget;
+        m_instance = new CAboutWidget(parent);
     return m_instance;
 }
 
-CAboutWidget::CAboutWidget()
+CAboutWidget::CAboutWidget(QWidget *parent)
+    : CSubpageWidget(parent)
 {
     setObjectName(QStringLiteral("m_aboutWidget"));
     for (QLabel *&title : m_titles) {

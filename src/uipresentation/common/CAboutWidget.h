@@ -17,8 +17,9 @@ class CAboutWidget : public CSubpageWidget, public ISettingsObserverInterface
 {
     Q_OBJECT
 public:
-    // Made without parent at the first call; the destructor forgets it.
-    static CAboutWidget *instance();
+    // Made at the first call with the given parent (the page stack, so that
+    // it takes the window's style as it is built); the destructor forgets it.
+    static CAboutWidget *instance(QWidget *parent = nullptr);
     ~CAboutWidget() override;
 
     // Refills the product rows from the cached product information.
@@ -79,7 +80,7 @@ private:
     };
     static const int ValueCount = CertificateRow;
 
-    CAboutWidget();
+    explicit CAboutWidget(QWidget *parent);
     void requestCertificate(const QString &kind);
     void leaveSettingsMediator();
 

@@ -34,14 +34,15 @@ QString untranslated(const char *text)
 
 CSettingsWidget *CSettingsWidget::m_instance = nullptr;
 
-CSettingsWidget *CSettingsWidget::instance()
+CSettingsWidget *CSettingsWidget::instance(QWidget *parent)
 {
     if (!m_instance)
-        m_instance = new CSettingsWidget;
+        m_instance = new CSettingsWidget(parent);
     return m_instance;
 }
 
-CSettingsWidget::CSettingsWidget()
+CSettingsWidget::CSettingsWidget(QWidget *parent)
+    : CSubpageWidget(parent)
 {
     setObjectName(QStringLiteral("m_settingsWidget"));
     setSupportedLanguages();

@@ -21,8 +21,9 @@ class CSettingsWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    // Made without parent at the first call; the destructor forgets it.
-    static CSettingsWidget *instance();
+    // Made at the first call with the given parent (the page stack, so that
+    // it takes the window's style as it is built); the destructor forgets it.
+    static CSettingsWidget *instance(QWidget *parent = nullptr);
     ~CSettingsWidget() override;
 
     // Whether a user is logged in; nothing on the page depends on it.
@@ -49,7 +50,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    CSettingsWidget();
+    explicit CSettingsWidget(QWidget *parent);
     void setSupportedLanguages();
     QWidget *createLanguageGroup();
     QWidget *createIngestGroup();

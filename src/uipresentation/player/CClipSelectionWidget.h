@@ -23,7 +23,9 @@ class CClipSelectionWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    static CClipSelectionWidget *instance();
+    // Made at the first call with the given parent (the page stack, so that
+    // it takes the window's style as it is built).
+    static CClipSelectionWidget *instance(QWidget *parent = nullptr);
     static CClipSelectionWidget *existingInstance() { return m_instance; }
     ~CClipSelectionWidget() override;
 
@@ -58,7 +60,7 @@ protected:
     void setupUI() override;
 
 private:
-    CClipSelectionWidget();
+    explicit CClipSelectionWidget(QWidget *parent);
 
     static CClipSelectionWidget *m_instance;
 

@@ -31,7 +31,9 @@ class CPlayerPlayListWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    static CPlayerPlayListWidget *instance();
+    // Made at the first call with the given parent (the page stack, so that
+    // it takes the window's style as it is built).
+    static CPlayerPlayListWidget *instance(QWidget *parent = nullptr);
     static CPlayerPlayListWidget *existingInstance() { return m_instance; }
     ~CPlayerPlayListWidget() override;
 
@@ -74,7 +76,7 @@ protected:
     void setupUI() override;
 
 private:
-    CPlayerPlayListWidget();
+    explicit CPlayerPlayListWidget(QWidget *parent);
     void createMenus();
     void showProgressIndicator();
     void hideProgressIndicator();
