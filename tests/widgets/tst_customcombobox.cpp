@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QListView>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -51,88 +50,6 @@ private slots:
     {
         CCustomComboBox combo(false);
         QVERIFY(qobject_cast<QListView *>(combo.view()));
-    }
-
-    // The drop-down list is made on first use: a restyled, repolished box
-    // has none, and the list made later is the plain list view with the font
-    // and palette of a list made at once (a plain QComboBox given its list
-    // view when built, put through the same changes, is the reference).
-    void dropDownListOnFirstUse_data()
-    {
-        QTest::addColumn<QString>("firstUse");
-        QTest::newRow("opened") << QStringLiteral("open");
-        QTest::newRow("asked for") << QStringLiteral("view");
-        QTest::newRow("keyboard search first") << QStringLiteral("search");
-    }
-
-    void dropDownListOnFirstUse()
-    {
-        QFETCH(QString, firstUse);
-        QWidget window;
-        window.setStyleSheet(QStringLiteral("QComboBox { color: #123456; }"));
-        auto *layout = new QVBoxLayout(&window);
-        auto *combo = new CCustomComboBox(true);
-        auto *reference = new QComboBox;
-        reference->setView(new QListView);
-        QFont font = combo->font();
-        font.setPointSize(font.pointSize() + 5);
-        QPalette palette = combo->palette();
-        palette.setColor(QPalette::Base, QColor(0x20, 0x40, 0x60));
-        palette.setColor(QPalette::Text, QColor(0xf0, 0xe0, 0xd0));
-        for (QComboBox *box : {static_cast<QComboBox *>(combo), reference}) {
-            box->addItems({QStringLiteral("Title"), QStringLiteral("Date"), QStringLiteral("Size")});
-            layout->addWidget(box); // restyles the box
-            box->setFont(font);
-            box->setPalette(palette);
-        }
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(!combo->hasDropDownList());
-
-        if (firstUse == QLatin1String("search")) {
-            QTest::keyClick(combo, Qt::Key_S);
-            QCOMPARE(combo->currentIndex(), 2);
-        }
-        QAbstractItemView *list = nullptr;
-        if (firstUse == QLatin1String("open")) {
-            combo->showPopup();
-            list = static_cast<QComboBox *>(combo)->view();
-            QTRY_VERIFY(list->isVisible());
-        } else {
-            list = combo->view();
-        }
-        QVERIFY(combo->hasDropDownList());
-        QCOMPARE(list->metaObject(), &QListView::staticMetaObject);
-        QCOMPARE(list->model(), combo->model());
-        QAbstractItemView *referenceList = reference->view();
-        auto sameLooks = [&] {
-            QCOMPARE(list->window()->font(), referenceList->window()->font());
-            QCOMPARE(list->font(), referenceList->font());
-            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Window, QPalette::Highlight}) {
-                QCOMPARE(list->palette().color(role), referenceList->palette().color(role));
-                QCOMPARE(list->window()->palette().color(role), referenceList->window()->palette().color(role));
-            }
-        };
-        sameLooks();
-        if (QTest::currentTestFailed())
-            return;
-        // Once made, the list follows later changes at once.
-        font.setPointSize(font.pointSize() + 3);
-        combo->setFont(font);
-        reference->setFont(font);
-        sameLooks();
-        if (QTest::currentTestFailed())
-            return;
-        combo->hidePopup();
-        if (firstUse != QLatin1String("open"))
-            return;
-        // Choosing from the list still sets the box.
-        combo->showPopup();
-        QTRY_VERIFY(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-        QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(combo->currentIndex(), 1);
     }
 
     void elision_data()

@@ -37,15 +37,14 @@ ISettingsMediatorInterface *settingsMediator()
 
 CAboutWidget *CAboutWidget::m_instance = nullptr;
 
-CAboutWidget *CAboutWidget::instance(QWidget *parent)
+CAboutWidget *CAboutWidget::instance()
 {
     if (!m_instance)
-        m_instance = new CAboutWidget(parent);
+        m_instance = new CAboutWidget;
     return m_instance;
 }
 
-CAboutWidget::CAboutWidget(QWidget *parent)
-    : CSubpageWidget(parent)
+CAboutWidget::CAboutWidget()
 {
     setObjectName(QStringLiteral("m_aboutWidget"));
     for (QLabel *&title : m_titles) {

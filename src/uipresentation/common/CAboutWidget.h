@@ -17,9 +17,8 @@ class CAboutWidget : public CSubpageWidget, public ISettingsObserverInterface
 {
     Q_OBJECT
 public:
-    // Made at the first call with the given parent (the page stack, so that
-    // it takes the window's style as it is built); the destructor forgets it.
-    static CAboutWidget *instance(QWidget *parent = nullptr);
+    // Made without parent at the first call; the destructor forgets it.
+    static CAboutWidget *instance();
     ~CAboutWidget() override;
 
     // Refills the product rows from the cached product information.
@@ -80,7 +79,7 @@ private:
     };
     static const int ValueCount = CertificateRow;
 
-    explicit CAboutWidget(QWidget *parent);
+    CAboutWidget();
     void requestCertificate(const QString &kind);
     void leaveSettingsMediator();
 

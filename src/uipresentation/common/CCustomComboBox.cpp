@@ -5,8 +5,6 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-#include <utility>
-
 namespace {
 const int kFreeRight = 32; // the drop-down area and its padding
 const int kTextIndent = 3;
@@ -14,59 +12,7 @@ const int kTextIndent = 3;
 
 CCustomComboBox::CCustomComboBox(bool elide, QWidget *parent) : QComboBox(parent), m_elide(elide)
 {
-}
-
-bool CCustomComboBox::hasDropDownList() const
-{
-    // The list lives in a pop-up window that is a child of the box; the line
-    // edit of an editable box is its only other child widget.
-    for (QObject *child : children()) {
-        if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())
-            return true;
-    }
-    return false;
-}
-
-void CCustomComboBox::ensureListView() const
-{
-    if (m_hasListView)
-        return;
-    m_hasListView = true;
-    auto *self = const_cast<CCustomComboBox *>(this);
-    // Replaces whatever list QComboBox may have made for itself meanwhile
-    // (a keyboard search on the closed box makes one).
-    self->setView(new QListView);
-    const QVector<QEvent::Type> held = std::exchange(m_heldChanges, {});
-    for (QEvent::Type type : held) {
-        QEvent change(type);
-        self->QComboBox::changeEvent(&change);
-    }
-}
-
-QAbstractItemView *CCustomComboBox::view() const
-{
-    ensureListView();
-    return QComboBox::view();
-}
-
-void CCustomComboBox::showPopup()
-{
-    ensureListView();
-    QComboBox::showPopup();
-}
-
-void CCustomComboBox::changeEvent(QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    const bool passedToList =
-        type == QEvent::StyleChange || type == QEvent::PaletteChange || type == QEvent::FontChange;
-    if (passedToList && !hasDropDownList()) {
-        if (!m_heldChanges.contains(type))
-            m_heldChanges.append(type);
-        QWidget::changeEvent(event);
-        return;
-    }
-    QComboBox::changeEvent(event);
+    setView(new QListView);
 }
 
 void CCustomComboBox::setElidedText()

@@ -69,17 +69,17 @@ bool isOkToPlay(ItemValidity validity)
 
 } // namespace
 
-CPropertyWidget *CPropertyWidget::instance(QWidget *parent)
+CPropertyWidget *CPropertyWidget::instance()
 {
     if (!m_propertyWidget) {
-        m_propertyWidget = new CPropertyWidget(parent);
+        m_propertyWidget = new CPropertyWidget;
         m_propertyWidget->setObjectName(QStringLiteral("m_propertyWidget"));
     }
     return m_propertyWidget;
 }
 
-CPropertyWidget::CPropertyWidget(QWidget *parent)
-    : CSubpageWidget(parent)
+CPropertyWidget::CPropertyWidget()
+    : CSubpageWidget(nullptr)
 {
     CPropertyWidget::setupUI();
 }

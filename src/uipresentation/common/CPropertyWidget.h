@@ -29,9 +29,8 @@ class CPropertyWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    // The single page, created on first use with the given parent (the page
-    // stack, so that it takes the window's style as it is built).
-    static CPropertyWidget *instance(QWidget *parent = nullptr);
+    // The single page, created without a parent on first use.
+    static CPropertyWidget *instance();
     ~CPropertyWidget() override;
 
     void showShowProperty(CShowInfo *show);
@@ -49,7 +48,7 @@ protected:
     void setupUI() override;
 
 private:
-    explicit CPropertyWidget(QWidget *parent);
+    CPropertyWidget();
 
     void setLabelWidget(const QString &icon, const QString &html, const QColor &color);
     void addProperty(const QString &label, const QString &value, Qt::TextFormat format = Qt::PlainText);

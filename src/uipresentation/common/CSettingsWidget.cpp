@@ -34,15 +34,14 @@ QString untranslated(const char *text)
 
 CSettingsWidget *CSettingsWidget::m_instance = nullptr;
 
-CSettingsWidget *CSettingsWidget::instance(QWidget *parent)
+CSettingsWidget *CSettingsWidget::instance()
 {
     if (!m_instance)
-        m_instance = new CSettingsWidget(parent);
+        m_instance = new CSettingsWidget;
     return m_instance;
 }
 
-CSettingsWidget::CSettingsWidget(QWidget *parent)
-    : CSubpageWidget(parent)
+CSettingsWidget::CSettingsWidget()
 {
     setObjectName(QStringLiteral("m_settingsWidget"));
     setSupportedLanguages();

@@ -21,9 +21,8 @@ class CSettingsWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    // Made at the first call with the given parent (the page stack, so that
-    // it takes the window's style as it is built); the destructor forgets it.
-    static CSettingsWidget *instance(QWidget *parent = nullptr);
+    // Made without parent at the first call; the destructor forgets it.
+    static CSettingsWidget *instance();
     ~CSettingsWidget() override;
 
     // Whether a user is logged in; nothing on the page depends on it.
@@ -50,7 +49,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    explicit CSettingsWidget(QWidget *parent);
+    CSettingsWidget();
     void setSupportedLanguages();
     QWidget *createLanguageGroup();
     QWidget *createIngestGroup();

@@ -58,12 +58,9 @@ void CCentralWidget::showLoginWidget()
 {
     if (m_loginWidget)
         return;
-    // Pages are built as children of this stack, so that they take the
-    // window's style sheet as they are built rather than restyling every
-    // child again when they join the stack.
-    m_loginWidget = named(new CLoginWidget(this), "m_loginWidget");
-    m_aboutWidget = CAboutWidget::instance(this);
-    m_settingsWidget = CSettingsWidget::instance(this);
+    m_loginWidget = named(new CLoginWidget, "m_loginWidget");
+    m_aboutWidget = CAboutWidget::instance();
+    m_settingsWidget = CSettingsWidget::instance();
     insertWidget(login_widget_index, m_loginWidget);
     insertWidget(about_widget_index, m_aboutWidget);
     insertWidget(settings_widget_index, m_settingsWidget);
@@ -95,17 +92,16 @@ void CCentralWidget::slotLoginState(int status)
 
 void CCentralWidget::createChildWidgets()
 {
-    // Built as children of this stack (see showLoginWidget()).
-    m_propertyWidget = CPropertyWidget::instance(this);
-    m_playerWidget = named(new CPlayerWidget(this, PlayerSlowPeriodMs, PlayerFastPeriodMs), "m_playerWidget");
-    m_playerPlayListWidget = named(CPlayerPlayListWidget::instance(this), "m_playerPlayListWidget");
-    m_clipSelectionWidget = named(CClipSelectionWidget::instance(this), "m_playerClipSelectionWidget");
-    m_projectionWidget = named(new CProjectionWidget(this), "m_projectionWidget");
-    m_contentWidget = named(new CContentBrowserWidget(this), "m_contentWidget");
-    m_ingestWidget = named(new CIngestWidget(this), "m_ingestWidget");
-    m_monitoringWidget = named(new CMonitoringWidget(this), "m_monitoringWidget");
-    m_showEditorWidget = named(new CShowEditorWidget(this), "m_showEditorWidget");
-    m_schedulerWidget = named(new CSchedulerWidget(this), "m_schedulerWidget");
+    m_propertyWidget = CPropertyWidget::instance();
+    m_playerWidget = named(new CPlayerWidget(nullptr, PlayerSlowPeriodMs, PlayerFastPeriodMs), "m_playerWidget");
+    m_playerPlayListWidget = named(CPlayerPlayListWidget::instance(), "m_playerPlayListWidget");
+    m_clipSelectionWidget = named(CClipSelectionWidget::instance(), "m_playerClipSelectionWidget");
+    m_projectionWidget = named(new CProjectionWidget, "m_projectionWidget");
+    m_contentWidget = named(new CContentBrowserWidget, "m_contentWidget");
+    m_ingestWidget = named(new CIngestWidget, "m_ingestWidget");
+    m_monitoringWidget = named(new CMonitoringWidget, "m_monitoringWidget");
+    m_showEditorWidget = named(new CShowEditorWidget, "m_showEditorWidget");
+    m_schedulerWidget = named(new CSchedulerWidget, "m_schedulerWidget");
     m_aboutWidget->setObjectName(QStringLiteral("m_aboutWidget"));
     m_settingsWidget->setObjectName(QStringLiteral("m_settingsWidget"));
 

@@ -30,15 +30,14 @@ QString idOfRow(const QModelIndex &index, int column)
 
 CClipSelectionWidget *CClipSelectionWidget::m_instance = nullptr;
 
-CClipSelectionWidget *CClipSelectionWidget::instance(QWidget *parent)
+CClipSelectionWidget *CClipSelectionWidget::instance()
 {
     if (!m_instance)
-        m_instance = new CClipSelectionWidget(parent);
+        m_instance = new CClipSelectionWidget;
     return m_instance;
 }
 
-CClipSelectionWidget::CClipSelectionWidget(QWidget *parent)
-    : CSubpageWidget(parent)
+CClipSelectionWidget::CClipSelectionWidget()
 {
     setupUI();
     connect(m_showWidget, &CShowWidget::signalSetCurrentWidget, this, &CSubpageWidget::signalSetCurrentWidget);

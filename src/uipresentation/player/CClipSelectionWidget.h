@@ -23,9 +23,7 @@ class CClipSelectionWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    // Made at the first call with the given parent (the page stack, so that
-    // it takes the window's style as it is built).
-    static CClipSelectionWidget *instance(QWidget *parent = nullptr);
+    static CClipSelectionWidget *instance();
     static CClipSelectionWidget *existingInstance() { return m_instance; }
     ~CClipSelectionWidget() override;
 
@@ -60,7 +58,7 @@ protected:
     void setupUI() override;
 
 private:
-    explicit CClipSelectionWidget(QWidget *parent);
+    CClipSelectionWidget();
 
     static CClipSelectionWidget *m_instance;
 

@@ -40,15 +40,14 @@ QString literalTabText(const QString &text)
 
 CPlayerPlayListWidget *CPlayerPlayListWidget::m_instance = nullptr;
 
-CPlayerPlayListWidget *CPlayerPlayListWidget::instance(QWidget *parent)
+CPlayerPlayListWidget *CPlayerPlayListWidget::instance()
 {
     if (!m_instance)
-        m_instance = new CPlayerPlayListWidget(parent);
+        m_instance = new CPlayerPlayListWidget;
     return m_instance;
 }
 
-CPlayerPlayListWidget::CPlayerPlayListWidget(QWidget *parent)
-    : CSubpageWidget(parent)
+CPlayerPlayListWidget::CPlayerPlayListWidget()
 {
     setupUI();
     connect(m_playListModel, &CPlayListEditorModel::signalExpandViewItems, this,

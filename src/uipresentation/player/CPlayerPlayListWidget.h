@@ -31,9 +31,7 @@ class CPlayerPlayListWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    // Made at the first call with the given parent (the page stack, so that
-    // it takes the window's style as it is built).
-    static CPlayerPlayListWidget *instance(QWidget *parent = nullptr);
+    static CPlayerPlayListWidget *instance();
     static CPlayerPlayListWidget *existingInstance() { return m_instance; }
     ~CPlayerPlayListWidget() override;
 
@@ -76,7 +74,7 @@ protected:
     void setupUI() override;
 
 private:
-    explicit CPlayerPlayListWidget(QWidget *parent);
+    CPlayerPlayListWidget();
     void createMenus();
     void showProgressIndicator();
     void hideProgressIndicator();
