@@ -13,12 +13,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSplashScreen>
 #include <QTextStream>
 #include <QTimer>
 
 #include <csignal>
-#include <memory>
 #include <cstring>
 
 namespace {
@@ -56,12 +56,14 @@ void ignoreBrokenPipe()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-std::unique_ptr<QSplashScreen> showSplash()
+QPointer<QSplashScreen> showSplash()
 {
-    auto splash = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral(":/images/Splash")), Qt::WindowStaysOnTopHint);
+    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/images/Splash")), Qt::WindowStaysOnTopHint);
     // Closing the splash before the main window shows must not end the
     // event loop as the last window closed.
     splash->setAttribute(Qt::WA_QuitOnClose, false);
+    // Once closed, its picture and window surface go with it.
+    splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     return splash;
 }
@@ -145,13 +147,13 @@ int startMainApplication(int argc, char **argv)
     CDataObjectRegistration::registerDataObjects();
     const QString applicationPath
         = CApplication::defaultApplicationPath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    std::unique_ptr<QSplashScreen> splash = showSplash();
+    QPointer<QSplashScreen> splash = showSplash();
     CApplication::setApplicationPath(applicationPath);
     CApplication::setApplicationObjects(&CApplicationObjects::instance());
     CApplication::init(settings.host, settings.port);
     // The previous run's user is gone: back to the access file's rights.
     CCredentialManager::getInstance()->reset();
-    QTimer::singleShot(g_displayDelay, splash.get(), &QWidget::close);
+    QTimer::singleShot(g_displayDelay, splash.data(), &QWidget::close);
     // The layers below the widgets show their boxes through the application
     // object: from here on as the console's message box.
     static CCustomMessageBoxPresenter messageBoxPresenter;
@@ -168,7 +170,7 @@ int startMainApplication(int argc, char **argv)
 
     CUtil::saveApplicationGeometry(mainWindow->geometry());
     CUtil::saveApplicationWindowStates(int(mainWindow->windowState()));
-    splash.reset();
+    delete splash.data(); // still there when the loop ended before it closed
     if (CApplication::getRestartValue()) {
         qWarning("Restarting application");
         result = RestartApplicationResult;

@@ -92,12 +92,6 @@ CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs
         m_playerMediator->getPlayerStatus();
     }
 
-    m_offsetDialog = new COffsetTimeDialog(this, 0, kMaximumOffsetMs, false);
-    m_offsetDialog->setObjectName(QStringLiteral("m_offsetDialog"));
-    m_framesoffsetDialog = new COffsetTimeDialogFrame(this, 0, kMaximumOffsetMs);
-    m_framesoffsetDialog->setObjectName(QStringLiteral("m_framesoffsetDialog"));
-    m_framesoffsetDialog->hide();
-
     m_scheduleStatusLabel->setText(CUtil::getSchedulerDisabledText());
     m_currentState->resetPlayerState(this, PlayerState::Cleared);
     m_statusText.clear();
@@ -124,16 +118,11 @@ CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs
             &CPlayerWidget::slotAnimationTimerTimeOut);
     connect(m_progressBar, &CPlayerProgressBar::signalChangePlayerPosition, this,
             &CPlayerWidget::slotChangePlayerPosition);
-    connect(m_offsetDialog, &COffsetTimeDialog::signalOffsetChanged, this, &CPlayerWidget::slotChangePlayerPosition);
-    connect(m_framesoffsetDialog, &COffsetTimeDialog::signalOffsetChanged, this,
-            &CPlayerWidget::slotChangePlayerPosition);
     connect(m_progressBar, &CPlayerProgressBar::signalSliderPositionChange, this,
             &CPlayerWidget::slotSliderPositionChange);
     connect(m_progressBar, &CPlayerProgressBar::signalShowSetPositiondialog, this,
             &CPlayerWidget::slotShowSetPositiondialog);
     connect(m_btnPlayerRecovery, &QPushButton::clicked, this, &CPlayerWidget::slotRecoverPlayer);
-    connect(m_offsetDialog, &COffsetTimeDialog::signalValueNotSet, this, &CPlayerWidget::slotWrongOffsetValue);
-    connect(m_framesoffsetDialog, &COffsetTimeDialog::signalValueNotSet, this, &CPlayerWidget::slotWrongOffsetValue);
     if (m_showModel)
         connect(m_showModel, &CCustomShowItemModel::signalModelRefreshed, this, &CPlayerWidget::slotUpdateShowInfo);
     mainStatusUpdateNotification();
@@ -668,7 +657,8 @@ void CPlayerWidget::updatePlayerStatus(const CPlayerStatus &status)
     m_editRate = editRateOf(status.getCurrentClipEditRate());
     m_allowedStartPosition = status.getAllowedStartPositioninMS();
     m_progressBar->setAllowedStartingPosition((unsigned long)(m_allowedStartPosition / 1000));
-    m_offsetDialog->setSpinnerMinValues((long long)m_allowedStartPosition);
+    if (m_offsetDialog)
+        m_offsetDialog->setSpinnerMinValues((long long)m_allowedStartPosition);
 }
 
 // "n d" with d > 0 gives n / d rounded ("24000 1001" is 24 frames per
@@ -859,14 +849,43 @@ void CPlayerWidget::slotChangePlayerPosition(unsigned long positionMs, bool play
     showTransitionText(PlayerState::Positioning);
 }
 
+COffsetTimeDialog *CPlayerWidget::offsetDialog()
+{
+    if (!m_offsetDialog) {
+        m_offsetDialog = new COffsetTimeDialog(this, 0, kMaximumOffsetMs, false);
+        m_offsetDialog->setObjectName(QStringLiteral("m_offsetDialog"));
+        connect(m_offsetDialog, &COffsetTimeDialog::signalOffsetChanged, this,
+                &CPlayerWidget::slotChangePlayerPosition);
+        connect(m_offsetDialog, &COffsetTimeDialog::signalValueNotSet, this, &CPlayerWidget::slotWrongOffsetValue);
+        m_offsetDialog->setSpinnerMinValues((long long)m_allowedStartPosition);
+    }
+    return m_offsetDialog;
+}
+
+COffsetTimeDialogFrame *CPlayerWidget::framesOffsetDialog()
+{
+    if (!m_framesoffsetDialog) {
+        m_framesoffsetDialog = new COffsetTimeDialogFrame(this, 0, kMaximumOffsetMs);
+        m_framesoffsetDialog->setObjectName(QStringLiteral("m_framesoffsetDialog"));
+        m_framesoffsetDialog->hide();
+        connect(m_framesoffsetDialog, &COffsetTimeDialog::signalOffsetChanged, this,
+                &CPlayerWidget::slotChangePlayerPosition);
+        connect(m_framesoffsetDialog, &COffsetTimeDialog::signalValueNotSet, this,
+                &CPlayerWidget::slotWrongOffsetValue);
+    }
+    return m_framesoffsetDialog;
+}
+
 void CPlayerWidget::openFramesDialog(quint64 positionMs)
 {
-    m_offsetDialog->hide();
-    m_framesoffsetDialog->setPasteBtnEnable(CTimelineValCopyPasteManager::isTimeLineValCopied());
-    m_framesoffsetDialog->setframesMaxValue(m_editRate);
-    m_framesoffsetDialog->setWindowTitle(tr("Set position"));
-    m_framesoffsetDialog->setSpinnerMinValues((long long)m_allowedStartPosition);
-    m_framesoffsetDialog->setOffsetsValue((long long)positionMs, (long long)m_duration);
+    if (m_offsetDialog)
+        m_offsetDialog->hide();
+    COffsetTimeDialogFrame *dialog = framesOffsetDialog();
+    dialog->setPasteBtnEnable(CTimelineValCopyPasteManager::isTimeLineValCopied());
+    dialog->setframesMaxValue(m_editRate);
+    dialog->setWindowTitle(tr("Set position"));
+    dialog->setSpinnerMinValues((long long)m_allowedStartPosition);
+    dialog->setOffsetsValue((long long)positionMs, (long long)m_duration);
 }
 
 void CPlayerWidget::slotShowTimeCodePopup()
@@ -875,9 +894,11 @@ void CPlayerWidget::slotShowTimeCodePopup()
         openFramesDialog(quint64(qMax<qint64>(m_sliderPosition, 0)));
         return;
     }
-    m_framesoffsetDialog->hide();
-    m_offsetDialog->setWindowTitle(tr("Set position"));
-    m_offsetDialog->setOffsetsValue(m_sliderPosition, (long long)m_duration);
+    if (m_framesoffsetDialog)
+        m_framesoffsetDialog->hide();
+    COffsetTimeDialog *dialog = offsetDialog();
+    dialog->setWindowTitle(tr("Set position"));
+    dialog->setOffsetsValue(m_sliderPosition, (long long)m_duration);
 }
 
 void CPlayerWidget::slotShowSetPositiondialog(int x, int width)

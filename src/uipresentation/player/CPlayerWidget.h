@@ -209,6 +209,10 @@ private:
     void confirmTransport(PlayerState action);
     void updateModeRights();
     void openFramesDialog(quint64 positionMs);
+    // The two "Set position" dialogs (time, and time with frames), made the
+    // first time they open.
+    COffsetTimeDialog *offsetDialog();
+    COffsetTimeDialogFrame *framesOffsetDialog();
     void refreshStyle(QWidget *widget);
     void checkCorrectPlayerItem(const CPlayerStatus &status);
     void updateTimecodeButton();

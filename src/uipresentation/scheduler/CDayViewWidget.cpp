@@ -15,7 +15,6 @@ CDayViewWidget::CDayViewWidget(QWidget *parent)
     m_view->setFrameStyle(QFrame::Box);
     m_scene->createLoadingAnimation();
     m_view->weekIsVisible(false);
-    m_scene->setupTimeDialog();
     m_scene->createContextMenu();
     m_scene->setTimeLineItemPosForDayView();
     auto *layout = new QVBoxLayout(this);

@@ -271,13 +271,19 @@ void CSchedulerScene::createLoadingAnimation()
 
 void CSchedulerScene::setupTimeDialog()
 {
+    showTimeDialog();
+}
+
+CShowTimeDialog *CSchedulerScene::showTimeDialog()
+{
     const QList<QGraphicsView *> all = views();
-    if (all.isEmpty() || m_showTimeDialog)
-        return;
+    if (m_showTimeDialog || all.isEmpty())
+        return m_showTimeDialog;
     m_showTimeDialog = new CShowTimeDialog(all.first());
     connect(m_showTimeDialog, &CShowTimeDialog::signalAddShowUsingStartTime, this,
         &CSchedulerScene::slotAddShowUsingStartTime);
     connect(m_showTimeDialog, &CShowTimeDialog::signalGoToDay, this, &CSchedulerScene::slotGoToDate);
+    return m_showTimeDialog;
 }
 
 QDateTime CSchedulerScene::getCentralDayDateTime() const
@@ -488,12 +494,13 @@ void CSchedulerScene::openCalendar()
         abandonPendingOperation();
     m_operation = Operation::None;
     m_pendingStage = PendingStage::None;
-    if (!m_showTimeDialog)
+    CShowTimeDialog *dialog = showTimeDialog();
+    if (!dialog)
         return;
-    m_showTimeDialog->setInitialDay(getCentralDayDateTime());
-    m_showTimeDialog->setDayOnlyMode(true);
-    m_showTimeDialog->enabledPastDate(true);
-    m_showTimeDialog->exec();
+    dialog->setInitialDay(getCentralDayDateTime());
+    dialog->setDayOnlyMode(true);
+    dialog->enabledPastDate(true);
+    dialog->exec();
 }
 
 void CSchedulerScene::slotGoToDate(const QDate &date)

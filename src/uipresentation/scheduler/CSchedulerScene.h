@@ -89,8 +89,10 @@ public:
     // Set-up that needs the scene's view; the page calls them once the scene
     // is shown in its view.
     void createLoadingAnimation();
-    void setupTimeDialog();
     void createContextMenu();
+    // Makes the show-time dialog now (on the scene's first view); otherwise
+    // showTimeDialog() makes it the first time it is needed.
+    void setupTimeDialog();
 
     // Queries.
     bool showingSingleDay() const { return m_singleDay; }
@@ -116,7 +118,9 @@ public:
     CScheduleOptionWidget *showOptionWidget() const { return m_showOptionWidget; }
     CScheduleOptionWidget *dayOptionWidget() const { return m_dayOptionWidget; }
     CShowTimeLineGrid *timeLineGrid() const { return m_timeLineGrid; }
-    CShowTimeDialog *showTimeDialog() const { return m_showTimeDialog; }
+    // The dialog that picks a time or a day (with its calendar), made at the
+    // first call on the scene's first view; none while the scene has no view.
+    CShowTimeDialog *showTimeDialog();
     CProgressIndicator *progressIndicator() const { return m_progressIndicator; }
     CSchedulerData *schedulerData() const { return m_schedulerData; }
     CUndoRedoManager *undoRedoManager() const { return m_undoRedoManager; }

@@ -160,8 +160,8 @@ void CSchedulerScene::slotMoveDay()
     saveDayShowsInCache(m_selectedDay);
     m_operation = Operation::MoveDay;
     m_pendingStage = PendingStage::Choosing;
-    if (m_showTimeDialog)
-        runDayDialog(m_showTimeDialog, m_selectedDay);
+    if (CShowTimeDialog *dialog = showTimeDialog())
+        runDayDialog(dialog, m_selectedDay);
     // Closed without a date, or the source day chosen: nothing happens.
     if (m_pendingStage == PendingStage::Choosing)
         endDayOperation();
@@ -172,8 +172,8 @@ void CSchedulerScene::slotCopyDay()
     saveDayShowsInCache(m_selectedDay);
     m_operation = Operation::CopyDay;
     m_pendingStage = PendingStage::Choosing;
-    if (m_showTimeDialog)
-        runDayDialog(m_showTimeDialog, m_selectedDay);
+    if (CShowTimeDialog *dialog = showTimeDialog())
+        runDayDialog(dialog, m_selectedDay);
     if (m_pendingStage == PendingStage::Choosing)
         endDayOperation();
 }

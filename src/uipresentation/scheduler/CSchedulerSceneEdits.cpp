@@ -343,13 +343,14 @@ void CSchedulerScene::addNewShow(const CShowInfo &show, qint64 startTime)
 void CSchedulerScene::addShowInScheduler(const CShowInfo &show)
 {
     m_showToBeAdded = show;
-    if (!m_showTimeDialog)
+    CShowTimeDialog *dialog = showTimeDialog();
+    if (!dialog)
         return;
-    m_showTimeDialog->setDayOnlyMode(false);
-    m_showTimeDialog->enabledPastDate(false);
+    dialog->setDayOnlyMode(false);
+    dialog->enabledPastDate(false);
     m_dialogAnswered = false;
     m_pendingStage = PendingStage::Choosing;
-    m_showTimeDialog->exec();
+    dialog->exec();
     // Closed without a time: the move or copy ends here.
     if (!m_dialogAnswered && (m_operation == Operation::MoveShow || m_operation == Operation::CopyShow)) {
         m_operation = Operation::None;
@@ -394,9 +395,9 @@ void CSchedulerScene::slotMoveShow()
     if (!m_selectedShowItem || !m_selectedShowItem->getShowInfo(show))
         return;
     const qint64 start = m_selectedShowItem->getShowStartTimeValue();
-    if (m_showTimeDialog) {
-        m_showTimeDialog->setInitialTime(start);
-        m_showTimeDialog->enabledPastDate(false);
+    if (CShowTimeDialog *dialog = showTimeDialog()) {
+        dialog->setInitialTime(start);
+        dialog->enabledPastDate(false);
     }
     m_operation = Operation::MoveShow;
     m_moveSourceRemoved = false;
@@ -410,9 +411,9 @@ void CSchedulerScene::slotCopyShow()
     if (!m_selectedShowItem || !m_selectedShowItem->getShowInfo(show))
         return;
     const qint64 start = m_selectedShowItem->getShowStartTimeValue();
-    if (m_showTimeDialog) {
-        m_showTimeDialog->setInitialTime(start);
-        m_showTimeDialog->enabledPastDate(false);
+    if (CShowTimeDialog *dialog = showTimeDialog()) {
+        dialog->setInitialTime(start);
+        dialog->enabledPastDate(false);
     }
     m_operation = Operation::CopyShow;
     m_sourceStartTime = start;

@@ -89,10 +89,6 @@ CPlayListWidget::CPlayListWidget(QWidget *parent)
     m_progressIndicator->setObjectName(QStringLiteral("m_progressIndicator"));
     m_progressIndicator->hide();
 
-    m_durationDialog = new COffsetTimeDialog(this, 0, MaximumDurationMs, false);
-    m_framesOffsetDialog = new COffsetTimeDialogFrame(this, 0, MaximumDurationMs);
-    m_framesOffsetDialog->setObjectName(QStringLiteral("m_framesoffsetDialog"));
-    m_framesOffsetDialog->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -127,8 +123,27 @@ CPlayListWidget::CPlayListWidget(QWidget *parent)
         if (!parent.isValid())
             m_modifiedBeforeInsert = m_dataModified;
     });
-    connect(m_durationDialog, &COffsetTimeDialog::signalOffsetChanged, this, &CPlayListWidget::slotOffsetChanged);
-    connect(m_framesOffsetDialog, &COffsetTimeDialog::signalOffsetChanged, this, &CPlayListWidget::slotOffsetChanged);
+}
+
+COffsetTimeDialog *CPlayListWidget::durationDialog()
+{
+    if (!m_durationDialog) {
+        m_durationDialog = new COffsetTimeDialog(this, 0, MaximumDurationMs, false);
+        connect(m_durationDialog, &COffsetTimeDialog::signalOffsetChanged, this, &CPlayListWidget::slotOffsetChanged);
+    }
+    return m_durationDialog;
+}
+
+COffsetTimeDialogFrame *CPlayListWidget::framesOffsetDialog()
+{
+    if (!m_framesOffsetDialog) {
+        m_framesOffsetDialog = new COffsetTimeDialogFrame(this, 0, MaximumDurationMs);
+        m_framesOffsetDialog->setObjectName(QStringLiteral("m_framesoffsetDialog"));
+        m_framesOffsetDialog->hide();
+        connect(m_framesOffsetDialog, &COffsetTimeDialog::signalOffsetChanged, this,
+                &CPlayListWidget::slotOffsetChanged);
+    }
+    return m_framesOffsetDialog;
 }
 
 void CPlayListWidget::createMenus()
@@ -354,8 +369,8 @@ void CPlayListWidget::changeSpecialClipDuration(const QString &title)
     if (!selectedClip(index, clip))
         return;
     m_pendingValue = clip.getDurationInMilliSeconds();
-    m_durationDialog->setWindowTitle(title);
-    m_durationDialog->setOffsetsValue(clip.getDurationInMilliSeconds(), MaximumDurationMs);
+    durationDialog()->setWindowTitle(title);
+    durationDialog()->setOffsetsValue(clip.getDurationInMilliSeconds(), MaximumDurationMs);
     if (m_pendingValue == clip.getDurationInMilliSeconds())
         return;
     m_playListModel->setClipItemDuration(index.row(), m_pendingValue);
@@ -461,13 +476,13 @@ void CPlayListWidget::slotChangeCueOffset()
         || !m_playListModel->getClipItemByIndex(clipRow, clip))
         return;
     m_pendingValue = cue.getOffsetInMilliSeconds();
-    m_framesOffsetDialog->setWindowTitle(tr("Change cue offset"));
+    framesOffsetDialog()->setWindowTitle(tr("Change cue offset"));
     // A held time can be pasted here as while inserting a cue.
     if (CTimelineValCopyPasteManager::isTimeLineValCopied())
-        m_framesOffsetDialog->setPasteBtnEnable(true);
-    m_framesOffsetDialog->setframesMaxValue(
+        framesOffsetDialog()->setPasteBtnEnable(true);
+    framesOffsetDialog()->setframesMaxValue(
         frameRateFor(int(clip.getClipType()), clip.getDurationInMilliSeconds(), clip.getDurationInFrames()));
-    m_framesOffsetDialog->setOffsetsValue(cue.getOffsetInMilliSeconds(), clip.getDurationInMilliSeconds());
+    framesOffsetDialog()->setOffsetsValue(cue.getOffsetInMilliSeconds(), clip.getDurationInMilliSeconds());
     if (m_pendingValue == cue.getOffsetInMilliSeconds())
         return;
     m_playListModel->setCueOffsetInMilliSeconds(clipRow, index.row(), m_pendingValue);
@@ -480,11 +495,11 @@ void CPlayListWidget::slotPopUpOffsetDialog(
 {
     m_pendingValue = cue.getOffsetInMilliSeconds();
     m_accepted = false;
-    m_framesOffsetDialog->setWindowTitle(tr("Cue offset"));
+    framesOffsetDialog()->setWindowTitle(tr("Cue offset"));
     if (CTimelineValCopyPasteManager::isTimeLineValCopied())
-        m_framesOffsetDialog->setPasteBtnEnable(true);
-    m_framesOffsetDialog->setframesMaxValue(frameRateFor(clipType, clipDurationMs, clipDurationFrames));
-    m_framesOffsetDialog->setOffsetsValue(cue.getOffsetInMilliSeconds(), clipDurationMs);
+        framesOffsetDialog()->setPasteBtnEnable(true);
+    framesOffsetDialog()->setframesMaxValue(frameRateFor(clipType, clipDurationMs, clipDurationFrames));
+    framesOffsetDialog()->setOffsetsValue(cue.getOffsetInMilliSeconds(), clipDurationMs);
     if (m_pendingValue != cue.getOffsetInMilliSeconds())
         cue.setOffsetInMilliSeconds(m_pendingValue);
     accepted = m_accepted;

@@ -100,6 +100,9 @@ public slots:
     void slotNewInputClipAdded(int row);
 
 private:
+    // The duration and cue offset dialogs, made the first time they open.
+    COffsetTimeDialog *durationDialog();
+    COffsetTimeDialogFrame *framesOffsetDialog();
     void createMenus();
     // The selected clip row and its clip; false when either is missing.
     bool selectedClip(QModelIndex &index, CClipItem &clip) const;
