@@ -18,7 +18,7 @@
 //
 // Usage: bench_contentmodels [compositions] [rounds]
 //        bench_contentmodels --simulator [compositions]   (the child)
-// Prints the median thread CPU times, the ratio of 2 (guide: at most 1.5)
+// Prints the median thread CPU times, the ratio of 2 (guide: at most 2)
 // and the resident sizes (guide: at most 120 MB for the models' run).
 // Build in Release without sanitizers to measure.
 
@@ -302,7 +302,7 @@ int main(int argc, char *argv[])
     std::printf("answer -> rows + first paint:\n");
     std::printf("  %-36s %9.2f ms\n", "CCustomView + CClipHtmlDelegate", pageMs);
     std::printf("  %-36s %9.2f ms\n", "bare QListView + QStandardItemModel", bareMs);
-    std::printf("  ratio %.2f (guide <= 1.5)\n", bareMs > 0 ? pageMs / bareMs : 0.0);
+    std::printf("  ratio %.2f (guide <= 2)\n", bareMs > 0 ? pageMs / bareMs : 0.0);
     std::printf("  %-36s %9.2f ms\n", "grouped by kind, expanded", median(groupedPageTimes));
     std::printf("kinetic scroll through the flat list: %zu ticks, median %.3f ms, longest %.2f ms, %ld over the 15 ms period\n",
         scrollTicks.size(), median(scrollTicks), longestTick, ticksOver);

@@ -694,6 +694,60 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
+    // While the Shows tab is shown, the Clips list sorts, groups and
+    // expands its rows from the event loop after each answer: its view holds
+    // them before the tab is shown, and the show sorts nothing again. A
+    // changed list and a deletion while hidden reach the rows at once.
+    void clipsSortWhileHidden()
+    {
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::ShowTab);
+        QVERIFY(page);
+        CContentBrowserCplWidget *clips = page->cplList();
+        const int tab = CContentBrowserWidget::CplTab;
+        const auto settledHidden = [&](const QStringList &ids) {
+            QTRY_VERIFY(!clips->settlePending());
+            QVERIFY(!clips->isVisible());
+            QCOMPARE(shownIds(page, tab), ids);
+            const QAbstractItemModel *shown = clips->view()->model();
+            QCOMPARE(shown->rowCount(), 1); // the features' group
+            QVERIFY(clips->view()->isExpanded(shown->index(0, 0)));
+        };
+        settledHidden({"cpl-a", "cpl-c", "cpl-b"}); // Alpha, Alps, Beta
+
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.content.putComposition(composition("cpl-d", "Aardvark"));
+            data.content.deleteCompositions({"cpl-b"}, false, data.player);
+        });
+        QSignalSpy refreshed(clips, &CCplWidget::signalViewRefreshed);
+        clips->refreshModel();
+        QVERIFY(refreshed.wait(10000));
+        settledHidden({"cpl-d", "cpl-a", "cpl-c"});
+        // The server's word on a delete takes the row off the hidden list.
+        clips->getCplModel()->notifyCplDelete(0, QStringLiteral("cpl-c"));
+        QCOMPARE(shownIds(page, tab), QStringList({"cpl-d", "cpl-a"}));
+
+        page->tabs()->setCurrentIndex(tab);
+        QVERIFY(clips->isVisible());
+        QCOMPARE(shownIds(page, tab), QStringList({"cpl-d", "cpl-a"}));
+        QVERIFY(clips->view()->isExpanded(clips->view()->model()->index(0, 0)));
+    }
+
+    // A list sorted while hidden is not sorted again by its show when
+    // nothing changed since.
+    void clipsShowSortsNothingAgain()
+    {
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::ShowTab);
+        QVERIFY(page);
+        CContentBrowserCplWidget *clips = page->cplList();
+        QTRY_VERIFY(!clips->settlePending());
+        QSignalSpy resorted(clips->view()->model(), &QAbstractItemModel::layoutChanged);
+        page->tabs()->setCurrentIndex(CContentBrowserWidget::CplTab);
+        QVERIFY(clips->isVisible());
+        QCOMPARE(resorted.count(), 0);
+        QCOMPARE(shownIds(page, CContentBrowserWidget::CplTab), QStringList({"cpl-a", "cpl-c", "cpl-b"}));
+    }
+
+
 private:
     // Three shows, compositions and keys whose titles sort and filter apart.
     void putContent()

@@ -120,6 +120,9 @@ private slots:
     void hiddenListPreparesTheRowsItWouldBuild_data();
     void hiddenListPreparesTheRowsItWouldBuild();
     void hiddenKeysSortWhileHidden();
+    void hiddenClipsSortWhileHidden_data();
+    void hiddenClipsSortWhileHidden();
+    void hiddenFilterValueLeavesTheSort();
     void filterChoicesShowTheirControlAndApply();
     void menusOfTheVariants();
     void menuEntriesOfTheContentLists_data();
@@ -354,6 +357,94 @@ void TestRoadCplWidget::hiddenKeysSortWhileHidden()
     QVERIFY(!hidden.settlePending());
     QCOMPARE(resorted.count(), 0);
     QCOMPARE(cplIds(), sorted);
+}
+
+void TestRoadCplWidget::hiddenClipsSortWhileHidden_data()
+{
+    QTest::addColumn<int>("sortEntry");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<bool>("shownAtOnce");
+    QTest::newRow("grouped") << 1 << false << false;
+    QTest::newRow("grouped, descending") << 1 << true << false;
+    QTest::newRow("by title") << 0 << false << false;
+    QTest::newRow("grouped, shown before the steps end") << 1 << false << true;
+    QTest::newRow("by title, shown before the steps end") << 0 << true << true;
+}
+
+// A composition list that sorts while hidden settles in steps from the
+// event loop after the answer; still hidden, its view shows the rows, order,
+// grouping and expansion of a list that sorted at once, and its show sorts
+// nothing again. Shown before the last step, it sorts at once.
+void TestRoadCplWidget::hiddenClipsSortWhileHidden()
+{
+    QFETCH(int, sortEntry);
+    QFETCH(bool, descending);
+    QFETCH(bool, shownAtOnce);
+    QWidget page;
+    page.resize(800, 600);
+    CContentBrowserCplWidget hidden(&page);
+    hidden.setSettlesWhenShown(true);
+    hidden.setSortsWhileHidden(true);
+    hidden.hide();
+    page.show();
+    hidden.findChild<CCustomComboBox *>("m_sortCombo")->setCurrentIndex(sortEntry);
+    if (descending)
+        hidden.slotToggleSortOrder();
+    answeredList(hidden);
+    QVERIFY(hidden.settlePending());
+    if (shownAtOnce) {
+        hidden.show();
+    } else {
+        QTRY_VERIFY(!hidden.settlePending());
+        QVERIFY(!hidden.isVisible());
+    }
+    const QStringList settled = shownTitles(hidden.view());
+    const auto expansion = [](const CCustomView *view) {
+        QList<bool> expanded;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            expanded << view->isExpanded(view->model()->index(row, 0));
+        return expanded;
+    };
+    const QList<bool> settledExpansion = expansion(hidden.view());
+
+    // The same controls on a shown list that sorts at once.
+    CContentBrowserCplWidget shown(&page);
+    shown.show();
+    shown.findChild<CCustomComboBox *>("m_sortCombo")->setCurrentIndex(sortEntry);
+    if (descending)
+        shown.slotToggleSortOrder();
+    shown.slotSortItems();
+    QCOMPARE(settled, shownTitles(shown.view()));
+    QCOMPARE(settledExpansion, expansion(shown.view()));
+    QCOMPARE(settled.contains(QStringLiteral("[Other]")), sortEntry == 1);
+    QCOMPARE(settled.size(), sortEntry == 1 ? 12 : 7);
+
+    QSignalSpy resorted(hidden.view()->model(), &QAbstractItemModel::layoutChanged);
+    hidden.show();
+    QVERIFY(!hidden.settlePending());
+    QCOMPARE(resorted.count(), 0);
+    QCOMPARE(shownTitles(hidden.view()), settled);
+}
+
+// The value of a filter input that is not shown filters nothing: new
+// formats in the hidden format combo leave the settled list unsorted; the
+// format filter, once chosen, applies its value.
+void TestRoadCplWidget::hiddenFilterValueLeavesTheSort()
+{
+    CContentBrowserCplWidget widget;
+    widget.resize(800, 600);
+    widget.show();
+    answeredList(widget);
+    const QStringList grouped = shownTitles(widget.view());
+    QSignalSpy resorted(widget.view()->model(), &QAbstractItemModel::layoutChanged);
+    widget.slotUpdateClipFormatsCombo({QStringLiteral("No such format"), QStringLiteral("Nor this one")});
+    QCOMPARE(resorted.count(), 0);
+    QCOMPARE(shownTitles(widget.view()), grouped);
+
+    auto *filter = widget.findChild<CCustomComboBox *>("m_filterCombo");
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Format")));
+    QVERIFY(!widget.findChild<CCustomComboBox *>("m_clipFormatCombo")->isHidden());
+    QVERIFY(shownTitles(widget.view()).isEmpty());
 }
 
 void TestRoadCplWidget::filterChoicesShowTheirControlAndApply()

@@ -360,7 +360,8 @@ int CCustomView::slotFilterTable(int columnIndex, const QString &pattern, Qt::So
             m_proxyModel->setFilterRegularExpression(filterExpression(pattern, patternSyntex, sensitivity));
         }
         m_proxyModel->sort(m_sortColumn, order);
-        expandAll();
+        if (!m_expansionHeld)
+            expandAll();
         result = getCurrentRowCount();
     }
     hideOptionButton();

@@ -43,6 +43,9 @@ public:
     // Top-level rows shown through the proxy; -1 without a proxy.
     int getCurrentRowCount() const;
     CCustomFilterProxyModel *proxyModel() const { return m_proxyModel; }
+    // While held, a filter sorts and filters the rows but leaves their
+    // expansion (every row laid out) to the caller's own expandAll().
+    void holdExpansion(bool held) { m_expansionHeld = held; }
 
     // Ticks (check state) every shown top-level cell of the column that has
     // item flags, with the first-column children under it.
@@ -111,7 +114,8 @@ public slots:
     int slotSortTable(int columnIndex, Qt::SortOrder order = Qt::AscendingOrder);
     // Filters the column (-1: no filter) with the pattern read as syntax
     // says, on the role, found anywhere in the text; re-sorts by the last
-    // sort column and expands every row. Returns the rows shown.
+    // sort column and expands every row (unless the expansion is held).
+    // Returns the rows shown.
     int slotFilterTable(int columnIndex, const QString &pattern, Qt::SortOrder order = Qt::AscendingOrder,
                         PatternSyntax patternSyntex = PatternSyntax::RegExp, int role = Qt::DisplayRole,
                         Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
@@ -152,4 +156,5 @@ protected:
     int m_playedAreaBottom = 0;
     bool m_dragActive = false;
     bool m_dragAllowed = true;
+    bool m_expansionHeld = false;
 };

@@ -93,10 +93,12 @@ void CContentBrowserWidget::setUI()
     m_contentTab->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
     m_contentTab->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
     m_contentTab->addTab(m_kdmWidget, QIcon(QStringLiteral(":images/keyTab")), tr("Keys"));
-    // One tab shows at a time: the large lists sort, filter and lay their
-    // rows out when they are shown, not at every answer while hidden. The
-    // keys' sort (no grouping to expand) runs while hidden, after the answer.
+    // One tab shows at a time: the large lists do not sort, filter and
+    // expand their rows at every answer while hidden, but once after it,
+    // from the event loop in steps, so that their show only lays out and
+    // paints what it shows.
     m_cplWidget->setSettlesWhenShown(true);
+    m_cplWidget->setSortsWhileHidden(true);
     m_kdmWidget->setSettlesWhenShown(true);
     m_kdmWidget->setSortsWhileHidden(true);
 

@@ -151,36 +151,101 @@ void CCplWidget::slotSortItems()
         return;
     if (settleWhenShown()) {
         // The rows are built in the hidden list's idle time, so that its
-        // show only sorts and lays them out.
+        // show (or its sort while hidden) only sorts and lays them out.
         if (!m_model->rowsAsBuilt(getSortId() == GroupedSort))
             m_model->prepareRows();
         return;
     }
     const bool selectAll = getSelectAllState();
-    const int column = getSortId();
     // The title filter's edit takes the focus at every re-sort: not left out.
     const QString key = controlsKey();
-    if (!selectAll && m_filterEdit->isHidden() && m_model->rowsAsBuilt(column == GroupedSort)
-        && viewSettledAs(key)) {
-        m_model->setItemsInGroups(column == GroupedSort);
-        slotModelRefreshed();
+    if (settledAs(selectAll, key))
         return;
-    }
+    arrangeRows();
+    if (getSortId() != GroupedSort)
+        m_view->expandAll();
+    finishSort(selectAll, key);
+}
+
+bool CCplWidget::settledAs(bool selectAll, const QString &key)
+{
+    const bool grouped = getSortId() == GroupedSort;
+    if (selectAll || !m_filterEdit->isHidden() || !m_model->rowsAsBuilt(grouped) || !viewSettledAs(key))
+        return false;
+    m_model->setItemsInGroups(grouped);
+    slotModelRefreshed();
+    return true;
+}
+
+void CCplWidget::arrangeRows()
+{
+    sortAndGroupRows();
+    // Every filter, none included, ends in the view's filter, which
+    // re-sorts and (unless held) expands every row: a second expansion
+    // would only lay every row out once more.
+    if (getSortId() == GroupedSort)
+        slotFilterItems();
+}
+
+void CCplWidget::sortAndGroupRows()
+{
+    const int column = getSortId();
     if (column == GroupedSort) {
         m_view->slotSortTable(CCustomCplItemModel::TitleColumn, m_sortOrder);
         m_model->enableSetItemsInGroups(true);
-        // Every filter, none included, ends in the view's filter, which
-        // re-sorts and expands every row: a second expansion would only lay
-        // every row out once more.
-        slotFilterItems();
     } else {
         m_model->enableSetItemsInGroups(false);
         m_view->slotSortTable(column, m_sortOrder);
-        m_view->expandAll();
     }
+}
+
+void CCplWidget::finishSort(bool selectAll, const QString &key)
+{
     slotModelRefreshed();
     restoreSelectAllState(selectAll);
     setViewSettled(key);
+}
+
+int CCplWidget::sortHiddenStep(int step)
+{
+    if (step == RowsStep) {
+        // The rows prepared slice by slice are taken by the arrangement;
+        // without a held list there is nothing to wait for.
+        if (!m_model->rowsAsBuilt(getSortId() == GroupedSort) && !m_model->rowsPrepared()) {
+            m_model->prepareRows();
+            if (m_model->preparingRows())
+                return RowsStep;
+        }
+        return ArrangeStep;
+    }
+    if (step == ArrangeStep) {
+        // A shown title filter takes the focus at the re-sort: its show sorts.
+        if (!m_filterEdit->isHidden())
+            return HiddenSortLeftToShow;
+        m_hiddenSelectAll = getSelectAllState();
+        if (settledAs(m_hiddenSelectAll, controlsKey()))
+            return HiddenSortDone;
+        sortAndGroupRows();
+        return getSortId() == GroupedSort ? FilterStep : FirstGroupStep;
+    }
+    if (step == FilterStep) {
+        m_view->holdExpansion(true);
+        slotFilterItems();
+        m_view->holdExpansion(false);
+        return FirstGroupStep;
+    }
+    // A group's rows are sorted and filtered by the proxy when they are
+    // first asked for: one group a turn, before the expansion lays out
+    // every row.
+    const QAbstractItemModel *shown = m_view->model();
+    const int group = step - FirstGroupStep;
+    if (getSortId() == GroupedSort && group < shown->rowCount()) {
+        shown->rowCount(shown->index(group, 0));
+        return step + 1;
+    }
+    m_view->expandAll();
+    finishSort(m_hiddenSelectAll, controlsKey());
+    return HiddenSortDone;
 }
 
 void CCplWidget::slotModelRefreshed()

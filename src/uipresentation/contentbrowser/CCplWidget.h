@@ -61,6 +61,10 @@ public slots:
 
 protected:
     void createView(bool showDragButton);
+    // While hidden: waits for the prepared rows, then sorts, groups and
+    // filters them, has the proxy sort each group's rows, one group a
+    // turn, and last expands them and restores the select-all state.
+    int sortHiddenStep(int step) override;
 
     CCustomComboBox *m_clipKindCombo = nullptr;
     CCustomComboBox *m_clipFormatCombo = nullptr;
@@ -69,7 +73,21 @@ protected:
     CCustomContextMenuAction *m_cancelCheckAction = nullptr;
 
 private:
+    enum HiddenSortStep { RowsStep = 0, ArrangeStep = 1, FilterStep = 2, FirstGroupStep = 3 };
+    // The re-sort's fast way out: the rows, their sort and filter are as
+    // settled for these controls; notes the mode and the order button.
+    bool settledAs(bool selectAll, const QString &key);
+    // Sorts and groups the rows by the sort entry and applies the filter;
+    // a grouped list's filter expands the rows unless the view holds it.
+    void arrangeRows();
+    // The part before the filter: sorted, grouped or flat.
+    void sortAndGroupRows();
+    // The order button, the select-all state and the settled controls.
+    void finishSort(bool selectAll, const QString &key);
     void setUI();
     void setActions();
     void createContextMenu();
+
+    // The select-all state when the re-sort while hidden began.
+    bool m_hiddenSelectAll = false;
 };

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 CSortFilterListWidget::CSortFilterListWidget(QWidget *parent)
@@ -237,27 +238,53 @@ bool CSortFilterListWidget::settleWhenShown()
 {
     if (!m_settlesWhenShown || isVisible() || m_sortingHidden)
         return false;
-    if (m_sortsWhileHidden && !m_settlePending)
-        QTimer::singleShot(0, this, &CSortFilterListWidget::sortWhileHidden);
     m_settlePending = true;
+    m_sortedHidden = false;
+    // A re-sort asked for while the steps run starts them over: the rows
+    // or the controls the earlier steps sorted by may have changed.
+    m_hiddenSortStep = 0;
+    if (m_sortsWhileHidden && !m_hiddenSortQueued) {
+        m_hiddenSortQueued = true;
+        QTimer::singleShot(0, this, &CSortFilterListWidget::sortWhileHidden);
+    }
     return true;
 }
 
 void CSortFilterListWidget::sortWhileHidden()
 {
+    m_hiddenSortQueued = false;
     // Shown meanwhile, the show has sorted.
     if (!m_settlePending || isVisible())
         return;
-    m_settlePending = false;
     m_sortingHidden = true;
-    slotSortItems();
+    const int next = sortHiddenStep(m_hiddenSortStep);
     m_sortingHidden = false;
+    if (next == HiddenSortDone) {
+        m_settlePending = false;
+        m_sortedHidden = true;
+        return;
+    }
+    if (next == HiddenSortLeftToShow)
+        return;
+    m_hiddenSortStep = next;
+    m_hiddenSortQueued = true;
+    QTimer::singleShot(0, this, &CSortFilterListWidget::sortWhileHidden);
+}
+
+int CSortFilterListWidget::sortHiddenStep(int)
+{
+    slotSortItems();
+    return HiddenSortDone;
 }
 
 void CSortFilterListWidget::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
-    if (!m_settlePending)
+    // Rows sorted while hidden that changed since are sorted again (the
+    // list's re-sort knows what it may leave out).
+    const bool sortedHiddenTouched = m_sortedHidden && m_viewTouched;
+    m_sortedHidden = false;
+    if (!m_settlePending && !sortedHiddenTouched)
         return;
     m_settlePending = false;
     slotSortItems();
@@ -311,8 +338,14 @@ QString CSortFilterListWidget::controlsKey() const
     QStringList key {QString::number(int(m_sortOrder)), m_filterEdit->isHidden() ? QString() : m_filterEdit->text(),
                      QString::number(m_filterEdit->isHidden())};
     for (const QComboBox *combo : findChildren<QComboBox *>()) {
-        key << combo->objectName() << QString::number(combo->currentIndex()) << combo->currentText()
-            << QString::number(combo->isHidden());
+        key << combo->objectName() << QString::number(combo->isHidden());
+        // A filter applies only the input its choice shows: the value of a
+        // hidden one (the formats of the last answer, say) filters nothing.
+        const bool hiddenInput = combo->isHidden()
+            && std::any_of(m_filterInputs.cbegin(), m_filterInputs.cend(),
+                           [combo](const FilterInput &filter) { return filter.input == combo; });
+        if (!hiddenInput)
+            key << QString::number(combo->currentIndex()) << combo->currentText();
     }
     if (m_selectAllButton)
         key << QString::number(m_selectAllButton->isChecked());

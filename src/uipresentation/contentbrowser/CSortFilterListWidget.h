@@ -65,9 +65,12 @@ public:
     // refreshes of a list nobody sees do not sort and lay out every row.
     void setSettlesWhenShown(bool settles) { m_settlesWhenShown = settles; }
     bool settlesWhenShown() const { return m_settlesWhenShown; }
-    // A list whose re-sort is a sort alone (no expansion) runs the re-sort
-    // it puts off from the event loop while it is still hidden: its show
-    // then only lays the sorted rows out.
+    // A list that sorts while hidden runs the re-sort it puts off from the
+    // event loop while it is still hidden, in the steps of
+    // sortHiddenStep(), one per turn of the event loop: its show then finds
+    // the rows sorted (and a grouped list's rows expanded) and only lays
+    // out and paints what it shows. A re-sort asked for meanwhile starts
+    // the steps over; a show before the last step sorts at once.
     void setSortsWhileHidden(bool sorts) { m_sortsWhileHidden = sorts; }
     // Whether a re-sort waits for the list to be shown.
     bool settlePending() const { return m_settlePending; }
@@ -235,8 +238,18 @@ protected:
     // asked for now is noted for the next show, and the caller leaves it.
     bool settleWhenShown();
     void showEvent(QShowEvent *event) override;
-    // The put-off re-sort of a list that sorts while hidden.
+    // The put-off re-sort of a list that sorts while hidden: runs its next
+    // step and queues the one after.
     void sortWhileHidden();
+    // What sortHiddenStep() returns besides the next step: the view is
+    // settled, or the re-sort is left to the show.
+    static constexpr int HiddenSortDone = -1;
+    static constexpr int HiddenSortLeftToShow = -2;
+    // One step of the re-sort while hidden (0 first), run in a turn of the
+    // event loop of its own; returns the step to run next (the same one to
+    // wait a turn), HiddenSortDone or HiddenSortLeftToShow. The list's
+    // re-sort in one step unless the list says otherwise.
+    virtual int sortHiddenStep(int step);
 
     // A list's re-sort (with its filter and expansion) may be left out when
     // the view was settled with the same key and neither its rows, their
@@ -245,7 +258,8 @@ protected:
     bool viewSettledAs(const QString &key) const;
     void setViewSettled(const QString &key);
     // The states of the sort and filter controls: the order, and each
-    // combo's and the title filter's value and visibility.
+    // combo's and the title filter's visibility and value (a hidden filter
+    // input's value left out).
     QString controlsKey() const;
 
     CCustomComboBox *m_sortCombo = nullptr;
@@ -288,4 +302,8 @@ private:
     bool m_settlePending = false;
     bool m_sortsWhileHidden = false;
     bool m_sortingHidden = false;
+    bool m_hiddenSortQueued = false;
+    // The last re-sort ran while hidden, not since shown.
+    bool m_sortedHidden = false;
+    int m_hiddenSortStep = 0;
 };

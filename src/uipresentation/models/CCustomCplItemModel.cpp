@@ -225,6 +225,11 @@ bool CCustomCplItemModel::rowsPrepared() const
         && m_preparedValidity.size() == m_road.records().size();
 }
 
+bool CCustomCplItemModel::preparingRows() const
+{
+    return m_rowBuilder->building();
+}
+
 QVector<QList<QStandardItem *>> CCustomCplItemModel::takePreparedRows(const CMainStatus &status)
 {
     const bool fits = rowsPrepared() && m_preparedValidity == validities(status);

@@ -72,6 +72,9 @@ public:
     // they were built from. signalRowsPrepared tells when they are ready.
     void prepareRows();
     bool rowsPrepared() const;
+    // Whether prepared rows are being built (prepareRows() builds none
+    // without a held list).
+    bool preparingRows() const;
     // Sets the mode and rebuilds every row from the held list, unless the
     // rows are as they would be built (rowsAsBuilt).
     void enableSetItemsInGroups(bool inGroups);
