@@ -2307,7 +2307,7 @@ Einspielen : </translation>
     </message>
     <message>
         <source>The content is&lt;br&gt;already present.</source>
-        <translation>Der Inhalt ist&lt;br&gt;bereits vorhanden.</translation>
+        <translation>Inhalt bereits&lt;br&gt;vorhanden.</translation>
     </message>
     <message>
         <source>Invalid content. Cannot be ingested.</source>

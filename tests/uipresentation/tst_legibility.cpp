@@ -45,11 +45,22 @@ void settle(QWidget *page)
     for (CProgressIndicator *indicator : page->findChildren<CProgressIndicator *>()) {
         QPointer<CProgressIndicator> shown(indicator);
         // A list that never finishes loading is measured as it stands.
-        static_cast<void>(QTest::qWaitFor([shown] { return !shown || !shown->isVisible(); }, 10000));
+        if (!QTest::qWaitFor([shown] { return !shown || !shown->isVisible(); }, 10000))
+            qWarning().noquote() << "still loading when measured:" << page->objectName();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // An item view lays its rows out on a timer of its own after they came:
+    // rows that came in the pass above would be measured in the columns and
+    // without the scroll bar they had before. Lay them out now, scroll bar
+    // and stretched columns included, however the answer and the pass met.
+    for (QAbstractItemView *view : page->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible())
+            continue;
+        view->doItemsLayout();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 QString builtInStyleSheet()

@@ -111,7 +111,8 @@ void CNewIngestWidget::setUI()
     // The item column holds a composition's whole second line: its size,
     // duration, validity and clip format cells need more than 500 pixels
     // once the format names the sound. The note column takes the rest: at
-    // 800 pixels the two lines of "already present" in German still fit.
+    // 800 pixels, with the list's scroll bar shown, that is 127 pixels, as
+    // wide as the two lines of "already present" may be in any language.
     m_newIngestView->setColumnWidth(2, ItemColumnWidth);
     m_newIngestView->setEmptyTableText(QObject::tr("No jobs to ingest"));
 
