@@ -18,6 +18,7 @@
 #endif
 #endif
 
+#if defined(__GLIBC__) && !defined(PENDREL_OWN_ALLOCATOR)
 namespace {
 
 long residentKilobytes()
@@ -32,6 +33,7 @@ long residentKilobytes()
 }
 
 } // namespace
+#endif
 
 class TestHeapReturn : public QObject
 {
