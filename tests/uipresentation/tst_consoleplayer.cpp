@@ -887,6 +887,7 @@ private slots:
                                                        ->findChild<QLineEdit *>()->text() + QLatin1Char(':')
                                                        + dialog->findChild<QWidget *>(QStringLiteral("m_secondSpinner"))
                                                              ->findChild<QLineEdit *>()->text());
+                m_console->grab(QStringLiteral("player-frames-dialog"), dialog);
             });
             const std::size_t before = m_console->requestCount("ChangePosition");
             page()->slotShowSetPositiondialog(200, 400);
@@ -901,6 +902,9 @@ private slots:
         const std::size_t before = m_console->requestCount("ChangePosition");
         {
             auto answerer = m_console->answerNextMessageBox(QStringLiteral("Ok"));
+            answerer->setBeforePress([this](QWidget *dialog) {
+                m_console->grab(QStringLiteral("player-frames-dialog-at-timecode"), dialog);
+            });
             page()->slotShowTimeCodePopup();
             QVERIFY(answerer->pressed());
         }
