@@ -253,7 +253,8 @@ private slots:
 
     // Scan on "Scan all sources" parses both storages anew in combo order;
     // the rows add up and the label names the second source; the count
-    // label sums the sources' files.
+    // label sums the sources' files; the indicator and Stop show until the
+    // last storage is scanned.
     void scanAllSources()
     {
         CIngestWidget *page = enter();
@@ -268,7 +269,12 @@ private slots:
         QVERIFY(finishParse());
         QVERIFY(m_console->waitForRequest("ParseExternalStorage", parsesBefore + 2));
         QCOMPARE(tab->scanningLabel()->text(), QStringLiteral("Scanning: beta"));
+        // The second storage's scan shows as the first one's did.
+        QVERIFY(tab->progressIndicator()->isVisible());
+        QVERIFY(tab->stopButton()->isVisible());
         QVERIFY(finishParse());
+        QVERIFY(!tab->progressIndicator()->isVisible());
+        QVERIFY(!tab->stopButton()->isVisible());
         QVERIFY(parseBody(m_console->sim(), parsesBefore).contains(QString::fromStdString(AlphaUrl)));
         QVERIFY(parseBody(m_console->sim(), parsesBefore + 1).contains(QString::fromStdString(BetaUrl)));
         QTRY_COMPARE(tab->view()->model()->rowCount(), 16);

@@ -435,8 +435,15 @@ void CNewIngestWidget::showCounts()
 
 void CNewIngestWidget::slotManageParsingCompletedState(int status)
 {
-    if (status != ResultCode::TransportFailure)
+    if (status != ResultCode::TransportFailure) {
         scanAll();
+        if (m_scanAllSources) {
+            // The next storage is being scanned: its indicator and Stop stay.
+            resetSelection();
+            slotSortItems();
+            return;
+        }
+    }
     m_scanExternalStorageButton->setEnabled(true);
     resetSelection();
     hideProgressIndicator();
@@ -595,6 +602,11 @@ void CNewIngestWidget::updateExternalStorageList(const CMainStatus &status)
     if (changeTime != m_externalStorageListChangeTime)
         m_model->getExternalStorages();
     m_externalStorageListChangeTime = changeTime;
+}
+
+QWidget *CNewIngestWidget::progressIndicator() const
+{
+    return m_progressIndicator;
 }
 
 void CNewIngestWidget::showProgressIndicator()

@@ -58,6 +58,8 @@ public:
     CCustomContextMenuAction *openInPlayerEntry() const { return m_openInPlayerAction; }
     QLabel *scanningLabel() const { return m_scanningLabel; }
     QLabel *countLabel() const { return m_countLabel; }
+    QWidget *progressIndicator() const;
+    QPushButton *stopButton() const { return m_stopScan; }
 
     // Applies the ingest rights again (also after a role change).
     void applyRights();
