@@ -1,5 +1,7 @@
 #include "BenchCpu.h"
 
+#include "BenchQuietCpu.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -61,6 +63,11 @@ BenchCpu::BenchCpu(int &argc, char **argv)
 
     if (pinnedOnly && unpinnedOnly)
         m_error = "--pinned and --unpinned exclude each other";
+    if (m_cpu < 0 && !unpinnedOnly && m_error.empty()) {
+        const BenchQuietCpu quiet = BenchQuietCpu::among(m_startMask);
+        m_cpu = quiet.cpu;
+        m_cpuChoice = quiet.description;
+    }
     if (m_cpu < 0)
         m_cpu = sched_getcpu();
     if (m_cpu < 0 || m_cpu >= CPU_SETSIZE || !CPU_ISSET(m_cpu, &m_startMask))
@@ -92,7 +99,7 @@ bool BenchCpu::place(Placement placement) const
 std::string BenchCpu::describe(Placement placement) const
 {
     if (placement == Placement::Pinned)
-        return "pinned to CPU " + std::to_string(m_cpu);
+        return "pinned to CPU " + std::to_string(m_cpu) + (m_cpuChoice.empty() ? "" : " (" + m_cpuChoice + ")");
     return "unpinned (" + std::to_string(CPU_COUNT(&m_startMask)) + " CPUs)";
 }
 

@@ -21,9 +21,12 @@
 // Options read from the command line (and removed from it):
 //   --pinned     only the pinned run
 //   --unpinned   only the unpinned run
-//   --cpu=N      pin to CPU N instead of the one the program started on
+//   --cpu=N      pin to CPU N instead of the quietest one
 // Without --pinned or --unpinned a benchmark does the pinned run, then the
-// unpinned one.
+// unpinned one. Without --cpu the pinned run uses the CPU of those the
+// process may use that handled the fewest interrupts over a quarter second
+// before the benchmark began (BenchQuietCpu.h): the CPU a program happens to
+// start on is often the one that takes the machine's interrupts.
 class BenchCpu
 {
 public:
@@ -51,7 +54,7 @@ public:
     bool place(Placement placement) const;
     int pinnedCpu() const { return m_cpu; }
 
-    // "pinned to CPU 3" or "unpinned (8 CPUs)".
+    // "pinned to CPU 3 (fewest interrupts of ...)" or "unpinned (8 CPUs)".
     std::string describe(Placement placement) const;
     // "8 CPUs online, load average 7.91 6.02 4.75" (from /proc/loadavg).
     static std::string machine();
@@ -67,5 +70,6 @@ private:
     std::vector<Placement> m_placements;
     cpu_set_t m_startMask;
     int m_cpu = -1;
+    std::string m_cpuChoice; // why m_cpu, when the benchmark chose it
     std::string m_error;
 };
