@@ -10,6 +10,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -121,8 +122,16 @@ double BenchCpu::processCpuNs()
     return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
+long BenchCpu::processSwitches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
 BenchCpu::Cost BenchCpu::perCall(int calls, const std::function<void()> &call)
 {
+    const long switchesStart = processSwitches();
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = processCpuNs();
     for (int i = 0; i < calls; ++i)
@@ -130,15 +139,17 @@ BenchCpu::Cost BenchCpu::perCall(int calls, const std::function<void()> &call)
     const double cpuNs = processCpuNs() - cpuStart;
     const double wallNs = double(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wallStart).count());
-    return {wallNs / 1000.0 / calls, cpuNs / 1000.0 / calls};
+    const long switches = processSwitches() - switchesStart;
+    return {wallNs / 1000.0 / calls, cpuNs / 1000.0 / calls, double(switches) / calls};
 }
 
 BenchCpu::Cost BenchCpu::median(const std::vector<Cost> &costs)
 {
-    std::vector<double> wall, cpu;
+    std::vector<double> wall, cpu, switches;
     for (const Cost &cost : costs) {
         wall.push_back(cost.wallUs);
         cpu.push_back(cost.cpuUs);
+        switches.push_back(cost.switches);
     }
-    return {medianOf(wall), medianOf(cpu)};
+    return {medianOf(wall), medianOf(cpu), medianOf(switches)};
 }

@@ -37,6 +37,10 @@ public:
     {
         double wallUs = 0;
         double cpuUs = 0; // of the whole process: every thread
+        // Context switches of the whole process (each time a thread slept
+        // or was put aside): on a virtual machine each one costs microseconds
+        // that no profile of the program shows.
+        double switches = 0;
     };
 
     BenchCpu(int &argc, char **argv);
@@ -61,10 +65,12 @@ public:
 
     // `calls` calls of `call`: wall and process CPU time per call.
     static Cost perCall(int calls, const std::function<void()> &call);
-    // The median wall time and the median CPU time, each on its own.
+    // The median wall time, CPU time and switches, each on its own.
     static Cost median(const std::vector<Cost> &costs);
     // Process CPU time so far, in nanoseconds.
     static double processCpuNs();
+    // Context switches of every thread of the process so far.
+    static long processSwitches();
 
 private:
     std::vector<Placement> m_placements;
