@@ -63,7 +63,8 @@ public:
     // "8 CPUs online, load average 7.91 6.02 4.75" (from /proc/loadavg).
     static std::string machine();
 
-    // `calls` calls of `call`: wall and process CPU time per call.
+    // `calls` calls of `call`: wall time, process CPU time and switches per
+    // call.
     static Cost perCall(int calls, const std::function<void()> &call);
     // The median wall time, CPU time and switches, each on its own.
     static Cost median(const std::vector<Cost> &costs);
