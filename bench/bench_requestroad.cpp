@@ -14,6 +14,14 @@
 // BenchCpu.h). Goals: road at most 1.15 and adapter at most 1.05 times the
 // bare call. Build in Release to measure.
 //
+// What the road adds to the adapter is the hand-over to the worker and back:
+// two more context switches per call (the switches column: 2 for the bare
+// call, about 4.4 for the road) and two to four futex calls (waking the
+// worker, the caller's wait, waking the caller, the worker's sleep; fewer
+// when one thread preempts the other before it sleeps). A worker that sleeps
+// between requests cannot do with less; on a virtual machine, where one
+// system call costs microseconds, that is most of the road's extra time.
+//
 // Under callgrind the bare call and the adapter are the functions
 // bareGetMainStatus and adapterGetMainStatus; bench/callgrind_requestroad.sh
 // prints their instructions per call.
