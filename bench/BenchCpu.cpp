@@ -1,5 +1,7 @@
 #include "BenchCpu.h"
 
+#include "BenchQuietCpu.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +64,11 @@ BenchCpu::BenchCpu(int &argc, char **argv)
 
     if (pinnedOnly && unpinnedOnly)
         m_error = "--pinned and --unpinned exclude each other";
+    if (m_cpu < 0 && !unpinnedOnly && m_error.empty()) {
+        const BenchQuietCpu quiet = BenchQuietCpu::among(m_startMask);
+        m_cpu = quiet.cpu;
+        m_cpuChoice = quiet.description;
+    }
     if (m_cpu < 0)
         m_cpu = sched_getcpu();
     if (m_cpu < 0 || m_cpu >= CPU_SETSIZE || !CPU_ISSET(m_cpu, &m_startMask))
@@ -92,7 +100,7 @@ bool BenchCpu::place(Placement placement) const
 std::string BenchCpu::describe(Placement placement) const
 {
     if (placement == Placement::Pinned)
-        return "pinned to CPU " + std::to_string(m_cpu);
+        return "pinned to CPU " + std::to_string(m_cpu) + (m_cpuChoice.empty() ? "" : " (" + m_cpuChoice + ")");
     return "unpinned (" + std::to_string(CPU_COUNT(&m_startMask)) + " CPUs)";
 }
 
@@ -114,8 +122,16 @@ double BenchCpu::processCpuNs()
     return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
+long BenchCpu::processSwitches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
 BenchCpu::Cost BenchCpu::perCall(int calls, const std::function<void()> &call)
 {
+    const long switchesStart = processSwitches();
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = processCpuNs();
     for (int i = 0; i < calls; ++i)
@@ -123,15 +139,17 @@ BenchCpu::Cost BenchCpu::perCall(int calls, const std::function<void()> &call)
     const double cpuNs = processCpuNs() - cpuStart;
     const double wallNs = double(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wallStart).count());
-    return {wallNs / 1000.0 / calls, cpuNs / 1000.0 / calls};
+    const long switches = processSwitches() - switchesStart;
+    return {wallNs / 1000.0 / calls, cpuNs / 1000.0 / calls, double(switches) / calls};
 }
 
 BenchCpu::Cost BenchCpu::median(const std::vector<Cost> &costs)
 {
-    std::vector<double> wall, cpu;
+    std::vector<double> wall, cpu, switches;
     for (const Cost &cost : costs) {
         wall.push_back(cost.wallUs);
         cpu.push_back(cost.cpuUs);
+        switches.push_back(cost.switches);
     }
-    return {medianOf(wall), medianOf(cpu)};
+    return {medianOf(wall), medianOf(cpu), medianOf(switches)};
 }

@@ -21,9 +21,12 @@
 // Options read from the command line (and removed from it):
 //   --pinned     only the pinned run
 //   --unpinned   only the unpinned run
-//   --cpu=N      pin to CPU N instead of the one the program started on
+//   --cpu=N      pin to CPU N instead of the quietest one
 // Without --pinned or --unpinned a benchmark does the pinned run, then the
-// unpinned one.
+// unpinned one. Without --cpu the pinned run uses the CPU of those the
+// process may use that handled the fewest interrupts over a quarter second
+// before the benchmark began (BenchQuietCpu.h): the CPU a program happens to
+// start on is often the one that takes the machine's interrupts.
 class BenchCpu
 {
 public:
@@ -34,6 +37,10 @@ public:
     {
         double wallUs = 0;
         double cpuUs = 0; // of the whole process: every thread
+        // Context switches of the whole process (each time a thread slept
+        // or was put aside): on a virtual machine each one costs microseconds
+        // that no profile of the program shows.
+        double switches = 0;
     };
 
     BenchCpu(int &argc, char **argv);
@@ -51,21 +58,25 @@ public:
     bool place(Placement placement) const;
     int pinnedCpu() const { return m_cpu; }
 
-    // "pinned to CPU 3" or "unpinned (8 CPUs)".
+    // "pinned to CPU 3 (fewest interrupts of ...)" or "unpinned (8 CPUs)".
     std::string describe(Placement placement) const;
     // "8 CPUs online, load average 7.91 6.02 4.75" (from /proc/loadavg).
     static std::string machine();
 
-    // `calls` calls of `call`: wall and process CPU time per call.
+    // `calls` calls of `call`: wall time, process CPU time and switches per
+    // call.
     static Cost perCall(int calls, const std::function<void()> &call);
-    // The median wall time and the median CPU time, each on its own.
+    // The median wall time, CPU time and switches, each on its own.
     static Cost median(const std::vector<Cost> &costs);
     // Process CPU time so far, in nanoseconds.
     static double processCpuNs();
+    // Context switches of every thread of the process so far.
+    static long processSwitches();
 
 private:
     std::vector<Placement> m_placements;
     cpu_set_t m_startMask;
     int m_cpu = -1;
+    std::string m_cpuChoice; // why m_cpu, when the benchmark chose it
     std::string m_error;
 };

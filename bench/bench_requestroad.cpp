@@ -7,11 +7,20 @@
 //
 // Usage: bench_requestroad [calls per round] [rounds] [--pinned|--unpinned]
 //                          [--cpu=N]
-// Prints, per way, the median wall time and process CPU time per call, first
+// Prints, per way, the median wall time, process CPU time and context
+// switches (every thread's, each a sleep or a thread put aside) per call, first
 // with every thread on one CPU (the figures the ratios and goals use), then
 // with the threads free to run anywhere (the machine's scheduling cost; see
 // BenchCpu.h). Goals: road at most 1.15 and adapter at most 1.05 times the
 // bare call. Build in Release to measure.
+//
+// What the road adds to the adapter is the hand-over to the worker and back:
+// two more context switches per call (the switches column: 2 for the bare
+// call, about 4.4 for the road) and two to four futex calls (waking the
+// worker, the caller's wait, waking the caller, the worker's sleep; fewer
+// when one thread preempts the other before it sleeps). A worker that sleeps
+// between requests cannot do with less; on a virtual machine, where one
+// system call costs microseconds, that is most of the road's extra time.
 //
 // Under callgrind the bare call and the adapter are the functions
 // bareGetMainStatus and adapterGetMainStatus; bench/callgrind_requestroad.sh
@@ -88,9 +97,9 @@ struct Figures
 void print(const Figures &figures)
 {
     const auto line = [](const char *way, const BenchCpu::Cost &cost) {
-        std::printf("  %-38s %9.1f us %9.1f us\n", way, cost.wallUs, cost.cpuUs);
+        std::printf("  %-38s %9.1f us %9.1f us %9.2f\n", way, cost.wallUs, cost.cpuUs, cost.switches);
     };
-    std::printf("  %-38s %12s %12s\n", "per call (median)", "wall", "CPU");
+    std::printf("  %-38s %12s %12s %9s\n", "per call (median)", "wall", "CPU", "switches");
     line("bare gSOAP stub", figures.bare);
     line("adapter called directly", figures.adapter);
     line("mediator -> engine -> adapter -> sim", figures.road);
