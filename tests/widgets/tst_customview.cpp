@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -482,6 +483,58 @@ private slots:
         list.click(list.shown(QStringLiteral("Row 04"), 1));
         PendrelTest::saveGrab(&list.view, QStringLiteral("played-area-and-option-frame"));
         QVERIFY(image.pixelColor(below.right() - 3, below.center().y()) != QColor(Qt::lightGray));
+    }
+
+    // A scroll step moves the pixels already on screen and paints the strip
+    // it exposes: what the window shows afterwards is what a paint of the
+    // whole viewport draws, for steps shorter and longer than the rows on
+    // screen, down and up, with HTML rows, the played area and the frame
+    // over the current row.
+    void scrollStepsShowWhatAWholePaintDraws_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::newRow("a few pixels") << QList<int>{3, 1, 7, -2};
+        QTest::newRow("more pixels than rows on screen") << QList<int>{25, 60, -41, 33};
+        QTest::newRow("nearly a viewport") << QList<int>{250, -170};
+        QTest::newRow("more than a viewport") << QList<int>{400, -350};
+    }
+
+    void scrollStepsShowWhatAWholePaintDraws()
+    {
+        QFETCH(QList<int>, steps);
+        ListFixture list;
+        CHtmlDelegate delegate;
+        list.view.setItemDelegate(&delegate);
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        list.view.setCurrentIndexToPlay(list.shown(QStringLiteral("Row 06")));
+        list.click(list.shown(QStringLiteral("Row 03"), 1));
+        QVERIFY(list.frame()->isVisible());
+        QScrollBar *bar = list.view.verticalScrollBar();
+        bar->setValue(120);
+        QWidget *viewport = list.view.viewport();
+        QVERIFY(list.view.isWindow());
+        const QRect area(viewport->mapTo(&list.view, QPoint(0, 0)), viewport->size());
+        for (int step : std::as_const(steps)) {
+            const int before = bar->value();
+            bar->setValue(before + step);
+            QCOMPARE(bar->value(), before + step);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            const QImage shown = list.view.screen()
+                                     ->grabWindow(list.view.winId(), area.x(), area.y(), area.width(),
+                                                  area.height())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            // The view's own grab paints everything anew, the frame over the
+            // rows included.
+            const QImage whole = list.view.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), whole.size());
+            if (shown != whole) {
+                PendrelTest::saveGrab(&list.view, QStringLiteral("scroll-step-mismatch"));
+                QFAIL(qPrintable(QStringLiteral("the window differs from a whole paint after a step of %1 px to %2")
+                                     .arg(step)
+                                     .arg(bar->value())));
+            }
+        }
     }
 };
 

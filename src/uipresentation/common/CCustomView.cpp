@@ -497,7 +497,18 @@ void CCustomView::dropEvent(QDropEvent *event)
 
 void CCustomView::scrollContentsBy(int dx, int dy)
 {
-    QTreeView::scrollContentsBy(dx, dy);
+    // QTreeView repaints the whole viewport for a step of more pixels than
+    // it guesses rows on screen (about twenty), which every step of a fast
+    // flick is. A vertical step shorter than the viewport moves the pixels
+    // already drawn and paints only the strip it exposes, as QListView does
+    // for every step: the same picture, a fraction of the rows drawn.
+    if (dx == 0 && dy != 0 && verticalScrollMode() == ScrollPerPixel && qAbs(dy) < viewport()->height()) {
+        QTreeView::scrollContentsBy(0, 0); // what else a scroll ends (a delayed scroll to the current row)
+        scrollDirtyRegion(0, dy);
+        viewport()->scroll(0, dy);
+    } else {
+        QTreeView::scrollContentsBy(dx, dy);
+    }
     // The frame follows the current row: moved where it is shown (hiding
     // and showing it again at every step of a flick would repaint the rows
     // under it twice), hidden where the row has no place.

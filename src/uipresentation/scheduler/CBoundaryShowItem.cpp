@@ -2,6 +2,7 @@
 
 #include "CUtil.h"
 #include "SchedulerItemTypes.h"
+#include "TranslucentFill.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -16,7 +17,7 @@ CBoundaryShowItem::~CBoundaryShowItem() = default;
 
 void CBoundaryShowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    painter->fillRect(option->rect, m_brush);
+    fillTranslucentRect(painter, option->rect, m_brush);
     painter->drawRect(option->rect);
 }
 

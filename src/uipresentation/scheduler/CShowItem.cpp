@@ -7,6 +7,7 @@
 #include "CShowInfo.h"
 #include "CUtil.h"
 #include "SchedulerItemTypes.h"
+#include "TranslucentFill.h"
 
 #include <QFontMetrics>
 #include <QGraphicsSceneMouseEvent>
@@ -189,7 +190,7 @@ void CShowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
     } else {
         r.setHeight(int(visibleHeight));
         painter->setPen(borderPen(1));
-        painter->fillRect(r, m_brush);
+        fillTranslucentRect(painter, r, m_brush);
         painter->drawRect(r);
         textRoom = visibleHeight * m_verticalScale;
     }
