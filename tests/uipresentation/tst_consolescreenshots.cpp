@@ -11,6 +11,7 @@
 #include "CIngestWidget.h"
 #include "CMainWindow.h"
 #include "CNewIngestWidget.h"
+#include "CPlayerProgressBar.h"
 #include "CProgressIndicator.h"
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
@@ -66,9 +67,12 @@ bool playerPage(ConsoleHarness &console)
     if (!console.login(QStringLiteral("projectionist"), QStringLiteral("demo-projection"))
         || !console.waitForRequest("GetSelectedShow"))
         return false;
-    const auto *title = console.pages()->page(player_widget_index)->findChild<QLabel *>(
-        QStringLiteral("m_currentClipNameLabel"));
-    return title && QTest::qWaitFor([title] { return !title->text().isEmpty(); }, 10000);
+    QWidget *player = console.pages()->page(player_widget_index);
+    const auto *title = player->findChild<QLabel *>(QStringLiteral("m_currentClipNameLabel"));
+    const auto *bands = player->findChild<CPlayerProgressBar *>(QStringLiteral("m_progressBar"));
+    return title && bands && QTest::qWaitFor([title, bands] {
+        return !title->text().isEmpty() && !bands->segments().isEmpty();
+    }, 10000);
 }
 
 // The content browser's composition list, every group of the seed.

@@ -147,8 +147,12 @@ private slots:
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         CCentralWidget *pages = m_console->pages();
         QCOMPARE(pages->count(), page_count);
+        // A page made on its first showing is made when asked for, as that
+        // showing would.
         for (int index = 0; index < page_count; ++index) {
-            QVERIFY2(pages->widget(index), PageNames[index]);
+            QWidget *page = pages->page(index);
+            QVERIFY2(page, PageNames[index]);
+            QCOMPARE(pages->widget(index), page);
             QCOMPARE(pages->widget(index)->objectName(), QLatin1String(PageNames[index]));
         }
         QCOMPARE(m_console->window()->pollingInterval(), CMainWindow::SlowPollingMs);

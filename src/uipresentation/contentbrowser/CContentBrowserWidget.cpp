@@ -221,7 +221,8 @@ void CContentBrowserWidget::mainStatusUpdateNotification()
         return;
     CApplication::m_cache->getMainStatus(status);
     updateDiskStorageStatus(status);
-    updateCplLastChange(status.getCplListLastChangeTime());
+    if (m_seenChangeTimes.see(status) & CListChangeTimes::Compositions)
+        m_cplWidget->refreshModel();
 }
 
 void CContentBrowserWidget::updateDiskStorageStatus(const CMainStatus &status)
@@ -243,14 +244,6 @@ void CContentBrowserWidget::setDiskSpaceStatusLblTxt(quint64 used, quint64 total
     m_diskSpaceValue->setText(
         QStringLiteral("%1 %2 %3 %4")
             .arg(QString::number(usedGb, 'f', 2), tr("/"), QString::number(totalGb, 'f', 2), tr("GB")));
-}
-
-void CContentBrowserWidget::updateCplLastChange(qint32 changeTime)
-{
-    if (changeTime == m_cplLastChange)
-        return;
-    m_cplLastChange = changeTime;
-    m_cplWidget->refreshModel();
 }
 
 void CContentBrowserWidget::slotUpdateConnections(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDeleteItem.h"
+#include "CListChangeTimes.h"
 #include "Enumerations.h"
 
 #include <QFrame>
@@ -39,6 +40,10 @@ public:
 
     // Every main status with result 0 (read from the status cache).
     void mainStatusUpdateNotification();
+    // The list change times seen in the main status before the page was
+    // made: the next status fetches the compositions only if theirs moved
+    // since.
+    void setSeenChangeTimes(const CListChangeTimes &times) { m_seenChangeTimes = times; }
 
     CContentBrowserShowWidget *showList() const { return m_showWidget; }
     CContentBrowserCplWidget *cplList() const { return m_cplWidget; }
@@ -92,7 +97,6 @@ private:
     bool showSelectionColumn(bool show);
     bool checkIfItemsAreSelected() const;
     int currentRowCount() const;
-    void updateCplLastChange(qint32 changeTime);
     void updateDiskStorageStatus(const CMainStatus &status);
     void setDiskSpaceStatusLblTxt(quint64 used, quint64 total);
     void updateTabTexts();
@@ -114,7 +118,9 @@ private:
     QMetaObject::Connection m_formatsConnection;
     // The lists whose answer the entry refresh still waits for.
     QSet<QObject *> m_awaitedLists;
-    qint32 m_cplLastChange = 0;
+    // The list change times last seen in the main status; only the
+    // compositions' is followed here.
+    CListChangeTimes m_seenChangeTimes;
     // The list whose answer ends the busy indicator of a multiple delete.
     QObject *m_deleteRefreshList = nullptr;
 };

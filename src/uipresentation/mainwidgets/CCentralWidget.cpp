@@ -11,6 +11,7 @@
 #include "CMainWindow.h"
 #include "CModelFactory.h"
 #include "CMonitoringWidget.h"
+#include "CPendingPageLists.h"
 #include "CPlayerPlayListWidget.h"
 #include "CPlayerWidget.h"
 #include "CPropertyWidget.h"
@@ -95,27 +96,89 @@ void CCentralWidget::createChildWidgets()
     m_propertyWidget = CPropertyWidget::instance();
     m_playerWidget = named(new CPlayerWidget(nullptr, PlayerSlowPeriodMs, PlayerFastPeriodMs), "m_playerWidget");
     m_playerPlayListWidget = named(CPlayerPlayListWidget::instance(), "m_playerPlayListWidget");
-    m_clipSelectionWidget = named(CClipSelectionWidget::instance(), "m_playerClipSelectionWidget");
     m_projectionWidget = named(new CProjectionWidget, "m_projectionWidget");
-    m_contentWidget = named(new CContentBrowserWidget, "m_contentWidget");
     m_ingestWidget = named(new CIngestWidget, "m_ingestWidget");
     m_monitoringWidget = named(new CMonitoringWidget, "m_monitoringWidget");
-    m_showEditorWidget = named(new CShowEditorWidget, "m_showEditorWidget");
     m_schedulerWidget = named(new CSchedulerWidget, "m_schedulerWidget");
     m_aboutWidget->setObjectName(QStringLiteral("m_aboutWidget"));
     m_settingsWidget->setObjectName(QStringLiteral("m_settingsWidget"));
+    m_pendingLists = std::make_unique<CPendingPageLists>();
+    m_rightsChangedSinceLogin = false;
 
     connectChildWidgets();
 
-    const QList<QWidget *> pages = {m_playerWidget,     m_playerPlayListWidget, m_clipSelectionWidget,
-                                    m_projectionWidget, m_contentWidget,        m_ingestWidget,
-                                    m_monitoringWidget, m_propertyWidget,       m_showEditorWidget,
+    // The pages that wait hold no size hint the stack needs: the settings
+    // page's height and the scheduler's width are the largest.
+    auto placeholder = [this](int index) {
+        auto *waiting = new QWidget;
+        waiting->setObjectName(QStringLiteral("pendingPage"));
+        m_placeholders.insert(index, waiting);
+        return waiting;
+    };
+    const QList<QWidget *> pages = {m_playerWidget,
+                                    m_playerPlayListWidget,
+                                    placeholder(player_ClipSelection_widget_index),
+                                    m_projectionWidget,
+                                    placeholder(content_widget_index),
+                                    m_ingestWidget,
+                                    m_monitoringWidget,
+                                    m_propertyWidget,
+                                    placeholder(show_editor_widget_index),
                                     m_schedulerWidget};
     int index = player_widget_index;
     for (QWidget *page : pages)
         insertWidget(index++, page);
 
     m_settingsWidget->setUserLoggedInStatus(true);
+}
+
+void CCentralWidget::makePendingPage(int index)
+{
+    QPointer<QWidget> placeholder = m_placeholders.take(index);
+    if (!placeholder)
+        return;
+    QWidget *made = nullptr;
+    switch (index) {
+    case player_ClipSelection_widget_index:
+        m_clipSelectionWidget = named(CClipSelectionWidget::instance(), "m_playerClipSelectionWidget");
+        connectClipSelection();
+        if (m_rightsChangedSinceLogin)
+            m_clipSelectionWidget->slotApplyRights();
+        made = m_clipSelectionWidget;
+        break;
+    case content_widget_index:
+        m_contentWidget = named(new CContentBrowserWidget, "m_contentWidget");
+        connectContentBrowser();
+        m_contentWidget->setSeenChangeTimes(m_pendingLists->contentBrowserTimes());
+        if (m_rightsChangedSinceLogin)
+            m_contentWidget->slotApplyRights();
+        made = m_contentWidget;
+        break;
+    case show_editor_widget_index:
+        m_showEditorWidget = named(new CShowEditorWidget, "m_showEditorWidget");
+        connectShowEditor();
+        m_showEditorWidget->setSeenChangeTimes(m_pendingLists->showEditorTimes());
+        if (m_rightsChangedSinceLogin)
+            m_showEditorWidget->slotUserRightsChanged();
+        made = m_showEditorWidget;
+        break;
+    default:
+        break;
+    }
+    if (!made)
+        return;
+    // The placeholder is never the page shown, so the swap changes no
+    // current index and announces nothing.
+    removeWidget(placeholder);
+    delete placeholder.data();
+    insertWidget(index, made);
+    // The last page change, as the page would have heard it.
+    if (m_currentIndex >= 0) {
+        if (index == content_widget_index)
+            m_contentWidget->slotManageContentBrowserShowHideActions(m_secondLastIndex, m_lastIndex, m_currentIndex);
+        else if (index == show_editor_widget_index)
+            m_showEditorWidget->slotManageShowEditorShowHideActions(m_secondLastIndex, m_lastIndex, m_currentIndex);
+    }
 }
 
 void CCentralWidget::connectChildWidgets()
@@ -131,46 +194,18 @@ void CCentralWidget::connectChildWidgets()
             &CPlayerPlayListWidget::slotShowCurrentPlayerState);
     connect(m_playerPlayListWidget, &CSubpageWidget::signalSetCurrentWidget, this,
             &CCentralWidget::slotShowCurrentWidget);
-    connect(m_clipSelectionWidget, &CSubpageWidget::signalSetCurrentWidget, this,
-            &CCentralWidget::slotShowCurrentWidget);
-    connect(m_clipSelectionWidget, &CClipSelectionWidget::signalItemSelect, m_playerWidget,
-            &CPlayerWidget::slotItemSelect);
-    connect(m_contentWidget, &CContentBrowserWidget::signalItemSelect, m_playerWidget,
-            &CPlayerWidget::slotItemSelect);
-    connect(m_showEditorWidget, &CShowEditorWidget::signalItemSelect, m_playerWidget,
-            &CPlayerWidget::slotItemSelect);
     connect(m_ingestWidget, &CIngestWidget::signalSetCurrentWidget, this, &CCentralWidget::slotShowCurrentWidget);
-    connect(m_contentWidget, &CContentBrowserWidget::signalSetCurrentWidget, this,
-            &CCentralWidget::slotShowCurrentWidget);
     connect(m_propertyWidget, &CSubpageWidget::signalSetCurrentWidget, this, &CCentralWidget::slotShowCurrentWidget);
-    connect(m_showEditorWidget, &CShowEditorWidget::signalSetCurrentWidget, this,
-            &CCentralWidget::slotShowCurrentWidget);
     connect(m_schedulerWidget, &CSchedulerWidget::signalSetCurrentWidget, this,
             &CCentralWidget::slotShowCurrentWidget);
 
-    connect(this, &CCentralWidget::signalUpdateConnections, m_contentWidget,
-            &CContentBrowserWidget::slotUpdateConnections);
-    connect(this, &CCentralWidget::signalUpdateConnections, m_clipSelectionWidget,
-            &CClipSelectionWidget::slotUpdateConnections);
-    connect(this, &CCentralWidget::signalUpdateConnections, m_showEditorWidget,
-            &CShowEditorWidget::slotUpdateConnections);
-
-    connect(this, &CCentralWidget::signalUserRightsChanged, m_showEditorWidget,
-            &CShowEditorWidget::slotUserRightsChanged);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_projectionWidget,
             &CProjectionWidget::slotUserRightsChanged);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
-    connect(this, &CCentralWidget::signalUserRightsChanged, m_contentWidget, &CContentBrowserWidget::slotApplyRights);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_ingestWidget, &CIngestWidget::slotApplyRights);
-    connect(this, &CCentralWidget::signalUserRightsChanged, m_clipSelectionWidget,
-            &CClipSelectionWidget::slotApplyRights);
 
     connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
             &CIngestWidget::slotManageIngestWidgetShowHideActions);
-    connect(this, &CCentralWidget::signalCurrentIndex, m_contentWidget,
-            &CContentBrowserWidget::slotManageContentBrowserShowHideActions);
-    connect(this, &CCentralWidget::signalCurrentIndex, m_showEditorWidget,
-            &CShowEditorWidget::slotManageShowEditorShowHideActions);
     connect(this, &CCentralWidget::signalCurrentIndex, m_schedulerWidget,
             &CSchedulerWidget::slotManageSchedulerShowHideActions);
     connect(this, &CCentralWidget::signalCurrentIndex, m_playerWidget,
@@ -190,6 +225,45 @@ void CCentralWidget::connectChildWidgets()
             &CProjectionWidget::slotManageAutomationWidgetShowHideActions);
 }
 
+void CCentralWidget::connectClipSelection()
+{
+    connect(m_clipSelectionWidget, &CSubpageWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget);
+    connect(m_clipSelectionWidget, &CClipSelectionWidget::signalItemSelect, m_playerWidget,
+            &CPlayerWidget::slotItemSelect);
+    connect(this, &CCentralWidget::signalUpdateConnections, m_clipSelectionWidget,
+            &CClipSelectionWidget::slotUpdateConnections);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_clipSelectionWidget,
+            &CClipSelectionWidget::slotApplyRights);
+}
+
+void CCentralWidget::connectContentBrowser()
+{
+    connect(m_contentWidget, &CContentBrowserWidget::signalItemSelect, m_playerWidget,
+            &CPlayerWidget::slotItemSelect);
+    connect(m_contentWidget, &CContentBrowserWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget);
+    connect(this, &CCentralWidget::signalUpdateConnections, m_contentWidget,
+            &CContentBrowserWidget::slotUpdateConnections);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_contentWidget, &CContentBrowserWidget::slotApplyRights);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_contentWidget,
+            &CContentBrowserWidget::slotManageContentBrowserShowHideActions);
+}
+
+void CCentralWidget::connectShowEditor()
+{
+    connect(m_showEditorWidget, &CShowEditorWidget::signalItemSelect, m_playerWidget,
+            &CPlayerWidget::slotItemSelect);
+    connect(m_showEditorWidget, &CShowEditorWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget);
+    connect(this, &CCentralWidget::signalUpdateConnections, m_showEditorWidget,
+            &CShowEditorWidget::slotUpdateConnections);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_showEditorWidget,
+            &CShowEditorWidget::slotUserRightsChanged);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_showEditorWidget,
+            &CShowEditorWidget::slotManageShowEditorShowHideActions);
+}
+
 void CCentralWidget::showFunctionalWidgets(int)
 {
     slotShowCurrentWidget(player_widget_index);
@@ -203,8 +277,12 @@ void CCentralWidget::mainStatusUpdateNotification()
         m_ingestWidget->mainStatusUpdateNotification();
     if (m_contentWidget)
         m_contentWidget->mainStatusUpdateNotification();
+    else if (m_pendingLists)
+        m_pendingLists->followForContentBrowser();
     if (m_showEditorWidget)
         m_showEditorWidget->mainStatusUpdateNotification();
+    else if (m_pendingLists)
+        m_pendingLists->followForShowEditor();
     if (m_playerWidget)
         m_playerWidget->mainStatusUpdateNotification();
     if (m_monitoringWidget)
@@ -215,6 +293,7 @@ void CCentralWidget::mainStatusUpdateNotification()
 
 void CCentralWidget::slotShowCurrentWidget(int index)
 {
+    makePendingPage(index);
     const int shown = currentIndex();
     const bool shownIsMain = !isSubPage(shown);
     const int caller = shownIsMain ? shown : m_lastMainPageIndex;
@@ -280,6 +359,11 @@ void CCentralWidget::slotDeleteChildWidgets()
     removeAndDelete(m_monitoringWidget);
     removeAndDelete(m_showEditorWidget);
     removeAndDelete(m_schedulerWidget);
+    for (QPointer<QWidget> &placeholder : m_placeholders)
+        removeAndDelete(placeholder);
+    m_placeholders.clear();
+    m_pendingLists.reset();
+    m_rightsChangedSinceLogin = false;
     removeWidget(m_aboutWidget);
     removeWidget(m_settingsWidget);
     m_settingsWidget->setUserLoggedInStatus(false);
@@ -321,6 +405,8 @@ QStringList CCentralWidget::readRightGroups(int index)
 
 void CCentralWidget::applyUserRights()
 {
+    if (m_pendingLists)
+        m_rightsChangedSinceLogin = true;
     emit signalUserRightsChanged();
     if (!m_playerWidget)
         return;
@@ -338,8 +424,9 @@ void CCentralWidget::applyUserRights()
     slotShowCurrentWidget(player_widget_index);
 }
 
-QWidget *CCentralWidget::page(int index) const
+QWidget *CCentralWidget::page(int index)
 {
+    makePendingPage(index);
     switch (index) {
     case login_widget_index: return m_loginWidget;
     case about_widget_index: return m_aboutWidget && indexOf(m_aboutWidget) >= 0 ? m_aboutWidget : nullptr;

@@ -3,7 +3,10 @@
 #include "CSlidingStackedWidget.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
+
+#include <memory>
 
 class CAboutWidget;
 class CClipSelectionWidget;
@@ -11,6 +14,7 @@ class CContentBrowserWidget;
 class CIngestWidget;
 class CLoginWidget;
 class CMonitoringWidget;
+class CPendingPageLists;
 class CPlayerPlayListWidget;
 class CPlayerWidget;
 class CProjectionWidget;
@@ -21,9 +25,15 @@ class CSubpageWidget;
 
 // The main window's central area: a stack of the thirteen pages at the page
 // indexes of PageIndexes.h. The login, About and Settings pages exist from
-// the start; the working pages (3 to 12) are made at the first main status
-// of a login and deleted at logout. Switches are immediate. Every change of
-// the page shown is announced with the last three indexes shown.
+// the start; the working pages (3 to 12) come at the first main status of a
+// login and are deleted at logout. Most are made then; the clip selection,
+// the content browser and the show editor, large and needed by nothing until
+// they are shown, wait as empty placeholders and are made, connected and
+// swapped in when first shown (or asked for by page()), caught up on what
+// they missed meanwhile: a change of rights, the last page change, and the
+// lists' change times in the main status (CPendingPageLists). Switches are
+// immediate. Every change of the page shown is announced with the last
+// three indexes shown.
 class CCentralWidget : public CSlidingStackedWidget
 {
     Q_OBJECT
@@ -31,7 +41,8 @@ public:
     explicit CCentralWidget(QWidget *parent = nullptr);
     ~CCentralWidget() override;
 
-    // Makes the working pages, connects them and adds them at 3 to 12.
+    // Makes the working pages, connects them and adds them at 3 to 12; the
+    // pages made on first showing get a placeholder at their index.
     void createChildWidgets();
     // Shows the player page.
     void showFunctionalWidgets(int unused = 0);
@@ -47,8 +58,12 @@ public:
     // needed).
     static QStringList readRightGroups(int index);
 
-    // The page at the index, or null while it is absent.
-    QWidget *page(int index) const;
+    // The page at the index, or null while it is absent (logged out). A page
+    // that waits for its first showing is made now.
+    QWidget *page(int index);
+    // The page waits for its first showing (a placeholder stands at its
+    // index).
+    bool isPagePending(int index) const { return m_placeholders.contains(index); }
     CLoginWidget *loginWidget() const;
     int lastMainPageIndex() const { return m_lastMainPageIndex; }
 
@@ -74,6 +89,12 @@ signals:
 private:
     void initializeVisitedIndexList();
     void connectChildWidgets();
+    void connectClipSelection();
+    void connectContentBrowser();
+    void connectShowEditor();
+    // Makes the page waiting at the index, connects it, swaps it in for its
+    // placeholder and catches it up; nothing for any other index.
+    void makePendingPage(int index);
     // Takes the page out of the stack and deletes it.
     template <typename Page>
     void removeAndDelete(QPointer<Page> &page);
@@ -96,4 +117,11 @@ private:
     int m_secondLastIndex = -1;
     int m_lastMainPageIndex = 0;
     QList<int> m_visitedIndexList;
+    // The placeholders of the pages that wait for their first showing.
+    QMap<int, QPointer<QWidget>> m_placeholders;
+    // Reads the main status for the waiting pages; exists while logged in.
+    std::unique_ptr<CPendingPageLists> m_pendingLists;
+    // The rights changed since the login: a page made now applies them as
+    // it would have when they changed.
+    bool m_rightsChangedSinceLogin = false;
 };

@@ -22,16 +22,6 @@ namespace {
 constexpr int IndicatorSize = 100;
 // The tab texts share the browser's width: each gets an eleventh.
 constexpr int TabTextShare = 11;
-
-// Stores the change time seen now; true when it differs from the one seen
-// before.
-bool moved(qint32 &seen, qint32 now)
-{
-    if (seen == now)
-        return false;
-    seen = now;
-    return true;
-}
 } // namespace
 
 CShowBrowserWidget::CShowBrowserWidget(QWidget *parent)
@@ -212,15 +202,16 @@ void CShowBrowserWidget::mainStatusUpdateNotification()
         return;
     CMainStatus status;
     CApplication::m_cache->getMainStatus(status);
-    if (moved(m_splListLastChangeTime, status.getSplListLastChangeTime()))
+    const unsigned moved = m_seenChangeTimes.see(status);
+    if (moved & CListChangeTimes::Shows)
         m_showListWidget->refreshModel();
-    if (moved(m_cplListLastChangeTime, status.getCplListLastChangeTime()))
+    if (moved & CListChangeTimes::Compositions)
         m_cplListWidget->refreshModel();
-    if (moved(m_specialClipListLastChangeTime, status.getSpecialClipListLastChangeTime()))
+    if (moved & CListChangeTimes::SpecialClips)
         m_specialClipListWidget->refreshModel();
-    if (moved(m_cueListLastChangeTime, status.getOutputCueListLastChangeTime()))
+    if (moved & CListChangeTimes::Cues)
         m_cueListWidget->refreshModel();
-    if (moved(m_inputClipListLastChangeTime, qint32(status.getInputClipListLastChangeTime())))
+    if (moved & CListChangeTimes::InputClips)
         m_alternativeListWidget->refreshModel();
 }
 

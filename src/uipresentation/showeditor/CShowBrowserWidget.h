@@ -3,6 +3,7 @@
 #include "CCplInfo.h"
 #include "CCueInfo.h"
 #include "CInputClip.h"
+#include "CListChangeTimes.h"
 #include "CShowInfo.h"
 #include "CSpecialClipInfo.h"
 #include "Enumerations.h"
@@ -38,6 +39,9 @@ public:
     // Every main status with result 0 (read from the status cache): a list
     // whose change time moved is fetched again.
     void mainStatusUpdateNotification();
+    // The change times seen so far by whoever read the main status before
+    // this page was made: the next status fetches only what moved since.
+    void setSeenChangeTimes(const CListChangeTimes &times) { m_seenChangeTimes = times; }
     // No listed show has exactly this title.
     bool isShowTitleAvailable(const QString &title) const;
     void setOpenInPlayerActionState(bool enabled);
@@ -100,11 +104,6 @@ private:
     // Bit n: the list of tab n has answered the full refresh.
     unsigned int m_refreshedViews = 0;
     bool m_fullRefreshPending = false;
-    // The last change times seen in the main status, compared as 32-bit
-    // values.
-    qint32 m_cplListLastChangeTime = 0;
-    qint32 m_splListLastChangeTime = 0;
-    qint32 m_specialClipListLastChangeTime = 0;
-    qint32 m_cueListLastChangeTime = 0;
-    qint32 m_inputClipListLastChangeTime = 0;
+    // The last change times seen in the main status.
+    CListChangeTimes m_seenChangeTimes;
 };

@@ -82,6 +82,11 @@ void CShowEditorWidget::mainStatusUpdateNotification()
     m_showBrowserWidget->mainStatusUpdateNotification();
 }
 
+void CShowEditorWidget::setSeenChangeTimes(const CListChangeTimes &times)
+{
+    m_showBrowserWidget->setSeenChangeTimes(times);
+}
+
 bool CShowEditorWidget::isShowTitleAvailable(const QString &title) const
 {
     return m_showBrowserWidget->isShowTitleAvailable(title);

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QMetaObject>
 
+class CListChangeTimes;
 class CPlayListEditorWidget;
 class CShowBrowserWidget;
 class QLabel;
@@ -23,6 +24,9 @@ public:
 
     // Every main status with result 0, whatever page is shown.
     void mainStatusUpdateNotification();
+    // The list change times seen in the main status before the page was
+    // made (see CShowBrowserWidget).
+    void setSeenChangeTimes(const CListChangeTimes &times);
     // No listed show has exactly this title.
     bool isShowTitleAvailable(const QString &title) const;
 

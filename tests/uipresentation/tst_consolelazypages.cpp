@@ -1,0 +1,359 @@
+// The pages made on their first showing (clip selection, content browser,
+// show editor): an empty placeholder holds their index until the operator
+// opens them; then the page is made with the rights the user has now and in
+// the console's language, hears the page change that shows it, and its
+// signals reach the player and the page stack. Meanwhile the main status is
+// read for them: a list whose change time moves is fetched as the page would
+// have fetched it, and the page made later does not fetch it again. A logout
+// takes them, made or not, and the next login starts over. Making them moves
+// no part of the window.
+#include "CApplication.h"
+#include "CCentralWidget.h"
+#include "CClipSelectionWidget.h"
+#include "CContentBrowserWidget.h"
+#include "CCredentialManager.h"
+#include "CMainWindow.h"
+#include "CShowEditorWidget.h"
+#include "CSimStateData.h"
+#include "CSimulator.h"
+#include "CSmsMediatorManager.h"
+#include "ConsoleHarness.h"
+#include "GuiTestMain.h"
+#include "IMainStatusMediatorInterface.h"
+#include "PageIndexes.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+using namespace smsConstants;
+using PendrelTest::ConsoleHarness;
+
+namespace {
+
+const QList<int> LazyPages = {player_ClipSelection_widget_index, content_widget_index, show_editor_widget_index};
+
+// The roles of the simulator, in ns1__UserRole order.
+enum Role { Anonymous = 0, Monitoring = 1, Projection = 2, ShowManager = 3, Administrator = 4 };
+
+bool readWrite(const QStringList &groups)
+{
+    for (const QString &group : groups)
+        if (!CCredentialManager::getInstance()->IsAllowed(group, AccessLevel::ReadWrite))
+            return false;
+    return true;
+}
+
+// The page's "go to this page" and "open in player" signals, as the page
+// sends them.
+void sendToPlayer(QWidget *page, int index, const QString &showId)
+{
+    switch (index) {
+    case player_ClipSelection_widget_index:
+        emit static_cast<CClipSelectionWidget *>(page)->signalItemSelect(showId, ItemType::Show);
+        break;
+    case content_widget_index:
+        emit static_cast<CContentBrowserWidget *>(page)->signalItemSelect(showId, ItemType::Show);
+        break;
+    case show_editor_widget_index:
+        emit static_cast<CShowEditorWidget *>(page)->signalItemSelect(showId, ItemType::Show);
+        break;
+    default:
+        QFAIL("not a page made on first showing");
+    }
+}
+
+void askForPage(QWidget *page, int index, int target)
+{
+    switch (index) {
+    case player_ClipSelection_widget_index:
+        emit static_cast<CClipSelectionWidget *>(page)->signalSetCurrentWidget(target);
+        break;
+    case content_widget_index:
+        emit static_cast<CContentBrowserWidget *>(page)->signalSetCurrentWidget(target);
+        break;
+    case show_editor_widget_index:
+        emit static_cast<CShowEditorWidget *>(page)->signalSetCurrentWidget(target);
+        break;
+    default:
+        QFAIL("not a page made on first showing");
+    }
+}
+
+// The texts of the page's labels and tabs.
+QStringList pageTexts(QWidget *page)
+{
+    QStringList texts;
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        texts.append(label->text());
+    for (const QTabWidget *tabs : page->findChildren<QTabWidget *>())
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            texts.append(tabs->tabText(tab));
+    return texts;
+}
+
+} // namespace
+
+class TestConsoleLazyPages : public QObject
+{
+    Q_OBJECT
+
+    CCentralWidget *pages() const { return m_console->pages(); }
+
+    bool start(const QString &language, const QString &user, const QString &password)
+    {
+        if (!ConsoleHarness::restartIn(m_console, language, user, password))
+            return false;
+        return m_console->waitForStatusAnswered();
+    }
+
+    // The server gives the user another role; the console applies it at
+    // its next main status.
+    void changeRole(const QString &user, Role role)
+    {
+        QSignalSpy rightsChanged(pages(), &CCentralWidget::signalUserRightsChanged);
+        QVERIFY(m_console->waitForStatusAnswered());
+        m_console->sim().state().access([&](CSimStateData &data) {
+            QVERIFY(data.changeUserRole(user.toStdString(), ns1__UserRole(role)));
+        });
+        if (!m_console->pollTick()) {
+            IMainStatusMediatorInterface *mediator = CApplication::m_smsMediator->getMainStatusMediator();
+            mediator->addObserver(m_console->window());
+            mediator->getMainStatus();
+        }
+        QTRY_COMPARE(rightsChanged.count(), 1);
+    }
+
+    // One main status, asked and handled. The engine answers in turn, so
+    // every request sent before it has its answer too.
+    bool nextStatus() { return m_console->pollTick() && m_console->waitForStatusAnswered(); }
+
+    // The one list change time moves on the server; the console reads the
+    // next main status.
+    void touchList(std::int64_t CSimLastChangeTimes::*list)
+    {
+        m_console->sim().state().access([list](CSimStateData &data) { data.mainStatus.touch(list, 0); });
+        QVERIFY(nextStatus());
+    }
+
+    // The control that shows the page's rights (the clip selection's): the
+    // state it shows them in.
+    static bool rightsShown(QWidget *page, int index)
+    {
+        if (index == player_ClipSelection_widget_index) {
+            // Its lists' "Open in player" buttons.
+            const QList<QWidget *> buttons = page->findChildren<QWidget *>(QStringLiteral("m_selectInPlayerButton"));
+            bool shown = !buttons.isEmpty();
+            for (const QWidget *button : buttons)
+                shown = shown && !button->isHidden();
+            return shown;
+        }
+        return false;
+    }
+
+private slots:
+    void cleanup()
+    {
+        m_console.reset();
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+
+    void madeWhenTheOperatorFirstOpensIt_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("newRole");
+        QTest::addColumn<QStringList>("groups");
+        QTest::newRow("clip selection")
+            << player_ClipSelection_widget_index << "m_selectButton" << "m_playerClipSelectionWidget" << "Monitor"
+            << ConsoleHarness::MonitorPassword << int(Projection) << QStringList{"player.clipSelection"};
+        QTest::newRow("content browser")
+            << content_widget_index << "m_contentBrowserButton" << "m_contentWidget" << "projectionist"
+            << ConsoleHarness::ProjectionistPassword << int(ShowManager) << QStringList{};
+        QTest::newRow("show editor")
+            << show_editor_widget_index << "m_showEditorButton" << "m_showEditorWidget" << "projectionist"
+            << ConsoleHarness::ProjectionistPassword << int(ShowManager) << QStringList{};
+    }
+    void madeWhenTheOperatorFirstOpensIt()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, opener);
+        QFETCH(QString, objectName);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(int, newRole);
+        QFETCH(QStringList, groups);
+        QVERIFY2(start(QString(), user, password), qPrintable(m_console->error()));
+        QVERIFY(pages()->isPagePending(index));
+        QVERIFY(!m_console->window()->findChild<QWidget *>(objectName));
+        const bool allowedAtLogin = readWrite(groups);
+
+        // The rights change while the page waits.
+        changeRole(user, Role(newRole));
+        const bool allowedNow = readWrite(groups);
+        QVERIFY2(groups.isEmpty() || allowedNow != allowedAtLogin, "the role change must change the page's rights");
+        QVERIFY(pages()->isPagePending(index));
+
+        QSignalSpy announced(pages(), &CCentralWidget::signalCurrentIndex);
+        const std::size_t showListsBefore = m_console->requestCount("GetShowList");
+        QVERIFY(m_console->click(opener));
+        QVERIFY(m_console->waitForPage(index));
+        QVERIFY(!pages()->isPagePending(index));
+        QWidget *page = pages()->widget(index);
+        QCOMPARE(page->objectName(), objectName);
+        QCOMPARE(pages()->page(index), page);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(announced.first().last().toInt(), index);
+        // The page's own actions on being entered ran: it asks for its lists.
+        QVERIFY(m_console->waitForRequest("GetShowList", showListsBefore + 1));
+        // The rights shown, where the row names the groups of a control.
+        if (!groups.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(rightsShown(page, index), allowedNow, ConsoleHarness::WaitMs);
+
+        // Its signals reach the page stack and the player.
+        askForPage(page, index, player_widget_index);
+        QVERIFY(m_console->waitForPage(player_widget_index));
+        const std::size_t selectsBefore = m_console->requestCount("Select");
+        sendToPlayer(page, index, QStringLiteral("show-lazy"));
+        QVERIFY(m_console->waitForRequest("Select", selectsBefore + 1));
+
+        // Shown again, it is the same page.
+        pages()->slotShowCurrentWidget(index);
+        QVERIFY(m_console->waitForPage(index));
+        QCOMPARE(pages()->widget(index), page);
+    }
+
+    void madeInTheConsolesLanguage_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("clip selection") << player_ClipSelection_widget_index << "CClipSelectionWidget" << "Clips";
+        QTest::newRow("content browser") << content_widget_index << "CContentBrowserWidget" << "Disk space:";
+        QTest::newRow("show editor") << show_editor_widget_index << "CShowEditorWidget" << "Show duration";
+    }
+    void madeInTheConsolesLanguage()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QVERIFY2(start(QStringLiteral("de"), QStringLiteral("admin"), ConsoleHarness::AdminPassword),
+                 qPrintable(m_console->error()));
+        const QString german = QCoreApplication::translate(context.toLatin1().constData(), source.toUtf8().constData());
+        QVERIFY2(german != source, "the text must have a German translation");
+        QVERIFY(pages()->isPagePending(index));
+        pages()->slotShowCurrentWidget(index);
+        QVERIFY(m_console->waitForPage(index));
+        QVERIFY2(pageTexts(pages()->widget(index)).contains(german), qPrintable(german));
+    }
+
+    // While the show editor and the content browser wait, each list change
+    // time that moves fetches what they would have fetched: the player and
+    // the Controls page show those lists from the same models.
+    void waitingPagesStillFollowTheLists_data()
+    {
+        // The list, as an index into the test's lists.
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("shows") << 0 << "GetShowList";
+        QTest::newRow("compositions") << 1 << "GetCplList";
+        QTest::newRow("cues") << 2 << "GetCueList";
+    }
+    void waitingPagesStillFollowTheLists()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, request);
+        std::int64_t CSimLastChangeTimes::*const lists[] = {&CSimLastChangeTimes::splList,
+                                                             &CSimLastChangeTimes::cplList,
+                                                             &CSimLastChangeTimes::outputCueList};
+        QVERIFY2(start(QString(), QStringLiteral("admin"), ConsoleHarness::AdminPassword),
+                 qPrintable(m_console->error()));
+        // The first status after the login moves every list once; the next
+        // one finds their answers in.
+        QVERIFY(nextStatus());
+        QVERIFY(nextStatus());
+        QVERIFY(pages()->isPagePending(content_widget_index) && pages()->isPagePending(show_editor_widget_index));
+        const std::string operation = request.toStdString();
+        std::size_t before = m_console->requestCount(operation);
+        QVERIFY(nextStatus());
+        QCOMPARE(m_console->requestCount(operation), before);
+
+        touchList(lists[list]);
+        QVERIFY(m_console->waitForRequest(operation, before + 1));
+        QVERIFY(nextStatus());
+
+        // Made now, the pages take over the times seen: an unchanged status
+        // fetches nothing more.
+        QVERIFY(pages()->page(content_widget_index) && pages()->page(show_editor_widget_index));
+        before = m_console->requestCount(operation);
+        QVERIFY(nextStatus());
+        QCOMPARE(m_console->requestCount(operation), before);
+        // A move after that is theirs to follow.
+        touchList(lists[list]);
+        QVERIFY(m_console->waitForRequest(operation, before + 1));
+    }
+
+    // Logout takes the pages, made or waiting; the next login has them
+    // wait again, and they are made as before.
+    void logoutAndLoginAgain()
+    {
+        QVERIFY2(start(QString(), QStringLiteral("admin"), ConsoleHarness::AdminPassword),
+                 qPrintable(m_console->error()));
+        QVERIFY(m_console->click(QStringLiteral("m_showEditorButton")));
+        QVERIFY(m_console->waitForPage(show_editor_widget_index));
+        QPointer<QWidget> editor = pages()->widget(show_editor_widget_index);
+        QPointer<QWidget> waiting = pages()->widget(content_widget_index);
+        QVERIFY(pages()->isPagePending(content_widget_index));
+
+        QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
+        QVERIFY(m_console->waitForLoginPage());
+        QVERIFY(editor.isNull());
+        QVERIFY(waiting.isNull());
+        for (int index : LazyPages)
+            QVERIFY(!pages()->isPagePending(index));
+        QCOMPARE(pages()->count(), 3);
+
+        QVERIFY(m_console->login(QStringLiteral("manager"), ConsoleHarness::ManagerPassword));
+        QCOMPARE(pages()->count(), page_count);
+        for (int index : LazyPages) {
+            QVERIFY(pages()->isPagePending(index));
+            pages()->slotShowCurrentWidget(index);
+            QVERIFY(m_console->waitForPage(index));
+            QVERIFY(!pages()->isPagePending(index));
+        }
+        QVERIFY(m_console->click(QStringLiteral("m_playerButton")));
+        QVERIFY(m_console->waitForPage(player_widget_index));
+    }
+
+    // The stack takes its size hints from its largest pages, which are made
+    // at the login: making the waiting ones changes neither hint nor the
+    // place of anything in the window.
+    void makingThePagesMovesNothing()
+    {
+        QVERIFY2(start(QString(), QStringLiteral("admin"), ConsoleHarness::AdminPassword),
+                 qPrintable(m_console->error()));
+        // Polish and layout requests of the pages made.
+        QCoreApplication::sendPostedEvents();
+        const QSize hint = pages()->sizeHint();
+        const QSize minimum = pages()->minimumSizeHint();
+        const QRect placed = pages()->geometry();
+        for (int index : LazyPages) {
+            QVERIFY(pages()->page(index));
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(pages()->sizeHint(), hint);
+            QCOMPARE(pages()->minimumSizeHint(), minimum);
+            QCOMPARE(pages()->geometry(), placed);
+        }
+    }
+
+private:
+    std::unique_ptr<ConsoleHarness> m_console;
+};
+
+PENDREL_GUI_TEST_MAIN(TestConsoleLazyPages)
+#include "tst_consolelazypages.moc"
