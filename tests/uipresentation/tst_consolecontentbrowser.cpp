@@ -585,8 +585,8 @@ private slots:
         auto checkedIds = [&] {
             QStringList out;
             for (int row = 0; row < model->rowCount(); ++row)
-                if (model->item(row, 0)->checkState() == Qt::Checked)
-                    out << model->item(row, CCustomKdmItemModel::IdColumn)->text();
+                if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                    out << model->index(row, CCustomKdmItemModel::IdColumn).data().toString();
             out.sort();
             return out;
         };

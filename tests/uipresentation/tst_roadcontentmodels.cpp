@@ -21,6 +21,7 @@
 #include "TestLog.h"
 
 #include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
 #include <QSignalSpy>
 
 using namespace PendrelTest;
@@ -647,10 +648,10 @@ void TestRoadContentModels::kdmDeleteOfCheckedKeysIsOneRequest()
     QVERIFY(refreshed.wait(10000));
     QCOMPARE(m_road.requests("GetKdmList"), std::size_t(2));
     for (int row : {0, 2, 4})
-        model->item(row, 0)->setCheckState(Qt::Checked);
+        QVERIFY(model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole));
     QStringList checked;
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->item(row, 0)->checkState() == Qt::Checked)
+        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
             checked.append(text(*model, row, 3));
     }
     model->deleteMultiple(checked);
@@ -700,7 +701,8 @@ void TestRoadContentModels::kdmRowsKeptOnlyWhileAnswersChangeNothing()
     CCustomKdmItemModel *model = answeredKdmModel();
     QVERIFY(model);
     QVERIFY(model->rowsAsBuilt());
-    const QStandardItem *first = model->item(0, 0);
+    // The first row as the views know it: a rebuild leaves it invalid.
+    const QPersistentModelIndex first(model->index(0, 0));
     if (change == QLatin1String("plays")) {
         m_road.content([](CSimContentStore &content) {
             CSimKey counted = ContentRoadFixture::key("kdm-5", "Five", "cpl-2", Now - 1000, Now + 30 * 86400);
@@ -713,13 +715,14 @@ void TestRoadContentModels::kdmRowsKeptOnlyWhileAnswersChangeNothing()
     if (change == QLatin1String("expired"))
         ContentRoadFixture::setServerTime(Now + 31 * 86400);
     if (change == QLatin1String("checked"))
-        model->item(1, 0)->setCheckState(Qt::Checked);
+        QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
     QSignalSpy refreshed(model, &CCustomKdmItemModel::signalModelRefreshed);
     model->refreshKdmData();
     QVERIFY(refreshed.wait(10000));
-    QCOMPARE(removed.isEmpty(), kept);
-    QCOMPARE(model->item(0, 0) == first, kept);
+    QCOMPARE(removed.isEmpty() && reset.isEmpty(), kept);
+    QCOMPARE(first.isValid(), kept);
     QVERIFY(model->rowsAsBuilt());
     QCOMPARE(model->rowCount(), 5);
     QCOMPARE(text(*model, 0, 6), QString::number(firstValidity));

@@ -120,6 +120,8 @@ private slots:
     void hiddenListPreparesTheRowsItWouldBuild_data();
     void hiddenListPreparesTheRowsItWouldBuild();
     void hiddenKeysSortWhileHidden();
+    void hiddenKeysDefaultOrderInTwoTurns_data();
+    void hiddenKeysDefaultOrderInTwoTurns();
     void hiddenClipsSortWhileHidden_data();
     void hiddenClipsSortWhileHidden();
     void hiddenFilterValueLeavesTheSort();
@@ -357,6 +359,84 @@ void TestRoadCplWidget::hiddenKeysSortWhileHidden()
     QVERIFY(!hidden.settlePending());
     QCOMPARE(resorted.count(), 0);
     QCOMPARE(cplIds(), sorted);
+}
+
+void TestRoadCplWidget::hiddenKeysDefaultOrderInTwoTurns_data()
+{
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<bool>("shownBetween");
+    QTest::addColumn<QStringList>("ids");
+    // Keys of one composition keep the kinds' order (media server first)
+    // in either order.
+    const QStringList ascending {"key-4", "key-1", "key-3", "key-2"};
+    const QStringList descending {"key-2", "key-3", "key-4", "key-1"};
+    QTest::newRow("ascending") << false << false << ascending;
+    QTest::newRow("descending") << true << false << descending;
+    QTest::newRow("ascending, shown between the turns") << false << true << ascending;
+    QTest::newRow("descending, shown between the turns") << true << true << descending;
+}
+
+// The default order sorts by certificate kind, then by composition. A hidden
+// list runs the two sorts of a new answer in turns of their own; a show
+// between them sorts at once, and a show after them sorts nothing again.
+void TestRoadCplWidget::hiddenKeysDefaultOrderInTwoTurns()
+{
+    QFETCH(bool, descending);
+    QFETCH(bool, shownBetween);
+    QFETCH(QStringList, ids);
+    m_road.content([](CSimContentStore &content) {
+        CSimKey renderer = ContentRoadFixture::key("key-1", "Key A", "cpl-b", 0, 4000000000);
+        renderer.matchingCertificateKind = CSimKey::ImmersiveSoundRendererKind;
+        content.putKey(renderer);
+        content.putKey(ContentRoadFixture::key("key-2", "Key B", "cpl-t", 0, 4000000000));
+        content.putKey(ContentRoadFixture::key("key-3", "Key C", "cpl-f", 0, 4000000000));
+    });
+    QWidget page;
+    page.resize(800, 600);
+    CKdmWidget hidden(&page);
+    hidden.setSettlesWhenShown(true);
+    hidden.setSortsWhileHidden(true);
+    hidden.hide();
+    page.show();
+    if (descending)
+        hidden.slotToggleSortOrder();
+    QTRY_COMPARE_WITH_TIMEOUT(hidden.getRowCount(), 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!hidden.settlePending(), 10000);
+
+    m_road.content([](CSimContentStore &content) {
+        content.putKey(ContentRoadFixture::key("key-4", "Key D", "cpl-b", 0, 4000000000));
+    });
+    const QAbstractItemModel *shown = hidden.view()->model();
+    QSignalSpy sorted(shown, &QAbstractItemModel::layoutChanged);
+    QSignalSpy refreshed(&hidden, &CKdmWidget::signalViewRefreshed);
+    hidden.refreshModel();
+    QVERIFY(refreshed.wait(10000));
+    QCOMPARE(hidden.getRowCount(), 4);
+    // The first turn sorts by kind; the sort by composition is still to come.
+    if (sorted.isEmpty())
+        QVERIFY(sorted.wait(10000));
+    QCOMPARE(sorted.count(), 1);
+    QVERIFY(hidden.settlePending());
+    if (shownBetween) {
+        hidden.show();
+        QVERIFY(!hidden.settlePending());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!hidden.settlePending(), 10000);
+        QCOMPARE(sorted.count(), 2);
+        QVERIFY(!hidden.isVisible());
+    }
+    const auto shownIds = [shown] {
+        QStringList out;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            out << shown->index(row, CCustomKdmItemModel::IdColumn).data().toString();
+        return out;
+    };
+    QCOMPARE(shownIds(), ids);
+    const int sorts = sorted.count();
+    hidden.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(sorted.count(), sorts);
+    QCOMPARE(shownIds(), ids);
 }
 
 void TestRoadCplWidget::hiddenClipsSortWhileHidden_data()

@@ -141,6 +141,22 @@ void CKdmWidget::slotSortItems()
     setViewSettled(key);
 }
 
+int CKdmWidget::sortHiddenStep(int step)
+{
+    if (step == 0) {
+        if (getSortId() != DefaultSort || (m_model->rowsAsBuilt() && viewSettledAs(controlsKey()))) {
+            slotSortItems();
+            return HiddenSortDone;
+        }
+        m_view->slotSortTable(CCustomKdmItemModel::CertKindColumn, Qt::AscendingOrder);
+        return 1;
+    }
+    m_view->slotSortTable(CCustomKdmItemModel::CplIdColumn, m_sortOrder);
+    slotModelRefreshed();
+    setViewSettled(controlsKey());
+    return HiddenSortDone;
+}
+
 void CKdmWidget::slotModelRefreshed()
 {
     m_sortingOrderButton->setEnabled(m_model->rowCount() > 1);

@@ -2,15 +2,29 @@
 
 #include "CApplication.h"
 #include "CKdmInfo.h"
-#include "CSharedCellItems.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
 
 #include <QSet>
 
+namespace {
+// The flags of a cell without flags of its own, as a standard item's.
+constexpr Qt::ItemFlags DefaultCellFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+    | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+
+// The roles a change of the role tells: the display and the edit role are
+// one.
+QList<int> changedRoles(int role)
+{
+    if (role == Qt::DisplayRole)
+        return {Qt::DisplayRole, Qt::EditRole};
+    return {role};
+}
+} // namespace
+
 CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
-    : QStandardItemModel(parent)
+    : QAbstractTableModel(parent)
 {
     // Connected before the model observes anything: an answer relayed from
     // the engine's thread before its slot is connected would be lost.
@@ -21,7 +35,6 @@ CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
         this, &CCustomKdmItemModel::signalKdmDeleteByCplId, this, &CCustomKdmItemModel::slotKdmDeleteByCplId);
     connect(this, &CCustomKdmItemModel::signalNotifyKdmDeleteErrors, this,
         &CCustomKdmItemModel::slotNotifyKdmDeleteErrors);
-    setColumnCount(ColumnCount);
     IKdmListMediatorInterface *kdms = mediator();
     m_registration
         = std::make_unique<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>(
@@ -41,6 +54,107 @@ IKdmListMediatorInterface *CCustomKdmItemModel::mediator() const
     return CApplication::m_smsMediator ? CApplication::m_smsMediator->getKdmMediator() : nullptr;
 }
 
+int CCustomKdmItemModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CCustomKdmItemModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CCustomKdmItemModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size()
+        || index.row() >= m_road.records().size())
+        return QVariant();
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    if (const QVariant *set = m_edits.find(index.row(), index.column(), role))
+        return *set;
+    return recordData(index.row(), index.column(), role);
+}
+
+QVariant CCustomKdmItemModel::recordData(int row, int column, int role) const
+{
+    const Row &state = m_rows.at(row);
+    const CKdmInfo &kdm = m_road.records().at(row);
+    switch (column) {
+    case CheckColumn:
+        return role == Qt::CheckStateRole ? QVariant(int(state.checkState)) : QVariant();
+    case IconColumn:
+        if (role == Qt::DisplayRole)
+            return m_iconHtml.value(int(state.validity));
+        return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignVCenter)) : QVariant();
+    case HtmlColumn:
+        if (role == MarqueeEditorRole)
+            return 1;
+        if (role == TitleRole)
+            return kdm.getTitle();
+        return role == IdRole ? QVariant(kdm.getId()) : QVariant();
+    default:
+        break;
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (column) {
+    case IdColumn:
+        return kdm.getId();
+    case TitleColumn:
+        return kdm.getTitle();
+    case IngestDateColumn:
+        return quint64(qMax<qint64>(0, kdm.getIngestDate()));
+    case ValidityColumn:
+        return QString::number(int(state.validity));
+    case CertKindTextColumn:
+        return QString::number(int(state.certKind));
+    case CertKindColumn:
+        return int(state.certKind);
+    case CplIdColumn:
+        return kdm.getCplId();
+    default:
+        return QVariant();
+    }
+}
+
+bool CCustomKdmItemModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size())
+        return false;
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    if (index.column() == CheckColumn && role == Qt::CheckStateRole) {
+        const auto state = Qt::CheckState(value.toInt());
+        Row &row = m_rows[index.row()];
+        if (row.checkState != state) {
+            row.checkState = state;
+            emit dataChanged(index, index, {Qt::CheckStateRole});
+        }
+        return true;
+    }
+    // Setting what the cell holds already changes nothing.
+    const QVariant current = data(index, role);
+    if (current.isValid() == value.isValid()
+        && (!value.isValid() || (current.metaType() == value.metaType() && current == value)))
+        return true;
+    m_edits.set(index.row(), index.column(), role, value);
+    emit dataChanged(index, index, changedRoles(role));
+    return true;
+}
+
+Qt::ItemFlags CCustomKdmItemModel::flags(const QModelIndex &index) const
+{
+    // The list itself takes drops, as a standard model's root.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    if (index.column() == CheckColumn)
+        return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
+    if (index.column() == IconColumn)
+        return Qt::NoItemFlags;
+    return DefaultCellFlags;
+}
+
 void CCustomKdmItemModel::refreshKdmData()
 {
     IKdmListMediatorInterface *kdms = mediator();
@@ -58,86 +172,43 @@ void CCustomKdmItemModel::slotUpdateCurrentList(int status, const CKdmInformatio
     if (changed)
         m_rowsCurrent = false;
     if (!rowsAsBuilt()) {
-        removeRows(0, rowCount());
-        populateItems();
+        beginResetModel();
+        buildRows();
+        endResetModel();
     }
     emit signalModelRefreshed();
 }
 
-void CCustomKdmItemModel::populateItems()
+void CCustomKdmItemModel::buildRows()
 {
     const qint64 localTime = m_road.mainStatus().getLocalTime();
-    CSharedCellItems shared;
-    for (const CKdmInfo &kdm : m_road.records()) {
-        QList<QStandardItem *> row;
-        setRowItem(kdm, localTime, shared, row);
-        appendRow(row);
+    const QList<CKdmInfo> &records = m_road.records();
+    m_rows.clear();
+    m_rows.reserve(records.size());
+    m_edits.clear();
+    m_iconHtml.clear();
+    for (const CKdmInfo &kdm : records) {
+        const ItemValidity validity = kdm.isKdmValid(localTime);
+        m_rows.append({validity, kdm.getKdmCertKind(), Qt::Unchecked});
+        if (!m_iconHtml.contains(int(validity)))
+            m_iconHtml.insert(int(validity), CUtil::getIconForKdmByValidityInHtml(validity));
     }
     m_rowsCurrent = true;
-    m_rowsValidity = validities(localTime);
-}
-
-QVector<int> CCustomKdmItemModel::validities(qint64 localTime) const
-{
-    QVector<int> validity;
-    validity.reserve(m_road.records().size());
-    for (const CKdmInfo &kdm : m_road.records())
-        validity.append(int(kdm.isKdmValid(localTime)));
-    return validity;
 }
 
 bool CCustomKdmItemModel::rowsAsBuilt() const
 {
-    return m_rowsCurrent && !checkIfItemsAreSelected()
-        && m_rowsValidity == validities(m_road.mainStatus().getLocalTime());
-}
-
-void CCustomKdmItemModel::setRowItem(
-    const CKdmInfo &kdm, qint64 localTime, CSharedCellItems &shared, QList<QStandardItem *> &row) const
-{
-    const ItemValidity validity = kdm.isKdmValid(localTime);
-    const int certKind = int(kdm.getKdmCertKind());
-    const QString validityText = QString::number(int(validity));
-    const QString certKindText = QString::number(certKind);
-
-    // The cells that rows have alike share their roles (CSharedCellItems).
-    QStandardItem *check = shared.copy(CheckColumn, QString(), [] {
-        auto *item = new QStandardItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setData(Qt::Unchecked, Qt::CheckStateRole);
-        return item;
-    });
-    QStandardItem *icon = shared.copy(IconColumn, validityText, [validity] {
-        auto *item = new QStandardItem(CUtil::getIconForKdmByValidityInHtml(validity));
-        item->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
-        item->setFlags(Qt::NoItemFlags);
-        return item;
-    });
-
-    // A copy of a prototype holding every role of the cell, so that its own
-    // roles, once set, take no more room than they need.
-    QStandardItem *html = shared.copy(HtmlColumn, QString(), [] {
-        auto *item = new QStandardItem;
-        item->setData(1, MarqueeEditorRole);
-        item->setData(QString(), TitleRole);
-        item->setData(QString(), IdRole);
-        return item;
-    });
-    html->setData(kdm.getTitle(), TitleRole);
-    html->setData(kdm.getId(), IdRole);
-
-    // Numbers that are sorted are stored as numbers.
-    auto *ingestDate = new QStandardItem;
-    ingestDate->setData(quint64(qMax<qint64>(0, kdm.getIngestDate())), Qt::DisplayRole);
-    QStandardItem *certKindNumber = shared.copy(CertKindColumn, certKindText, [certKind] {
-        auto *item = new QStandardItem;
-        item->setData(certKind, Qt::DisplayRole);
-        return item;
-    });
-
-    row = {check, icon, html, new QStandardItem(kdm.getId()), new QStandardItem(kdm.getTitle()), ingestDate,
-        shared.text(ValidityColumn, validityText), shared.text(CertKindTextColumn, certKindText),
-        certKindNumber, new QStandardItem(kdm.getCplId())};
+    if (!m_rowsCurrent || checkIfItemsAreSelected())
+        return false;
+    const QList<CKdmInfo> &records = m_road.records();
+    if (records.size() != m_rows.size())
+        return false;
+    const qint64 localTime = m_road.mainStatus().getLocalTime();
+    for (qsizetype row = 0; row < records.size(); ++row) {
+        if (records.at(row).isKdmValid(localTime) != m_rows.at(row).validity)
+            return false;
+    }
+    return true;
 }
 
 bool CCustomKdmItemModel::getKdm(const QModelIndex &index, CKdmInfo &kdm) const
@@ -155,6 +226,11 @@ QString CCustomKdmItemModel::getRemoveItemId(const QModelIndex &index) const
     return index.isValid() ? index.sibling(index.row(), IdColumn).data().toString() : QString();
 }
 
+QString CCustomKdmItemModel::rowId(int row) const
+{
+    return data(index(row, IdColumn)).toString();
+}
+
 void CCustomKdmItemModel::deleteMultiple(QStringList ids)
 {
     // An empty list deletes nothing: no request goes out, and the list is
@@ -169,8 +245,8 @@ void CCustomKdmItemModel::deleteMultiple(QStringList ids)
 
 bool CCustomKdmItemModel::checkIfItemsAreSelected() const
 {
-    for (int row = 0; row < rowCount(); ++row) {
-        if (item(row, CheckColumn)->checkState() == Qt::Checked)
+    for (const Row &row : m_rows) {
+        if (row.checkState == Qt::Checked)
             return true;
     }
     return false;
@@ -178,16 +254,28 @@ bool CCustomKdmItemModel::checkIfItemsAreSelected() const
 
 void CCustomKdmItemModel::checkAllRows(bool checked)
 {
-    for (int row = 0; row < rowCount(); ++row)
-        CSharedCellItems::setCheckState(item(row, CheckColumn), checked ? Qt::Checked : Qt::Unchecked);
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).checkState == state)
+            continue;
+        m_rows[row].checkState = state;
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    // One change for the rows between the first and the last changed one.
+    if (first >= 0)
+        emit dataChanged(index(first, CheckColumn), index(last, CheckColumn), {Qt::CheckStateRole});
 }
 
 void CCustomKdmItemModel::getKdmDeleteErrors()
 {
     QStringList ids;
-    for (int row = 0; row < rowCount(); ++row) {
-        if (item(row, CheckColumn)->checkState() == Qt::Checked)
-            ids.append(item(row, IdColumn)->text());
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).checkState == Qt::Checked)
+            ids.append(rowId(row));
     }
     if (!ids.isEmpty())
         getKdmDeleteErrors(ids);
@@ -214,12 +302,28 @@ void CCustomKdmItemModel::slotKdmDelete(int status, const QStringList &ids)
     if (!m_road.succeeded(status))
         return;
     const QSet<QString> deleted(ids.begin(), ids.end());
-    for (int row = rowCount() - 1; row >= 0; --row) {
-        if (deleted.contains(item(row, IdColumn)->text()))
-            removeRow(row);
+    // Every run of deleted rows goes at once, the last run first.
+    for (int last = rowCount() - 1; last >= 0; --last) {
+        if (!deleted.contains(rowId(last)))
+            continue;
+        int first = last;
+        while (first > 0 && deleted.contains(rowId(first - 1)))
+            --first;
+        dropRows(first, last - first + 1);
+        last = first;
     }
-    for (const QString &id : ids)
-        m_road.remove(id);
+}
+
+void CCustomKdmItemModel::dropRows(int first, int count)
+{
+    beginRemoveRows(QModelIndex(), first, first + count - 1);
+    m_rows.remove(first, count);
+    m_edits.removeRows(first, count);
+    m_road.removeRecords(first, count);
+    // The held list is no longer the server's answer: the next answer
+    // builds the rows anew.
+    m_rowsCurrent = false;
+    endRemoveRows();
 }
 
 void CCustomKdmItemModel::slotKdmDeleteByCplId(int status, const QString &)

@@ -1,29 +1,32 @@
 #pragma once
 
+#include "CCellRoleEdits.h"
 #include "CDeleteItem.h"
 #include "CKdmInformation.h"
+#include "Enumerations.h"
 #include "IKdmListMediatorInterface.h"
 #include "IKdmListObserverInterface.h"
 #include "TContentListRoad.h"
 #include "TObserverRegistration.h"
 
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QVector>
 
 #include <memory>
 
 class CKdmInfo;
-class CSharedCellItems;
 
-// The shared model of the server's keys, one row
-// per key in list order, 10 columns: 0 check box, 1 validity icon, 2 the
-// cell the row delegate paints (TitleRole, IdRole), 3 id, 4 title, 5 ingest
-// date, 6 validity, 7 certificate kind as text, 8 as a number, 9 the CPL
-// id. The validity is the key's at the cached main status's local time
-// when the row is built. Each successful list answer rebuilds every row,
-// unless the rows would come out the same (rowsAsBuilt): then the views
-// keep their layouts.
-class CCustomKdmItemModel : public QStandardItemModel, public IKdmListObserverInterface
+// The shared model of the server's keys, one row per key in list order, 10
+// columns: 0 check box, 1 validity icon, 2 the cell the row delegate paints
+// (TitleRole, IdRole), 3 id, 4 title, 5 ingest date, 6 validity, 7
+// certificate kind as text, 8 as a number, 9 the CPL id. The cells are
+// answered from the held list's records; a row keeps only its check state,
+// the key's validity at the cached main status's local time when the rows
+// were built, and whatever roles a view set on its cells. Each successful
+// list answer builds the rows anew (a model reset), unless they would come
+// out the same (rowsAsBuilt): then the views keep their layouts.
+class CCustomKdmItemModel : public QAbstractTableModel, public IKdmListObserverInterface
 {
     Q_OBJECT
 
@@ -44,6 +47,20 @@ public:
         CplIdColumn = 9,
         ColumnCount = 10
     };
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // The cell's role as a standard item of that cell holds it: the check
+    // state an int, the ingest date and the kind's number as numbers (they
+    // are sorted), the others as text; the edit role is the display role.
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Any role of any cell may be set (the check box's state, the row
+    // editor's texts); a change is told through dataChanged.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // The check box is only checkable, the icon takes nothing, every other
+    // cell is selectable, editable, draggable and a drop target; the list
+    // (an invalid index) only a drop target.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void refreshKdmData();
     // Whether the rows were built from the held list with the validities
@@ -82,23 +99,38 @@ signals:
 
 private slots:
     void slotUpdateCurrentList(int status, const CKdmInformation &kdmList);
+    // Removes the rows (and the held records) of the deleted ids.
     void slotKdmDelete(int status, const QStringList &ids);
     // A failure is shown; a success fetches the keys again.
     void slotKdmDeleteByCplId(int status, const QString &cplId);
     void slotNotifyKdmDeleteErrors(int status, const ContentDelErrorMap &errors);
 
 private:
+    // What a row holds besides its record.
+    struct Row
+    {
+        ItemValidity validity;
+        KDMCertType certKind;
+        Qt::CheckState checkState;
+    };
+
     IKdmListMediatorInterface *mediator() const;
-    void populateItems();
-    void setRowItem(
-        const CKdmInfo &kdm, qint64 localTime, CSharedCellItems &shared, QList<QStandardItem *> &row) const;
-    QVector<int> validities(qint64 localTime) const;
+    // One row per held record, unchecked, with the validities at the
+    // cached main status's local time.
+    void buildRows();
+    QVariant recordData(int row, int column, int role) const;
+    QString rowId(int row) const;
+    // Removes count rows from first on, with their records.
+    void dropRows(int first, int count);
 
     TContentListRoad<CKdmInformation, CKdmInfo, &CKdmInformation::getKdmList> m_road;
-    // What the rows were built from; cleared by an answer that changes the
-    // held list.
+    QVector<Row> m_rows;
+    CCellRoleEdits m_edits;
+    // The validity icons' HTML, one per validity the rows have.
+    QHash<int, QString> m_iconHtml;
+    // The rows were built from the held list; cleared by an answer that
+    // changes it and by a delete.
     bool m_rowsCurrent = false;
-    QVector<int> m_rowsValidity;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>
         m_registration;

@@ -34,7 +34,8 @@ bool sameRecord(const CShowInfo &a, const CShowInfo &b);
 //   model's own request at construction leaves it open);
 // - the held list, a copy of the last successful answer, with a hash index
 //   from id to the first record of that id, kept in step with the list (the
-//   row delegates look a record up at every paint);
+//   row delegates look a record up at every paint; after removals it is
+//   rebuilt once, at the next lookup);
 // - an answer alike to the held list in every record and their order is
 //   told apart (takeAnswer's changed), so that a model need not rebuild
 //   rows that would come out the same;
@@ -107,18 +108,27 @@ public:
     }
     const Record *findRecord(const QString &id) const
     {
-        const auto found = m_index.constFind(id);
-        return found == m_index.constEnd() ? nullptr : &records().at(found.value());
+        const qsizetype at = indexOf(id);
+        return at < 0 ? nullptr : &records().at(at);
     }
     // Removes the first record with this id; false when there is none.
     bool remove(const QString &id)
     {
-        const auto found = m_index.constFind(id);
-        if (!m_list || found == m_index.constEnd())
+        const qsizetype at = indexOf(id);
+        if (!m_list || at < 0)
             return false;
-        (m_list.get()->*ListOf)()->removeAt(found.value());
-        reindex();
+        removeRecords(at, 1);
         return true;
+    }
+    // Removes count records from first on (a run of a model's rows); the
+    // index is rebuilt at the next lookup, once for many runs.
+    void removeRecords(qsizetype first, qsizetype count)
+    {
+        if (!m_list || count <= 0)
+            return;
+        QList<Record> &all = *(m_list.get()->*ListOf)();
+        all.remove(first, count);
+        m_indexStale = true;
     }
 
     // One delete item per entry, in ascending id order: the id, the held
@@ -161,8 +171,17 @@ private:
         return true;
     }
 
-    void reindex()
+    // The position of the first record with this id; -1 when there is none.
+    qsizetype indexOf(const QString &id) const
     {
+        if (m_indexStale)
+            reindex();
+        return m_index.value(id, -1);
+    }
+
+    void reindex() const
+    {
+        m_indexStale = false;
         m_index.clear();
         const QList<Record> &all = records();
         m_index.reserve(all.size());
@@ -173,6 +192,9 @@ private:
     }
 
     std::unique_ptr<Information> m_list;
-    QHash<QString, qsizetype> m_index;
+    // From id to the first record of that id; mutable, as it is rebuilt on
+    // the lookup that follows a removal.
+    mutable QHash<QString, qsizetype> m_index;
+    mutable bool m_indexStale = false;
     bool m_answered = true;
 };
