@@ -640,6 +640,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
         m_console->grab(QStringLiteral("content-keys-") + language);
+        QVERIFY(page->findChild<QPushButton *>(QStringLiteral("m_btnSelectMultiple"))->isChecked());
         // The disk space in the corner stays whole within the tab bar's row.
         const QWidget *corner = page->tabs()->cornerWidget(Qt::TopRightCorner);
         const QWidget *bar = page->tabs()->tabBar();

@@ -39,8 +39,10 @@ CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
     m_registration
         = std::make_unique<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>(
             kdms, this);
-    // Sent past the gate: a refresh before this answer asks again.
-    if (kdms)
+    // The first request takes the request turn: the model is made when the
+    // content page is first opened, whose own refresh follows at once and
+    // would otherwise ask for the same list a second time.
+    if (kdms && m_road.takeRequestTurn())
         kdms->getKdmList();
 }
 
