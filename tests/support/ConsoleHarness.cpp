@@ -8,6 +8,9 @@
 #include "CDataObjectRegistration.h"
 #include "CMainWindow.h"
 #include "CSimSeedLoader.h"
+#include "CSimStateData.h"
+#include "CSmsMediatorManager.h"
+#include "IMainStatusMediatorInterface.h"
 #include "CSimulator.h"
 #include "CTopWidget.h"
 #include "GrabSaver.h"
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimerEvent>
 
@@ -324,6 +328,26 @@ bool ConsoleHarness::pollTick()
 void ConsoleHarness::advanceClock(std::int64_t ms)
 {
     d->sim.clock().advance(ms);
+}
+
+bool ConsoleHarness::changeUserRole(const QString &user, int role)
+{
+    QSignalSpy rightsChanged(pages(), &CCentralWidget::signalUserRightsChanged);
+    if (!waitForStatusAnswered())
+        return false;
+    bool known = false;
+    d->sim.state().access(
+        [&](CSimStateData &data) { known = data.changeUserRole(user.toStdString(), ns1__UserRole(role)); });
+    if (!known)
+        return false;
+    // After a role change the window stops asking (it offers the login page
+    // instead); the next status is asked as its timer would.
+    if (!pollTick()) {
+        IMainStatusMediatorInterface *mediator = CApplication::m_smsMediator->getMainStatusMediator();
+        mediator->addObserver(window());
+        mediator->getMainStatus();
+    }
+    return QTest::qWaitFor([&] { return rightsChanged.count() == 1; }, WaitMs) && rightsChanged.count() == 1;
 }
 
 QString ConsoleHarness::grab(const QString &name, QWidget *widget) const

@@ -121,6 +121,11 @@ public:
     bool pollTick();
     // Moves the simulator's clock.
     void advanceClock(std::int64_t ms);
+    // The server gives the user another role (an index of the server's
+    // roles); the console applies it at the next main status, asked here as
+    // its timer would. False when the user is unknown or the rights did not
+    // change once.
+    bool changeUserRole(const QString &user, int role);
 
     // Saves a grab of the window (or the widget) in the test's artifacts.
     QString grab(const QString &name, QWidget *widget = nullptr) const;

@@ -109,23 +109,6 @@ class TestConsoleLazyPages : public QObject
         return m_console->waitForStatusAnswered();
     }
 
-    // The server gives the user another role; the console applies it at
-    // its next main status.
-    void changeRole(const QString &user, Role role)
-    {
-        QSignalSpy rightsChanged(pages(), &CCentralWidget::signalUserRightsChanged);
-        QVERIFY(m_console->waitForStatusAnswered());
-        m_console->sim().state().access([&](CSimStateData &data) {
-            QVERIFY(data.changeUserRole(user.toStdString(), ns1__UserRole(role)));
-        });
-        if (!m_console->pollTick()) {
-            IMainStatusMediatorInterface *mediator = CApplication::m_smsMediator->getMainStatusMediator();
-            mediator->addObserver(m_console->window());
-            mediator->getMainStatus();
-        }
-        QTRY_COMPARE(rightsChanged.count(), 1);
-    }
-
     // One main status, asked and handled. The engine answers in turn, so
     // every request sent before it has its answer too.
     bool nextStatus() { return m_console->pollTick() && m_console->waitForStatusAnswered(); }
@@ -194,7 +177,7 @@ private slots:
         const bool allowedAtLogin = readWrite(groups);
 
         // The rights change while the page waits.
-        changeRole(user, Role(newRole));
+        QVERIFY(m_console->changeUserRole(user, newRole));
         const bool allowedNow = readWrite(groups);
         QVERIFY2(groups.isEmpty() || allowedNow != allowedAtLogin, "the role change must change the page's rights");
         QVERIFY(pages()->isPagePending(index));

@@ -637,25 +637,6 @@ class TestConsoleRights : public QObject
         QVERIFY2(wrong.isEmpty(), qPrintable(moment + QStringLiteral(": ") + wrong.join(QStringLiteral(", "))));
     }
 
-    // The server gives the user another role; the console applies it at
-    // its next main status.
-    void changeRole(const QString &user, int roleIndex)
-    {
-        QSignalSpy rightsChanged(m_console->pages(), &CCentralWidget::signalUserRightsChanged);
-        QVERIFY(m_console->waitForStatusAnswered());
-        m_console->sim().state().access([&](CSimStateData &data) {
-            QVERIFY(data.changeUserRole(user.toStdString(), ns1__UserRole(roleIndex)));
-        });
-        // After a role change the window stops asking (it offers the login
-        // page instead); the next status is asked as its timer would.
-        if (!m_console->pollTick()) {
-            IMainStatusMediatorInterface *mediator = CApplication::m_smsMediator->getMainStatusMediator();
-            mediator->addObserver(m_console->window());
-            mediator->getMainStatus();
-        }
-        QTRY_COMPARE(rightsChanged.count(), 1);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -713,11 +694,11 @@ private slots:
         checkEveryControl(RoleLevels.at(role), QStringLiteral("after login"));
         m_console->grab(QStringLiteral("player-page-") + who.role);
         if (role > 0 && !QTest::currentTestFailed()) {
-            changeRole(who.name, role - 1);
+            QVERIFY(m_console->changeUserRole(who.name, role - 1));
             checkEveryControl(RoleLevels.at(role - 1), QStringLiteral("after a change to less"));
         }
         if (role + 1 < RoleOrder.size() && !QTest::currentTestFailed()) {
-            changeRole(who.name, role + 1);
+            QVERIFY(m_console->changeUserRole(who.name, role + 1));
             checkEveryControl(RoleLevels.at(role + 1), QStringLiteral("after a change to more"));
         }
     }

@@ -102,6 +102,22 @@ void selectRowOf(CCplWidget &widget, const QString &title)
     widget.view()->setCurrentIndex(hits.first().sibling(hits.first().row(), 3));
 }
 
+// A list hidden in a shown page that sorts while hidden, as the content
+// page's tabs other than the current one.
+template <typename List>
+struct HiddenSortingList {
+    QWidget page;
+    List list {&page};
+    HiddenSortingList()
+    {
+        page.resize(800, 600);
+        list.setSettlesWhenShown(true);
+        list.setSortsWhileHidden(true);
+        list.hide();
+        page.show();
+    }
+};
+
 } // namespace
 
 class TestRoadCplWidget : public QObject
@@ -330,13 +346,8 @@ void TestRoadCplWidget::hiddenKeysSortWhileHidden()
         content.putKey(ContentRoadFixture::key("key-1", "Key A", "cpl-b", 0, 4000000000));
         content.putKey(ContentRoadFixture::key("key-3", "Key C", "cpl-f", 0, 4000000000));
     });
-    QWidget page;
-    page.resize(800, 600);
-    CKdmWidget hidden(&page);
-    hidden.setSettlesWhenShown(true);
-    hidden.setSortsWhileHidden(true);
-    hidden.hide();
-    page.show();
+    HiddenSortingList<CKdmWidget> fixture;
+    CKdmWidget &hidden = fixture.list;
     QSignalSpy refreshed(&hidden, &CKdmWidget::signalViewRefreshed);
     hidden.refreshModel();
     QVERIFY(refreshed.wait(10000));
@@ -391,13 +402,8 @@ void TestRoadCplWidget::hiddenKeysDefaultOrderInTwoTurns()
         content.putKey(ContentRoadFixture::key("key-2", "Key B", "cpl-t", 0, 4000000000));
         content.putKey(ContentRoadFixture::key("key-3", "Key C", "cpl-f", 0, 4000000000));
     });
-    QWidget page;
-    page.resize(800, 600);
-    CKdmWidget hidden(&page);
-    hidden.setSettlesWhenShown(true);
-    hidden.setSortsWhileHidden(true);
-    hidden.hide();
-    page.show();
+    HiddenSortingList<CKdmWidget> fixture;
+    CKdmWidget &hidden = fixture.list;
     if (descending)
         hidden.slotToggleSortOrder();
     QTRY_COMPARE_WITH_TIMEOUT(hidden.getRowCount(), 3, 10000);
@@ -460,13 +466,8 @@ void TestRoadCplWidget::hiddenClipsSortWhileHidden()
     QFETCH(int, sortEntry);
     QFETCH(bool, descending);
     QFETCH(bool, shownAtOnce);
-    QWidget page;
-    page.resize(800, 600);
-    CContentBrowserCplWidget hidden(&page);
-    hidden.setSettlesWhenShown(true);
-    hidden.setSortsWhileHidden(true);
-    hidden.hide();
-    page.show();
+    HiddenSortingList<CContentBrowserCplWidget> fixture;
+    CContentBrowserCplWidget &hidden = fixture.list;
     hidden.findChild<CCustomComboBox *>("m_sortCombo")->setCurrentIndex(sortEntry);
     if (descending)
         hidden.slotToggleSortOrder();
@@ -488,7 +489,7 @@ void TestRoadCplWidget::hiddenClipsSortWhileHidden()
     const QList<bool> settledExpansion = expansion(hidden.view());
 
     // The same controls on a shown list that sorts at once.
-    CContentBrowserCplWidget shown(&page);
+    CContentBrowserCplWidget shown(&fixture.page);
     shown.show();
     shown.findChild<CCustomComboBox *>("m_sortCombo")->setCurrentIndex(sortEntry);
     if (descending)
