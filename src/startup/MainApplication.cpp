@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QPointer>
 #include <QSplashScreen>
 #include <QTextStream>
@@ -58,7 +59,11 @@ void ignoreBrokenPipe()
 
 QPointer<QSplashScreen> showSplash()
 {
-    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/images/Splash")), Qt::WindowStaysOnTopHint);
+    // Made from an image, not loaded as a pixmap: a loaded pixmap stays in
+    // Qt's pixmap cache (400 x 300, half a megabyte) long after the splash
+    // is gone.
+    auto *splash = new QSplashScreen(QPixmap::fromImage(QImage(QStringLiteral(":/images/Splash"))),
+                                     Qt::WindowStaysOnTopHint);
     // Closing the splash before the main window shows must not end the
     // event loop as the last window closed.
     splash->setAttribute(Qt::WA_QuitOnClose, false);

@@ -26,6 +26,7 @@
 #include "TestLog.h"
 
 #include <QCalendarWidget>
+#include <QFile>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -249,6 +250,46 @@ private slots:
         QVERIFY(!scene.dayOptionWidget()->isVisible());
         QVERIFY(!scene.selectedShowItem());
         QCOMPARE(scene.showOptionWidget()->scene(), &scene);
+    }
+
+    // The option bar takes a few rules of its own instead of the console's
+    // whole sheet (each window with a sheet keeps its own parse of it), and
+    // the whole sheet has nothing for the bar that its own rules lack: under
+    // the two together it looks the same, button by button and pressed.
+    void theOptionBarLooksAsUnderTheWholeSheet_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("pressed");
+        for (const auto &[kind, name] : {std::pair{int(CScheduleOptionWidget::ShowOptions), "show"},
+                 std::pair{int(CScheduleOptionWidget::DayOptions), "day"}})
+            for (const char *pressed : {"", "m_dragButton", "m_copyButton", "m_contextMenuButton"})
+                QTest::addRow("%s %s", name, *pressed ? pressed : "none") << kind << QString::fromLatin1(pressed);
+    }
+    void theOptionBarLooksAsUnderTheWholeSheet()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, pressed);
+        QFile whole(QStringLiteral(":/qss/basicwidgetstyle"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QString wholeSheet = QString::fromUtf8(whole.readAll());
+        auto grabBar = [&](CScheduleOptionWidget &bar) {
+            QWidget *frame = bar.widget();
+            if (!pressed.isEmpty())
+                frame->findChild<QPushButton *>(pressed)->setDown(true);
+            return frame->grab().toImage();
+        };
+        CScheduleOptionWidget own{CScheduleOptionWidget::OptionWidget(kind)};
+        CScheduleOptionWidget both{CScheduleOptionWidget::OptionWidget(kind)};
+        const QString ownSheet = own.widget()->styleSheet();
+        QVERIFY(!ownSheet.isEmpty());
+        QVERIFY2(ownSheet.size() * 10 < wholeSheet.size(), "the bar parses a sheet of its own size");
+        both.widget()->setStyleSheet(wholeSheet + ownSheet);
+        const QImage ownLook = grabBar(own);
+        const QImage bothLook = grabBar(both);
+        QCOMPARE(ownLook, bothLook);
+        // Round buttons of 26 pixels inside a border of one.
+        for (QPushButton *button : own.widget()->findChildren<QPushButton *>())
+            QCOMPARE(button->size(), QSize(28, 28));
     }
 
     // A rebuild takes over the items of shows that did not change and

@@ -13,7 +13,10 @@
 #include <QPushButton>
 
 namespace {
-const QString kStyleSheet = QStringLiteral(":/qss/basicwidgetstyle");
+// The bar's own few rules; its menu, a window of its own too, takes the
+// console's whole sheet when it is first opened.
+const QString kBarStyleSheet = QStringLiteral(":/qss/scheduleroptionbar");
+const QString kMenuStyleSheet = QStringLiteral(":/qss/basicwidgetstyle");
 } // namespace
 
 CScheduleOptionWidget::CScheduleOptionWidget(OptionWidget kind, QGraphicsItem *parent, Qt::WindowFlags flags)
@@ -59,7 +62,7 @@ CScheduleOptionWidget::CScheduleOptionWidget(OptionWidget kind, QGraphicsItem *p
             &CScheduleOptionWidget::slotClearDay);
     }
 
-    CUtil::setStyle(m_frame, kStyleSheet);
+    CUtil::setStyle(m_frame, kBarStyleSheet);
     setWidget(m_frame);
 
     connect(m_dragButton, &QPushButton::pressed, this, &CScheduleOptionWidget::slotStartMoving);
@@ -201,7 +204,7 @@ CCustomContextMenu *CScheduleOptionWidget::contextMenu() const
     // is first asked for.
     if (!m_contextMenuStyled) {
         m_contextMenuStyled = true;
-        CUtil::setStyle(m_contextMenu, kStyleSheet);
+        CUtil::setStyle(m_contextMenu, kMenuStyleSheet);
     }
     return m_contextMenu;
 }
