@@ -40,6 +40,19 @@ using PendrelTest::ConsoleHarness;
 using namespace smsConstants;
 
 namespace {
+
+// Counts the style changes a widget hears (a new style sheet, a repolish).
+struct StyleChanges : QObject
+{
+    explicit StyleChanges(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 const char *const Transport[] = {"m_playButton", "m_pauseButton", "m_stopButton", "m_clearButton"};
 
 const char *const AdId = "0b1c2d3e-0000-4000-8000-000000000001";
@@ -453,6 +466,13 @@ private slots:
                  QStringLiteral("player - no valid KDM found - cannot play"));
         QVERIFY(child<QFrame>("m_frameErrorBox")->styleSheet().contains(QLatin1String("rgba(250,0,0,30)")));
         grabPage(QStringLiteral("player-paused-error"));
+        // The same error on the next status keeps the icon and the frame's
+        // sheet as they are: nothing rendered, parsed or polished again.
+        const qint64 errorIcon = child<QPushButton>("m_btnErrorIcon")->icon().cacheKey();
+        StyleChanges restyled(child<QFrame>("m_frameErrorBox"));
+        m_polling->pollOnce();
+        QCOMPARE(child<QPushButton>("m_btnErrorIcon")->icon().cacheKey(), errorIcon);
+        QCOMPARE(restyled.count, 0);
 
         m_console->sim().state().access([](CSimStateData &data) { data.player.setPlayerError(0); });
         m_polling->pollOnce();

@@ -254,6 +254,49 @@ private slots:
         QVERIFY(!monitoringPage()->findChild<QPushButton *>(QStringLiteral("exportLogButton"))->isEnabled());
     }
 
+    // The bar's icons over main statuses: one that changes nothing leaves
+    // every icon as it is, and a lamp turned on and off again brings back
+    // the very icon it showed (a new icon made from the file on every status
+    // was rendered again and kept one more copy in the pixmap cache).
+    void theBarKeepsItsIconsOverUnchangedStatuses()
+    {
+        CBottomWidget *bar = m_console->window()->getBottomWidget();
+        QList<QPushButton *> buttons;
+        for (const char *name : {"m_btnPlayerStateBtm", "m_btnLampBtm", "m_btnDowserBtm", "m_btnTestPatternBtm",
+                 "m_btnProjectorStatus", "m_btnOperationStatus"})
+            buttons.append(bar->findChild<QPushButton *>(QLatin1String(name)));
+        auto keys = [&] {
+            QList<qint64> all;
+            for (QPushButton *button : buttons)
+                all.append(button->icon().cacheKey());
+            return all;
+        };
+        QVERIFY(refresh());
+        const QList<qint64> before = keys();
+        for (qint64 key : before)
+            QVERIFY(key != QIcon().cacheKey());
+        QVERIFY(refresh());
+        QVERIFY(refresh());
+        QCOMPARE(keys(), before);
+
+        QPushButton *lamp = buttons.at(1);
+        const QImage lampOn = iconImage(lamp->icon());
+        auto turnLamp = [this](bool on) {
+            m_console->sim().state().access([on](CSimStateData &data) {
+                data.projector.turnLamp(on);
+                data.mainStatus.isProjectorLampOn = on;
+            });
+        };
+        turnLamp(false);
+        QVERIFY(refresh());
+        QVERIFY(lamp->icon().cacheKey() != before.at(1));
+        QCOMPARE(iconImage(lamp->icon()), iconImage(QIcon(QStringLiteral(":/images/projectorLampOff"))));
+        turnLamp(true);
+        QVERIFY(refresh());
+        QCOMPARE(keys(), before);
+        QCOMPARE(iconImage(lamp->icon()), lampOn);
+    }
+
     void theDemoShowsItsSeededMessages()
     {
         QVERIFY(ConsoleHarness::restartIn(m_console, QString(), QStringLiteral("admin"), QStringLiteral("demo-admin"),

@@ -5,6 +5,7 @@
 #include "CCredentialManager.h"
 #include "CDataUtil.h"
 #include "CErrorStatusModel.h"
+#include "CIconCache.h"
 #include "CModelFactory.h"
 #include "CProductInformation.h"
 #include "CSmsMediatorManager.h"
@@ -82,7 +83,7 @@ QPushButton *CBottomWidget::makeButton(const char *objectName, QWidget *parent)
 
 void CBottomWidget::setButtonIcon(QPushButton *button, const QString &icon)
 {
-    button->setIcon(icon.isEmpty() ? QIcon() : QIcon(icon));
+    CIconCache::setButtonIcon(button, icon);
     button->setIconSize(IconSize);
 }
 

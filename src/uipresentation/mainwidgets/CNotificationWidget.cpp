@@ -1,5 +1,7 @@
 #include "CNotificationWidget.h"
 
+#include "CIconCache.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -145,5 +147,5 @@ void CNotificationWidget::slotClose()
 void CNotificationWidget::setIcon(const QString &path)
 {
     m_iconPath = path;
-    m_iconLabel->setPixmap(QIcon(path).pixmap(64, 64));
+    m_iconLabel->setPixmap(CIconCache::icon(path).pixmap(64, 64));
 }

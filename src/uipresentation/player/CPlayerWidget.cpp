@@ -8,6 +8,7 @@
 #include "CCustomCplItemModel.h"
 #include "CCustomShowItemModel.h"
 #include "CErrorMessageMapManager.h"
+#include "CIconCache.h"
 #include "CLogger.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
@@ -1033,7 +1034,7 @@ void CPlayerWidget::setClipIcon(const CCplInfo &cpl)
 
 void CPlayerWidget::setPlaylistButtonIcon(const QString &iconFile)
 {
-    m_playListButton->setIcon(QIcon(iconFile));
+    CIconCache::setButtonIcon(m_playListButton, iconFile);
     m_playListButton->setIconSize(m_playListButton->size());
 }
 
@@ -1086,18 +1087,26 @@ void CPlayerWidget::displayError(const CPlayerStatus &status)
 void CPlayerWidget::setErrorFrameColorAndIcon(int errorCode, bool warning)
 {
     if (warning) {
-        m_btnErrorIcon->setIcon(QIcon(QStringLiteral(":images/iconWarning")));
-        m_frameErrorBox->setStyleSheet(QStringLiteral(
+        CIconCache::setButtonIcon(m_btnErrorIcon, QStringLiteral(":images/iconWarning"));
+        setErrorFrameStyleSheet(QStringLiteral(
             "#m_frameErrorBox {background-color: rgba(238,230,133,90); border: 1px solid rgba(238,230,133,255)}"));
     } else if (errorCode != 0) {
-        m_btnErrorIcon->setIcon(QIcon(QStringLiteral(":images/iconError")));
-        m_frameErrorBox->setStyleSheet(QStringLiteral(
+        CIconCache::setButtonIcon(m_btnErrorIcon, QStringLiteral(":images/iconError"));
+        setErrorFrameStyleSheet(QStringLiteral(
             "#m_frameErrorBox {background-color: rgba(250,0,0,30); border: 1px solid rgba(250,0,0,100)}"));
     } else if (!m_playerErrorText.isEmpty()) {
-        m_frameErrorBox->setStyleSheet(QStringLiteral(
+        setErrorFrameStyleSheet(QStringLiteral(
             "#m_frameErrorBox {background-color: rgba(176,226,255,50); border: 1px solid rgba(176,226,255,90)}"));
     }
     m_btnErrorIcon->setIconSize(m_btnErrorIcon->size());
+}
+
+void CPlayerWidget::setErrorFrameStyleSheet(const QString &styleSheet)
+{
+    // Set on every status that carries the error: a new sheet, even the
+    // same text, parses and polishes the frame again.
+    if (m_frameErrorBox->styleSheet() != styleSheet)
+        m_frameErrorBox->setStyleSheet(styleSheet);
 }
 
 void CPlayerWidget::slotShowPlayerList()

@@ -218,6 +218,7 @@ private:
     void updateTimecodeButton();
     void displayError(const CPlayerStatus &status);
     void setErrorFrameColorAndIcon(int errorCode, bool warning);
+    void setErrorFrameStyleSheet(const QString &styleSheet);
     void setPlayerErrorText(bool notIngested);
     void setClipIcon(const CCplInfo &cpl);
     void setPlaylistButtonIcon(const QString &iconFile);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QAbstractButton;
+
+// One icon per picture file for the whole session. An icon renders each
+// size it is painted at once and keeps the result in Qt's pixmap cache under
+// a key of its own: a new icon made from the same file on every status
+// renders the picture again at the next paint and leaves one more copy in the
+// cache each time, until the cache is full (ten megabytes). Icons that
+// statuses set again and again come from here.
+class CIconCache
+{
+public:
+    // The icon of `path` (a resource or file); a null icon for an empty path.
+    static QIcon icon(const QString &path);
+    // Gives `button` the icon of `path` unless it already shows it, so an
+    // unchanged status neither repaints nor renders it again.
+    static void setButtonIcon(QAbstractButton *button, const QString &path);
+};
