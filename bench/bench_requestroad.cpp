@@ -22,9 +22,30 @@
 // between requests cannot do with less; on a virtual machine, where one
 // system call costs microseconds, that is most of the road's extra time.
 //
-// Under callgrind the bare call and the adapter are the functions
-// bareGetMainStatus and adapterGetMainStatus; bench/callgrind_requestroad.sh
-// prints their instructions per call.
+// Where the road's extra time goes (Release, pinned to one quiet CPU; run
+// time per call of each thread, from /proc/self/task/*/schedstat):
+//   adapter   caller 49.0 us, simulator 47.5 us
+//   road      caller 4.6 us, worker 53.4 us, simulator 47.1 us
+//   instant   caller 3.2 us, worker 4.0 us
+// The road is the adapter plus the hand-over (the instant road) plus about
+// 1.5 us. Its own code is not that: beyond the adapter call it runs about
+// 700 instructions per call (bench/callgrind_requestroad.sh), well under a
+// microsecond. The 1.5 us is the scheduling of three threads on one CPU: in
+// about 40 % of the calls the caller the worker wakes does not preempt it,
+// so the worker sleeps on its semaphore and the caller wakes it again (2.8
+// futex calls per call instead of 2.0); the simulator, preempted after its
+// answer by the worker it woke, runs once more only to find nothing to read
+// (the 0.4 switches beyond 4); and the caller's short turn runs slower after
+// the worker's TLS work than after the instant server's (4.6 against 3.2 us).
+//
+// Compare before and after on the same CPU (--cpu=N), in turns: on a shared
+// virtual machine one CPU may run the same code half again slower than
+// another for minutes, more than any change to the road.
+//
+// Under callgrind the bare call, the adapter and the road's part on the
+// calling thread are the functions bareGetMainStatus, adapterGetMainStatus
+// and roadGetMainStatus; bench/callgrind_requestroad.sh prints their
+// instructions per call, the road's with its worker thread's.
 
 #include "BenchCpu.h"
 #include "CCommandManager.h"
@@ -87,6 +108,14 @@ __attribute__((noinline)) bool bareGetMainStatus(SimTestClient &client)
 __attribute__((noinline)) bool adapterGetMainStatus(CWebServiceProxy &adapter, CMainStatus &status)
 {
     return adapter.getMainStatus(&status) == 0;
+}
+
+// The road's part on the calling thread: the request to the mediator, its
+// queueing on the engine and the wait for the observer's result.
+__attribute__((noinline)) void roadGetMainStatus(IMainStatusMediatorInterface &mediator, CStatusWaiter &waiter)
+{
+    mediator.getMainStatus();
+    waiter.wait();
 }
 
 struct Figures
@@ -173,6 +202,7 @@ int main(int argc, char *argv[])
     int adapterFailures = 0;
     int bareCalls = 0;
     int adapterCalls = 0;
+    int roadCalls = 0;
     const auto bareCall = [&] {
         ++bareCalls;
         bareFailures += !bareGetMainStatus(bare);
@@ -182,8 +212,8 @@ int main(int argc, char *argv[])
         adapterFailures += !adapterGetMainStatus(adapter, status);
     };
     const auto roadCall = [&] {
-        mainStatus->getMainStatus();
-        waiter.wait();
+        ++roadCalls;
+        roadGetMainStatus(*mainStatus, waiter);
     };
     const auto instantCall = [&] {
         instant->getMainStatus();
@@ -225,7 +255,7 @@ int main(int argc, char *argv[])
     }
     engine.shutDown();
     instantEngine.shutDown();
-    std::printf("calls made: bare %d, adapter %d\n", bareCalls, adapterCalls);
+    std::printf("calls made: bare %d, adapter %d, road %d\n", bareCalls, adapterCalls, roadCalls);
     std::printf("failed calls: bare %d, adapter %d, road %d\n", bareFailures, adapterFailures, waiter.failures());
     return bareFailures + adapterFailures + waiter.failures() ? 1 : 0;
 }
