@@ -1,5 +1,7 @@
 #include "CServerComboboxDelegate.h"
 
+#include "CIconCache.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,7 +26,9 @@ void CServerComboboxDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     QStyleOptionButton button;
     button.rect = QRect(option.rect.left() + option.rect.width() - SquareSize, option.rect.top(), SquareSize,
                         SquareSize);
-    button.icon = QIcon(QStringLiteral(":images/delete"));
+    // One icon for every row and paint: a new one would render its picture
+    // again and keep one more copy in the pixmap cache each time.
+    button.icon = CIconCache::icon(QStringLiteral(":images/delete"));
     button.iconSize = QSize(20, 20);
     button.state = QStyle::State_Enabled;
     button.features = QStyleOptionButton::Flat;
