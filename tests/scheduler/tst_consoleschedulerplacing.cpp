@@ -188,7 +188,8 @@ private slots:
     }
 
     // On a day with a change of clocks a drop starts at the wall-clock time of
-    // its position; a position in hour 2 starts two hours after midnight.
+    // its position; a position in the skipped hour starts at 03:00, one in
+    // the repeated hour at its first pass.
     void aDropOnAChangeOfClocksKeepsTheWallClock_data()
     {
         QTest::addColumn<QDate>("day");
@@ -197,7 +198,7 @@ private slots:
         QTest::newRow("forward, 04:00") << QDate(2024, 3, 31) << 240 << qint64(3 * 3600);
         QTest::newRow("forward, hour 2") << QDate(2024, 3, 31) << 150 << qint64(7200);
         QTest::newRow("back, 05:00") << QDate(2024, 10, 27) << 300 << qint64(6 * 3600);
-        QTest::newRow("back, hour 2") << QDate(2024, 10, 27) << 150 << qint64(7200);
+        QTest::newRow("back, hour 2") << QDate(2024, 10, 27) << 150 << qint64(9000);
     }
     void aDropOnAChangeOfClocksKeepsTheWallClock()
     {

@@ -410,7 +410,8 @@ void TestRoadSchedulerData::aDayIsSavedWithTheOffsetItWasLoadedWith()
 }
 
 // Berlin at +60: the server's 2024-03-31T01:30:00Z reads 02:30, an hour the
-// console's clock skips. Saving another show of that day leaves it there.
+// console's clock skips: drawn at the first time after it, 03:00. Saving
+// another show of that day leaves it where the server has it.
 void TestRoadSchedulerData::aShowInTheSkippedHourStaysWhereTheServerHasIt()
 {
     PendrelTest::ScopedTimeZone timeZone("Europe/Berlin");
@@ -419,7 +420,7 @@ void TestRoadSchedulerData::aShowInTheSkippedHourStaysWhereTheServerHasIt()
     putServerShow("Night", utc(day, QTime(1, 30)));
     CSchedulerDriver data;
     QVERIFY(load(data, day.addDays(-2), 7));
-    QCOMPARE(data.loaded(), QStringList {"2024-03-31 03:30:00 Night"});
+    QCOMPARE(data.loaded(), QStringList {"2024-03-31 03:00:00 Night"});
     data.add(QStringLiteral("Evening"), local(day, QTime(20, 0)));
     QVERIFY(pass(data));
     QCOMPARE(serverShows(), (QStringList {"2024-03-31T01:30:00 Night", "2024-03-31T19:00:00 Evening"}));

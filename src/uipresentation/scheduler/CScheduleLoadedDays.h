@@ -10,7 +10,8 @@
 
 // What the schedule data remembers of each day a load brought in: the
 // server offset of that load, and the server readings that the console's
-// zone cannot show (a time in its spring-forward hour is drawn an hour later).
+// zone cannot show (a time its clocks skip is drawn at the first time after
+// the change).
 // Such a reading is sent back unchanged while its show stays at its loaded
 // start, so that saving the day does not move the show on the server.
 class CScheduleLoadedDays

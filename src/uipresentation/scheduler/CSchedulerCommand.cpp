@@ -76,7 +76,7 @@ void CSchedulerCommand::addShowsOn(const CDaySchedule &shows, const QDate &date)
 {
     for (auto it = shows.cbegin(); it != shows.cend(); ++it) {
         const QTime time = QDateTime::fromSecsSinceEpoch(it.key(), Qt::LocalTime).time();
-        addShow(it.value(), QDateTime(date, time, Qt::LocalTime).toSecsSinceEpoch());
+        addShow(it.value(), CSchedulerTimeBase::atWallClock(date, time));
     }
 }
 

@@ -48,7 +48,16 @@ CSchedulerData::~CSchedulerData()
 
 void CSchedulerData::addShowToSchedule(const CShowInfo *show, qint64 &start, bool snap)
 {
-    m_scheduledShowsInfo->addShowToSchedule(show, start, snap);
+    if (snap) {
+        // Moved past a show into the second pass of a repeated stretch, the
+        // start is read back at its first pass, as every load reads it: the
+        // same wall-clock time, and the same time after every reload.
+        CScheduledShowsInformation trial(*m_scheduledShowsInfo);
+        qint64 moved = start;
+        trial.addShowToSchedule(show, moved, true);
+        start = CSchedulerTimeBase::fromServerReading(CSchedulerTimeBase::toServerReading(moved));
+    }
+    m_scheduledShowsInfo->addShowToSchedule(show, start, false);
 }
 
 void CSchedulerData::addShowToSchedule(const CScheduledShowInfo &show)

@@ -323,7 +323,8 @@ qint64 CSchedulerScene::getTimeAtPoint(const QPointF &point) const
         }
     }
     const double minutes = point.y() < 0 ? 0 : std::floor(point.y());
-    return CSchedulerTimeBase::dayStart(column->getDateTime().date()) + qint64(minutes) * 60;
+    // The wall-clock time of the row, as a drop there would start.
+    return CSchedulerTimeBase::atMinuteOfDay(column->getDateTime().date(), int(minutes));
 }
 
 // Navigation ------------------------------------------------------------
@@ -335,7 +336,7 @@ void CSchedulerScene::seekToDate(const QDate &date)
     if (setStartingDayContainer(date))
         shuffleDayScheduleContainers();
     else
-        resetDayScheduleContainersDate(QDateTime(date, QTime(0, 0), Qt::LocalTime));
+        resetDayScheduleContainersDate(date.startOfDay(Qt::LocalTime));
     showScheduleContainer();
     m_selectedDay.setDate(date);
 }

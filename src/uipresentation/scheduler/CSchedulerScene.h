@@ -166,6 +166,9 @@ public:
     // since midnight: with `magnet` the minute is floored to the magnet,
     // with `autoResolve` a start inside a scheduled show moves to its end.
     bool handleShowDrop(const CShowInfo *show, const QPointF &point, bool magnet, bool autoResolve);
+    // Places a show at an exact start in a day of the ring, as a drop does
+    // once it has its start.
+    bool placeShowAt(const CShowInfo *show, DayScheduleNode *node, qint64 start, bool autoResolve);
     void addShowFromCacheToSchedule();
     // A show the page places at a chosen start; records nothing.
     void addNewShow(const CShowInfo &show, qint64 startTime);
@@ -174,8 +177,11 @@ public:
     void setShowToBeAdded(const CShowInfo &show) { m_showToBeAdded = show; }
     void setShowStartTimeFromSourceDay(qint64 startTime) { m_sourceStartTime = startTime; }
     // The start of a minute offset on a day: the wall-clock time of that
-    // position, also on a day with a change of clocks.
+    // position, also on a day with a change of clocks of any size at any
+    // hour (the first pass of a repeated time, the first time after a
+    // skipped one).
     static QDateTime dateTimeAfterDSTAdjustment(const QDateTime &day, int minutes);
+    static qint64 startAtMinute(const QDate &day, int minutes);
     void moveShowTo(CShowItem *item, qint64 startTime);
     void removeShow(CShowItem *item);
     void removeShowItem(CShowItem *item);
@@ -315,6 +321,7 @@ private:
     CShowTimeDialog *m_showTimeDialog = nullptr;
     CShowInfo m_showToBeAdded;
     QDateTime m_showStartTime;
+    qint64 m_showStartSeconds = 0;
     QDate m_showStartDate;
     CShowTimeLineGrid *m_timeLineGrid = nullptr;
     QPointF m_dragPosition;

@@ -297,7 +297,7 @@ void CSchedulerScene::addDayFromCacheToSchedule(const QDate &date)
     for (auto it = m_dayShowsCache.cbegin(); it != m_dayShowsCache.cend(); ++it) {
         CScheduledShowInfo show = it.value();
         const QDateTime oldStart = QDateTime::fromSecsSinceEpoch(it.key(), Qt::LocalTime);
-        const qint64 start = QDateTime(date, oldStart.time(), Qt::LocalTime).toSecsSinceEpoch();
+        const qint64 start = CSchedulerTimeBase::atWallClock(date, oldStart.time());
         show.setShowStartTime(quint32(start));
         placed.insert(start, show);
         m_schedulerData->addShowToSchedule(show);

@@ -195,16 +195,16 @@ void CSchedulerScene::showWarningIcons(CDayScheduleContainer *container)
     if (!container)
         return;
     const QDate day = container->getDateTime().date();
-    const qint64 dayStart = CSchedulerTimeBase::dayStart(day);
-    const qint64 nextDayStart = CSchedulerTimeBase::dayStart(day.addDays(1));
     QList<int> thisDay;
     QList<int> nextDay;
+    // At the row of the show's start on the wall clock.
     for (const unsigned long start : m_schedulerData->getOverlappedItems()) {
         const qint64 s = qint64(start);
-        if (s >= dayStart && (s - dayStart) / 60 <= 1439)
-            thisDay.append(int((s - dayStart) / 60));
-        if (s >= nextDayStart && (s - nextDayStart) / 60 <= 1439)
-            nextDay.append(int((s - nextDayStart) / 60));
+        const QDate startDay = CSchedulerTimeBase::dayOf(s);
+        if (startDay == day)
+            thisDay.append(CSchedulerTimeBase::minuteOfDay(s));
+        else if (startDay == day.addDays(1))
+            nextDay.append(CSchedulerTimeBase::minuteOfDay(s));
     }
     container->showWarningIcon(thisDay);
     if (CDayScheduleContainer *next = getDayScheduleContainer(day.addDays(1)))

@@ -184,17 +184,20 @@ void CSchedulerScene::dropEvent(QGraphicsSceneDragDropEvent *event)
 
 QDateTime CSchedulerScene::dateTimeAfterDSTAdjustment(const QDateTime &day, int minutes)
 {
-    const int hour = minutes / 60;
-    const int minute = minutes % 60;
-    const QDateTime midnight = day.date().startOfDay(Qt::LocalTime);
-    const QDateTime wall(day.date(), QTime(hour % 24, minute), Qt::LocalTime);
-    const QDateTime elapsed = midnight.addSecs(qint64(minutes) * 60);
-    const qint64 change = (elapsed.toSecsSinceEpoch() - wall.toSecsSinceEpoch()) / 3600;
+    return QDateTime::fromSecsSinceEpoch(startAtMinute(day.date(), minutes), Qt::LocalTime);
+}
+
+qint64 CSchedulerScene::startAtMinute(const QDate &day, int minutes)
+{
+    const qint64 start = CSchedulerTimeBase::atMinuteOfDay(day, minutes);
+    // The difference, in whole hours, between the minutes elapsed since the
+    // day's start and the wall-clock position.
+    const qint64 change = (qint64(minutes) * 60 - (start - CSchedulerTimeBase::dayStart(day))) / 3600;
     CLogger::Debug(QStringLiteral("DST adjustment %1 %2 %3")
                        .arg(minutes)
                        .arg(change)
-                       .arg(elapsed.toString(Qt::ISODate)));
-    return CShowTimeDialog::dateTimeAfterDSTAdjustment(day, hour, minute);
+                       .arg(QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime).toString(Qt::ISODate)));
+    return start;
 }
 
 void CSchedulerScene::recordPlacement(const CShowInfo &show, qint64 startTime)
@@ -222,36 +225,41 @@ bool CSchedulerScene::handleShowDrop(const CShowInfo *show, const QPointF &point
     double minutes = point.y() < 0 ? 0 : point.y();
     if (magnet)
         minutes = snapToMagnet(minutes, m_magnetMinutes);
-    qint64 start = dateTimeAfterDSTAdjustment(node->container->getDateTime(), int(std::floor(minutes)))
-                       .toSecsSinceEpoch();
+    const qint64 start = startAtMinute(node->container->getDateTime().date(), int(std::floor(minutes)));
+    return placeShowAt(show, node, start, autoResolve);
+}
+
+bool CSchedulerScene::placeShowAt(const CShowInfo *show, DayScheduleNode *node, qint64 start, bool autoResolve)
+{
     m_schedulerData->addShowToSchedule(show, start, autoResolve);
     recordPlacement(*show, start);
     m_operation = Operation::None;
     m_pendingStage = PendingStage::None;
     m_moveSourceRemoved = false;
     const QDateTime startDateTime = QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime);
+    const QDate startDate = CSchedulerTimeBase::dayOf(start);
     m_schedulerData->updateModifiedDaysList(startDateTime);
 
     const QDate columnDate = node->container->getDateTime().date();
-    if (startDateTime.date() > columnDate) {
-        if (startDateTime.date() > getCentralDayDateTime().date().addDays(3))
+    if (startDate != columnDate) {
+        if (startDate > getCentralDayDateTime().date().addDays(3))
             return true;
         DayScheduleNode *target = m_centralNode;
         for (int k = 0; k < kRingSize; ++k, target = target->next) {
-            if (target->container->getDateTime().date() == startDateTime.date())
+            if (target->container->getDateTime().date() == startDate)
                 break;
         }
-        if (target->container->getDateTime().date() != startDateTime.date())
+        if (target->container->getDateTime().date() != startDate)
             return true;
         node = target;
     }
     showWarningIcons(node->container);
-    const QPointF itemPoint(point.x(), startDateTime.time().hour() * 60 + startDateTime.time().minute());
+    const QPointF itemPoint(node->container->xOnScene() + 200, CSchedulerTimeBase::minuteOfDay(start));
     const bool drawn = node->container->addShowItem(show, itemPoint, start) != 0;
     const qint64 durationSeconds = show->getDurationInMilliseconds() / 1000;
     const QDate endDate = CSchedulerTimeBase::dayOf(start + durationSeconds);
     CDayScheduleContainer *next = node->next->container;
-    if (endDate > startDateTime.date() && next->getDateTime().date() == startDateTime.date().addDays(1)
+    if (endDate > startDate && next->getDateTime().date() == startDate.addDays(1)
         && endDate == next->getDateTime().date()) {
         CScheduledShowInfo boundary;
         boundary.setShowId(show->getId());
@@ -272,14 +280,18 @@ bool CSchedulerScene::dayLoaded(const QDate &date) const
 
 void CSchedulerScene::replayAddShow(const CShowInfo &show, qint64 startTime)
 {
-    CDayScheduleContainer *container = getDayScheduleContainer(CSchedulerTimeBase::dayOf(startTime));
-    if (!container)
+    DayScheduleNode *node = m_centralNode;
+    const QDate day = CSchedulerTimeBase::dayOf(startTime);
+    for (int k = 0; k < kRingSize && node->container->getDateTime().date() != day; ++k)
+        node = node->next;
+    if (node->container->getDateTime().date() != day)
         return;
-    const QTime time = QDateTime::fromSecsSinceEpoch(startTime, Qt::LocalTime).time();
     const Operation operation = std::exchange(m_operation, Operation::None);
     const PendingStage stage = m_pendingStage;
     const bool moveSourceRemoved = m_moveSourceRemoved;
-    handleShowDrop(&show, QPointF(container->xOnScene() + 200, time.hour() * 60 + time.minute()), false, false);
+    // At the recorded start itself: read back from its row it could land on
+    // another pass of a repeated hour or lose its seconds.
+    placeShowAt(&show, node, startTime, false);
     m_operation = operation;
     m_pendingStage = stage;
     m_moveSourceRemoved = moveSourceRemoved;
@@ -299,6 +311,7 @@ void CSchedulerScene::slotAddShowUsingStartTime(qint64 startTime, bool autoResol
         m_schedulerData->updateModifiedDaysList(QDateTime::fromSecsSinceEpoch(m_sourceStartTime, Qt::LocalTime));
         m_moveSourceRemoved = true;
     }
+    m_showStartSeconds = startTime;
     m_showStartTime = QDateTime::fromSecsSinceEpoch(startTime, Qt::LocalTime);
     CLogger::Debug(QStringLiteral("CSchedulerScene::slotAddShowUsingStartTime %1")
                        .arg(m_showStartTime.toString(Qt::ISODate)));
@@ -320,14 +333,16 @@ void CSchedulerScene::slotAddShowUsingStartTime(qint64 startTime, bool autoResol
 
 void CSchedulerScene::addShowFromCacheToSchedule()
 {
-    const int minutes = m_showStartTime.time().hour() * 60 + m_showStartTime.time().minute();
-    CDayScheduleContainer *container = getDayScheduleContainer(m_showStartDate);
-    if (!container)
-        container = m_centralNode->container;
-    const QPointF point(container->xOnScene() + 200, minutes);
+    DayScheduleNode *node = m_centralNode;
+    for (int k = 0; k < kRingSize && node->container->getDateTime().date() != m_showStartDate; ++k)
+        node = node->next;
+    if (node->container->getDateTime().date() != m_showStartDate)
+        node = m_centralNode;
     if (m_operation == Operation::MoveShow)
         removeShowItem(getShowItem(m_showToBeAdded.getTitle(), m_sourceStartTime));
-    handleShowDrop(&m_showToBeAdded, point, false, m_placementAutoResolve);
+    // The chosen start as it is: the dialog has already placed it on the
+    // wall clock.
+    placeShowAt(&m_showToBeAdded, node, m_showStartSeconds, m_placementAutoResolve);
     manageChildItem();
     m_operation = Operation::None;
     m_pendingStage = PendingStage::None;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QTime>
 #include <QtGlobal>
 
 // The scheduler's time base and the server's.
@@ -11,16 +12,31 @@
 // wall clock read as UTC. The two are converted only at the edge of the
 // schedule data (loading and saving).
 //
-// Days are taken from their date, never as midnight + 86 399 s: a local day
-// of 23 or 25 hours keeps exactly its own shows, and the server readings of
-// a day's bounds are always 86 399 s apart.
+// A wall-clock reading names one scheduler time, always the same one: in a
+// stretch the console's clocks repeat, the first pass; in a stretch they
+// skip, the first time after it. The C library's own conversion guesses
+// among the passes from its earlier calls, so it is never used here.
+//
+// Days are taken from their date: a day runs from its first second to the
+// second before the next day's first, so a local day of 23, 23.5, 24.5 or 25
+// hours keeps exactly its own shows, both passes of a repeated stretch
+// included, and the server readings of a day's bounds are always 86 399 s
+// apart.
 class CSchedulerTimeBase
 {
 public:
     CSchedulerTimeBase() = delete;
 
-    // The first and the last second of a day in scheduler time (its local
-    // start of day and its 23:59:59).
+    // The scheduler time of a wall-clock date and time (see above).
+    static qint64 atWallClock(const QDate &day, const QTime &time);
+    // The scheduler time of a minute of a day's column (minutes since its
+    // 00:00 on the wall clock; 1440 is the next day's 00:00).
+    static qint64 atMinuteOfDay(const QDate &day, int minutes);
+    // The wall-clock minute of the day (hour x 60 + minute) of a scheduler
+    // time.
+    static int minuteOfDay(qint64 schedulerTime);
+
+    // The first and the last second of a day in scheduler time.
     static qint64 dayStart(const QDate &day);
     static qint64 dayEnd(const QDate &day);
     // The day a scheduler time belongs to.
@@ -46,4 +62,8 @@ public:
     // The server's time now in scheduler time, from the cached main status
     // (0 without a cache).
     static qint64 serverNow();
+
+private:
+    // The console's offset from UTC at an instant.
+    static int localOffsetAt(qint64 instant);
 };

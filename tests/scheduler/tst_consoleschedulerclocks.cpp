@@ -1,0 +1,206 @@
+// The calendar in the whole console against the simulator on the days its
+// zone's clocks change: changes of an hour and of half an hour, at 2 a.m.
+// and at midnight, forward and back. A show starts at the wall-clock time
+// where the operator put it (or the first time after a skipped one), is
+// stored so, comes back there whatever range is loaded, and no save takes
+// from the server a show the operator did not remove.
+#include "CBoundaryShowItem.h"
+#include "CCustomMimeData.h"
+#include "CCustomSpinBox.h"
+#include "CDayScheduleContainer.h"
+#include "CSchedulerData.h"
+#include "CSchedulerTimeBase.h"
+#include "CShowInfo.h"
+#include "CShowItem.h"
+#include "CShowTimeDialog.h"
+#include "CSimulator.h"
+#include "ConsoleHarness.h"
+#include "GuiTestMain.h"
+#include "SchedulerCalendar.h"
+#include "SchedulerConsole.h"
+#include "ScopedTimeZone.h"
+#include "TestLog.h"
+
+#include <QCalendarWidget>
+#include <QSpinBox>
+
+#include <algorithm>
+
+using namespace PendrelTest;
+using namespace SchedulerConsole;
+
+namespace {
+
+} // namespace
+
+class TestConsoleSchedulerClocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        startTestLog();
+        m_console = std::make_unique<ConsoleHarness>();
+        QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+    }
+    void cleanupTestCase() { m_console.reset(); }
+    void init() { clearServer(); }
+
+    // A reading names one time whatever was converted before: the C
+    // library's guess among the passes of a repeated hour follows its last
+    // conversion, which was here one after the change.
+    void aReadingNamesOneTimeWhateverCameBefore_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("reading");
+        QTest::addColumn<QDateTime>("primer");
+        QTest::addColumn<QDateTime>("instant");
+        QTest::newRow("Santiago, 23:30 of the repeated hour")
+            << QByteArray("America/Santiago") << QDateTime(QDate(2025, 4, 5), QTime(23, 30), Qt::UTC)
+            << QDateTime(QDate(2025, 4, 10), QTime(12, 0), Qt::UTC)
+            << QDateTime(QDate(2025, 4, 6), QTime(2, 30), Qt::UTC);
+        QTest::newRow("Cairo, 23:30 of the repeated hour")
+            << QByteArray("Africa/Cairo") << QDateTime(QDate(2025, 10, 30), QTime(23, 30), Qt::UTC)
+            << QDateTime(QDate(2025, 11, 5), QTime(12, 0), Qt::UTC)
+            << QDateTime(QDate(2025, 10, 30), QTime(20, 30), Qt::UTC);
+        QTest::newRow("Lord Howe, 01:45 of the repeated half hour")
+            << QByteArray("Australia/Lord_Howe") << QDateTime(QDate(2025, 4, 6), QTime(1, 45), Qt::UTC)
+            << QDateTime(QDate(2025, 4, 10), QTime(12, 0), Qt::UTC)
+            << QDateTime(QDate(2025, 4, 5), QTime(14, 45), Qt::UTC);
+        QTest::newRow("Santiago, the skipped midnight")
+            << QByteArray("America/Santiago") << QDateTime(QDate(2025, 9, 7), QTime(0, 30), Qt::UTC)
+            << QDateTime(QDate(2025, 9, 1), QTime(12, 0), Qt::UTC)
+            << QDateTime(QDate(2025, 9, 7), QTime(4, 0), Qt::UTC);
+    }
+    void aReadingNamesOneTimeWhateverCameBefore()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, reading);
+        QFETCH(QDateTime, primer);
+        QFETCH(QDateTime, instant);
+        ScopedTimeZone timeZone(zone);
+        for (int k = 0; k < 2; ++k) {
+            // Another conversion first, on the other side of the change.
+            QDateTime(primer.date(), primer.time(), Qt::LocalTime).toSecsSinceEpoch();
+            QCOMPARE(CSchedulerTimeBase::fromServerReading(reading.toSecsSinceEpoch()), instant.toSecsSinceEpoch());
+            QCOMPARE(CSchedulerTimeBase::atWallClock(reading.date(), reading.time()), instant.toSecsSinceEpoch());
+            primer = primer.addMonths(-1);
+        }
+        // Each day holds both passes of its repeated stretch.
+        const qint64 start = instant.toSecsSinceEpoch();
+        QCOMPARE(CSchedulerTimeBase::dayOf(start), reading.date());
+        QVERIFY(CSchedulerTimeBase::dayStart(reading.date()) <= start);
+        QVERIFY(start + 3600 <= CSchedulerTimeBase::dayEnd(reading.date())
+            || CSchedulerTimeBase::dayOf(start + 3600) != reading.date());
+        QCOMPARE(CSchedulerTimeBase::dayEnd(reading.date()) + 1, CSchedulerTimeBase::dayStart(reading.date().addDays(1)));
+    }
+
+    // The server's show in the first pass of Santiago's repeated hour
+    // (23:30 -03 on 04-05) and a new show on the same day: the save keeps
+    // both, whichever range the calendar loaded.
+    void aSaveKeepsTheShowOfTheRepeatedHour_data()
+    {
+        QTest::addColumn<QDate>("central");
+        QTest::addColumn<bool>("week");
+        QTest::newRow("week around 04-07") << QDate(2025, 4, 7) << true;
+        QTest::newRow("week around 04-05") << QDate(2025, 4, 5) << true;
+        QTest::newRow("week around 04-03") << QDate(2025, 4, 3) << true;
+        QTest::newRow("day view of 04-05") << QDate(2025, 4, 5) << false;
+    }
+    void aSaveKeepsTheShowOfTheRepeatedHour()
+    {
+        QFETCH(QDate, central);
+        QFETCH(bool, week);
+        ScopedTimeZone timeZone("America/Santiago");
+        QVERIFY(setServerClock(-180, QDate(2025, 4, 2), QTime(11, 0)));
+        putShow(*m_console, "Late", utc(QDate(2025, 4, 6), QTime(2, 30)), 3600);
+        const QDate day(2025, 4, 5);
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { week ? calendar.showWeek() : scene.showScheduleContainer(); }));
+        QVERIFY(load(calendar, [&] { scene.seekToDate(central); }));
+        CDayScheduleContainer *column = scene.getDayScheduleContainer(day);
+        QVERIFY(column);
+        QCOMPARE(showItems(column), QStringList {QStringLiteral("Late 23:30")});
+        QVERIFY(drop(scene, column, QStringLiteral("Evening"), 60, 20 * 60));
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console),
+            (QStringList {QStringLiteral("2025-04-05T23:00 Evening"), QStringLiteral("2025-04-06T02:30 Late")}));
+    }
+
+    // Undo and redo of a placement in the repeated hour after a reload:
+    // the show goes from the calendar and the server, and comes back once.
+    void undoAndRedoAfterAReloadFindTheShow()
+    {
+        ScopedTimeZone timeZone("America/Santiago");
+        QVERIFY(setServerClock(-180, QDate(2025, 4, 2), QTime(11, 0)));
+        const QDate day(2025, 4, 5);
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+        QVERIFY(drop(scene, scene.getDayScheduleContainer(day), QStringLiteral("Late"), 30, 23 * 60 + 30));
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console), QStringList {QStringLiteral("2025-04-06T02:30 Late")});
+        // Reloads from both sides of the change.
+        QVERIFY(load(calendar, [&] { scene.seekToDate(QDate(2025, 4, 8)); }));
+        QVERIFY(load(calendar, [&] { scene.seekToDate(QDate(2025, 4, 6)); }));
+        QCOMPARE(showItems(scene.getDayScheduleContainer(day)), QStringList {QStringLiteral("Late 23:30")});
+
+        scene.slotUndo();
+        QVERIFY(scene.getDayScheduleContainer(day)->getShowItemList().isEmpty());
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console), QStringList());
+
+        scene.slotRedo();
+        QCOMPARE(showItems(scene.getDayScheduleContainer(day)), QStringList {QStringLiteral("Late 23:30")});
+        QVERIFY(save(*m_console, scene));
+        QVERIFY(load(calendar, [&] { scene.seekToDate(QDate(2025, 4, 7)); }));
+        QCOMPARE(showItems(scene.getDayScheduleContainer(day)), QStringList {QStringLiteral("Late 23:30")});
+        QCOMPARE(serverShows(*m_console), QStringList {QStringLiteral("2025-04-06T02:30 Late")});
+    }
+
+private:
+    void clearServer()
+    {
+        m_console->sim().state().access([](CSimStateData &data) { data.schedule = CSimSchedule(); });
+    }
+
+    // The server's wall clock at a time of a day, at an offset.
+    bool setServerClock(int offsetMinutes, const QDate &day, const QTime &time)
+    {
+        m_console->sim().state().access(
+            [&](CSimStateData &data) { data.mainStatus.timeZoneOffsetInMinutes = offsetMinutes; });
+        m_console->sim().clock().setManual((utc(day, time) - offsetMinutes * 60) * 1000);
+        if (!m_console->pollTick() || !m_console->waitForStatusAnswered())
+            return false;
+        return QTest::qWaitFor(
+            [&] {
+                return CSchedulerTimeBase::serverOffsetSeconds() == offsetMinutes * 60
+                    && CSchedulerTimeBase::toServerReading(CSchedulerTimeBase::serverNow()) == utc(day, time);
+            },
+            10000);
+    }
+
+    // Drops a show of the list at a minute of a column (magnet off).
+    static bool drop(
+        CSchedulerScene &scene, CDayScheduleContainer *column, const QString &title, int minutes, int minute)
+    {
+        if (!column)
+            return false;
+        scene.updateMagnetValue(6);
+        auto *payload = new CCustomMimeData;
+        payload->setMimeType(QStringLiteral("CShowInfo"));
+        payload->setShowInfo(new CShowInfo(makeShow(title, minutes)));
+        const bool taken
+            = deliverDrop(scene, payload, QPointF(column->xOnScene() + 100, column->yOnScene() + minute + 0.5));
+        delete payload;
+        return taken;
+    }
+
+    std::unique_ptr<ConsoleHarness> m_console;
+};
+
+PENDREL_GUI_TEST_MAIN(TestConsoleSchedulerClocks)
+#include "tst_consoleschedulerclocks.moc"
