@@ -31,6 +31,34 @@ using namespace SchedulerConsole;
 
 namespace {
 
+// A wall-clock reading held as UTC.
+QDateTime readingOf(qint64 instant)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime);
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+}
+
+// Where a show put at a wall-clock time of the console's zone must start,
+// found by walking the zone's minutes (no conversion of the console's):
+// the first instant that reads that time; for a time the clocks skip, the
+// first instant after the jump over it.
+qint64 expectedStart(const QDate &day, const QTime &time)
+{
+    const QDateTime wall(day, time, Qt::UTC);
+    const qint64 w = wall.toSecsSinceEpoch();
+    for (qint64 t = w - 16 * 3600; t <= w + 16 * 3600; t += 60) {
+        const QDateTime reading = readingOf(t);
+        if (reading == wall || (reading > wall && readingOf(t - 60) < wall))
+            return t;
+    }
+    return -1;
+}
+
+QString utcText(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddThh:mm"));
+}
+
 } // namespace
 
 class TestConsoleSchedulerClocks : public QObject
@@ -159,6 +187,55 @@ private slots:
         QVERIFY(load(calendar, [&] { scene.seekToDate(QDate(2025, 4, 7)); }));
         QCOMPARE(showItems(scene.getDayScheduleContainer(day)), QStringList {QStringLiteral("Late 23:30")});
         QCOMPARE(serverShows(*m_console), QStringList {QStringLiteral("2025-04-06T02:30 Late")});
+    }
+
+    // Half-hour changes (Lord Howe): a show put at 20:00 on either change
+    // day, by drop or through the show time dialog, starts at 20:00 and is
+    // stored so; one put in the skipped half hour starts at 02:30.
+    void aShowStartsWhereItWasPutOnAHalfHourChange_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("put");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QTime>("start");
+        for (const bool dialog : {false, true}) {
+            const char *how = dialog ? "dialog" : "drop";
+            QTest::addRow("04-06 20:00, %s", how) << QDate(2025, 4, 6) << QTime(20, 0) << dialog << QTime(20, 0);
+            QTest::addRow("10-05 20:00, %s", how) << QDate(2025, 10, 5) << QTime(20, 0) << dialog << QTime(20, 0);
+            QTest::addRow("10-05 02:15, %s", how) << QDate(2025, 10, 5) << QTime(2, 15) << dialog << QTime(2, 30);
+            QTest::addRow("04-06 01:45, %s", how) << QDate(2025, 4, 6) << QTime(1, 45) << dialog << QTime(1, 45);
+        }
+    }
+    void aShowStartsWhereItWasPutOnAHalfHourChange()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QTime, put);
+        QFETCH(bool, dialog);
+        QFETCH(QTime, start);
+        ScopedTimeZone timeZone("Australia/Lord_Howe");
+        QVERIFY(setServerClock(630, day.addDays(-2), QTime(11, 0)));
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+        CDayScheduleContainer *column = scene.getDayScheduleContainer(day);
+        QVERIFY(column);
+        if (dialog) {
+            CShowTimeDialog timeDialog;
+            connect(&timeDialog, &CShowTimeDialog::signalAddShowUsingStartTime, &scene,
+                [&](qint64 time, bool) { scene.addNewShow(makeShow(QStringLiteral("Evening"), 60), time); });
+            timeDialog.setInitialTime(CSchedulerTimeBase::serverNow());
+            timeDialog.calendar()->setSelectedDate(day);
+            timeDialog.hourSpinner()->setValue(put.hour());
+            timeDialog.minuteSpinner()->setValue(put.minute());
+            timeDialog.slotClickedOk();
+        } else {
+            QVERIFY(drop(scene, column, QStringLiteral("Evening"), 60, put.hour() * 60 + put.minute()));
+        }
+        QCOMPARE(showItems(column), QStringList {QStringLiteral("Evening ") + start.toString(QStringLiteral("hh:mm"))});
+        QCOMPARE(column->getShowItemList().first()->getShowStartTimeValue(), expectedStart(day, start));
+        QVERIFY(save(*m_console, scene));
+        QCOMPARE(serverShows(*m_console),
+            QStringList {utcText(utc(day, start) - 630 * 60) + QStringLiteral(" Evening")});
     }
 
 private:

@@ -623,8 +623,11 @@ private slots:
             const QByteArray name = day.toString(Qt::ISODate).toLatin1();
             QTest::addRow("%s 05:30", name.constData()) << day << 5 << 30 << qint64(-1);
             QTest::addRow("%s 01:30", name.constData()) << day << 1 << 30 << qint64(5400);
+            // Skipped in spring: the first time after the change, 03:00;
+            // repeated in autumn: the first pass.
             for (int minute : {0, 30, 59})
-                QTest::addRow("%s 02:%02d", name.constData(), minute) << day << 2 << minute << qint64(7200);
+                QTest::addRow("%s 02:%02d", name.constData(), minute)
+                    << day << 2 << minute << qint64(day.month() == 3 ? 7200 : 7200 + minute * 60);
         }
         QTest::newRow("no change, 02:30") << QDate(2024, 6, 12) << 2 << 30 << qint64(9000);
         QTest::newRow("no change, 23:59") << QDate(2024, 6, 12) << 23 << 59 << qint64(-1);

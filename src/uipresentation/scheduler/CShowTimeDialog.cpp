@@ -155,21 +155,15 @@ void CShowTimeDialog::slotDateChange()
 
 QDateTime CShowTimeDialog::dateTimeAfterDSTAdjustment(const QDateTime &day, int hour, int minute)
 {
-    const QDateTime midnight = day.date().startOfDay(Qt::LocalTime);
-    const qint64 elapsed = qint64(hour) * 3600 + qint64(minute) * 60;
-    // Hour 2 is the hour a change of clocks skips or repeats, where a wall
-    // clock time has no single instant: the change is read at 03:00.
-    const QTime probed = hour == 2 ? QTime(3, 0) : QTime(hour, minute);
-    const QDateTime wall(day.date(), probed, Qt::LocalTime);
-    const QDateTime probe = midnight.addSecs(qint64(probed.hour()) * 3600 + qint64(probed.minute()) * 60);
-    const qint64 change = (probe.toSecsSinceEpoch() - wall.toSecsSinceEpoch()) / 3600;
-    if (change == 1 || change == -1) {
-        if (hour == 2)
-            return midnight.addSecs(7200);
-        if (hour >= 3)
-            return midnight.addSecs(elapsed - change * 3600);
-    }
-    return midnight.addSecs(elapsed);
+    return QDateTime::fromSecsSinceEpoch(startAt(day.date(), hour, minute), Qt::LocalTime);
+}
+
+qint64 CShowTimeDialog::startAt(const QDate &day, int hour, int minute)
+{
+    // The picked wall-clock time, on a day with a change of clocks of any
+    // size at any hour too: a time the clocks skip becomes the first time
+    // after the change, one they repeat its first pass.
+    return CSchedulerTimeBase::atWallClock(day, QTime(hour, minute));
 }
 
 void CShowTimeDialog::slotClickedOk()
@@ -180,14 +174,14 @@ void CShowTimeDialog::slotClickedOk()
         closeDialog();
         return;
     }
-    const QDateTime start = dateTimeAfterDSTAdjustment(day, m_hourSpinner->value(), m_minuteSpinner->value());
-    if (start.toSecsSinceEpoch() < m_minimumTime) {
+    const qint64 start = startAt(day.date(), m_hourSpinner->value(), m_minuteSpinner->value());
+    if (start < m_minimumTime) {
         CCustomMessageBox box(this);
         box.showMessageBox(tr("Schedule"), tr("Cannot schedule in past"), {tr("Ok")},
             CustomMessageBox::Information);
         return;
     }
-    emit signalAddShowUsingStartTime(start.toSecsSinceEpoch(), true);
+    emit signalAddShowUsingStartTime(start, true);
     closeDialog();
 }
 

@@ -31,9 +31,11 @@ public:
     void enabledPastDate(bool enabled);
     void setInitialDay(const QDateTime &day);
     // The start for a day (at 00:00), an hour and a minute: the instant the
-    // local clock shows that time; any minute of hour 2 on a day whose
-    // clocks change gives 02:00 after the day's midnight + 7200 s.
+    // local clock shows that time, on a day whose clocks change too (a
+    // skipped time gives the first time after the change, a repeated one
+    // its first pass).
     static QDateTime dateTimeAfterDSTAdjustment(const QDateTime &day, int hour, int minute);
+    static qint64 startAt(const QDate &day, int hour, int minute);
 
     CCustomSpinBox *hourSpinner() const { return m_hourSpinner; }
     CCustomSpinBox *minuteSpinner() const { return m_minuteSpinner; }
