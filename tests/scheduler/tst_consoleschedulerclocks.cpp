@@ -59,6 +59,24 @@ QString utcText(qint64 seconds)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddThh:mm"));
 }
 
+// The rows a show's blocks cover in a column: its item cut at the day's end,
+// its boundary item; -1 when the column holds none of it.
+int itemRows(const CDayScheduleContainer *column, const QString &title)
+{
+    for (const CShowItem *item : column->getShowItemList())
+        if (item->getShowTitle() == title)
+            return int(std::min(item->height(), 1440 - item->yPos()));
+    return -1;
+}
+
+const CBoundaryShowItem *boundaryOf(const CDayScheduleContainer *column, const QString &title)
+{
+    for (const CBoundaryShowItem *item : column->getBoundaryShowItemList())
+        if (item->getShowTitle() == title)
+            return item;
+    return nullptr;
+}
+
 } // namespace
 
 class TestConsoleSchedulerClocks : public QObject
@@ -236,6 +254,80 @@ private slots:
         QVERIFY(save(*m_console, scene));
         QCOMPARE(serverShows(*m_console),
             QStringList {utcText(utc(day, start) - 630 * 60) + QStringLiteral(" Evening")});
+    }
+
+    // A show over a midnight, with and without a change of clocks: its
+    // blocks on both days lie at its start and end on the wall clock and,
+    // unless it runs through a repeated stretch, add up to its running
+    // time; day and week views draw the same.
+    void aShowOverMidnightIsDrawnOnBothDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("top"); // the next day's block, rows
+        QTest::addColumn<int>("bottom");
+        QTest::addColumn<bool>("addsUp");
+        QTest::newRow("Santiago, the skipped midnight") << QByteArray("America/Santiago") << -180
+                                                        << QDate(2025, 9, 6) << QTime(23, 0) << 180 << 60 << 180 << true;
+        QTest::newRow("Cairo, the skipped midnight") << QByteArray("Africa/Cairo") << 120 << QDate(2025, 4, 24)
+                                                     << QTime(23, 30) << 120 << 60 << 150 << true;
+        QTest::newRow("Santiago, the repeated hour before midnight") << QByteArray("America/Santiago") << -180
+                                                                      << QDate(2025, 4, 5) << QTime(23, 0) << 180
+                                                                      << 0 << 60 << false;
+        QTest::newRow("Berlin, no change") << QByteArray("Europe/Berlin") << 60 << QDate(2025, 6, 11)
+                                           << QTime(22, 30) << 150 << 0 << 60 << true;
+    }
+    void aShowOverMidnightIsDrawnOnBothDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, offset);
+        QFETCH(QDate, day);
+        QFETCH(QTime, start);
+        QFETCH(int, minutes);
+        QFETCH(int, top);
+        QFETCH(int, bottom);
+        QFETCH(bool, addsUp);
+        ScopedTimeZone timeZone(zone);
+        QVERIFY(setServerClock(offset, day.addDays(-3), QTime(11, 0)));
+        putShow(*m_console, "Night", utc(day, start) - offset * 60, quint32(minutes) * 60);
+        SchedulerCalendar calendar;
+        CSchedulerScene &scene = calendar.scene;
+        QList<QPair<int, int>> seen;
+        const auto look = [&](const QString &view) {
+            CDayScheduleContainer *first = scene.getDayScheduleContainer(day);
+            CDayScheduleContainer *next = scene.getDayScheduleContainer(day.addDays(1));
+            QVERIFY2(first && next, qPrintable(view));
+            const CBoundaryShowItem *boundary = boundaryOf(next, QStringLiteral("Night"));
+            QVERIFY2(boundary, qPrintable(view));
+            const int firstRows = itemRows(first, QStringLiteral("Night"));
+            QCOMPARE(firstRows, 1440 - (start.hour() * 60 + start.minute()));
+            QCOMPARE(int(boundary->y()), top);
+            QCOMPARE(int(boundary->y() + boundary->rect().height()), bottom);
+            if (addsUp)
+                QCOMPARE(firstRows + int(boundary->rect().height()), minutes);
+            seen.append({firstRows, int(boundary->rect().height())});
+        };
+        QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+        QVERIFY(load(calendar, [&] { scene.seekToDate(day.addDays(-1)); }));
+        look(QStringLiteral("week before"));
+        QVERIFY(load(calendar, [&] { scene.seekToDate(day.addDays(3)); }));
+        look(QStringLiteral("week after"));
+        QVERIFY(load(calendar, [&] { calendar.showDay(); }));
+        QVERIFY(load(calendar, [&] { scene.seekToDate(day); }));
+        look(QStringLiteral("day view"));
+        // A drop draws it as a load does.
+        clearServer();
+        QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+        QVERIFY(load(calendar, [&] { scene.seekToDate(day.addDays(-1)); }));
+        QVERIFY(scene.getDayScheduleContainer(day)->getShowItemList().isEmpty());
+        QVERIFY(drop(scene, scene.getDayScheduleContainer(day), QStringLiteral("Night"), minutes,
+            start.hour() * 60 + start.minute()));
+        look(QStringLiteral("drop"));
+        for (const QPair<int, int> &view : seen)
+            QCOMPARE(view, seen.first());
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "COverlapWarningItem.h"
 #include "CScheduledShowInfo.h"
 #include "CSchedulerScene.h"
+#include "CSchedulerTimeBase.h"
 #include "CShowInfo.h"
 #include "CShowItem.h"
 #include "CShowItemPool.h"
@@ -115,8 +116,7 @@ int CDayScheduleContainer::addShowItem(const CShowInfo *show, const QPointF &pos
 int CDayScheduleContainer::addShowItem(const CScheduledShowInfo &entry, CShowItemPool *reusable)
 {
     const int minutes = int(entry.getDurationInSeconds() / 60);
-    const QDateTime start = QDateTime::fromSecsSinceEpoch(entry.getShowStartTime(), Qt::LocalTime);
-    const int y = start.time().hour() * 60 + start.time().minute();
+    const int y = CSchedulerTimeBase::minuteOfDay(entry.getShowStartTime());
     const bool crossesMidnight = minutes + y > kMinutesPerDay;
     const qint64 startTime = entry.getShowStartTime();
     const qint64 endTime = startTime + qint64(entry.getDurationInSeconds());
@@ -180,13 +180,19 @@ void CDayScheduleContainer::renewStacking()
 
 qint64 CDayScheduleContainer::midnight() const
 {
-    return QDateTime(m_date.date(), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    return CSchedulerTimeBase::dayStart(m_date.date());
 }
 
 void CDayScheduleContainer::addBoundaryShow(const CScheduledShowInfo &entry)
 {
     const qint64 end = qint64(entry.getShowStartTime()) + entry.getDurationInSeconds();
-    const quint64 minutes = quint64(std::max<qint64>(end - midnight(), 0)) / 60;
+    // The block starts at the day's first minute on the wall clock (01:00
+    // when the clocks skip midnight) and lasts the time the show runs into
+    // the day, so that it ends at the show's end and, with the block of
+    // its first day, makes up its running time.
+    const qint64 dayStart = midnight();
+    const quint64 minutes = quint64(std::max<qint64>(end - dayStart, 0)) / 60;
+    const int top = CSchedulerTimeBase::minuteOfDay(dayStart);
     CBoundaryShowItem *item = nullptr;
     for (int i = 0; i < m_retiredBoundaryItems.size() && !item; ++i) {
         CBoundaryShowItem *kept = m_retiredBoundaryItems.at(i);
@@ -201,7 +207,7 @@ void CDayScheduleContainer::addBoundaryShow(const CScheduledShowInfo &entry)
         item->setShowStartTimeValue(entry.getShowStartTime());
     }
     placeChild(item);
-    item->setPos(kShowItemX, 0);
+    item->setPos(kShowItemX, top);
     m_boundaryItems.append(item);
 }
 
@@ -300,9 +306,8 @@ CShowItem *CDayScheduleContainer::getShowItemAtWarning()
     const int minute = m_warningItem->getClickedItemPos();
     if (minute < 0)
         return nullptr;
-    const qint64 start = midnight() + qint64(minute) * 60;
     for (CShowItem *item : std::as_const(m_showItems)) {
-        if (item->getShowStartTimeValue() == start)
+        if (CSchedulerTimeBase::minuteOfDay(item->getShowStartTimeValue()) == minute)
             return item;
     }
     return nullptr;
