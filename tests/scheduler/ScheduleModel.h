@@ -50,21 +50,45 @@ public:
             != date.addDays(1).startOfDay(Qt::LocalTime).offsetFromUtc();
     }
 
-    // Where a wall-clock time of a day lands: its local time as Qt places it
-    // (a missing time one hour later), except hour 2 of a day whose clocks
-    // change, which starts 7200 s after midnight.
+    // The instant the console's clock first reads a wall-clock time; for a
+    // time its clocks skip, the first instant after the jump over it. Found
+    // from the zone's offsets around it and, for a skipped time, by walking
+    // its minutes: never through a conversion of local time to an instant,
+    // whose choice among the passes of a repeated hour is the C library's.
+    static qint64 instantOf(const QDateTime &wall)
+    {
+        const qint64 w = wall.toSecsSinceEpoch();
+        const auto offsetAt = [](qint64 t) { return QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime).offsetFromUtc(); };
+        qint64 best = 0;
+        bool found = false;
+        for (const qint64 probe : {w - 86400, w, w + 86400}) {
+            const qint64 t = w - offsetAt(probe);
+            if (wallOf(t) == wall && (!found || t < best)) {
+                best = t;
+                found = true;
+            }
+        }
+        if (found)
+            return best;
+        for (qint64 t = w - 16 * 3600; t <= w + 16 * 3600; t += 60) {
+            if (wallOf(t) > wall && wallOf(t - 60) < wall)
+                return t;
+        }
+        return w;
+    }
+
+    // Where a wall-clock time of a day lands: that time, or the first time
+    // after it when the clocks skip it; in a repeated stretch the first pass.
     static QDateTime placed(const QDate &date, int hour, int minute)
     {
-        if (hour == 2 && clocksChange(date))
-            return wallOf(date.startOfDay(Qt::LocalTime).toSecsSinceEpoch() + 7200);
-        return wallOf(QDateTime(date, QTime(hour, minute), Qt::LocalTime).toSecsSinceEpoch());
+        return wallOf(instantOf(QDateTime(date, QTime(hour, minute), Qt::UTC)));
     }
 
     // A day moved or copied: the same local time of day on the destination,
-    // a missing time where Qt puts it (one hour later).
+    // placed as above.
     static QDateTime sameTimeOn(const QDate &date, const QTime &time)
     {
-        return wallOf(QDateTime(date, time, Qt::LocalTime).toSecsSinceEpoch());
+        return wallOf(instantOf(QDateTime(date, time, Qt::UTC)));
     }
 
     // A drop at a minute of a day's column: the magnet's floor.
@@ -75,11 +99,8 @@ public:
     }
     static QDateTime dialogStart(const QDate &date, int hour, int minute) { return placed(date, hour, minute); }
 
-    // A scheduler time of a wall-clock start held here (its local reading).
-    static qint64 schedulerTimeOf(const QDateTime &wall)
-    {
-        return QDateTime(wall.date(), wall.time(), Qt::LocalTime).toSecsSinceEpoch();
-    }
+    // A scheduler time of a wall-clock start held here.
+    static qint64 schedulerTimeOf(const QDateTime &wall) { return instantOf(wall); }
 
     // Where a show dropped at a start lands with automatic resolution: the
     // schedule's own rule (a start inside a show moves past its end), over

@@ -96,6 +96,43 @@ template <typename Condition> bool waitUntil(Condition condition, int timeoutMs)
     return runEventsUntil(condition, [] { return true; }, timeoutMs);
 }
 
+// A change of the console's clocks: the day whose wall clock it changes and
+// the minute of that day in the middle of the change.
+struct ClockChange
+{
+    QDate day;
+    int minute = 0;
+};
+
+// The changes of the console's zone in a year; the European ones of 2024
+// for a zone without changes, so that every zone's sequences work around
+// the same kind of day.
+QList<ClockChange> clockChanges(int year)
+{
+    const auto offsetAt = [](qint64 t) { return QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime).offsetFromUtc(); };
+    const auto minuteOn = [](const QDate &day, qint64 t) {
+        const QDateTime wall = ScheduleModel::wallOf(t);
+        return int(day.daysTo(wall.date())) * 1440 + wall.time().hour() * 60 + wall.time().minute();
+    };
+    QList<ClockChange> changes;
+    const qint64 end = QDateTime(QDate(year + 1, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    for (qint64 t = QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch(); t < end; t += 3600) {
+        if (offsetAt(t) == offsetAt(t + 3600))
+            continue;
+        qint64 before = t;
+        qint64 after = t + 3600;
+        while (after - before > 1) {
+            const qint64 middle = before + (after - before) / 2;
+            (offsetAt(middle) == offsetAt(t) ? before : after) = middle;
+        }
+        const QDate day = ScheduleModel::wallOf(after).date();
+        changes.append({day, (minuteOn(day, after - 60) + minuteOn(day, after)) / 2});
+    }
+    if (changes.isEmpty())
+        changes = {{QDate(2024, 3, 31), 150}, {QDate(2024, 10, 27), 150}};
+    return changes;
+}
+
 } // namespace
 
 class TestConsoleScheduleProperty : public QObject
@@ -110,6 +147,7 @@ private slots:
                                                                 : qgetenv("PENDREL_TEST_TZ");
         // Before any scheduler object exists.
         m_timeZone = std::make_unique<ScopedTimeZone>(m_zone);
+        m_changes = clockChanges(2024);
     }
     void cleanupTestCase()
     {
@@ -160,7 +198,9 @@ private:
         qInfo("seed %u in %s", seed, m_zone.constData());
         static const int Offsets[] = {60, 120, -300};
         m_offset = Offsets[m_random.bounded(3)];
-        m_changeDay = m_random.bounded(2) == 0 ? QDate(2024, 3, 31) : QDate(2024, 10, 27);
+        const ClockChange &change = m_changes.at(m_random.bounded(2) % m_changes.size());
+        m_changeDay = change.day;
+        m_changeMinute = change.minute;
         m_today = m_changeDay.addDays(-1 - m_random.bounded(4));
         m_now = QTime(9 + m_random.bounded(6), 5 * m_random.bounded(12));
         m_model = ScheduleModel(m_offset);
@@ -235,10 +275,12 @@ private:
             const ListedShow &listed = Listed[m_random.bounded(3)];
             const bool change = m_random.bounded(3) == 0;
             const QDateTime wall(change ? m_changeDay : m_today.addDays(1 + m_random.bounded(6)),
-                QTime(change ? 1 + 2 * m_random.bounded(2) : m_random.bounded(24), 5 * m_random.bounded(12)), Qt::UTC);
+                QTime(change ? qBound(0, m_changeMinute / 60 - 1 + 2 * m_random.bounded(2), 23) : m_random.bounded(24),
+                    5 * m_random.bounded(12)),
+                Qt::UTC);
             // A wall-clock time the console's clock skips is the server
             // conversion's own case, tested on its own; none seeded here.
-            if (ScheduleModel::wallOf(QDateTime(wall.date(), wall.time(), Qt::LocalTime).toSecsSinceEpoch()) != wall)
+            if (ScheduleModel::wallOf(ScheduleModel::instantOf(wall)) != wall)
                 continue;
             if (!m_model.isFree(wall, listed.minutes * 60))
                 continue;
@@ -336,7 +378,7 @@ private:
         if (m_random.bounded(4) == 0 && overlappingDrop(*column, drag.get(), *show))
             return;
         for (int attempt = 0; attempt < 8; ++attempt) {
-            const int minute = m_random.bounded(3) == 0 ? m_random.bounded(60, 240) : m_random.bounded(1440);
+            const int minute = m_random.bounded(3) == 0 ? nearChange() : m_random.bounded(1440);
             const QDateTime expected = m_model.dropStart(date, minute, 5);
             if (!m_model.isFree(expected, duration))
                 continue;
@@ -407,7 +449,7 @@ private:
         CDayScheduleContainer *column = days.at(m_random.bounded(days.size()));
         const QDate date = column->getDateTime().date();
         for (int attempt = 0; attempt < 8; ++attempt) {
-            const int minute = m_random.bounded(3) == 0 ? m_random.bounded(60, 240) : m_random.bounded(1440);
+            const int minute = m_random.bounded(3) == 0 ? nearChange() : m_random.bounded(1440);
             const QDateTime expected = m_model.dropStart(date, minute, 5);
             if (!m_model.isFree(expected, source.duration))
                 continue;
@@ -454,7 +496,7 @@ private:
         QDateTime expected;
         bool found = false;
         for (int attempt = 0; attempt < 8 && !found; ++attempt) {
-            hour = m_random.bounded(3) == 0 ? m_random.bounded(1, 4) : m_random.bounded(24);
+            hour = m_random.bounded(3) == 0 ? nearChange() / 60 : m_random.bounded(24);
             minute = m_random.bounded(60);
             expected = m_model.dialogStart(target, hour, minute);
             found = m_model.isFree(expected, source.duration, copy ? nullptr : &source);
@@ -769,6 +811,12 @@ private:
         return static_cast<CSchedulerWidget *>(m_console->pages()->page(scheduler_widget_index));
     }
     CShowSchedulerWidget *part() const { return page()->calendarPart(); }
+
+    // A minute of a day within an hour and a half of the change's.
+    int nearChange()
+    {
+        return m_random.bounded(qMax(0, m_changeMinute - 90), qMin(1440, m_changeMinute + 90));
+    }
     CSchedulerScene *scene() const { return part()->dayView()->scene(); }
 
     QByteArray m_zone;
@@ -778,8 +826,11 @@ private:
     quint32 m_seed = 0;
     int m_offset = 0;
     QDate m_today;
-    // The day the Berlin console's clocks change, a few days after today.
+    // The console zone's changes of clocks, and the one a sequence works
+    // around, a few days after today.
+    QList<ClockChange> m_changes;
     QDate m_changeDay;
+    int m_changeMinute = 0;
     // Where the drag runner drops, and whether the scene took it.
     QPointF m_dropPoint;
     bool m_dropTaken = false;
