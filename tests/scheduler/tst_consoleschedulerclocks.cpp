@@ -330,6 +330,154 @@ private slots:
             QCOMPARE(view, seen.first());
     }
 
+    // The table of every change of clocks the console meets: for each zone
+    // both days of 2025 whose clocks change, a show put by drop and by the
+    // show time dialog at every quarter hour starts at that wall-clock time
+    // (a skipped one: the first time after it), is stored so, and comes back
+    // there in a week loaded before the change, one loaded after it and the
+    // day view, after the calendar was left and built again.
+    //
+    // Quarter hours that start at the same time (those a change skips) go in
+    // rounds of their own. What comes back depends only on what the server
+    // holds, which every round compares: the views are looked at once for
+    // each day, after the first round of drops.
+    void aShowStartsAtTheChosenWallClockTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("dialog");
+        struct Change
+        {
+            const char *zone;
+            int offset;
+            QDate day;
+        };
+        const Change changes[] = {
+            {"Europe/Berlin", 60, QDate(2025, 3, 30)}, // 02:00 -> 03:00
+            {"Europe/Berlin", 60, QDate(2025, 10, 26)}, // 03:00 -> 02:00
+            {"Australia/Lord_Howe", 630, QDate(2025, 4, 6)}, // 02:00 -> 01:30
+            {"Australia/Lord_Howe", 630, QDate(2025, 10, 5)}, // 02:00 -> 02:30
+            {"America/Santiago", -180, QDate(2025, 4, 5)}, // 24:00 -> 23:00
+            {"America/Santiago", -180, QDate(2025, 9, 7)}, // 00:00 -> 01:00
+            {"Africa/Cairo", 120, QDate(2025, 4, 25)}, // 00:00 -> 01:00
+            {"Africa/Cairo", 120, QDate(2025, 10, 30)}, // 24:00 -> 23:00
+        };
+        for (const Change &change : changes) {
+            for (const bool dialog : {false, true}) {
+                QTest::addRow("%s %s %s", change.zone, qPrintable(change.day.toString(Qt::ISODate)),
+                    dialog ? "dialog" : "drop")
+                    << QByteArray(change.zone) << change.offset << change.day << dialog;
+            }
+        }
+    }
+    void aShowStartsAtTheChosenWallClockTime()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, offset);
+        QFETCH(QDate, day);
+        QFETCH(bool, dialog);
+        ScopedTimeZone timeZone(zone);
+        // The clocks do change around that day.
+        QVERIFY(QDateTime(day.addDays(-1), QTime(12, 0), Qt::LocalTime).offsetFromUtc()
+            != QDateTime(day.addDays(1), QTime(12, 0), Qt::LocalTime).offsetFromUtc());
+        QVERIFY(setServerClock(offset, day.addDays(-4), QTime(11, 0)));
+
+        // The quarter hours in rounds: no two of a round start at the same
+        // time (the times a change skips all start after it).
+        QMap<int, qint64> expected;
+        QList<QList<int>> rounds;
+        for (int quarter = 0; quarter < 96; ++quarter) {
+            const qint64 start = expectedStart(day, QTime(quarter / 4, quarter % 4 * 15));
+            QVERIFY(start > 0);
+            expected.insert(quarter, start);
+            int round = 0;
+            while (round < rounds.size()
+                && std::any_of(rounds.at(round).cbegin(), rounds.at(round).cend(),
+                    [&](int other) { return expected.value(other) == start; }))
+                ++round;
+            if (round == rounds.size())
+                rounds.append(QList<int>());
+            rounds[round].append(quarter);
+        }
+
+        for (const QList<int> &round : std::as_const(rounds)) {
+            const bool lookAgain = !dialog && &round == &rounds.first();
+            QStringList onCalendar;
+            QStringList onServer;
+            for (const int quarter : round) {
+                const QString title = QStringLiteral("Q%1").arg(quarter, 2, 10, QLatin1Char('0'));
+                onCalendar.append(title + QLatin1Char(' ') + readingOf(expected.value(quarter)).toString(QStringLiteral("hh:mm")));
+                onServer.append(utcText(readingOf(expected.value(quarter)).toSecsSinceEpoch() - offset * 60)
+                    + QLatin1Char(' ') + title);
+            }
+            onCalendar.sort();
+            onServer.sort();
+            const auto check = [&](CSchedulerScene &scene, const char *where) {
+                CDayScheduleContainer *column = scene.getDayScheduleContainer(day);
+                QVERIFY2(column, where);
+                QCOMPARE(showItems(column), onCalendar);
+                for (const CShowItem *item : column->getShowItemList()) {
+                    const int quarter = item->getShowTitle().mid(1).toInt();
+                    QCOMPARE(item->getShowStartTimeValue(), expected.value(quarter));
+                    const QTime wall = readingOf(expected.value(quarter)).time();
+                    QCOMPARE(int(item->yPos()), wall.hour() * 60 + wall.minute());
+                }
+            };
+            {
+                SchedulerCalendar calendar;
+                CSchedulerScene &scene = calendar.scene;
+                QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+                QVERIFY(load(calendar, [&] { scene.seekToDate(day); }));
+                CShowTimeDialog timeDialog;
+                CShowInfo placed;
+                connect(&timeDialog, &CShowTimeDialog::signalAddShowUsingStartTime, &scene,
+                    [&](qint64 start, bool) { scene.addNewShow(placed, start); });
+                for (const int quarter : round) {
+                    const QString title = QStringLiteral("Q%1").arg(quarter, 2, 10, QLatin1Char('0'));
+                    if (dialog) {
+                        placed = makeShow(title, 10);
+                        timeDialog.setInitialTime(CSchedulerTimeBase::serverNow());
+                        timeDialog.calendar()->setSelectedDate(day);
+                        timeDialog.hourSpinner()->setValue(quarter / 4);
+                        timeDialog.minuteSpinner()->setValue(quarter % 4 * 15);
+                        timeDialog.slotClickedOk();
+                    } else {
+                        QVERIFY(drop(scene, scene.getDayScheduleContainer(day), title, 10, quarter * 15));
+                    }
+                }
+                check(scene, "placed");
+                if (QTest::currentTestFailed())
+                    return;
+                QVERIFY(save(*m_console, scene));
+                QCOMPARE(serverShows(*m_console), onServer);
+            }
+            if (!lookAgain) {
+                clearServer();
+                continue;
+            }
+            // Left and built again: a week loaded before the change, one
+            // after it, the day view.
+            SchedulerCalendar calendar;
+            CSchedulerScene &scene = calendar.scene;
+            QVERIFY(load(calendar, [&] { calendar.showWeek(); }));
+            QVERIFY(load(calendar, [&] { scene.seekToDate(day.addDays(-2)); }));
+            check(scene, "week before");
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(load(calendar, [&] { scene.seekToDate(day.addDays(2)); }));
+            check(scene, "week after");
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(load(calendar, [&] { calendar.showDay(); }));
+            QVERIFY(load(calendar, [&] { scene.seekToDate(day); }));
+            check(scene, "day view");
+            if (QTest::currentTestFailed())
+                return;
+            clearServer();
+        }
+    }
+
 private:
     void clearServer()
     {
