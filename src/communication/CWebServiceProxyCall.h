@@ -10,6 +10,8 @@
 
 #include <QScopeGuard>
 
+#include <typeinfo>
+
 // Sends the request through the proxy's forwarder and reads the answer into
 // the response. A connection kept open since the last answer is used only
 // when the server has not closed it meanwhile; a request that could not be
@@ -30,8 +32,12 @@
 // The response's strings and records live in the soap context until the next
 // freeAllocatedSoapMemory(): callers copy what they keep before returning.
 // The request's function as its failure text names it ("CWebServiceProxy::
-// getMainStatus()"), for the log (CWebServiceProxyFailure.cpp).
-QString requestName(const char *failureText);
+// getMainStatus()"), or without a failure text the operation of the request
+// type ("CWebServiceProxy: GetCueList"), for the log
+// (CWebServiceProxyFailure.cpp).
+QString requestName(const char *failureText, const std::type_info &request);
+// The operation of a generated request type: "GetCueList" for _ns1__GetCueList.
+QString operationName(const std::type_info &request);
 
 template <typename Request, typename Response>
 int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
@@ -81,7 +87,8 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     if (status != SOAP_OK) {
         // A refused TLS connection has its own warning.
         if (status != SOAP_SSL_ERROR)
-            m_failureLog.failed(requestName(failureText), failureReason(status, soapStatus));
+            m_failureLog.failed(requestName(failureText, typeid(Request)),
+                                failureReason(status, soapStatus, operationName(typeid(Request))));
         // Whatever the peer still sends belongs to the failed answer: the
         // next request opens a new connection, unless the answer arrived
         // whole on a connection the server keeps.

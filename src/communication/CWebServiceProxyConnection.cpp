@@ -144,11 +144,15 @@ void CWebServiceProxy::freeAllocatedSoapMemory()
     }
 }
 
-int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *)
+int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
 {
     // Level 2 is an element directly inside the SOAP Body.
-    if (soap->level == 2 && soap->user)
-        static_cast<CWebServiceProxy *>(soap->user)->m_answerHasBodyElement = true;
+    if (soap->level == 2 && soap->user) {
+        auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+        if (!adapter->m_answerHasBodyElement && tag)
+            adapter->m_answerBodyElement = QString::fromUtf8(tag).left(100);
+        adapter->m_answerHasBodyElement = true;
+    }
     return SOAP_OK;
 }
 
