@@ -43,6 +43,9 @@ public:
     static const int TRANSFER_TIMEOUT_FACTOR;
     // The largest answer read, in bytes; a longer one fails the request.
     static const quint64 MAX_MESSAGE_SIZE;
+    // The largest answer of the composition and key lists, which grow with
+    // the library, in bytes; a longer one fails the request.
+    static const quint64 MAX_LIST_MESSAGE_SIZE;
     // The most items of one list in an answer; a longer list fails the request.
     static const int MAX_LIST_ITEMS;
     // The longest text field of an answer, in bytes; a longer one fails the
@@ -308,9 +311,10 @@ private:
     // Receive hook: fails the answer that declares a document type or whose
     // content is not well-formed XML.
     static int checkAnswerBytes(struct soap *soap, const char *data, size_t length);
-    // HTTP header hook: fails the answer whose declared body exceeds
-    // MAX_MESSAGE_SIZE (gSOAP reserves a declared body at once, before its
-    // limit on what is received applies), and starts following its content.
+    // HTTP header hook: fails the answer whose declared body exceeds its
+    // operation's limit, MAX_MESSAGE_SIZE or MAX_LIST_MESSAGE_SIZE (gSOAP
+    // reserves a declared body at once, before its limit on what is received
+    // applies), and starts following its content.
     static int readAnswerHeader(struct soap *soap);
     // Notes how much of the declared content is still to come, and starts
     // the XML check of a content that should be a SOAP message.

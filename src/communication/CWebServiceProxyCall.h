@@ -39,6 +39,24 @@ QString requestName(const char *failureText, const std::type_info &request);
 // The operation of a generated request type: "GetCueList" for _ns1__GetCueList.
 QString operationName(const std::type_info &request);
 
+// The largest answer of an operation, by its response type: the lists that
+// grow with the library have room of their own.
+template <typename Response>
+quint64 answerSizeLimit()
+{
+    return CWebServiceProxy::MAX_MESSAGE_SIZE;
+}
+template <>
+inline quint64 answerSizeLimit<_ns1__GetCplListResponse>()
+{
+    return CWebServiceProxy::MAX_LIST_MESSAGE_SIZE;
+}
+template <>
+inline quint64 answerSizeLimit<_ns1__GetKdmListResponse>()
+{
+    return CWebServiceProxy::MAX_LIST_MESSAGE_SIZE;
+}
+
 template <typename Request, typename Response>
 int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                                  Request &request, Response &response, unsigned int Response::*result)
@@ -58,6 +76,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     m_sendError = 0;
     forgetAnswerBounds();
     forgetCertificateFault();
+    m_soapProxy->soap->recv_maxlength = answerSizeLimit<Response>();
     // Whatever way the call ends, the answer's text is not kept for the
     // next one.
     const auto finishAnswer = qScopeGuard([this] { m_answerXml.finish(); });

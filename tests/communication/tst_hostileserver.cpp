@@ -230,7 +230,10 @@ std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
         return CSimCannedBody::hugeList(
             op, answer.recordElement, answer.itemXml, CWebServiceProxy::MAX_LIST_ITEMS + 1);
     case Misbehaviour::TooLargeBody:
-        return valueIn(answer, answer.textPath, std::string(CWebServiceProxy::MAX_MESSAGE_SIZE + 1024, 'x'));
+        // The list has a limit of its own, for a large library.
+        return valueIn(answer, answer.textPath,
+            std::string((op == "GetCplList" ? CWebServiceProxy::MAX_LIST_MESSAGE_SIZE
+                                            : CWebServiceProxy::MAX_MESSAGE_SIZE) + 1024, 'x'));
     case Misbehaviour::HugeText:
         return valueIn(answer, answer.textPath, std::string(10 * 1000 * 1000, 'x'));
     case Misbehaviour::TruncatedBody: {
