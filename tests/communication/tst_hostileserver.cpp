@@ -28,13 +28,14 @@ namespace {
 
 // The adapter's waits in this test: 1 s per wait, 3 s for one message. An
 // answer of megabytes that must be read (or refused once its limit is
-// passed) gets 10 s per wait: a sanitizer build on a busy machine may need
-// more than 3 s to carry it, and the point there is the limit, not the time.
+// passed) gets 30 s per wait: a sanitizer build on a busy machine may need
+// more than 10 s to make and carry it, and the point there is the limit
+// (and the warning that names it), not the time.
 // An answer that arrives whole (its declared length, however broken its
 // content) gets 10 s per wait too, and must end in less than half of one: a
 // reader that waits for bytes beyond the answer hangs until the time-out.
 constexpr int WaitSeconds = 1;
-constexpr int VolumeWaitSeconds = 10;
+constexpr int VolumeWaitSeconds = 30;
 constexpr int WholeAnswerWaitSeconds = 10;
 
 // The most one call may take with the given waits: one message's time-out
@@ -230,10 +231,7 @@ std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
         return CSimCannedBody::hugeList(
             op, answer.recordElement, answer.itemXml, CWebServiceProxy::MAX_LIST_ITEMS + 1);
     case Misbehaviour::TooLargeBody:
-        // The list has a limit of its own, for a large library.
-        return valueIn(answer, answer.textPath,
-            std::string((op == "GetCplList" ? CWebServiceProxy::MAX_LIST_MESSAGE_SIZE
-                                            : CWebServiceProxy::MAX_MESSAGE_SIZE) + 1024, 'x'));
+        return valueIn(answer, answer.textPath, std::string(CWebServiceProxy::MAX_MESSAGE_SIZE + 1024, 'x'));
     case Misbehaviour::HugeText:
         return valueIn(answer, answer.textPath, std::string(10 * 1000 * 1000, 'x'));
     case Misbehaviour::TruncatedBody: {
@@ -310,7 +308,9 @@ QString reasonOf(Family family, Misbehaviour misbehaviour)
         return family == Family::Document ? documentRefused
                                           : QStringLiteral("occurrence constraint violation in element");
     case Misbehaviour::TooLargeBody:
-        return QStringLiteral("the answer is larger than ");
+        // The list's own limit is larger: its text is refused instead.
+        return family == Family::List ? QStringLiteral("content length violation in element 'ns1:Title'")
+                                      : QStringLiteral("the answer is larger than 64 MiB");
     case Misbehaviour::HugeText:
         return QStringLiteral("content length violation in element");
     case Misbehaviour::ClosedAfterHeader:

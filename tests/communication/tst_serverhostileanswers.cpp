@@ -189,6 +189,8 @@ private slots:
         QVERIFY(CWebServiceProxy::MAX_LIST_MESSAGE_SIZE > CWebServiceProxy::MAX_MESSAGE_SIZE + 2 * 1024 * 1024);
         AdapterTestServer env;
         auto adapter = env.adapter();
+        // A sanitizer build on a busy machine takes its time with such a list.
+        adapter->setTimeOut(30, 30);
         // One item per MiB (an element the reader does not know makes up the
         // size), a MiB more than the general limit.
         const int items = int(CWebServiceProxy::MAX_MESSAGE_SIZE / (1024 * 1024)) + 1;
