@@ -101,9 +101,10 @@ int main(int argc, char *argv[])
         return readInto(cpls);
     };
     // The bare call has a context and a connection of its own: none of the
-    // adapter's hooks (limits, checks of the answer) lies on its road.
+    // adapter's hooks (limits, checks of the answer) lies on its road. Its
+    // session is the monitoring user's, the operator's being the adapter's.
     SimTestClient client(server.port());
-    const SimTestClient::Answer login = client.login("alice", SimTestServer::AlicePassword);
+    const SimTestClient::Answer login = client.login("Monitor", SimTestServer::MonitorPassword);
     if (login.status != SOAP_OK || login.result != 0) {
         std::fprintf(stderr, "bench_cpllist: the bare client could not log in (gSOAP status %d, result %u)\n",
                      login.status, login.result);
