@@ -90,6 +90,13 @@ int main(int argc, char *argv[])
             std::printf("    %-8s first paint %9.1f ms, quiet %9.1f ms, longest stall %8.1f ms, %6.1f MB\n",
                         Steps[step], figure.paintMs.back(), figure.quietMs.back(), figure.stallMs.back(),
                         figure.residentMb.back());
+            // A list that was never shown (unreadable, or no answer) leaves
+            // nothing to compare.
+            if (figure.paintMs.back() < 0 || figure.quietMs.back() < 0) {
+                std::fprintf(stderr, "bench_consolecontent: the %s step never showed its list; no figures\n",
+                             Steps[step]);
+                return 1;
+            }
         }
     }
 

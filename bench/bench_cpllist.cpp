@@ -1,8 +1,8 @@
 // Reading a composition list of 10 000 entries: the server adapter's
 // getCplList (request, answer, conversion into domain records, release of the
-// answer's memory) against the bare gSOAP call on the same kept-alive TLS
-// connection (request, answer and release of the answer's memory), both
-// against the simulator in process. The caller's release of the records it
+// answer's memory) against the bare gSOAP call on a kept-alive TLS connection
+// of its own, with its own soap context and login (request, answer and
+// release of the answer's memory), both against the simulator in process. The caller's release of the records it
 // received is timed on its own line: the console keeps a list until the next
 // one replaces it. Then the heap across repeated list reads, which must not
 // grow.
@@ -12,16 +12,17 @@
 // (goal: at most 1.2), first with every thread on one CPU (the figures the
 // goal uses), then with the threads free to run anywhere (the machine's
 // scheduling cost; see BenchCpu.h); then the heap in use and the resident
-// size before and after the repeated reads. Build in Release without
-// sanitizers to measure.
+// size before and after the repeated reads. A read that fails (either way)
+// ends the program with 1 before any ratio is printed. Build in Release
+// without sanitizers to measure.
 
 #include "BenchContentSeed.h"
 #include "BenchCpu.h"
 #include "CCplInformation.h"
 #include "CSimContentStore.h"
 #include "CWebServiceProxy.h"
+#include "SimTestClient.h"
 #include "SimTestServer.h"
-#include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,12 +39,12 @@
 
 namespace {
 
-// One read: its wall and process CPU time.
-BenchCpu::Cost timed(const std::function<bool()> &run)
+// One read: its wall and process CPU time; a failed read is counted.
+BenchCpu::Cost timed(const std::function<bool()> &run, int &failures)
 {
-    return BenchCpu::perCall(1, [&run] {
+    return BenchCpu::perCall(1, [&run, &failures] {
         if (!run())
-            std::fprintf(stderr, "bench_cpllist: a read failed\n");
+            ++failures;
     });
 }
 
@@ -99,30 +100,45 @@ int main(int argc, char *argv[])
         CCplInformation cpls;
         return readInto(cpls);
     };
-    sms_USCORE1Soap12 *proxy = adapter.soapProxy();
-    auto bare = [proxy, count] {
+    // The bare call has a context and a connection of its own: none of the
+    // adapter's hooks (limits, checks of the answer) lies on its road. Its
+    // session is the monitoring user's, the operator's being the adapter's.
+    SimTestClient client(server.port());
+    const SimTestClient::Answer login = client.login("Monitor", SimTestServer::MonitorPassword);
+    if (login.status != SOAP_OK || login.result != 0) {
+        std::fprintf(stderr, "bench_cpllist: the bare client could not log in (gSOAP status %d, result %u)\n",
+                     login.status, login.result);
+        return 1;
+    }
+    auto bare = [&client, count] {
         _ns1__GetCplList request;
         _ns1__GetCplListResponse response;
-        const bool ok = proxy->__ns1__GetCplList(&request, &response) == SOAP_OK && response.list
+        const bool ok = client.call(&soap_call___ns1__GetCplList, request, response) == SOAP_OK
+                        && response.GetCplListResult == 0 && response.list
                         && response.list->CplInformation.size() == std::size_t(count);
-        soap_destroy(proxy->soap);
-        soap_end(proxy->soap);
+        soap_destroy(client.soap());
+        soap_end(client.soap());
         return ok;
     };
 
     std::printf("compositions: %d, rounds: %d; %s\n", count, rounds, BenchCpu::machine().c_str());
     for (const BenchCpu::Placement placement : cpu.placements()) {
         cpu.place(placement);
-        viaAdapter();
-        bare();
+        int bareFailures = !bare();
+        int adapterFailures = !viaAdapter();
         std::vector<BenchCpu::Cost> adapterCosts;
         std::vector<BenchCpu::Cost> bareCosts;
         std::vector<BenchCpu::Cost> releaseCosts;
         for (int i = 0; i < rounds; ++i) {
-            bareCosts.push_back(timed(bare));
+            bareCosts.push_back(timed(bare, bareFailures));
             auto cpls = std::make_unique<CCplInformation>();
-            adapterCosts.push_back(timed([&] { return readInto(*cpls); }));
+            adapterCosts.push_back(timed([&] { return readInto(*cpls); }, adapterFailures));
             releaseCosts.push_back(BenchCpu::perCall(1, [&cpls] { cpls.reset(); }));
+        }
+        if (bareFailures + adapterFailures > 0) {
+            std::fprintf(stderr, "bench_cpllist: %s: failed reads: bare %d, adapter %d of %d each; no figures\n",
+                         cpu.describe(placement).c_str(), bareFailures, adapterFailures, rounds + 1);
+            return 1;
         }
         const BenchCpu::Cost adapterCost = BenchCpu::median(adapterCosts);
         const BenchCpu::Cost bareCost = BenchCpu::median(bareCosts);
@@ -151,8 +167,13 @@ int main(int argc, char *argv[])
     const std::size_t heapBefore = heapInUse();
     const long rssBefore = residentKiB();
     const int repeats = 20;
+    int repeatFailures = 0;
     for (int i = 0; i < repeats; ++i)
-        viaAdapter();
+        repeatFailures += !viaAdapter();
+    if (repeatFailures > 0) {
+        std::fprintf(stderr, "bench_cpllist: %d of %d repeated reads failed; no figures\n", repeatFailures, repeats);
+        return 1;
+    }
     server.sim.requestLog().clear();
     malloc_trim(0);
     const std::size_t heapAfter = heapInUse();

@@ -241,6 +241,12 @@ int main(int argc, char *argv[])
                 roadCosts.push_back(BenchCpu::perCall(calls, roadCall));
                 instantCosts.push_back(BenchCpu::perCall(calls, instantCall));
             }
+            // Figures of calls that failed would compare nothing.
+            if (bareFailures + adapterFailures + waiter.failures() > 0) {
+                std::fprintf(stderr, "bench_requestroad: %s: a measured call failed; no figures\n",
+                             cpu.describe(placement).c_str());
+                break;
+            }
             const Figures figures{BenchCpu::median(bareCosts), BenchCpu::median(adapterCosts),
                                   BenchCpu::median(roadCosts), BenchCpu::median(instantCosts)};
             if (placement == BenchCpu::Placement::Pinned) {

@@ -148,17 +148,18 @@ int main(int argc, char *argv[])
 
     std::printf("GetVersion to pendrel-simulator, %d requests in blocks of %d; %s\n", requests, blockSize,
                 BenchCpu::machine().c_str());
-    bool ok = true;
     for (const BenchCpu::Placement placement : cpu.placements()) {
         // The simulator program inherits the placement when it starts.
         cpu.place(placement);
         std::vector<Block> blocks;
-        ok = run(requests, blockSize, blocks) && ok;
+        // Blocks with failed requests would compare nothing.
+        if (!run(requests, blockSize, blocks))
+            return 1;
         if (placement == BenchCpu::Placement::Pinned)
             std::printf("%s (client and simulator): the figures to judge by\n", cpu.describe(placement).c_str());
         else
             std::printf("%s: the same code plus the machine's scheduling cost\n", cpu.describe(placement).c_str());
         print(blocks, blockSize);
     }
-    return ok ? 0 : 1;
+    return 0;
 }

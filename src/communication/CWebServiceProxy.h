@@ -9,6 +9,7 @@
 #include "TimeWindow.h"
 #include "soapStub.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,9 @@ public:
     static const int TRANSFER_TIMEOUT_FACTOR;
     // The largest answer read, in bytes; a longer one fails the request.
     static const quint64 MAX_MESSAGE_SIZE;
+    // The largest answer of the composition and key lists, which grow with
+    // the library, in bytes; a longer one fails the request.
+    static const quint64 MAX_LIST_MESSAGE_SIZE;
     // The most items of one list in an answer; a longer list fails the request.
     static const int MAX_LIST_ITEMS;
     // The longest text field of an answer, in bytes; a longer one fails the
@@ -307,23 +311,34 @@ private:
     // Receive hook: fails the answer that declares a document type or whose
     // content is not well-formed XML.
     static int checkAnswerBytes(struct soap *soap, const char *data, size_t length);
-    // HTTP header hook: fails the answer whose declared body exceeds
-    // MAX_MESSAGE_SIZE (gSOAP reserves a declared body at once, before its
-    // limit on what is received applies), and starts following its content.
+    // HTTP header hook: fails the answer whose declared body exceeds its
+    // operation's limit, MAX_MESSAGE_SIZE or MAX_LIST_MESSAGE_SIZE (gSOAP
+    // reserves a declared body at once, before its limit on what is received
+    // applies), and starts following its content.
     static int readAnswerHeader(struct soap *soap);
     // Notes how much of the declared content is still to come, and starts
     // the XML check of a content that should be a SOAP message.
     void followAnswerContent();
+    // Refuses the answer being read for `reason`, said of it ("is not
+    // well-formed XML: ..."): logged now (debug, in the name of the hook
+    // `where`), and the first refusal of an answer is the reason its request
+    // failed, in the warning (failureReason()).
+    void refuseAnswer(const char *where, const QString &reason);
+    // The socket gave no more bytes (received 0) after waiting `waitedMs`:
+    // notes whether a time-out or the server's end of the connection ended
+    // the answer, for the warning of its request.
+    void noteReceiveEnd(qint64 waitedMs);
     // Input hook: reads no further than the declared content. Once that is
     // in, a reader asking for more gets the end of the input at once
     // instead of waiting for bytes the server will never send.
     static size_t receiveWithinLength(struct soap *soap, char *data, size_t length);
     // Before each request: nothing is known of its answer yet.
     void forgetAnswerBounds();
-    // Why a request failed, for the log: gSOAP's account of the status, or
-    // the adapter's own when it refused what gSOAP accepted
-    // (CWebServiceProxyFailure.cpp).
-    QString failureReason(int status, int soapStatus) const;
+    // Why a request failed, for the log: the adapter's own reason when it
+    // refused the answer (refuseAnswer()) or the answer ended on a time-out
+    // or a closed connection (noteReceiveEnd()), else gSOAP's account of the
+    // status (CWebServiceProxyFailure.cpp).
+    QString failureReason(int status, int soapStatus, const QString &operation) const;
     // After a request failed: whether its answer arrived whole, as the
     // server's HTTP answer to it (a SOAP Fault, an error status), on a
     // connection the server keeps: the next request may use it.
@@ -406,6 +421,9 @@ private:
     QString m_defaultPassword;
     // Set by noteElementBegin while an answer is read.
     bool m_answerHasBodyElement = false;
+    // The name of the first element in the answer's Body, as the answer
+    // wrote it (noteElementBegin).
+    QString m_answerBodyElement;
     // gSOAP's own output function, and the socket error of the last write
     // that failed (0: none) while the current request was written.
     int (*m_socketSend)(struct soap *, const char *, size_t) = nullptr;
@@ -416,6 +434,16 @@ private:
     // while no length is known (before the header, chunked content).
     qint64 m_contentLeft = -1;
     CAnswerXmlCheck m_answerXml;
+    // Why the adapter refused the current answer (refuseAnswer()); empty
+    // while it has not.
+    QString m_answerRefusal;
+    // How the current answer's bytes stopped coming, when they did
+    // (noteReceiveEnd()); empty while they have not.
+    QString m_receiveEnd;
+    // The current answer's HTTP header has been read.
+    bool m_answerHeaderRead = false;
+    // Runs from the start of the current request.
+    QElapsedTimer m_requestTimer;
     // Failed requests, logged once per burst.
     CFailureBurstLog m_failureLog {QStringLiteral("CWebServiceProxy")};
     int m_sendError = 0;

@@ -4,6 +4,8 @@
 
 #include "CWebServiceProxyCall.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace {
@@ -22,14 +24,12 @@ int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size
     if (!adapter)
         return SOAP_OK;
     if (!adapter->m_documentTypeGuard.accepts(data, length)) {
-        CLogger::Debug(QStringLiteral("CWebServiceProxy::checkAnswerBytes() answer refused - it declares a "
-                                      "document type"));
+        adapter->refuseAnswer("checkAnswerBytes", QStringLiteral("declares a document type"));
         return SOAP_SYNTAX_ERROR;
     }
     if (!adapter->m_answerXml.add(data, length)) {
-        CLogger::Debug(QStringLiteral("CWebServiceProxy::checkAnswerBytes() answer refused - it is not "
-                                      "well-formed XML: %1")
-                           .arg(adapter->m_answerXml.reason()));
+        adapter->refuseAnswer("checkAnswerBytes",
+                              QStringLiteral("is not well-formed XML: %1").arg(adapter->m_answerXml.reason()));
         return SOAP_SYNTAX_ERROR;
     }
     return SOAP_OK;
@@ -39,10 +39,14 @@ int CWebServiceProxy::readAnswerHeader(struct soap *soap)
 {
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
     const int result = adapter && adapter->m_parseHeader ? adapter->m_parseHeader(soap) : SOAP_OK;
+    if (adapter)
+        adapter->m_answerHeaderRead = true;
     if (soap->recv_maxlength > 0 && soap->length > soap->recv_maxlength) {
-        CLogger::Debug(QStringLiteral("CWebServiceProxy::readAnswerHeader() answer refused - its body of %1 bytes "
-                                      "exceeds the limit")
-                           .arg(static_cast<quint64>(soap->length)));
+        if (adapter)
+            adapter->refuseAnswer("readAnswerHeader",
+                                  QStringLiteral("is larger than %1 MiB: its body has %2 bytes")
+                                      .arg(static_cast<quint64>(soap->recv_maxlength) / (1024 * 1024))
+                                      .arg(static_cast<quint64>(soap->length)));
         // gSOAP still reads the body of an HTTP error status: without a
         // length it reads up to the end of the connection, within its limit.
         soap->length = 0;
@@ -75,15 +79,20 @@ void CWebServiceProxy::followAnswerContent()
 size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size_t length)
 {
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
-    if (!adapter || adapter->m_contentLeft < 0)
-        return adapter ? adapter->m_socketReceive(soap, data, length) : 0;
+    if (!adapter)
+        return 0;
     // The whole declared content is in: a reader that asks for more holds
     // a broken document, and waiting would only run into the time-out.
     if (adapter->m_contentLeft == 0)
         return 0;
-    const size_t asked = std::min<quint64>(length, quint64(adapter->m_contentLeft));
+    const size_t asked = adapter->m_contentLeft < 0 ? length : std::min<quint64>(length, quint64(adapter->m_contentLeft));
+    QElapsedTimer wait;
+    wait.start();
     const size_t received = adapter->m_socketReceive(soap, data, asked);
-    adapter->m_contentLeft -= qint64(std::min(received, asked));
+    if (received == 0)
+        adapter->noteReceiveEnd(wait.elapsed());
+    if (adapter->m_contentLeft > 0)
+        adapter->m_contentLeft -= qint64(std::min(received, asked));
     return received;
 }
 
@@ -91,6 +100,40 @@ void CWebServiceProxy::forgetAnswerBounds()
 {
     m_contentLeft = -1;
     m_answerXml.stop();
+    m_answerRefusal.clear();
+    m_answerBodyElement.clear();
+    m_receiveEnd.clear();
+    m_answerHeaderRead = false;
+    m_requestTimer.start();
+}
+
+void CWebServiceProxy::refuseAnswer(const char *where, const QString &reason)
+{
+    CLogger::Debug(QStringLiteral("CWebServiceProxy::%1() answer refused - it %2").arg(QLatin1String(where), reason));
+    if (m_answerRefusal.isEmpty())
+        m_answerRefusal = QStringLiteral("the answer ") + reason;
+}
+
+void CWebServiceProxy::noteReceiveEnd(qint64 waitedMs)
+{
+    if (!m_receiveEnd.isEmpty())
+        return;
+    const struct soap *soap = m_soapProxy->soap;
+    // gSOAP gives up a wait after the receive time-out, and a whole message
+    // after the transfer time-out (counted in whole seconds, so it may end
+    // up to a second early); anything sooner is the server's end of the
+    // connection.
+    const qint64 receiveMs = qint64(soap->recv_timeout) * 1000;
+    const qint64 transferMs = qint64(soap->transfer_timeout) * 1000;
+    if (soap->recv_timeout > 0 && waitedMs >= receiveMs - 250)
+        m_receiveEnd = (m_answerHeaderRead ? QStringLiteral("the answer stopped for %1 s")
+                                           : QStringLiteral("no answer within %1 s"))
+                           .arg(soap->recv_timeout);
+    else if (soap->transfer_timeout > 0 && m_requestTimer.elapsed() >= transferMs - 1250)
+        m_receiveEnd = QStringLiteral("the answer did not arrive whole within %1 s").arg(soap->transfer_timeout);
+    else
+        m_receiveEnd = m_answerHeaderRead ? QStringLiteral("the server closed the connection within the answer")
+                                          : QStringLiteral("the server closed the connection without answering");
 }
 
 bool CWebServiceProxy::answerEndedCleanly(int status) const

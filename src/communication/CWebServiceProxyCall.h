@@ -10,6 +10,8 @@
 
 #include <QScopeGuard>
 
+#include <typeinfo>
+
 // Sends the request through the proxy's forwarder and reads the answer into
 // the response. A connection kept open since the last answer is used only
 // when the server has not closed it meanwhile; a request that could not be
@@ -30,8 +32,30 @@
 // The response's strings and records live in the soap context until the next
 // freeAllocatedSoapMemory(): callers copy what they keep before returning.
 // The request's function as its failure text names it ("CWebServiceProxy::
-// getMainStatus()"), for the log (CWebServiceProxyFailure.cpp).
-QString requestName(const char *failureText);
+// getMainStatus()"), or without a failure text the operation of the request
+// type ("CWebServiceProxy: GetCueList"), for the log
+// (CWebServiceProxyFailure.cpp).
+QString requestName(const char *failureText, const std::type_info &request);
+// The operation of a generated request type: "GetCueList" for _ns1__GetCueList.
+QString operationName(const std::type_info &request);
+
+// The largest answer of an operation, by its response type: the lists that
+// grow with the library have room of their own.
+template <typename Response>
+quint64 answerSizeLimit()
+{
+    return CWebServiceProxy::MAX_MESSAGE_SIZE;
+}
+template <>
+inline quint64 answerSizeLimit<_ns1__GetCplListResponse>()
+{
+    return CWebServiceProxy::MAX_LIST_MESSAGE_SIZE;
+}
+template <>
+inline quint64 answerSizeLimit<_ns1__GetKdmListResponse>()
+{
+    return CWebServiceProxy::MAX_LIST_MESSAGE_SIZE;
+}
 
 template <typename Request, typename Response>
 int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
@@ -52,6 +76,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     m_sendError = 0;
     forgetAnswerBounds();
     forgetCertificateFault();
+    m_soapProxy->soap->recv_maxlength = answerSizeLimit<Response>();
     // Whatever way the call ends, the answer's text is not kept for the
     // next one.
     const auto finishAnswer = qScopeGuard([this] { m_answerXml.finish(); });
@@ -81,7 +106,8 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     if (status != SOAP_OK) {
         // A refused TLS connection has its own warning.
         if (status != SOAP_SSL_ERROR)
-            m_failureLog.failed(requestName(failureText), failureReason(status, soapStatus));
+            m_failureLog.failed(requestName(failureText, typeid(Request)),
+                                failureReason(status, soapStatus, operationName(typeid(Request))));
         // Whatever the peer still sends belongs to the failed answer: the
         // next request opens a new connection, unless the answer arrived
         // whole on a connection the server keeps.

@@ -24,9 +24,12 @@ const int CWebServiceProxy::CONNECT_TIMEOUT = 5;
 // 10 s per wait, 30 s for one whole message: a peer that trickles its answer
 // byte by byte cannot hold the worker thread longer than that.
 const int CWebServiceProxy::TRANSFER_TIMEOUT_FACTOR = 3;
-// 64 MiB: far above the largest list a server sends (thousands of
-// compositions), far below what would exhaust the console's memory.
+// 64 MiB: far above any answer but the lists of a large library, far below
+// what would exhaust the console's memory.
 const quint64 CWebServiceProxy::MAX_MESSAGE_SIZE = 64ull * 1024 * 1024;
+// 128 MiB: a composition takes about 3.1 KB of a list answer, a key less, so
+// this is room for a library of more than 40 000 of each.
+const quint64 CWebServiceProxy::MAX_LIST_MESSAGE_SIZE = 128ull * 1024 * 1024;
 // Far above the thousands of items of the longest lists a server keeps.
 const int CWebServiceProxy::MAX_LIST_ITEMS = 100000;
 // 8 MiB: room for the largest documents carried as text (compositions,
@@ -144,11 +147,15 @@ void CWebServiceProxy::freeAllocatedSoapMemory()
     }
 }
 
-int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *)
+int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
 {
     // Level 2 is an element directly inside the SOAP Body.
-    if (soap->level == 2 && soap->user)
-        static_cast<CWebServiceProxy *>(soap->user)->m_answerHasBodyElement = true;
+    if (soap->level == 2 && soap->user) {
+        auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+        if (!adapter->m_answerHasBodyElement && tag)
+            adapter->m_answerBodyElement = QString::fromUtf8(tag).left(100);
+        adapter->m_answerHasBodyElement = true;
+    }
     return SOAP_OK;
 }
 

@@ -2,32 +2,90 @@
 
 #include "CWebServiceProxyCall.h"
 
-QString requestName(const char *failureText)
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Enough for the reason of any failure; the rest would be noise.
+constexpr qsizetype MaxReasonLength = 300;
+
+QString simplifiedText(const char *text)
+{
+    return text ? QString::fromUtf8(text).simplified() : QString();
+}
+
+} // namespace
+
+QString operationName(const std::type_info &request)
+{
+    // The generated request of operation Op is the class _ns1__Op.
+    int status = -1;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(request.name(), nullptr, nullptr, &status), &std::free);
+    QString name = QString::fromLatin1(status == 0 && demangled ? demangled.get() : request.name());
+    const QLatin1String prefix("_ns1__");
+    if (name.startsWith(prefix))
+        name.remove(0, prefix.size());
+    return name;
+}
+
+QString requestName(const char *failureText, const std::type_info &request)
 {
     if (!failureText)
-        return QStringLiteral("CWebServiceProxy: a request");
+        return QStringLiteral("CWebServiceProxy: %1").arg(operationName(request));
     const QString text = QString::fromUtf8(failureText);
     return text.left(text.indexOf(QLatin1Char(' ')));
 }
 
-QString CWebServiceProxy::failureReason(int status, int soapStatus) const
+QString CWebServiceProxy::failureReason(int status, int soapStatus, const QString &operation) const
 {
+    struct soap *soap = m_soapProxy->soap;
+    // The root element of the answer's XML ended, nothing malformed before.
+    const bool answerWhole = m_answerXml.isFollowing() && m_answerXml.isComplete();
     QString reason;
-    if (status != soapStatus && status == SOAP_NO_DATA) {
+    if (!m_answerRefusal.isEmpty()) {
+        // The adapter's own refusal, whatever gSOAP made of it afterwards.
+        reason = m_answerRefusal;
+    } else if (status != soapStatus && status == SOAP_NO_DATA) {
         reason = QStringLiteral("the answer's Body holds no response");
-    } else if (status == SOAP_SYNTAX_ERROR && (status != soapStatus || !m_answerXml.reason().isEmpty())) {
-        const QString fault = m_answerXml.reason();
-        reason = QStringLiteral("the answer is not well-formed XML")
-                 + (fault.isEmpty() ? QStringLiteral(" (it ends within its document)") : QStringLiteral(": ") + fault);
+    } else if (status != soapStatus && status == SOAP_SYNTAX_ERROR) {
+        reason = QStringLiteral("the answer is not well-formed XML (it ends within its document)");
+    } else if (!m_receiveEnd.isEmpty() && !answerWhole) {
+        // The bytes stopped before the answer was whole: gSOAP reports the
+        // end of its input, or the HTTP status of the header it read.
+        reason = m_receiveEnd;
+    } else if (status >= 200 && status < 300) {
+        // gSOAP gives the HTTP status of an answer it could not make sense of.
+        if (m_answerXml.isFollowing() && !answerWhole)
+            reason = QStringLiteral("the answer is not well-formed XML (it ends within its document)");
+        else if (!m_answerBodyElement.isEmpty())
+            reason = QStringLiteral("the answer's Body holds %1 instead of the %2Response")
+                         .arg(m_answerBodyElement, operation);
+        else
+            reason = QStringLiteral("the answer could not be read (HTTP %1)").arg(status);
     } else {
-        struct soap *soap = m_soapProxy->soap;
         if (!soap_fault_string(soap))
             soap_set_fault(soap);
-        const char *text = soap_fault_string(soap);
-        const char *detail = soap_fault_detail(soap);
-        reason = QString::fromUtf8(text ? text : "no reason given").simplified();
-        if (detail && *detail)
-            reason += QStringLiteral(" - ") + QString::fromUtf8(detail).simplified();
+        const QString detail = simplifiedText(soap_fault_detail(soap));
+        if (status >= 300 && status < 600) {
+            // gSOAP's text says no more than "HTTP Error"; the page follows.
+            reason = QStringLiteral("the server answered HTTP %1").arg(status);
+        } else {
+            reason = simplifiedText(soap_fault_string(soap));
+            if (reason.isEmpty())
+                reason = QStringLiteral("no reason given");
+            if (status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT || status == SOAP_FAULT)
+                reason = QStringLiteral("the server answered with a SOAP Fault%1: %2")
+                             .arg(status == SOAP_CLI_FAULT   ? QStringLiteral(" (Sender)")
+                                  : status == SOAP_SVR_FAULT ? QStringLiteral(" (Receiver)")
+                                                             : QString(),
+                                  reason);
+        }
+        if (!detail.isEmpty())
+            reason += QStringLiteral(" - ") + detail;
     }
-    return QStringLiteral("result 1, %1 (gSOAP status %2)").arg(reason.left(300)).arg(status);
+    return QStringLiteral("result 1, %1 (gSOAP status %2)").arg(reason.left(MaxReasonLength)).arg(status);
 }

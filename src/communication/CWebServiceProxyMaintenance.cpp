@@ -113,6 +113,7 @@ int CWebServiceProxy::getErrorMessageMap(CErrorMessageMap &map)
         return result;
     const QString document = toQString(response.data);
     CErrorMessageMapParser parser(map);
+    parser.setSource(QStringLiteral("CWebServiceProxy::getErrorMessageMap()"));
     if (!parser.readXmlString(document)) {
         logUnreadableDocument("getErrorMessageMap", document);
         return ResultCode::TransportFailure;
@@ -141,6 +142,7 @@ int CWebServiceProxy::getErrorMessages(QString source, CErrorMessageInformation 
     if (result != ResultCode::Success)
         return result;
     CErrorMessageParser parser(messages);
+    parser.setSource(QStringLiteral("CWebServiceProxy::getErrorMessages()"));
     if (!parser.readXmlString(document)) {
         logUnreadableDocument("getErrorMessages", document);
         return ResultCode::TransportFailure;

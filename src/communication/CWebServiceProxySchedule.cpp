@@ -51,6 +51,7 @@ int CWebServiceProxy::getSchedule(
         &_ns1__GetScheduleResponse::GetScheduleResult);
     if (result == ResultCode::Success) {
         CScheduleParser parser(schedule, offset);
+        parser.setSource(QStringLiteral("CWebServiceProxy::getSchedule()"));
         if (!parser.readXmlString(toQString(response.data))) {
             CLogger::Debug(
                 QStringLiteral("CWebServiceProxy::getSchedule() unreadable schedule document (%1 bytes)")

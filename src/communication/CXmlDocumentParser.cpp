@@ -98,5 +98,7 @@ quint32 CXmlDocumentParser::signedToUInt32(const QString &text)
 
 void CXmlDocumentParser::reportError(const QString &message) const
 {
-    CLogger::Warning(QStringLiteral("CXmlDocumentParser: a document for %1 was refused - %2").arg(m_rootName, message));
+    const QString from = m_source.isEmpty() ? QString() : QStringLiteral(" from ") + m_source;
+    CLogger::Warning(
+        QStringLiteral("CXmlDocumentParser: a document for %1%2 was refused - %3").arg(m_rootName, from, message));
 }

@@ -29,6 +29,9 @@ public:
     // Reads the whole file as text and reads that; false, with a message,
     // when the file cannot be opened.
     bool readFile(const QString &path);
+    // What the documents read come from ("CWebServiceProxy::getSchedule()"),
+    // named in the warning of a refusal; empty (the default): not named.
+    void setSource(const QString &source) { m_source = source; }
 
     // Base-10 numbers, white space around the digits allowed. A text that is
     // not a number of the type's range gives 0.
@@ -50,6 +53,7 @@ protected:
 
 private:
     QString m_rootName;
+    QString m_source;
     QString m_wrongRootMessage;
     QFile m_file;
 };

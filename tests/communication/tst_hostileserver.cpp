@@ -1,5 +1,6 @@
 #include "AdapterTestServer.h"
 #include "CCplInformation.h"
+#include "CapturedWarnings.h"
 #include "CDateTime.h"
 #include "CErrorMessageMap.h"
 #include "CMainStatus.h"
@@ -20,19 +21,21 @@
 // read (getErrorMessageMap) and an action (play). Whatever the server does,
 // each call ends within the adapter's bounds, never crashes, returns 1 (or
 // the code the answer defines) and leaves the caller's records as they were
-// unless it returns 0; and the next call works again.
+// unless it returns 0; a call that fails leaves one warning that names its
+// operation and what went wrong; and the next call works again.
 
 namespace {
 
 // The adapter's waits in this test: 1 s per wait, 3 s for one message. An
 // answer of megabytes that must be read (or refused once its limit is
-// passed) gets 10 s per wait: a sanitizer build on a busy machine may need
-// more than 3 s to carry it, and the point there is the limit, not the time.
+// passed) gets 30 s per wait: a sanitizer build on a busy machine may need
+// more than 10 s to make and carry it, and the point there is the limit
+// (and the warning that names it), not the time.
 // An answer that arrives whole (its declared length, however broken its
 // content) gets 10 s per wait too, and must end in less than half of one: a
 // reader that waits for bytes beyond the answer hangs until the time-out.
 constexpr int WaitSeconds = 1;
-constexpr int VolumeWaitSeconds = 10;
+constexpr int VolumeWaitSeconds = 30;
 constexpr int WholeAnswerWaitSeconds = 10;
 
 // The most one call may take with the given waits: one message's time-out
@@ -75,6 +78,8 @@ enum class Misbehaviour {
     DoubledLessThan,
     MismatchedEndTag,
     UndefinedEntity,
+    InvalidUtf8,
+    TrailingJunk,
     // A SOAP Fault as an HTTP error status, on a connection the server keeps.
     KeptFaultHttp500,
     KeptFaultHttp400,
@@ -116,6 +121,8 @@ bool arrivesWhole(Misbehaviour misbehaviour)
     case Misbehaviour::DoubledLessThan:
     case Misbehaviour::MismatchedEndTag:
     case Misbehaviour::UndefinedEntity:
+    case Misbehaviour::InvalidUtf8:
+    case Misbehaviour::TrailingJunk:
     case Misbehaviour::KeptFaultHttp500:
     case Misbehaviour::KeptFaultHttp400:
         return true;
@@ -246,6 +253,10 @@ std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
     }
     case Misbehaviour::UndefinedEntity:
         return valueIn(answer, answer.textPath, "a&bogus;b");
+    case Misbehaviour::InvalidUtf8:
+        return valueIn(answer, answer.textPath, "a\xC3\x28" "b");
+    case Misbehaviour::TrailingJunk:
+        return answerWith(op, "") + "junk";
     default:
         return std::string();
     }
@@ -258,6 +269,77 @@ Timing timingFor(Misbehaviour misbehaviour, bool arrivesWhole)
     if (arrivesWhole)
         return {WholeAnswerWaitSeconds, WholeAnswerWaitSeconds * 1000 / 2};
     return {WaitSeconds, boundMs(WaitSeconds)};
+}
+
+// What the warning of a failed call says went wrong.
+QString reasonOf(Family family, Misbehaviour misbehaviour)
+{
+    // The error document is read after the answer: its reader refuses it.
+    const QString documentRefused = QStringLiteral(
+        "a document for ErrorsDefinition from CWebServiceProxy::getErrorMessageMap() was refused - Error: ");
+    switch (misbehaviour) {
+    case Misbehaviour::NotXml:
+        return QStringLiteral("not well-formed XML: Start tag expected");
+    case Misbehaviour::Http404:
+        return QStringLiteral("HTTP 404");
+    case Misbehaviour::Http500:
+        return QStringLiteral("HTTP 500");
+    case Misbehaviour::SenderFault:
+    case Misbehaviour::KeptFaultHttp400:
+        return QStringLiteral("SOAP Fault (Sender)");
+    case Misbehaviour::ReceiverFault:
+    case Misbehaviour::KeptFaultHttp500:
+        return QStringLiteral("SOAP Fault (Receiver)");
+    case Misbehaviour::WrongElement:
+        return QStringLiteral("the answer's Body holds ns1:Unexpected%1Answer instead of the %1Response")
+            .arg(QString::fromStdString(answerOf(family).operation));
+    case Misbehaviour::EmptyBody:
+        return QStringLiteral("the answer's Body holds no response");
+    case Misbehaviour::WrongNumberType:
+    case Misbehaviour::UnknownEnumeration:
+        return QStringLiteral("invalid value");
+    case Misbehaviour::NilRecord:
+        return QStringLiteral("empty value provided where a value is required in element");
+    case Misbehaviour::NilItems:
+        return documentRefused;
+    case Misbehaviour::EntityDeclaration:
+        return QStringLiteral("the answer declares a document type");
+    case Misbehaviour::TooManyItems:
+        return family == Family::Document ? documentRefused
+                                          : QStringLiteral("occurrence constraint violation in element");
+    case Misbehaviour::TooLargeBody:
+        // The list's own limit is larger: its text is refused instead.
+        return family == Family::List ? QStringLiteral("content length violation in element 'ns1:Title'")
+                                      : QStringLiteral("the answer is larger than 64 MiB");
+    case Misbehaviour::HugeText:
+        return QStringLiteral("content length violation in element");
+    case Misbehaviour::ClosedAfterHeader:
+    case Misbehaviour::ClosedMidBody:
+        return QStringLiteral("the server closed the connection within the answer");
+    case Misbehaviour::Stall:
+        return QStringLiteral("no answer within 1 s");
+    case Misbehaviour::Trickle:
+        return QStringLiteral("the answer did not arrive whole within 3 s");
+    case Misbehaviour::ClosedDuringCall:
+        return QStringLiteral("the server closed the connection without answering");
+    case Misbehaviour::TruncatedBody:
+    case Misbehaviour::UnclosedEnvelope:
+        return QStringLiteral("not well-formed XML (it ends within its document)");
+    case Misbehaviour::DoubledLessThan:
+        return QStringLiteral("not well-formed XML: ");
+    case Misbehaviour::MismatchedEndTag:
+        return QStringLiteral("not well-formed XML: Opening and ending tag mismatch");
+    case Misbehaviour::UndefinedEntity:
+        return QStringLiteral("not well-formed XML: Entity 'bogus' not declared");
+    case Misbehaviour::InvalidUtf8:
+        return QStringLiteral("not well-formed XML: ");
+    case Misbehaviour::TrailingJunk:
+        return QStringLiteral("not well-formed XML: Extra content at end of document");
+    case Misbehaviour::IdleConnectionClosed:
+    case Misbehaviour::ConnectionCloseAlways:
+        return QString();
+    }
+    return QString();
 }
 
 // The fault of a misbehaviour that acts on the transport or the status line.
@@ -373,6 +455,8 @@ private slots:
         QTest::addColumn<Connection>("connection");
         // Whether the answer arrives whole: no wait for more bytes.
         QTest::addColumn<bool>("arrivesWhole");
+        // What the warning of a failed call says went wrong.
+        QTest::addColumn<QString>("reason");
 
         const std::vector<std::pair<Family, const char *>> families = {{Family::Status, "status read"},
             {Family::List, "list read"}, {Family::Document, "document read"}, {Family::Action, "action"}};
@@ -392,7 +476,7 @@ private slots:
                 QTest::addRow("%s: %s", familyName, name)
                     << family << misbehaviour << expected
                     << connection.value_or(expected == 1 ? Connection::Dropped : Connection::Kept)
-                    << arrivesWhole(misbehaviour);
+                    << arrivesWhole(misbehaviour) << reasonOf(family, misbehaviour);
             };
             const Connection kept = Connection::Kept;
             row("HTTP 200, not XML", Misbehaviour::NotXml, 1);
@@ -432,6 +516,8 @@ private slots:
             row("text holding <<", Misbehaviour::DoubledLessThan, 1);
             row("mismatched end tag", Misbehaviour::MismatchedEndTag, 1);
             row("undefined entity", Misbehaviour::UndefinedEntity, 1);
+            row("text not UTF-8", Misbehaviour::InvalidUtf8, 1);
+            row("text after the envelope", Misbehaviour::TrailingJunk, 1);
             row("SOAP Fault in HTTP 500, connection kept", Misbehaviour::KeptFaultHttp500, 1, kept);
             row("SOAP Fault in HTTP 400, connection kept", Misbehaviour::KeptFaultHttp400, 1, kept);
         }
@@ -444,6 +530,7 @@ private slots:
         QFETCH(int, expected);
         QFETCH(Connection, connection);
         QFETCH(bool, arrivesWhole);
+        QFETCH(QString, reason);
         CSimulator &sim = m_env->sim;
         sim.faults().clear();
         auto adapter = m_env->adapter();
@@ -464,13 +551,22 @@ private slots:
         const int connectionsBefore = sim.acceptedConnections();
 
         Records records;
+        PendrelTest::CapturedWarnings captured;
         QElapsedTimer timer;
         timer.start();
         const int result = records.call(*adapter, family);
         const qint64 elapsed = timer.elapsed();
+        const QStringList warnings = captured.take();
 
         QCOMPARE(result, expected);
         QVERIFY2(elapsed < timing.boundMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        // One warning for a failure, naming the operation and the reason.
+        QVERIFY2(warnings.size() == (result == 1 ? 1 : 0), qPrintable(warnings.join(QLatin1Char('\n'))));
+        if (result == 1) {
+            QVERIFY2(warnings.first().contains(QString::fromStdString(answer.operation), Qt::CaseInsensitive),
+                     qPrintable(warnings.first()));
+            QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
+        }
         // A read that frees its answer holds no list blocks of a read that
         // broke off, nor a look-aside buffer grown by a long text, until the
         // next request.

@@ -1,5 +1,7 @@
 #include "AdapterTestServer.h"
+#include "CCplInformation.h"
 #include "CDateTime.h"
+#include "CKdmInformation.h"
 #include "CMainStatus.h"
 #include "CPlayerStatus.h"
 #include "CSimCannedBody.h"
@@ -167,6 +169,44 @@ private slots:
         CMainStatus status = sentinelMainStatus();
         QCOMPARE(adapter->getMainStatus(&status), expected);
         QCOMPARE(status.getAuditoriumName(), expected == 0 ? QString() : QStringLiteral("before"));
+    }
+
+    // The composition and key lists of a large library are larger than any
+    // other answer: above the general limit they are still read, within a
+    // limit of their own.
+    void largeListAnswerIsRead_data()
+    {
+        QTest::addColumn<std::string>("operation");
+        QTest::addColumn<std::string>("itemElement");
+        QTest::newRow("composition list") << std::string("GetCplList") << std::string("CplInformation");
+        QTest::newRow("key list") << std::string("GetKdmList") << std::string("KdmInformation");
+    }
+
+    void largeListAnswerIsRead()
+    {
+        QFETCH(std::string, operation);
+        QFETCH(std::string, itemElement);
+        QVERIFY(CWebServiceProxy::MAX_LIST_MESSAGE_SIZE > CWebServiceProxy::MAX_MESSAGE_SIZE + 2 * 1024 * 1024);
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+        // A sanitizer build on a busy machine takes its time with such a list.
+        adapter->setTimeOut(30, 30);
+        // One item per MiB (an element the reader does not know makes up the
+        // size), a MiB more than the general limit.
+        const int items = int(CWebServiceProxy::MAX_MESSAGE_SIZE / (1024 * 1024)) + 1;
+        const std::string item = CSimCannedBody::element(itemElement, CSimCannedBody::element("Id", "urn:uuid:1")
+                                                                         + CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x')));
+        QVERIFY(env.sim.faults().add(operation,
+                                     CSimFault::rawBody(CSimCannedBody::hugeList(operation, "list", item, items))));
+        if (operation == "GetCplList") {
+            CCplInformation cpls;
+            QCOMPARE(adapter->getCplList(&cpls), 0);
+            QCOMPARE(int(cpls.getCplList()->size()), items);
+        } else {
+            CKdmInformation kdms;
+            QCOMPARE(adapter->getKdmList(&kdms), 0);
+            QCOMPARE(int(kdms.getKdmList()->size()), items);
+        }
     }
 };
 
