@@ -1,13 +1,11 @@
 #include "CSettingsStore.h"
 
-#include "CLogger.h"
-
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
-#include <QSet>
 #include <QStringDecoder>
+#include <QtDebug>
 
 namespace {
 
@@ -45,21 +43,24 @@ bool isUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
-// Logs text once per process.
-void logOnce(const QString &text, bool warning)
+// Says the text through Qt's messages, unless it was the last one said: the
+// store is opened for every call, and one file's state is told once. (The
+// settings file is read before the log is set up; Qt's messages reach the
+// log once it is, the standard error before.)
+void tellOnce(const QString &text, bool warning)
 {
     static QMutex mutex;
-    static QSet<QString> logged;
+    static QString lastTold;
     {
         QMutexLocker lock(&mutex);
-        if (logged.contains(text))
+        if (text == lastTold)
             return;
-        logged.insert(text);
+        lastTold = text;
     }
     if (warning)
-        CLogger::Warning(text);
+        qWarning().noquote() << text;
     else
-        CLogger::Info(text);
+        qInfo().noquote() << text;
 }
 
 } // namespace
@@ -111,11 +112,11 @@ QSettings CSettingsStore::open()
     case FileText::Utf8:
         break;
     case FileText::ConvertedFromLatin1:
-        logOnce(QStringLiteral("Settings file %1 was not UTF-8: read as Latin-1 and rewritten in UTF-8").arg(path),
+        tellOnce(QStringLiteral("Settings file %1 was not UTF-8: read as Latin-1 and rewritten in UTF-8").arg(path),
                 false);
         break;
     case FileText::Refused:
-        logOnce(QStringLiteral("Settings file %1 cannot be used - %2 - it is left as it is; the settings of this "
+        tellOnce(QStringLiteral("Settings file %1 cannot be used - %2 - it is left as it is; the settings of this "
                                "run are neither read from it nor saved to it")
                     .arg(path, reason),
                 true);

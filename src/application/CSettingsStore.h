@@ -16,7 +16,7 @@
 // - a file with NUL bytes (UTF-16, UTF-32 or not text at all) is refused and
 //   left untouched: the store opened instead reads nothing and writes
 //   nothing, so every value comes from its default for this run.
-// Each conversion and each refusal is logged once.
+// Each conversion and each refusal is told once (at WARN for a refusal).
 class CSettingsStore
 {
 public:
