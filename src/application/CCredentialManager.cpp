@@ -4,9 +4,7 @@
 
 #include <QtDebug>
 
-CCredentialManager::CCredentialManager()
-    : m_accessSettings(std::make_unique<CUserAccessSettings>())
-{ }
+CCredentialManager::CCredentialManager() = default;
 
 CCredentialManager::~CCredentialManager() = default;
 
@@ -26,10 +24,10 @@ bool CCredentialManager::IsAllowed(const QString &group, AccessLevel level)
     int required = 0;
     switch (level) {
     case AccessLevel::Read:
-        required = m_accessSettings->GetFunctionalityGroupReadValue(group);
+        required = accessSettings().GetFunctionalityGroupReadValue(group);
         break;
     case AccessLevel::ReadWrite:
-        required = m_accessSettings->GetFunctionalityGroupReadWriteValue(group);
+        required = accessSettings().GetFunctionalityGroupReadWriteValue(group);
         break;
     default:
         qWarning() << "Access check of" << group << "with unknown access level" << toInt(level);
@@ -44,11 +42,18 @@ bool CCredentialManager::IsAllowed(const QString &group, AccessLevel level)
 
 void CCredentialManager::saveFile()
 {
-    m_accessSettings->saveFile();
+    accessSettings().saveFile();
 }
 
 void CCredentialManager::reset()
 {
     m_userLevel = toInt(UserRoles::Anonymous);
-    m_accessSettings = std::make_unique<CUserAccessSettings>();
+    m_accessSettings.reset();
+}
+
+CUserAccessSettings &CCredentialManager::accessSettings()
+{
+    if (!m_accessSettings)
+        m_accessSettings = std::make_unique<CUserAccessSettings>();
+    return *m_accessSettings;
 }

@@ -24,8 +24,8 @@ public:
     bool IsAllowed(const QString &group, AccessLevel level);
     // Writes the access file (at quit).
     void saveFile();
-    // Forgets the user (back to Anonymous) and loads the access file again:
-    // at logout and at the start of every run.
+    // Forgets the user (back to Anonymous) and the access file, which is
+    // loaded again when next needed: at logout and at the start of every run.
     void reset();
 
     CCredentialManager(const CCredentialManager &) = delete;
@@ -34,6 +34,9 @@ public:
 private:
     CCredentialManager();
     ~CCredentialManager();
+
+    // The access file, loaded at its first use after construction or reset.
+    CUserAccessSettings &accessSettings();
 
     std::unique_ptr<CUserAccessSettings> m_accessSettings;
     int m_userLevel = toInt(UserRoles::Anonymous);

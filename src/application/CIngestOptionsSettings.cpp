@@ -1,14 +1,13 @@
 #include "CIngestOptionsSettings.h"
 
 #include "CParsingOptions.h"
+#include "CSettingsStore.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 
 namespace {
 
-const QString Organisation = QStringLiteral("Vorna");
-const QString Application = QStringLiteral("Pendrel");
 const QString Group = QStringLiteral("Ingest-ParsingOption");
 const QString MaximumFolderDepthKey = QStringLiteral("MaximumFolderDepth");
 const QString AreMxfFilesParsedKey = QStringLiteral("AreMxfFilesParsed");
@@ -32,7 +31,7 @@ bool readFlag(const QSettings &settings, const QString &key)
 
 bool CIngestOptionsSettings::readIngestOptions(CParsingOptions &options)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+    QSettings settings = CSettingsStore::open();
     if (!settings.childGroups().contains(Group))
         return false;
 
@@ -47,7 +46,7 @@ bool CIngestOptionsSettings::readIngestOptions(CParsingOptions &options)
 
 void CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+    QSettings settings = CSettingsStore::open();
     settings.beginGroup(Group);
     settings.setValue(MaximumFolderDepthKey, QString::number(options.getMaximumFolderDepth()));
     settings.setValue(AreMxfFilesParsedKey, storedFlag(options.areMxfFilesParsed()));

@@ -31,36 +31,47 @@ CSettings::~CSettings()
     delete m_document;
 }
 
-bool CSettings::OpenFile(const QString &fileName)
+bool CSettings::OpenFile(const QString &fileName, QString *error)
 {
     CLogger::Debug(QStringLiteral("CSettings::OpenFile() %1").arg(fileName));
     m_fileName = fileName;
+    // The caller that takes the reason tells it; else a parse failure is
+    // worth a warning of its own.
+    const auto fail = [&](const QString &logText, const QString &reason, bool warn) {
+        if (error)
+            *error = reason;
+        if (warn && !error)
+            CLogger::Warning(logText);
+        else
+            CLogger::Debug(logText);
+        return false;
+    };
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        CLogger::Debug(QStringLiteral("CSettings::OpenFile() cannot open %1: %2").arg(fileName, file.errorString()));
-        return false;
+        return fail(QStringLiteral("CSettings::OpenFile() cannot open %1: %2").arg(fileName, file.errorString()),
+                    file.errorString(), false);
     }
-    QString error;
+    QString parseError;
     int line = 0;
     int column = 0;
-    if (!m_document->setContent(&file, false, &error, &line, &column)) {
-        CLogger::Warning(QStringLiteral("CSettings::OpenFile() %1 is not a readable XML document: %2 (line %3, column %4)")
-                             .arg(fileName, error)
-                             .arg(line)
-                             .arg(column));
+    if (!m_document->setContent(&file, false, &parseError, &line, &column)) {
         // Nothing of a half-read document is kept.
         *m_document = QDomDocument();
-        return false;
+        const QString reason = QStringLiteral("not a readable XML document: %1 (line %2, column %3)")
+                                   .arg(parseError)
+                                   .arg(line)
+                                   .arg(column);
+        return fail(QStringLiteral("CSettings::OpenFile() %1 is %2").arg(fileName, reason), reason, true);
     }
     // Qt's parser lets a few malformed constructs through (a control
     // character in a processing instruction's target) that it then writes
     // out as a document no parser accepts: such a file is refused now, as
     // its saved copy would be on the next start.
-    if (!QDomDocument().setContent(m_document->toString(1), false, &error, &line, &column)) {
-        CLogger::Warning(QStringLiteral("CSettings::OpenFile() %1 cannot be written back as it was read: %2")
-                             .arg(fileName, error));
+    if (!QDomDocument().setContent(m_document->toString(1), false, &parseError, &line, &column)) {
         *m_document = QDomDocument();
-        return false;
+        const QString reason = QStringLiteral("an XML document that cannot be written back as it was read: %1")
+                                   .arg(parseError);
+        return fail(QStringLiteral("CSettings::OpenFile() %1 is %2").arg(fileName, reason), reason, true);
     }
     return true;
 }

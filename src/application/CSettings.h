@@ -17,9 +17,11 @@ public:
     explicit CSettings(QObject *parent = nullptr);
     ~CSettings() override;
 
-    // Opens and parses the file into the document. False, with a debug
-    // message, when the file cannot be read or parsed.
-    bool OpenFile(const QString &fileName);
+    // Opens and parses the file into the document. False when the file
+    // cannot be read or parsed: without error, with a debug message (cannot
+    // be read) or a warning (cannot be parsed); with error, the reason is
+    // put there for the caller to tell, and logged at debug only.
+    bool OpenFile(const QString &fileName, QString *error = nullptr);
     // Writes the document, indented by one space per level, as UTF-8; an XML
     // declaration that names another encoding (the file was read as UTF-16 or
     // ISO-8859-1) is changed to name UTF-8. The file is replaced atomically:

@@ -99,12 +99,16 @@ CUserAccessSettings::CUserAccessSettings(QObject *parent)
         m_writable = true;
         return;
     }
-    m_valid = m_settings->OpenFile(file.absoluteFilePath()) && isAccessDocument(*m_settings);
+    QString reason;
+    if (m_settings->OpenFile(file.absoluteFilePath(), &reason) && !isAccessDocument(*m_settings)) {
+        reason = QStringLiteral("not a valid access document: its root element is \"%1\", not \"%2\"")
+                     .arg(m_settings->document().documentElement().tagName(), QString::fromLatin1(kRoot));
+    }
+    m_valid = reason.isEmpty();
     if (!m_valid) {
         // Keep the administrator's file for repair; run on the built-in levels.
-        qCritical().noquote() << "Access file " + file.absoluteFilePath()
-                + " is not a valid access document; built-in levels apply and the file "
-                  "is left unchanged";
+        qCritical().noquote() << "Access file " + file.absoluteFilePath() + " cannot be used - " + reason
+                + " - built-in levels apply and the file is left unchanged";
         m_settings->document() = QDomDocument();
         return;
     }

@@ -1,6 +1,8 @@
 // Settings file helpers of CUtil.
 #include "CUtil.h"
 
+#include "CSettingsStore.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -8,9 +10,6 @@
 #include <vector>
 
 namespace {
-
-const char *const kOrganisation = "Vorna";
-const char *const kApplication = "Pendrel";
 
 const char *const kHostInfoGroup = "Host-Info";
 const char *const kUserNameKey = "Last-Successful-User/UserName";
@@ -23,7 +22,7 @@ const char *const kDefaultUserName = "admin";
 // changes to the file.
 QSettings openStore()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication);
+    return CSettingsStore::open();
 }
 
 // The remembered servers' keys with their numbers (0 for a key that is not a

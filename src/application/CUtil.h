@@ -148,6 +148,13 @@ public:
     // Decimal gigabytes rounded up to two decimals (1 byte gives 0.01).
     static double byteToGigaByte(quint64 bytes);
 
+    // The text cut, before it is laid out, to what one line can show: no
+    // more characters than the widest screen has pixels (no glyph is
+    // narrower than one), the cut marked with an ellipsis. Laying a text out
+    // takes time in its whole length, however little of it is shown: every
+    // text of the server that goes into a one-line label passes here.
+    static QString cutToOneLine(const QString &text);
+
     // The text elided at the right to width design units: the width of
     // "Dummy" in the application font counts as 35 units.
     static QString getElidedText(const QString &text, int width);

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +23,18 @@ constexpr quint64 BytesPerHundredthGigaByte = 10000000;
 constexpr int DesignWidthOfDummy = 35;
 constexpr int WidgetElideReserve = 16;
 constexpr int UuidSize = 16;
+// The line length taken when no screen is known: wider than any screen.
+constexpr qsizetype FallbackLineCharacters = 8192;
+
+qsizetype widestLineCharacters()
+{
+    qsizetype widest = 0;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        for (const QScreen *screen : QGuiApplication::screens())
+            widest = std::max<qsizetype>(widest, screen->geometry().width());
+    }
+    return widest > 0 ? widest : FallbackLineCharacters;
+}
 
 QString twoDigits(quint64 value)
 {
@@ -195,18 +208,29 @@ double CUtil::byteToGigaByte(quint64 bytes)
     return static_cast<double>(hundredths) / 100.0;
 }
 
+QString CUtil::cutToOneLine(const QString &text)
+{
+    qsizetype length = widestLineCharacters();
+    if (text.size() <= length)
+        return text;
+    // A character of two UTF-16 units is not split.
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length) + QChar(0x2026);
+}
+
 QString CUtil::getElidedText(const QString &text, int width)
 {
     const QFontMetrics metrics(QGuiApplication::font());
     const int dummyWidth = metrics.horizontalAdvance(QStringLiteral("Dummy"));
-    return metrics.elidedText(text, Qt::ElideRight, width * dummyWidth / DesignWidthOfDummy);
+    return metrics.elidedText(cutToOneLine(text), Qt::ElideRight, width * dummyWidth / DesignWidthOfDummy);
 }
 
 QString CUtil::getElidedText(const QString &text, QWidget *widget)
 {
     const QMargins margins = widget->contentsMargins();
     const int available = widget->width() - margins.left() - margins.right() - WidgetElideReserve;
-    const QString elided = widget->fontMetrics().elidedText(text, Qt::ElideRight, available);
+    const QString elided = widget->fontMetrics().elidedText(cutToOneLine(text), Qt::ElideRight, available);
     widget->setSizePolicy(elided != text ? QSizePolicy::Expanding : QSizePolicy::Maximum, QSizePolicy::Fixed);
     return elided;
 }

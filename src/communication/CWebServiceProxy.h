@@ -48,8 +48,9 @@ public:
     static const quint64 MAX_LIST_MESSAGE_SIZE;
     // The most items of one list in an answer; a longer list fails the request.
     static const int MAX_LIST_ITEMS;
-    // The longest text field of an answer, in bytes; a longer one fails the
-    // request.
+    // The longest text field of an answer that carries a document, in
+    // bytes; a longer one fails the request. Other answers hold their text
+    // fields to 64 KiB (TAnswerTextLimit).
     static const int MAX_TEXT_LENGTH;
     // The built-in monitoring user. Its password is read from the deployment
     // file CMonitorAccount::defaultFilePath(); it is never built in.

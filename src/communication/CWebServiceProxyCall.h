@@ -6,6 +6,7 @@
 #include "CLogger.h"
 #include "CWebServiceProxy.h"
 #include "ResultCode.h"
+#include "TAnswerTextLimit.h"
 #include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QScopeGuard>
@@ -80,6 +81,8 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     // Whatever way the call ends, the answer's text is not kept for the
     // next one.
     const auto finishAnswer = qScopeGuard([this] { m_answerXml.finish(); });
+    // A text field longer than the answer may carry fails it (SOAP_LENGTH).
+    m_soapProxy->soap->maxlength = TAnswerTextLimit<Response>::value;
     int status = (m_soapProxy->*forwarder)(&request, &response);
     // Only a request written on the kept connection may be lost with it.
     const bool keptConnection = hadKeptConnection && !m_keptConnectionClosed;

@@ -34,7 +34,7 @@ const quint64 CWebServiceProxy::MAX_LIST_MESSAGE_SIZE = 128ull * 1024 * 1024;
 const int CWebServiceProxy::MAX_LIST_ITEMS = 100000;
 // 8 MiB: room for the largest documents carried as text (compositions,
 // schedules, settings definitions).
-const int CWebServiceProxy::MAX_TEXT_LENGTH = 8 * 1024 * 1024;
+const int CWebServiceProxy::MAX_TEXT_LENGTH = AnswerTextLimit::DocumentText;
 const QString CWebServiceProxy::USERNAME_DEFAULT = QStringLiteral("Monitor");
 const char *const CWebServiceProxy::SKIP_HOST_NAME_CHECK_KEY = "Connection/SkipHostNameCheck";
 

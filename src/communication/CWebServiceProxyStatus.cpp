@@ -1,6 +1,7 @@
 // Main status, users, sessions and product identity.
 
 #include "CCurrentSessionInformation.h"
+#include "CDataUtil.h"
 #include "CDateTime.h"
 #include "CMainStatus.h"
 #include "CProductInformation.h"
@@ -8,6 +9,10 @@
 #include "CUserInformation.h"
 #include "CWebServiceProxyCall.h"
 #include "ResultCode.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
 
 namespace {
 
@@ -18,6 +23,30 @@ constexpr qint64 MaxTimeZoneOffsetInMinutes = 14 * 60;
 bool isPlausibleTimeZoneOffset(int minutes)
 {
     return qAbs(qint64(minutes)) <= MaxTimeZoneOffsetInMinutes;
+}
+
+// A time of the server outside the dates the console shows (1970 to 2106)
+// is kept as received, and shown as unknown; it is logged once for each
+// field and value, not at every main status.
+void warnUnshowableTime(const char *field, time_t received)
+{
+    if (CDataUtil::isShowableInstant(qint64(received)))
+        return;
+    static QMutex mutex;
+    static QHash<QString, qint64> warned;
+    const QString name = QString::fromLatin1(field);
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = warned.constFind(name);
+        if (found != warned.constEnd() && *found == qint64(received))
+            return;
+        warned.insert(name, qint64(received));
+    }
+    const QDateTime instant = QDateTime::fromSecsSinceEpoch(qint64(received), Qt::UTC);
+    CLogger::Warning(QStringLiteral("CWebServiceProxy::getMainStatus() %1 %2 is outside the dates that can be shown "
+                                    "(1970 to 2106) - shown as unknown")
+                         .arg(name, instant.isValid() ? instant.toString(Qt::ISODate)
+                                                      : QStringLiteral("%1 s").arg(qint64(received))));
 }
 
 CUserInfo toUserInfo(const ns1__UserInformation &user, bool withSessionInfo)
@@ -100,6 +129,8 @@ void readMainStatus(const ns1__MainStatus &in, const CInterfaceVersion &apiVersi
     out.setIsImmersiveSoundRendereringValid(in.IsImmersiveSoundRendereringValid);
     out.setInputClipListLastChangeTime(static_cast<qint64>(in.InputClipListLastChangeTime));
     out.setPlayerSelectedShowLastChangeTime(static_cast<qint64>(in.PlayerSelectedShowLastChangeTime));
+    warnUnshowableTime("LocalTime", in.LocalTime);
+    warnUnshowableTime("NextScheduleStartTime", in.NextScheduleStartTime);
     if (apiVersion.isAtLeast(1, 1))
         out.setPlayerMode(P::interpretPlayerMode2(in.PlayerMode2));
     if (apiVersion.isAtLeast(1, 2))

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CLogger.h"
+#include "AnswerTextLimit.h"
+
 #include <QDomElement>
 #include <QHash>
 #include <QString>
@@ -9,6 +12,9 @@
 // text (all character data inside it) in the record. Children are visited in
 // document order, so a repeated element overwrites the earlier value;
 // children whose names are not in the table, and other nodes, are skipped.
+// A text longer than a field of an answer may be (64 KiB) is no name but a
+// broken document: it is not stored (the field keeps its value) and is
+// logged.
 template <typename Record>
 class TElementFieldReader
 {
@@ -22,8 +28,19 @@ public:
     {
         for (QDomElement child = element.firstChildElement(); !child.isNull();
              child = child.nextSiblingElement()) {
-            if (const Reader store = table.value(child.tagName()))
-                store(record, child.text());
+            const Reader store = table.value(child.tagName());
+            if (!store)
+                continue;
+            const QString text = child.text();
+            if (text.size() > AnswerTextLimit::FieldText) {
+                CLogger::Warning(QStringLiteral("TElementFieldReader::read() %1 of %2 characters left out: longer "
+                                                "than %3")
+                                     .arg(child.tagName().left(64))
+                                     .arg(text.size())
+                                     .arg(AnswerTextLimit::FieldText));
+                continue;
+            }
+            store(record, text);
         }
     }
 };

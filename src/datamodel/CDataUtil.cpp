@@ -143,6 +143,11 @@ quint32 CDataUtil::saturateToUInt32(qint64 value)
     return quint32(std::clamp<qint64>(value, 0, std::numeric_limits<quint32>::max()));
 }
 
+bool CDataUtil::isShowableInstant(qint64 seconds)
+{
+    return seconds >= 0 && seconds <= qint64(std::numeric_limits<quint32>::max());
+}
+
 qint64 CDataUtil::addSaturated(qint64 a, qint64 b)
 {
     qint64 sum = 0;

@@ -55,6 +55,10 @@ public:
     static qint32 shiftByOffset(qint32 seconds, qint64 offsetInSeconds);
     static quint32 shiftByOffset(quint32 seconds, qint64 offsetInSeconds);
     static qint64 shiftByOffset(qint64 seconds, qint64 offsetInSeconds);
+    // Whether the instant is one the console shows as a date: from 1970 to
+    // the end of the unsigned 32-bit range (2106-02-07). An instant of the
+    // server's clock outside it is no real date and is shown as unknown.
+    static bool isShowableInstant(qint64 seconds);
 
     // Translatable display text of a storage state ("Not Connected",
     // "Healthy", ...); "Unknown" for any other value.

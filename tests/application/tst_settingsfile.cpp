@@ -1,6 +1,10 @@
+#include "CSettingsStore.h"
 #include "CUtil.h"
 #include "PendrelTestMain.h"
 #include "SettingsFile.h"
+
+#include <QFile>
+#include <QStringEncoder>
 
 using PendrelTest::SettingsContent;
 
@@ -182,6 +186,53 @@ private slots:
         CUtil::removeSettingOption("Scheduler-Preferences/AutoSaveTimeInterval");
         QCOMPARE(CUtil::readSettingOption("Scheduler-Preferences/AutoSaveTimeInterval", 7), QString("7"));
         QCOMPARE(CUtil::readSettingOption("Scheduler-Preferences/AutoSaveTimeInterval"), QString());
+    }
+
+    // A hand-edited file in another encoding than UTF-8: a Latin-1 one is
+    // read as Latin-1 and keeps every letter when a value is saved; a UTF-16
+    // one is not read and stays as it was, byte for byte.
+    void handEditedFileEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("readBack");
+        QTest::addColumn<bool>("kept");
+        const QString text = QStringLiteral(
+            "[Host-Info]\n0=gr\u00f6\u00dfe:43758\n[Last-Successful-User]\nUserName=Ren\u00e9e\n"
+            "[Misc]\nSize=Gr\u00f6\u00dfe\nName=caf\u00e9");
+        QTest::newRow("latin-1") << text.toLatin1() << QStringLiteral("Ren\u00e9e") << false;
+        QTest::newRow("utf-8") << text.toUtf8() << QStringLiteral("Ren\u00e9e") << false;
+        QStringEncoder littleEndian(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("utf-16 with BOM") << QByteArray(littleEndian.encode(text)) << QStringLiteral("admin")
+                                         << true;
+        QStringEncoder bigEndian(QStringConverter::Utf16BE);
+        QTest::newRow("utf-16 without BOM") << QByteArray(bigEndian.encode(text)) << QStringLiteral("admin")
+                                            << true;
+    }
+
+    void handEditedFileEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, readBack);
+        QFETCH(bool, kept);
+        const QString path = CSettingsStore::filePath();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        QCOMPARE(CUtil::getUserNameSettings(), readBack);
+        CUtil::updateHostSettings(QStringLiteral("media"), QStringLiteral("5000"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        if (kept) {
+            QCOMPARE(after, bytes);
+            return;
+        }
+        QCOMPARE(CUtil::readSettingOption(QStringLiteral("Misc/Size")), QStringLiteral("Gr\u00f6\u00dfe"));
+        QCOMPARE(CUtil::readSettingOption(QStringLiteral("Misc/Name")), QStringLiteral("caf\u00e9"));
+        QCOMPARE(CUtil::getHostAddressListFromSettingsFile(),
+                 (QStringList {QStringLiteral("gr\u00f6\u00dfe"), QStringLiteral("media")}));
     }
 };
 

@@ -3,9 +3,13 @@
 #include "CUserAccessSettings.h"
 #include "FileBytes.h"
 #include "PendrelTestMain.h"
+#include "TestLog.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -290,6 +294,57 @@ private slots:
         QVERIFY(CUserAccessSettings().IsValid());
         QVERIFY(PendrelTest::writeFileBytes(accessFile(), "<Access/>"));
         QVERIFY(!CUserAccessSettings().IsValid());
+    }
+
+    // An access file that cannot be used is reported once, at the level an
+    // administrator reads, with the reason: a file that cannot be read is
+    // not called an invalid document. The tests run as root, who reads a
+    // file of mode 000, so a directory in the file's place stands for an
+    // unreadable file (opening it fails as reading a protected file does).
+    void unusableFileToldOnceWithReason_data()
+    {
+        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unreadable") << true << QByteArray() << QString("cannot be used - file to open is a directory");
+        QTest::newRow("truncated") << false << QByteArray("<UserAccess>\n <player Read=\"0")
+                                   << QString("cannot be used - not a readable XML document: ");
+        QTest::newRow("other root") << false << QByteArray("<Access/>")
+                                    << QString("cannot be used - not a valid access document: its root element is "
+                                               "\"Access\", not \"UserAccess\"");
+    }
+    void unusableFileToldOnceWithReason()
+    {
+        QFETCH(bool, directory);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        if (directory)
+            QVERIFY(QDir().mkpath(accessFile()));
+        else
+            QVERIFY(PendrelTest::writeFileBytes(accessFile(), content));
+        PendrelTest::startTestLog();
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
+        rights()->reset();
+        QVERIFY(!allowed(toInt(UserRoles::Anonymous), "player", AccessLevel::Read));
+        QVERIFY(allowed(toInt(UserRoles::Monitoring), "player", AccessLevel::Read));
+        rights()->saveFile();
+        if (directory) {
+            QVERIFY(QFileInfo(accessFile()).isDir());
+            QVERIFY(QDir(accessFile()).removeRecursively());
+        } else {
+            QCOMPARE(PendrelTest::readFileBytes(accessFile()), content);
+        }
+        const QString log = PendrelTest::readLogFiles().mid(logStart);
+        // Every line above DEBUG that names the file.
+        const QRegularExpression told("^\\d+ \\[\\d+\\] (?!DEBUG)\\w+ .*"
+                                          + QRegularExpression::escape(accessFile()) + ".*$",
+                                      QRegularExpression::MultilineOption);
+        QStringList lines;
+        for (auto match = told.globalMatch(log); match.hasNext();)
+            lines << match.next().captured(0);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(" ERROR "), qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains(reason), qPrintable(lines.first()));
     }
 };
 

@@ -5,7 +5,9 @@
 #include "PendrelTestMain.h"
 #include "ScopedTimeZone.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSet>
 
 #include <limits>
@@ -408,6 +410,24 @@ private slots:
         QVERIFY(label.fontMetrics().horizontalAdvance(elided) <= 200 - 10 - 16);
         QCOMPARE(label.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(label.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    }
+
+    // A text for one line is cut to no more characters than the screen has
+    // pixels before it is laid out; a character of two UTF-16 units is not
+    // split.
+    void cutToOneLine()
+    {
+        const qsizetype pixels = QGuiApplication::primaryScreen()->geometry().width();
+        QVERIFY(pixels > 0);
+        const QString fits(pixels, QLatin1Char('a'));
+        QCOMPARE(CUtil::cutToOneLine(fits), fits);
+        const QString cut = CUtil::cutToOneLine(QString(5000000, QLatin1Char('a')));
+        QCOMPARE(cut, fits + QChar(0x2026));
+        const QString pairAtTheEnd = QString(pixels - 1, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F3AC") + "b";
+        QCOMPARE(CUtil::cutToOneLine(pairAtTheEnd), QString(pixels - 1, QLatin1Char('a')) + QChar(0x2026));
+        const QString elided = CUtil::getElidedText(QString(5000000, QLatin1Char('W')), 35);
+        QVERIFY(elided.endsWith(QChar(0x2026)));
+        QVERIFY(elided.size() < 100);
     }
 };
 

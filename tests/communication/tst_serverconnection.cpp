@@ -366,19 +366,24 @@ private slots:
 
     // gSOAP gathers each text of an answer in its look-aside buffer, which
     // the adapter keeps from one request to the next; one grown by a long
-    // text is freed with the answer, and the next answers read as before.
+    // text (a document carried as text: a name that long is refused) is
+    // freed at the latest with the next main status, and the next answers
+    // read as before.
     void longTextBufferIsNotKeptAfterItsAnswer()
     {
         AdapterTestServer env;
         auto adapter = env.adapter();
-        const std::string longName(256 * 1024, 'n');
-        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::rawBody(CSimCannedBody::valueAt(
-                                                          "GetMainStatus", {"status", "AuditoriumName"}, longName))));
+        const std::string longText(256 * 1024, 'n');
+        QVERIFY(env.sim.faults().add("GetVersionDetails", CSimFault::rawBody(CSimCannedBody::valueAt(
+                                                              "GetVersionDetails", {"data"}, longText))));
+        QString details;
+        QCOMPARE(adapter->getVersionDetails(details), 0);
+        QCOMPARE(details, QString::fromStdString(longText));
         CMainStatus status;
         QCOMPARE(adapter->getMainStatus(&status), 0);
-        QCOMPARE(status.getAuditoriumName(), QString::fromStdString(longName));
         QVERIFY(adapter->soapProxy());
-        QCOMPARE(adapter->soapProxy()->soap->lablen, size_t(0));
+        QVERIFY2(adapter->soapProxy()->soap->lablen < longText.size(),
+                 qPrintable(QString::number(adapter->soapProxy()->soap->lablen)));
         for (int request = 0; request < 3; ++request) {
             status = CMainStatus();
             QCOMPARE(adapter->getMainStatus(&status), 0);

@@ -208,6 +208,100 @@ private slots:
             QCOMPARE(int(kdms.getKdmList()->size()), items);
         }
     }
+
+    // A text field of more than 64 KiB is no name: its answer is refused
+    // like an unreadable one (and logged), before the adapter holds it. A
+    // document carried as text may be longer.
+    void oversizedTextFieldRefused_data()
+    {
+        QTest::addColumn<std::string>("operation");
+        QTest::addColumn<std::vector<std::string>>("path");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("expected");
+        const std::vector<std::string> auditorium {"status", "AuditoriumName"};
+        QTest::newRow("auditorium name of 64 KiB") << std::string("GetMainStatus") << auditorium << 64 * 1024 << 0;
+        QTest::newRow("auditorium name of 64 KiB and a byte")
+            << std::string("GetMainStatus") << auditorium << 64 * 1024 + 1 << 1;
+        QTest::newRow("auditorium name of 5 MB") << std::string("GetMainStatus") << auditorium << 5000000 << 1;
+        QTest::newRow("version details of 1 MiB")
+            << std::string("GetVersionDetails") << std::vector<std::string> {"data"} << 1024 * 1024 << 0;
+    }
+
+    void oversizedTextFieldRefused()
+    {
+        QFETCH(std::string, operation);
+        QFETCH(std::vector<std::string>, path);
+        QFETCH(int, length);
+        QFETCH(int, expected);
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        QVERIFY(env.sim.faults().add(
+            operation, CSimFault::rawBody(CSimCannedBody::valueAt(operation, path, std::string(length, 'n')))));
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
+        CMainStatus status = sentinelMainStatus();
+        QString details = QStringLiteral("before");
+        const int result
+            = operation == "GetMainStatus" ? adapter->getMainStatus(&status) : adapter->getVersionDetails(details);
+        QCOMPARE(result, expected);
+        const QStringList warnings
+            = PendrelTest::readLogFiles().mid(logStart).split(QLatin1Char('\n')).filter(QStringLiteral(" WARN "));
+        if (expected == 0) {
+            QCOMPARE(qMax(status.getAuditoriumName().size(), details.size()), qsizetype(length));
+            QCOMPARE(warnings, QStringList());
+        } else {
+            QCOMPARE(status.toJsonVariantMap(), sentinelMainStatus().toJsonVariantMap());
+            QCOMPARE(warnings.filter(QStringLiteral("getMainStatus")).size(), 1);
+        }
+        // The adapter recovers: the next answer is read normally.
+        env.sim.faults().clear();
+        QCOMPARE(adapter->getMainStatus(&status), 0);
+        QCOMPARE(status.getAuditoriumName(), QStringLiteral("Auditorium 1"));
+    }
+
+    // A server time outside the dates the console shows (1970 to 2106) is
+    // taken as received and logged at WARN, once for each field and value,
+    // with the field's name and the value.
+    void unshowableTimesLoggedOnce_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("local time in 1900") << "LocalTime"
+                                            << "1900-01-01T00:00:00Z" << Q_INT64_C(-2208988800);
+        QTest::newRow("next show in 2200") << "NextScheduleStartTime"
+                                           << "2200-01-01T00:00:00Z" << Q_INT64_C(7258118400);
+        QTest::newRow("local time at the end of 2106") << "LocalTime"
+                                                       << "2106-02-07T06:28:15Z" << Q_INT64_C(4294967295);
+    }
+
+    void unshowableTimesLoggedOnce()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(qint64, seconds);
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(env.sim.faults().add("GetMainStatus",
+                CSimFault::rawBody(CSimCannedBody::valueAt(
+                    "GetMainStatus", {"status", field.toStdString()}, value.toStdString()))));
+            CMainStatus status = sentinelMainStatus();
+            QCOMPARE(adapter->getMainStatus(&status), 0);
+            QCOMPARE(field == "LocalTime" ? status.getLocalTime() : status.getNextScheduleStartTime(), seconds);
+        }
+        const QStringList warnings = PendrelTest::readLogFiles()
+                                         .mid(logStart)
+                                         .split(QLatin1Char('\n'))
+                                         .filter(QStringLiteral(" WARN "))
+                                         .filter(field + " " + value);
+        const bool showable = seconds >= 0 && seconds <= Q_INT64_C(4294967295);
+        QCOMPARE(warnings.size(), showable ? 0 : 1);
+    }
 };
 
 PENDREL_TEST_MAIN(TestServerHostileAnswers)

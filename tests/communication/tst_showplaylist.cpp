@@ -296,6 +296,13 @@ private slots:
             << QVariant("two");
         QTest::newRow("title with CDATA and comment")
             << "<ContentTitleText>a<!-- c --><![CDATA[<b>]]></ContentTitleText>" << "title" << QVariant("a<b>");
+        // A text no name is that long: left out, the earlier value stays.
+        const QString title64k(64 * 1024, QLatin1Char('t'));
+        QTest::newRow("title of 64 KiB") << "<ContentTitleText>" + title64k + "</ContentTitleText>" << "title"
+                                         << QVariant(title64k);
+        QTest::newRow("title of 64 KiB and one")
+            << "<ContentTitleText>one</ContentTitleText><ContentTitleText>" + title64k + "t</ContentTitleText>"
+            << "title" << QVariant("one");
     }
     void parseClipField()
     {

@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QThread>
@@ -195,9 +196,16 @@ private slots:
             argv.append(argument.data());
         argv.append(nullptr);
 
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
         QCOMPARE(runMainApplication(int(arguments.size()), argv.data()), 0);
 
         QCOMPARE(g_runs.size(), 2);
+        // Each run reads the access file once (the first one too, where the
+        // rights check comes into being), so what it tells is told once.
+        const QRegularExpression accessFileRead(
+            QStringLiteral("(CSettings::OpenFile\\(\\) |Unable to open file: ).*user_accessmanagement\\.xml$"),
+            QRegularExpression::MultilineOption);
+        QCOMPARE(PendrelTest::readLogFiles().mid(logStart).count(accessFileRead), 2);
         const RunRecord &first = g_runs.at(0);
         const RunRecord &second = g_runs.at(1);
         QCOMPARE(first.arguments.size(), arguments.size());

@@ -15,6 +15,10 @@
 #include "TestLog.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,6 +263,69 @@ private slots:
         QCOMPARE(auditorium->text(), QStringLiteral("<b>Hall</b>"));
         const QString user = bar()->findChild<QLabel *>(QStringLiteral("m_userAccountLabel"))->text();
         QVERIFY2(user.startsWith(QStringLiteral("User : admin (")), qPrintable(user));
+    }
+
+    // Texts and times of the main status that no real server sends: a long
+    // auditorium name is cut to one line before it is laid out, one over
+    // 64 KiB is refused with its answer (the bar keeps what it showed), and
+    // dates outside 1970 to 2106 are shown as unknown, not as the nearest
+    // date there is. The window keeps answering all along: a probe timer on
+    // the GUI thread measures the longest stretch it was kept waiting.
+    void outlandishServerTextsAndTimes()
+    {
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        auto *auditorium = bar()->findChild<QLabel *>(QStringLiteral("m_audiNameLabel"));
+        auto *dateTime = bar()->findChild<QLabel *>(QStringLiteral("m_dateTimeLabel"));
+        auto *nextShow = m_console->pages()->page(player_widget_index)->findChild<QLabel *>(
+            QStringLiteral("m_nextScheduleItemLabel"));
+        QVERIFY(nextShow);
+        const qsizetype lineCharacters = QGuiApplication::primaryScreen()->geometry().width();
+
+        QElapsedTimer sinceProbe;
+        qint64 longestWait = 0;
+        QTimer probe;
+        probe.setInterval(10);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            longestWait = qMax(longestWait, sinceProbe.restart());
+        });
+        sinceProbe.start();
+        probe.start();
+
+        const std::int64_t in2200 = 7258118400;
+        m_console->sim().state().access([&](CSimStateData &data) {
+            data.mainStatus.auditoriumName = std::string(60000, 'A');
+            data.mainStatus.nextScheduleTitle = "Late show";
+            data.mainStatus.nextScheduleStartTime = in2200;
+        });
+        QVERIFY(refresh());
+        QVERIFY2(auditorium->text().size() <= lineCharacters + 1, qPrintable(QString::number(auditorium->text().size())));
+        QVERIFY(auditorium->text().startsWith(QStringLiteral("AAAA")));
+        QVERIFY(auditorium->text().endsWith(QChar(0x2026)));
+        QVERIFY2(nextShow->text().contains(QStringLiteral("Late show")), qPrintable(nextShow->text()));
+        QVERIFY2(!nextShow->text().contains(QStringLiteral("2106")), qPrintable(nextShow->text()));
+        QVERIFY(!dateTime->text().isEmpty());
+
+        // The server's clock in 2200.
+        m_console->sim().state().access([&](CSimStateData &data) { data.mainStatus.auditoriumName = "Hall"; });
+        m_console->advanceClock((in2200 - m_console->sim().clock().nowMs() / 1000) * 1000);
+        QVERIFY(refresh());
+        QVERIFY(auditorium->text().startsWith(QStringLiteral("Hall")));
+        QVERIFY2(dateTime->text().isEmpty(), qPrintable(dateTime->text()));
+
+        // Refused: the bar keeps what it showed.
+        const QString shownBefore = auditorium->text();
+        m_console->sim().state().access(
+            [&](CSimStateData &data) { data.mainStatus.auditoriumName = std::string(5000000, 'B'); });
+        const std::size_t before = m_console->requestCount("GetMainStatus");
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForRequest("GetMainStatus", before + 1));
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(auditorium->text(), shownBefore);
+
+        probe.stop();
+        // Seconds of a frozen window before; a sanitized build on a busy
+        // machine stays far below this when nothing holds the thread.
+        QVERIFY2(longestWait < 2000, qPrintable(QStringLiteral("the window waited %1 ms").arg(longestWait)));
     }
 
     void playerIconFollowsThePlayerState()

@@ -193,7 +193,13 @@ void CBottomWidget::mainStatusUpdateNotification()
     setDowserStatus(m_status.isProjectorDowserClosed());
     setTestPatternStatus(!m_status.getProjectorActiveTestPattern().isEmpty());
     setAuditoriumName();
-    setDateAndTime(CDataUtil::saturateToUInt32(m_status.getLocalTimeWithTimeZoneDiff()), m_status.getTimeZone());
+    // A server clock outside the dates that can be shown is shown as unknown,
+    // not as the nearest date that can.
+    const qint64 localTime = m_status.getLocalTimeWithTimeZoneDiff();
+    if (CDataUtil::isShowableInstant(m_status.getLocalTime()) && CDataUtil::isShowableInstant(localTime))
+        setDateAndTime(quint32(localTime), m_status.getTimeZone());
+    else
+        m_dateTimeLabel->clear();
     setUserStatus();
     setStorageStatus(m_status);
     setImmersiveAudioStatus(m_status);
@@ -247,8 +253,9 @@ void CBottomWidget::setAuditoriumName()
     // The host name in parentheses when there is one; empty parentheses
     // would only say that the product information is missing.
     const QString host = product.getHostname();
-    m_audiNameLabel->setText(host.isEmpty() ? m_status.getAuditoriumName()
-                                            : QStringLiteral("%1 (%2)").arg(m_status.getAuditoriumName(), host));
+    const QString name = CUtil::cutToOneLine(m_status.getAuditoriumName());
+    m_audiNameLabel->setText(
+        CUtil::cutToOneLine(host.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, CUtil::cutToOneLine(host))));
 }
 
 void CBottomWidget::setDateAndTime(unsigned long seconds, QString timeZone)
@@ -260,8 +267,9 @@ void CBottomWidget::setDateAndTime(unsigned long seconds, QString timeZone)
 void CBottomWidget::setUserStatus()
 {
     const CUserInfo user = m_status.getCurrentUser();
-    m_userAccountLabel->setText(tr("User") + QStringLiteral(" : ") + user.getName() + QStringLiteral(" (")
-                                + CUtil::getUserRole(user.getRole()) + QStringLiteral(")"));
+    m_userAccountLabel->setText(CUtil::cutToOneLine(tr("User") + QStringLiteral(" : ")
+                                                    + CUtil::cutToOneLine(user.getName()) + QStringLiteral(" (")
+                                                    + CUtil::getUserRole(user.getRole()) + QStringLiteral(")")));
 }
 
 void CBottomWidget::setStorageStatus(CMainStatus &status)

@@ -7,6 +7,7 @@
 #include "CCredentialManager.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomShowItemModel.h"
+#include "CDataUtil.h"
 #include "CErrorMessageMapManager.h"
 #include "CIconCache.h"
 #include "CLogger.h"
@@ -543,10 +544,13 @@ void CPlayerWidget::mainStatusUpdateNotification()
     m_btnSlaveMode->setVisible(status.isConfiguredAsASlave());
     if (status.getPlayerMode() != PlayerMode::Slave && allowed("player.changeMode"))
         m_scheduleModeButton->setEnabled(true);
+    // A start outside the dates that can be shown is not shown as the
+    // nearest date that can.
     QString date;
-    if (status.getNextScheduleStartTime() >= status.getLocalTimeWithTimeZoneDiff())
-        date = CUtil::secondsToDateTimeFormat(status.getNextScheduleStartTime(), Qt::UTC);
-    const QString title = status.getNextScheduleContentTitleText();
+    const qint64 nextStart = status.getNextScheduleStartTime();
+    if (nextStart >= status.getLocalTimeWithTimeZoneDiff() && CDataUtil::isShowableInstant(nextStart))
+        date = CUtil::secondsToDateTimeFormat(nextStart, Qt::UTC);
+    const QString title = CUtil::cutToOneLine(status.getNextScheduleContentTitleText());
     if (title.isEmpty())
         m_nextScheduleItemLabel->setText(tr("No scheduled show"));
     else
