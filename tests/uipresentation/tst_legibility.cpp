@@ -9,8 +9,8 @@
 // control against its enabled self and the buttons' pictures.
 //
 // PENDREL_LEGIBILITY_LANGUAGES (codes separated by blanks) narrows the
-// tours to some languages: ctest runs the languages in several entries
-// side by side.
+// tours to some languages: ctest runs each language in an entry of its
+// own, side by side.
 #include "CApplication.h"
 #include "CBottomWidget.h"
 #include "CCentralWidget.h"
