@@ -682,8 +682,8 @@
         <translation>标题</translation>
     </message>
     <message>
-        <source>Ingest date </source>
-        <translation>导入日期 </translation>
+        <source>Ingest Date</source>
+        <translation>导入日期</translation>
     </message>
     <message>
         <source>None</source>

@@ -682,8 +682,8 @@
         <translation>Název</translation>
     </message>
     <message>
-        <source>Ingest date </source>
-        <translation>Datum importu </translation>
+        <source>Ingest Date</source>
+        <translation>Datum importu</translation>
     </message>
     <message>
         <source>None</source>

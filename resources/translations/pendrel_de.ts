@@ -682,8 +682,8 @@
         <translation>Titel</translation>
     </message>
     <message>
-        <source>Ingest date </source>
-        <translation>Einspieldatum </translation>
+        <source>Ingest Date</source>
+        <translation>Einspieldatum</translation>
     </message>
     <message>
         <source>None</source>

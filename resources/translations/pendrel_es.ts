@@ -682,8 +682,8 @@
         <translation>Título</translation>
     </message>
     <message>
-        <source>Ingest date </source>
-        <translation>Fecha de ingesta </translation>
+        <source>Ingest Date</source>
+        <translation>Fecha de ingesta</translation>
     </message>
     <message>
         <source>None</source>

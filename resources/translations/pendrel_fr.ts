@@ -682,8 +682,8 @@
         <translation>Titre</translation>
     </message>
     <message>
-        <source>Ingest date </source>
-        <translation>Date d&apos;importation </translation>
+        <source>Ingest Date</source>
+        <translation>Date d&apos;importation</translation>
     </message>
     <message>
         <source>None</source>

@@ -682,8 +682,8 @@
         <translation>タイトル</translation>
     </message>
     <message>
-        <source>Ingest date </source>
-        <translation>インジェスト日 </translation>
+        <source>Ingest Date</source>
+        <translation>インジェスト日</translation>
     </message>
     <message>
         <source>None</source>

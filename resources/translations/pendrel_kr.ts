@@ -682,8 +682,8 @@
         <translation>제목</translation>
     </message>
     <message>
-        <source>Ingest date </source>
-        <translation>인제스트 날짜 </translation>
+        <source>Ingest Date</source>
+        <translation>인제스트 날짜</translation>
     </message>
     <message>
         <source>None</source>

@@ -682,8 +682,8 @@
         <translation>Título</translation>
     </message>
     <message>
-        <source>Ingest date </source>
-        <translation>Data de importação </translation>
+        <source>Ingest Date</source>
+        <translation>Data de importação</translation>
     </message>
     <message>
         <source>None</source>

@@ -682,8 +682,8 @@
         <translation>Название</translation>
     </message>
     <message>
-        <source>Ingest date </source>
-        <translation>Дата загрузки </translation>
+        <source>Ingest Date</source>
+        <translation>Дата загрузки</translation>
     </message>
     <message>
         <source>None</source>

@@ -2,11 +2,13 @@
 // the show colour and storage state names.
 #include "CApplication.h"
 #include "CUtil.h"
+#include "LocalNumber.h"
 #include "PendrelTestMain.h"
 #include "ScopedTimeZone.h"
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QSet>
 
@@ -306,6 +308,36 @@ private slots:
         QFETCH(quint64, bytes);
         QFETCH(double, expected);
         QCOMPARE(CUtil::byteToGigaByte(bytes), expected);
+    }
+
+    // Sizes in the locale's decimal form, without group separators: a
+    // German operator reads "1800,00", not "1800.00".
+    void localNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<char>("format");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << "en_GB" << 1800.0 << 'f' << 2 << "1800.00";
+        QTest::newRow("German") << "de_DE" << 1800.0 << 'f' << 2 << "1800,00";
+        QTest::newRow("French") << "fr_FR" << 1234.5 << 'f' << 2 << "1234,50";
+        QTest::newRow("Czech") << "cs_CZ" << 0.01 << 'f' << 2 << "0,01";
+        QTest::newRow("general, German") << "de_DE" << 1000.01 << 'g' << 6 << "1000,01";
+        QTest::newRow("general, whole") << "de_DE" << 8000.0 << 'g' << 6 << "8000";
+    }
+    void localNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(char, format);
+        QFETCH(int, precision);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QString text = ::localNumber(value, format, precision);
+        QLocale::setDefault(before);
+        QCOMPARE(text, expected);
     }
 
     void generateId()

@@ -104,6 +104,155 @@ double textContrastOnBackground(const QImage &image, const QRect &area, int minP
     return 0;
 }
 
+namespace {
+
+int colourStep(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Whether the pixels of a run are a picture or a filled shape rather than
+// text: anti-aliased text of one colour on a plain background only holds
+// shades between the two; a filled bar or badge is mostly one colour over
+// half its rectangle.
+bool pictureOrShape(const QImage &part, const QRect &run, QRgb background)
+{
+    QHash<QRgb, int> counts;
+    QRgb farthest = background;
+    double farthestRatio = 1;
+    int marked = 0;
+    for (int y = run.top(); y <= run.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(part.constScanLine(y));
+        for (int x = run.left(); x <= run.right(); ++x) {
+            if (colourStep(line[x], background) <= 24)
+                continue;
+            ++marked;
+            ++counts[line[x]];
+            const double ratio = contrastRatio(line[x], background);
+            if (ratio > farthestRatio) {
+                farthestRatio = ratio;
+                farthest = line[x];
+            }
+        }
+    }
+    if (marked == 0)
+        return true;
+    // A badge or bar: one colour over half its rectangle (the strokes of a
+    // text never cover that much).
+    if (counts.value(commonest(counts)) * 2 >= run.width() * run.height())
+        return true;
+    // Distance of each pixel from the line between background and text.
+    const double bx = qRed(background), by = qGreen(background), bz = qBlue(background);
+    const double dx = qRed(farthest) - bx, dy = qGreen(farthest) - by, dz = qBlue(farthest) - bz;
+    const double length2 = dx * dx + dy * dy + dz * dz;
+    int offLine = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double px = qRed(it.key()) - bx, py = qGreen(it.key()) - by, pz = qBlue(it.key()) - bz;
+        const double t = length2 > 0 ? std::clamp((px * dx + py * dy + pz * dz) / length2, 0.0, 1.0) : 0;
+        const double ex = px - t * dx, ey = py - t * dy, ez = pz - t * dz;
+        if (std::sqrt(ex * ex + ey * ey + ez * ez) > 48)
+            offLine += it.value();
+    }
+    return offLine * 5 > marked;
+}
+
+} // namespace
+
+QList<QRect> textRuns(const QImage &image, const QRect &area)
+{
+    const QRect inside = area & image.rect();
+    QList<QRect> runs;
+    if (inside.width() < 3 || inside.height() < 3)
+        return runs;
+    const QImage part = opaque(image.copy(inside));
+    const int width = part.width();
+    const int height = part.height();
+    const QRgb background = commonest(colourCounts(part));
+    std::vector<char> marked(std::size_t(width) * height, 0);
+    std::vector<int> perColumn(width, 0);
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(part.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (colourStep(line[x], background) > 24) {
+                marked[std::size_t(y) * width + x] = 1;
+                ++perColumn[x];
+            }
+        }
+    }
+    // Lines through the whole area (a border, a divider) are no text.
+    std::vector<char> column(width, 1);
+    for (int x = 0; x < width; ++x)
+        column[x] = perColumn[x] * 5 < height * 4;
+    std::vector<int> perRow(height, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            perRow[y] += column[x] && marked[std::size_t(y) * width + x];
+    }
+    auto rowHolds = [&](int y) { return perRow[y] > 0 && perRow[y] * 5 < width * 4; };
+    int y = 0;
+    while (y < height) {
+        if (!rowHolds(y)) {
+            ++y;
+            continue;
+        }
+        int bottom = y;
+        // One blank row inside a line (between accents and letters) keeps it.
+        while (bottom + 1 < height && (rowHolds(bottom + 1) || (bottom + 2 < height && rowHolds(bottom + 2))))
+            bottom += rowHolds(bottom + 1) ? 1 : 2;
+        if (bottom - y + 1 >= 4) {
+            std::vector<int> used(width, 0);
+            for (int row = y; row <= bottom; ++row) {
+                for (int x = 0; x < width; ++x)
+                    used[x] += column[x] && marked[std::size_t(row) * width + x];
+            }
+            int x = 0;
+            while (x < width) {
+                if (!used[x]) {
+                    ++x;
+                    continue;
+                }
+                int right = x;
+                int gap = 0;
+                for (int next = x + 1; next < width && gap < 4; ++next) {
+                    if (used[next]) {
+                        right = next;
+                        gap = 0;
+                    } else {
+                        ++gap;
+                    }
+                }
+                const QRect run(x, y, right - x + 1, bottom - y + 1);
+                // About as wide as it is tall and as tall as a small icon:
+                // an icon of one colour (a clock, a validity mark), not a
+                // word.
+                const bool iconLike = run.height() >= 10 && run.width() * 10 <= run.height() * 13
+                    && run.width() * 10 >= run.height() * 7;
+                if (!iconLike && !pictureOrShape(part, run, background))
+                    runs.append(run.translated(inside.topLeft()));
+                x = right + 1;
+            }
+        }
+        y = bottom + 1;
+    }
+    return runs;
+}
+
+double weakestTextContrast(const QImage &image, const QRect &area, QRect *run)
+{
+    double weakest = 0;
+    for (const QRect &text : textRuns(image, area)) {
+        // The run's own rows, widened a little: its background around it.
+        const QRect measured = text.adjusted(-2, -1, 2, 1) & area & image.rect();
+        const double ratio = textContrastOnBackground(image, measured);
+        if (ratio > 0 && (weakest == 0 || ratio < weakest)) {
+            weakest = ratio;
+            if (run)
+                *run = text;
+        }
+    }
+    return weakest;
+}
+
 bool strokesAtRightEdge(const QImage &image, const QRect &area)
 {
     // The last three pixel columns: a cut may fall between two letters.

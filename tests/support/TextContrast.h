@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QRect>
 
 namespace PendrelTest {
@@ -29,6 +30,19 @@ double textContrastOnBackground(const QImage &image, const QRect &area, int minP
 // colour, and no column holds one run over most of its height (a border, a
 // filled bar).
 bool strokesAtRightEdge(const QImage &image, const QRect &area);
+
+// The texts in an area, one rectangle (in the image's coordinates) per
+// word or run of words on each line: the pixels that stand out from the
+// area's commonest colour, split into lines at blank pixel rows and into
+// runs at gaps of four blank columns. Lines and borders through the whole
+// area, filled bars and coloured pictures are left out, so that each line
+// of a row (a grey date under a black title) is measured on its own.
+QList<QRect> textRuns(const QImage &image, const QRect &area);
+
+// The weakest contrast of the text runs in the area (textRuns, each
+// measured as textContrastOnBackground); run, when given, takes the run's
+// rectangle. 0 when the area holds no text run.
+double weakestTextContrast(const QImage &image, const QRect &area, QRect *run = nullptr);
 
 // How much two grabs of the same widget differ: the share of pixels (0..1)
 // whose colour differs by more than a barely visible step.

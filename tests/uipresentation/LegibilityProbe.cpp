@@ -2,6 +2,7 @@
 
 #include "CMarqueeLabel.h"
 #include "CSafeRichTextLabel.h"
+#include "ItemDataRoles.h"
 #include "TextContrast.h"
 
 #include <QAbstractButton>
@@ -10,21 +11,34 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHash>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace PendrelTest {
 
@@ -149,6 +163,99 @@ bool pictureOnly(const QModelIndex &index)
         || text.startsWith(QLatin1String(":/images/"));
 }
 
+bool isControl(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget)
+        || (qobject_cast<const QLineEdit *>(widget) && !qobject_cast<const QComboBox *>(widget->parentWidget())
+            && !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()));
+}
+
+// The picture a style sheet gives the widget by its object name, in rules
+// without a state: the last such image, background or border image, with
+// the property that sets it.
+struct SheetPicture
+{
+    QString property;
+    QString url;
+};
+// By object name, for every name the style sheet gives a picture.
+const QHash<QString, SheetPicture> &sheetPictures(const QString &styleSheet)
+{
+    static QString parsed;
+    static QHash<QString, SheetPicture> pictures;
+    if (parsed == styleSheet && !parsed.isNull())
+        return pictures;
+    parsed = styleSheet;
+    pictures.clear();
+    static const QRegularExpression comment(
+        QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rule(QStringLiteral("([^{}]*)\\{([^}]*)\\}"));
+    static const QRegularExpression picture(
+        QStringLiteral("(?:^|[;\\s])(image|background-image|border-image)\\s*:\\s*url\\(([^)]*)\\)"));
+    static const QRegularExpression named(QStringLiteral("#([A-Za-z0-9_]+)$"));
+    const QString sheet = QString(styleSheet).remove(comment);
+    for (auto rules = rule.globalMatch(sheet); rules.hasNext();) {
+        const QRegularExpressionMatch match = rules.next();
+        SheetPicture found;
+        for (auto urls = picture.globalMatch(match.captured(2)); urls.hasNext();) {
+            const QRegularExpressionMatch url = urls.next();
+            found = {url.captured(1),
+                url.captured(2).trimmed().remove(QLatin1Char('"')).remove(QLatin1Char('\''))};
+        }
+        if (found.url.isEmpty())
+            continue;
+        for (const QString &selector : match.captured(1).split(QLatin1Char(','))) {
+            const QRegularExpressionMatch name = named.match(selector.trimmed());
+            if (name.hasMatch())
+                pictures.insert(name.captured(1), found);
+        }
+    }
+    return pictures;
+}
+
+QImage loadedPicture(const QString &url)
+{
+    QString path = url;
+    if (path.startsWith(QLatin1String(":images/")))
+        path.insert(1, QLatin1Char('/'));
+    return QImage(path);
+}
+
+// The pixels two grabs differ in, as a bounding rectangle.
+QRect differingArea(const QImage &first, const QImage &second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    QRect area;
+    if (a.size() != b.size())
+        return area;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
+                    + std::abs(qBlue(p[x]) - qBlue(q[x]))
+                > 24)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+bool segmentCrossesRect(const QLineF &line, const QRectF &rect)
+{
+    if (rect.contains(line.p1()) || rect.contains(line.p2()))
+        return true;
+    const QLineF edges[] = {QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
+        QLineF(rect.bottomRight(), rect.bottomLeft()), QLineF(rect.bottomLeft(), rect.topLeft())};
+    for (const QLineF &edge : edges) {
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void LegibilityProbe::fault(const QWidget *widget, const QString &text, const QString &what)
@@ -236,12 +343,23 @@ void LegibilityProbe::checkRows(QAbstractItemView *view)
             rowShown = true;
             if (pictureOnly(index))
                 continue;
-            const double ratio = textContrastOnBackground(image, area.translated(-shown.topLeft()));
+            // Each line of the cell on its own (a grey date under a black
+            // title); the whole cell where no line stands out as text.
+            const QRect inImage = area.translated(-shown.topLeft());
+            // A row half scrolled out shows parts of letters: measured whole.
+            const bool wholeInView = shown.contains(view->visualRect(index).adjusted(1, 1, -1, -1));
+            double ratio = wholeInView ? weakestTextContrast(image, inImage) : 0;
+            if (ratio == 0)
+                ratio = textContrastOnBackground(image, inImage);
             if (ratio == 0) // an empty cell
                 continue;
             QString text = plain(index.data(Qt::DisplayRole).toString());
             if (text.isEmpty())
+                text = index.data(TitleRole).toString();
+            if (text.isEmpty())
                 text = QStringLiteral("row %1, column %2").arg(row).arg(column);
+            if (view->selectionModel() && view->selectionModel()->isSelected(index))
+                text += QStringLiteral(" [selected]");
             judge(view, text, ratio, view->isEnabled() && (index.flags() & Qt::ItemIsEnabled));
             // A cell wholly in view whose text runs into its right edge.
             const QRect cell = view->visualRect(index).adjusted(0, 1, 0, -1);
@@ -362,6 +480,225 @@ void LegibilityProbe::checkDisabledLooks(QWidget *root)
             fault(widget, captionOf(widget).text,
                 QStringLiteral("looks the same disabled (%1% of its pixels change)")
                     .arg(changed * 100, 0, 'f', 1));
+    }
+}
+
+} // namespace PendrelTest
+
+namespace PendrelTest {
+
+void LegibilityProbe::checkIndicators(QWidget *root)
+{
+    for (QWidget *widget : shownWidgets(root)) {
+        const bool radio = qobject_cast<QRadioButton *>(widget) != nullptr;
+        if (!radio && !qobject_cast<QCheckBox *>(widget))
+            continue;
+        auto *button = static_cast<QAbstractButton *>(widget);
+        if (shownRect(button) != button->rect())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect box = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        if (box.isEmpty())
+            continue;
+        const bool checked = button->isChecked();
+        const bool exclusive = button->autoExclusive();
+        QImage on;
+        QImage off;
+        {
+            const QSignalBlocker quiet(button);
+            button->setAutoExclusive(false);
+            (checked ? on : off) = seen(button, box);
+            button->setChecked(!checked);
+            (checked ? off : on) = seen(button, box);
+            button->setChecked(checked);
+            button->setAutoExclusive(exclusive);
+        }
+        ++m_measured;
+        const double ratio = drawnTextContrast(on, off);
+        if (ratio < DisabledRatio)
+            fault(button, button->text(),
+                QStringLiteral("%1 [checked]: its mark %2:1 on its box, needs %3:1")
+                    .arg(radio ? QStringLiteral("dot") : QStringLiteral("tick"))
+                    .arg(ratio, 0, 'f', 2)
+                    .arg(DisabledRatio));
+    }
+}
+
+void LegibilityProbe::checkDisabledControls(QWidget *root)
+{
+    QSet<QString> kinds;
+    for (QWidget *widget : shownWidgets(root)) {
+        // The top bar's logo is a picture on a button kept disabled, no control.
+        if (!isControl(widget) || widget->isEnabled() || shownRect(widget) != widget->rect()
+            || widget->objectName() == QLatin1String("imageHolder"))
+            continue;
+        const QString kind = describe(widget);
+        if (kinds.contains(kind))
+            continue;
+        kinds.insert(kind);
+        // The control and each container disabled on its own, up to its window.
+        QList<QWidget *> disabled;
+        for (QWidget *step = widget; step && !step->isWindow(); step = step->parentWidget()) {
+            if (step->testAttribute(Qt::WA_ForceDisabled))
+                disabled.append(step);
+        }
+        if (disabled.isEmpty())
+            continue;
+        const QImage asDisabled = seen(widget, widget->rect());
+        for (QWidget *step : std::as_const(disabled))
+            step->setEnabled(true);
+        const bool enabledNow = widget->isEnabled();
+        const QImage asEnabled = seen(widget, widget->rect());
+        for (auto step = disabled.crbegin(); step != disabled.crend(); ++step)
+            (*step)->setEnabled(false);
+        if (!enabledNow)
+            continue;
+        ++m_measured;
+        const double changed = visibleDifference(asEnabled, asDisabled);
+        if (changed < 0.01)
+            fault(widget, captionOf(widget).text,
+                QStringLiteral("[disabled] looks as when enabled (%1% of its pixels change)")
+                    .arg(changed * 100, 0, 'f', 1));
+    }
+}
+
+void LegibilityProbe::checkPictures(QWidget *root, const QString &styleSheet)
+{
+    for (QWidget *widget : shownWidgets(root)) {
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (!button || button->width() < 4 || button->height() < 4)
+            continue;
+        // An icon beside a caption moves the caption when taken away: only
+        // the icons of picture buttons are compared.
+        const bool byIcon = !button->icon().isNull() && button->text().isEmpty();
+        const SheetPicture sheet = byIcon ? SheetPicture() : sheetPictures(styleSheet).value(button->objectName());
+        const QString &url = sheet.url;
+        if (!byIcon && (url.isEmpty() || !button->styleSheet().isEmpty() || !button->icon().isNull()))
+            continue;
+        QWidget *top = button->window();
+        const QRect inWindow(button->mapTo(top, QPoint()), button->size());
+        if (!top->rect().contains(inWindow)) {
+            ++m_measured;
+            fault(button, button->toolTip(),
+                QStringLiteral("picture cut by the window: %1x%2 px of %3x%4 px shown")
+                    .arg((inWindow & top->rect()).width())
+                    .arg((inWindow & top->rect()).height())
+                    .arg(inWindow.width())
+                    .arg(inWindow.height()));
+            continue;
+        }
+        if (shownRect(button) != button->rect())
+            continue;
+        if (byIcon) {
+            const QSize size = button->iconSize();
+            ++m_measured;
+            if (size.width() > button->width() || size.height() > button->height())
+                fault(button, button->toolTip(),
+                    QStringLiteral("picture cut: a %1x%2 px icon on a %3x%4 px button")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(button->width())
+                        .arg(button->height()));
+            continue;
+        }
+        // A background picture is drawn at its own size, repeated over the
+        // button unless the sheet says otherwise: smaller than the button
+        // it shows seams, larger it is cut.
+        if (sheet.property != QLatin1String("background-image"))
+            continue;
+        const QImage picture = loadedPicture(url);
+        if (picture.isNull())
+            continue;
+        ++m_measured;
+        const QSize size = picture.size();
+        if (size.width() > button->width() || size.height() > button->height()) {
+            fault(button, button->toolTip(),
+                QStringLiteral("picture %1 cut: %2x%3 px on a %4x%5 px button")
+                    .arg(url)
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(button->width())
+                    .arg(button->height()));
+            continue;
+        }
+        const QImage drawn = seen(button, button->rect()).convertToFormat(QImage::Format_RGB32);
+        button->setStyleSheet(sheet.property + QStringLiteral(": url(:/legibility/none);"));
+        const QImage bare = seen(button, button->rect()).convertToFormat(QImage::Format_RGB32);
+        button->setStyleSheet(QString());
+        const QRect area = differingArea(drawn, bare);
+        // The same pixels one picture's width or height further on.
+        auto repeats = [&](int dx, int dy) {
+            int same = 0;
+            int compared = 0;
+            for (int y = area.top(); y + dy <= area.bottom(); ++y) {
+                for (int x = area.left(); x + dx <= area.right(); ++x) {
+                    if (drawn.pixel(x, y) == bare.pixel(x, y))
+                        continue;
+                    ++compared;
+                    same += drawn.pixel(x, y) == drawn.pixel(x + dx, y + dy);
+                }
+            }
+            return compared >= 20 && same * 10 >= compared * 9;
+        };
+        if ((size.width() < area.width() && repeats(size.width(), 0))
+            || (size.height() < area.height() && repeats(0, size.height())))
+            fault(button, button->toolTip(),
+                QStringLiteral("picture %1 tiled: %2x%3 px repeated over %4x%5 px, seams between the copies")
+                    .arg(url)
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(area.width())
+                    .arg(area.height()));
+    }
+}
+
+void LegibilityProbe::checkScenes(QWidget *root)
+{
+    for (QWidget *widget : shownWidgets(root)) {
+        auto *view = qobject_cast<QGraphicsView *>(widget);
+        if (!view || !view->scene())
+            continue;
+        QWidget *viewport = view->viewport();
+        const QRect shown = shownRect(viewport);
+        const QTransform toViewport = view->viewportTransform();
+        QList<QLineF> lines;
+        for (QGraphicsItem *item : view->scene()->items()) {
+            auto *line = dynamic_cast<QGraphicsLineItem *>(item);
+            if (line && line->isVisible() && line->pen().style() != Qt::NoPen)
+                lines.append(line->deviceTransform(toViewport).map(line->line()));
+        }
+        for (QGraphicsItem *item : view->scene()->items()) {
+            auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            if (!text || !text->isVisible() || text->toPlainText().trimmed().isEmpty())
+                continue;
+            const qreal margin = text->document()->documentMargin();
+            const QRectF inner = text->deviceTransform(toViewport)
+                                     .mapRect(text->boundingRect().adjusted(margin, margin, -margin, -margin));
+            const QRect area = inner.toAlignedRect() & shown;
+            if (area.width() < 4 || area.height() < 4 || area != inner.toAlignedRect())
+                continue;
+            const QImage with = viewport->grab(area).toImage();
+            text->setVisible(false);
+            const QImage without = viewport->grab(area).toImage();
+            text->setVisible(true);
+            QString name = text->toPlainText().simplified();
+            bool selected = false;
+            for (QGraphicsItem *up = text->parentItem(); up; up = up->parentItem())
+                selected = selected || up->isSelected();
+            if (selected)
+                name += QStringLiteral(" [selected]");
+            const double ratio = drawnTextContrast(with, without);
+            if (ratio > 0)
+                judge(view, name, ratio, view->isEnabled());
+            for (const QLineF &line : std::as_const(lines)) {
+                if (segmentCrossesRect(line, inner)) {
+                    fault(view, name, QStringLiteral("crossed by a line of the scene"));
+                    break;
+                }
+            }
+        }
     }
 }
 

@@ -37,6 +37,22 @@ public:
     // must change visibly when disabled.
     void checkDisabledLooks(QWidget *root);
 
+    // The mark of each radio button and check box under root: the dot or
+    // tick must stand out from its box (3:1 between the checked and the
+    // unchecked indicator).
+    void checkIndicators(QWidget *root);
+    // Each disabled control under root must look different from its
+    // enabled self (it is enabled for a moment and grabbed).
+    void checkDisabledControls(QWidget *root);
+    // The pictures of the buttons under root (a style sheet's image or the
+    // button's icon), compared with the picture drawn once at the size the
+    // button gives it: no copies tiled side by side, nothing cut by the
+    // button or by the window.
+    void checkPictures(QWidget *root, const QString &styleSheet);
+    // The texts of the scenes of the graphics views under root, each
+    // measured against what lies behind it, and not crossed by a line item.
+    void checkScenes(QWidget *root);
+
     QStringList faults() const { return m_faults; }
     int measured() const { return m_measured; }
 

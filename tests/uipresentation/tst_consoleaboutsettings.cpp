@@ -303,6 +303,14 @@ private slots:
         QVERIFY(showSettings());
         const SettingsContent before = readSettingsFile();
         QCOMPARE(checkedLanguage(), QStringLiteral("English"));
+        // Each language under its own name, in the order of the English ones.
+        QStringList names;
+        for (QRadioButton *button : CSettingsWidget::instance()->findChildren<QRadioButton *>())
+            names.append(button->text());
+        QCOMPARE(names,
+            QString::fromUtf8("\u4e2d\u6587 \u010ce\u0161tina English Fran\u00e7ais Deutsch \u65e5\u672c\u8a9e "
+                              "\ud55c\uad6d\uc5b4 Portugu\u00eas \u0420\u0443\u0441\u0441\u043a\u0438\u0439 Espa\u00f1ol")
+                .split(QLatin1Char(' ')));
 
         // The language in use asks nothing.
         {
@@ -314,7 +322,7 @@ private slots:
         // "Cancel" brings the selection back and writes nothing.
         {
             ModalAnswerer cancel{QStringLiteral("Cancel")};
-            languageButton(QStringLiteral("German"))->click();
+            languageButton(QStringLiteral("Deutsch"))->click();
             QVERIFY(cancel.answered());
             QCOMPARE(cancel.title(), QStringLiteral("Restart to change language"));
             QCOMPARE(cancel.buttons(), (QStringList{QStringLiteral("Yes"), QStringLiteral("Cancel")}));
@@ -325,9 +333,9 @@ private slots:
         // "Yes" saves the code and asks for the restart.
         QObject::disconnect(CSettingsWidget::instance(), &CSettingsWidget::restart, nullptr, nullptr);
         QSignalSpy restart(CSettingsWidget::instance(), &CSettingsWidget::restart);
-        for (const char *name : {"German", "Russian"}) {
+        for (const char *name : {"Deutsch", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"}) {
             ModalAnswerer yes{QStringLiteral("Yes")};
-            languageButton(QLatin1String(name))->click();
+            languageButton(QString::fromUtf8(name))->click();
             QVERIFY(yes.answered());
         }
         QCOMPARE(restart.count(), 2);

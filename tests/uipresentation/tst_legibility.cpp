@@ -1,14 +1,23 @@
 // Every text the console shows, as the operator sees it at 800 x 600 in
-// English, German and Japanese: the demo's console logged in as the
-// administrator, every page and tab, the open list of each combo box, the
-// bubble menus of the lists, the top bar's menu, a message box and a
-// notification. LegibilityProbe measures each text in grabs of its window.
+// each of its ten languages: the demo's console logged in as the
+// administrator and as the monitoring operator, every page and tab (the
+// Controls page locked, as it opens), a selected row of every list, the
+// scheduler's selected show, the open list of each combo box, the bubble
+// menus of the lists, the top bar's menu, a message box and a
+// notification. LegibilityProbe measures each text in grabs of its window,
+// the marks of radio buttons and check boxes, the look of each disabled
+// control against its enabled self and the buttons' pictures.
+//
+// PENDREL_LEGIBILITY_LANGUAGES (codes separated by blanks) narrows the
+// tours to some languages: ctest runs each language in an entry of its
+// own, side by side.
 #include "CApplication.h"
 #include "CBottomWidget.h"
 #include "CCentralWidget.h"
 #include "CContextMenu.h"
 #include "CCustomComboBox.h"
 #include "CCustomMessageBox.h"
+#include "CHtmlDelegate.h"
 #include "CIngestWidget.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
@@ -18,6 +27,7 @@
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
+#include "ItemDataRoles.h"
 #include "LegibilityProbe.h"
 #include "PageIndexes.h"
 #include "StorageScan.h"
@@ -27,9 +37,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -67,6 +83,48 @@ QString builtInStyleSheet()
 {
     QFile sheet(QStringLiteral(":/qss/basicwidgetstyle"));
     return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
+
+// The style sheet the console runs with.
+QString consoleStyleSheet()
+{
+    const QString running = qApp->styleSheet();
+    return running.isEmpty() ? builtInStyleSheet() : running;
+}
+
+// The first row an operator could select in the view, top down: enabled,
+// selectable and no group or category header.
+QModelIndex firstPlainRow(QAbstractItemView *view)
+{
+    QWidget *viewport = view->viewport();
+    const int x = qMin(60, viewport->width() / 2);
+    for (int y = 2; y < viewport->height(); y += 4) {
+        const QModelIndex index = view->indexAt(QPoint(x, y));
+        if (!index.isValid() || !(index.flags() & Qt::ItemIsSelectable) || !(index.flags() & Qt::ItemIsEnabled))
+            continue;
+        bool header = false;
+        for (int column = 0; column < qMin(6, index.model()->columnCount(index.parent())); ++column) {
+            const QModelIndex cell = index.siblingAtColumn(column);
+            header = header || cell.data(GroupHeaderRole).toBool() || cell.data(CategoryRowRole).isValid();
+        }
+        if (!header)
+            return index;
+    }
+    return QModelIndex();
+}
+
+// The ten languages, or those PENDREL_LEGIBILITY_LANGUAGES names.
+QStringList toured()
+{
+    const QStringList all {"en", "de", "fr", "es", "pt", "ru", "cz", "jp", "kr", "cn"};
+    const QString asked = qEnvironmentVariable("PENDREL_LEGIBILITY_LANGUAGES").simplified();
+    if (asked.isEmpty())
+        return all;
+    QStringList languages;
+    for (const QString &language : asked.split(QLatin1Char(' ')))
+        if (all.contains(language))
+            languages.append(language);
+    return languages;
 }
 
 // A page as the console builds one, with a sort combo box on the dark window.
@@ -150,6 +208,52 @@ public:
         probe.checkTexts(root);
         probe.checkCuts(root);
         probe.checkDisabledLooks(root);
+        probe.checkDisabledControls(root);
+        probe.checkIndicators(root);
+        probe.checkPictures(root, m_styleSheet);
+        probe.checkScenes(root);
+    }
+
+    // A selected row of each list of the page, as an operator's click
+    // leaves it, and a selected show of each calendar.
+    void lookAtSelections(const QString &name, QWidget *page)
+    {
+        for (QAbstractItemView *view : page->findChildren<QAbstractItemView *>()) {
+            if (!view->isVisible() || !view->model() || !view->selectionModel()
+                || view->selectionMode() == QAbstractItemView::NoSelection || m_selected.contains(view))
+                continue;
+            const QModelIndex row = firstPlainRow(view);
+            if (!row.isValid())
+                continue;
+            m_selected.insert(view);
+            view->selectionModel()->setCurrentIndex(
+                row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            settle(page);
+            const QString place = name + QStringLiteral(" selected row of ") + view->objectName();
+            probe.setPlace(m_language + QLatin1Char(' ') + place);
+            probe.checkRows(view);
+            saveWindow(page, place);
+        }
+        for (QGraphicsView *view : page->findChildren<QGraphicsView *>()) {
+            if (!view->isVisible() || !view->scene() || m_selected.contains(view))
+                continue;
+            const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+            for (QGraphicsItem *item : view->scene()->items(shown)) {
+                if (!item->isVisible() || !(item->flags() & QGraphicsItem::ItemIsSelectable)
+                    || item->childItems().isEmpty())
+                    continue;
+                m_selected.insert(view);
+                view->scene()->clearSelection();
+                item->setSelected(true);
+                settle(page);
+                const QString place = name + QStringLiteral(" selected show");
+                probe.setPlace(m_language + QLatin1Char(' ') + place);
+                probe.checkScenes(page);
+                saveWindow(page, place);
+                item->setSelected(false);
+                break;
+            }
+        }
     }
 
     // The page and each tab of its tab widgets, with the lists of its combo
@@ -158,6 +262,7 @@ public:
     {
         settle(page);
         look(name, page);
+        lookAtSelections(name, page);
         openCombos(name, page);
         for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
             if (!tabs->isVisible())
@@ -171,6 +276,7 @@ public:
                 const QString tabName = name + QLatin1Char('/') + tabs->tabText(tab);
                 look(tabName, page);
                 saveWindow(page, tabName);
+                lookAtSelections(tabName, page);
                 openCombos(tabName, page);
             }
         }
@@ -249,6 +355,8 @@ public:
 private:
     ConsoleHarness &m_console;
     QString m_language;
+    QString m_styleSheet = consoleStyleSheet();
+    QSet<QObject *> m_selected;
     QSet<QComboBox *> m_combos;
     QSet<CContextMenu *> m_menus;
 };
@@ -313,12 +421,64 @@ private slots:
         page.combo->hidePopup();
     }
 
+    // A list row drawn by the HTML delegate, selected: its grey second
+    // line takes the selection's text colour; a colour the delegate does
+    // not know stays, and the probe, measuring each line on its own,
+    // finds it on the selection's blue.
+    void aFadedLineOnTheSelectionFails_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("legible");
+        QTest::newRow("grey") << QStringLiteral("grey") << true;
+        QTest::newRow("fixed light grey") << QStringLiteral("#9aa5ab") << false;
+    }
+    void aFadedLineOnTheSelectionFails()
+    {
+        QFETCH(QString, colour);
+        QFETCH(bool, legible);
+        QWidget page;
+        page.setObjectName(QStringLiteral("pendrel"));
+        page.setAttribute(Qt::WA_StyledBackground);
+        page.setStyleSheet(builtInStyleSheet());
+        auto *layout = new QVBoxLayout(&page);
+        auto *view = new QListView(&page);
+        view->setObjectName(QStringLiteral("fixtureList"));
+        view->setStyleSheet(QStringLiteral("QListView { background-color: #ffffff; }"));
+        layout->addWidget(view);
+        QStandardItemModel model;
+        for (const char *title : {"Evening feature", "Matinee", "Late show"}) {
+            auto *item = new QStandardItem;
+            item->setData(QString::fromLatin1(title), TitleRole);
+            item->setData(QStringLiteral("<table class='tableStyle'><tr><td><font color=%1>01:42:10 "
+                                         "Not encrypted</font></td></tr></table>")
+                              .arg(colour),
+                MetaDataRole);
+            model.appendRow(item);
+        }
+        CHtmlDelegate delegate;
+        view->setModel(&model);
+        view->setItemDelegate(&delegate);
+        page.resize(320, 240);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        view->selectionModel()->setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect);
+        settle(&page);
+        saveGrab(&page, QStringLiteral("fixture-selected-row-") + QString::fromLatin1(QTest::currentDataTag()));
+        LegibilityProbe probe;
+        probe.setPlace(QStringLiteral("fixture"));
+        probe.checkRows(view);
+        QCOMPARE(probe.measured(), 3);
+        const QString faults = probe.faults().join(QLatin1Char('\n'));
+        QVERIFY2(probe.faults().isEmpty() == legible, qPrintable(faults));
+        if (!legible)
+            QVERIFY2(faults.contains(QStringLiteral("\"Matinee [selected]\"")), qPrintable(faults));
+    }
+
     void everyTextOfTheConsole_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "en";
-        QTest::newRow("German") << "de";
-        QTest::newRow("Japanese") << "jp";
+        for (const QString &language : toured())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void everyTextOfTheConsole()
     {

@@ -237,11 +237,12 @@ void TestRoadClipModels::specialClipHeadersPerKind()
     QVERIFY(updated.wait(10000));
     QCOMPARE(model->columnCount(), 5);
     const QStringList rows = specialRows(*model);
-    // Two placeholder kinds, two "Placeholder" headers; the black clip of a
-    // kind already opened shares its header.
+    // Two kinds, two headers, each titled with its kind (not the type of the
+    // clip that opened it, the same "Placeholder" over both); the black clip
+    // of a kind already opened shares its header.
     QCOMPARE(rows.filter(QStringLiteral("H:")).size(), 2);
-    QVERIFY(rows.contains(QStringLiteral("H:Placeholder:Trailer")));
-    QVERIFY(rows.contains(QStringLiteral("H:Placeholder:Feature")));
+    QVERIFY(rows.contains(QStringLiteral("H:Trailer:Trailer")));
+    QVERIFY(rows.contains(QStringLiteral("H:Feature:Feature")));
     QCOMPARE(rows.size(), 5);
 
     CSpecialClipInfo clip;

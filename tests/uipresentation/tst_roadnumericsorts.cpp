@@ -127,7 +127,7 @@ void TestRoadNumericSorts::sortsByTheNumber_data()
     QTest::newRow("compositions by ingest date") << "compositions" << "Ingest Date";
     QTest::newRow("compositions by duration") << "compositions" << "Duration";
     QTest::newRow("compositions by size") << "compositions" << "Size";
-    QTest::newRow("keys by ingest date") << "keys" << "Ingest date ";
+    QTest::newRow("keys by ingest date") << "keys" << "Ingest Date";
     QTest::newRow("alternative content by duration") << "alternative content" << "Duration";
 }
 

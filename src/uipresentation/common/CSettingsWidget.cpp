@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -23,6 +24,26 @@ const int LanguageGridSpacing = 25;
 const int LanguagesPerRow = 2;
 const quint32 DefaultFolderDepth = 10;
 const int ControlWidth = 160;
+
+// Each language's name as its speakers write it, by code: an operator looks
+// for the own name of the language to switch to, whatever the console
+// speaks now.
+QString ownName(const QString &code)
+{
+    static const QHash<QString, QString> names {
+        {QStringLiteral("cn"), QStringLiteral("\u4e2d\u6587")},
+        {QStringLiteral("cz"), QStringLiteral("\u010ce\u0161tina")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("es"), QStringLiteral("Espa\u00f1ol")},
+        {QStringLiteral("fr"), QStringLiteral("Fran\u00e7ais")},
+        {QStringLiteral("jp"), QStringLiteral("\u65e5\u672c\u8a9e")},
+        {QStringLiteral("kr"), QStringLiteral("\ud55c\uad6d\uc5b4")},
+        {QStringLiteral("pt"), QStringLiteral("Portugu\u00eas")},
+        {QStringLiteral("ru"), QStringLiteral("\u0420\u0443\u0441\u0441\u043a\u0438\u0439")},
+    };
+    return names.value(code, code);
+}
 
 // The words of the restart question stay English in every language.
 QString untranslated(const char *text)
@@ -95,9 +116,9 @@ QWidget *CSettingsWidget::createLanguageGroup()
     auto *grid = new QGridLayout(buttonHolder);
     grid->setSpacing(LanguageGridSpacing);
     int i = 0;
-    // The names are the buttons' texts in every language.
+    // In the order of the English names, each shown in its own language.
     for (auto it = m_supportedLanguages.cbegin(); it != m_supportedLanguages.cend(); ++it, ++i) {
-        auto *button = new QRadioButton(it.key(), buttonHolder);
+        auto *button = new QRadioButton(ownName(it.value()), buttonHolder);
         button->setObjectName(QStringLiteral("radioBtnLanguageChoice"));
         grid->addWidget(button, i / LanguagesPerRow, i % LanguagesPerRow);
         connect(button, &QRadioButton::clicked, this, &CSettingsWidget::slotExecuteLanguageSettings);
@@ -211,9 +232,10 @@ void CSettingsWidget::selectCurrentApplicationLanguage()
 
 QString CSettingsWidget::getNewSelectedApplicationLanguage() const
 {
-    for (QRadioButton *button : m_languageButtons) {
-        if (button->isChecked())
-            return m_supportedLanguages.value(button->text());
+    int i = 0;
+    for (auto it = m_supportedLanguages.cbegin(); it != m_supportedLanguages.cend(); ++it, ++i) {
+        if (m_languageButtons.at(i)->isChecked())
+            return it.value();
     }
     return QString();
 }

@@ -15,6 +15,7 @@
 #include "CMainStatus.h"
 #include "CProgressIndicator.h"
 #include "CUtil.h"
+#include "LocalNumber.h"
 #include "PageIndexes.h"
 
 #include <QHBoxLayout>
@@ -243,7 +244,7 @@ void CContentBrowserWidget::setDiskSpaceStatusLblTxt(quint64 used, quint64 total
     }
     m_diskSpaceValue->setText(
         QStringLiteral("%1 %2 %3 %4")
-            .arg(QString::number(usedGb, 'f', 2), tr("/"), QString::number(totalGb, 'f', 2), tr("GB")));
+            .arg(localNumber(usedGb, 'f', 2), tr("/"), localNumber(totalGb, 'f', 2), tr("GB")));
 }
 
 void CContentBrowserWidget::slotUpdateConnections(int index)

@@ -41,7 +41,7 @@ CKdmWidget::CKdmWidget(QWidget *parent)
 void CKdmWidget::setUI()
 {
     m_contextMenu->setObjectName(QStringLiteral("m_keysTableContextMenu"));
-    fillSortCombo({{tr("Default"), DefaultSort}, {tr("Title"), 4}, {tr("Ingest date "), 5}}, 0);
+    fillSortCombo({{tr("Default"), DefaultSort}, {tr("Title"), 4}, {tr("Ingest Date"), 5}}, 0);
     fillFilterCombo({{tr("None"), -1}, {tr("Title"), 4}, {tr("Validity"), 6}, {tr("Sound"), 7}});
     m_validityCombo = makeValidityCombo();
     m_immersiveCombo = makeSoundCombo();

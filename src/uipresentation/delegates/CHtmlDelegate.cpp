@@ -4,6 +4,7 @@
 #include "CSafeTextDocument.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
+#include "RowDocumentPainting.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -69,7 +70,8 @@ void CHtmlDelegate::drawMetadata(QPainter *painter, const QStyleOptionViewItem &
                                  const QString &styleSheet) const
 {
     QStyleOptionViewItem cell(option);
-    const QString html = getMetaDataString(index, cell);
+    const bool onSelection = rowOnSelection(cell, index, true);
+    const QString html = rowHtmlForState(getMetaDataString(index, cell), cell, onSelection);
     QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
 
     QTextDocument &document = rowDocument(html, styleSheet);
@@ -81,7 +83,7 @@ void CHtmlDelegate::drawMetadata(QPainter *painter, const QStyleOptionViewItem &
     const QRect clip(0, 0, cell.rect.width(), cell.rect.height());
     drawBackground(painter, cell, index, clip);
     drawVerticalLine(painter, cell, index, clip);
-    document.drawContents(painter, clip);
+    drawRowDocument(painter, document, clip, cell, onSelection);
 }
 
 QString CHtmlDelegate::getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const

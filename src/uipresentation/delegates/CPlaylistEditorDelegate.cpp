@@ -4,6 +4,7 @@
 #include "CUtil.h"
 #include "Enumerations.h"
 #include "ItemDataRoles.h"
+#include "RowDocumentPainting.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -88,11 +89,8 @@ void CPlaylistEditorDelegate::drawMetadata(QPainter *painter, const QStyleOption
     CSafeTextDocument document;
     addCueTabImage(document);
     document.setDefaultStyleSheet(rowStyleSheet());
-    QString html = rowHtml(cell, index);
-    // The grey time text would not read on the selection's blue.
-    if (cell.state & QStyle::State_Selected)
-        html.replace(QLatin1String("<font color=grey>"), QLatin1String("<font color=white>"));
-    document.setHtml(html);
+    const bool onSelection = rowOnSelection(cell, index, true);
+    document.setHtml(rowHtmlForState(rowHtml(cell, index), cell, onSelection));
 
     cell.text.clear();
     QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
@@ -101,7 +99,7 @@ void CPlaylistEditorDelegate::drawMetadata(QPainter *painter, const QStyleOption
     painter->translate(cell.rect.topLeft());
     const QRect clip(0, 0, cell.rect.width(), cell.rect.height());
     drawBackground(painter, cell, index, clip);
-    document.drawContents(painter, clip);
+    drawRowDocument(painter, document, clip, cell, onSelection);
 }
 
 QSize CPlaylistEditorDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -8,6 +8,7 @@
 #include "CSafeTextDocument.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
+#include "RowDocumentPainting.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -61,7 +62,8 @@ public:
         const QString &styleSheet) const override
     {
         QStyleOptionViewItem cell(option);
-        const QString html = rowHtml(cell, index);
+        const bool onSelection = rowOnSelection(cell, index, Traits::Fill);
+        const QString html = rowHtmlForState(rowHtml(cell, index), cell, onSelection);
 
         QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
         QTextDocument &document = rowDocument(html, styleSheet);
@@ -74,7 +76,7 @@ public:
         if (Traits::Fill)
             drawBackground(painter, option, index, clip);
         drawVerticalLine(painter, option, index, clip);
-        document.drawContents(painter, clip);
+        drawRowDocument(painter, document, clip, cell, onSelection);
     }
 
     // The height of the document a paint draws (the record's lines in the

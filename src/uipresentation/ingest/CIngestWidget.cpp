@@ -17,6 +17,7 @@
 #include "CProgressBarDelegate.h"
 #include "CPropertyWidget.h"
 #include "CUtil.h"
+#include "LocalNumber.h"
 #include "PageIndexes.h"
 
 #include <QHBoxLayout>
@@ -198,8 +199,8 @@ void CIngestWidget::updateDiskSpace(const CMainStatus &status)
                 : usedMark());
     }
     m_diskSpaceValue->setText(QStringLiteral("%1 %2 %3 GB")
-                                  .arg(QString::number(CUtil::byteToGigaByte(used), 'f', 2), tr("/"),
-                                      QString::number(CUtil::byteToGigaByte(total), 'f', 2)));
+                                  .arg(localNumber(CUtil::byteToGigaByte(used), 'f', 2), tr("/"),
+                                      localNumber(CUtil::byteToGigaByte(total), 'f', 2)));
 }
 
 void CIngestWidget::slotSetAfterIngestSize(double size)

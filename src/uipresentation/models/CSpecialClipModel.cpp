@@ -86,9 +86,13 @@ void CSpecialClipModel::updateModel()
 
 void CSpecialClipModel::appendCategoryItem(const CSpecialClipInfo &clip)
 {
-    auto *type = new QStandardItem(clip.getClipTypeString());
-    type->setData(1, CategoryRowRole);
-    appendRow({new QStandardItem, type, new QStandardItem(QString()), new QStandardItem(clip.getContentKind()),
+    // The header names its group, the content kind: the type of the clip
+    // that opened it ("Placeholder") would repeat over every kind and is no
+    // word of the operator's language.
+    const QString kind = clip.getContentKind().trimmed();
+    auto *header = new QStandardItem(kind.isEmpty() ? QObject::tr("Other") : CUtil::escapedForHTML(kind));
+    header->setData(1, CategoryRowRole);
+    appendRow({new QStandardItem, header, new QStandardItem(QString()), new QStandardItem(clip.getContentKind()),
         new QStandardItem(CUtil::escapedForHTML(clip.getContentKind()))});
 }
 

@@ -16,9 +16,9 @@ class CSpecialClipInfo;
 // The shared model of the special clips the server offers for shows (black
 // clips and placeholders), 5 columns: a header row per content kind
 // (compared without case, built from the kind's first clip) and a row per
-// clip, in the server's order. Header: 1 the opening clip's type text
-// ("Black", "Placeholder", "None"; CategoryRowRole), 2 "", 3 the kind, 4
-// the escaped kind. Clip: 0 its image path (the kind's colour, ItemRowRole),
+// clip, in the server's order. Header: 1 the kind as its title, escaped
+// ("Other" for none; CategoryRowRole), 2 "", 3 the kind, 4 the escaped
+// kind. Clip: 0 its image path (the kind's colour, ItemRowRole),
 // 1 ItemRowRole, 2 the title (id and key), 3 the kind and "\n" (so a header
 // sorts first), 4 the title.
 //

@@ -3,6 +3,7 @@
 #include "CSafeTextDocument.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
+#include "RowDocumentPainting.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -28,7 +29,8 @@ void CErrorStatusViewHtmlDelegate::drawMetadata(QPainter *painter, const QStyleO
     QStyleOptionViewItem cell(option);
     CSafeTextDocument document;
     document.setDefaultStyleSheet(styleSheet);
-    document.setHtml(cellHtml(cell, index));
+    const bool onSelection = rowOnSelection(cell, index, false);
+    document.setHtml(rowHtmlForState(cellHtml(cell, index), cell, onSelection));
 
     QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
     cell.text.clear();
@@ -37,7 +39,7 @@ void CErrorStatusViewHtmlDelegate::drawMetadata(QPainter *painter, const QStyleO
     painter->translate(cell.rect.topLeft());
     const QRect clip(0, 0, cell.rect.width(), cell.rect.height());
     drawVerticalLine(painter, cell, index, clip);
-    document.drawContents(painter, clip);
+    drawRowDocument(painter, document, clip, cell, onSelection);
 }
 
 QString CErrorStatusViewHtmlDelegate::getTextCliped(const QStyleOptionViewItem &option,

@@ -4,6 +4,7 @@
 #include "CMainStatus.h"
 #include "CRAIDStatus.h"
 #include "CUtil.h"
+#include "LocalNumber.h"
 
 QString CMonitoringTexts::storageStatus(StorageState storageState, const CRAIDStatus &raid)
 {
@@ -43,7 +44,7 @@ QString CMonitoringTexts::storageError(quint32 code)
 
 QString CMonitoringTexts::size(quint64 bytes)
 {
-    return QStringLiteral("%1 %2").arg(CUtil::byteToGigaByte(bytes)).arg(QStringLiteral("GB"));
+    return localNumber(CUtil::byteToGigaByte(bytes), 'g', 6) + QStringLiteral(" GB");
 }
 
 QString CMonitoringTexts::immersiveSound(const CMainStatus &status)
