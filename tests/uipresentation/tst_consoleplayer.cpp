@@ -672,8 +672,9 @@ private slots:
         QFETCH(QString, disabledPicture);
         load(ShowId);
         m_polling->force(4, 0);
-        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
-        QTRY_COMPARE(stateText(), QStringLiteral("Stopped"));
+        // Answered here: no status is left on its way to the next test.
+        m_polling->pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Stopped"));
         auto *shown = child<QPushButton>(button.toLatin1().constData());
         QVERIFY(shown && shown->isVisible());
         const bool enabled = shown->isEnabled();
