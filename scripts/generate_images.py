@@ -521,6 +521,9 @@ add("hddStatusError", disk(DARK) + badge("cross"), 43, None, BAR_VIEW)
 add("audio_green", speaker(GREEN), 43, None, BAR_VIEW)
 add("audio_grey", speaker(GREY), 43, None, BAR_VIEW)
 add("audio_red", speaker(RED), 43, None, BAR_VIEW)
+for name, body in (("hddStatusOk", disk(DARK) + badge("check")), ("hddStatusError", disk(DARK) + badge("cross")),
+                   ("audio_green", speaker(GREEN)), ("audio_grey", speaker(GREY)), ("audio_red", speaker(RED))):
+    add(name + "Disabled", faded(body), 43, None, BAR_VIEW)
 PANEL_VIEW = "0 0 24 24"
 OUTLINE = "#455a64"
 PANEL = (("lampOnControlPanel", bulb(ORANGE)),
