@@ -193,6 +193,11 @@ def scaled(body):
     return '<g transform="translate(3 3) scale(0.75)">%s</g>' % body
 
 
+def faded(body, opacity=0.4):
+    """The picture of a disabled control: the same drawing, faded."""
+    return '<g opacity="%g">%s</g>' % (opacity, body)
+
+
 def color_bars():
     return ("".join('<rect x="%g" y="3" width="3" height="18" fill="%s"/>' % (1.5 + 3 * i, c) for i, c in
                     enumerate(("#ffffff", "#f4d03f", "#48c9b0", "#52be80", "#c39bd3", "#e74c3c", "#3498db")))
@@ -416,24 +421,34 @@ add("btnSelectPressed", media("select", BLUE), 32)
 add("btnSelectDisabled", media("select", GREY), 32)
 add("btnRepeat", media("repeat", DARK), 32)
 add("btnRepeatActive", media("repeat", BLUE), 32)
+add("btnRepeatDisabled", media("repeat", GREY), 32)
+add("btnRepeatActiveDisabled", faded(media("repeat", BLUE)), 32)
 add("btnSchedulerManual", calendar(DARK) + badge("macro", DARK), 32)
 add("btnSchedulerScheduled", calendar(BLUE) + badge("check"), 32)
 add("btnSchedulerDisabled", calendar(GREY), 32)
+# The mode button of a user who may not change the mode: its mode still
+# shows, faded.
+add("btnSchedulerManualDisabled", faded(calendar(DARK) + badge("macro", DARK)), 32)
+add("btnSchedulerScheduledDisabled", faded(calendar(BLUE) + badge("check")), 32)
 add("playerStopError", media("stop", RED), 32)
 for name, shape in (("Clear", "clear"), ("Pause", "pause"), ("Play", "play"), ("Stop", "stop")):
     add("playerStatus%sSmall" % name, media(shape, DARK), 16)
-for prefix, size, height in (("playerButton", 64, 48), ("smallPlayerButton", 40, 32)):
+# The faces of the round transport buttons, drawn at the size of their
+# buttons (80 and 60 pixels): the style sheet draws each once, unscaled.
+for prefix, size in (("playerButton", 80), ("smallPlayerButton", 60)):
     for state, fill, stroke in (("Normal", LIGHT, GREY), ("Pressed", "#cfe3f7", BLUE), ("Disabled", "#f5f6f7", LIGHT)):
-        add(prefix + state, '<rect x="1" y="1" width="62" height="46" rx="9" fill="%s" stroke="%s" stroke-width="2"/>'
-            % (fill, stroke), size, height, "0 0 64 48")
+        add(prefix + state, '<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="2"/>'
+            % (size / 2, size / 2, size / 2 - 1, fill, stroke), size, size, "0 0 %d %d" % (size, size))
 
 # Editing, selection and navigation glyphs.
 add("cancel", media("clear", RED))
+add("cancelDisabled", faded(media("clear", RED), 0.35))
 add("clear", circle_mark(GREY, "cross"))
 add("delete", trash(DARK))
 add("deleteDisabled", trash(GREY))
 for name, angle in (("right_arrow", 0), ("down_arrow", 90), ("left_arrow", 180), ("up_arrow", 270)):
     add(name, chevron(DARK, angle), 16)
+    add(name + "Disabled", chevron(GREY, angle), 16)
 add("right", arrow(DARK, 0))
 add("left", arrow(DARK, 180))
 add("moveUp", arrow(DARK, 270))
@@ -446,6 +461,7 @@ add("drag", hand(BLUE))
 add("copyCursorHand", hand(DARK) + badge("plus"))
 add("copyDragHand", hand(BLUE) + badge("plus"))
 add("lock", lock(DARK))
+add("lockDisabled", lock(GREY))
 add("unlock", lock(DARK, closed=False))
 add("lockLarge", lock(DARK), 64)
 add("multipleSelect", stack(checkbox(DARK, False)))
@@ -482,6 +498,11 @@ for name, fill in (("fullScreenBlack", BLACK), ("fullScreenBlue", "#1f5fd6"), ("
                    ("fullScreenWhite", WHITE), ("fullscreenRed", "#d62d2d")):
     add(name, '<rect x="2" y="4" width="20" height="16" rx="1.5" fill="%s" stroke="%s" stroke-width="1.2"/>'
         % (fill, DARK))
+# The quick test pattern buttons of a locked page, or of a user without the
+# right: their pictures faded.
+for name in ("alternate", "focus", "framing", "alignment", "colorBars", "fullScreenBlack", "fullScreenBlue",
+             "fullScreenGreen", "fullScreenWhite", "fullscreenRed"):
+    add(name + "Disabled", faded(IMAGES[name].split(">", 1)[1].rsplit("</svg>", 1)[0], 0.35))
 for name, c in (("connectionOk", GREEN), ("connectionError", RED), ("connectionTransition", ORANGE)):
     add(name, '<circle cx="12" cy="12" r="9" fill="%s"/>' % c
         + line("8,12 16,12", WHITE, 2) + line("9,8.5 9,15.5", WHITE, 2) + line("15,8.5 15,15.5", WHITE, 2), 16)
@@ -489,20 +510,38 @@ add("dualStatusMaster", tile(BLUE, text(12, 16.5, "M", WHITE, 12)), 16)
 add("dualStatusSlave", tile(GREY, text(12, 16.5, "S", WHITE, 12)), 16)
 add("slaveActive", tile(GREEN, text(12, 16.5, "S", WHITE, 12)), 16)
 add("slaveInActive", tile(GREY, text(12, 16.5, "S", WHITE, 12)), 16)
-add("hddStatusOk", disk(DARK) + badge("check"), 16)
-add("hddStatusError", disk(DARK) + badge("cross"), 16)
-add("audio_green", speaker(GREEN), 16)
-add("audio_grey", speaker(GREY), 16)
-add("audio_red", speaker(RED), 16)
+add("slaveActiveDisabled", faded(tile(GREEN, text(12, 16.5, "S", WHITE, 12))), 16)
+add("slaveInActiveDisabled", faded(tile(GREY, text(12, 16.5, "S", WHITE, 12))), 16)
+# The bottom bar's style sheet draws these over the whole inside of their
+# 45-pixel buttons (43 pixels): drawn at that size, the picture takes the
+# middle 30 pixels, as the bar's other icons, and keeps clear of the edges.
+BAR_VIEW = "-5 -5 34 34"
+add("hddStatusOk", disk(DARK) + badge("check"), 43, None, BAR_VIEW)
+add("hddStatusError", disk(DARK) + badge("cross"), 43, None, BAR_VIEW)
+add("audio_green", speaker(GREEN), 43, None, BAR_VIEW)
+add("audio_grey", speaker(GREY), 43, None, BAR_VIEW)
+add("audio_red", speaker(RED), 43, None, BAR_VIEW)
+for name, body in (("hddStatusOk", disk(DARK) + badge("check")), ("hddStatusError", disk(DARK) + badge("cross")),
+                   ("audio_green", speaker(GREEN)), ("audio_grey", speaker(GREY)), ("audio_red", speaker(RED))):
+    add(name + "Disabled", faded(body), 43, None, BAR_VIEW)
 PANEL_VIEW = "0 0 24 24"
-for name, body in (("lampOnControlPanel", bulb(ORANGE)), ("lampOffControlPanel", bulb(GREY, 0)),
-                   ("dowserOpenControlPanel", projector(DARK)),
-                   ("dowserCloseControlPanel", projector(DARK) + '<rect x="10" y="8.5" width="8" height="9" '
-                                                                 'fill="%s"/>' % BLACK),
-                   ("testPatternOnControlPanel", color_bars()),
-                   ("testPatternOffControlPanel", '<rect x="1.5" y="3" width="21" height="18" fill="%s"/>' % GREY),
-                   ("sleepControlPanel", '<path d="M15 3 A9 9 0 1 0 21 15 A7 7 0 0 1 15 3 Z" fill="%s"/>' % BLUE)):
+OUTLINE = "#455a64"
+PANEL = (("lampOnControlPanel", bulb(ORANGE)),
+         ("lampOffControlPanel", '<path d="M12 5 A6 6 0 0 1 15.5 15.8 V18 H8.5 V15.8 A6 6 0 0 1 12 5 Z" fill="%s" '
+                                 'stroke="%s" stroke-width="1.5"/><rect x="9" y="19" width="6" height="2.5" rx="1" '
+                                 'fill="%s"/>' % (LIGHT, OUTLINE, OUTLINE)),
+         ("dowserOpenControlPanel", projector(DARK)),
+         ("dowserCloseControlPanel", projector(DARK) + '<rect x="10" y="8.5" width="8" height="9" '
+                                                       'fill="%s"/>' % BLACK),
+         ("testPatternOnControlPanel", color_bars()),
+         ("testPatternOffControlPanel", '<rect x="1.5" y="3" width="21" height="18" fill="%s" stroke="%s" '
+                                        'stroke-width="1.5"/>' % (LIGHT, OUTLINE)))
+for name, body in PANEL + (("sleepControlPanel", '<path d="M15 3 A9 9 0 1 0 21 15 A7 7 0 0 1 15 3 Z" fill="%s"/>'
+                                                 % BLUE),):
     add(name, tile(LIGHT, scaled(body)), 64, None, PANEL_VIEW)
+# Locked, the same pictures faded on a grey tile.
+for name, body in PANEL:
+    add(name + "Disabled", tile("#c4c8ca", faded(scaled(body))), 64, None, PANEL_VIEW)
 
 # Splash screen.
 add("Splash", '<rect width="400" height="300" fill="%s"/>' % DARK

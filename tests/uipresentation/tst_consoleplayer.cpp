@@ -21,13 +21,18 @@
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
 #include "PlayerStatusPolling.h"
+#include "TextContrast.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImageReader>
+#include <QPainter>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <QFile>
 #include <QLabel>
@@ -82,6 +87,47 @@ QByteArray contentSeed()
             .arg(composition.arg(AdId, "Fizz Cola", "advertisement").arg(90000).arg(2160),
                  composition.arg(FeatureId, "The Lighthouse", "feature").arg(200000).arg(4800), playlist);
     return content.toUtf8();
+}
+
+// A picture of the program drawn once at the size given, its proportions
+// kept, in the middle of an area of that size.
+QImage pictureAt(const QString &path, const QSize &size)
+{
+    QImageReader reader(path);
+    QSize scaled = reader.size();
+    scaled.scale(size, Qt::KeepAspectRatio);
+    reader.setScaledSize(scaled);
+    QImage area(size, QImage::Format_ARGB32_Premultiplied);
+    area.fill(Qt::transparent);
+    QPainter painter(&area);
+    painter.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, reader.read());
+    return area;
+}
+
+// The share of the pixels of a round button's face, `inset` pixels inside
+// its edge, in which two pictures of it differ visibly.
+double faceDifference(const QImage &first, const QImage &second, int inset)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    const double radius = std::min(a.width(), a.height()) / 2.0 - inset;
+    QImage faceA(a.size(), QImage::Format_ARGB32);
+    QImage faceB(a.size(), QImage::Format_ARGB32);
+    faceA.fill(Qt::white);
+    faceB.fill(Qt::white);
+    int inside = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (std::hypot(x + 0.5 - a.width() / 2.0, y + 0.5 - a.height() / 2.0) <= radius) {
+                faceA.setPixel(x, y, a.pixel(x, y));
+                faceB.setPixel(x, y, b.pixel(x, y));
+                ++inside;
+            }
+        }
+    }
+    return PendrelTest::visibleDifference(faceA, faceB) * a.width() * a.height() / std::max(inside, 1);
 }
 } // namespace
 
@@ -599,6 +645,52 @@ private slots:
         CApplication::loadLanguageSettings(QStringLiteral("en"));
     }
 
+    // The round buttons of the transport row: each face is drawn once, at
+    // the button's size, under the button's picture. (A smaller face
+    // repeated across the button showed its edges as lines and a cross
+    // through every button.)
+    void transportFacesAreDrawnOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("face"); // its normal or disabled picture follows the button
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("disabledPicture");
+        QTest::newRow("play") << "m_playButton" << "playerButton" << "play" << "playDisabled";
+        QTest::newRow("stop") << "m_stopButton" << "playerButton" << "stop" << "stopDisabled";
+        QTest::newRow("clear") << "m_clearButton" << "smallPlayerButton" << "clear" << "btnClearDisabled";
+        QTest::newRow("select") << "m_selectButton" << "smallPlayerButton" << "select" << "btnSelectDisabled";
+        QTest::newRow("scheduler") << "m_scheduleModeButton" << "smallPlayerButton" << "btnSchedulerManual"
+                                   << "btnSchedulerManualDisabled";
+        QTest::newRow("repeat") << "m_btnRepeat" << "smallPlayerButton" << "btnRepeat" << "btnRepeatDisabled";
+    }
+
+    void transportFacesAreDrawnOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, face);
+        QFETCH(QString, picture);
+        QFETCH(QString, disabledPicture);
+        load(ShowId);
+        m_polling->force(4, 0);
+        // Answered here: no status is left on its way to the next test.
+        m_polling->pollOnce();
+        QCOMPARE(stateText(), QStringLiteral("Stopped"));
+        auto *shown = child<QPushButton>(button.toLatin1().constData());
+        QVERIFY(shown && shown->isVisible());
+        const bool enabled = shown->isEnabled();
+        const QString images = QStringLiteral(":/images/");
+        QImage expected = pictureAt(images + face + (enabled ? "Normal" : "Disabled"), shown->size());
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, pictureAt(images + (enabled ? picture : disabledPicture), shown->size()));
+        }
+        // Inside the round edge, whose smoothing may differ by a pixel.
+        const double differing = faceDifference(shown->grab().toImage(), expected, 2);
+        QVERIFY2(differing < 0.01, qPrintable(QStringLiteral("%1: %2% of the face differs from its picture drawn once")
+                                                  .arg(button)
+                                                  .arg(differing * 100, 0, 'f', 1)));
+    }
+
     // The operator's road: open a composition, wait for the server, play.
     void pressingPlay()
     {
@@ -967,6 +1059,12 @@ private slots:
         page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
         QTRY_COMPARE(stateText(), QStringLiteral("Playing"));
         QVERIFY(child<QPushButton>("m_stopButton")->isEnabled());
+        const char *const modeButtons[] = {"m_btnRepeat", "m_scheduleModeButton"};
+        QList<QImage> modeLooks;
+        for (const char *name : modeButtons) {
+            QVERIFY2(child<QPushButton>(name)->isEnabled(), name);
+            modeLooks.append(child<QPushButton>(name)->grab().toImage());
+        }
         QVERIFY(m_console->waitForStatusAnswered());
         m_console->sim().state().access(
             [](CSimStateData &data) { data.changeUserRole("admin", ns1__UserRole__Monitoring); });
@@ -983,6 +1081,14 @@ private slots:
         // Nor may the role change the modes.
         for (const char *name : {"m_btnRepeat", "m_scheduleModeButton", "m_btnSlaveMode"})
             QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+        // And the mode buttons look it: their pictures, not only a paler
+        // face, change (the operator pressed them in vain).
+        for (int i = 0; i < modeLooks.size(); ++i) {
+            const double changed = faceDifference(modeLooks.at(i), child<QPushButton>(modeButtons[i])->grab().toImage(), 4);
+            QVERIFY2(changed > 0.03, qPrintable(QStringLiteral("%1 disabled: %2% of its face changed")
+                                                     .arg(QLatin1String(modeButtons[i]))
+                                                     .arg(changed * 100, 0, 'f', 1)));
+        }
         // Nor move or recover the player: the page is disabled, and what
         // reaches it otherwise (the playlist's "Set start here", a recovery
         // asked for) sends nothing.

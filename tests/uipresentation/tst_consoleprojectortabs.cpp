@@ -23,6 +23,7 @@
 #include "GuiTestMain.h"
 #include "IProjectorMediatorInterface.h"
 #include "PageIndexes.h"
+#include "TextContrast.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -134,6 +135,7 @@ private slots:
     void tabsFollowTheLockAndTheRights();
     void rightsCheckedAgainAfterARoleChange_data();
     void rightsCheckedAgainAfterARoleChange();
+    void lockedOrRefusedControlsLookDisabled();
     void lensOperationsAndInformation();
     void lightOutputSends_data();
     void lightOutputSends();
@@ -338,6 +340,57 @@ void TestConsoleProjectorTabs::rightsCheckedAgainAfterARoleChange()
     QCOMPARE(page->lensWidget()->isEnabled(), allowedAfter);
     QCOMPARE(page->lightOutputWidget()->normalButton()->isEnabled(), allowedAfter);
     QCOMPARE(page->zoltWidget()->rebootButton()->isEnabled(), allowedAfter);
+}
+
+// On a locked page, or without the right, the lens arrows, the quick
+// pattern buttons and the lock button look disabled: the pictures in them
+// change, not only their frames (an operator pressed them in vain).
+void TestConsoleProjectorTabs::lockedOrRefusedControlsLookDisabled()
+{
+    QVERIFY(start());
+    CProjectionWidget *page = openUnlocked(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    struct Control
+    {
+        QPushButton *button;
+        int tab;
+        QImage enabled;
+    };
+    QList<Control> controls;
+    for (QPushButton *arrow : page->lensWidget()->findChildren<QPushButton *>())
+        controls.append({arrow, LensTab, {}});
+    QCOMPARE(controls.size(), 8);
+    for (int id = 1; id <= CTestPatternWidget::QuickPatternCount; ++id)
+        controls.append({page->testPatternWidget()->quickButton(id), PatternTab, {}});
+    // The picture inside the button, away from its frame.
+    auto inside = [](QPushButton *button) { return button->grab(button->rect().adjusted(6, 6, -6, -6)).toImage(); };
+    auto differing = [](const QImage &first, const QImage &second) {
+        return QStringLiteral("%1%").arg(visibleDifference(first, second) * 100, 0, 'f', 1);
+    };
+    for (Control &control : controls) {
+        QVERIFY(showTab(page, control.tab));
+        QVERIFY(control.button->isEnabled());
+        control.enabled = inside(control.button);
+    }
+    page->slotLock();
+    for (const Control &control : controls) {
+        QVERIFY(showTab(page, control.tab));
+        QVERIFY(!control.button->isEnabled());
+        const QImage locked = inside(control.button);
+        QVERIFY2(visibleDifference(control.enabled, locked) > 0.03,
+                 qPrintable(control.button->objectName() + QStringLiteral(" locked: ")
+                            + differing(control.enabled, locked) + QStringLiteral(" changed")));
+    }
+
+    // The lock of a role that may not unlock the page.
+    auto *lock = page->findChild<QPushButton *>(QStringLiteral("m_btnLock"));
+    QVERIFY(lock->isVisible() && lock->isEnabled());
+    const QImage mayUnlock = lock->grab(lock->rect().adjusted(4, 4, -4, -4)).toImage();
+    QVERIFY(m_console->changeUserRole(QStringLiteral("manager"), ns1__UserRole__Monitoring));
+    QVERIFY(!lock->isEnabled());
+    const QImage mayNot = lock->grab(lock->rect().adjusted(4, 4, -4, -4)).toImage();
+    QVERIFY2(visibleDifference(mayUnlock, mayNot) > 0.03,
+             qPrintable(QStringLiteral("lock without the right: ") + differing(mayUnlock, mayNot) + " changed"));
 }
 
 // Focus and zoom send their own operations although they look like shift up

@@ -20,12 +20,14 @@
 #include "DialogTexts.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
+#include "TextContrast.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <functional>
 #include <unistd.h>
 
@@ -295,6 +298,91 @@ private slots:
         QVERIFY(refresh());
         QCOMPARE(keys(), before);
         QCOMPARE(iconImage(lamp->icon()), lampOn);
+    }
+
+    // The bar's pictures are seen whole where the window shows them: the
+    // icons of the 15-pixel buttons in the status and control frames drawn
+    // at 15 pixels (a 30-pixel picture showed only its middle); in the
+    // 45-pixel buttons the player's icon and the storage picture keep clear
+    // of the button's edges (the storage badge ran into the bottom of the
+    // screen).
+    void theBarShowsEachPictureWhole_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("side"); // of the whole icon; 0: the picture the style sheet gives
+        QTest::addColumn<int>("border");
+        for (const char *name : {"m_btnProjectorStatus", "m_btnOperationStatus", "m_btnLampBtm", "m_btnDowserBtm",
+                 "m_btnTestPatternBtm"})
+            QTest::newRow(name) << name << 15 << 0;
+        QTest::newRow("m_btnPlayerStateBtm") << "m_btnPlayerStateBtm" << 30 << 1;
+        QTest::newRow("m_hddStatusBtn") << "m_hddStatusBtn" << 0 << 1;
+    }
+
+    void theBarShowsEachPictureWhole()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, side);
+        QFETCH(int, border);
+        QVERIFY(refresh());
+        CBottomWidget *bar = m_console->window()->getBottomWidget();
+        auto *shown = bar->findChild<QPushButton *>(button);
+        QVERIFY(shown && shown->isVisible());
+        QWidget *window = shown->window();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect place(shown->mapTo(window, QPoint()), shown->size());
+        QVERIFY2(window->rect().contains(place),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5 runs off the window of %6 x %7")
+                                .arg(button)
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())
+                                .arg(window->width())
+                                .arg(window->height())));
+
+        // The bar's background with the whole picture in the middle of the
+        // button, inside its border.
+        const QRect inner = shown->rect().adjusted(border, border, -border, -border);
+        QPixmap picture;
+        if (side > 0) {
+            picture = shown->icon().pixmap(side, side);
+        } else {
+            const QString image = shown->property("error").toBool() ? QStringLiteral(":/images/hddStatusError")
+                                                                    : QStringLiteral(":/images/hddStatusOk");
+            const int fits = std::min(inner.width(), inner.height());
+            picture = QIcon(image).pixmap(fits, fits);
+        }
+        QVERIFY(!picture.isNull());
+        // Placed in the middle as the style rounds it, a pixel either way.
+        const QImage seen = window->grab(place).toImage().copy(inner);
+        double differing = 1;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                QImage expected(shown->size(), QImage::Format_ARGB32_Premultiplied);
+                expected.fill(QColor(32, 32, 32));
+                {
+                    QPainter painter(&expected);
+                    painter.drawPixmap(inner.x() + (inner.width() - picture.width()) / 2 + dx,
+                                       inner.y() + (inner.height() - picture.height()) / 2 + dy, picture);
+                }
+                differing = std::min(differing, visibleDifference(seen, expected.copy(inner)));
+            }
+        }
+        QVERIFY2(differing < 0.02, qPrintable(QStringLiteral("%1: %2% differs from its whole picture")
+                                                  .arg(button)
+                                                  .arg(differing * 100, 0, 'f', 1)));
+        if (border > 0) {
+            // Two pixels inside the border show the bar and nothing else.
+            QImage frame(seen.size(), QImage::Format_ARGB32_Premultiplied);
+            frame.fill(QColor(32, 32, 32));
+            {
+                QPainter painter(&frame);
+                painter.drawImage(QRect(2, 2, seen.width() - 4, seen.height() - 4), seen,
+                                  QRect(2, 2, seen.width() - 4, seen.height() - 4));
+            }
+            QVERIFY2(visibleDifference(seen, frame) == 0,
+                     qPrintable(button + QStringLiteral(": its picture runs into the button's edge")));
+        }
     }
 
     void theDemoShowsItsSeededMessages()

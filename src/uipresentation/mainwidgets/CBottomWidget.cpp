@@ -21,7 +21,12 @@
 
 namespace {
 
+// The bar's own 45-pixel buttons show their icons at 30 x 30. The five
+// small buttons inside the status and control frames are 15 x 15 (the style
+// sheet's size): their icons are drawn at that size, whole, not a 30-pixel
+// picture of which only the middle fits.
 const QSize IconSize(30, 30);
+const QSize FramedIconSize(15, 15);
 
 void restyle(QWidget *widget)
 {
@@ -84,7 +89,8 @@ QPushButton *CBottomWidget::makeButton(const char *objectName, QWidget *parent)
 void CBottomWidget::setButtonIcon(QPushButton *button, const QString &icon)
 {
     CIconCache::setButtonIcon(button, icon);
-    button->setIconSize(IconSize);
+    const bool framed = button->parentWidget() == m_btnStatus || button->parentWidget() == m_btnControlBtm;
+    button->setIconSize(framed ? FramedIconSize : IconSize);
 }
 
 void CBottomWidget::setupUI()
