@@ -2,6 +2,7 @@
 
 #include "BenchConsoleFigures.h"
 #include "BenchContentWalk.h"
+#include "BenchListWalk.h"
 
 #include "CCentralWidget.h"
 #include "CMainWindow.h"
@@ -173,7 +174,7 @@ private:
         if (m_options.then == "content" && console()) {
             settleThen([this] {
                 mark("rss-player", std::to_string(BenchConsoleFigures::residentKilobytes()));
-                new BenchContentWalk(pages(), [this] { finish(); });
+                new BenchContentWalk(pages(), [this] { new BenchListWalk(pages(), [this] { finish(); }); });
             });
             return;
         }

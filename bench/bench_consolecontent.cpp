@@ -9,6 +9,10 @@
 // and the resident memory once quiet.
 // Goals: each page or tab shown within 1 s, no GUI stall above 100 ms, at
 // most 120 MB resident.
+// Then the operator works with each list (BenchListWalk): filters it by
+// title, a letter, then a word, clears the filter, and sorts it by each
+// choice. For each such step: the time until quiet, the longest stall, the
+// CPU time and the rows shown; goal: no GUI stall above 100 ms.
 //
 // usage: bench_consolecontent [rounds] [compositions] [keys]
 //        (default 3 rounds, 10 000 compositions, 10 000 keys)
@@ -17,6 +21,7 @@
 #include "BenchConsoleMain.h"
 #include "BenchContentSeed.h"
 #include "BenchCpu.h"
+#include "BenchListWalk.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +55,32 @@ double worstTime(const std::vector<double> &values)
     return worst(values);
 }
 
+// The list steps' figures of every round, and their report.
+struct ListStepFigures
+{
+    std::vector<double> quietMs;
+    std::vector<double> stallMs;
+    std::vector<double> cpuMs;
+    std::vector<double> rows;
+};
+
+void printListSteps(const QStringList &names, const std::vector<ListStepFigures> &figures)
+{
+    using BenchConsoleFigures::median;
+    std::printf("list steps, median (worst stall of all rounds):\n");
+    for (int step = 0; step < names.size(); ++step) {
+        const ListStepFigures &figure = figures[step];
+        std::printf("    %-22s quiet %9.1f ms, longest stall %8.1f ms (%8.1f), CPU %8.1f ms, %6.0f rows\n",
+                    qPrintable(names.at(step)), median(figure.quietMs), median(figure.stallMs),
+                    worst(figure.stallMs), median(figure.cpuMs), median(figure.rows));
+    }
+    for (int step = 0; step < names.size(); ++step) {
+        const ListStepFigures &figure = figures[step];
+        const bool met = worstTime(figure.quietMs) >= 0 && worst(figure.stallMs) <= 100;
+        std::printf("goal %s: no GUI stall above 100 ms: %s\n", qPrintable(names.at(step)), met ? "met" : "not met");
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,6 +98,8 @@ int main(int argc, char *argv[])
                 rounds, qPrintable(host.platform()), BenchCpu::machine().c_str());
 
     StepFigures figures[StepCount];
+    const QStringList listSteps = BenchListWalk::stepNames();
+    std::vector<ListStepFigures> listFigures(listSteps.size());
     std::vector<double> playerMb;
     for (int round = 0; round < rounds; ++round) {
         BenchConsoleHost::Child console(host, QStringLiteral("console"),
@@ -74,6 +107,8 @@ int main(int argc, char *argv[])
         QStringList marks = {QStringLiteral("rss-player")};
         for (const char *step : Steps)
             marks << QStringLiteral("step-") + QLatin1String(step);
+        for (const QString &step : listSteps)
+            marks << QStringLiteral("list-") + step;
         if (!console.finish(900000, marks)) {
             std::fprintf(stderr, "bench_consolecontent: console: %s\n", qPrintable(console.error()));
             return 1;
@@ -97,6 +132,17 @@ int main(int argc, char *argv[])
                              Steps[step]);
                 return 1;
             }
+        }
+        for (int step = 0; step < listSteps.size(); ++step) {
+            const QStringList values = console.values(QStringLiteral("list-") + listSteps.at(step));
+            ListStepFigures &figure = listFigures[step];
+            figure.quietMs.push_back(values.value(0).toDouble());
+            figure.stallMs.push_back(values.value(1).toDouble());
+            figure.cpuMs.push_back(values.value(2).toDouble());
+            figure.rows.push_back(values.value(3).toDouble());
+            std::printf("    %-22s quiet %9.1f ms, longest stall %8.1f ms, CPU %8.1f ms, %6.0f rows\n",
+                        qPrintable(listSteps.at(step)), figure.quietMs.back(), figure.stallMs.back(),
+                        figure.cpuMs.back(), figure.rows.back());
         }
     }
 
@@ -122,5 +168,6 @@ int main(int argc, char *argv[])
                 allPainted && slowestPaint <= 1000 ? "met" : "not met");
     std::printf("goal: no GUI stall above 100 ms: %s\n", longestStall <= 100 ? "met" : "not met");
     std::printf("goal: at most 120 MB resident: %s\n", mostMb <= 120 ? "met" : "not met");
+    printListSteps(listSteps, listFigures);
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "CCustomFilterProxyModel.h"
+#include "CCustomView.h"
 #include "PatternSyntax.h"
 #include "PendrelTestMain.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 
 namespace {
@@ -107,6 +109,59 @@ private slots:
         proxy.setSourceModel(&source);
         proxy.sort(0, Qt::AscendingOrder);
         QCOMPARE(shown(proxy), (QStringList{"Alpha", "beta", "Delta", "gamma"}));
+    }
+
+    // A filter that hides every other row of a long list, and shows them
+    // again, changes the rows' layout once each time: a change for every
+    // run of rows it hides costs the views time with every row.
+    void filterOfTheListChangesTheLayoutOnce()
+    {
+        QStandardItemModel source;
+        for (int row = 0; row < 2000; ++row)
+            source.appendRow(new QStandardItem(QStringLiteral("%1 %2").arg(row % 2 ? "odd" : "even").arg(row)));
+        CCustomView view;
+        view.setModel(&source, false, true);
+        QAbstractItemModel *shown = view.model();
+        QSignalSpy removed(shown, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(shown, &QAbstractItemModel::rowsInserted);
+        QSignalSpy layout(shown, &QAbstractItemModel::layoutChanged);
+        QCOMPARE(view.slotFilterTable(0, QStringLiteral("ODD"), Qt::AscendingOrder, PatternSyntax::FixedString), 1000);
+        QCOMPARE(shown->index(0, 0).data().toString(), QStringLiteral("odd 1"));
+        QCOMPARE(view.slotFilterTable(-1, QString()), 2000);
+        QCOMPARE(removed.count() + inserted.count(), 0);
+        QVERIFY(layout.count() <= 4);
+    }
+
+    // Sorting by one column after another orders by the last one, its ties
+    // by the one before, the rest in the source's order, whatever the
+    // filters in between; a source whose rows are built anew takes the
+    // last sort alone.
+    void sortsKeepTheEarlierSortsWithinTies()
+    {
+        QStandardItemModel source;
+        const char *const rows[][2] = {{"b", "x"}, {"a", "y"}, {"B", "x"}, {"a", "x"}, {"c", "y"}, {"A", "y"}};
+        for (const auto &row : rows)
+            source.appendRow({new QStandardItem(QLatin1String(row[0])), new QStandardItem(QLatin1String(row[1]))});
+        CCustomView view;
+        view.setModel(&source, false, true);
+        const auto order = [&] {
+            QStringList shown;
+            for (int row = 0; row < view.model()->rowCount(); ++row)
+                shown << view.model()->index(row, 0).data().toString() + view.model()->index(row, 1).data().toString();
+            return shown;
+        };
+        view.slotSortTable(0, Qt::DescendingOrder);
+        view.slotSortTable(1, Qt::AscendingOrder);
+        QCOMPARE(order(), (QStringList {"bx", "Bx", "ax", "cy", "ay", "Ay"}));
+        view.slotFilterTable(0, QStringLiteral("[ab]"));
+        QCOMPARE(order(), (QStringList {"bx", "Bx", "ax", "ay", "Ay"}));
+        view.slotFilterTable(-1, QString(), Qt::DescendingOrder);
+        QCOMPARE(order(), (QStringList {"cy", "ay", "Ay", "bx", "Bx", "ax"}));
+        source.setRowCount(0);
+        for (const auto &row : rows)
+            source.appendRow({new QStandardItem(QLatin1String(row[0])), new QStandardItem(QLatin1String(row[1]))});
+        view.slotSortTable(1, Qt::AscendingOrder);
+        QCOMPARE(order(), (QStringList {"bx", "Bx", "ax", "ay", "cy", "Ay"}));
     }
 
     void syntaxes_data()

@@ -1,23 +1,106 @@
 #pragma once
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
+#include <QVector>
 
 // The sort and filter proxy of the list views. A row stays visible when it
 // matches the filter itself, when one of its ancestors matches (every item
 // under a matching header stays), or when one of its descendants matches
 // (a header stays while any of its items matches). Sorting ignores letter
 // case; the filter's letter case is that of its expression.
+//
+// The rows are in the order of the sorts asked for, the last one first:
+// sorting by one column after another orders the rows by the last column,
+// its ties by the one before and so on (as stable sorts one after the
+// other do), and the rows alike in every sorted column stay in the source
+// model's order. A sort reads each row's sort cells once, not at every
+// comparison. A list's own filter (setRowFilter, arrange) takes effect in
+// one change of the rows' layout, however many rows it hides or shows.
 class CCustomFilterProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
 public:
     explicit CCustomFilterProxyModel(QObject *parent = nullptr);
 
-    // The base proxy's test of the row alone.
+    // One column of the rows' order.
+    struct SortKey
+    {
+        int column;
+        Qt::SortOrder order;
+        bool operator==(const SortKey &other) const { return column == other.column && order == other.order; }
+    };
+
+    void setSourceModel(QAbstractItemModel *model) override;
+    // Sorts by the column (-1: the source order) before the columns sorted
+    // by earlier. Rows the source model builds anew (a reset, or all its
+    // rows removed) are ordered by the last sort alone.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // The columns the rows are ordered by, the most significant first.
+    QVector<SortKey> sortKeys() const { return m_sortKeys; }
+
+    // The list's filter: a row passes (itself) when the cell of the column
+    // holds, in the role, a text the expression finds (column -1: every
+    // row passes), besides the base proxy's own filter.
+    void setRowFilter(int column, const QRegularExpression &expression, int role = Qt::DisplayRole);
+    int rowFilterRole() const { return m_filterRole; }
+    // The list's filter and a sort by the column at once: the rows are
+    // filtered and sorted in one pass each and shown in one change of
+    // their layout.
+    void arrange(int filterColumn, const QRegularExpression &expression, int filterRole, int sortColumn,
+                 Qt::SortOrder order);
+
+    // The row's own test: the base proxy's and the list's filter.
     bool filterAcceptsRowItself(int sourceRow, const QModelIndex &sourceParent) const;
     // Whether some descendant of the row passes, depth first.
     bool hasAcceptedChildren(int sourceRow, const QModelIndex &sourceParent) const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    // Whether the left row comes first when the rows are sorted ascending
+    // by sortColumn(): by the sort keys, each in its own order.
+    bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override;
+
+private:
+    // One row's sort cell as read once: the texts and the commonest
+    // numbers held ready for comparison, any other kind of data as read.
+    struct Cell
+    {
+        enum Kind { None, Text, Signed, Unsigned, Real, Other } kind = None;
+        QString text;
+        qint64 signedValue = 0;
+        quint64 unsignedValue = 0;
+        double realValue = 0;
+        QVariant other;
+    };
+    // The sort cells of the rows under one parent, read once per sort.
+    struct ParentKeys
+    {
+        QModelIndex parent;
+        QVector<QVector<Cell>> columns; // by sort key, by row
+    };
+    class KeyedPass;
+
+    void addSortKey(int column, Qt::SortOrder order);
+    // Keeps the last sort only.
+    void forgetEarlierSorts();
+    // The rows of every parent with children laid out (filtered and
+    // sorted) under the current pass.
+    void mapChildren(const QModelIndex &parent);
+    const ParentKeys &keysOf(const QModelIndex &sourceParent) const;
+    // -1, 0 or 1 as the left cell orders before, alike or after the right.
+    int compareCells(const QVariant &left, const QVariant &right) const;
+    int compareCells(const Cell &left, const Cell &right) const;
+    static Cell cellOf(const QVariant &value);
+
+    QVector<SortKey> m_sortKeys;
+    QList<QMetaObject::Connection> m_sourceConnections;
+    int m_filterColumn = -1;
+    int m_filterRole = Qt::DisplayRole;
+    QRegularExpression m_filterExpression;
+    // While a sort or an arrangement runs: the keys read so far.
+    bool m_keyed = false;
+    mutable QHash<QModelIndex, ParentKeys> m_keys;
+    mutable const ParentKeys *m_lastKeys = nullptr;
 };

@@ -202,6 +202,34 @@ void CCustomView::selectChildrenSortAndFilterItems(const QModelIndex &sourceInde
         shown->setData(child, state, Qt::CheckStateRole);
 }
 
+void CCustomView::expandRows()
+{
+    QAbstractItemModel *shown = model();
+    if (!shown)
+        return;
+    // QTreeView::expandAll() would also note every row without rows under
+    // it as expanded, and ask each for rows it does not have: with a
+    // filter proxy, ten thousand empty mappings kept and sorted with every
+    // later sort.
+    QModelIndexList parents {QModelIndex()};
+    QModelIndexList expand;
+    while (!parents.isEmpty()) {
+        const QModelIndex parent = parents.takeLast();
+        const int rows = shown->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = shown->index(row, 0, parent);
+            if (shown->hasChildren(child)) {
+                expand << child;
+                parents << child;
+            }
+        }
+    }
+    // Laid out once for all of them, when next asked for.
+    scheduleDelayedItemsLayout();
+    for (const QModelIndex &index : std::as_const(expand))
+        setExpanded(index, true);
+}
+
 void CCustomView::disableExpandCollapse()
 {
     disconnect(this, &QAbstractItemView::clicked, this, &CCustomView::itemClicked);
@@ -352,16 +380,12 @@ int CCustomView::slotFilterTable(int columnIndex, const QString &pattern, Qt::So
     int result = -1;
     if (m_proxyModel) {
         m_filterColumn = columnIndex;
-        m_proxyModel->setFilterRole(role);
-        if (columnIndex == -1) {
-            m_proxyModel->setFilterRegularExpression(filterExpression(QString(), patternSyntex, sensitivity));
-        } else {
-            m_proxyModel->setFilterKeyColumn(columnIndex);
-            m_proxyModel->setFilterRegularExpression(filterExpression(pattern, patternSyntex, sensitivity));
-        }
-        m_proxyModel->sort(m_sortColumn, order);
+        // Column -1 clears the filter.
+        m_proxyModel->arrange(columnIndex,
+                              filterExpression(columnIndex == -1 ? QString() : pattern, patternSyntex, sensitivity),
+                              role, m_sortColumn, order);
         if (!m_expansionHeld)
-            expandAll();
+            expandRows();
         result = getCurrentRowCount();
     }
     hideOptionButton();
@@ -372,13 +396,10 @@ int CCustomView::filterModel(int columnIndex, const QRegularExpression &filterEx
 {
     if (!m_proxyModel)
         return -1;
-    if (columnIndex == -1) {
-        m_proxyModel->setFilterRegularExpression(
-            QRegularExpression(QString(), QRegularExpression::CaseInsensitiveOption));
-    } else {
-        m_proxyModel->setFilterKeyColumn(columnIndex);
-        m_proxyModel->setFilterRegularExpression(filterExp);
-    }
+    if (columnIndex == -1)
+        m_proxyModel->setRowFilter(-1, QRegularExpression(QString(), QRegularExpression::CaseInsensitiveOption));
+    else
+        m_proxyModel->setRowFilter(columnIndex, filterExp, m_proxyModel->rowFilterRole());
     const int rows = getCurrentRowCount();
     if (rows < 1)
         hideOptionButton();

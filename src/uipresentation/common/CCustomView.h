@@ -44,7 +44,7 @@ public:
     int getCurrentRowCount() const;
     CCustomFilterProxyModel *proxyModel() const { return m_proxyModel; }
     // While held, a filter sorts and filters the rows but leaves their
-    // expansion (every row laid out) to the caller's own expandAll().
+    // expansion (every row laid out) to the caller's own expandRows().
     void holdExpansion(bool held) { m_expansionHeld = held; }
 
     // Ticks (check state) every shown top-level cell of the column that has
@@ -54,6 +54,9 @@ public:
     // cell's check state. An index of another model is ignored.
     void selectChildrenSortAndFilterItems(const QModelIndex &sourceIndex, int column);
 
+    // Expands every row that has rows under it (QTreeView::expandAll() also
+    // marks every other row).
+    void expandRows();
     void disableExpandCollapse();
     void enableExpandCollapse();
     // Built-in item dragging stays off; the argument decides whether the

@@ -163,7 +163,7 @@ void CCplWidget::slotSortItems()
         return;
     arrangeRows();
     if (getSortId() != GroupedSort)
-        m_view->expandAll();
+        m_view->expandRows();
     finishSort(selectAll, key);
 }
 
@@ -243,7 +243,7 @@ int CCplWidget::sortHiddenStep(int step)
         shown->rowCount(shown->index(group, 0));
         return step + 1;
     }
-    m_view->expandAll();
+    m_view->expandRows();
     finishSort(m_hiddenSelectAll, controlsKey());
     return HiddenSortDone;
 }

@@ -131,26 +131,33 @@ bool CHtmlDelegate::isTextCliped(const QStyleOptionViewItem &option, const QMode
 
 QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyleOptionViewItem filled(option);
-    initStyleOption(&filled, index);
-    const QString &text = filled.text;
+    // Of what initStyleOption() fills only the display text is measured:
+    // read alone, as initStyleOption() reads it, a list of ten thousand
+    // rows is measured without asking every row for all its roles.
+    QString text = option.text;
+    const QVariant display = index.data(Qt::DisplayRole);
+    if (display.isValid() && !display.isNull())
+        text = displayText(display, option.locale);
     // A text without markup, entities or blanks to collapse is one line of
     // the documents' font unless it is wider than the cell: as wide as the
     // font draws it, and as tall as every line drawn in the same fonts,
     // which is measured once.
     if (isOneLineText(text)) {
         const QFontMetricsF metrics{QFont()};
-        const qreal width = metrics.horizontalAdvance(text) + 2 * DocumentMargin;
-        if (filled.rect.width() < 0 || width <= filled.rect.width()) {
+        const qreal width = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
+        if (option.rect.width() < 0 || width + 2 * DocumentMargin <= option.rect.width()) {
             const QString key = text.isEmpty() ? EmptyLineKey : CRowHeightCache::scriptKey(text);
             const int height = m_lineHeights.height(key, [&] {
-                QStyleOptionViewItem unbounded(filled);
+                QStyleOptionViewItem unbounded(option);
+                unbounded.text = text;
                 unbounded.rect.setWidth(-1);
                 return displayTextDocumentSize(unbounded).height();
             });
-            return QSize(static_cast<int>(width), height);
+            return QSize(static_cast<int>(width + 2 * DocumentMargin), height);
         }
     }
+    QStyleOptionViewItem filled(option);
+    filled.text = text;
     // Markup: the few texts a list repeats (a validity icon, a group
     // header) are laid out once per width.
     const QFont font;

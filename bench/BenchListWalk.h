@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+#include <deque>
+#include <functional>
+
+class CCentralWidget;
+class CContentBrowserWidget;
+class CSortFilterListWidget;
+class QWidget;
+
+// The second walk of bench_consolecontent inside the console child, on the
+// content page that BenchContentWalk left: an operator working with the
+// Clips list, then with the Keys list. On each list: Filter by "Title",
+// typing one letter, then the rest of a word every title holds, a
+// backspace at a time down to an empty text, Filter by "None" over a
+// typed letter, and the sort choices one after another. Keys and choices
+// are posted to the controls from the event loop, StrokeMs apart, as an
+// operator's would come. Each step prints the line
+//   bench-mark list-<name> <quiet ms> <longest stall ms> <cpu ms> <rows shown>
+// Quiet: the time from the step's first key or choice until the GUI thread
+// has not been held up for QuietGapMs or more, and the process has spent
+// less than QuietCpuShare of the time, during QuietForMs after its last one
+// (it is -1 when that took past StepLimitMs). Longest stall: the longest
+// time between two turns of a 5 ms probe timer, less its period. CPU: the
+// process's CPU time to quiet. Rows shown: the compositions or keys the
+// list shows after the step. Before a step's measured keys, its setup keys
+// (if any) are given and the console let quiet.
+class BenchListWalk : public QObject
+{
+public:
+    static constexpr int ProbeMs = 5;
+    static constexpr int QuietGapMs = 50;
+    static constexpr int QuietForMs = 1000;
+    static constexpr double QuietCpuShare = 0.2;
+    static constexpr int StepLimitMs = 120000;
+    static constexpr int StrokeMs = 150;
+
+    BenchListWalk(CCentralWidget *pages, std::function<void()> done);
+
+    // The step names, in the order of the walk.
+    static QStringList stepNames();
+
+private:
+    using Action = std::function<void()>;
+    struct Step
+    {
+        QString name;
+        QVector<Action> setup;
+        QVector<Action> measured;
+    };
+
+    static QVector<Step> steps(CContentBrowserWidget *page);
+    void startStep();
+    void runActions(const QVector<Action> &actions, int next, const std::function<void()> &then);
+    void startMeasure();
+    void probe();
+    void endStep(bool timedOut);
+    int rowsShown() const;
+
+    CCentralWidget *m_pages;
+    std::function<void()> m_done;
+    QPointer<CContentBrowserWidget> m_page;
+    QVector<Step> m_steps;
+    int m_step = 0;
+    bool m_measuring = false;
+    bool m_actionsDone = false;
+    QTimer m_probe;
+    QElapsedTimer m_clock;
+    qint64 m_lastTurnNs = 0;
+    qint64 m_lastHoldUpEndNs = 0;
+    qint64 m_actionsEndNs = 0;
+    qint64 m_longestStallNs = 0;
+    double m_cpuStartNs = 0;
+    // (wall ns, process CPU ns) of the probe's turns over the last QuietForMs.
+    std::deque<std::pair<qint64, double>> m_turns;
+};
