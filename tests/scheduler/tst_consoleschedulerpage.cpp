@@ -73,9 +73,9 @@ bool dropShow(CSchedulerScene &scene, const CShowInfo &show, CDayScheduleContain
     return deliverDrop(scene, &payload, QPointF(column->xOnScene() + 100, column->yOnScene() + minute + 0.5));
 }
 
-// Whether the button's face carries a picture: dark strokes in the middle
-// of its light face (the toolbar's pictures are dark grey lines).
-bool showsAPicture(QWidget *button)
+// The pixels in the middle of the button's light face darker than the
+// given grey.
+int strokesDarkerThan(QWidget *button, int grey)
 {
     const QImage face = button->grab().toImage();
     const QRect middle
@@ -83,9 +83,23 @@ bool showsAPicture(QWidget *button)
     int dark = 0;
     for (int y = middle.top(); y <= middle.bottom(); ++y) {
         for (int x = middle.left(); x <= middle.right(); ++x)
-            dark += qGray(face.pixel(x, y)) < 128;
+            dark += qGray(face.pixel(x, y)) < grey;
     }
-    return dark >= 4;
+    return dark;
+}
+
+// Whether the button's face carries a picture: strokes in the middle of its
+// light face (the toolbar's pictures are dark grey lines, light grey ones
+// while the button is disabled).
+bool showsAPicture(QWidget *button)
+{
+    return strokesDarkerThan(button, 200) >= 4;
+}
+
+// Whether the picture is the enabled one: dark grey lines.
+bool showsADarkPicture(QWidget *button)
+{
+    return strokesDarkerThan(button, 128) >= 4;
 }
 
 const CUndoRedoStack &stack(const CSchedulerScene &scene)
@@ -447,18 +461,8 @@ private slots:
         // style sheet also gives the zoom, undo and redo buttons their
         // pictures, which a page without it shows as empty faces.
         QWidget window;
-        window.setObjectName(QStringLiteral("pendrel"));
-        window.setAttribute(Qt::WA_StyledBackground);
-        QFile sheet(QStringLiteral(":/qss/basicwidgetstyle"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        window.setStyleSheet(QString::fromUtf8(sheet.readAll()));
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *page = new CSchedulerWidget;
-        layout->addWidget(page);
-        window.resize(800, 480);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CSchedulerWidget *page = showStyledPage(window);
+        QVERIFY(page);
         for (QPushButton *button : page->calendarPart()->findChildren<QPushButton *>()) {
             if (!button->isVisibleTo(page) || button->text().isEmpty())
                 continue;
@@ -475,6 +479,35 @@ private slots:
             CApplication::getApplicationLocale().dayName(header->getDateTime().date().dayOfWeek()));
         QVERIFY(header->dayNameText() != QLocale(QLocale::English).dayName(header->getDateTime().date().dayOfWeek()));
         QVERIFY(!saveGrab(&window, QStringLiteral("scheduler-page-") + language).isEmpty());
+    }
+
+    // Undo and redo look disabled while there is nothing to undo or redo
+    // (and for a role without the right, whose buttons never open): their
+    // pictures turn light grey, and dark again once they can act.
+    void undoAndRedoLookDisabledWhileTheyCannotAct()
+    {
+        QWidget window;
+        CSchedulerWidget *page = showStyledPage(window);
+        QVERIFY(page);
+        CShowSchedulerWidget *part = page->calendarPart();
+        part->applyRights(true);
+        for (QPushButton *button : {part->undoButton(), part->redoButton()}) {
+            QVERIFY(!button->isEnabled());
+            QVERIFY2(showsAPicture(button), qPrintable(button->objectName()));
+            QVERIFY2(!showsADarkPicture(button), qPrintable(button->objectName() + QStringLiteral(" looks enabled")));
+        }
+        part->slotManageUndoButtonState(true, QStringLiteral("Add Matinee at 01/05 02:00 pm"));
+        part->slotManageRedoButtonState(true, QStringLiteral("Remove Matinee at 01/05 02:00 pm"));
+        for (QPushButton *button : {part->undoButton(), part->redoButton()}) {
+            QVERIFY(button->isEnabled());
+            QVERIFY2(showsADarkPicture(button), qPrintable(button->objectName()));
+        }
+        // Without the right they close again, and look it.
+        part->applyRights(false);
+        for (QPushButton *button : {part->undoButton(), part->redoButton()}) {
+            QVERIFY(!button->isEnabled());
+            QVERIFY2(!showsADarkPicture(button), qPrintable(button->objectName() + QStringLiteral(" looks enabled")));
+        }
     }
 
     // The demo's page at 800 x 600: every row of the show list has the
@@ -730,6 +763,25 @@ private:
         if (!dropShow(*scene, makeShow(QStringLiteral("Evening"), 60), column, 1200))
             return nullptr;
         return scene->schedulerData()->hasPendingWork() ? scene : nullptr;
+    }
+
+    // A scheduler page alone in a window of the console's look (its name and
+    // built-in style sheet), 800 x 480, shown.
+    static CSchedulerWidget *showStyledPage(QWidget &window)
+    {
+        window.setObjectName(QStringLiteral("pendrel"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        QFile sheet(QStringLiteral(":/qss/basicwidgetstyle"));
+        if (!sheet.open(QIODevice::ReadOnly))
+            return nullptr;
+        window.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *page = new CSchedulerWidget;
+        layout->addWidget(page);
+        window.resize(800, 480);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) ? page : nullptr;
     }
 
     // The window with the button's tooltip shown, as the operator sees it.

@@ -24,14 +24,19 @@
 #include "ScopedTimeZone.h"
 #include "SchedulerItemTypes.h"
 #include "TestLog.h"
+#include "TextContrast.h"
 
 #include <QCalendarWidget>
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <optional>
@@ -67,6 +72,37 @@ QList<int> shownLabels(const CSchedulerScene &scene)
 }
 
 const QDate Today(2024, 6, 12);
+
+// The calendar's view on the 800 x 600 console: beside the show list in the
+// day view, the page's whole width in the week view.
+const QSize DayViewSize(392, 446);
+const QSize WeekViewSize(780, 446);
+
+const char *const Languages[] = {"en", "de", "es", "fr", "jp", "kr", "pt", "cn", "cz", "ru"};
+
+// Where an item that keeps its pixel size shows a rectangle of its own
+// (pixels) in the view's viewport.
+QRect inViewport(const QGraphicsView &view, const QGraphicsItem *item, const QRectF &rect)
+{
+    return item->deviceTransform(view.viewportTransform()).mapRect(rect).toAlignedRect();
+}
+
+// The boxes of the lines a text item shows, in the viewport.
+QList<QRect> lineBoxes(const QGraphicsView &view, const QGraphicsTextItem *text)
+{
+    QList<QRect> boxes;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (line.naturalTextWidth() > 0)
+                boxes.append(inViewport(view, text,
+                    QRectF(layout->position() + QPointF(line.x(), line.y()),
+                        QSizeF(line.naturalTextWidth(), line.height()))));
+        }
+    }
+    return boxes;
+}
 
 CScheduledShowInfo scheduled(const char *id, const char *title, qint64 start, int minutes)
 {
@@ -165,6 +201,147 @@ private slots:
             QVERIFY2(qAbs(onScreen.y() + label->boundingRect().height() / 2 - lineY) <= 1.5,
                 qPrintable(QString::number(hour)));
         }
+    }
+
+    // The hour labels in every language, in the day and the week view at
+    // the console's size: in view, clear of the day columns (whose edges
+    // and hour lines would cross them) and dark enough on the white.
+    void hourLabelsStandClearOfTheLines_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("week");
+        for (const char *language : Languages) {
+            QTest::addRow("%s day", language) << QString::fromLatin1(language) << false;
+            QTest::addRow("%s week", language) << QString::fromLatin1(language) << true;
+        }
+    }
+    void hourLabelsStandClearOfTheLines()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, week);
+        QCOMPARE(CApplication::loadLanguageSettings(language), language);
+        auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+        SchedulerCalendar calendar(week ? WeekViewSize : DayViewSize);
+        if (week)
+            calendar.showWeek();
+        else
+            calendar.showDay();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar.view));
+        const QGraphicsView &view = calendar.view;
+        // The first column the view shows: today's in the day view, the
+        // leftmost in the week view.
+        const double columnX = week ? 0 : calendar.scene.nodeAt(0)->container->xOnScene();
+        const int columnLeft = view.mapFromScene(QPointF(columnX, 0)).x();
+        const int headerBottom
+            = view.mapFromScene(calendar.scene.nodeAt(0)->header->sceneBoundingRect().bottomLeft()).y();
+        int inView = 0;
+        for (int hour = 0; hour < CSchedulerScene::kHourLabels; ++hour) {
+            CGraphicsTextItem *label = calendar.scene.timeLabel(hour);
+            const QString name = QStringLiteral("%1 (%2)").arg(label->toPlainText().replace('\n', ' ')).arg(hour);
+            for (const QRect &box : lineBoxes(view, label)) {
+                QVERIFY2(box.left() >= 0,
+                    qPrintable(QStringLiteral("%1 cut at the view's left edge: starts at %2").arg(name).arg(box.left())));
+                QVERIFY2(box.right() < columnLeft,
+                    qPrintable(QStringLiteral("%1 ends at %2, the day column begins at %3")
+                            .arg(name)
+                            .arg(box.right())
+                            .arg(columnLeft)));
+            }
+            // Those in view and below the headers: nothing else is drawn
+            // where they stand, and they read.
+            const QRect glyphs = inViewport(view, label, label->boundingRect())
+                                     .adjusted(4, 4, -4, -4);
+            if (!label->isVisible() || glyphs.top() <= headerBottom || !view.viewport()->rect().contains(glyphs))
+                continue;
+            ++inView;
+            const QImage with = view.viewport()->grab(glyphs).toImage();
+            label->setOpacity(0);
+            const QImage without = view.viewport()->grab(glyphs).toImage().convertToFormat(QImage::Format_RGB32);
+            label->setOpacity(1);
+            for (int y = 0; y < without.height(); ++y)
+                for (int x = 0; x < without.width(); ++x)
+                    QVERIFY2(without.pixel(x, y) == qRgb(255, 255, 255),
+                        qPrintable(QStringLiteral("%1 crossed at %2,%3").arg(name).arg(glyphs.x() + x).arg(glyphs.y() + y)));
+            const double ratio = drawnTextContrast(with, without);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: contrast %2:1").arg(name).arg(ratio)));
+        }
+        QVERIFY(inView > 0);
+    }
+
+    // The selected show, in the day and the week view at the console's
+    // size: its texts read on its tint (4.5:1) and stand clear of the option
+    // bar's buttons.
+    void theSelectedShowReadsBesideItsButtons_data()
+    {
+        QTest::addColumn<bool>("week");
+        QTest::addColumn<QString>("title");
+        const QString longTitle = QStringLiteral("The Lighthouse Keeper's Long Evening");
+        QTest::newRow("day, long title") << false << longTitle;
+        QTest::newRow("day, short title") << false << QStringLiteral("Matinee");
+        QTest::newRow("week, long title") << true << longTitle;
+        QTest::newRow("week, short title") << true << QStringLiteral("Matinee");
+    }
+    void theSelectedShowReadsBesideItsButtons()
+    {
+        QFETCH(bool, week);
+        QFETCH(QString, title);
+        SchedulerCalendar calendar(week ? WeekViewSize : DayViewSize);
+        if (week)
+            calendar.showWeek();
+        else
+            calendar.showDay();
+        CSchedulerScene &scene = calendar.scene;
+        scene.schedulerData()->addShowToSchedule(
+            scheduled("id-1", title.toUtf8().constData(), local(Today, QTime(20, 0)), 120));
+        scene.slotUpdateScene();
+        CDayScheduleContainer *today = scene.nodeAt(0)->container;
+        QCOMPARE(today->getShowItemList().size(), 1);
+        CShowItem *item = today->getShowItemList().first();
+        calendar.view.ensureVisible(item->sceneBoundingRect(), 0, 0);
+        scene.selectShowItem(item);
+        scene.repositionProxyWidget(item);
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar.view));
+        // The first paint fits the texts to the bar, the second shows them.
+        calendar.view.viewport()->grab();
+        QCoreApplication::processEvents();
+        const QGraphicsView &view = calendar.view;
+        CGraphicsTextItem *text = item->detailTextItem()->isVisible() ? item->detailTextItem() : item->titleTextItem();
+        QVERIFY(text->isVisible());
+        QVERIFY2(text->toPlainText().startsWith(title.left(1)), qPrintable(text->toPlainText()));
+
+        CScheduleOptionWidget *bar = scene.showOptionWidget();
+        QCOMPARE(bar->parentItem(), item);
+        QList<QRect> buttons;
+        for (QPushButton *button : bar->widget()->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                buttons.append(inViewport(view, bar, QRectF(button->geometry())));
+        }
+        QCOMPARE(buttons.size(), 3);
+        const QList<QRect> lines = lineBoxes(view, text);
+        QVERIFY(!lines.isEmpty());
+        for (const QRect &line : lines) {
+            for (const QRect &button : buttons)
+                QVERIFY2(!line.intersects(button),
+                    qPrintable(QStringLiteral("\"%1\" under a button: line %2,%3 %4x%5, button %6,%7")
+                            .arg(text->toPlainText())
+                            .arg(line.x())
+                            .arg(line.y())
+                            .arg(line.width())
+                            .arg(line.height())
+                            .arg(button.x())
+                            .arg(button.y())));
+        }
+        // On its tint.
+        const QRect area = inViewport(view, text, text->boundingRect()) & view.viewport()->rect();
+        const QImage with = view.viewport()->grab(area).toImage();
+        text->setOpacity(0);
+        const QImage without = view.viewport()->grab(area).toImage();
+        text->setOpacity(1);
+        const double ratio = drawnTextContrast(with, without);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(ratio)));
+        QVERIFY(!saveGrab(&calendar.view, QStringLiteral("scheduler-selected-show-%1-%2")
+                    .arg(week ? QStringLiteral("week") : QStringLiteral("day"), title.left(7)))
+                     .isEmpty());
     }
 
     void hourLabelTextsRunFromMidnightToMidnight()
@@ -320,7 +497,7 @@ private slots:
         scene.selectShowItem(keptMatinee);
         keptMatinee->setSelected(true);
         keptMatinee->hide();
-        QCOMPARE(keptMatinee->titleTextItem()->getColor(), QColor(Qt::white));
+        QCOMPARE(keptMatinee->borderPenColor(), QColor(Qt::black));
 
         // Evening runs longer, Noon is new: both are drawn anew; the other
         // two keep their items.

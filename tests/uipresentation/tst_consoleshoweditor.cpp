@@ -31,17 +31,24 @@
 #include "CSimStateData.h"
 #include "CSimulator.h"
 #include "CSpecialClipWidget.h"
+#include "CClipHtmlDelegate.h"
+#include "CSafeTextDocument.h"
+#include "CUtil.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
 #include "PageIndexes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 
 using namespace PendrelTest;
@@ -189,6 +196,10 @@ private slots:
     void aFailedEditIsToldAndKeepsTheClip();
     void demoContentInThreeLanguages_data();
     void demoContentInThreeLanguages();
+    void titlesWholeOrCutByTheirRuleInTenLanguages_data();
+    void titlesWholeOrCutByTheirRuleInTenLanguages();
+    void clipRowsShowEveryCellAtTheListsWidth_data();
+    void clipRowsShowEveryCellAtTheListsWidth();
 
 private:
     // Logs in and lets the lists' first fetches (the first main status
@@ -742,6 +753,154 @@ void TestConsoleShowEditor::demoContentInThreeLanguages()
     m_console->grab(QStringLiteral("showeditor-loaded-automation-hidden-%1").arg(language));
     tab->slotShowAutomation();
     CApplication::loadLanguageSettings(QStringLiteral("en"));
+}
+
+void TestConsoleShowEditor::titlesWholeOrCutByTheirRuleInTenLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "es", "fr", "jp", "kr", "pt", "cn", "cz", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// At 800 x 600 in every language: the browser's tab titles, the playlist's
+// tab title, its Show button and the Show menu's entries are whole, or cut
+// by the width their own rule gives them with the whole text in the tool
+// tip; nothing cuts them further (a tab bar too narrow for its tabs, a
+// button too narrow for its text, a caption measured in another font).
+void TestConsoleShowEditor::titlesWholeOrCutByTheirRuleInTenLanguages()
+{
+    QFETCH(QString, language);
+    QVERIFY2(ConsoleHarness::restartIn(m_console, language, QString(), QString(), ConsoleHarness::demoSeed()),
+        qPrintable(m_console->error()));
+    auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+    CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), QStringLiteral("demo-shows"));
+    QVERIFY(page);
+
+    // The browser: the first four titles shortened to an eleventh of its
+    // width, the alternative tab's whole, and room in the bar for all five.
+    CShowBrowserWidget *browser = page->getCShowBrowserWidget();
+    QTabBar *bar = browser->tabBar();
+    const QStringList whole = {CShowBrowserWidget::tr("Shows"), CShowBrowserWidget::tr("Clips"),
+        CShowBrowserWidget::tr("Special"), CShowBrowserWidget::tr("Cues"), CShowBrowserWidget::tr("Alternative")};
+    for (int tab = 0; tab < browser->count(); ++tab) {
+        const QString shown = tab < 4 ? CUtil::getElidedText(whole.at(tab), browser->width() / 11) : whole.at(tab);
+        QCOMPARE(browser->tabText(tab), shown);
+        QCOMPARE(browser->tabToolTip(tab), whole.at(tab));
+    }
+    // The bar wants no more than its width: it shortens no title further.
+    QStringList titles;
+    for (int tab = 0; tab < browser->count(); ++tab)
+        titles.append(browser->tabText(tab));
+    QVERIFY2(bar->sizeHint().width() <= bar->width(),
+        qPrintable(QStringLiteral("%1: %2 px wanted, %3 px shown")
+                .arg(titles.join(QStringLiteral(" | ")))
+                .arg(bar->sizeHint().width())
+                .arg(bar->width())));
+    QVERIFY(bar->tabRect(browser->count() - 1).right() < bar->width());
+
+    // The playlist's tab: its title to 40 design units, whole in the tool tip.
+    CPlayListEditorWidget *playlist = page->getCPlayListEditorWidget();
+    QCOMPARE(playlist->tabText(0), CUtil::getElidedText(playlist->showTitle(), 40));
+    QCOMPARE(playlist->tabToolTip(0), playlist->showTitle());
+    QTabBar *playlistBar = playlist->tabBar();
+    QVERIFY2(playlistBar->sizeHint().width() <= playlistBar->width(), qPrintable(playlist->tabText(0)));
+    // The Show button: its text to (width - 250) / 5 design units, on a face
+    // that holds it.
+    auto *showButton = playlist->findChild<QPushButton *>(QStringLiteral("m_showButton"));
+    QVERIFY(showButton);
+    QCOMPARE(showButton->text(), CUtil::getElidedText(CPlayListEditorWidget::tr("Show"), (playlist->width() - 250) / 5));
+    QCOMPARE(showButton->toolTip(), CPlayListEditorWidget::tr("Show"));
+    QStyleOptionButton face;
+    face.initFrom(showButton);
+    face.text = showButton->text();
+    face.icon = showButton->icon();
+    face.iconSize = showButton->iconSize();
+    const QRect contents = showButton->style()->subElementRect(QStyle::SE_PushButtonContents, &face, showButton);
+    const int needed = showButton->fontMetrics().horizontalAdvance(showButton->text())
+        + (showButton->icon().isNull() ? 0 : showButton->iconSize().width() + 4);
+    QVERIFY2(needed <= contents.width() + 1,
+        qPrintable(QStringLiteral("\"%1\": %2 px on a %3 px face")
+                .arg(showButton->text())
+                .arg(needed)
+                .arg(contents.width())));
+
+    // The Show menu as it opens: each entry to 100 px in its own font.
+    playlist->slotShowContextMenu();
+    const QList<CCustomContextMenuAction *> entries = playlist->findChildren<CCustomContextMenuAction *>();
+    QVERIFY(!entries.isEmpty());
+    for (CCustomContextMenuAction *entry : entries) {
+        if (!entry->isVisible())
+            continue;
+        const QString text = entry->getActionText();
+        const QString shown = entry->fontMetrics().elidedText(text, Qt::ElideRight, 100);
+        QCOMPARE(entry->text(), shown);
+        QCOMPARE(entry->toolTip(), shown == text ? QString() : text);
+    }
+    m_console->grab(QStringLiteral("showeditor-menu-%1").arg(language));
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("CContextMenu") && top->isVisible())
+            top->hide();
+    }
+}
+
+void TestConsoleShowEditor::clipRowsShowEveryCellAtTheListsWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("fr") << QStringLiteral("fr");
+}
+
+// The Clips tab at 800 x 600: a composition's row holds more cells (size,
+// sound, resolution, duration, languages, validity, ingest date, format)
+// than the half page is wide; the row goes on in a second line, so every
+// cell is in sight, none cut at the list's right edge.
+void TestConsoleShowEditor::clipRowsShowEveryCellAtTheListsWidth()
+{
+    QFETCH(QString, language);
+    QVERIFY2(ConsoleHarness::restartIn(m_console, language, QString(), QString(), ConsoleHarness::demoSeed()),
+        qPrintable(m_console->error()));
+    auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+    CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), QStringLiteral("demo-shows"));
+    QVERIFY(page);
+    CShowBrowserWidget *browser = page->getCShowBrowserWidget();
+    browser->setCurrentIndex(CShowBrowserWidget::CplTab);
+    CCustomView *view = browser->getCplListWidget()->view();
+    QTRY_VERIFY(view->isVisible());
+    const QAbstractItemModel *model = view->model();
+    QList<QModelIndex> pending {QModelIndex()};
+    int checked = 0;
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeFirst();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            pending.append(model->index(row, 0, parent));
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                const QModelIndex index = model->index(row, column, parent);
+                const QRect cell = view->visualRect(index);
+                if (index.data(IdRole).toString().isEmpty() || view->isColumnHidden(column) || cell.isEmpty())
+                    continue;
+                auto *delegate = dynamic_cast<CClipHtmlDelegate *>(view->itemDelegateForIndex(index));
+                QVERIFY(delegate);
+                QStyleOptionViewItem option;
+                option.initFrom(view);
+                option.rect = cell;
+                option.widget = view;
+                CSafeTextDocument document;
+                document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+                document.setHtml(delegate->rowHtml(option, index));
+                const QSizeF needed(document.idealWidth(), document.size().height());
+                QVERIFY2(needed.width() <= cell.width() + 1 && needed.height() <= cell.height() + 1,
+                    qPrintable(QStringLiteral("%1: %2x%3 px of cells in a %4x%5 px cell")
+                            .arg(index.data(TitleRole).toString())
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(cell.width())
+                            .arg(cell.height())));
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > 0);
+    m_console->grab(QStringLiteral("showeditor-clip-rows-%1").arg(language));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleShowEditor)

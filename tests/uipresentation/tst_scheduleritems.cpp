@@ -290,7 +290,8 @@ private slots:
         container.selectShowItem(second);
         QCOMPARE(second->zValue(), 10001.0);
         QCOMPARE(second->borderPenColor(), QColor(Qt::black));
-        QCOMPARE(second->titleTextItem()->getColor(), QColor(Qt::white));
+        // Black on the light tint, as unselected: white would not read.
+        QCOMPARE(second->titleTextItem()->getColor(), QColor(Qt::black));
         QCOMPARE(matinee->zValue(), 10000.0);
         QCOMPARE(matinee->titleTextItem()->getColor(), QColor(Qt::black));
 

@@ -130,7 +130,16 @@ private slots:
             return ink;
         };
         QCOMPARE(inkAtRightEdge(needed), 0);
-        QVERIFY(inkAtRightEdge(needed - 12) > 0);
+        // Narrower, the row does not run out of its cell: its last cells go
+        // on in a second line.
+        QCOMPARE(inkAtRightEdge(needed - 12), 0);
+        const auto tables = [&](int width) {
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, width, Cell.height());
+            return delegate.rowHtml(option, rows.index(0, 0)).count(QStringLiteral("<table"));
+        };
+        QCOMPARE(tables(needed), 1);
+        QCOMPARE(tables(needed - 12), 2);
     }
 
     // The row's colour fills all but its last pixel row (the divider).

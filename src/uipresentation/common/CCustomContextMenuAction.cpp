@@ -1,5 +1,6 @@
 #include "CCustomContextMenuAction.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 namespace {
@@ -17,10 +18,25 @@ CCustomContextMenuAction::CCustomContextMenuAction(const QString &text, QWidget 
 
 void CCustomContextMenuAction::setText(const QString &text)
 {
-    const QString shown = fontMetrics().elidedText(text, Qt::ElideRight, CaptionWidth);
+    m_caption = text;
+    showCaption();
+}
+
+void CCustomContextMenuAction::showCaption()
+{
+    const QString shown = fontMetrics().elidedText(m_caption, Qt::ElideRight, CaptionWidth);
     QPushButton::setText(shown);
     // A cut caption keeps its whole text in the tool tip.
-    setToolTip(shown == text ? QString() : text);
+    setToolTip(shown == m_caption ? QString() : m_caption);
+}
+
+// The entry is made before the style sheet gives it its own font: the
+// caption is measured again in the font it is drawn with.
+void CCustomContextMenuAction::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        showCaption();
 }
 
 void CCustomContextMenuAction::slotClicked()

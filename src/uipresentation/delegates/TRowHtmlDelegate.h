@@ -8,11 +8,15 @@
 #include "CSafeTextDocument.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
+#include "RowCellLines.h"
 #include "RowDocumentPainting.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTreeView>
 #include <QtMath>
 
 // The row delegates of the content and ingest lists: the cell that carries
@@ -48,13 +52,16 @@ public:
     Model *model() const { return m_model; }
 
     // What a paint of the cell shows: the record's HTML with the title
-    // shortened to the cell, or the cell's own display text.
+    // shortened to the cell and its cells in as many lines as the cell's
+    // width needs, or the cell's own display text.
     QString rowHtml(const QStyleOptionViewItem &option, const QModelIndex &index) const
     {
         QString html;
         if (m_model && Traits::html(*m_model, index, localTime(), true, html))
-            return withShortTitle(
-                html, CUtil::escapedForHTML(index.data(TitleRole).toString()), getTextCliped(option, index));
+            return RowCellLines::fitted(
+                withShortTitle(
+                    html, CUtil::escapedForHTML(index.data(TitleRole).toString()), getTextCliped(option, index)),
+                option.rect.width());
         return option.text;
     }
 
@@ -91,23 +98,37 @@ public:
         QSize hint = CHtmlDelegate::sizeHint(option, index);
         if (!m_model || index.data(IdRole).toString().isEmpty())
             return hint;
+        // A tree view asks without the cell's width: its column's. Its rows
+        // are laid out again when its width changes, since their cells may
+        // then take another number of lines.
+        int width = option.rect.width();
+        if (const auto *tree = qobject_cast<const QTreeView *>(option.widget); tree && width < 0) {
+            width = tree->columnWidth(index.column());
+            if (m_widthWatched.data() != tree) {
+                auto *watched = const_cast<QTreeView *>(tree);
+                m_widthWatched = watched;
+                watched->installEventFilter(const_cast<TRowHtmlDelegate *>(this));
+            }
+        }
         const QString key = QString::number(index.data(ItemTypeRole).toInt()) + QLatin1Char('/')
-            + CRowHeightCache::scriptKey(index.data(TitleRole).toString());
-        const int height = m_recordHeights.height(key, [&] { return recordHeight(index); });
+            + CRowHeightCache::scriptKey(index.data(TitleRole).toString()) + QLatin1Char('/')
+            + QString::number(width);
+        const int height = m_recordHeights.height(key, [&] { return recordHeight(index, width); });
         hint.setHeight(qMax(hint.height(), height));
         return hint;
     }
 
-    // The height of the laid-out document of the row's record; -1 when the
-    // model does not hold it.
-    int recordHeight(const QModelIndex &index) const
+    // The height of the laid-out document of the row's record, its cells in
+    // the lines a cell of the width needs (0 or less: in one line); -1 when
+    // the model does not hold it.
+    int recordHeight(const QModelIndex &index, int width = 0) const
     {
         QString html;
         if (!m_model || !Traits::html(*m_model, index, localTime(), true, html))
             return -1;
         CSafeTextDocument document;
         document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
-        document.setHtml(html);
+        document.setHtml(RowCellLines::fitted(html, width));
         return qCeil(document.size().height());
     }
 
@@ -153,6 +174,18 @@ public:
         return shortened;
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widthWatched.data() && event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<const QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width())
+                emit sizeHintChanged(QModelIndex());
+            return false;
+        }
+        return CHtmlDelegate::eventFilter(watched, event);
+    }
+
 private:
     static qint64 localTime()
     {
@@ -164,4 +197,6 @@ private:
 
     Model *const m_model;
     mutable CRowHeightCache m_recordHeights;
+    // The view whose width the rows' heights follow.
+    mutable QPointer<QObject> m_widthWatched;
 };

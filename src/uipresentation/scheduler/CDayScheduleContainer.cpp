@@ -275,7 +275,9 @@ void CDayScheduleContainer::selectShowItem(CShowItem *item)
 {
     deSelectAllShowItems();
     item->setBorderPenColor(Qt::black);
-    item->setTextColor(Qt::white);
+    // The blocks are light, half-translucent tints of the shows' colours:
+    // white text on them cannot be read, the selected show keeps black.
+    item->setTextColor(Qt::black);
     item->setZValue(10001);
 }
 

@@ -23,6 +23,8 @@ namespace {
 constexpr double kDayWidth = 360;
 constexpr double kDayHeight = 1440;
 constexpr int kCentralIndex = 3;
+// The hour labels: grey, dark enough to read on the white calendar.
+const QColor kHourLabelColour(0x55, 0x55, 0x55);
 } // namespace
 
 CSchedulerScene::CSchedulerScene(QObject *parent)
@@ -223,7 +225,7 @@ void CSchedulerScene::createTimeLineItem()
 
     const Time *node = m_timeValues;
     for (int i = 0; i < kHourLabels; ++i) {
-        auto *label = new CGraphicsTextItem(node->text, Qt::gray, m_leftTimeLineItem);
+        auto *label = new CGraphicsTextItem(node->text, kHourLabelColour, m_leftTimeLineItem);
         const QRectF bounds = label->boundingRect();
         label->setPos(20 - bounds.width() / 2, i * 60 - std::floor(bounds.height() / 2));
         m_timeLabels.at(std::size_t(i)) = label;

@@ -17,6 +17,12 @@
 #include "CUndoRedoManager.h"
 #include "SchedulerItemTypes.h"
 
+#include <QFontMetricsF>
+#include <QGraphicsView>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
 #include <cmath>
 
 // Zoom -------------------------------------------------------------------
@@ -63,13 +69,66 @@ void CSchedulerScene::updateMagnetValue(int visibleHours)
     m_magnetMinutes = (visibleHours == 12 || visibleHours == 18 || visibleHours == 24) ? 15 : 5;
 }
 
+// The labels stand in the strip between the view's left edge and the first
+// day column it shows, their text ending a few pixels before the column, so
+// that neither the column's edge nor its hour lines cross them. A label
+// that is wider than the strip in one line puts its hour over its half of
+// the day ("2" over "p. m."), then each word on a line of its own, and,
+// were a word still too wide, takes a smaller size. Each stays centred on
+// its hour line.
 void CSchedulerScene::rearrangeTimeLine(double verticalScale)
 {
     const double scale = verticalScale > 0 ? verticalScale : 1.0;
+    const double across = horizontalScale();
+    // In the label column's own units: the first day column's left edge and
+    // the view's left edge.
+    const double stripRight = m_leftTimeLineItem->rect().width();
+    double stripLeft = 0;
+    if (const QGraphicsView *view = schedulerView())
+        stripLeft = std::max(0.0, view->mapToScene(QPoint(0, 0)).x() - m_leftTimeLineItem->pos().x());
+    constexpr double kGap = 2; // pixels between a label and the column or the view's edge
+    constexpr double kLeastPointSize = 6;
+    enum { WholeText, PointSize };
+    const double room = (stripRight - stripLeft) * across - 2 * kGap;
     for (int i = 0; i < kHourLabels; ++i) {
         CGraphicsTextItem *label = m_timeLabels.at(std::size_t(i));
+        if (!label->data(WholeText).isValid()) {
+            label->setData(WholeText, label->toPlainText());
+            label->setData(PointSize, label->font().pointSizeF());
+        }
+        const QString whole = label->data(WholeText).toString();
+        QFont font = label->font();
+        font.setPointSizeF(label->data(PointSize).toDouble());
+        const auto widest = [](const QStringList &lines, const QFont &inFont) {
+            const QFontMetricsF metrics(inFont);
+            double width = 0;
+            for (const QString &line : lines)
+                width = std::max(width, metrics.horizontalAdvance(line));
+            return width;
+        };
+        QStringList lines {whole};
+        const qsizetype space = whole.indexOf(QLatin1Char(' '));
+        if (widest(lines, font) > room && space > 0)
+            lines = QStringList {whole.left(space), whole.mid(space + 1)};
+        if (widest(lines, font) > room)
+            lines = whole.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        while (widest(lines, font) > room && font.pointSizeF() > kLeastPointSize)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (text != label->toPlainText() || font != label->font()) {
+            label->setFont(font);
+            label->setPlainText(text);
+            // The lines of a wrapped label centred under each other.
+            QTextOption centred = label->document()->defaultTextOption();
+            centred.setAlignment(Qt::AlignHCenter);
+            label->document()->setDefaultTextOption(centred);
+            label->setTextWidth(-1);
+            label->setTextWidth(label->document()->idealWidth());
+        }
+        const double margin = label->document()->documentMargin();
         const QRectF bounds = label->boundingRect();
-        label->setPos(20 - bounds.width() / 2, i * 60 - std::floor(bounds.height() / 2) / scale);
+        label->setPos(stripRight - (bounds.width() - margin + kGap) / across,
+            i * 60 - std::floor(bounds.height() / 2) / scale);
     }
 }
 
@@ -105,6 +164,8 @@ void CSchedulerScene::slotChangeDayHeader(qreal top, qreal bottom)
     m_seekForwardButton->setArrowButtonRect(
         0, 0, m_rightTimeLineItem->rect().width(), height, horizontalScale(), verticalScale());
     m_seekForwardButton->setPos(m_rightTimeLineItem->pos().x(), top);
+    // The view's width or the day or week view changed the labels' strip.
+    rearrangeTimeLine(verticalScale());
     update();
 }
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,9 @@ namespace {
 constexpr double kTabStrip = 23;
 // Width of the title before zoom, design units.
 constexpr double kTitleWidth = 230;
+// The texts' distance from the block's left edge (or the tab's strip),
+// scene units.
+constexpr double kTextIndent = 5;
 } // namespace
 
 CShowItem::CShowItem(CSchedulerScene *scene, double x, double y, double width, double height,
@@ -120,7 +124,26 @@ void CShowItem::updateTexts()
     const bool tab = m_textBlockHeight > m_height * m_verticalScale && m_verticalScale <= 1;
     // Elided as plain text, escaped afterwards: an escaped title must
     // never be cut inside an entity.
-    const QString title = CUtil::escapedForHTML(CUtil::getElidedText(m_title, tab ? full - strip : full));
+    QString shown = CUtil::getElidedText(m_title, tab ? full - strip : full);
+    const QString start
+        = CUtil::secondsToDateCustomFormat(m_startTime, QStringLiteral("hh:mm AP"), Qt::LocalTime);
+    m_textsBelowBar = false;
+    if (!m_optionBar.isEmpty()) {
+        // The option bar's buttons stand at the right end of the text lines:
+        // the title ends before them, or, where that leaves less room than
+        // the start time needs, the texts go below the buttons.
+        QFont bold = m_titleItem->font();
+        bold.setBold(true);
+        const double left = (tab ? kTabStrip : 0) + kTextIndent;
+        // The text's own margin on its left, as much again before the bar.
+        const int margins = 2 * int(m_titleItem->document()->documentMargin());
+        const int beside = int((m_width - left) * m_horizontalScale) - margins - m_optionBar.width();
+        if (beside >= QFontMetrics(m_detailItem->font()).horizontalAdvance(start))
+            shown = QFontMetrics(bold).elidedText(shown, Qt::ElideRight, beside);
+        else
+            m_textsBelowBar = true;
+    }
+    const QString title = CUtil::escapedForHTML(shown);
     // A text item lays its document out again at every setHtml: only a
     // changed text is handed over.
     const QString titleHtml = QStringLiteral("<b>") + title + QStringLiteral("</b>");
@@ -129,8 +152,6 @@ void CShowItem::updateTexts()
         m_titleItem->setHtml(titleHtml);
     }
     m_lineHeight = QFontMetrics(m_detailItem->font()).height();
-    const QString start
-        = CUtil::secondsToDateCustomFormat(m_startTime, QStringLiteral("hh:mm AP"), Qt::LocalTime);
     const QString detailHtml = titleHtml + QStringLiteral("<br>") + start;
     if (detailHtml != m_detailHtml) {
         m_detailHtml = detailHtml;
@@ -153,9 +174,11 @@ void CShowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
         return;
     painter->save();
     const QTransform transform = painter->transform();
-    if (transform.m22() != m_verticalScale || transform.m11() != m_horizontalScale) {
+    const QSize bar = optionBarSize();
+    if (transform.m22() != m_verticalScale || transform.m11() != m_horizontalScale || bar != m_optionBar) {
         m_verticalScale = transform.m22();
         m_horizontalScale = transform.m11();
+        m_optionBar = bar;
         updateTexts();
     }
 
@@ -202,19 +225,35 @@ void CShowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
     }
     setRect(r);
 
-    const double textX = textOffset + 5;
+    const double textX = textOffset + kTextIndent;
+    double textY = 0;
+    if (m_textsBelowBar) {
+        textY = m_optionBar.height() / m_verticalScale;
+        textRoom -= m_optionBar.height();
+    }
     if (textRoom > 2 * m_lineHeight) {
-        m_detailItem->setPos(textX, 0);
+        m_detailItem->setPos(textX, textY);
         m_detailItem->show();
         m_titleItem->hide();
     } else if (textRoom > m_lineHeight) {
-        m_titleItem->setPos(textX, 0);
+        m_titleItem->setPos(textX, textY);
         m_titleItem->show();
         m_detailItem->hide();
     } else {
         m_titleItem->hide();
         m_detailItem->hide();
     }
+}
+
+QSize CShowItem::optionBarSize() const
+{
+    const QList<QGraphicsItem *> children = childItems();
+    for (const QGraphicsItem *child : children) {
+        // The bar keeps its pixel size at every zoom.
+        if (child->type() == SchedulerItemType::ScheduleOptionWidget && child->isVisible())
+            return child->boundingRect().size().toSize();
+    }
+    return QSize();
 }
 
 int CShowItem::type() const

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QGraphicsRectItem>
+#include <QSize>
 
 class CGraphicsTextItem;
 class CSchedulerScene;
@@ -69,6 +70,9 @@ protected:
 private:
     void updateTexts();
     QPen borderPen(int width) const;
+    // The option bar's size in pixels while it sits on this show (at the
+    // right edge); empty without it.
+    QSize optionBarSize() const;
 
     double m_width;
     double m_height;
@@ -83,6 +87,10 @@ private:
     // The markup the two text items were last given.
     QString m_titleHtml;
     QString m_detailHtml;
+    // The option bar the texts were last fitted to, and whether they stand
+    // below its buttons for want of room beside them.
+    QSize m_optionBar;
+    bool m_textsBelowBar = false;
     int m_lineHeight = 0;
     int m_textBlockHeight = 0;
     bool m_short = false;

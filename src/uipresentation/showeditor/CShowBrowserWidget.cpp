@@ -22,6 +22,7 @@ namespace {
 constexpr int IndicatorSize = 100;
 // The tab texts share the browser's width: each gets an eleventh.
 constexpr int TabTextShare = 11;
+constexpr int TabIconSize = 10;
 } // namespace
 
 CShowBrowserWidget::CShowBrowserWidget(QWidget *parent)
@@ -47,9 +48,11 @@ CShowBrowserWidget::CShowBrowserWidget(QWidget *parent)
     addTab(m_alternativeListWidget, QIcon(QStringLiteral(":images/AlternativeTab")), tr("Alternative"));
 
     // Every tab stays in sight: what the width cannot hold is elided, not
-    // scrolled away.
+    // scrolled away. Small icons leave the titles the room their rule gives
+    // them in half the page.
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideRight);
+    setIconSize(QSize(TabIconSize, TabIconSize));
 
     m_progressIndicator = new CProgressIndicator(this);
     m_progressIndicator->setObjectName(QStringLiteral("m_progressIndicator"));
