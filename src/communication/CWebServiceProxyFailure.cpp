@@ -13,12 +13,16 @@ QString requestName(const char *failureText)
 QString CWebServiceProxy::failureReason(int status, int soapStatus) const
 {
     QString reason;
-    if (status != soapStatus && status == SOAP_NO_DATA) {
+    if (!m_answerBoundsFault.isEmpty()) {
+        reason = m_answerBoundsFault;
+    } else if (status != soapStatus && status == SOAP_NO_DATA) {
         reason = QStringLiteral("the answer's Body holds no response");
     } else if (status == SOAP_SYNTAX_ERROR && (status != soapStatus || !m_answerXml.reason().isEmpty())) {
         const QString fault = m_answerXml.reason();
+        const QString end = m_answerXml.endReason();
         reason = QStringLiteral("the answer is not well-formed XML")
-                 + (fault.isEmpty() ? QStringLiteral(" (it ends within its document)") : QStringLiteral(": ") + fault);
+                 + (!fault.isEmpty() ? QStringLiteral(": ") + fault
+                                     : QStringLiteral(" (%1)").arg(end.isEmpty() ? QStringLiteral("it ends within its document") : end));
     } else {
         struct soap *soap = m_soapProxy->soap;
         if (!soap_fault_string(soap))
