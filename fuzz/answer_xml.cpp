@@ -20,8 +20,10 @@
 //   a constraint of well-formedness, and the check does not judge them);
 // - a zero byte after the root element, which libxml2 takes for the end of
 //   the input (the check refuses it as no character of XML);
-// - a name with a character beyond U+FFFF, which the XML reader the check
-//   relies on refuses ("Invalid XML name."), libxml2 takes;
+// - a name outside ASCII that only the fifth edition of XML allows (a
+//   character beyond U+FFFF, U+FEFF, U+203F, ...): the XML reader the check
+//   relies on knows the older name characters and refuses it, libxml2
+//   takes it;
 // - what libxml2 refuses for its own limits (nesting deeper than it goes,
 //   overlong names or texts), which are no faults of the XML.
 
@@ -232,13 +234,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QString detail;
     const int strict = libxml2Verdict(QByteArray::fromRawData(content, qsizetype(length)), detail);
     // Qt's XML reader, the check's judge of what its scan does not read,
-    // refuses names with a character beyond U+FFFF ("Invalid XML name.");
-    // the check follows it (a server's names are ASCII).
-    const bool nameBeyondBmp = strict == 1 && whole.reason == QLatin1String("Invalid XML name.")
-                               && std::any_of(content, content + length, [](char c) {
-                                      return static_cast<unsigned char>(c) >= 0xF0;
-                                  });
-    if (strict >= 0 && !nameBeyondBmp && (strict == 1) != whole.wellFormed()) {
+    // knows the name characters of XML before its fifth edition: a name
+    // outside ASCII that only the fifth edition allows (a character beyond
+    // U+FFFF, U+FEFF, U+203F, ...) it refuses, and the check follows it (a
+    // server's names are ASCII); libxml2 takes it.
+    const bool newerName = strict == 1
+                           && (whole.reason == QLatin1String("Invalid XML name.")
+                               || whole.reason.endsWith(QLatin1String(" is an invalid processing instruction name.")))
+                           && std::any_of(content, content + length,
+                                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (strict >= 0 && !newerName && (strict == 1) != whole.wellFormed()) {
         const QByteArray other = (strict == 1 ? QByteArray("libxml2 accepts") : QByteArray("libxml2 refuses"))
             + (detail.isEmpty() ? QByteArray() : " (" + detail.toUtf8() + ")");
         differ("the content as libxml2 reads it", whole, other.constData());
