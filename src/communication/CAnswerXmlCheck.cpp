@@ -75,6 +75,8 @@ bool CAnswerXmlCheck::readPiece(const char *data, std::size_t length)
     m_reader.addData(QByteArray(data, static_cast<qsizetype>(inRoot)));
     if (!readFurther())
         return false;
+    if (m_outline.textHoldsCDataEnd())
+        return refuse(QStringLiteral("the text holds \"]]>\""));
     if (m_outline.declaresDocumentType())
         return refuse(QStringLiteral("it holds a document type declaration or other markup XML does not allow "
                                      "there"));

@@ -10,11 +10,21 @@ void CAnswerXmlOutline::begin()
     m_quote = 0;
     m_matched = 0;
     m_depth = 0;
+    m_textHoldsCDataEnd = false;
 }
 
 void CAnswerXmlOutline::closeElement()
 {
-    m_state = m_depth == 0 ? State::Ended : State::Text;
+    if (m_depth == 0)
+        m_state = State::Ended;
+    else
+        toText();
+}
+
+void CAnswerXmlOutline::toText()
+{
+    m_state = State::Text;
+    m_matched = 0;
 }
 
 std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
@@ -23,8 +33,17 @@ std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
         const char c = data[i];
         switch (m_state) {
         case State::Text:
-            if (c == '<')
+            // "]]>" may not stand in text: the reader misses it when the
+            // content was cut within it.
+            if (c == '<') {
                 m_state = State::Open;
+            } else if (c == ']') {
+                m_matched = m_matched < 2 ? m_matched + 1 : 2;
+            } else {
+                if (c == '>' && m_matched == 2)
+                    m_textHoldsCDataEnd = true;
+                m_matched = 0;
+            }
             break;
         case State::Open:
             if (c == '/') {
@@ -34,10 +53,11 @@ std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
             } else if (c == '?') {
                 m_state = State::Instruction;
                 m_matched = 0;
+            } else if (c == '>') {
+                ++m_depth;
+                toText();
             } else {
-                m_state = c == '>' ? State::Text : State::StartTag;
-                if (c == '>')
-                    ++m_depth;
+                m_state = State::StartTag;
             }
             break;
         case State::StartTag:
@@ -50,7 +70,7 @@ std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
                     closeElement();
                 } else {
                     ++m_depth;
-                    m_state = State::Text;
+                    toText();
                 }
             } else {
                 m_state = c == '/' ? State::Slash : State::StartTag;
@@ -86,7 +106,7 @@ std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
             if (c == '-')
                 m_matched = m_matched < 2 ? m_matched + 1 : 2;
             else if (c == '>' && m_matched == 2)
-                m_state = State::Text;
+                toText();
             else
                 m_matched = 0;
             break;
@@ -103,14 +123,14 @@ std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
             if (c == ']')
                 m_matched = m_matched < 2 ? m_matched + 1 : 2;
             else if (c == '>' && m_matched == 2)
-                m_state = State::Text;
+                toText();
             else
                 m_matched = 0;
             break;
         case State::Instruction:
             // "?>"
             if (c == '>' && m_matched == 1)
-                m_state = State::Text;
+                toText();
             else
                 m_matched = c == '?' ? 1 : 0;
             break;

@@ -20,6 +20,8 @@ public:
     // A document type declaration ("<!" other than a comment or a CDATA
     // section) was met.
     bool declaresDocumentType() const { return m_state == State::Declaration; }
+    // "]]>" stands in text (outside CDATA sections and attribute values).
+    bool textHoldsCDataEnd() const { return m_textHoldsCDataEnd; }
 
 private:
     enum class State {
@@ -39,12 +41,14 @@ private:
         Ended,
     };
 
-    // The root element has begun and all its elements are closed again.
+    // An element has ended: the root's end, or text again.
     void closeElement();
+    void toText();
 
     State m_state = State::Text;
     char m_quote = 0;
     // How much of a closing sequence ("-->", "]]>", "?>") or of "CDATA[" has been seen.
     int m_matched = 0;
     std::size_t m_depth = 0;
+    bool m_textHoldsCDataEnd = false;
 };

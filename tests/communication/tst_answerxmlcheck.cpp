@@ -124,6 +124,10 @@ private slots:
             << QByteArray(plain).replace("xmlns=\"urn:p\"", "xmlns=\"urn:p\" xmlns=\"urn:p\"") << false << false;
         QTest::newRow("one attribute through two prefixes of a namespace")
             << QByteArray(plain).replace("<q/>", "<q xmlns:f=\"urn:d\" d:a=\"1\" f:a=\"2\"/>") << false << false;
+        QTest::newRow("]]> in text, the reader's to read (missed when cut within it)")
+            << QByteArray(plain).replace("<r/>", "<r/><!-- c -->").replace("Kino", "Ki]]>no") << false << false;
+        QTest::newRow("]]> in an attribute value, the reader's")
+            << QByteArray(plain).replace("<r/>", "<r/><!-- c -->").replace("a=\"1\"", "a=\"]]>\"") << true << true;
         QTest::newRow("document type") << "<!DOCTYPE e:Envelope>" + plain.mid(plain.indexOf("?>") + 2) << false
                                        << false;
     }
