@@ -3,8 +3,10 @@
 # need. Idempotent: it does nothing (and prints nothing) when all are present.
 #
 #   scripts/install-deps.sh          the build, the tests and the demo
-#   scripts/install-deps.sh --fuzz   only what the fuzz build adds (clang and
-#                                    libFuzzer; scripts/fuzz.sh)
+#   scripts/install-deps.sh --fuzz   only what the fuzz build adds (clang,
+#                                    libFuzzer and libxml2, the reader the
+#                                    answer_xml target compares with;
+#                                    scripts/fuzz.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -15,7 +17,7 @@ PACKAGES=(
     xvfb xauth fonts-noto-cjk fonts-dejavu-core
 )
 if [ "${1:-}" = --fuzz ]; then
-    PACKAGES=(clang-14 libfuzzer-14-dev)
+    PACKAGES=(clang-14 libfuzzer-14-dev libxml2-dev)
 fi
 
 missing=()

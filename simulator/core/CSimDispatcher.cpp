@@ -97,6 +97,8 @@ private:
             return rawAnswer(CSimRawAnswer::httpStatusPage(fault.httpStatus));
         case CSimFault::Kind::RawBody:
             return rawAnswer(CSimRawAnswer::soapContent(fault.body, fault.httpStatus != 0 ? fault.httpStatus : 200));
+        case CSimFault::Kind::RawPieces:
+            return rawPieces(fault);
         case CSimFault::Kind::Hold: // run() takes it apart
             return std::nullopt;
         case CSimFault::Kind::SoapFault:
@@ -141,6 +143,18 @@ private:
         m_connection.logRequest(m_entry);
         if (!m_connection.sendRaw(bytes))
             m_connection.closeAfterRequest();
+        return SOAP_STOP;
+    }
+
+    int rawPieces(const CSimFault &fault)
+    {
+        m_connection.logRequest(m_entry);
+        for (std::size_t i = 0; i < fault.pieces.size(); ++i) {
+            if ((i > 0 && !m_connection.pause(fault.milliseconds)) || !m_connection.sendRaw(fault.pieces[i])) {
+                m_connection.closeAfterRequest();
+                break;
+            }
+        }
         return SOAP_STOP;
     }
 

@@ -97,6 +97,14 @@ CSimFault CSimFault::hold()
     return make(Kind::Hold);
 }
 
+CSimFault CSimFault::rawPieces(std::vector<std::string> pieces, int millisecondsBetween)
+{
+    CSimFault fault = make(Kind::RawPieces);
+    fault.pieces = std::move(pieces);
+    fault.milliseconds = millisecondsBetween;
+    return fault;
+}
+
 std::string CSimFault::describe() const
 {
     switch (kind) {
@@ -127,6 +135,9 @@ std::string CSimFault::describe() const
         return "close after answer";
     case Kind::Hold:
         return "hold";
+    case Kind::RawPieces:
+        return "raw answer in " + std::to_string(pieces.size()) + " pieces, " + std::to_string(milliseconds)
+               + "ms apart";
     }
     return "fault";
 }

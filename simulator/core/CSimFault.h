@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // One way to misbehave on a request, made by the named constructors.
 // Transport faults act on the connection; the others shape the answer.
@@ -21,6 +22,7 @@ struct CSimFault
         ConnectionClose,   // answer normally with "Connection: close", then close
         CloseAfterAnswer,  // answer normally (the connection announced as kept alive), then close
         Hold,              // wait until the test releases the operation (see CSimFaultInjector::release)
+        RawPieces,         // write `pieces` as they stand (a whole HTTP response, or not), `milliseconds` apart
     };
 
     Kind kind = Kind::Delay;
@@ -29,6 +31,7 @@ struct CSimFault
     int httpStatus = 0;
     bool senderFault = false;
     std::string body;
+    std::vector<std::string> pieces;
     unsigned int resultCode = 0;
 
     static CSimFault delay(int milliseconds);
@@ -49,6 +52,10 @@ struct CSimFault
     static CSimFault closeAfterAnswer();
     // Holds the answer until CSimFaultInjector::release names the operation.
     static CSimFault hold();
+    // Writes the bytes of `pieces` (HTTP header included, see CSimRawAnswer)
+    // one after the other, `millisecondsBetween` apart; the connection then
+    // waits for the next request.
+    static CSimFault rawPieces(std::vector<std::string> pieces, int millisecondsBetween);
 
     // A short name for the request log, as "delay 200ms".
     std::string describe() const;

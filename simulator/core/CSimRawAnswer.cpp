@@ -1,5 +1,7 @@
 #include "CSimRawAnswer.h"
 
+#include <cstdio>
+
 namespace {
 std::string reasonPhrase(int status)
 {
@@ -31,6 +33,30 @@ std::string CSimRawAnswer::httpStatusPage(int status)
 std::string CSimRawAnswer::soapContent(const std::string &content, int status)
 {
     return response(status, "application/soap+xml; charset=utf-8", content);
+}
+
+std::string CSimRawAnswer::soapHeader(std::size_t declaredLength)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: "
+           + std::to_string(declaredLength) + "\r\nConnection: keep-alive\r\n\r\n";
+}
+
+std::string CSimRawAnswer::chunkedSoapHeader()
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=utf-8\r\nTransfer-Encoding: "
+           "chunked\r\nConnection: keep-alive\r\n\r\n";
+}
+
+std::string CSimRawAnswer::chunk(const std::string &bytes)
+{
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx\r\n", bytes.size());
+    return size + bytes + "\r\n";
+}
+
+std::string CSimRawAnswer::lastChunk()
+{
+    return "0\r\n\r\n";
 }
 
 std::string CSimRawAnswer::response(int status, const std::string &contentType, const std::string &content)

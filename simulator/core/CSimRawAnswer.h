@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Complete HTTP responses written straight onto a connection, for the
@@ -13,6 +14,14 @@ public:
     // The status (HTTP 200 unless told) with the content type of SOAP 1.2
     // and `content` as it is.
     static std::string soapContent(const std::string &content, int status = 200);
+    // The header of an HTTP 200 answer with SOAP content that declares
+    // `declaredLength` bytes, whatever follows it.
+    static std::string soapHeader(std::size_t declaredLength);
+    // The header of an HTTP 200 answer with chunked SOAP content, one chunk
+    // of it and its last chunk.
+    static std::string chunkedSoapHeader();
+    static std::string chunk(const std::string &bytes);
+    static std::string lastChunk();
 
 private:
     static std::string response(int status, const std::string &contentType, const std::string &content);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CAnswerXmlEpilogue.h"
+#include "CAnswerXmlOutline.h"
 #include "CAnswerXmlScan.h"
 
 #include <QByteArray>
@@ -15,7 +17,11 @@
 // The plain XML a server sends is read by a quick scan (CAnswerXmlScan),
 // which keeps the bytes read so far; at the first construct the scan does
 // not know for certain to be well-formed, the full XML reader reads the
-// content from its start and judges it from then on.
+// content from its start and judges it from then on, up to the root
+// element's end (CAnswerXmlOutline finds it), and no further: what follows
+// the root element is judged on its own (CAnswerXmlEpilogue), so that the
+// verdict is the same however the content was cut into pieces. Names the
+// reader lets through are held to the rules of XML names.
 class CAnswerXmlCheck
 {
 public:
@@ -35,22 +41,40 @@ public:
     // Reads the next bytes of the content; false once the content is not
     // well-formed XML (and for every piece after that). True while idle.
     bool add(const char *data, std::size_t length);
-    // Whether the root element has ended, with nothing malformed before.
-    bool isComplete() const { return m_rootEnded && !m_malformed; }
-    // The reader's reason for the first fault of the last content followed;
-    // empty while all is well.
-    QString reason() const { return m_malformed ? m_reader.errorString() : QString(); }
+    // Whether the content may end here: its root element has ended, with
+    // nothing malformed before or after it and nothing after it left open.
+    bool isComplete() const { return m_rootEnded && !m_malformed && m_epilogue.mayEnd(); }
+    // The reason for the first fault of the last content followed; empty
+    // while all is well.
+    QString reason() const { return m_malformed ? m_reason : QString(); }
+    // Why the content may not end here (it ends within its root element or
+    // within a construct after it); empty when it is complete or malformed.
+    QString endReason() const;
     // The bytes held for the scan, the room kept included.
     qsizetype heldBytes() const { return m_scanned.capacity(); }
 
 private:
     // The reader's verdict on the bytes it was given, as add()'s.
     bool readFurther();
+    // Gives the reader the bytes up to the root element's end and the
+    // epilogue the rest.
+    bool readPiece(const char *data, std::size_t length);
+    // Bytes after the root element's end.
+    bool readEpilogue(const char *data, std::size_t length);
+    // Whether the names of the reader's current token are XML names.
+    bool namesAreXmlNames();
+    // Whether no attribute (by namespace and local name) and no namespace
+    // declaration of the reader's current element comes twice.
+    bool attributesAreUnique();
+    bool refuse(QString reason);
 
     CAnswerXmlScan m_scan;
     QByteArray m_scanned; // the content so far, while the scan reads it
     bool m_scanning = false;
     QXmlStreamReader m_reader;
+    CAnswerXmlOutline m_outline;
+    CAnswerXmlEpilogue m_epilogue;
+    QString m_reason;
     bool m_following = false;
     bool m_malformed = false;
     bool m_rootEnded = false;

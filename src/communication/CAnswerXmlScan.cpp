@@ -86,12 +86,12 @@ CAnswerXmlScan::State CAnswerXmlScan::read(const char *content, std::size_t leng
         return State::GaveUp;
     m_data = content;
     m_end = length;
-    while (m_at < m_end) {
+    while (m_at < m_end && !m_rootEnded) {
         Step step = Step::Done;
-        if (m_data[m_at] == '<' && !m_rootEnded) {
+        if (m_data[m_at] == '<') {
             step = readMarkup();
         } else if (m_open.empty()) {
-            // Before and after the root element: white space only.
+            // Before the root element: white space only.
             if (!isSpace(m_data[m_at]))
                 step = Step::GiveUp;
             else

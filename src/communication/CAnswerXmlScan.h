@@ -29,9 +29,11 @@ public:
     // as when they were read).
     State read(const char *content, std::size_t length);
 
-    // Whether the root element has ended. Only white space may follow it
-    // (anything else is the reader's to judge, wherever the pieces were cut).
+    // Whether the root element has ended. The scan reads nothing after it:
+    // what follows is the caller's to judge, from rootEnd() on.
     bool rootEnded() const { return m_rootEnded; }
+    // The place of the first byte after the root element, once it has ended.
+    std::size_t rootEnd() const { return m_at; }
 
 private:
     // What reading one construct found.

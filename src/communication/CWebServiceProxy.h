@@ -2,6 +2,7 @@
 
 #include "CAdapterSettings.h"
 #include "CAnswerXmlCheck.h"
+#include "CChunkedContentEnd.h"
 #include "CDocumentTypeGuard.h"
 #include "CFailureBurstLog.h"
 #include "CInterfaceVersion.h"
@@ -329,12 +330,24 @@ private:
     // notes whether a time-out or the server's end of the connection ended
     // the answer, for the warning of its request.
     void noteReceiveEnd(qint64 waitedMs);
-    // Input hook: reads no further than the declared content. Once that is
-    // in, a reader asking for more gets the end of the input at once
-    // instead of waiting for bytes the server will never send.
+    // Input hook: reads no further than the declared content (or the last
+    // chunk). Once that is in, a reader asking for more gets the end of the
+    // input at once instead of waiting for bytes the server will never send.
     static size_t receiveWithinLength(struct soap *soap, char *data, size_t length);
     // Before each request: nothing is known of its answer yet.
     void forgetAnswerBounds();
+    // After gSOAP has read an answer: the answer is complete only once its
+    // declared length (or its last chunk) has arrived. The rest of a
+    // declared length gSOAP did not need is read here, within the receive
+    // limits, and checked as the content's end. SOAP_OK, or the status of
+    // the failure (its reason given to refuseAnswer()).
+    int completeAnswer();
+    // Bytes beyond the answer's end arrived with it: they belong to no
+    // answer, and the connection that holds them is not used again.
+    bool bytesBeyondAnswer() const { return m_bytesBeyondAnswer || (m_chunked && m_chunkEnd.bytesBeyondEnd()); }
+    // Whether all of the answer arrived (its declared length, its last
+    // chunk), and nothing beyond it.
+    bool answerArrivedWhole() const;
     // Why a request failed, for the log: the adapter's own reason when it
     // refused the answer (refuseAnswer()) or the answer ended on a time-out
     // or a closed connection (noteReceiveEnd()), else gSOAP's account of the
@@ -434,6 +447,18 @@ private:
     // The bytes of the current answer's declared content still to come; -1
     // while no length is known (before the header, chunked content).
     qint64 m_contentLeft = -1;
+    // The bytes of the declared content not yet given to the XML check; -1
+    // while no length is known.
+    qint64 m_uncheckedContent = -1;
+    quint64 m_declaredLength = 0;
+    // The current answer's content is chunked: where it ends.
+    bool m_chunked = false;
+    CChunkedContentEnd m_chunkEnd;
+    // Bytes beyond the declared content arrived with the answer.
+    bool m_bytesBeyondAnswer = false;
+    // Why the current answer failed its bounds (ended before its declared
+    // length or its last chunk); empty when it did not.
+    QString m_answerBoundsFault;
     CAnswerXmlCheck m_answerXml;
     // Why the adapter refused the current answer (refuseAnswer()); empty
     // while it has not.

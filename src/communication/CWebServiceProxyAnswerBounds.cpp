@@ -1,6 +1,7 @@
 // The bounds of one answer, kept by gSOAP hooks while it is read: its
-// declared size, its end (the last byte of its declared length: nothing
-// more is waited for), no document type declaration, and well-formed XML.
+// declared size, its end (the last byte of its declared length, or its last
+// chunk: nothing more is waited for, and it must arrive for the answer to
+// count), no document type declaration, and well-formed XML.
 
 #include "CWebServiceProxyCall.h"
 
@@ -27,7 +28,14 @@ int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size
         adapter->refuseAnswer("checkAnswerBytes", QStringLiteral("declares a document type"));
         return SOAP_SYNTAX_ERROR;
     }
-    if (!adapter->m_answerXml.add(data, length)) {
+    // The XML check reads the declared content and no further: bytes
+    // beyond it that arrived with it are no part of the answer.
+    size_t content = length;
+    if (adapter->m_uncheckedContent >= 0) {
+        content = size_t(std::min<quint64>(length, quint64(adapter->m_uncheckedContent)));
+        adapter->m_uncheckedContent -= qint64(content);
+    }
+    if (!adapter->m_answerXml.add(data, content)) {
         adapter->refuseAnswer("checkAnswerBytes",
                               QStringLiteral("is not well-formed XML: %1").arg(adapter->m_answerXml.reason()));
         return SOAP_SYNTAX_ERROR;
@@ -70,6 +78,19 @@ void CWebServiceProxy::followAnswerContent()
     if (!chunked && soap->length > 0) {
         declared = soap->length;
         m_contentLeft = qint64(declared - std::min<quint64>(declared, buffered));
+        m_uncheckedContent = qint64(declared);
+        m_declaredLength = declared;
+        if (buffered > declared) {
+            CLogger::Debug(QStringLiteral("CWebServiceProxy: bytes after the answer's end (%1 beyond its declared "
+                                          "length) - the connection is not used again")
+                               .arg(static_cast<quint64>(buffered - declared)));
+            m_bytesBeyondAnswer = true;
+        }
+    }
+    if (chunked) {
+        m_chunked = true;
+        m_chunkEnd.begin();
+        m_chunkEnd.add(soap->buf + soap->bufidx, buffered);
     }
     // The declared length is within the limit readAnswerHeader() holds to.
     if (carriesSoapContent(soap->status))
@@ -81,6 +102,23 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
     if (!adapter)
         return 0;
+    if (adapter->m_chunked) {
+        // After the last chunk gSOAP has nothing more to read.
+        if (adapter->m_chunkEnd.lastChunkArrived())
+            return 0;
+        QElapsedTimer wait;
+        wait.start();
+        const size_t received = adapter->m_socketReceive(soap, data, length);
+        if (received == 0)
+            adapter->noteReceiveEnd(wait.elapsed());
+        adapter->m_chunkEnd.add(data, received);
+        if (adapter->m_chunkEnd.bytesBeyondEnd() && !adapter->m_bytesBeyondAnswer) {
+            CLogger::Debug(QStringLiteral("CWebServiceProxy: bytes after the answer's last chunk - the connection "
+                                          "is not used again"));
+            adapter->m_bytesBeyondAnswer = true;
+        }
+        return received;
+    }
     // The whole declared content is in: a reader that asks for more holds
     // a broken document, and waiting would only run into the time-out.
     if (adapter->m_contentLeft == 0)
@@ -99,6 +137,11 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
 void CWebServiceProxy::forgetAnswerBounds()
 {
     m_contentLeft = -1;
+    m_uncheckedContent = -1;
+    m_declaredLength = 0;
+    m_chunked = false;
+    m_bytesBeyondAnswer = false;
+    m_answerBoundsFault.clear();
     m_answerXml.stop();
     m_answerRefusal.clear();
     m_answerBodyElement.clear();
@@ -136,6 +179,47 @@ void CWebServiceProxy::noteReceiveEnd(qint64 waitedMs)
                                           : QStringLiteral("the server closed the connection without answering");
 }
 
+int CWebServiceProxy::completeAnswer()
+{
+    struct soap *soap = m_soapProxy->soap;
+    if (m_chunked) {
+        // gSOAP reads up to the last chunk, and takes the end of the input
+        // (a closed connection, a time-out) for it as well.
+        if (m_chunkEnd.lastChunkArrived())
+            return SOAP_OK;
+        m_answerBoundsFault = QStringLiteral("the answer ended before its last chunk");
+        CLogger::Debug(QStringLiteral("CWebServiceProxy::completeAnswer() answer refused - %1").arg(m_answerBoundsFault));
+        return SOAP_EOF;
+    }
+    const qint64 declared = qint64(m_declaredLength);
+    // The rest of the declared length: white space, or the end of a
+    // comment, after the root element; it is read (within the receive
+    // limits) before the answer counts, and judged as the content's end.
+    char rest[4096];
+    while (m_contentLeft > 0) {
+        const size_t received = receiveWithinLength(soap, rest, sizeof rest);
+        if (received == 0) {
+            m_answerBoundsFault = QStringLiteral("the answer ended before its declared length (%1 of %2 bytes)")
+                                      .arg(declared - m_contentLeft)
+                                      .arg(declared);
+            CLogger::Debug(
+                QStringLiteral("CWebServiceProxy::completeAnswer() answer refused - %1").arg(m_answerBoundsFault));
+            return SOAP_EOF;
+        }
+        const int status = checkAnswerBytes(soap, rest, received);
+        if (status != SOAP_OK)
+            return status;
+    }
+    return SOAP_OK;
+}
+
+bool CWebServiceProxy::answerArrivedWhole() const
+{
+    if (bytesBeyondAnswer())
+        return false;
+    return m_chunked ? m_chunkEnd.lastChunkArrived() : m_contentLeft == 0;
+}
+
 bool CWebServiceProxy::answerEndedCleanly(int status) const
 {
     const struct soap *soap = m_soapProxy->soap;
@@ -143,6 +227,6 @@ bool CWebServiceProxy::answerEndedCleanly(int status) const
     // error status gSOAP returns as it stands.
     const bool httpAnswer = status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT || status == SOAP_FAULT
                             || (status >= 300 && status < 600);
-    return httpAnswer && m_contentLeft == 0 && soap->keep_alive && soap_valid_socket(soap->socket)
+    return httpAnswer && answerArrivedWhole() && soap->keep_alive && soap_valid_socket(soap->socket)
            && (m_answerXml.isComplete() || !m_answerXml.isFollowing());
 }

@@ -18,8 +18,9 @@
 // when the server has not closed it meanwhile; a request that could not be
 // written because the server had just closed it goes once more on a new
 // connection (never one the server may have received). An answer is read
-// no further than its declared length, and its content must be well-formed
-// XML. After a failure the connection is closed, unless the answer (a SOAP
+// no further than its declared length (or its last chunk) and counts only
+// once all of it has arrived; its content must be well-formed XML, and a
+// connection that holds bytes beyond its end is not used again. After a failure the connection is closed, unless the answer (a SOAP
 // Fault, an HTTP error status) arrived whole on a connection the server
 // keeps. The result is:
 // - 1 without a proxy, when a restart of the server was asked for and the
@@ -93,6 +94,9 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
         status = (m_soapProxy->*forwarder)(&request, &response);
     }
     const int soapStatus = status;
+    // The answer counts once all of it has arrived.
+    if (status == SOAP_OK)
+        status = completeAnswer();
     if (status == SOAP_OK && !m_answerHasBodyElement)
         status = SOAP_NO_DATA;
     // An answer that ended within its declared length, or whose XML is not
@@ -121,6 +125,10 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
         return ResultCode::TransportFailure;
     }
     m_failureLog.succeeded();
+    // Bytes beyond the answer's end belong to no answer: the next request
+    // goes on a new connection.
+    if (bytesBeyondAnswer())
+        soap_force_closesock(m_soapProxy->soap);
     return static_cast<int>(response.*result);
 }
 

@@ -46,13 +46,20 @@ QString CWebServiceProxy::failureReason(int status, int soapStatus, const QStrin
     // The root element of the answer's XML ended, nothing malformed before.
     const bool answerWhole = m_answerXml.isFollowing() && m_answerXml.isComplete();
     QString reason;
-    if (!m_answerRefusal.isEmpty()) {
+    if (!m_answerBoundsFault.isEmpty()) {
+        // The answer ended before its declared length or its last chunk.
+        reason = m_answerBoundsFault;
+    } else if (!m_answerRefusal.isEmpty()) {
         // The adapter's own refusal, whatever gSOAP made of it afterwards.
         reason = m_answerRefusal;
     } else if (status != soapStatus && status == SOAP_NO_DATA) {
         reason = QStringLiteral("the answer's Body holds no response");
-    } else if (status != soapStatus && status == SOAP_SYNTAX_ERROR) {
-        reason = QStringLiteral("the answer is not well-formed XML (it ends within its document)");
+    } else if (status == SOAP_SYNTAX_ERROR && (status != soapStatus || !m_answerXml.reason().isEmpty())) {
+        const QString fault = m_answerXml.reason();
+        const QString end = m_answerXml.endReason();
+        reason = QStringLiteral("the answer is not well-formed XML")
+                 + (!fault.isEmpty() ? QStringLiteral(": ") + fault
+                                     : QStringLiteral(" (%1)").arg(end.isEmpty() ? QStringLiteral("it ends within its document") : end));
     } else if (!m_receiveEnd.isEmpty() && !answerWhole) {
         // The bytes stopped before the answer was whole: gSOAP reports the
         // end of its input, or the HTTP status of the header it read.

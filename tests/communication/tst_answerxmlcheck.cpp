@@ -2,6 +2,7 @@
 #include "PendrelTestMain.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 // The XML check of an answer's content, fed the way answers arrive: in
@@ -79,6 +80,56 @@ private slots:
         QTest::newRow("declaration after white space") << " " + plain << false << false;
         QTest::newRow("comment") << QByteArray(plain).replace("<r/>", "<r/><!-- - -->") << true << true;
         QTest::newRow("comment holding --") << QByteArray(plain).replace("<r/>", "<r/><!-- -- -->") << false << false;
+
+        // What follows the root element: judged the same wherever the
+        // content was cut, whether the scan or the reader read the root.
+        const QByteArray read = QByteArray(plain).replace("<r/>", "<r/><!-- c -->"); // the reader's
+        for (const auto &[name, root] : {std::pair("scanned", plain), std::pair("read", read)}) {
+            const auto after = [name = name](const char *what) -> QTestData & {
+                return QTest::addRow("%s root, then %s", name, what);
+            };
+            after("<junk") << root + "<junk" << false << false;
+            after("an element") << root + "\n<junk/>" << false << false;
+            after("text") << root + "junk" << false << false;
+            after("<n") << root + "<n" << false << false;
+            after("<!--") << root + "<!--" << true << false;
+            after("<?pi") << root + "<?pi" << true << false;
+            after("a comment") << root + " <!-- c - c -->\r\n" << true << true;
+            after("a comment holding --") << root + "<!-- c -- c -->" << false << false;
+            after("a processing instruction") << root + "<?pi x?><?pi?>" << true << true;
+            after("an XML declaration") << root + "<?xml version=\"1.0\"?>" << false << false;
+            after("a target with a colon") << root + "<?p:i x?>" << false << false;
+            after("a CDATA section") << root + "<![CDATA[x]]>" << false << false;
+            after("a document type") << root + "<!DOCTYPE x>" << false << false;
+            after("a comment cut in a character") << root + "<!-- \xE2\x98" << true << false;
+            after("invalid UTF-8 in a comment") << root + "<!-- \xC0\x80 -->" << false << false;
+        }
+        // Names are XML names, whichever reader reads them.
+        for (const char *attribute : {"@x=\"1\"", "~x=\"1\"", "$x=\"1\"", "x@=\"1\"", "-x=\"1\""}) {
+            QTest::addRow("attribute %s", attribute)
+                << QByteArray(plain).replace("<n:Name>", QByteArray("<n:Name ") + attribute + ">") << false << false;
+        }
+        QTest::newRow("attribute name outside ASCII")
+            << QByteArray(plain).replace("<n:Name>", "<n:Name \xC3\xA9\xC2\xB7x=\"1\">") << true << true;
+        QTest::newRow("attribute name of two colons")
+            << QByteArray(plain).replace("<n:Name>", "<n:Name n:a:b=\"1\">") << false << false;
+        QTest::newRow("processing instruction within the root")
+            << QByteArray(plain).replace("<r/>", "<r/><?pi x?>") << true << true;
+        QTest::newRow("processing instruction named xml within the root")
+            << QByteArray(plain).replace("<r/>", "<r/><?xml x?>") << false << false;
+        // Found by the fuzz target answer_xml: what the reader lets through.
+        QTest::newRow("namespace prefix declared twice")
+            << QByteArray(plain).replace("xmlns:d=\"urn:d\"", "xmlns:d=\"urn:d\" xmlns:d=\"urn:e\"") << false << false;
+        QTest::newRow("default namespace declared twice")
+            << QByteArray(plain).replace("xmlns=\"urn:p\"", "xmlns=\"urn:p\" xmlns=\"urn:p\"") << false << false;
+        QTest::newRow("one attribute through two prefixes of a namespace")
+            << QByteArray(plain).replace("<q/>", "<q xmlns:f=\"urn:d\" d:a=\"1\" f:a=\"2\"/>") << false << false;
+        QTest::newRow("]]> in text, the reader's to read (missed when cut within it)")
+            << QByteArray(plain).replace("<r/>", "<r/><!-- c -->").replace("Kino", "Ki]]>no") << false << false;
+        QTest::newRow("]]> in an attribute value, the reader's")
+            << QByteArray(plain).replace("<r/>", "<r/><!-- c -->").replace("a=\"1\"", "a=\"]]>\"") << true << true;
+        QTest::newRow("document type") << "<!DOCTYPE e:Envelope>" + plain.mid(plain.indexOf("?>") + 2) << false
+                                       << false;
     }
     void piecesOfEverySize()
     {
@@ -96,6 +147,8 @@ private slots:
             QVERIFY2(accepted == wellFormed, qPrintable(QString("pieces of %1: %2").arg(pieceSize).arg(check.reason())));
             QVERIFY2(check.isComplete() == complete, qPrintable(QString("pieces of %1").arg(pieceSize)));
             QCOMPARE(check.reason().isEmpty(), wellFormed);
+            // A content that is not complete says why.
+            QCOMPARE(check.endReason().isEmpty(), !wellFormed || complete);
         }
     }
 
@@ -124,12 +177,20 @@ private slots:
             QXmlStreamReader reader(content);
             int depth = 0;
             bool rootEnded = false;
+            // The reader lets attribute names through that are no XML names
+            // ("x?s"); of the changes made here, a name is letters (é among
+            // them), digits, "-", "_" and ".", with one colon at most.
+            static const QRegularExpression xmlName(
+                QStringLiteral("^[A-Za-z_\u00E9][-A-Za-z0-9_.\u00E9]*(:[A-Za-z_\u00E9][-A-Za-z0-9_.\u00E9]*)?$"));
+            bool namesAreXmlNames = true;
             while (!reader.atEnd()) {
                 const QXmlStreamReader::TokenType token = reader.readNext();
                 depth += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
                 rootEnded = rootEnded || (token == QXmlStreamReader::EndElement && depth == 0);
+                for (const QXmlStreamAttribute &attribute : reader.attributes())
+                    namesAreXmlNames = namesAreXmlNames && xmlName.match(attribute.qualifiedName()).hasMatch();
             }
-            const bool wellFormed = !reader.hasError() && rootEnded;
+            const bool wellFormed = !reader.hasError() && rootEnded && namesAreXmlNames;
             const int pieceSize = random.bounded(1, 64);
             CAnswerXmlCheck check;
             check.begin();

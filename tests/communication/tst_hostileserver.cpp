@@ -5,6 +5,7 @@
 #include "CErrorMessageMap.h"
 #include "CMainStatus.h"
 #include "CSimCannedBody.h"
+#include "CSimRawAnswer.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
 #include "ServerConnections.h"
@@ -83,6 +84,25 @@ enum class Misbehaviour {
     // A SOAP Fault as an HTTP error status, on a connection the server keeps.
     KeptFaultHttp500,
     KeptFaultHttp400,
+    // The server's refusal (a valid answer) held to its end: its declared
+    // length or its last chunk, and nothing beyond.
+    ShortOfDeclaredLength,
+    RestOfLengthLater,
+    WhiteSpaceOfLengthLater,
+    BytesBeyondLength,
+    ChunkedWithoutLastChunk,
+    LastChunkLater,
+    // The refusal with something after its root element, or a name that
+    // is no XML name.
+    TrailingElement,
+    TrailingTextLater,
+    TrailingOpenTag,
+    TrailingOpenComment,
+    TrailingOpenInstruction,
+    TrailingComment,
+    AttributeNameAt,
+    AttributeNameTilde,
+    AttributeNameDollar,
 };
 
 // What happens to the adapter's connection after the call.
@@ -125,6 +145,14 @@ bool arrivesWhole(Misbehaviour misbehaviour)
     case Misbehaviour::TrailingJunk:
     case Misbehaviour::KeptFaultHttp500:
     case Misbehaviour::KeptFaultHttp400:
+    case Misbehaviour::TrailingElement:
+    case Misbehaviour::TrailingOpenTag:
+    case Misbehaviour::TrailingOpenComment:
+    case Misbehaviour::TrailingOpenInstruction:
+    case Misbehaviour::TrailingComment:
+    case Misbehaviour::AttributeNameAt:
+    case Misbehaviour::AttributeNameTilde:
+    case Misbehaviour::AttributeNameDollar:
         return true;
     default:
         return false;
@@ -188,6 +216,52 @@ std::string valueIn(
     if (path.empty())
         return answerWith(answer.operation, element("Unexpected", value));
     return CSimCannedBody::valueAt(answer.operation, path, value);
+}
+
+// The server's refusal of the request: a whole, valid answer that each
+// family returns as it stands, whatever its records.
+constexpr unsigned int Refused = 10900;
+std::string refusal(const FamilyAnswer &answer)
+{
+    return CSimCannedBody::response(answer.operation, CSimCannedBody::resultElement(answer.operation, Refused));
+}
+
+// The refusal with an attribute on its response element.
+std::string refusalWithAttribute(const FamilyAnswer &answer, const std::string &attribute)
+{
+    std::string body = refusal(answer);
+    const std::string start = "<ns1:" + answer.operation + "Response";
+    return body.insert(body.find(start) + start.size(), " " + attribute);
+}
+
+// How long a server that writes an answer in two pieces waits between them.
+constexpr int LaterMs = 200;
+
+// The misbehaviours that write the refusal's HTTP answer in pieces of their
+// own (none for the others).
+std::optional<CSimFault> piecesOf(const FamilyAnswer &answer, Misbehaviour misbehaviour)
+{
+    const std::string body = refusal(answer);
+    const auto declaring = [&body](std::size_t length) { return CSimRawAnswer::soapHeader(length) + body; };
+    const std::string chunked = CSimRawAnswer::chunkedSoapHeader() + CSimRawAnswer::chunk(body);
+    switch (misbehaviour) {
+    case Misbehaviour::ShortOfDeclaredLength:
+        return CSimFault::rawPieces({declaring(body.size() + 100)}, 0);
+    case Misbehaviour::RestOfLengthLater:
+        return CSimFault::rawPieces({declaring(body.size() + 7), "<junk/>"}, LaterMs);
+    case Misbehaviour::WhiteSpaceOfLengthLater:
+        return CSimFault::rawPieces({declaring(body.size() + 2), "\r\n"}, LaterMs);
+    case Misbehaviour::BytesBeyondLength:
+        return CSimFault::rawPieces({declaring(body.size()) + "<junk/>"}, 0);
+    case Misbehaviour::ChunkedWithoutLastChunk:
+        return CSimFault::rawPieces({chunked}, 0);
+    case Misbehaviour::LastChunkLater:
+        return CSimFault::rawPieces({chunked, CSimRawAnswer::lastChunk()}, LaterMs);
+    case Misbehaviour::TrailingTextLater:
+        return CSimFault::rawPieces({declaring(body.size() + 4), "junk"}, LaterMs);
+    default:
+        return std::nullopt;
+    }
 }
 
 // The answer of a misbehaviour that is a body (empty for the others).
@@ -257,6 +331,22 @@ std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
         return valueIn(answer, answer.textPath, "a\xC3\x28" "b");
     case Misbehaviour::TrailingJunk:
         return answerWith(op, "") + "junk";
+    case Misbehaviour::TrailingElement:
+        return refusal(answer) + "<junk";
+    case Misbehaviour::TrailingOpenTag:
+        return refusal(answer) + "<n";
+    case Misbehaviour::TrailingOpenComment:
+        return refusal(answer) + "<!--";
+    case Misbehaviour::TrailingOpenInstruction:
+        return refusal(answer) + "<?pi";
+    case Misbehaviour::TrailingComment:
+        return refusal(answer) + "<!-- after the answer -->\r\n";
+    case Misbehaviour::AttributeNameAt:
+        return refusalWithAttribute(answer, "@x=\"1\"");
+    case Misbehaviour::AttributeNameTilde:
+        return refusalWithAttribute(answer, "~x=\"1\"");
+    case Misbehaviour::AttributeNameDollar:
+        return refusalWithAttribute(answer, "$x=\"1\"");
     default:
         return std::string();
     }
@@ -334,7 +424,26 @@ QString reasonOf(Family family, Misbehaviour misbehaviour)
     case Misbehaviour::InvalidUtf8:
         return QStringLiteral("not well-formed XML: ");
     case Misbehaviour::TrailingJunk:
-        return QStringLiteral("not well-formed XML: Extra content at end of document");
+        return QStringLiteral("not well-formed XML: text after the root element");
+    case Misbehaviour::ShortOfDeclaredLength:
+        return QStringLiteral("the answer ended before its declared length");
+    case Misbehaviour::ChunkedWithoutLastChunk:
+        return QStringLiteral("the answer ended before its last chunk");
+    case Misbehaviour::RestOfLengthLater:
+    case Misbehaviour::TrailingElement:
+    case Misbehaviour::TrailingTextLater:
+    case Misbehaviour::TrailingOpenTag:
+    case Misbehaviour::TrailingOpenComment:
+    case Misbehaviour::TrailingOpenInstruction:
+    case Misbehaviour::AttributeNameAt:
+    case Misbehaviour::AttributeNameTilde:
+    case Misbehaviour::AttributeNameDollar:
+        return QStringLiteral("not well-formed XML");
+    // Answered as the server's refusal: no failure to name.
+    case Misbehaviour::WhiteSpaceOfLengthLater:
+    case Misbehaviour::BytesBeyondLength:
+    case Misbehaviour::LastChunkLater:
+    case Misbehaviour::TrailingComment:
     case Misbehaviour::IdleConnectionClosed:
     case Misbehaviour::ConnectionCloseAlways:
         return QString();
@@ -520,6 +629,27 @@ private slots:
             row("text after the envelope", Misbehaviour::TrailingJunk, 1);
             row("SOAP Fault in HTTP 500, connection kept", Misbehaviour::KeptFaultHttp500, 1, kept);
             row("SOAP Fault in HTTP 400, connection kept", Misbehaviour::KeptFaultHttp400, 1, kept);
+            // An answer counts once its declared length or its last chunk
+            // has arrived; the connection is given up when it ends early or
+            // bytes follow its end.
+            const int refused = int(Refused);
+            row("answer short of its declared length", Misbehaviour::ShortOfDeclaredLength, 1);
+            row("rest of the declared length later, an element", Misbehaviour::RestOfLengthLater, 1);
+            row("rest of the declared length later, white space", Misbehaviour::WhiteSpaceOfLengthLater, refused);
+            row("bytes beyond the declared length", Misbehaviour::BytesBeyondLength, refused, Connection::Dropped);
+            row("chunked without its last chunk", Misbehaviour::ChunkedWithoutLastChunk, 1);
+            row("last chunk later", Misbehaviour::LastChunkLater, refused);
+            // After the root element: the same verdict however the answer
+            // was cut; names are XML names.
+            row("element after the root, left open", Misbehaviour::TrailingElement, 1);
+            row("text after the root, written later", Misbehaviour::TrailingTextLater, 1);
+            row("<n after the root", Misbehaviour::TrailingOpenTag, 1);
+            row("comment left open after the root", Misbehaviour::TrailingOpenComment, 1);
+            row("processing instruction left open after the root", Misbehaviour::TrailingOpenInstruction, 1);
+            row("comment after the root", Misbehaviour::TrailingComment, refused);
+            row("attribute name starting with @", Misbehaviour::AttributeNameAt, 1);
+            row("attribute name starting with ~", Misbehaviour::AttributeNameTilde, 1);
+            row("attribute name starting with $", Misbehaviour::AttributeNameDollar, 1);
         }
     }
 
@@ -539,7 +669,10 @@ private slots:
         adapter->setTimeOut(timing.waitSeconds, timing.waitSeconds);
         const FamilyAnswer answer = answerOf(family);
         const std::string body = spoiledBody(answer, misbehaviour);
-        if (!body.empty())
+        const std::optional<CSimFault> pieces = piecesOf(answer, misbehaviour);
+        if (pieces)
+            QVERIFY(sim.faults().add(answer.operation, *pieces));
+        else if (!body.empty())
             QVERIFY(sim.faults().add(answer.operation, CSimFault::rawBody(body)));
         else if (misbehaviour == Misbehaviour::ConnectionCloseAlways)
             sim.faults().addForAny(transportFault(misbehaviour), 0);
@@ -595,6 +728,9 @@ private slots:
         QCOMPARE(next.call(*adapter, family), family == Family::Action ? NotAllowedForRole : 0);
         if (connection == Connection::Kept)
             QCOMPARE(sim.acceptedConnections(), connectionsBefore);
+        // A connection given up is not used again: the next call opened one.
+        if (connection == Connection::Dropped)
+            QVERIFY(sim.acceptedConnections() > connectionsBefore);
     }
 
 private:

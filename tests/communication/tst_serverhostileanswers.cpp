@@ -5,6 +5,7 @@
 #include "CMainStatus.h"
 #include "CPlayerStatus.h"
 #include "CSimCannedBody.h"
+#include "CSimRawAnswer.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
 #include "StdStringMetaType.h"
@@ -127,6 +128,43 @@ private slots:
         env.sim.faults().clear();
         QCOMPARE(adapter->getMainStatus(&mainStatus), 0);
         QCOMPARE(mainStatus.getAuditoriumName(), QStringLiteral("Auditorium 1"));
+    }
+
+    // A status answer shorter than its length says, whose missing bytes come
+    // a moment later: the read fails, and those bytes are never taken for
+    // the start of the next answer (the player's reads go on normally).
+    void restOfAnAnswerIsNotTheNextAnswer_data()
+    {
+        QTest::addColumn<std::string>("rest");
+        QTest::addColumn<int>("restAfterMs");
+        QTest::newRow("an element, 0.2 s later") << std::string("<junk/>") << 200;
+        QTest::newRow("never") << std::string(100, ' ') << -1;
+    }
+    void restOfAnAnswerIsNotTheNextAnswer()
+    {
+        QFETCH(std::string, rest);
+        QFETCH(int, restAfterMs);
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        adapter->setTimeOut(WaitSeconds, WaitSeconds);
+        const std::string body = CSimCannedBody::valueAt("GetMainStatus", {"status", "AuditoriumName"}, "short");
+        std::vector<std::string> pieces {CSimRawAnswer::soapHeader(body.size() + rest.size()) + body};
+        if (restAfterMs >= 0)
+            pieces.push_back(rest);
+        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::rawPieces(pieces, std::max(restAfterMs, 0))));
+
+        CMainStatus mainStatus = sentinelMainStatus();
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(adapter->getMainStatus(&mainStatus), 1);
+        QVERIFY2(timer.elapsed() < BoundMs, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+        QCOMPARE(mainStatus.getAuditoriumName(), QStringLiteral("before"));
+        for (int call = 0; call < 3; ++call) {
+            CPlayerStatus playerStatus = sentinelPlayerStatus();
+            QCOMPARE(adapter->getPlayerStatus(&playerStatus), 0);
+        }
     }
 
     // The widest offsets there are, 14 hours either way, are taken.

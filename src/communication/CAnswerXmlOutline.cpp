@@ -1,0 +1,145 @@
+#include "CAnswerXmlOutline.h"
+
+namespace {
+constexpr char CDataOpening[] = "CDATA[";
+} // namespace
+
+void CAnswerXmlOutline::begin()
+{
+    m_state = State::Text;
+    m_quote = 0;
+    m_matched = 0;
+    m_depth = 0;
+    m_textHoldsCDataEnd = false;
+}
+
+void CAnswerXmlOutline::closeElement()
+{
+    if (m_depth == 0)
+        m_state = State::Ended;
+    else
+        toText();
+}
+
+void CAnswerXmlOutline::toText()
+{
+    m_state = State::Text;
+    m_matched = 0;
+}
+
+std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = data[i];
+        switch (m_state) {
+        case State::Text:
+            // "]]>" may not stand in text: the reader misses it when the
+            // content was cut within it.
+            if (c == '<') {
+                m_state = State::Open;
+            } else if (c == ']') {
+                m_matched = m_matched < 2 ? m_matched + 1 : 2;
+            } else {
+                if (c == '>' && m_matched == 2)
+                    m_textHoldsCDataEnd = true;
+                m_matched = 0;
+            }
+            break;
+        case State::Open:
+            if (c == '/') {
+                m_state = State::EndTag;
+            } else if (c == '!') {
+                m_state = State::Bang;
+            } else if (c == '?') {
+                m_state = State::Instruction;
+                m_matched = 0;
+            } else if (c == '>') {
+                ++m_depth;
+                toText();
+            } else {
+                m_state = State::StartTag;
+            }
+            break;
+        case State::StartTag:
+        case State::Slash:
+            if (c == '"' || c == '\'') {
+                m_quote = c;
+                m_state = State::Quoted;
+            } else if (c == '>') {
+                if (m_state == State::Slash) {
+                    closeElement();
+                } else {
+                    ++m_depth;
+                    toText();
+                }
+            } else {
+                m_state = c == '/' ? State::Slash : State::StartTag;
+            }
+            break;
+        case State::Quoted:
+            if (c == m_quote)
+                m_state = State::StartTag;
+            break;
+        case State::EndTag:
+            if (c == '>') {
+                if (m_depth > 0)
+                    --m_depth;
+                closeElement();
+            }
+            break;
+        case State::Bang:
+            if (c == '-') {
+                m_state = State::CommentOpen;
+            } else if (c == '[') {
+                m_state = State::CData;
+                m_matched = 0;
+            } else {
+                m_state = State::Declaration;
+            }
+            break;
+        case State::CommentOpen:
+            m_state = c == '-' ? State::Comment : State::Declaration;
+            m_matched = 0;
+            break;
+        case State::Comment:
+            // "-->"
+            if (c == '-')
+                m_matched = m_matched < 2 ? m_matched + 1 : 2;
+            else if (c == '>' && m_matched == 2)
+                toText();
+            else
+                m_matched = 0;
+            break;
+        case State::CData:
+            if (c != CDataOpening[m_matched]) {
+                m_state = State::Declaration;
+            } else if (++m_matched == int(sizeof CDataOpening - 1)) {
+                m_state = State::CDataText;
+                m_matched = 0;
+            }
+            break;
+        case State::CDataText:
+            // "]]>"
+            if (c == ']')
+                m_matched = m_matched < 2 ? m_matched + 1 : 2;
+            else if (c == '>' && m_matched == 2)
+                toText();
+            else
+                m_matched = 0;
+            break;
+        case State::Instruction:
+            // "?>"
+            if (c == '>' && m_matched == 1)
+                toText();
+            else
+                m_matched = c == '?' ? 1 : 0;
+            break;
+        case State::Declaration:
+        case State::Ended:
+            return i;
+        }
+        if (m_state == State::Ended)
+            return i + 1;
+    }
+    return length;
+}

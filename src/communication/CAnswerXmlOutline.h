@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+
+// Finds, byte by byte, where an answer's root element ends, for content
+// that the full XML reader judges: the reader is given the bytes up to
+// there, and what follows is judged on its own (CAnswerXmlEpilogue), the
+// same wherever the content was cut. It follows tags, quoted attribute
+// values, comments, CDATA sections and processing instructions, no more:
+// whether the content is well-formed is the reader's to say. A document
+// type declaration is not followed (answers may declare none).
+class CAnswerXmlOutline
+{
+public:
+    void begin();
+    // Reads up to `length` bytes; returns how many of them belong to the
+    // root element and what precedes it (all of them while it goes on).
+    std::size_t read(const char *data, std::size_t length);
+    bool rootEnded() const { return m_state == State::Ended; }
+    // A document type declaration ("<!" other than a comment or a CDATA
+    // section) was met.
+    bool declaresDocumentType() const { return m_state == State::Declaration; }
+    // "]]>" stands in text (outside CDATA sections and attribute values).
+    bool textHoldsCDataEnd() const { return m_textHoldsCDataEnd; }
+
+private:
+    enum class State {
+        Text,
+        Open, // "<"
+        StartTag, // within a start tag
+        Slash, // "/" within a start tag
+        Quoted, // an attribute value
+        EndTag, // within an end tag
+        Bang, // "<!"
+        CommentOpen, // "<!-"
+        Comment, // within a comment
+        CData, // "<![" and the "CDATA[" after it
+        CDataText, // within a CDATA section
+        Instruction, // within "<?"
+        Declaration, // "<!" of anything else: not followed
+        Ended,
+    };
+
+    // An element has ended: the root's end, or text again.
+    void closeElement();
+    void toText();
+
+    State m_state = State::Text;
+    char m_quote = 0;
+    // How much of a closing sequence ("-->", "]]>", "?>") or of "CDATA[" has been seen.
+    int m_matched = 0;
+    std::size_t m_depth = 0;
+    bool m_textHoldsCDataEnd = false;
+};
