@@ -56,7 +56,7 @@ struct RunRecord
 // How each run ends, in order: true asks for a restart (as the settings
 // page does), false closes the main window (as the window system does).
 QList<bool> g_restartRequests;
-// A restart is asked for as the operator does: "German" on the settings
+// A restart is asked for as the operator does: "Deutsch" (German, under its own name) on the settings
 // page, answered "Yes".
 bool g_restartBySettingsPage = false;
 QList<RunRecord> g_runs;
@@ -125,7 +125,7 @@ private:
         if (restart && g_restartBySettingsPage) {
             const QList<QRadioButton *> buttons = CSettingsWidget::instance()->findChildren<QRadioButton *>();
             for (QRadioButton *button : buttons) {
-                if (button->text() == QLatin1String("German")) {
+                if (button->text() == QLatin1String("Deutsch")) {
                     PendrelTest::ModalAnswerer yes(QStringLiteral("Yes"));
                     button->click();
                 }
