@@ -697,6 +697,9 @@ private slots:
         load(ShowId);
         page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
         QTRY_COMPARE(stateText(), QStringLiteral("Stopped"));
+        // The status the page asked for when shown is answered before the
+        // selection: a late "Stopped" would overwrite the selection's state.
+        QTRY_COMPARE(page()->statusRequestsOutstanding(), 0);
         const std::size_t selects = m_console->requestCount("Select");
         page()->slotItemSelect(QString::fromLatin1(FeatureId), ItemType::CPL);
         QVERIFY(m_console->waitForRequest("Select", selects + 1));
