@@ -414,7 +414,7 @@ QString reasonOf(Family family, Misbehaviour misbehaviour)
         return QStringLiteral("the server closed the connection without answering");
     case Misbehaviour::TruncatedBody:
     case Misbehaviour::UnclosedEnvelope:
-        return QStringLiteral("not well-formed XML (it ends within its document)");
+        return QStringLiteral("not well-formed XML (it ends within its");
     case Misbehaviour::DoubledLessThan:
         return QStringLiteral("not well-formed XML: ");
     case Misbehaviour::MismatchedEndTag:
