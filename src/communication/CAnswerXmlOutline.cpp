@@ -21,6 +21,18 @@ void CAnswerXmlOutline::closeElement()
         toText();
 }
 
+// A comment or CDATA section ends at the first '>' after two of its mark
+// ("-->", "]]>"); a longer run of marks still ends there.
+void CAnswerXmlOutline::endAfterDoubled(char c, char mark)
+{
+    if (c == mark)
+        m_matched = m_matched < 2 ? m_matched + 1 : 2;
+    else if (c == '>' && m_matched == 2)
+        toText();
+    else
+        m_matched = 0;
+}
+
 void CAnswerXmlOutline::toText()
 {
     m_state = State::Text;
@@ -102,13 +114,7 @@ std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
             m_matched = 0;
             break;
         case State::Comment:
-            // "-->"
-            if (c == '-')
-                m_matched = m_matched < 2 ? m_matched + 1 : 2;
-            else if (c == '>' && m_matched == 2)
-                toText();
-            else
-                m_matched = 0;
+            endAfterDoubled(c, '-'); // "-->"
             break;
         case State::CData:
             if (c != CDataOpening[m_matched]) {
@@ -119,13 +125,7 @@ std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
             }
             break;
         case State::CDataText:
-            // "]]>"
-            if (c == ']')
-                m_matched = m_matched < 2 ? m_matched + 1 : 2;
-            else if (c == '>' && m_matched == 2)
-                toText();
-            else
-                m_matched = 0;
+            endAfterDoubled(c, ']'); // "]]>"
             break;
         case State::Instruction:
             // "?>"

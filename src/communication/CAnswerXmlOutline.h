@@ -44,6 +44,7 @@ private:
     // An element has ended: the root's end, or text again.
     void closeElement();
     void toText();
+    void endAfterDoubled(char c, char mark);
 
     State m_state = State::Text;
     char m_quote = 0;
