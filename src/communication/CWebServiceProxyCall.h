@@ -20,9 +20,10 @@
 // connection (never one the server may have received). An answer is read
 // no further than its declared length (or its last chunk) and counts only
 // once all of it has arrived; its content must be well-formed XML, and a
-// connection that holds bytes beyond its end is not used again. After a failure the connection is closed, unless the answer (a SOAP
-// Fault, an HTTP error status) arrived whole on a connection the server
-// keeps. The result is:
+// connection that holds bytes beyond its end is not used again. After a
+// failure the connection is closed, unless the answer (a SOAP Fault, an HTTP
+// error status) arrived whole on a connection the server keeps. The result
+// is:
 // - 1 without a proxy, when a restart of the server was asked for and the
 //   connection and login cannot be made again (reconnectAfterRestart()),
 //   when the request fails on its way (transport, TLS,
