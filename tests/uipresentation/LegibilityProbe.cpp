@@ -663,11 +663,11 @@ void LegibilityProbe::checkScenes(QWidget *root)
         QWidget *viewport = view->viewport();
         const QRect shown = shownRect(viewport);
         const QTransform toViewport = view->viewportTransform();
-        QList<QLineF> lines;
+        QList<std::pair<QGraphicsLineItem *, QLineF>> lines;
         for (QGraphicsItem *item : view->scene()->items()) {
             auto *line = dynamic_cast<QGraphicsLineItem *>(item);
             if (line && line->isVisible() && line->pen().style() != Qt::NoPen)
-                lines.append(line->deviceTransform(toViewport).map(line->line()));
+                lines.append({line, line->deviceTransform(toViewport).map(line->line())});
         }
         for (QGraphicsItem *item : view->scene()->items()) {
             auto *text = dynamic_cast<QGraphicsTextItem *>(item);
@@ -692,8 +692,16 @@ void LegibilityProbe::checkScenes(QWidget *root)
             const double ratio = drawnTextContrast(with, without);
             if (ratio > 0)
                 judge(view, name, ratio, view->isEnabled());
-            for (const QLineF &line : std::as_const(lines)) {
-                if (segmentCrossesRect(line, inner)) {
+            // A line that runs under the text's box but behind something
+            // opaque (a day's hour line under its header) is not seen: only
+            // a line whose hiding changes the box crosses the text.
+            for (const auto &[lineItem, line] : std::as_const(lines)) {
+                if (!segmentCrossesRect(line, inner))
+                    continue;
+                lineItem->setVisible(false);
+                const QImage withoutLine = viewport->grab(area).toImage();
+                lineItem->setVisible(true);
+                if (visibleDifference(with, withoutLine) > 0) {
                     fault(view, name, QStringLiteral("crossed by a line of the scene"));
                     break;
                 }

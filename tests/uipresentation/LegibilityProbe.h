@@ -50,7 +50,8 @@ public:
     // button or by the window.
     void checkPictures(QWidget *root, const QString &styleSheet);
     // The texts of the scenes of the graphics views under root, each
-    // measured against what lies behind it, and not crossed by a line item.
+    // measured against what lies behind it, and not crossed by a line item
+    // that shows over it (one hidden behind another item crosses nothing).
     void checkScenes(QWidget *root);
 
     QStringList faults() const { return m_faults; }
