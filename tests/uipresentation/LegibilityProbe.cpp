@@ -171,6 +171,16 @@ bool isControl(const QWidget *widget)
             && !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()));
 }
 
+// Whether the widget is disabled on its own or inside a disabled group box.
+bool disabledWithControls(const QWidget *widget)
+{
+    for (const QWidget *step = widget; step && !step->isWindow(); step = step->parentWidget()) {
+        if (step->testAttribute(Qt::WA_ForceDisabled) && (step == widget || qobject_cast<const QGroupBox *>(step)))
+            return true;
+    }
+    return false;
+}
+
 // The picture a style sheet gives the widget by its object name, in rules
 // without a state: the last such image, background or border image, with
 // the property that sets it.
@@ -530,11 +540,19 @@ void LegibilityProbe::checkDisabledControls(QWidget *root)
 {
     QSet<QString> kinds;
     for (QWidget *widget : shownWidgets(root)) {
+        // Besides the controls, the captions disabled with them (on their
+        // own or in a disabled box: they grey with the controls they name)
+        // and the lists with rows to press. A page's texts disabled with the
+        // page for a role (the player's show and state) stay as they read.
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const auto *list = qobject_cast<const QAbstractItemView *>(widget);
+        const bool caption = label && !plain(label->text()).trimmed().isEmpty() && disabledWithControls(label);
+        const bool rows = list && list->model() && list->model()->rowCount(list->rootIndex()) > 0;
         // The top bar's logo is a picture on a button kept disabled, no control.
-        if (!isControl(widget) || widget->isEnabled() || shownRect(widget) != widget->rect()
+        if (!(isControl(widget) || caption || rows) || widget->isEnabled() || shownRect(widget) != widget->rect()
             || widget->objectName() == QLatin1String("imageHolder"))
             continue;
-        const QString kind = describe(widget);
+        const QString kind = describe(widget) + (caption ? QLatin1Char(' ') + label->text() : QString());
         if (kinds.contains(kind))
             continue;
         kinds.insert(kind);
