@@ -457,11 +457,17 @@ void LegibilityProbe::checkCuts(QWidget *root)
                     QStringLiteral("cut: %1 px of text in a %2 px field").arg(needed).arg(edit->width()));
         } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
             auto *button = static_cast<QAbstractButton *>(widget);
-            if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1)
+            // Too narrow, or squeezed into rows lower than its text (a page
+            // whose font needs more height than the page has).
+            const QSize wanted = button->sizeHint();
+            if (!button->text().isEmpty()
+                && (wanted.width() > button->width() + 1 || wanted.height() > button->height() + 1))
                 fault(button, button->text(),
-                    QStringLiteral("cut: %1 px wanted, %2 px shown")
-                        .arg(button->sizeHint().width())
-                        .arg(button->width()));
+                    QStringLiteral("cut: %1x%2 px wanted, %3x%4 px shown")
+                        .arg(wanted.width())
+                        .arg(wanted.height())
+                        .arg(button->width())
+                        .arg(button->height()));
         }
     }
 }
