@@ -156,6 +156,39 @@ bool pictureOrShape(const QImage &part, const QRect &run, QRgb background)
     return offLine * 5 > marked;
 }
 
+// About as wide as it is tall and as tall as a small icon (a clock, a
+// validity mark), not a word.
+bool iconShaped(const QRect &box)
+{
+    return box.height() >= 10 && box.width() * 10 <= box.height() * 13 && box.width() * 10 >= box.height() * 7;
+}
+
+// The marked pixels of a run: their own rectangle and their count.
+QRect inkedRect(const std::vector<char> &marked, const std::vector<char> &column, int width, const QRect &run,
+    int *count)
+{
+    QRect inked;
+    *count = 0;
+    for (int y = run.top(); y <= run.bottom(); ++y) {
+        for (int x = run.left(); x <= run.right(); ++x) {
+            if (column[x] && marked[std::size_t(y) * width + x]) {
+                inked |= QRect(x, y, 1, 1);
+                ++*count;
+            }
+        }
+    }
+    return inked;
+}
+
+// A solid badge (a clip's square, a round check mark): at least 8 px each
+// way, about as wide as tall, its pixels covering three fifths of their
+// rectangle. The strokes of a word cover far less of theirs.
+bool solidBadge(const QRect &inked, int count)
+{
+    return inked.width() >= 8 && inked.height() >= 8 && inked.width() <= inked.height() * 2
+        && inked.height() <= inked.width() * 2 && count * 5 >= inked.width() * inked.height() * 3;
+}
+
 } // namespace
 
 QList<QRect> textRuns(const QImage &image, const QRect &area)
@@ -222,12 +255,15 @@ QList<QRect> textRuns(const QImage &image, const QRect &area)
                     }
                 }
                 const QRect run(x, y, right - x + 1, bottom - y + 1);
-                // About as wide as it is tall and as tall as a small icon:
-                // an icon of one colour (a clock, a validity mark), not a
-                // word.
-                const bool iconLike = run.height() >= 10 && run.width() * 10 <= run.height() * 13
-                    && run.width() * 10 >= run.height() * 7;
-                if (!iconLike && !pictureOrShape(part, run, background))
+                // A run is as tall as its line: beside a taller thing (a
+                // kind's colour bar, a note of two lines) a word's run looks
+                // as square as an icon, and a badge's as sparse as a word.
+                // The rectangle of the run's own pixels tells them apart: a
+                // word's is wider than tall.
+                int count = 0;
+                const QRect inked = inkedRect(marked, column, width, run, &count);
+                const bool iconLike = iconShaped(run) && inked.width() * 10 <= inked.height() * 13;
+                if (!iconLike && !solidBadge(inked, count) && !pictureOrShape(part, run, background))
                     runs.append(run.translated(inside.topLeft()));
                 x = right + 1;
             }

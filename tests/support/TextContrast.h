@@ -35,8 +35,9 @@ bool strokesAtRightEdge(const QImage &image, const QRect &area);
 // word or run of words on each line: the pixels that stand out from the
 // area's commonest colour, split into lines at blank pixel rows and into
 // runs at gaps of four blank columns. Lines and borders through the whole
-// area, filled bars and coloured pictures are left out, so that each line
-// of a row (a grey date under a black title) is measured on its own.
+// area, filled bars, solid badges (a clip's square, a round check mark)
+// and coloured pictures are left out, so that each line of a row (a grey
+// date under a black title) is measured on its own.
 QList<QRect> textRuns(const QImage &image, const QRect &area);
 
 // The weakest contrast of the text runs in the area (textRuns, each

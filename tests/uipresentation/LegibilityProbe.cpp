@@ -171,6 +171,16 @@ bool isControl(const QWidget *widget)
             && !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()));
 }
 
+// Whether the widget is disabled on its own or inside a disabled group box.
+bool disabledWithControls(const QWidget *widget)
+{
+    for (const QWidget *step = widget; step && !step->isWindow(); step = step->parentWidget()) {
+        if (step->testAttribute(Qt::WA_ForceDisabled) && (step == widget || qobject_cast<const QGroupBox *>(step)))
+            return true;
+    }
+    return false;
+}
+
 // The picture a style sheet gives the widget by its object name, in rules
 // without a state: the last such image, background or border image, with
 // the property that sets it.
@@ -447,11 +457,17 @@ void LegibilityProbe::checkCuts(QWidget *root)
                     QStringLiteral("cut: %1 px of text in a %2 px field").arg(needed).arg(edit->width()));
         } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
             auto *button = static_cast<QAbstractButton *>(widget);
-            if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1)
+            // Too narrow, or squeezed into rows lower than its text (a page
+            // whose font needs more height than the page has).
+            const QSize wanted = button->sizeHint();
+            if (!button->text().isEmpty()
+                && (wanted.width() > button->width() + 1 || wanted.height() > button->height() + 1))
                 fault(button, button->text(),
-                    QStringLiteral("cut: %1 px wanted, %2 px shown")
-                        .arg(button->sizeHint().width())
-                        .arg(button->width()));
+                    QStringLiteral("cut: %1x%2 px wanted, %3x%4 px shown")
+                        .arg(wanted.width())
+                        .arg(wanted.height())
+                        .arg(button->width())
+                        .arg(button->height()));
         }
     }
 }
@@ -530,11 +546,19 @@ void LegibilityProbe::checkDisabledControls(QWidget *root)
 {
     QSet<QString> kinds;
     for (QWidget *widget : shownWidgets(root)) {
+        // Besides the controls, the captions disabled with them (on their
+        // own or in a disabled box: they grey with the controls they name)
+        // and the lists with rows to press. A page's texts disabled with the
+        // page for a role (the player's show and state) stay as they read.
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const auto *list = qobject_cast<const QAbstractItemView *>(widget);
+        const bool caption = label && !plain(label->text()).trimmed().isEmpty() && disabledWithControls(label);
+        const bool rows = list && list->model() && list->model()->rowCount(list->rootIndex()) > 0;
         // The top bar's logo is a picture on a button kept disabled, no control.
-        if (!isControl(widget) || widget->isEnabled() || shownRect(widget) != widget->rect()
+        if (!(isControl(widget) || caption || rows) || widget->isEnabled() || shownRect(widget) != widget->rect()
             || widget->objectName() == QLatin1String("imageHolder"))
             continue;
-        const QString kind = describe(widget);
+        const QString kind = describe(widget) + (caption ? QLatin1Char(' ') + label->text() : QString());
         if (kinds.contains(kind))
             continue;
         kinds.insert(kind);
@@ -663,11 +687,11 @@ void LegibilityProbe::checkScenes(QWidget *root)
         QWidget *viewport = view->viewport();
         const QRect shown = shownRect(viewport);
         const QTransform toViewport = view->viewportTransform();
-        QList<QLineF> lines;
+        QList<std::pair<QGraphicsLineItem *, QLineF>> lines;
         for (QGraphicsItem *item : view->scene()->items()) {
             auto *line = dynamic_cast<QGraphicsLineItem *>(item);
             if (line && line->isVisible() && line->pen().style() != Qt::NoPen)
-                lines.append(line->deviceTransform(toViewport).map(line->line()));
+                lines.append({line, line->deviceTransform(toViewport).map(line->line())});
         }
         for (QGraphicsItem *item : view->scene()->items()) {
             auto *text = dynamic_cast<QGraphicsTextItem *>(item);
@@ -692,8 +716,16 @@ void LegibilityProbe::checkScenes(QWidget *root)
             const double ratio = drawnTextContrast(with, without);
             if (ratio > 0)
                 judge(view, name, ratio, view->isEnabled());
-            for (const QLineF &line : std::as_const(lines)) {
-                if (segmentCrossesRect(line, inner)) {
+            // A line that runs under the text's box but behind something
+            // opaque (a day's hour line under its header) is not seen: only
+            // a line whose hiding changes the box crosses the text.
+            for (const auto &[lineItem, line] : std::as_const(lines)) {
+                if (!segmentCrossesRect(line, inner))
+                    continue;
+                lineItem->setVisible(false);
+                const QImage withoutLine = viewport->grab(area).toImage();
+                lineItem->setVisible(true);
+                if (visibleDifference(with, withoutLine) > 0) {
                     fault(view, name, QStringLiteral("crossed by a line of the scene"));
                     break;
                 }

@@ -41,8 +41,9 @@ public:
     // tick must stand out from its box (3:1 between the checked and the
     // unchecked indicator).
     void checkIndicators(QWidget *root);
-    // Each disabled control under root must look different from its
-    // enabled self (it is enabled for a moment and grabbed).
+    // Each disabled control under root, each caption in a disabled box and
+    // each disabled list with rows must look different from its enabled
+    // self (it is enabled for a moment and grabbed).
     void checkDisabledControls(QWidget *root);
     // The pictures of the buttons under root (a style sheet's image or the
     // button's icon), compared with the picture drawn once at the size the
@@ -50,7 +51,8 @@ public:
     // button or by the window.
     void checkPictures(QWidget *root, const QString &styleSheet);
     // The texts of the scenes of the graphics views under root, each
-    // measured against what lies behind it, and not crossed by a line item.
+    // measured against what lies behind it, and not crossed by a line item
+    // that shows over it (one hidden behind another item crosses nothing).
     void checkScenes(QWidget *root);
 
     QStringList faults() const { return m_faults; }

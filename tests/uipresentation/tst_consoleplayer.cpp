@@ -641,6 +641,10 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             shown.layout()->activate();
             QVERIFY(!m_console->grab(QStringLiteral("player-paused-") + language, &shown).isEmpty());
+            // Every page observes every status answer: one this page asked
+            // for and left unanswered would reach the console's page in a
+            // later test, taken for the answer that test waits for.
+            QTRY_COMPARE(shown.statusRequestsOutstanding(), 0);
         }
         CApplication::loadLanguageSettings(QStringLiteral("en"));
     }

@@ -848,6 +848,9 @@ void TestConsoleShowEditor::clipRowsShowEveryCellAtTheListsWidth_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << QStringLiteral("en");
     QTest::newRow("fr") << QStringLiteral("fr");
+    // A wider browser: the cells' declared widths fit in fewer lines than
+    // their texts do.
+    QTest::newRow("de") << QStringLiteral("de");
 }
 
 // The Clips tab at 800 x 600: a composition's row holds more cells (size,

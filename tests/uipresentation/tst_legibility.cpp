@@ -31,13 +31,12 @@
 #include "LegibilityProbe.h"
 #include "PageIndexes.h"
 #include "StorageScan.h"
-
-#include <QRegularExpression>
 #include "TextContrast.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -45,6 +44,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QSet>
 #include <QStandardItemModel>
@@ -476,6 +476,110 @@ private slots:
             QVERIFY2(faults.contains(QStringLiteral("\"Matinee [selected]\"")), qPrintable(faults));
     }
 
+    // A badge drawn beside a row's text is a picture, not a text: the
+    // black clip's square on the selection beside the kind's colour bar,
+    // the round check mark between the two lines of a note. Each stands
+    // in a line taller than itself; a text in the badge's colour still
+    // fails.
+    void aBadgeBesideTextIsNoText_data()
+    {
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<QRgb>("badge");
+        QTest::addColumn<QRgb>("text");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<bool>("legible");
+        const QRgb selection = qRgb(0x33, 0x66, 0x99);
+        const QRgb green = qRgb(0x2e, 0x9d, 0x57);
+        const QRgb white = qRgb(255, 255, 255);
+        const QRgb black = qRgb(0, 0, 0);
+        QTest::newRow("square on the selection") << selection << black << white << false << true;
+        QTest::newRow("text of the square's colour") << selection << black << black << false << false;
+        QTest::newRow("check mark beside a note") << white << green << black << true << true;
+        QTest::newRow("note of the mark's colour") << white << green << green << true << false;
+    }
+    void aBadgeBesideTextIsNoText()
+    {
+        QFETCH(QRgb, background);
+        QFETCH(QRgb, badge);
+        QFETCH(QRgb, text);
+        QFETCH(bool, note);
+        QFETCH(bool, legible);
+        QImage image(240, 48, QImage::Format_RGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont font = painter.font();
+        font.setPixelSize(13);
+        painter.setFont(font);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(badge));
+        if (note) {
+            painter.drawEllipse(QRect(16, 16, 13, 13));
+            painter.setPen(QPen(QColor(background), 2));
+            painter.drawPolyline(QPolygon({QPoint(19, 22), QPoint(22, 25), QPoint(26, 19)}));
+            painter.setPen(QColor(text));
+            painter.drawText(QPoint(36, 20), QStringLiteral("The content is"));
+            painter.drawText(QPoint(36, 36), QStringLiteral("already present."));
+        } else {
+            painter.fillRect(QRect(4, 6, 6, 28), QColor(0x80, 0x80, 0x80));
+            painter.drawRoundedRect(QRect(16, 15, 11, 10), 2, 2);
+            painter.setPen(QColor(text));
+            painter.drawText(QPoint(36, 26), QStringLiteral("Black"));
+        }
+        painter.end();
+        QDir().mkpath(artifactDirectory());
+        image.save(artifactDirectory() + QStringLiteral("/fixture-badge-")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
+            + QStringLiteral(".png"));
+        QRect weakest;
+        const double ratio = weakestTextContrast(image, image.rect(), &weakest);
+        QVERIFY2(ratio > 0, "no text found");
+        QVERIFY2((ratio >= LegibilityProbe::EnabledRatio) == legible,
+            qPrintable(QStringLiteral("%1:1 at %2,%3 %4x%5")
+                           .arg(ratio)
+                           .arg(weakest.x())
+                           .arg(weakest.y())
+                           .arg(weakest.width())
+                           .arg(weakest.height())));
+    }
+
+    // A calendar's line under a day header's date is hidden by the header
+    // and crosses nothing the operator sees; drawn over it, it does.
+    void aLineOverASceneTextFails_data()
+    {
+        QTest::addColumn<qreal>("lineZ");
+        QTest::addColumn<bool>("crossed");
+        QTest::newRow("behind the header") << -1.0 << false;
+        QTest::newRow("over the header") << 1.0 << true;
+    }
+    void aLineOverASceneTextFails()
+    {
+        QFETCH(qreal, lineZ);
+        QFETCH(bool, crossed);
+        QGraphicsScene scene(0, 0, 200, 100);
+        QGraphicsRectItem *header
+            = scene.addRect(QRectF(0, 0, 200, 50), QPen(Qt::black), QBrush(QColor(0xdd, 0xdd, 0xdd)));
+        auto *date = new QGraphicsTextItem(QStringLiteral("01/01"), header);
+        date->setDefaultTextColor(Qt::black);
+        date->setPos(80, 14);
+        const qreal middle = date->mapToScene(date->boundingRect().center()).y();
+        QGraphicsLineItem *line = scene.addLine(QLineF(0, middle, 200, middle), QPen(Qt::gray));
+        line->setZValue(lineZ);
+        QGraphicsView view(&scene);
+        view.setObjectName(QStringLiteral("fixtureCalendar"));
+        view.resize(240, 140);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        saveGrab(&view, QStringLiteral("fixture-scene-line-") + QString::fromLatin1(QTest::currentDataTag()));
+        LegibilityProbe probe;
+        probe.setPlace(QStringLiteral("fixture"));
+        probe.checkScenes(&view);
+        QVERIFY(probe.measured() > 0);
+        const QString faults = probe.faults().join(QLatin1Char('\n'));
+        QVERIFY2(faults.contains(QStringLiteral("\"01/01\": crossed by a line of the scene")) == crossed,
+            qPrintable(faults));
+    }
+
     void everyTextOfTheConsole_data()
     {
         QTest::addColumn<QString>("language");
@@ -565,7 +669,7 @@ private slots:
         notification->slotClose();
 
         QVERIFY(tour.probe.measured() > 300);
-        QVERIFY2(openFaults(tour.probe).isEmpty(), qPrintable(faultReport(tour.probe)));
+        QVERIFY2(tour.probe.faults().isEmpty(), qPrintable(faultReport(tour.probe)));
     }
 
     // The monitoring operator may open pages but change little: most
@@ -594,42 +698,17 @@ private slots:
             ++visited;
         }
         QVERIFY(visited > 3);
-        QVERIFY2(openFaults(tour.probe).isEmpty(), qPrintable(faultReport(tour.probe)));
+        QVERIFY2(tour.probe.faults().isEmpty(), qPrintable(faultReport(tour.probe)));
     }
 
 private:
-    // Findings of the tour still being looked into: each is logged on every
-    // run, but fails it only once it is gone from this list's reasons (the
-    // selected black clip row of the player's playlist, the calendar's first
-    // day header, the ingest list's "already present" note beside its icon).
-    static bool knownOpenFinding(const QString &fault)
-    {
-        static const QRegularExpression known(QStringLiteral(
-            "m_playListView \"Black \\[selected\\]\": contrast 3\\.50:1|\"01/01\": crossed by a line of the scene|"
-            "m_newIngestView \"\\x{FFFC} [^\"]*\": contrast 3\\.46:1"));
-        return known.match(fault).hasMatch();
-    }
-
-    static QStringList openFaults(const LegibilityProbe &probe)
-    {
-        QStringList open;
-        for (const QString &fault : probe.faults()) {
-            if (knownOpenFinding(fault))
-                qWarning().noquote() << "known, still open:" << fault;
-            else
-                open.append(fault);
-        }
-        return open;
-    }
-
     // Every fault on its own line in the log (the failure message is cut),
     // and the count with the first for the failure.
     static QString faultReport(const LegibilityProbe &probe)
     {
-        const QStringList open = openFaults(probe);
-        for (const QString &fault : open)
+        for (const QString &fault : probe.faults())
             qWarning().noquote() << fault;
-        return QStringLiteral("%1 faults, the first: ").arg(open.size()) + open.value(0);
+        return QStringLiteral("%1 faults, the first: ").arg(probe.faults().size()) + probe.faults().value(0);
     }
 };
 

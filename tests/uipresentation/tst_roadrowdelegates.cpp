@@ -211,12 +211,13 @@ void TestRoadRowDelegates::aNewMainStatusChangesTheNextPaint()
     QVERIFY(model);
     CClipHtmlDelegate delegate;
     const QModelIndex cell = cplCell(model, QStringLiteral("cpl-key"));
-    const QString before = delegate.rowHtml(cellOption(delegate, cell, 400), cell);
-    const QImage beforeImage = painted(delegate, cell);
+    // A row wide enough to show the key's window in its first line.
+    const QString before = delegate.rowHtml(cellOption(delegate, cell, 600), cell);
+    const QImage beforeImage = painted(delegate, cell, 600);
     ContentRoadFixture::setServerTime(Now + 2000);
-    const QString inside = delegate.rowHtml(cellOption(delegate, cell, 400), cell);
+    const QString inside = delegate.rowHtml(cellOption(delegate, cell, 600), cell);
     QVERIFY(inside != before);
-    QVERIFY(painted(delegate, cell) != beforeImage);
+    QVERIFY(painted(delegate, cell, 600) != beforeImage);
 }
 
 void TestRoadRowDelegates::ingestDelegatesPaintTheirOwnTextAgainstTheStandIns()
@@ -316,11 +317,13 @@ void TestRoadRowDelegates::aRowIsAsTallAsItsRecord()
             view.setColumnHidden(column, column != cells.first().column());
         for (const QModelIndex &cell : cells) {
             QVERIFY(cell.isValid());
+            // The record as the row's own cell lays it out.
+            const int width = view.visualRect(sorted.mapFromSource(cell)).width();
             QString html;
             if (shows)
-                html = static_cast<CShowHtmlDelegate *>(delegate.get())->rowHtml(cellOption(*delegate, cell, 600), cell);
+                html = static_cast<CShowHtmlDelegate *>(delegate.get())->rowHtml(cellOption(*delegate, cell, width), cell);
             else
-                html = static_cast<CClipHtmlDelegate *>(delegate.get())->rowHtml(cellOption(*delegate, cell, 600), cell);
+                html = static_cast<CClipHtmlDelegate *>(delegate.get())->rowHtml(cellOption(*delegate, cell, width), cell);
             QVERIFY(html.contains(TitleBlock));
             CSafeTextDocument document;
             document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());

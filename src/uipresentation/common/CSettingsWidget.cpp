@@ -114,6 +114,9 @@ QWidget *CSettingsWidget::createLanguageGroup()
 
     auto *buttonHolder = new QWidget(m_languageGroup);
     auto *grid = new QGridLayout(buttonHolder);
+    // The group's own margins frame the grid: none of its own, so that the
+    // five rows keep their height at 800 x 600 in every language's font.
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(LanguageGridSpacing);
     int i = 0;
     // In the order of the English names, each shown in its own language.
@@ -157,6 +160,7 @@ QWidget *CSettingsWidget::createIngestGroup()
 
     auto *formHolder = new QWidget(m_ingestGroup);
     auto *form = new QFormLayout(formHolder);
+    form->setContentsMargins(0, 0, 0, 0);
     form->addRow(m_folderDepthTitle, m_folderDepth);
     form->addRow(m_mxfFilesTitle, m_mxfFilesParsed);
     form->addRow(m_assetmapTitle, m_assetmapSubfoldersParsed);

@@ -195,6 +195,9 @@ void CTestPatternWidget::setControlsEnabled(bool enabled)
 {
     for (QPushButton *button : std::as_const(m_quickButtons))
         button->setEnabled(enabled);
+    // Each quick button's name is its caption: it greys with the button.
+    for (QLabel *label : std::as_const(m_quickLabels))
+        label->setEnabled(enabled);
     m_patternView->setEnabled(enabled);
     m_clearButton->setEnabled(enabled);
 }

@@ -1,8 +1,13 @@
 #include "RowCellLines.h"
 
+#include "CSafeTextDocument.h"
+#include "CUtil.h"
+
+#include <QGuiApplication>
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
-
+#include <QtMath>
 
 namespace {
 
@@ -48,9 +53,42 @@ Row rowOf(const QString &html)
     return row;
 }
 
+// The width a cell takes in the drawn row: its declared width, or more when
+// its text is wider and cannot wrap (the row's document is laid out
+// unbounded), as a composition's format is in its 60-pixel cell.
+int drawnWidth(const QString &cell)
+{
+    CSafeTextDocument document;
+    document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+    document.setHtml(RowTableOpening + cell + RowTableClosing);
+    return qCeil(document.idealWidth() - 2 * document.documentMargin());
+}
+
+// The drawn widths of the row's cells. Every row of one form (the same
+// declared widths) takes the widths its first row had in the application's
+// font: rows of a kind keep one height, which the delegates measure once.
+QList<int> drawnWidths(const Row &row)
+{
+    static QHash<QString, QList<int>> widthsByForm;
+    QString form = QGuiApplication::font().key();
+    for (int width : row.widths)
+        form += QLatin1Char('/') + QString::number(width);
+    auto known = widthsByForm.constFind(form);
+    if (known != widthsByForm.cend())
+        return *known;
+    QList<int> widths;
+    for (int i = 0; i < row.cells.size(); ++i)
+        widths.append(qMax(row.widths.at(i), drawnWidth(row.cells.at(i))));
+    if (widthsByForm.size() > 64)
+        widthsByForm.clear();
+    widthsByForm.insert(form, widths);
+    return widths;
+}
+
 // The cells of each line.
 QList<QStringList> lines(const Row &row, int width)
 {
+    const QList<int> widths = drawnWidths(row);
     QList<QStringList> result;
     QStringList line;
     int used = 0;
@@ -59,7 +97,7 @@ QList<QStringList> lines(const Row &row, int width)
         const int count = row.widths.at(i) <= PictureCellWidth && i + 1 < row.cells.size() ? 2 : 1;
         int needed = 0;
         for (int k = 0; k < count; ++k)
-            needed += row.widths.at(i + k);
+            needed += widths.at(i + k);
         if (!line.isEmpty() && used + needed > width) {
             result.append(line);
             line.clear();
