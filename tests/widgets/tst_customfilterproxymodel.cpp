@@ -180,7 +180,8 @@ private slots:
                 << dynamic << "insert" << QStringList {"alpha", "beta", "delta", "gamma"};
             QTest::addRow("%s: row removed", name) << dynamic << "remove" << QStringList {"beta", "gamma"};
             QTest::addRow("%s: rows built anew", name) << dynamic << "reset" << QStringList {"eta", "theta"};
-            QTest::addRow("%s: rows moved", name) << dynamic << "move" << QStringList {"alpha", "beta", "gamma"};
+            QTest::addRow("%s: source sorted", name)
+                << dynamic << "source sort" << QStringList {"alpha", "beta", "gamma"};
         }
     }
 
@@ -208,7 +209,7 @@ private slots:
             for (const char *title : {"eta", "theta"})
                 source.appendRow(new QStandardItem(QString::fromLatin1(title)));
         } else {
-            source.moveRow(QModelIndex(), 2, QModelIndex(), 0);
+            source.sort(0, Qt::DescendingOrder);
         }
         if (!dynamic)
             view.slotFilterTable(0, QStringLiteral("a"), Qt::AscendingOrder, PatternSyntax::FixedString);

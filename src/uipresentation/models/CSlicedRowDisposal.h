@@ -21,7 +21,7 @@ public:
     ~CSlicedRowDisposal() override;
 
     // Adds the rows to those deleted sliceRows per turn of the event loop.
-    void dispose(QVector<QList<QStandardItem *>> rows, int sliceRows = 1000);
+    void dispose(QVector<QList<QStandardItem *>> rows, int sliceRows = 250);
     // Rows not deleted yet.
     int pending() const { return int(m_rows.size()); }
     // Deletes every pending row now.
@@ -36,5 +36,5 @@ private:
 
     QTimer m_timer;
     QVector<QList<QStandardItem *>> m_rows;
-    int m_sliceRows = 1000;
+    int m_sliceRows = 250;
 };
