@@ -33,9 +33,10 @@ constexpr int GroupedSort = CCustomCplItemModel::KindColumn;
 CCplWidget::CCplWidget(QWidget *parent)
     : TContentListWidget(parent)
 {
-    // Looks each turn whether the rows are built: any end of the building
-    // (done, or dropped for a new list) sorts again.
-    m_rowsWait.setInterval(0);
+    // Looks every 10 ms whether the rows are built: any end of the building
+    // (done, or dropped for a new list) sorts again. Not a timer of 0 ms:
+    // one always due held back the answers the event loop was to deliver.
+    m_rowsWait.setInterval(10);
     connect(&m_rowsWait, &QTimer::timeout, this, [this] {
         if (m_model->preparingRows())
             return;

@@ -105,6 +105,6 @@ private:
     // The select-all state when the re-sort while hidden began.
     bool m_hiddenSelectAll = false;
     int m_slicedSwitchFrom = SlicedSwitchFrom;
-    // Turns while rows are built for a waiting sort.
+    // Looks while rows are built for a waiting sort.
     QTimer m_rowsWait;
 };
