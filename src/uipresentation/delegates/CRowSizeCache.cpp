@@ -3,6 +3,8 @@
 #include <QAbstractProxyModel>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 CRowSizeCache::~CRowSizeCache()
 {
     stopFollowing();
@@ -19,26 +21,39 @@ QSize CRowSizeCache::size(const QModelIndex &index, int width, const std::functi
         follow(cell.model());
     const QFont font = QGuiApplication::font();
     if (!(font == m_font)) {
-        m_sizes.clear();
+        clear();
         m_font = font;
     }
-    const Key key {cell.internalId(), cell.row(), cell.column(), width};
-    const auto found = m_sizes.constFind(key);
-    if (found != m_sizes.constEnd())
-        return *found;
+    const QModelIndex parent = cell.parent();
+    QList<QSize> &sizes = m_columns[ColumnKey {parent.internalId(), parent.row(), parent.column(), cell.column(), width}];
+    if (cell.row() < sizes.size() && sizes.at(cell.row()).isValid())
+        return sizes.at(cell.row());
     const QSize measured = measure();
     if (measured.height() < 0)
         return measured;
-    if (m_sizes.size() >= MostSizes)
-        m_sizes.clear();
-    m_sizes.insert(key, measured);
+    if (sizes.size() <= cell.row())
+        sizes.resize(cell.row() + 1);
+    sizes[cell.row()] = measured;
     return measured;
+}
+
+int CRowSizeCache::count() const
+{
+    int kept = 0;
+    for (const QList<QSize> &sizes : m_columns)
+        kept += int(std::count_if(sizes.cbegin(), sizes.cend(), [](const QSize &size) { return size.isValid(); }));
+    return kept;
+}
+
+void CRowSizeCache::clear()
+{
+    m_columns.clear();
 }
 
 void CRowSizeCache::follow(const QAbstractItemModel *source)
 {
     stopFollowing();
-    m_sizes.clear();
+    clear();
     m_source = source;
     const auto forget = [this] { clear(); };
     using Model = QAbstractItemModel;

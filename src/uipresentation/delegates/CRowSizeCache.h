@@ -21,9 +21,6 @@ class QAbstractItemModel;
 class CRowSizeCache
 {
 public:
-    // Sizes kept at most; more (many widths) forgets them all.
-    static constexpr int MostSizes = 200000;
-
     CRowSizeCache() = default;
     ~CRowSizeCache();
     CRowSizeCache(const CRowSizeCache &) = delete;
@@ -33,27 +30,36 @@ public:
     // measure() gives it when none is kept. A size with a negative height
     // is handed back and not kept.
     QSize size(const QModelIndex &index, int width, const std::function<QSize()> &measure);
-    int count() const { return int(m_sizes.size()); }
-    void clear() { m_sizes.clear(); }
+    // The sizes kept.
+    int count() const;
+    void clear();
 
 private:
-    struct Key
+    // The cells of one column under one parent, measured at one width.
+    struct ColumnKey
     {
-        quintptr id;
-        int row;
+        // The parent's index: its identity, row and column (-1: the root).
+        quintptr parentId;
+        int parentRow;
+        int parentColumn;
         int column;
         int width;
-        bool operator==(const Key &other) const
+        bool operator==(const ColumnKey &other) const
         {
-            return id == other.id && row == other.row && column == other.column && width == other.width;
+            return parentId == other.parentId && parentRow == other.parentRow && parentColumn == other.parentColumn
+                && column == other.column && width == other.width;
         }
     };
-    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.id, key.row, key.column, key.width); }
+    friend size_t qHash(const ColumnKey &key, size_t seed)
+    {
+        return qHashMulti(seed, key.parentId, key.parentRow, key.parentColumn, key.column, key.width);
+    }
 
     void follow(const QAbstractItemModel *source);
     void stopFollowing();
 
-    QHash<Key, QSize> m_sizes;
+    // By row; an invalid size is a row not measured.
+    QHash<ColumnKey, QList<QSize>> m_columns;
     const QAbstractItemModel *m_source = nullptr;
     QList<QMetaObject::Connection> m_sourceConnections;
     QFont m_font;
