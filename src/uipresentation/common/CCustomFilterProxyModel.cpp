@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -229,6 +230,17 @@ const CCustomFilterProxyModel::ParentKeys &CCustomFilterProxyModel::keysOf(const
             keys.columns.append(cells);
         }
         found = m_keys.insert(sourceParent, keys);
+        // Held for the sorts and layouts of this turn of the event loop
+        // (a filter, or a view that lays out rows its source built anew,
+        // sorts them again); ten thousand rows' cells are not kept longer.
+        if (!m_forgetQueued) {
+            m_forgetQueued = true;
+            auto *proxy = const_cast<CCustomFilterProxyModel *>(this);
+            QTimer::singleShot(0, proxy, [proxy] {
+                proxy->m_forgetQueued = false;
+                proxy->forgetKeys();
+            });
+        }
     }
     m_lastKeys = &found.value();
     return *m_lastKeys;

@@ -16,8 +16,9 @@
 // its ties by the one before and so on (as stable sorts one after the
 // other do), and the rows alike in every sorted column stay in the source
 // model's order. The rows' sort cells are read once, not at every
-// comparison, and kept for the sorts and filters after (a filter sorts the
-// rows it lays out anew) until the source's rows or data change. A list's own filter (setRowFilter, arrange) takes effect in
+// comparison, and kept for the sorts and filters of the same turn of the
+// event loop (a filter, or a view laying out rows its source built anew,
+// sorts them again) unless the source's rows or data change. A list's own filter (setRowFilter, arrange) takes effect in
 // one change of the rows' layout, however many rows it hides or shows.
 class CCustomFilterProxyModel : public QSortFilterProxyModel
 {
@@ -100,7 +101,9 @@ private:
     int m_filterColumn = -1;
     int m_filterRole = Qt::DisplayRole;
     QRegularExpression m_filterExpression;
-    // The sort cells read, by source parent.
+    // The sort cells read, by source parent, and whether they are to be
+    // forgotten at the next turn of the event loop.
+    mutable bool m_forgetQueued = false;
     mutable QHash<QModelIndex, ParentKeys> m_keys;
     mutable const ParentKeys *m_lastKeys = nullptr;
 };
