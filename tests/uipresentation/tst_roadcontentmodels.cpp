@@ -522,10 +522,13 @@ void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing()
     const bool grouped = change != QLatin1String("flat");
     QCOMPARE(model->rowsAsBuilt(true), kept || !grouped);
 
+    // Rows built anew reach the views as one reset.
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
     model->enableSetItemsInGroups(grouped);
     QCOMPARE(model->itemsInGroups(), grouped);
-    QCOMPARE(removed.isEmpty(), kept);
+    QVERIFY(removed.isEmpty());
+    QCOMPARE(reset.isEmpty(), kept);
     QCOMPARE(model->item(0, 0) == firstHeader, kept);
     QVERIFY(model->rowsAsBuilt(grouped));
     if (!grouped) {

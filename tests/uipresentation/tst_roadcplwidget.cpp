@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTranslator>
 
 #include <functional>
@@ -135,6 +136,7 @@ private slots:
     void hiddenListSortsWhenShown();
     void hiddenListPreparesTheRowsItWouldBuild_data();
     void hiddenListPreparesTheRowsItWouldBuild();
+    void shownListSwitchesOnceTheRowsAreBuilt();
     void hiddenKeysSortWhileHidden();
     void hiddenKeysDefaultOrderInTwoTurns_data();
     void hiddenKeysDefaultOrderInTwoTurns();
@@ -334,6 +336,54 @@ void TestRoadCplWidget::hiddenListPreparesTheRowsItWouldBuild()
     model->enableSetItemsInGroups(grouped);
     QCOMPARE(prepared.count(), 2);
     QCOMPARE(modelCells(model), fromPrepared);
+}
+
+// A shown list long enough switches its rows between grouped and flat once
+// they are built a slice at a time: until then it shows the rows it had
+// and the event loop turns; then it shows the rows and cells a switch at
+// once gives. A composition deleted meanwhile (the rows being built are
+// dropped) still ends in the rows of the sort chosen.
+void TestRoadCplWidget::shownListSwitchesOnceTheRowsAreBuilt()
+{
+    CContentBrowserCplWidget widget;
+    widget.resize(800, 600);
+    widget.setSlicedSwitchFrom(0);
+    widget.show();
+    answeredList(widget);
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    const QStringList grouped = shownTitles(widget.view());
+    QVERIFY(grouped.contains(QStringLiteral("[Other]")));
+    CCustomCplItemModel *model = widget.getCplModel();
+    auto *sort = widget.findChild<CCustomComboBox *>("m_sortCombo");
+
+    sort->setCurrentIndex(0); // "Title"
+    QVERIFY(widget.sortWaitsForRows());
+    QCOMPARE(shownTitles(widget.view()), grouped);
+    bool turned = false;
+    QTimer::singleShot(0, &widget, [&turned] { turned = true; });
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    QVERIFY(turned);
+    const QStringList byTitle
+        = {"Broken", "Checking", "Feature a.b", "Feature axb", "Intermission", "Promo", "Trailer One"};
+    QCOMPARE(shownTitles(widget.view()), byTitle);
+    const QList<QMap<int, QVariant>> switched = modelCells(model);
+    model->enableSetItemsInGroups(true);
+    model->enableSetItemsInGroups(false);
+    QCOMPARE(modelCells(model), switched);
+
+    // Back to grouped, and a composition deleted while its rows are built
+    // (the rows built for the list before are dropped).
+    sort->setCurrentIndex(1); // "Kind"
+    QVERIFY(widget.sortWaitsForRows());
+    QVERIFY(model->preparingRows());
+    emit model->signalCplDelete(0, QStringLiteral("cpl-u"));
+    QVERIFY(!model->preparingRows());
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    QVERIFY(model->itemsInGroups());
+    QStringList withoutPromo = grouped;
+    withoutPromo.removeAll(QStringLiteral("[Other]"));
+    withoutPromo.removeAll(QStringLiteral("Promo"));
+    QCOMPARE(shownTitles(widget.view()), withoutPromo);
 }
 
 // A list that sorts while hidden runs the re-sort it puts off from the

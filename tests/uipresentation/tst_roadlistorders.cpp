@@ -234,17 +234,24 @@ private:
 
 namespace {
 
-void orderCases(const QList<std::pair<const char *, int>> &sorts)
+// The cases of each sort, filter and order; sliced: the same cases of a
+// list that builds the rows of a switch between grouped and flat a slice
+// at a time (a few filters), added to the others.
+void orderCases(const QList<std::pair<const char *, int>> &sorts, bool sliced = false)
 {
-    QTest::addColumn<QString>("filter");
-    QTest::addColumn<int>("sort");
-    QTest::addColumn<bool>("ascending");
-    const char *const filters[] = {"", "a", "ALPHA", "été", "ÉTÉ", "ta", "zz"};
+    if (!sliced) {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<bool>("sliced");
+    }
+    const QList<const char *> filters = sliced ? QList<const char *> {"", "ÉTÉ", "ta", "zz"}
+                                               : QList<const char *> {"", "a", "ALPHA", "été", "ÉTÉ", "ta", "zz"};
     for (const auto &[name, sort] : sorts) {
         for (const char *filter : filters) {
             for (const bool ascending : {true, false})
-                QTest::addRow("%s %s \"%s\"", name, ascending ? "up" : "down", filter)
-                    << QString::fromUtf8(filter) << sort << ascending;
+                QTest::addRow("%s %s \"%s\"%s", name, ascending ? "up" : "down", filter, sliced ? " sliced" : "")
+                    << QString::fromUtf8(filter) << sort << ascending << sliced;
         }
     }
 }
@@ -256,6 +263,14 @@ void TestRoadListOrders::compositionsAsPlainlySorted_data()
     orderCases({{"title", CCustomCplItemModel::TitleColumn},
                 {"kind", CCustomCplItemModel::KindColumn},
                 {"duration", CCustomCplItemModel::DurationColumn}});
+    // A list long enough to switch its rows between grouped and flat
+    // once they are built a slice at a time, the event loop turning: the
+    // sorts, filters and order chosen meanwhile must end as the same
+    // choices made one after another.
+    orderCases({{"title", CCustomCplItemModel::TitleColumn},
+                {"kind", CCustomCplItemModel::KindColumn},
+                {"duration", CCustomCplItemModel::DurationColumn}},
+               true);
 }
 
 void TestRoadListOrders::compositionsAsPlainlySorted()
@@ -263,16 +278,20 @@ void TestRoadListOrders::compositionsAsPlainlySorted()
     QFETCH(QString, filter);
     QFETCH(int, sort);
     QFETCH(bool, ascending);
+    QFETCH(bool, sliced);
     using Model = CCustomCplItemModel;
     QWidget page;
     page.resize(800, 600);
     auto *list = new CContentBrowserCplWidget(&page);
+    if (sliced)
+        list->setSlicedSwitchFrom(0);
     page.show();
     QSignalSpy refreshed(list, &CCplWidget::signalViewRefreshed);
     list->refreshModel();
     QVERIFY(refreshed.wait(10000));
     // The list's order, from its flat rows.
     choose(list, "m_sortCombo", Model::TitleColumn);
+    QTRY_VERIFY(!list->sortWaitsForRows());
     const QList<Record> records = listRecords(list->getCplModel());
     QCOMPARE(records.size(), 10);
 
@@ -282,6 +301,8 @@ void TestRoadListOrders::compositionsAsPlainlySorted()
     setOrder(list, ascending ? Qt::AscendingOrder : Qt::DescendingOrder, list->sortOrder());
     choose(list, "m_sortCombo", sort);
     filterByTitle(list, Model::TitleColumn, filter);
+    // A sliced switch chosen above may still be building its rows.
+    QTRY_VERIFY(!list->sortWaitsForRows());
 
     QStringList expected;
     const Compare compare = sort == Model::DurationColumn ? Compare(byNumber) : Compare(byTitle);

@@ -164,6 +164,58 @@ private slots:
         QCOMPARE(order(), (QStringList {"bx", "Bx", "ax", "ay", "cy", "Ay"}));
     }
 
+    // The sort cells read for a sort are kept for the filters and sorts
+    // after it: a change of the source's rows or data must not leave the
+    // rows in the order of cells read before it, whether the proxy sorts
+    // the changed rows itself (dynamic) or a filter lays them out again.
+    void sortsByTheCellsAfterAChange_data()
+    {
+        QTest::addColumn<bool>("dynamic");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("rows");
+        for (const bool dynamic : {false, true}) {
+            const char *name = dynamic ? "dynamic" : "by a filter";
+            QTest::addRow("%s: data", name) << dynamic << "data" << QStringList {"aardvark", "alpha", "beta"};
+            QTest::addRow("%s: row inserted", name)
+                << dynamic << "insert" << QStringList {"alpha", "beta", "delta", "gamma"};
+            QTest::addRow("%s: row removed", name) << dynamic << "remove" << QStringList {"beta", "gamma"};
+            QTest::addRow("%s: rows built anew", name) << dynamic << "reset" << QStringList {"eta", "theta"};
+            QTest::addRow("%s: source sorted", name)
+                << dynamic << "source sort" << QStringList {"alpha", "beta", "gamma"};
+        }
+    }
+
+    void sortsByTheCellsAfterAChange()
+    {
+        QFETCH(bool, dynamic);
+        QFETCH(QString, change);
+        QFETCH(QStringList, rows);
+        QStandardItemModel source;
+        for (const char *title : {"gamma", "alpha", "beta"})
+            source.appendRow(new QStandardItem(QString::fromLatin1(title)));
+        CCustomView view;
+        view.setModel(&source, dynamic, true);
+        QAbstractItemModelTester tester(view.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        view.slotSortTable(0, Qt::AscendingOrder);
+        QCOMPARE(shown(*view.model()), (QStringList {"alpha", "beta", "gamma"}));
+        if (change == QLatin1String("data")) {
+            source.item(0)->setText(QStringLiteral("aardvark"));
+        } else if (change == QLatin1String("insert")) {
+            source.insertRow(0, new QStandardItem(QStringLiteral("delta")));
+        } else if (change == QLatin1String("remove")) {
+            source.removeRow(1);
+        } else if (change == QLatin1String("reset")) {
+            source.clear();
+            for (const char *title : {"eta", "theta"})
+                source.appendRow(new QStandardItem(QString::fromLatin1(title)));
+        } else {
+            source.sort(0, Qt::DescendingOrder);
+        }
+        if (!dynamic)
+            view.slotFilterTable(0, QStringLiteral("a"), Qt::AscendingOrder, PatternSyntax::FixedString);
+        QCOMPARE(shown(*view.model()), rows);
+    }
+
     void syntaxes_data()
     {
         QTest::addColumn<QString>("pattern");

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -49,33 +50,6 @@ bool cellLess(const QVariant &left, const QVariant &right, Qt::CaseSensitivity s
 
 } // namespace
 
-// A sort or an arrangement: the rows' sort cells are read once while it
-// runs and forgotten after it (the cells may change between sorts).
-class CCustomFilterProxyModel::KeyedPass
-{
-public:
-    explicit KeyedPass(CCustomFilterProxyModel *proxy)
-        : m_proxy(proxy)
-        , m_outer(proxy->m_keyed)
-    {
-        m_proxy->m_keyed = true;
-    }
-    ~KeyedPass()
-    {
-        m_proxy->m_keyed = m_outer;
-        if (!m_outer) {
-            m_proxy->m_keys.clear();
-            m_proxy->m_lastKeys = nullptr;
-        }
-    }
-    KeyedPass(const KeyedPass &) = delete;
-    KeyedPass &operator=(const KeyedPass &) = delete;
-
-private:
-    CCustomFilterProxyModel *m_proxy;
-    bool m_outer;
-};
-
 CCustomFilterProxyModel::CCustomFilterProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
@@ -84,6 +58,8 @@ CCustomFilterProxyModel::CCustomFilterProxyModel(QObject *parent)
     // arrives below it (the descendant rule below alone is only asked when
     // the parent itself changes).
     setRecursiveFilteringEnabled(true);
+    // The cells read are those of the sort role.
+    connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &CCustomFilterProxyModel::forgetKeys);
     // The filter's letter case is carried by its expression (built
     // case-insensitive by filterExpression()); the proxy's own case
     // property would override an expression that asks for exact case.
@@ -94,12 +70,34 @@ void CCustomFilterProxyModel::setSourceModel(QAbstractItemModel *model)
     for (const QMetaObject::Connection &connection : std::as_const(m_sourceConnections))
         disconnect(connection);
     m_sourceConnections.clear();
+    forgetKeys();
+    // The sort cells read are forgotten at every change of the source rows
+    // or their data, before the base proxy handles the change (and sorts
+    // by them): connected first.
+    if (model) {
+        const auto forget = [this] { forgetKeys(); };
+        m_sourceConnections = {
+            connect(model, &QAbstractItemModel::dataChanged, this, forget),
+            connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, forget),
+            connect(model, &QAbstractItemModel::rowsInserted, this, forget),
+            connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget),
+            connect(model, &QAbstractItemModel::rowsRemoved, this, forget),
+            connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, forget),
+            connect(model, &QAbstractItemModel::rowsMoved, this, forget),
+            connect(model, &QAbstractItemModel::columnsInserted, this, forget),
+            connect(model, &QAbstractItemModel::columnsRemoved, this, forget),
+            connect(model, &QAbstractItemModel::columnsMoved, this, forget),
+            connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, forget),
+            connect(model, &QAbstractItemModel::layoutChanged, this, forget),
+            connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget),
+            connect(model, &QAbstractItemModel::modelReset, this, forget)};
+    }
     QSortFilterProxyModel::setSourceModel(model);
     // Another source model starts from its own order.
     m_sortKeys.clear();
     if (!model)
         return;
-    m_sourceConnections = {
+    m_sourceConnections += {
         connect(model, &QAbstractItemModel::modelReset, this, &CCustomFilterProxyModel::forgetEarlierSorts),
         connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &parent) {
             if (!parent.isValid() && sourceModel()->rowCount() == 0)
@@ -109,14 +107,20 @@ void CCustomFilterProxyModel::setSourceModel(QAbstractItemModel *model)
 
 void CCustomFilterProxyModel::forgetEarlierSorts()
 {
+    forgetKeys();
     if (m_sortKeys.size() > 1)
         m_sortKeys.resize(1);
 }
 
-void CCustomFilterProxyModel::addSortKey(int column, Qt::SortOrder order)
+void CCustomFilterProxyModel::forgetKeys()
 {
     m_keys.clear();
     m_lastKeys = nullptr;
+}
+
+void CCustomFilterProxyModel::addSortKey(int column, Qt::SortOrder order)
+{
+    forgetKeys();
     if (column < 0) {
         m_sortKeys.clear();
         return;
@@ -132,7 +136,6 @@ void CCustomFilterProxyModel::addSortKey(int column, Qt::SortOrder order)
 void CCustomFilterProxyModel::sort(int column, Qt::SortOrder order)
 {
     addSortKey(column, order);
-    const KeyedPass pass(this);
     QSortFilterProxyModel::sort(column, order);
 }
 
@@ -144,7 +147,6 @@ void CCustomFilterProxyModel::setRowFilter(int column, const QRegularExpression 
 void CCustomFilterProxyModel::arrange(int filterColumn, const QRegularExpression &expression, int filterRole,
                                       int sortColumn, Qt::SortOrder order)
 {
-    const KeyedPass pass(this);
     // The new order first: the rows laid out anew below take it.
     if (sortColumn != this->sortColumn() || order != sortOrder() || m_sortKeys.value(0).column != sortColumn)
         sort(sortColumn, order);
@@ -228,6 +230,17 @@ const CCustomFilterProxyModel::ParentKeys &CCustomFilterProxyModel::keysOf(const
             keys.columns.append(cells);
         }
         found = m_keys.insert(sourceParent, keys);
+        // Held for the sorts and layouts of this turn of the event loop
+        // (a filter, or a view that lays out rows its source built anew,
+        // sorts them again); ten thousand rows' cells are not kept longer.
+        if (!m_forgetQueued) {
+            m_forgetQueued = true;
+            auto *proxy = const_cast<CCustomFilterProxyModel *>(this);
+            QTimer::singleShot(0, proxy, [proxy] {
+                proxy->m_forgetQueued = false;
+                proxy->forgetKeys();
+            });
+        }
     }
     m_lastKeys = &found.value();
     return *m_lastKeys;
@@ -329,17 +342,11 @@ bool CCustomFilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QMod
     const QModelIndex &first = ascending ? sourceLeft : sourceRight;
     const QModelIndex &second = ascending ? sourceRight : sourceLeft;
     const QModelIndex parent = first.parent();
-    const ParentKeys *keys = m_keyed ? &keysOf(parent) : nullptr;
+    const ParentKeys &keys = keysOf(parent);
     for (int k = 0; k < m_sortKeys.size(); ++k) {
         const SortKey &key = m_sortKeys.at(k);
-        int order;
-        if (keys) {
-            order = compareCells(keys->columns.at(k).at(first.row()), keys->columns.at(k).at(second.row()));
-        } else {
-            const int role = sortRole();
-            order = compareCells(first.siblingAtColumn(key.column).data(role),
-                                 second.siblingAtColumn(key.column).data(role));
-        }
+        const int order
+            = compareCells(keys.columns.at(k).at(first.row()), keys.columns.at(k).at(second.row()));
         if (order != 0)
             return key.order == Qt::AscendingOrder ? order < 0 : order > 0;
     }

@@ -15,8 +15,10 @@
 // sorting by one column after another orders the rows by the last column,
 // its ties by the one before and so on (as stable sorts one after the
 // other do), and the rows alike in every sorted column stay in the source
-// model's order. A sort reads each row's sort cells once, not at every
-// comparison. A list's own filter (setRowFilter, arrange) takes effect in
+// model's order. The rows' sort cells are read once, not at every
+// comparison, and kept for the sorts and filters of the same turn of the
+// event loop (a filter, or a view laying out rows its source built anew,
+// sorts them again) unless the source's rows or data change. A list's own filter (setRowFilter, arrange) takes effect in
 // one change of the rows' layout, however many rows it hides or shows.
 class CCustomFilterProxyModel : public QSortFilterProxyModel
 {
@@ -80,9 +82,9 @@ private:
         QModelIndex parent;
         QVector<QVector<Cell>> columns; // by sort key, by row
     };
-    class KeyedPass;
-
     void addSortKey(int column, Qt::SortOrder order);
+    // Drops the sort cells read.
+    void forgetKeys();
     // Keeps the last sort only.
     void forgetEarlierSorts();
     // The rows of every parent with children laid out (filtered and
@@ -99,8 +101,9 @@ private:
     int m_filterColumn = -1;
     int m_filterRole = Qt::DisplayRole;
     QRegularExpression m_filterExpression;
-    // While a sort or an arrangement runs: the keys read so far.
-    bool m_keyed = false;
+    // The sort cells read, by source parent, and whether they are to be
+    // forgotten at the next turn of the event loop.
+    mutable bool m_forgetQueued = false;
     mutable QHash<QModelIndex, ParentKeys> m_keys;
     mutable const ParentKeys *m_lastKeys = nullptr;
 };

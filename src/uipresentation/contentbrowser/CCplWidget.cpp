@@ -33,6 +33,16 @@ constexpr int GroupedSort = CCustomCplItemModel::KindColumn;
 CCplWidget::CCplWidget(QWidget *parent)
     : TContentListWidget(parent)
 {
+    // Looks every 10 ms whether the rows are built: any end of the building
+    // (done, or dropped for a new list) sorts again. Not a timer of 0 ms:
+    // one always due held back the answers the event loop was to deliver.
+    m_rowsWait.setInterval(10);
+    connect(&m_rowsWait, &QTimer::timeout, this, [this] {
+        if (m_model->preparingRows())
+            return;
+        m_rowsWait.stop();
+        slotSortItems();
+    });
     setUI();
     setActions();
     createContextMenu();
@@ -156,6 +166,9 @@ void CCplWidget::slotSortItems()
             m_model->prepareRows();
         return;
     }
+    if (waitsForRows())
+        return;
+    m_rowsWait.stop();
     const bool selectAll = getSelectAllState();
     // The title filter's edit takes the focus at every re-sort: not left out.
     const QString key = controlsKey();
@@ -165,6 +178,18 @@ void CCplWidget::slotSortItems()
     if (getSortId() != GroupedSort)
         m_view->expandRows();
     finishSort(selectAll, key);
+}
+
+bool CCplWidget::waitsForRows()
+{
+    if (m_model->listSize() < m_slicedSwitchFrom || m_model->rowsAsBuilt(getSortId() == GroupedSort)
+        || m_model->rowsPrepared())
+        return false;
+    m_model->prepareRows();
+    if (!m_model->preparingRows())
+        return false;
+    m_rowsWait.start();
+    return true;
 }
 
 bool CCplWidget::settledAs(bool selectAll, const QString &key)

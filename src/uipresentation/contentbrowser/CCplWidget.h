@@ -5,6 +5,8 @@
 #include "CDeleteItem.h"
 #include "TContentListWidget.h"
 
+#include <QTimer>
+
 // The list of the server's compositions over the shared CPL model: sorting
 // (by kind the rows are grouped), the filters by kind and format besides
 // the shared ones, a context menu per row and the checks before a
@@ -30,6 +32,15 @@ public:
     int getCplDeleteErrors() { return getCplDeleteErrors(checkedVisibleIds()); }
     int getCplDeleteErrors(const QStringList &ids);
     void getCurrentCplInfo(CCplInfo &info) const;
+
+    // A shown list of at least this many compositions builds the rows of a
+    // switch between grouped and flat rows a slice at a time, the event
+    // loop turning between slices, and sorts once they are built; a shorter
+    // list switches at once.
+    static constexpr int SlicedSwitchFrom = 1000;
+    void setSlicedSwitchFrom(int compositions) { m_slicedSwitchFrom = compositions; }
+    // Whether a sort waits for the rows of such a switch.
+    bool sortWaitsForRows() const { return m_rowsWait.isActive(); }
 
     // The entry of the object name; with cancelCheck "Cancel check" (it
     // shares its object name with "Start check").
@@ -74,6 +85,9 @@ protected:
 
 private:
     enum HiddenSortStep { RowsStep = 0, ArrangeStep = 1, FilterStep = 2, FirstGroupStep = 3 };
+    // True when the sort must wait for rows built a slice at a time (they
+    // are being built then); slotSortItems runs again once they are.
+    bool waitsForRows();
     // The re-sort's fast way out: the rows, their sort and filter are as
     // settled for these controls; notes the mode and the order button.
     bool settledAs(bool selectAll, const QString &key);
@@ -90,4 +104,7 @@ private:
 
     // The select-all state when the re-sort while hidden began.
     bool m_hiddenSelectAll = false;
+    int m_slicedSwitchFrom = SlicedSwitchFrom;
+    // Looks while rows are built for a waiting sort.
+    QTimer m_rowsWait;
 };

@@ -5,6 +5,7 @@
 #include "CDelegateEditorWidget.h"
 #include "CHtmlDelegate.h"
 #include "CMainStatus.h"
+#include "CRowSizeCache.h"
 #include "CSafeTextDocument.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
@@ -92,12 +93,11 @@ public:
     // is one line whatever its width, so the record is laid out whole.
     // Records of one kind are equally tall where their titles are drawn in
     // the same fonts: one record of each kind and title scripts is laid out,
-    // the other rows take its height.
+    // the other rows take its height. A cell measured is kept by its row of
+    // the source model (CRowSizeCache): the sorts and filters of a long
+    // list lay its rows out again without measuring them.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QSize hint = CHtmlDelegate::sizeHint(option, index);
-        if (!m_model || index.data(IdRole).toString().isEmpty())
-            return hint;
         // A tree view asks without the cell's width: its column's. Its rows
         // are laid out again when its width changes, since their cells may
         // then take another number of lines.
@@ -105,11 +105,20 @@ public:
         if (const auto *tree = qobject_cast<const QTreeView *>(option.widget); tree && width < 0) {
             width = tree->columnWidth(index.column());
             if (m_widthWatched.data() != tree) {
-                auto *watched = const_cast<QTreeView *>(tree);
-                m_widthWatched = watched;
-                watched->installEventFilter(const_cast<TRowHtmlDelegate *>(this));
+                auto *watched = const_cast<TRowHtmlDelegate *>(this);
+                m_widthWatched = const_cast<QTreeView *>(tree);
+                m_widthWatched->installEventFilter(watched);
             }
         }
+        return m_rowSizes.size(index, width, [&] { return measuredSizeHint(option, index, width); });
+    }
+
+    // The size measured, as sizeHint() gives it for a cell not kept.
+    QSize measuredSizeHint(const QStyleOptionViewItem &option, const QModelIndex &index, int width) const
+    {
+        QSize hint = CHtmlDelegate::sizeHint(option, index);
+        if (!m_model || index.data(IdRole).toString().isEmpty())
+            return hint;
         const QString key = QString::number(index.data(ItemTypeRole).toInt()) + QLatin1Char('/')
             + CRowHeightCache::scriptKey(index.data(TitleRole).toString()) + QLatin1Char('/')
             + QString::number(width);
@@ -197,6 +206,7 @@ private:
 
     Model *const m_model;
     mutable CRowHeightCache m_recordHeights;
+    mutable CRowSizeCache m_rowSizes;
     // The view whose width the rows' heights follow.
     mutable QPointer<QObject> m_widthWatched;
 };

@@ -6,18 +6,24 @@
 #include "CHeapReturn.h"
 #include "CSharedCellItems.h"
 #include "CSlicedRowBuilder.h"
+#include "CSlicedRowDisposal.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
 
 #include <QBrush>
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 CCustomCplItemModel::CCustomCplItemModel(QObject *parent)
     : QStandardItemModel(parent)
     , m_rowBuilder(new CSlicedRowBuilder(this))
+    , m_rowDisposal(new CSlicedRowDisposal(this))
 {
     connect(m_rowBuilder, &CSlicedRowBuilder::finished, this, &CCustomCplItemModel::signalRowsPrepared);
+    // The rows freed were much memory.
+    connect(m_rowDisposal, &CSlicedRowDisposal::finished, this,
+        [this] { CHeapReturn::afterLargeList(m_road.records().size()); });
     connect(this, &CCustomCplItemModel::signalUpdateCurrentList, this,
         &CCustomCplItemModel::slotUpdateCurrentList);
     connect(this, &CCustomCplItemModel::signalCplDelete, this, &CCustomCplItemModel::slotCplDelete);
@@ -114,14 +120,30 @@ void CCustomCplItemModel::enableSetItemsInGroups(bool inGroups)
     m_itemsInGroups = inGroups;
     if (rowsAsBuilt(inGroups))
         return;
-    removeRows(0, rowCount());
-    m_rowsCurrent = false;
-    if (m_itemsInGroups)
-        populateItemsInGroups();
-    else
-        populateItems();
-    // The rows removed for a large list were much memory.
-    CHeapReturn::afterLargeList(m_road.records().size());
+    // Every row anew: the views take them in one reset, not in a change
+    // for every row, and the old rows are freed a slice at a time after.
+    beginResetModel();
+    {
+        const QSignalBlocker quiet(this);
+        m_rowDisposal->dispose(takeAllRows());
+        m_groupItems.clear();
+        m_groupTitleItems.clear();
+        m_rowsCurrent = false;
+        if (m_itemsInGroups)
+            populateItemsInGroups();
+        else
+            populateItems();
+    }
+    endResetModel();
+}
+
+QVector<QList<QStandardItem *>> CCustomCplItemModel::takeAllRows()
+{
+    // From the last row: each take then moves no other row.
+    QVector<QList<QStandardItem *>> rows(rowCount());
+    for (int row = rowCount() - 1; row >= 0; --row)
+        rows[row] = takeRow(row);
+    return rows;
 }
 
 QVector<int> CCustomCplItemModel::validities(const CMainStatus &status) const

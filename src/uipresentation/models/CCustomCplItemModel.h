@@ -17,6 +17,7 @@ class CCplInfo;
 class CCueInformation;
 class CSharedCellItems;
 class CSlicedRowBuilder;
+class CSlicedRowDisposal;
 
 // The shared model of the server's compositions:
 // the held list of the last successful answer, its distinct clip formats,
@@ -76,12 +77,15 @@ public:
     // without a held list).
     bool preparingRows() const;
     // Sets the mode and rebuilds every row from the held list, unless the
-    // rows are as they would be built (rowsAsBuilt).
+    // rows are as they would be built (rowsAsBuilt). The views see one
+    // reset; the old rows are freed from the event loop, a slice a turn.
     void enableSetItemsInGroups(bool inGroups);
     // Whether the rows were built in this mode from the held list, with the
     // validities and group title that hold now, and no row is checked.
     bool rowsAsBuilt(bool inGroups) const;
     void refreshCplList();
+    // The compositions of the held list.
+    int listSize() const { return int(m_road.records().size()); }
 
     bool getCplById(QString id, CCplInfo &cpl) const;
     bool getCpl(const QModelIndex &index, CCplInfo &cpl) const;
@@ -144,6 +148,8 @@ private slots:
 private:
     ICplMediatorInterface *mediator() const;
     void populateItems();
+    // Detaches every top-level row (the model's signals are the caller's).
+    QVector<QList<QStandardItem *>> takeAllRows();
     void populateItemsInGroups();
     void populateFormatList();
     QList<QStandardItem *> makeRow(
@@ -169,6 +175,7 @@ private:
     QVector<int> m_rowsValidity;
     // The rows being prepared, with what they are built from.
     CSlicedRowBuilder *m_rowBuilder = nullptr;
+    CSlicedRowDisposal *m_rowDisposal = nullptr;
     std::unique_ptr<CSharedCellItems> m_preparedShared;
     const void *m_preparedList = nullptr;
     QVector<int> m_preparedValidity;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QMetaObject>
+#include <QModelIndex>
+#include <QSize>
+
+#include <functional>
+
+class QAbstractItemModel;
+
+// The sizes a delegate measured for the cells of a list, kept by the cell
+// of the source model and the width it was measured for. Behind a sort and
+// filter proxy a row keeps its size however the proxy orders or hides the
+// rows: a tree view lays out every row again at each sort or filter, and a
+// long list is then looked up instead of measured. Any change of the
+// source's rows or data, another source, and a change of the application
+// font forget every size.
+class CRowSizeCache
+{
+public:
+    CRowSizeCache() = default;
+    ~CRowSizeCache();
+    CRowSizeCache(const CRowSizeCache &) = delete;
+    CRowSizeCache &operator=(const CRowSizeCache &) = delete;
+
+    // The size of the cell (an index of the view's model) at the width;
+    // measure() gives it when none is kept. A size with a negative height
+    // is handed back and not kept.
+    QSize size(const QModelIndex &index, int width, const std::function<QSize()> &measure);
+    // The sizes kept.
+    int count() const;
+    void clear();
+
+private:
+    // The cells of one column under one parent, measured at one width.
+    struct ColumnKey
+    {
+        // The parent's index: its identity, row and column (-1: the root).
+        quintptr parentId;
+        int parentRow;
+        int parentColumn;
+        int column;
+        int width;
+        bool operator==(const ColumnKey &other) const
+        {
+            return parentId == other.parentId && parentRow == other.parentRow && parentColumn == other.parentColumn
+                && column == other.column && width == other.width;
+        }
+    };
+    friend size_t qHash(const ColumnKey &key, size_t seed)
+    {
+        return qHashMulti(seed, key.parentId, key.parentRow, key.parentColumn, key.column, key.width);
+    }
+
+    void follow(const QAbstractItemModel *source);
+    void stopFollowing();
+
+    // By row; an invalid size is a row not measured.
+    QHash<ColumnKey, QList<QSize>> m_columns;
+    const QAbstractItemModel *m_source = nullptr;
+    QList<QMetaObject::Connection> m_sourceConnections;
+    QFont m_font;
+};
