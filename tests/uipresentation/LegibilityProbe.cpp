@@ -491,11 +491,7 @@ void LegibilityProbe::checkDisabledLooks(QWidget *root)
         const QImage disabled = seen(widget, widget->rect());
         widget->setEnabled(true);
         ++m_measured;
-        const double changed = visibleDifference(enabled, disabled);
-        if (changed < 0.01)
-            fault(widget, captionOf(widget).text,
-                QStringLiteral("looks the same disabled (%1% of its pixels change)")
-                    .arg(changed * 100, 0, 'f', 1));
+        faultIfAlike(widget, enabled, disabled, QStringLiteral("looks the same disabled"));
     }
 }
 
@@ -580,12 +576,17 @@ void LegibilityProbe::checkDisabledControls(QWidget *root)
         if (!enabledNow)
             continue;
         ++m_measured;
-        const double changed = visibleDifference(asEnabled, asDisabled);
-        if (changed < 0.01)
-            fault(widget, captionOf(widget).text,
-                QStringLiteral("[disabled] looks as when enabled (%1% of its pixels change)")
-                    .arg(changed * 100, 0, 'f', 1));
+        faultIfAlike(widget, asEnabled, asDisabled, QStringLiteral("[disabled] looks as when enabled"));
     }
+}
+
+void LegibilityProbe::faultIfAlike(QWidget *widget, const QImage &enabled, const QImage &disabled,
+    const QString &what)
+{
+    const double changed = visibleDifference(enabled, disabled);
+    if (changed < 0.01)
+        fault(widget, captionOf(widget).text,
+            QStringLiteral("%1 (%2% of its pixels change)").arg(what).arg(changed * 100, 0, 'f', 1));
 }
 
 void LegibilityProbe::checkPictures(QWidget *root, const QString &styleSheet)

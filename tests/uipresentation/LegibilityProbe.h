@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QAbstractItemView;
+class QImage;
 class QMenu;
 class QWidget;
 
@@ -60,6 +61,9 @@ public:
 
 private:
     void fault(const QWidget *widget, const QString &text, const QString &what);
+    // A fault when the two grabs of the widget differ in under 1 % of their
+    // pixels: `what` says which states look alike.
+    void faultIfAlike(QWidget *widget, const QImage &enabled, const QImage &disabled, const QString &what);
     void judge(const QWidget *widget, const QString &text, double ratio, bool enabled);
 
     QString m_place;

@@ -208,6 +208,9 @@ private:
     // Logs in, opens the show editor and waits until its five lists have
     // answered.
     CShowEditorWidget *openShowEditor(const QString &user, const QString &password);
+    // Starts the console again in the language with the demo's library and
+    // opens the show editor as its show manager.
+    CShowEditorWidget *openDemoShowEditorIn(const QString &language);
     // Opens the show with "Edit" in the browser; true once the playlist
     // holds it.
     bool editShow(CShowEditorWidget *page, const QString &id, const QString &title);
@@ -254,6 +257,13 @@ CShowEditorWidget *TestConsoleShowEditor::openShowEditor(const QString &user, co
 {
     CShowEditorWidget *page = logIn(user, password);
     return page && enterFromPlayer(page) ? page : nullptr;
+}
+
+CShowEditorWidget *TestConsoleShowEditor::openDemoShowEditorIn(const QString &language)
+{
+    if (!ConsoleHarness::restartIn(m_console, language, QString(), QString(), ConsoleHarness::demoSeed()))
+        return nullptr;
+    return openShowEditor(QStringLiteral("manager"), QStringLiteral("demo-shows"));
 }
 
 void TestConsoleShowEditor::enteringFetchesEveryListBehindTheIndicator_data()
@@ -770,11 +780,9 @@ void TestConsoleShowEditor::titlesWholeOrCutByTheirRuleInTenLanguages_data()
 void TestConsoleShowEditor::titlesWholeOrCutByTheirRuleInTenLanguages()
 {
     QFETCH(QString, language);
-    QVERIFY2(ConsoleHarness::restartIn(m_console, language, QString(), QString(), ConsoleHarness::demoSeed()),
-        qPrintable(m_console->error()));
     auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
-    CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), QStringLiteral("demo-shows"));
-    QVERIFY(page);
+    CShowEditorWidget *page = openDemoShowEditorIn(language);
+    QVERIFY2(page, qPrintable(m_console->error()));
 
     // The browser: the first four titles shortened to an eleventh of its
     // width, the alternative tab's whole, and room in the bar for all five.
@@ -860,11 +868,9 @@ void TestConsoleShowEditor::clipRowsShowEveryCellAtTheListsWidth_data()
 void TestConsoleShowEditor::clipRowsShowEveryCellAtTheListsWidth()
 {
     QFETCH(QString, language);
-    QVERIFY2(ConsoleHarness::restartIn(m_console, language, QString(), QString(), ConsoleHarness::demoSeed()),
-        qPrintable(m_console->error()));
     auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
-    CShowEditorWidget *page = openShowEditor(QStringLiteral("manager"), QStringLiteral("demo-shows"));
-    QVERIFY(page);
+    CShowEditorWidget *page = openDemoShowEditorIn(language);
+    QVERIFY2(page, qPrintable(m_console->error()));
     CShowBrowserWidget *browser = page->getCShowBrowserWidget();
     browser->setCurrentIndex(CShowBrowserWidget::CplTab);
     CCustomView *view = browser->getCplListWidget()->view();
