@@ -137,9 +137,10 @@ private slots:
     void hiddenListPreparesTheRowsItWouldBuild_data();
     void hiddenListPreparesTheRowsItWouldBuild();
     void shownListSwitchesOnceTheRowsAreBuilt();
+    void shownListHoldsItsViewThroughTheSwitch();
     void hiddenKeysSortWhileHidden();
-    void hiddenKeysDefaultOrderInTwoTurns_data();
-    void hiddenKeysDefaultOrderInTwoTurns();
+    void hiddenKeysDefaultOrderInOneSort_data();
+    void hiddenKeysDefaultOrderInOneSort();
     void hiddenClipsSortWhileHidden_data();
     void hiddenClipsSortWhileHidden();
     void hiddenFilterValueLeavesTheSort();
@@ -386,6 +387,53 @@ void TestRoadCplWidget::shownListSwitchesOnceTheRowsAreBuilt()
     QCOMPARE(shownTitles(widget.view()), withoutPromo);
 }
 
+// Taking the built rows, sorting, filtering and laying them out go one a
+// turn of the event loop; meanwhile the view paints nothing and takes no
+// press or key, so a tap cannot land on a row only the next paint would
+// show. A sort chosen meanwhile starts over and ends as chosen.
+void TestRoadCplWidget::shownListHoldsItsViewThroughTheSwitch()
+{
+    CContentBrowserCplWidget widget;
+    widget.resize(800, 600);
+    widget.setSlicedSwitchFrom(0);
+    widget.show();
+    answeredList(widget);
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    const QStringList grouped = shownTitles(widget.view());
+    CCustomView *view = widget.view();
+    auto *sort = widget.findChild<CCustomComboBox *>("m_sortCombo");
+
+    sort->setCurrentIndex(0); // "Title"
+    QTRY_VERIFY(view->arrangementHeld());
+    QVERIFY(!view->updatesEnabled());
+    bool turned = false;
+    QTimer::singleShot(0, &widget, [&turned] { turned = true; });
+    const QPoint onARow(200, 10);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onARow);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    QVERIFY(turned);
+    QVERIFY(!view->arrangementHeld());
+    QVERIFY(view->updatesEnabled());
+    QVERIFY(!view->currentIndex().isValid());
+    QCOMPARE(shownTitles(view).first(), QStringLiteral("Broken"));
+    // Released, the view takes presses again.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onARow);
+    QVERIFY(view->currentIndex().isValid());
+
+    // Back to grouped, and to flat again while that switch is held.
+    sort->setCurrentIndex(1); // "Kind"
+    QTRY_VERIFY(view->arrangementHeld());
+    sort->setCurrentIndex(0);
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    QVERIFY(!view->arrangementHeld());
+    QCOMPARE(shownTitles(view).first(), QStringLiteral("Broken"));
+    sort->setCurrentIndex(1);
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    QVERIFY(view->updatesEnabled());
+    QCOMPARE(shownTitles(view), grouped);
+}
+
 // A list that sorts while hidden runs the re-sort it puts off from the
 // event loop, still hidden; shown, it shows the sorted rows without
 // sorting them again.
@@ -422,28 +470,22 @@ void TestRoadCplWidget::hiddenKeysSortWhileHidden()
     QCOMPARE(cplIds(), sorted);
 }
 
-void TestRoadCplWidget::hiddenKeysDefaultOrderInTwoTurns_data()
+void TestRoadCplWidget::hiddenKeysDefaultOrderInOneSort_data()
 {
     QTest::addColumn<bool>("descending");
-    QTest::addColumn<bool>("shownBetween");
     QTest::addColumn<QStringList>("ids");
     // Keys of one composition keep the kinds' order (media server first)
     // in either order.
-    const QStringList ascending {"key-4", "key-1", "key-3", "key-2"};
-    const QStringList descending {"key-2", "key-3", "key-4", "key-1"};
-    QTest::newRow("ascending") << false << false << ascending;
-    QTest::newRow("descending") << true << false << descending;
-    QTest::newRow("ascending, shown between the turns") << false << true << ascending;
-    QTest::newRow("descending, shown between the turns") << true << true << descending;
+    QTest::newRow("ascending") << false << QStringList {"key-4", "key-1", "key-3", "key-2"};
+    QTest::newRow("descending") << true << QStringList {"key-2", "key-3", "key-4", "key-1"};
 }
 
 // The default order sorts by certificate kind, then by composition. A hidden
 // list runs the two sorts of a new answer in turns of their own; a show
 // between them sorts at once, and a show after them sorts nothing again.
-void TestRoadCplWidget::hiddenKeysDefaultOrderInTwoTurns()
+void TestRoadCplWidget::hiddenKeysDefaultOrderInOneSort()
 {
     QFETCH(bool, descending);
-    QFETCH(bool, shownBetween);
     QFETCH(QStringList, ids);
     m_road.content([](CSimContentStore &content) {
         CSimKey renderer = ContentRoadFixture::key("key-1", "Key A", "cpl-b", 0, 4000000000);
@@ -468,19 +510,10 @@ void TestRoadCplWidget::hiddenKeysDefaultOrderInTwoTurns()
     hidden.refreshModel();
     QVERIFY(refreshed.wait(10000));
     QCOMPARE(hidden.getRowCount(), 4);
-    // The first turn sorts by kind; the sort by composition is still to come.
-    if (sorted.isEmpty())
-        QVERIFY(sorted.wait(10000));
+    // One sort, by composition and kind at once, still hidden.
+    QTRY_VERIFY_WITH_TIMEOUT(!hidden.settlePending(), 10000);
     QCOMPARE(sorted.count(), 1);
-    QVERIFY(hidden.settlePending());
-    if (shownBetween) {
-        hidden.show();
-        QVERIFY(!hidden.settlePending());
-    } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!hidden.settlePending(), 10000);
-        QCOMPARE(sorted.count(), 2);
-        QVERIFY(!hidden.isVisible());
-    }
+    QVERIFY(!hidden.isVisible());
     const auto shownIds = [shown] {
         QStringList out;
         for (int row = 0; row < shown->rowCount(); ++row)

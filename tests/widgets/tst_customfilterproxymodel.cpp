@@ -164,6 +164,81 @@ private slots:
         QCOMPARE(order(), (QStringList {"bx", "Bx", "ax", "ay", "cy", "Ay"}));
     }
 
+    // A sort by several columns in one pass orders the rows as the sorts by
+    // each, the last first, one after another, after the same earlier sort.
+    // A sort by a column alone leaves the earlier sorts out of its order.
+    void sortsInOnePassAsOneAfterAnother_data()
+    {
+        using Key = CCustomFilterProxyModel::SortKey;
+        QTest::addColumn<QVector<Key>>("keys");
+        QTest::addColumn<bool>("alone");
+        QTest::addRow("two columns") << QVector<Key> {{1, Qt::AscendingOrder}, {2, Qt::DescendingOrder}} << false;
+        QTest::addRow("three columns, descending first")
+            << QVector<Key> {{2, Qt::DescendingOrder}, {0, Qt::AscendingOrder}, {1, Qt::AscendingOrder}} << false;
+        QTest::addRow("the earlier sort's column again")
+            << QVector<Key> {{1, Qt::DescendingOrder}, {0, Qt::DescendingOrder}} << false;
+        QTest::addRow("one column") << QVector<Key> {{2, Qt::AscendingOrder}} << false;
+        QTest::addRow("alone") << QVector<Key> {{1, Qt::AscendingOrder}} << true;
+        QTest::addRow("alone, descending") << QVector<Key> {{2, Qt::DescendingOrder}} << true;
+        QTest::addRow("alone, the earlier sort's column") << QVector<Key> {{0, Qt::AscendingOrder}} << true;
+    }
+
+    void sortsInOnePassAsOneAfterAnother()
+    {
+        using Key = CCustomFilterProxyModel::SortKey;
+        QFETCH(QVector<Key>, keys);
+        QFETCH(bool, alone);
+        QStandardItemModel source;
+        const char *const rows[][3] = {{"b", "x", "2"}, {"a", "y", "1"}, {"B", "x", "1"}, {"a", "x", "2"},
+                                       {"c", "y", "2"}, {"A", "y", "1"}, {"b", "y", "1"}, {"a", "x", "1"}};
+        for (const auto &row : rows) {
+            QList<QStandardItem *> items;
+            for (const char *cell : row)
+                items << new QStandardItem(QLatin1String(cell));
+            source.appendRow(items);
+        }
+        const auto order = [](const CCustomView &view) {
+            QStringList shown;
+            for (int row = 0; row < view.model()->rowCount(); ++row) {
+                QString cells;
+                for (int column = 0; column < 3; ++column)
+                    cells += view.model()->index(row, column).data().toString();
+                shown << cells;
+            }
+            return shown;
+        };
+        CCustomView onePass;
+        onePass.setModel(&source, false, true);
+        onePass.slotSortTable(0, Qt::DescendingOrder);
+        CCustomView expected;
+        expected.setModel(&source, false, true);
+        if (alone) {
+            onePass.sortTableAlone(keys.first().column, keys.first().order);
+            QCOMPARE(onePass.proxyModel()->sortKeys(), keys);
+            // Rows alike in the column stay as they were shown.
+            const QStringList shown = order(onePass);
+            expected.slotSortTable(0, Qt::DescendingOrder);
+            for (int row = 1; row < shown.size(); ++row) {
+                const int column = keys.first().column;
+                const int compared = shown.at(row - 1).at(column).toLower() < shown.at(row).at(column).toLower()
+                    ? -1
+                    : (shown.at(row).at(column).toLower() < shown.at(row - 1).at(column).toLower() ? 1 : 0);
+                QVERIFY(compared == 0 || (compared < 0) == (keys.first().order == Qt::AscendingOrder));
+                if (compared == 0)
+                    QVERIFY(order(expected).indexOf(shown.at(row - 1)) < order(expected).indexOf(shown.at(row)));
+            }
+            return;
+        }
+        {
+            onePass.sortTableBy(keys);
+            expected.slotSortTable(0, Qt::DescendingOrder);
+            for (auto key = keys.crbegin(); key != keys.crend(); ++key)
+                expected.slotSortTable(key->column, key->order);
+        }
+        QCOMPARE(order(onePass), order(expected));
+        QCOMPARE(onePass.proxyModel()->sortKeys(), expected.proxyModel()->sortKeys());
+    }
+
     // The sort cells read for a sort are kept for the filters and sorts
     // after it: a change of the source's rows or data must not leave the
     // rows in the order of cells read before it, whether the proxy sorts

@@ -139,6 +139,21 @@ void CCustomFilterProxyModel::sort(int column, Qt::SortOrder order)
     QSortFilterProxyModel::sort(column, order);
 }
 
+void CCustomFilterProxyModel::sortAlone(int column, Qt::SortOrder order)
+{
+    m_sortKeys.clear();
+    sort(column, order);
+}
+
+void CCustomFilterProxyModel::sortBy(const QVector<SortKey> &keys)
+{
+    if (keys.isEmpty())
+        return;
+    for (auto key = keys.crbegin(); key != keys.crend(); ++key)
+        addSortKey(key->column, key->order);
+    QSortFilterProxyModel::sort(keys.first().column, keys.first().order);
+}
+
 void CCustomFilterProxyModel::setRowFilter(int column, const QRegularExpression &expression, int role)
 {
     arrange(column, expression, role, sortColumn(), sortOrder());

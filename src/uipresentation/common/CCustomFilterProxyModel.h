@@ -39,6 +39,13 @@ public:
     // by earlier. Rows the source model builds anew (a reset, or all its
     // rows removed) are ordered by the last sort alone.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Sorts by the column alone, as rows the source builds anew are: no
+    // earlier sort orders the rows it leaves alike (they stay in the order
+    // they are shown in, the source's for rows just built).
+    void sortAlone(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    // Sorts by the columns in one pass, the most significant first: as
+    // sort() by each of them, the last one first, would.
+    void sortBy(const QVector<SortKey> &keys);
     // The columns the rows are ordered by, the most significant first.
     QVector<SortKey> sortKeys() const { return m_sortKeys; }
 

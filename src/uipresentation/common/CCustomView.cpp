@@ -351,10 +351,48 @@ void CCustomView::startDragging()
     m_contexViewOptionFrame->slotSetDragEnabled(false);
 }
 
+namespace {
+
+// What starts an operator's action on the view.
+bool startsAnAction(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void CCustomView::holdArrangement(bool held)
+{
+    if (held == m_arrangementHeld)
+        return;
+    m_arrangementHeld = held;
+    // Enabled again, the view and its children are painted anew.
+    setUpdatesEnabled(!held);
+}
+
 bool CCustomView::eventFilter(QObject *object, QEvent *event)
 {
+    // Taken here, before the view or the charm sees it.
+    if (m_arrangementHeld && (object == this || object == viewport()) && startsAnAction(event)) {
+        event->accept();
+        return true;
+    }
     QTreeView::eventFilter(object, event);
-    // The charm scrolls alongside; the view never swallows an event.
+    // The charm scrolls alongside; otherwise the view swallows no event.
     m_flickCharm->eventFilterHandler(object, event);
     return false;
 }
@@ -372,6 +410,31 @@ int CCustomView::slotSortTable(int columnIndex, Qt::SortOrder order)
     }
     hideOptionButton();
     return result;
+}
+
+int CCustomView::sortTableAlone(int columnIndex, Qt::SortOrder order)
+{
+    if (!m_proxyModel)
+        return slotSortTable(columnIndex, order);
+    m_sortColumn = columnIndex;
+    m_proxyModel->sortAlone(columnIndex, order);
+    hideOptionButton();
+    return getCurrentRowCount();
+}
+
+int CCustomView::sortTableBy(const QVector<CCustomFilterProxyModel::SortKey> &keys)
+{
+    if (keys.isEmpty())
+        return getCurrentRowCount();
+    if (!m_proxyModel) {
+        for (auto key = keys.crbegin(); key != keys.crend(); ++key)
+            slotSortTable(key->column, key->order);
+        return rootIndex().row();
+    }
+    m_sortColumn = keys.first().column;
+    m_proxyModel->sortBy(keys);
+    hideOptionButton();
+    return getCurrentRowCount();
 }
 
 int CCustomView::slotFilterTable(int columnIndex, const QString &pattern, Qt::SortOrder order,

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "CCustomFilterProxyModel.h"
 #include "PatternSyntax.h"
 
 #include <QPersistentModelIndex>
 #include <QTreeView>
 
-class CCustomFilterProxyModel;
 class CPopupOptionFrame;
 class FlickCharm;
 class QDrag;
@@ -46,6 +46,16 @@ public:
     // While held, a filter sorts and filters the rows but leaves their
     // expansion (every row laid out) to the caller's own expandRows().
     void holdExpansion(bool held) { m_expansionHeld = held; }
+    // While held, through a re-arrangement of the rows that takes several
+    // turns of the event loop, the view paints nothing and takes no new
+    // press, key, wheel or drop: it shows the rows as they were, and no
+    // tap lands on a row that only the next paint would show. Released,
+    // it paints the rows as they now are.
+    void holdArrangement(bool held);
+    bool arrangementHeld() const { return m_arrangementHeld; }
+    // Lays the rows out now if a layout is due (a view lays them out at
+    // the next turn of the event loop).
+    void layOutRows() { executeDelayedItemsLayout(); }
 
     // Ticks (check state) every shown top-level cell of the column that has
     // item flags, with the first-column children under it.
@@ -115,6 +125,10 @@ signals:
 
 public slots:
     int slotSortTable(int columnIndex, Qt::SortOrder order = Qt::AscendingOrder);
+    // As slotSortTable(), by the column alone (CCustomFilterProxyModel::sortAlone).
+    int sortTableAlone(int columnIndex, Qt::SortOrder order);
+    // Sorts by the columns in one pass (CCustomFilterProxyModel::sortBy).
+    int sortTableBy(const QVector<CCustomFilterProxyModel::SortKey> &keys);
     // Filters the column (-1: no filter) with the pattern read as syntax
     // says, on the role, found anywhere in the text; re-sorts by the last
     // sort column and expands every row (unless the expansion is held).
@@ -160,4 +174,5 @@ protected:
     bool m_dragActive = false;
     bool m_dragAllowed = true;
     bool m_expansionHeld = false;
+    bool m_arrangementHeld = false;
 };

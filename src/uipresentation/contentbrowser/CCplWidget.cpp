@@ -43,6 +43,20 @@ CCplWidget::CCplWidget(QWidget *parent)
         m_rowsWait.stop();
         slotSortItems();
     });
+    // Each step waits two turns of the event loop: the view's own layout,
+    // due at once after a step that moved its rows, takes the first, and
+    // the second (nothing to do) lets every other timer and event that
+    // came due meanwhile go before the next step.
+    m_switchTurn.setSingleShot(true);
+    m_switchTurn.setInterval(1);
+    connect(&m_switchTurn, &QTimer::timeout, this, [this] {
+        if (m_switchTurnWaited) {
+            runSwitchStep();
+            return;
+        }
+        m_switchTurnWaited = true;
+        m_switchTurn.start();
+    });
     setUI();
     setActions();
     createContextMenu();
@@ -159,6 +173,8 @@ void CCplWidget::slotSortItems()
 {
     if (!m_view)
         return;
+    // A switch under way starts over from what it has done.
+    stopSwitch();
     if (settleWhenShown()) {
         // The rows are built in the hidden list's idle time, so that its
         // show (or its sort while hidden) only sorts and lays them out.
@@ -174,6 +190,10 @@ void CCplWidget::slotSortItems()
     const QString key = controlsKey();
     if (settledAs(selectAll, key))
         return;
+    if (switchesInSteps()) {
+        startSwitch(selectAll, key);
+        return;
+    }
     arrangeRows();
     if (getSortId() != GroupedSort)
         m_view->expandRows();
@@ -222,6 +242,72 @@ void CCplWidget::sortAndGroupRows()
         m_model->enableSetItemsInGroups(false);
         m_view->slotSortTable(column, m_sortOrder);
     }
+}
+
+bool CCplWidget::switchesInSteps() const
+{
+    return m_model->listSize() >= m_slicedSwitchFrom && !m_model->rowsAsBuilt(getSortId() == GroupedSort);
+}
+
+void CCplWidget::startSwitch(bool selectAll, const QString &key)
+{
+    // Grouped: the rows built anew are sorted by title alone, as the model
+    // hands them over, then filtered (which sorts every group's rows) with
+    // their expansion left to its own turn. Flat: the rows are sorted by
+    // the column after they are built, before the earlier sort by title.
+    if (getSortId() == GroupedSort)
+        m_switchSteps = {GroupStep, FilterRowsStep, ExpandStep, LayOutStep, FinishStep};
+    else
+        m_switchSteps = {UngroupStep, SortStep, ExpandStep, LayOutStep, FinishStep};
+    m_switchSelectAll = selectAll;
+    m_switchKey = key;
+    m_view->holdArrangement(true);
+    runSwitchStep();
+}
+
+void CCplWidget::runSwitchStep()
+{
+    if (m_switchSteps.isEmpty())
+        return;
+    const SwitchStep step = m_switchSteps.takeFirst();
+    switch (step) {
+    case GroupStep:
+        m_model->enableSetItemsInGroups(true);
+        m_view->sortTableAlone(CCustomCplItemModel::TitleColumn, m_sortOrder);
+        break;
+    case UngroupStep:
+        m_model->enableSetItemsInGroups(false);
+        break;
+    case SortStep:
+        m_view->slotSortTable(getSortId(), m_sortOrder);
+        break;
+    case FilterRowsStep:
+        m_view->holdExpansion(true);
+        slotFilterItems();
+        m_view->holdExpansion(false);
+        break;
+    case ExpandStep:
+        m_view->expandRows();
+        break;
+    case LayOutStep:
+        m_view->layOutRows();
+        break;
+    case FinishStep:
+        finishSort(m_switchSelectAll, m_switchKey);
+        m_view->holdArrangement(false);
+        return;
+    }
+    m_switchTurnWaited = false;
+    m_switchTurn.start();
+}
+
+void CCplWidget::stopSwitch()
+{
+    if (m_switchSteps.isEmpty())
+        return;
+    m_switchSteps.clear();
+    m_switchTurn.stop();
+    m_view->holdArrangement(false);
 }
 
 void CCplWidget::finishSort(bool selectAll, const QString &key)

@@ -35,12 +35,14 @@ public:
 
     // A shown list of at least this many compositions builds the rows of a
     // switch between grouped and flat rows a slice at a time, the event
-    // loop turning between slices, and sorts once they are built; a shorter
-    // list switches at once.
+    // loop turning between slices, then takes them, sorts, filters and lays
+    // them out in steps, one a turn, its view held meanwhile (showing the
+    // rows as they were); a shorter list switches at once.
     static constexpr int SlicedSwitchFrom = 1000;
     void setSlicedSwitchFrom(int compositions) { m_slicedSwitchFrom = compositions; }
-    // Whether a sort waits for the rows of such a switch.
-    bool sortWaitsForRows() const { return m_rowsWait.isActive(); }
+    // Whether a sort waits for the rows of such a switch or is still
+    // taking its steps.
+    bool sortWaitsForRows() const { return m_rowsWait.isActive() || !m_switchSteps.isEmpty(); }
 
     // The entry of the object name; with cancelCheck "Cancel check" (it
     // shares its object name with "Start check").
@@ -85,6 +87,8 @@ protected:
 
 private:
     enum HiddenSortStep { RowsStep = 0, ArrangeStep = 1, FilterStep = 2, FirstGroupStep = 3 };
+    // The steps of a shown list's switch between grouped and flat rows.
+    enum SwitchStep { GroupStep, UngroupStep, SortStep, FilterRowsStep, ExpandStep, LayOutStep, FinishStep };
     // True when the sort must wait for rows built a slice at a time (they
     // are being built then); slotSortItems runs again once they are.
     bool waitsForRows();
@@ -98,6 +102,14 @@ private:
     void sortAndGroupRows();
     // The order button, the select-all state and the settled controls.
     void finishSort(bool selectAll, const QString &key);
+    // Whether this re-sort switches a long shown list between grouped and
+    // flat rows: then it takes the steps below.
+    bool switchesInSteps() const;
+    void startSwitch(bool selectAll, const QString &key);
+    // Runs the next step of the switch; the last one releases the view.
+    void runSwitchStep();
+    // Drops the steps left (a new re-sort starts over) and releases the view.
+    void stopSwitch();
     void setUI();
     void setActions();
     void createContextMenu();
@@ -107,4 +119,11 @@ private:
     int m_slicedSwitchFrom = SlicedSwitchFrom;
     // Looks while rows are built for a waiting sort.
     QTimer m_rowsWait;
+    // The switch's steps left, the next first, each run from its own turn
+    // of the event loop; the select-all state and controls it began with.
+    QVector<SwitchStep> m_switchSteps;
+    QTimer m_switchTurn;
+    bool m_switchTurnWaited = false;
+    bool m_switchSelectAll = false;
+    QString m_switchKey;
 };

@@ -132,29 +132,14 @@ void CKdmWidget::slotSortItems()
         return;
     }
     if (column == DefaultSort) {
-        m_view->slotSortTable(CCustomKdmItemModel::CertKindColumn, Qt::AscendingOrder);
-        m_view->slotSortTable(CCustomKdmItemModel::CplIdColumn, m_sortOrder);
+        // By CPL id, equal ids in the certificate kinds' order: one sort.
+        m_view->sortTableBy({{CCustomKdmItemModel::CplIdColumn, m_sortOrder},
+                             {CCustomKdmItemModel::CertKindColumn, Qt::AscendingOrder}});
     } else {
         m_view->slotSortTable(column, m_sortOrder);
     }
     slotModelRefreshed();
     setViewSettled(key);
-}
-
-int CKdmWidget::sortHiddenStep(int step)
-{
-    if (step == 0) {
-        if (getSortId() != DefaultSort || (m_model->rowsAsBuilt() && viewSettledAs(controlsKey()))) {
-            slotSortItems();
-            return HiddenSortDone;
-        }
-        m_view->slotSortTable(CCustomKdmItemModel::CertKindColumn, Qt::AscendingOrder);
-        return 1;
-    }
-    m_view->slotSortTable(CCustomKdmItemModel::CplIdColumn, m_sortOrder);
-    slotModelRefreshed();
-    setViewSettled(controlsKey());
-    return HiddenSortDone;
 }
 
 void CKdmWidget::slotModelRefreshed()

@@ -42,12 +42,6 @@ public slots:
     // its key deletes; run at construction and when the rights change.
     void slotApplyRights();
 
-protected:
-    // While hidden, the default order's two sorts (certificate kind, then
-    // CPL id, which keeps the kinds' order among equal ids) run in turns of
-    // their own; any other order sorts in one step.
-    int sortHiddenStep(int step) override;
-
 private:
     void setUI();
     void setActions();

@@ -42,11 +42,20 @@ void CSlicedRowDisposal::finish()
 
 void CSlicedRowDisposal::disposeSlice()
 {
-    // From the end: the vector only shrinks.
-    const qsizetype end = std::max<qsizetype>(0, m_rows.size() - m_sliceRows);
-    for (qsizetype row = m_rows.size() - 1; row >= end; --row)
-        qDeleteAll(m_rows.at(row));
-    m_rows.resize(end);
+    // From the end: a row with rows under it hands its last row over to be
+    // deleted next, until it has none.
+    for (int deleted = 0; deleted < m_sliceRows && !m_rows.isEmpty();) {
+        const QList<QStandardItem *> &row = m_rows.constLast();
+        const auto parent = std::find_if(row.cbegin(), row.cend(),
+                                         [](const QStandardItem *item) { return item && item->rowCount() > 0; });
+        if (parent != row.cend()) {
+            QStandardItem *holder = *parent;
+            m_rows.append(holder->takeRow(holder->rowCount() - 1));
+            continue;
+        }
+        qDeleteAll(m_rows.takeLast());
+        ++deleted;
+    }
     if (!m_rows.isEmpty())
         return;
     m_timer.stop();
