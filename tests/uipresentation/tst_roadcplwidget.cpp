@@ -157,6 +157,9 @@ private slots:
 
 private:
     void answeredList(CCplWidget &widget);
+    // Shows the list, switching in slices and steps from its first
+    // composition on, answered and settled.
+    void showSwitchingList(CCplWidget &widget);
     ContentRoadFixture m_road;
 };
 
@@ -198,6 +201,15 @@ void TestRoadCplWidget::answeredList(CCplWidget &widget)
     widget.refreshModel();
     QVERIFY(refreshed.wait(10000));
     widget.slotSortItems();
+}
+
+void TestRoadCplWidget::showSwitchingList(CCplWidget &widget)
+{
+    widget.resize(800, 600);
+    widget.setSlicedSwitchFrom(0);
+    widget.show();
+    answeredList(widget);
+    QTRY_VERIFY(!widget.sortWaitsForRows());
 }
 
 void TestRoadCplWidget::validityFiltersCompareWholeVerdicts_data()
@@ -347,11 +359,7 @@ void TestRoadCplWidget::hiddenListPreparesTheRowsItWouldBuild()
 void TestRoadCplWidget::shownListSwitchesOnceTheRowsAreBuilt()
 {
     CContentBrowserCplWidget widget;
-    widget.resize(800, 600);
-    widget.setSlicedSwitchFrom(0);
-    widget.show();
-    answeredList(widget);
-    QTRY_VERIFY(!widget.sortWaitsForRows());
+    showSwitchingList(widget);
     const QStringList grouped = shownTitles(widget.view());
     QVERIFY(grouped.contains(QStringLiteral("[Other]")));
     CCustomCplItemModel *model = widget.getCplModel();
@@ -394,11 +402,7 @@ void TestRoadCplWidget::shownListSwitchesOnceTheRowsAreBuilt()
 void TestRoadCplWidget::shownListHoldsItsViewThroughTheSwitch()
 {
     CContentBrowserCplWidget widget;
-    widget.resize(800, 600);
-    widget.setSlicedSwitchFrom(0);
-    widget.show();
-    answeredList(widget);
-    QTRY_VERIFY(!widget.sortWaitsForRows());
+    showSwitchingList(widget);
     const QStringList grouped = shownTitles(widget.view());
     CCustomView *view = widget.view();
     auto *sort = widget.findChild<CCustomComboBox *>("m_sortCombo");
