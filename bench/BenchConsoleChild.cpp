@@ -30,6 +30,9 @@ struct ChildOptions
     int settleMs = 3000;
     QString user;
     QString password;
+    // The words the content walk types into the Clips and Keys filters.
+    QString clipsWord = QStringLiteral("Composition");
+    QString keysWord = QStringLiteral("Key");
     std::vector<char *> rest; // the program's name first
 };
 
@@ -58,6 +61,10 @@ ChildOptions readOptions(int argc, char **argv)
             options.user = QString::fromStdString(value);
         else if (takeOption(argv[i], "--password=", value))
             options.password = QString::fromStdString(value);
+        else if (takeOption(argv[i], "--clips-filter=", value))
+            options.clipsWord = QString::fromStdString(value);
+        else if (takeOption(argv[i], "--keys-filter=", value))
+            options.keysWord = QString::fromStdString(value);
         else
             options.rest.push_back(argv[i]);
     }
@@ -174,7 +181,12 @@ private:
         if (m_options.then == "content" && console()) {
             settleThen([this] {
                 mark("rss-player", std::to_string(BenchConsoleFigures::residentKilobytes()));
-                new BenchContentWalk(pages(), [this] { new BenchListWalk(pages(), [this] { finish(); }); });
+                new BenchContentWalk(pages(), [this] {
+                    new BenchListWalk(pages(), m_options.clipsWord, m_options.keysWord, [this] {
+                        mark("rss-peak", std::to_string(BenchConsoleFigures::peakKilobytes()));
+                        finish();
+                    });
+                });
             });
             return;
         }

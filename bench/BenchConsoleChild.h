@@ -12,6 +12,8 @@
 //   rss-player <kB>       resident memory after settling on the player page
 //   cpu <ns> <ns>         process CPU time and wall time of a quiet stretch
 //   step-<name> ...       a step of the content walk (BenchContentWalk.h)
+//   list-<name> ...       a step of the list walk (BenchListWalk.h)
+//   rss-peak <kB>         the most resident memory (VmHWM) after both walks
 //
 // Child options (given by the host):
 //   --child=console|bare  what to run
@@ -25,6 +27,8 @@
 //   --seconds=N           length of the CPU stretch (default 60)
 //   --settle-ms=N         quiet time before each measurement (default 3000)
 //   --user=U --password=P the operator the console logs in as
+//   --clips-filter=W --keys-filter=W  the words the list walk types into
+//                         the title filters (default "Composition", "Key")
 // Every other argument goes to the console's command line.
 namespace BenchConsoleChild {
 

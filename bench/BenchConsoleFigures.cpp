@@ -16,16 +16,33 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-long residentKilobytes()
+namespace {
+
+// A field of /proc/self/status given in kB ("VmRSS:"); -1 when it cannot be
+// read.
+long statusKilobytes(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray name(field);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+} // namespace
+
+long residentKilobytes()
+{
+    return statusKilobytes("VmRSS:");
+}
+
+long peakKilobytes()
+{
+    return statusKilobytes("VmHWM:");
 }
 
 } // namespace BenchConsoleFigures

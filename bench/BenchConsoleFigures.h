@@ -9,5 +9,8 @@ namespace BenchConsoleFigures {
 double median(std::vector<double> values);
 // This process's resident memory (VmRSS) in kB; -1 when it cannot be read.
 long residentKilobytes();
+// The most resident memory this process has had (VmHWM) in kB; -1 when it
+// cannot be read.
+long peakKilobytes();
 
 } // namespace BenchConsoleFigures

@@ -15,6 +15,53 @@ std::string compositionId(int i)
     return "urn:uuid:00000000-0000-4000-8000-" + std::to_string(100000000000 + i);
 }
 
+// The multiplex's title words: English, accented and CJK names.
+const char *const TitleWords[] = {
+    "Dune", "Oppenheimer", "Les Misérables", "Amélie", "El Niño", "Über den Dächern", "Česká zima",
+    "Ça tourne", "千と千尋の神隠し", "東京物語", "기생충", "春光乍洩", "La Haine", "Mañana", "Été indien",
+    "Señorita", "Ōkami", "Crème brûlée", "Smørrebrød", "Żółty dom", "Лето", "Night Harbour",
+    "The Lighthouse", "Zażółć", "花様年華", "올드보이", "Ponyo", "Pájaro", "Le Dîner", "Große Freiheit"};
+constexpr int TitleWordCount = int(sizeof TitleWords / sizeof TitleWords[0]);
+
+// What a long title adds: restorations and special editions.
+const char *const LongTail
+    = " – The Director's Extended Restoration with Commentary, Behind the Scenes and Previously Unseen "
+      "Footage from the Original Negative";
+
+struct Version
+{
+    const char *tag;
+    const char *sound;
+    const char *subtitle;
+};
+const Version Versions[] = {{"OV", "en", ""}, {"VF", "fr", ""}, {"VOST", "en", "fr"}};
+
+struct Kind
+{
+    const char *name;
+    const char *code;
+    std::uint64_t durationMs;
+};
+// By the title's number modulo 10: four features to four trailers, then an
+// advertisement and a teaser or a short.
+const Kind &kindOf(int title)
+{
+    static const Kind kinds[] = {{"feature", "FTR", 5400000}, {"trailer", "TLR", 150000},
+                                 {"advertisement", "ADV", 45000}, {"teaser", "TSR", 60000},
+                                 {"short", "SHR", 900000}};
+    const int slot = title % 10;
+    if (slot < 4)
+        return kinds[0];
+    if (slot < 8)
+        return kinds[1];
+    if (slot == 8)
+        return kinds[2];
+    return kinds[title % 20 == 9 ? 3 : 4];
+}
+
+constexpr std::int64_t SeedTime = 1704067200; // 2024-01-01, the simulator's clock
+constexpr std::int64_t Day = 86400;
+
 } // namespace
 
 void compositions(CSimulator &sim, int count)
@@ -76,6 +123,70 @@ void keys(CSimulator &sim, int count, int compositionCount)
             data.content.putKey(key);
         }
     });
+}
+
+int multiplex(CSimulator &sim, int count)
+{
+    int keyCount = 0;
+    sim.state().access([count, &keyCount](CSimStateData &data) {
+        for (int i = 0; i < count; ++i) {
+            const int title = i / 3;
+            const Version &version = Versions[i % 3];
+            const Kind &kind = kindOf(title);
+            const bool feature = kind.code[0] == 'F';
+            std::string name = std::string(TitleWords[title % TitleWordCount]);
+            if (title >= TitleWordCount)
+                name += " " + std::to_string(title / TitleWordCount + 1);
+            // 2 titles in 25: 8 %.
+            if (title % 25 < 2)
+                name += LongTail;
+            CSimComposition cpl;
+            cpl.id = "urn:uuid:22222222-0000-4000-8000-" + std::to_string(100000000000 + i);
+            cpl.title = name + " " + version.tag;
+            cpl.annotationText = "TITLE" + std::to_string(title) + "_" + kind.code + "_F_" + version.tag + "_51_2K";
+            cpl.contentKind = kind.name;
+            cpl.contentVersionId = "urn:uuid:version-m" + std::to_string(i);
+            cpl.contentVersionLabelText = cpl.annotationText;
+            cpl.issueDate = SeedTime - Day * (title % 400);
+            cpl.ingestDate = cpl.issueDate + Day;
+            cpl.durationInMilliseconds = kind.durationMs + std::uint64_t(title % 97) * 1000;
+            cpl.durationInFrames = cpl.durationInMilliseconds * 24 / 1000;
+            cpl.totalSizeInBytes = cpl.durationInMilliseconds * 30000 + std::uint64_t(i);
+            cpl.soundLanguage = version.sound;
+            cpl.subtitleLanguage = version.subtitle;
+            if (feature && title % 3 == 0) {
+                cpl.pictureWidth = 3996;
+                cpl.pictureHeight = 2160;
+            }
+            if (feature || title % 5 == 0)
+                cpl.ratings = std::vector<CSimRating> {{"CNC", title % 2 ? "Tous publics" : "-12"}};
+            cpl.encrypted = feature;
+            data.content.putComposition(cpl);
+            if (!feature)
+                continue;
+            // Expired, current, coming, and on every other title a
+            // perpetual one.
+            const std::int64_t windows[][2] = {{SeedTime - 40 * Day, SeedTime - 10 * Day},
+                                               {SeedTime - 10 * Day, SeedTime + 20 * Day},
+                                               {SeedTime + 20 * Day, SeedTime + 50 * Day},
+                                               {SeedTime - 365 * Day, 253402300799}};
+            const int keysOfFeature = title % 2 ? 3 : 4;
+            for (int k = 0; k < keysOfFeature; ++k) {
+                CSimKey key;
+                key.id = cpl.id + "-key-" + std::to_string(k);
+                key.cplId = cpl.id;
+                key.title = "Key " + cpl.title + " " + std::to_string(k + 1);
+                key.annotationText = "KDM_" + cpl.annotationText + "_" + std::to_string(k + 1);
+                key.notValidBefore = windows[k][0];
+                key.notValidAfter = windows[k][1];
+                key.issueDate = windows[k][0] - Day;
+                key.ingestDate = key.issueDate + 3600;
+                data.content.putKey(key);
+                ++keyCount;
+            }
+        }
+    });
+    return keyCount;
 }
 
 } // namespace BenchContentSeed

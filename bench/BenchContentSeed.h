@@ -13,4 +13,12 @@ void compositions(CSimulator &sim, int count);
 // expired, some with counted plays, each for a composition of the seed.
 void keys(CSimulator &sim, int count, int compositionCount);
 
+// A multiplex's library of about count compositions, the same at every
+// call: each title in three versions (original, French dubbed, subtitled);
+// features, trailers, advertisements, teasers and shorts; titles in
+// English, accented European languages and CJK scripts, 8 % of them long;
+// every feature encrypted, with three or four keys (expired, current,
+// coming, some perpetual). Returns the number of keys it added.
+int multiplex(CSimulator &sim, int count);
+
 } // namespace BenchContentSeed

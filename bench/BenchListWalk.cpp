@@ -1,5 +1,6 @@
 #include "BenchListWalk.h"
 
+#include "BenchConsoleFigures.h"
 #include "CCentralWidget.h"
 #include "CContentBrowserCplWidget.h"
 #include "CContentBrowserWidget.h"
@@ -70,39 +71,43 @@ QVector<std::function<void()>> backspaces(QWidget *list, int count)
     return QVector<std::function<void()>>(count, stroke(list, Qt::Key_Backspace));
 }
 
-// The steps of one list: its tab, its title filter's column, a letter and
-// the rest of a word every title holds, and its sort entries (name, item
-// data) in the order they are chosen.
+// The steps of one list: its tab, its title filter's column, its filter
+// word, its sort entries (name, item data) in the order they are chosen,
+// and the flat and the grouped sort a switch goes between (0: no switch
+// steps).
 struct ListSteps
 {
     const char *name;
     int tab;
     int titleColumn;
-    QString letter;
-    QString rest;
+    QString word;
     QVector<std::pair<const char *, int>> sorts;
+    int flatSort = 0;
+    int groupedSort = 0;
 };
 
-const QVector<ListSteps> &lists()
+// The letters typed before "None" is chosen over a title filter at work.
+constexpr int LettersBeforeNone = 3;
+
+QVector<ListSteps> lists(const QString &clipsWord = QStringLiteral("Composition"),
+                         const QString &keysWord = QStringLiteral("Key"))
 {
-    static const QVector<ListSteps> all = {
-        {"clips", CContentBrowserWidget::CplTab, 5, QStringLiteral("C"), QStringLiteral("omposition"),
-         {{"title", 5}, {"kind", 7}, {"duration", 10}}},
-        {"keys", CContentBrowserWidget::KdmTab, 4, QStringLiteral("K"), QStringLiteral("ey"),
-         {{"title", 4}, {"ingest-date", 5}, {"default", 9}}},
+    return {
+        {"clips", CContentBrowserWidget::CplTab, 5, clipsWord, {{"title", 5}, {"kind", 7}, {"duration", 10}}, 5, 7},
+        {"keys", CContentBrowserWidget::KdmTab, 4, keysWord, {{"title", 4}, {"ingest-date", 5}, {"default", 9}}},
     };
-    return all;
 }
 
 } // namespace
 
-BenchListWalk::BenchListWalk(CCentralWidget *pages, std::function<void()> done)
+BenchListWalk::BenchListWalk(CCentralWidget *pages, const QString &clipsWord, const QString &keysWord,
+                             std::function<void()> done)
     : m_pages(pages)
     , m_done(std::move(done))
 {
     m_page = qobject_cast<CContentBrowserWidget *>(m_pages->page(smsConstants::content_widget_index));
     if (m_page)
-        m_steps = steps(m_page);
+        m_steps = steps(m_page, clipsWord, keysWord);
     m_probe.setTimerType(Qt::PreciseTimer);
     connect(&m_probe, &QTimer::timeout, this, &BenchListWalk::probe);
     m_clock.start();
@@ -122,27 +127,43 @@ QStringList BenchListWalk::stepNames()
             names << QLatin1String(list.name) + QLatin1Char('-') + QLatin1String(step);
         for (const auto &sort : list.sorts)
             names << QLatin1String(list.name) + QStringLiteral("-sort-") + QLatin1String(sort.first);
+        names << QLatin1String(list.name) + QStringLiteral("-filter-none-typing");
+        if (list.flatSort != 0) {
+            for (int gapMs : SwitchBackMs)
+                names << QLatin1String(list.name) + QStringLiteral("-sort-switch-back-%1ms").arg(gapMs);
+        }
     }
     return names;
 }
 
-QVector<BenchListWalk::Step> BenchListWalk::steps(CContentBrowserWidget *page)
+QVector<BenchListWalk::Step> BenchListWalk::steps(CContentBrowserWidget *page, const QString &clipsWord,
+                                                  const QString &keysWord)
 {
     QVector<Step> all;
     const QStringList names = stepNames();
-    for (const ListSteps &list : lists()) {
+    for (const ListSteps &list : lists(clipsWord, keysWord)) {
         QWidget *widget = list.tab == CContentBrowserWidget::CplTab ? static_cast<QWidget *>(page->cplList())
                                                                     : static_cast<QWidget *>(page->kdmList());
         const int tab = list.tab;
         const Action showTab = [page, tab] { page->tabs()->setCurrentIndex(tab); };
-        const QString word = list.letter + list.rest;
-        all << Step {QString(), {showTab}, {choose(widget, "m_filterCombo", list.titleColumn)}}
-            << Step {QString(), {}, typing(widget, list.letter)}
-            << Step {QString(), {}, typing(widget, list.rest)}
-            << Step {QString(), {}, backspaces(widget, int(word.size()))}
-            << Step {QString(), typing(widget, list.letter), {choose(widget, "m_filterCombo", -1)}};
+        const QString letter = list.word.left(1);
+        const Action filterTitle = choose(widget, "m_filterCombo", list.titleColumn);
+        const Action filterNone = choose(widget, "m_filterCombo", -1);
+        all << Step {QString(), {showTab}, {filterTitle}}
+            << Step {QString(), {}, typing(widget, letter)}
+            << Step {QString(), {}, typing(widget, list.word.mid(1))}
+            << Step {QString(), {}, backspaces(widget, int(list.word.size()))}
+            << Step {QString(), typing(widget, letter), {filterNone}};
         for (const auto &sort : list.sorts)
             all << Step {QString(), {}, {choose(widget, "m_sortCombo", sort.second)}};
+        // Title again selects the text left in the filter, which the first
+        // letter then replaces.
+        all << Step {QString(), {filterTitle}, typing(widget, list.word.left(LettersBeforeNone)) << filterNone};
+        if (list.flatSort != 0) {
+            const Action grouped = choose(widget, "m_sortCombo", list.groupedSort);
+            for (int gapMs : SwitchBackMs)
+                all << Step {QString(), {grouped}, {choose(widget, "m_sortCombo", list.flatSort), grouped}, gapMs};
+        }
     }
     for (int step = 0; step < all.size(); ++step)
         all[step].name = names.at(step);
@@ -163,20 +184,22 @@ void BenchListWalk::startStep()
         startMeasure();
         return;
     }
-    runActions(step.setup, 0, [this] {
+    runActions(step.setup, 0, StrokeMs, [this] {
         m_actionsDone = true;
         m_actionsEndNs = m_clock.nsecsElapsed();
     });
 }
 
-void BenchListWalk::runActions(const QVector<Action> &actions, int next, const std::function<void()> &then)
+void BenchListWalk::runActions(const QVector<Action> &actions, int next, int gapMs,
+                               const std::function<void()> &then)
 {
     actions.at(next)();
     if (next + 1 == actions.size()) {
         then();
         return;
     }
-    QTimer::singleShot(StrokeMs, this, [this, actions, next, then] { runActions(actions, next + 1, then); });
+    QTimer::singleShot(gapMs, this,
+                       [this, actions, next, gapMs, then] { runActions(actions, next + 1, gapMs, then); });
 }
 
 void BenchListWalk::startMeasure()
@@ -191,7 +214,8 @@ void BenchListWalk::startMeasure()
     m_cpuStartNs = processCpuNs();
     // The first key or choice comes from the event loop, as an operator's.
     QTimer::singleShot(0, this, [this] {
-        runActions(m_steps.at(m_step).measured, 0, [this] {
+        const Step &step = m_steps.at(m_step);
+        runActions(step.measured, 0, step.gapMs, [this] {
             m_actionsDone = true;
             m_actionsEndNs = m_clock.nsecsElapsed();
         });
@@ -250,9 +274,9 @@ void BenchListWalk::endStep(bool timedOut)
     // Quiet came after the last key and the last hold-up.
     const qint64 quietNs = std::max(m_lastHoldUpEndNs, m_actionsEndNs);
     const double cpuMs = (m_turns.empty() ? processCpuNs() : m_turns.front().second) - m_cpuStartNs;
-    std::printf("bench-mark list-%s %.1f %.1f %.1f %d\n", qPrintable(m_steps.at(m_step).name),
+    std::printf("bench-mark list-%s %.1f %.1f %.1f %d %ld\n", qPrintable(m_steps.at(m_step).name),
                 timedOut ? -1.0 : double(quietNs) / MsNs, double(m_longestStallNs) / MsNs, cpuMs / MsNs,
-                rowsShown());
+                rowsShown(), BenchConsoleFigures::residentKilobytes());
     std::fflush(stdout);
     if (timedOut || ++m_step == m_steps.size()) {
         m_done();

@@ -19,20 +19,26 @@ class QWidget;
 // The second walk of bench_consolecontent inside the console child, on the
 // content page that BenchContentWalk left: an operator working with the
 // Clips list, then with the Keys list. On each list: Filter by "Title",
-// typing one letter, then the rest of a word every title holds, a
+// typing the first letter, then the rest of the list's filter word, a
 // backspace at a time down to an empty text, Filter by "None" over a
-// typed letter, and the sort choices one after another. Keys and choices
-// are posted to the controls from the event loop, StrokeMs apart, as an
-// operator's would come. Each step prints the line
-//   bench-mark list-<name> <quiet ms> <longest stall ms> <cpu ms> <rows shown>
+// typed letter, the sort choices one after another, then Filter by "None"
+// chosen while the first letters of the word are being typed (the filter
+// still at work); on the Clips list last a sort chosen while a switch
+// between grouped and flat rows is still in its steps: Kind, then Title and
+// Kind again SwitchBackMs later (each gap a step). Keys and choices are
+// posted to the controls from the event loop, StrokeMs apart unless the
+// step says otherwise, as an operator's would come. Each step prints the
+// line
+//   bench-mark list-<name> <quiet ms> <longest stall ms> <cpu ms> <rows shown> <resident kB>
 // Quiet: the time from the step's first key or choice until the GUI thread
 // has not been held up for QuietGapMs or more, and the process has spent
 // less than QuietCpuShare of the time, during QuietForMs after its last one
 // (it is -1 when that took past StepLimitMs). Longest stall: the longest
 // time between two turns of a 5 ms probe timer, less its period. CPU: the
 // process's CPU time to quiet. Rows shown: the compositions or keys the
-// list shows after the step. Before a step's measured keys, its setup keys
-// (if any) are given and the console let quiet.
+// list shows after the step. Resident: the process's resident memory once
+// quiet. Before a step's measured keys, its setup keys (if any) are given
+// and the console let quiet.
 class BenchListWalk : public QObject
 {
 public:
@@ -42,8 +48,12 @@ public:
     static constexpr double QuietCpuShare = 0.2;
     static constexpr int StepLimitMs = 120000;
     static constexpr int StrokeMs = 150;
+    static constexpr int SwitchBackMs[] = {80, 250};
 
-    BenchListWalk(CCentralWidget *pages, std::function<void()> done);
+    // The filter words typed into the Clips and the Keys list (the first
+    // letter a step of its own); the library's titles should hold them.
+    BenchListWalk(CCentralWidget *pages, const QString &clipsWord, const QString &keysWord,
+                  std::function<void()> done);
 
     // The step names, in the order of the walk.
     static QStringList stepNames();
@@ -55,11 +65,13 @@ private:
         QString name;
         QVector<Action> setup;
         QVector<Action> measured;
+        // Between two measured actions.
+        int gapMs = StrokeMs;
     };
 
-    static QVector<Step> steps(CContentBrowserWidget *page);
+    static QVector<Step> steps(CContentBrowserWidget *page, const QString &clipsWord, const QString &keysWord);
     void startStep();
-    void runActions(const QVector<Action> &actions, int next, const std::function<void()> &then);
+    void runActions(const QVector<Action> &actions, int next, int gapMs, const std::function<void()> &then);
     void startMeasure();
     void probe();
     void endStep(bool timedOut);

@@ -1,27 +1,38 @@
-// The content page of the whole console with a large library: the
-// simulator of this process gets 10 000 further compositions and 10 000
-// further keys (generated here, BenchContentSeed) over the demo seed; each
-// round starts this program again as the console child, which logs in (the
-// demo's projectionist, player page), presses Content, then the Clips tab,
-// then the Keys tab (BenchContentWalk). For each step: the time to the
-// first paint of the step's list with rows, the time until the console is
-// quiet again, the longest time the GUI thread did not turn its event loop,
-// and the resident memory once quiet.
+// The content page of the whole console with a large library, on two
+// libraries in turn: the benchmark's own, 10 000 further compositions and
+// 10 000 further keys over the demo seed (BenchContentSeed::compositions and
+// keys), then a multiplex's, 10 000 compositions in versions per title with
+// several keys per feature (BenchContentSeed::multiplex), over the demo seed
+// again. Each round starts this program again as the console child, which
+// logs in (the demo's projectionist, player page), presses Content, then the
+// Clips tab (the first entry to Clips once the page has loaded), then the
+// Keys tab (BenchContentWalk). For each step: the time to the first paint of
+// the step's list with rows, the time until the console is quiet again, the
+// longest time the GUI thread did not turn its event loop, and the resident
+// memory once quiet.
 // Goals: each page or tab shown within 1 s, no GUI stall above 100 ms, at
 // most 120 MB resident.
 // Then the operator works with each list (BenchListWalk): filters it by
-// title, a letter, then a word, clears the filter, and sorts it by each
-// choice. For each such step: the time until quiet, the longest stall, the
-// CPU time and the rows shown; goal: no GUI stall above 100 ms.
+// title, a letter, then a word, clears the filter, sorts it by each choice,
+// chooses Filter "None" while a title filter is typed and, on Clips, a sort
+// while a switch of grouping is still in its steps. For each such step: the
+// time until quiet, the longest stall, the CPU time, the rows shown and the
+// resident memory; goals: no GUI stall above 100 ms, at most 120 MB resident
+// after every step. Last the most resident memory of the run (VmHWM), with
+// the same goal.
 //
-// usage: bench_consolecontent [rounds] [compositions] [keys]
-//        (default 3 rounds, 10 000 compositions, 10 000 keys)
+// usage: bench_consolecontent [rounds] [compositions] [keys] [multiplex compositions]
+//        (default 3 rounds, 10 000 compositions, 10 000 keys, 10 000
+//        multiplex compositions; 0 multiplex compositions leaves that
+//        library out)
 #include "BenchConsoleFigures.h"
 #include "BenchConsoleHost.h"
 #include "BenchConsoleMain.h"
 #include "BenchContentSeed.h"
 #include "BenchCpu.h"
 #include "BenchListWalk.h"
+#include "CSimContentStore.h"
+#include "CSimulator.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +66,13 @@ double worstTime(const std::vector<double> &values)
     return worst(values);
 }
 
+constexpr double MostResidentMb = 120;
+
+const char *metText(bool met)
+{
+    return met ? "met" : "not met";
+}
+
 // The list steps' figures of every round, and their report.
 struct ListStepFigures
 {
@@ -62,6 +80,7 @@ struct ListStepFigures
     std::vector<double> stallMs;
     std::vector<double> cpuMs;
     std::vector<double> rows;
+    std::vector<double> residentMb;
 };
 
 void printListSteps(const QStringList &names, const std::vector<ListStepFigures> &figures)
@@ -70,50 +89,55 @@ void printListSteps(const QStringList &names, const std::vector<ListStepFigures>
     std::printf("list steps, median (worst stall of all rounds):\n");
     for (int step = 0; step < names.size(); ++step) {
         const ListStepFigures &figure = figures[step];
-        std::printf("    %-22s quiet %9.1f ms, longest stall %8.1f ms (%8.1f), CPU %8.1f ms, %6.0f rows\n",
+        std::printf("    %-22s quiet %9.1f ms, longest stall %8.1f ms (%8.1f), CPU %8.1f ms, %6.0f rows, %6.1f MB\n",
                     qPrintable(names.at(step)), median(figure.quietMs), median(figure.stallMs),
-                    worst(figure.stallMs), median(figure.cpuMs), median(figure.rows));
+                    worst(figure.stallMs), median(figure.cpuMs), median(figure.rows), median(figure.residentMb));
     }
     for (int step = 0; step < names.size(); ++step) {
         const ListStepFigures &figure = figures[step];
         const bool met = worstTime(figure.quietMs) >= 0 && worst(figure.stallMs) <= 100;
-        std::printf("goal %s: no GUI stall above 100 ms: %s\n", qPrintable(names.at(step)), met ? "met" : "not met");
+        std::printf("goal %s: no GUI stall above 100 ms: %s\n", qPrintable(names.at(step)), metText(met));
     }
+    for (int step = 0; step < names.size(); ++step)
+        std::printf("goal %s: at most %.0f MB resident after the step: %s\n", qPrintable(names.at(step)),
+                    MostResidentMb, metText(worst(figures[step].residentMb) <= MostResidentMb));
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// A library the steps run on: its name and the words typed into the
+// filters of the Clips and the Keys list.
+struct Library
 {
-    BenchConsoleMain bench(argc, argv, "bench_consolecontent");
-    if (bench.exitCode() >= 0)
-        return bench.exitCode();
-    const int rounds = bench.argument(1, 3, 1);
-    const int compositions = bench.argument(2, 10000, 0);
-    const int keys = bench.argument(3, 10000, 0);
-    BenchConsoleHost &host = bench.host();
-    BenchContentSeed::compositions(*host.simulator(), compositions);
-    BenchContentSeed::keys(*host.simulator(), keys, compositions);
-    std::printf("content page with %d compositions and %d keys, %d rounds, platform %s; %s\n", compositions, keys,
-                rounds, qPrintable(host.platform()), BenchCpu::machine().c_str());
+    const char *name;
+    const char *clipsWord;
+    const char *keysWord;
+};
 
+
+// Runs the rounds on the library the simulator holds and prints their
+// figures and goals; false when a round failed.
+bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds)
+{
     StepFigures figures[StepCount];
     const QStringList listSteps = BenchListWalk::stepNames();
     std::vector<ListStepFigures> listFigures(listSteps.size());
     std::vector<double> playerMb;
+    std::vector<double> peakMb;
     for (int round = 0; round < rounds; ++round) {
         BenchConsoleHost::Child console(host, QStringLiteral("console"),
-                                        {QStringLiteral("--then=content"), QStringLiteral("--settle-ms=3000")});
-        QStringList marks = {QStringLiteral("rss-player")};
+                                        {QStringLiteral("--then=content"), QStringLiteral("--settle-ms=3000"),
+                                         QStringLiteral("--clips-filter=") + QString::fromUtf8(library.clipsWord),
+                                         QStringLiteral("--keys-filter=") + QString::fromUtf8(library.keysWord)});
+        QStringList marks = {QStringLiteral("rss-player"), QStringLiteral("rss-peak")};
         for (const char *step : Steps)
             marks << QStringLiteral("step-") + QLatin1String(step);
         for (const QString &step : listSteps)
             marks << QStringLiteral("list-") + step;
         if (!console.finish(900000, marks)) {
             std::fprintf(stderr, "bench_consolecontent: console: %s\n", qPrintable(console.error()));
-            return 1;
+            return false;
         }
         playerMb.push_back(console.values(QStringLiteral("rss-player")).value(0).toDouble() / 1024);
+        peakMb.push_back(console.values(QStringLiteral("rss-peak")).value(0).toDouble() / 1024);
         std::printf("  round %d: player page %.1f MB\n", round + 1, playerMb.back());
         for (int step = 0; step < StepCount; ++step) {
             const QStringList values = console.values(QStringLiteral("step-") + QLatin1String(Steps[step]));
@@ -130,7 +154,7 @@ int main(int argc, char *argv[])
             if (figure.paintMs.back() < 0 || figure.quietMs.back() < 0) {
                 std::fprintf(stderr, "bench_consolecontent: the %s step never showed its list; no figures\n",
                              Steps[step]);
-                return 1;
+                return false;
             }
         }
         for (int step = 0; step < listSteps.size(); ++step) {
@@ -140,10 +164,12 @@ int main(int argc, char *argv[])
             figure.stallMs.push_back(values.value(1).toDouble());
             figure.cpuMs.push_back(values.value(2).toDouble());
             figure.rows.push_back(values.value(3).toDouble());
-            std::printf("    %-22s quiet %9.1f ms, longest stall %8.1f ms, CPU %8.1f ms, %6.0f rows\n",
+            figure.residentMb.push_back(values.value(4).toDouble() / 1024);
+            std::printf("    %-22s quiet %9.1f ms, longest stall %8.1f ms, CPU %8.1f ms, %6.0f rows, %6.1f MB\n",
                         qPrintable(listSteps.at(step)), figure.quietMs.back(), figure.stallMs.back(),
-                        figure.cpuMs.back(), figure.rows.back());
+                        figure.cpuMs.back(), figure.rows.back(), figure.residentMb.back());
         }
+        std::printf("    peak resident (VmHWM) %.1f MB\n", peakMb.back());
     }
 
     std::printf("median:\n");
@@ -168,6 +194,50 @@ int main(int argc, char *argv[])
                 allPainted && slowestPaint <= 1000 ? "met" : "not met");
     std::printf("goal: no GUI stall above 100 ms: %s\n", longestStall <= 100 ? "met" : "not met");
     std::printf("goal: at most 120 MB resident: %s\n", mostMb <= 120 ? "met" : "not met");
+    // Each step of the page walk on its own: the first entry to Clips is
+    // one of them.
+    for (int step = 0; step < StepCount; ++step) {
+        std::printf("goal %s: no GUI stall above 100 ms: %s\n", Steps[step], metText(worst(figures[step].stallMs) <= 100));
+        std::printf("goal %s: at most %.0f MB resident after the step: %s\n", Steps[step], MostResidentMb,
+                    metText(worst(figures[step].residentMb) <= MostResidentMb));
+    }
     printListSteps(listSteps, listFigures);
-    return 0;
+    std::printf("peak resident (VmHWM), median %.1f MB, worst %.1f MB\n", BenchConsoleFigures::median(peakMb),
+                worst(peakMb));
+    std::printf("goal: peak resident (VmHWM) at most %.0f MB: %s\n", MostResidentMb,
+                metText(worst(peakMb) <= MostResidentMb));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    BenchConsoleMain bench(argc, argv, "bench_consolecontent");
+    if (bench.exitCode() >= 0)
+        return bench.exitCode();
+    const int rounds = bench.argument(1, 3, 1);
+    const int compositions = bench.argument(2, 10000, 0);
+    const int keys = bench.argument(3, 10000, 0);
+    const int multiplexCompositions = bench.argument(4, 10000, 0);
+    BenchConsoleHost &host = bench.host();
+    CSimulator &sim = *host.simulator();
+    // The demo seed's content, which each library is added to.
+    const CSimContentStore demo = sim.state().access([](CSimStateData &data) { return data.content; });
+
+    BenchContentSeed::compositions(sim, compositions);
+    BenchContentSeed::keys(sim, keys, compositions);
+    std::printf("content page with %d compositions and %d keys, %d rounds, platform %s; %s\n", compositions, keys,
+                rounds, qPrintable(host.platform()), BenchCpu::machine().c_str());
+    if (!runLibrary(host, {"benchmark", "Composition", "Key"}, rounds))
+        return 1;
+    if (multiplexCompositions == 0)
+        return 0;
+
+    sim.state().access([&demo](CSimStateData &data) { data.content = demo; });
+    const int multiplexKeys = BenchContentSeed::multiplex(sim, multiplexCompositions);
+    std::printf("\nmultiplex library: content page with %d compositions and %d keys (versions per title, long, "
+                "accented and CJK titles, several keys per feature), %d rounds\n",
+                multiplexCompositions, multiplexKeys, rounds);
+    return runLibrary(host, {"multiplex", "VF", "Key"}, rounds) ? 0 : 1;
 }

@@ -1078,6 +1078,21 @@
     </message>
 </context>
 <context>
+    <name>CNotificationManager</name>
+    <message>
+        <source>Error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>request refused by the server</source>
+        <translation>请求被服务器拒绝</translation>
+    </message>
+    <message>
+        <source>request %1 refused by the server</source>
+        <translation>请求 %1 被服务器拒绝</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>

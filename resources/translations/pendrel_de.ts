@@ -1078,6 +1078,21 @@
     </message>
 </context>
 <context>
+    <name>CNotificationManager</name>
+    <message>
+        <source>Error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>request refused by the server</source>
+        <translation>Anfrage vom Server abgelehnt</translation>
+    </message>
+    <message>
+        <source>request %1 refused by the server</source>
+        <translation>Anfrage %1 vom Server abgelehnt</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>

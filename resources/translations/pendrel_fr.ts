@@ -1078,6 +1078,21 @@
     </message>
 </context>
 <context>
+    <name>CNotificationManager</name>
+    <message>
+        <source>Error %1</source>
+        <translation>Erreur %1</translation>
+    </message>
+    <message>
+        <source>request refused by the server</source>
+        <translation>requête refusée par le serveur</translation>
+    </message>
+    <message>
+        <source>request %1 refused by the server</source>
+        <translation>requête %1 refusée par le serveur</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>

@@ -1078,6 +1078,21 @@
     </message>
 </context>
 <context>
+    <name>CNotificationManager</name>
+    <message>
+        <source>Error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>request refused by the server</source>
+        <translation>要求がサーバーに拒否されました</translation>
+    </message>
+    <message>
+        <source>request %1 refused by the server</source>
+        <translation>要求 %1 がサーバーに拒否されました</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>

@@ -1078,6 +1078,21 @@
     </message>
 </context>
 <context>
+    <name>CNotificationManager</name>
+    <message>
+        <source>Error %1</source>
+        <translation>오류 %1</translation>
+    </message>
+    <message>
+        <source>request refused by the server</source>
+        <translation>서버가 요청을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>request %1 refused by the server</source>
+        <translation>서버가 요청 %1을(를) 거부했습니다</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>

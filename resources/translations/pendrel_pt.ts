@@ -1078,6 +1078,21 @@
     </message>
 </context>
 <context>
+    <name>CNotificationManager</name>
+    <message>
+        <source>Error %1</source>
+        <translation>Erro %1</translation>
+    </message>
+    <message>
+        <source>request refused by the server</source>
+        <translation>pedido recusado pelo servidor</translation>
+    </message>
+    <message>
+        <source>request %1 refused by the server</source>
+        <translation>pedido %1 recusado pelo servidor</translation>
+    </message>
+</context>
+<context>
     <name>CNotificationWidget</name>
     <message>
         <source>Re-connect</source>

@@ -25,10 +25,9 @@ const QString ContentMissingTag = QStringLiteral("<img src=:/images/contentMissi
 
 // The server's local time in the time base of the key windows, which the
 // server adapter shifted by the projector offset.
-qint32 shiftedServerTime(long serverTime)
+qint64 shiftedServerTime(long serverTime)
 {
-    return CDataUtil::saturateToInt32(
-        CDataUtil::addSaturated(serverTime, CDateTime::getProjectorTimeZoneOffsetInSeconds()));
+    return CDataUtil::addSaturated(serverTime, CDateTime::getProjectorTimeZoneOffsetInSeconds());
 }
 
 // The word shown for an item outside every key window.
@@ -88,7 +87,10 @@ QString playbackCounts(quint32 remainingCount, quint32 maximumCount)
 }
 
 // The cell of the key window: the end date behind an arrow, or the text alone.
-QString windowCell(qint32 end, const QString &arrow, const QString &windowText)
+// The end is a date of the key's record and is written as every key date is
+// (CUtil::secondsToDateFormat), so that a key's end reads the same in the
+// composition, show and key rows.
+QString windowCell(qint64 end, const QString &arrow, const QString &windowText)
 {
     return end != 0 ? arrow + windowText : windowText;
 }
@@ -97,7 +99,7 @@ QString windowCell(qint32 end, const QString &arrow, const QString &windowText)
 
 QString CUtil::getHTML(const CShowInfo *show, long serverTime, bool withIngestDate, bool withTitle)
 {
-    const qint32 end = show->getNotValidAfterTimeWindowValueForCurrentTime(shiftedServerTime(serverTime));
+    const qint64 end = show->getNotValidAfterTimeWindowValueForCurrentTime(shiftedServerTime(serverTime));
     QString windowText;
     if (end != 0)
         windowText = secondsToDateFormat(end);
@@ -122,7 +124,7 @@ QString CUtil::getHTML(const CShowInfo *show, long serverTime, bool withIngestDa
 
 QString CUtil::getHTML(const CCplInfo *cpl, long serverTime, bool withIngestDate, bool withTitle)
 {
-    const qint32 end = cpl->getNotValidAfterTimeWindowValueForCurrentTime(shiftedServerTime(serverTime));
+    const qint64 end = cpl->getNotValidAfterTimeWindowValueForCurrentTime(shiftedServerTime(serverTime));
     QString icon = TimeWindowTag;
     QString arrow = ArrowTag;
     QString windowText;

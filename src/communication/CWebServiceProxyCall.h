@@ -4,6 +4,7 @@
 // only (it needs the generated proxy).
 
 #include "CLogger.h"
+#include "CRefusedRequests.h"
 #include "CWebServiceProxy.h"
 #include "ResultCode.h"
 #include "TAnswerTextLimit.h"
@@ -31,7 +32,9 @@
 //   no element at all (gSOAP would take that for a response with every
 //   default); failureText, when not null, is logged with the gSOAP status
 //   (debug), and the failure once per burst (warning, CFailureBurstLog);
-// - otherwise the response's result code, which the caller converts on 0.
+// - otherwise the response's result code, which the caller converts on 0;
+//   a refusal (neither 0 nor 1) is noted with its operation
+//   (CRefusedRequests).
 // The response's strings and records live in the soap context until the next
 // freeAllocatedSoapMemory(): callers copy what they keep before returning.
 // The request's function as its failure text names it ("CWebServiceProxy::
@@ -130,7 +133,12 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     // goes on a new connection.
     if (bytesBeyondAnswer())
         soap_force_closesock(m_soapProxy->soap);
-    return static_cast<int>(response.*result);
+    const int code = static_cast<int>(response.*result);
+    // Only the code reaches the pages: which operation it was is kept for
+    // the notification that tells it.
+    if (code != ResultCode::Success && code != ResultCode::TransportFailure)
+        CRefusedRequests::note(code, operationName(typeid(Request)));
+    return code;
 }
 
 template <typename Request, typename Response>

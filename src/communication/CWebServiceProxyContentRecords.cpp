@@ -48,8 +48,8 @@ QList<TimeWindow> CWebServiceProxy::createTimeWindowList(const ns1__ArrayOfTimeW
     QList<TimeWindow> list;
     CReceivedList::forEach(&windows.TimeWindowInformation, "TimeWindows", [&](const ns1__TimeWindowInformation &in) {
         TimeWindow window;
-        window.notValidAfter = CDataUtil::saturateToInt32(shifted(in.NotValidAfter, offset));
-        window.notValidBefore = CDataUtil::saturateToInt32(shifted(in.NotValidBefore, offset));
+        window.notValidAfter = shifted(in.NotValidAfter, offset);
+        window.notValidBefore = shifted(in.NotValidBefore, offset);
         window.cKdmMaximumPlaybackCount = in.CKdmMaximumPlaybackCount;
         window.cKdmRemainingPlaybackCount = in.CKdmRemainingPlaybackCount;
         window.cKdmFreePlayStartingFrameIndex = in.CKdmFreePlayStartingFrameIndex;

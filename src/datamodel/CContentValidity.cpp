@@ -55,9 +55,9 @@ bool CContentValidity::isCKdmUsedUp(quint32 maximumCount, quint32 remainingCount
     return maximumCount != 0 && remainingCount == 0 && freePlayFrameIndex == NoFreePlayFrameIndex;
 }
 
-qint32 CContentValidity::notValidAfterForTime(const QVector<TimeWindow> &windows, qint32 t)
+qint64 CContentValidity::notValidAfterForTime(const QVector<TimeWindow> &windows, qint64 t)
 {
-    const QMultiMap<qint32, qint32> merged =
+    const QMultiMap<qint64, qint64> merged =
         CDataUtil::findNonIntersectingTimeWindows(windows, KDMCertType::MediaServer);
     for (auto it = merged.cbegin(); it != merged.cend(); ++it) {
         if (it.key() <= t && t <= it.value())

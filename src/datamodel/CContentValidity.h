@@ -48,7 +48,7 @@ public:
 
     // End of the merged media-server window that contains t (bounds
     // inclusive, t compared as given), or 0 when none does.
-    static qint32 notValidAfterForTime(const QVector<TimeWindow> &windows, qint32 t);
+    static qint64 notValidAfterForTime(const QVector<TimeWindow> &windows, qint64 t);
 
     // The windows as one flat list, eight values per window: the seven fields
     // in order and the certificate kind's number.

@@ -154,7 +154,7 @@ ItemValidity CCplInfo::isValid() const
     return isClipValid(m_localTime, true);
 }
 
-qint32 CCplInfo::getNotValidAfterTimeWindowValueForCurrentTime(qint32 t) const
+qint64 CCplInfo::getNotValidAfterTimeWindowValueForCurrentTime(qint64 t) const
 {
     return CContentValidity::notValidAfterForTime(m_timeWindows, t);
 }

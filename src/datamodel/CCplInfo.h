@@ -151,7 +151,7 @@ public:
     // isClipValid at the handed-in local time, immersive sound considered.
     ItemValidity isValid() const;
     // End of the merged media-server window that contains t, or 0.
-    qint32 getNotValidAfterTimeWindowValueForCurrentTime(qint32 t) const;
+    qint64 getNotValidAfterTimeWindowValueForCurrentTime(qint64 t) const;
 
     QMap<QString, QVariant> toJsonVariantMap() override;
     // Reads the id only.

@@ -73,19 +73,19 @@ bool CDataUtil::isNearExpire(qint64 t, qint64 end)
     return end < addSaturated(t, NearExpiryMarginInSeconds);
 }
 
-QMultiMap<qint32, qint32> CDataUtil::findNonIntersectingTimeWindows(const QVector<TimeWindow> &windows,
+QMultiMap<qint64, qint64> CDataUtil::findNonIntersectingTimeWindows(const QVector<TimeWindow> &windows,
                                                                     KDMCertType kind)
 {
-    QMultiMap<qint32, qint32> byStart;
+    QMultiMap<qint64, qint64> byStart;
     for (const TimeWindow &window : windows) {
         if (TimeWindow::getCertKind(window.matchingCertificateKind) == kind)
             byStart.insert(window.notValidBefore, window.notValidAfter);
     }
 
-    QMultiMap<qint32, qint32> merged;
+    QMultiMap<qint64, qint64> merged;
     bool open = false;
-    qint32 start = 0;
-    qint32 end = 0;
+    qint64 start = 0;
+    qint64 end = 0;
     for (auto it = byStart.cbegin(); it != byStart.cend(); ++it) {
         if (open && it.key() <= end) {
             end = qMax(end, it.value());

@@ -34,7 +34,7 @@ public:
     // The windows of kind merged into disjoint intervals, start -> end in
     // ascending start order. Overlapping and touching windows (next start <=
     // current end) join; a window starting one second after the end does not.
-    static QMultiMap<qint32, qint32> findNonIntersectingTimeWindows(const QVector<TimeWindow> &windows,
+    static QMultiMap<qint64, qint64> findNonIntersectingTimeWindows(const QVector<TimeWindow> &windows,
                                                                     KDMCertType kind);
 
     // "yyyy-MM-ddTHH:mm:ss" of the instant, in UTC, without a zone designator.

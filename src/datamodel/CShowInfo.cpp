@@ -42,7 +42,7 @@ ItemValidity CShowInfo::checkImmersiveSoundValidity(qint64 currentTime) const
                                                    m_isImmersiveSoundTrackEncrypted, m_timeWindows);
 }
 
-qint32 CShowInfo::getNotValidAfterTimeWindowValueForCurrentTime(qint32 t) const
+qint64 CShowInfo::getNotValidAfterTimeWindowValueForCurrentTime(qint64 t) const
 {
     return CContentValidity::notValidAfterForTime(m_timeWindows, t);
 }

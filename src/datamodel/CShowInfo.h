@@ -74,7 +74,7 @@ public:
     ItemValidity isShowValid(qint64 currentTime, bool considerImmersiveSound) const;
     ItemValidity checkImmersiveSoundValidity(qint64 currentTime) const;
     // End of the merged media-server window that contains t, or 0.
-    qint32 getNotValidAfterTimeWindowValueForCurrentTime(qint32 t) const;
+    qint64 getNotValidAfterTimeWindowValueForCurrentTime(qint64 t) const;
     // "h:m:s" of getDurationInMilliseconds() and of the expected duration.
     QString getDurationInTimeFormat() const;
     QString getExpectedDurationInTimeFormat() const;

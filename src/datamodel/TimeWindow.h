@@ -6,7 +6,9 @@
 #include <QtGlobal>
 
 // One key time window of a composition, show or player selection. The bounds
-// are inclusive and already shifted by the projector time-zone offset.
+// are inclusive and already shifted by the projector time-zone offset; they
+// are held in 64 bits as the key records hold their dates, so that one key
+// reads the same end on every page.
 struct TimeWindow
 {
     // Kind text of a key issued for the media server's own certificate (the default).
@@ -14,8 +16,8 @@ struct TimeWindow
     // Kind text of a key issued for the immersive sound renderer.
     static constexpr char ImmersiveSoundRendererCertificateKind[] = "immersive_sound_renderer";
 
-    qint32 notValidBefore = 0;
-    qint32 notValidAfter = 0;
+    qint64 notValidBefore = 0;
+    qint64 notValidAfter = 0;
     quint32 cKdmMaximumPlaybackCount = 0;
     quint32 cKdmRemainingPlaybackCount = 0;
     quint32 cKdmFreePlayStartingFrameIndex = 0;

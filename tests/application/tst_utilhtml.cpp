@@ -58,8 +58,8 @@ TimeWindow window(qint64 notValidBefore, qint64 notValidAfter, quint32 maximum =
                   quint32 freePlayFrame = 0, quint64 freePlayPosition = 0)
 {
     TimeWindow w;
-    w.notValidBefore = qint32(notValidBefore);
-    w.notValidAfter = qint32(notValidAfter);
+    w.notValidBefore = notValidBefore;
+    w.notValidAfter = notValidAfter;
     w.cKdmMaximumPlaybackCount = maximum;
     w.cKdmRemainingPlaybackCount = remaining;
     w.cKdmFreePlayStartingFrameIndex = freePlayFrame;
@@ -261,6 +261,52 @@ private slots:
             Page + Row + grey(64, "123457 GB") + plain(32, "") + grey(24, "<img src=:/images/2K>")));
         cpl.setMainPictureActiveWidth(1280);
         QVERIFY(CUtil::getHTML(&cpl, 0, false, false).contains(grey(24, "")));
+    }
+
+    // One key's window ends on one date in the composition, show and key
+    // rows, however far past 2038 it runs (dates read up to 2106, the last
+    // day every row can show), at a server time before or past 2038.
+    void oneKeyEndsOnOneDateInEveryRow_data()
+    {
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<qint64>("end");
+        QTest::addColumn<QString>("date");
+        const auto utc = [](int year, int month, int day) {
+            return QDateTime(QDate(year, month, day), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+        };
+        const qint64 now = utc(2026, 12, 14);
+        QTest::newRow("a second past 2038") << now << utc(2026, 1, 1) << (qint64(1) << 31) << "19 Jan, 2038";
+        QTest::newRow("2050") << now << utc(2026, 1, 1) << utc(2050, 6, 1) << "01 Jun, 2050";
+        QTest::newRow("perpetual, 9999") << now << utc(1900, 1, 1) << utc(9999, 12, 31) << "07 Feb, 2106";
+        QTest::newRow("now past 2038, 2039 to 2050") << utc(2040, 3, 1) << utc(2039, 1, 1) << utc(2050, 6, 1)
+                                                     << "01 Jun, 2050";
+    }
+
+    void oneKeyEndsOnOneDateInEveryRow()
+    {
+        QFETCH(qint64, now);
+        QFETCH(qint64, start);
+        QFETCH(qint64, end);
+        QFETCH(QString, date);
+        const QString window = plain(16, TimeWindowTag) + grey(124, ArrowTag + date);
+
+        CCplInfo cpl = composition();
+        cpl.setEncrypted(true);
+        cpl.addTimeWindow(::window(start, end));
+        const QString cplRow = CUtil::getHTML(&cpl, now, false, false);
+        QVERIFY2(cplRow.contains(window), qPrintable(cplRow));
+
+        CShowInfo info = show(true, {::window(start, end)});
+        const QString showRow = CUtil::getHTML(&info, now, false, false);
+        QVERIFY2(showRow.contains(window), qPrintable(showRow));
+
+        CKdmInfo key = kdm();
+        key.setNotValidBefore(start);
+        key.setNotValidAfter(end);
+        const QString keyRow = CUtil::getHTML(&key, false, false);
+        const QString keyEnd = plain(16, ArrowTag) + QStringLiteral("<td valign=middle width=145><font color=grey>") + date;
+        QVERIFY2(keyRow.contains(keyEnd), qPrintable(keyRow));
     }
 
     // The key windows are shifted by the projector offset; the row finds the

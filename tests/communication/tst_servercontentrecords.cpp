@@ -62,7 +62,7 @@ QString window(qint64 before, qint64 after, const char *kind, const char *ckdm =
 
 // The four windows of "cpl-huge" (and of the show that plays it): the
 // immersive sound kind kept, any other kind the media server's; the window
-// from 1969 to 9999 saturates at the end of the 32-bit range.
+// from 1969 to 9999 is kept whole, as the key's own record keeps it.
 QString hugeWindows()
 {
     return QStringList{window(shifted("2024-01-01T00:00:00Z"), shifted("2024-02-01T00:00:00Z"), "zolt_id",
@@ -70,7 +70,7 @@ QString hugeWindows()
                        window(shifted("2024-01-02T00:00:00Z"), shifted("2024-01-03T00:00:00Z"),
                               "immersive_sound_renderer"),
                        window(shifted("2024-01-04T00:00:00Z"), shifted("2024-01-05T00:00:00Z"), "zolt_id"),
-                       window(shifted("1969-12-01T00:00:00Z"), std::numeric_limits<qint32>::max(), "zolt_id")}
+                       window(shifted("1969-12-01T00:00:00Z"), shifted("9999-12-31T23:59:59Z"), "zolt_id")}
         .join(QLatin1Char(';'));
 }
 
@@ -207,7 +207,7 @@ private slots:
         row("integrity not checked", "cpl-huge", CPL(int(c.getIntegrityState())),
             int(IntegrityState::IntegrityStateNotChecked));
         row("clear: no windows", "cpl-clear", CPL(windowsText(c.getTimeWindows())), QString());
-        row("windows shifted, kinds, saturated", "cpl-huge", CPL(windowsText(c.getTimeWindows())), hugeWindows());
+        row("windows shifted, kinds, whole past 2038", "cpl-huge", CPL(windowsText(c.getTimeWindows())), hugeWindows());
         row("ratings present", "cpl-clear", CPL(ratingsText(c)), QStringLiteral("MPAA PG-13;FSK 12"));
         row("ratings absent", "cpl-bare", CPL(ratingsText(c)), QString());
         row("frames of 32 bits", "cpl-clear", CPL(c.getDurationInFrame()), QVariant::fromValue(172800u));
@@ -368,7 +368,7 @@ private slots:
         row("no live stream", "show-1", SHOW(s.getHasLiveIpStreamingClips()), false);
         row("error", "show-1", SHOW(s.getError()), QVariant::fromValue(0u));
         row("clear: no windows", "show-1", SHOW(windowsText(s.getTimeWindows())), QString());
-        row("windows shifted, kinds, saturated", "show-2", SHOW(windowsText(s.getTimeWindows())), hugeWindows());
+        row("windows shifted, kinds, whole past 2038", "show-2", SHOW(windowsText(s.getTimeWindows())), hugeWindows());
     }
 
     void showFields()

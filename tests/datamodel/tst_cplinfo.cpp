@@ -282,17 +282,17 @@ private slots:
 
     void endOfCurrentWindow_data()
     {
-        QTest::addColumn<qint32>("t");
-        QTest::addColumn<qint32>("end");
-        QTest::newRow("inside merged") << qint32(250) << qint32(300);
-        QTest::newRow("at merged start") << qint32(100) << qint32(300);
-        QTest::newRow("at merged end") << qint32(300) << qint32(300);
-        QTest::newRow("after") << qint32(301) << qint32(0);
-        QTest::newRow("inside renderer window only") << qint32(450) << qint32(0);
+        QTest::addColumn<qint64>("t");
+        QTest::addColumn<qint64>("end");
+        QTest::newRow("inside merged") << qint64(250) << qint64(300);
+        QTest::newRow("at merged start") << qint64(100) << qint64(300);
+        QTest::newRow("at merged end") << qint64(300) << qint64(300);
+        QTest::newRow("after") << qint64(301) << qint64(0);
+        QTest::newRow("inside renderer window only") << qint64(450) << qint64(0);
     }
     void endOfCurrentWindow()
     {
-        QFETCH(qint32, t);
+        QFETCH(qint64, t);
         CCplInfo cpl;
         cpl.addTimeWindow(keyWindow(100 - BaseTime, 200 - BaseTime));
         cpl.addTimeWindow(keyWindow(150 - BaseTime, 300 - BaseTime));

@@ -23,8 +23,8 @@ TimeWindow window(qint64 start, qint64 end,
                   const char *kind = TimeWindow::MediaServerCertificateKind)
 {
     TimeWindow w;
-    w.notValidBefore = qint32(start);
-    w.notValidAfter = qint32(end);
+    w.notValidBefore = start;
+    w.notValidAfter = end;
     w.matchingCertificateKind = QString::fromLatin1(kind);
     return w;
 }
@@ -38,7 +38,7 @@ Windows around(std::initializer_list<std::pair<qint64, qint64>> spans)
     return windows;
 }
 
-QString render(const QMultiMap<qint32, qint32> &intervals)
+QString render(const QMultiMap<qint64, qint64> &intervals)
 {
     QStringList parts;
     for (auto it = intervals.cbegin(); it != intervals.cend(); ++it)
@@ -176,7 +176,7 @@ private slots:
         CDateTime::setProjectorTimeZoneOffsetInSeconds(offset);
         const TimeWindow shifted = window(CDataUtil::shiftByOffset(qint32(Base - Day), offset),
                                           CDataUtil::shiftByOffset(Int32Max, offset));
-        QCOMPARE(shifted.notValidAfter, Int32Max);
+        QCOMPARE(shifted.notValidAfter, qint64(Int32Max));
         QCOMPARE(CDataUtil::checkTimeValid(Base, {shifted}, KDMCertType::MediaServer), ItemValidity::Valid);
     }
 

@@ -16,8 +16,8 @@ inline TimeWindow keyWindow(qint64 from, qint64 to,
                             const char *kind = TimeWindow::MediaServerCertificateKind)
 {
     TimeWindow window;
-    window.notValidBefore = qint32(BaseTime + from);
-    window.notValidAfter = qint32(BaseTime + to);
+    window.notValidBefore = BaseTime + from;
+    window.notValidAfter = BaseTime + to;
     window.matchingCertificateKind = QString::fromLatin1(kind);
     return window;
 }

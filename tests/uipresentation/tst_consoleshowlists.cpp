@@ -15,7 +15,9 @@
 #include "CShowBrowserShowWidget.h"
 #include "CShowBrowserWidget.h"
 #include "CShowEditorWidget.h"
+#include "CKdmWidget.h"
 #include "CSimulator.h"
+#include "CapturedWarnings.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
@@ -185,6 +187,68 @@ private slots:
         QCOMPARE(notification()->iconPath(), QStringLiteral(":/images/iconError"));
         m_console->grab(QStringLiteral("show-export-failed"), notification());
         QVERIFY(!QFileInfo::exists(storage.filePath(QStringLiteral("gone"))));
+    }
+
+    // A refusal with a code that no text is known for, from the server
+    // through the adapter to the notification: the code and the refused
+    // operation are shown, in the operator's language at 800 x 600, and one
+    // warning is logged however many lists tell it.
+    void anUnknownRefusalSaysWhatWasRefused_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("code");
+        QTest::newRow("compositions, en") << QString() << QStringLiteral("GetCplList") << 1003;
+        QTest::newRow("keys, fr") << QStringLiteral("fr") << QStringLiteral("GetKdmList") << 65000;
+        QTest::newRow("compositions, ru") << QStringLiteral("ru") << QStringLiteral("GetCplList") << 1003;
+        QTest::newRow("keys, jp") << QStringLiteral("jp") << QStringLiteral("GetKdmList") << 1003;
+    }
+    void anUnknownRefusalSaysWhatWasRefused()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, operation);
+        QFETCH(int, code);
+        QVERIFY2(ConsoleHarness::restartIn(m_console, language.isEmpty() ? QStringLiteral("en") : language,
+                                           QStringLiteral("admin"), QLatin1String(ConsoleHarness::AdminPassword)),
+                 qPrintable(m_console->error()));
+        const bool compositions = operation == QLatin1String("GetCplList");
+        std::unique_ptr<QWidget> list;
+        if (compositions)
+            list = std::make_unique<CContentBrowserCplWidget>();
+        else
+            list = std::make_unique<CKdmWidget>();
+        const auto refresh = [&] {
+            if (compositions)
+                static_cast<CContentBrowserCplWidget *>(list.get())->refreshModel();
+            else
+                static_cast<CKdmWidget *>(list.get())->refreshModel();
+        };
+        QSignalSpy refreshed(list.get(), SIGNAL(signalViewRefreshed()));
+        refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty(), 10000);
+        m_console->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_console->window()));
+
+        PendrelTest::CapturedWarnings warnings;
+        QSignalSpy failed(list.get(), SIGNAL(signalViewRefreshFailed()));
+        QVERIFY(m_console->sim().faults().add(operation.toStdString(), CSimFault::result(unsigned(code))));
+        refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 10000);
+        QTRY_VERIFY(notification()->isVisible());
+        if (language.isEmpty()) {
+            QCOMPARE(notification()->title(), QStringLiteral("Error %1").arg(code));
+            QCOMPARE(notification()->text(), QStringLiteral("request %1 refused by the server").arg(operation));
+        } else {
+            QVERIFY2(notification()->title().contains(QString::number(code)), qPrintable(notification()->title()));
+            QVERIFY2(notification()->text().contains(operation), qPrintable(notification()->text()));
+            QVERIFY2(!notification()->text().contains(QLatin1String("refused")), qPrintable(notification()->text()));
+        }
+        const QStringList logged = warnings.take();
+        QCOMPARE(logged.filter(QStringLiteral("refused")).size(), 1);
+        QVERIFY2(logged.filter(QStringLiteral("refused")).first().contains(operation), qPrintable(logged.join('\n')));
+        const QString picture = QStringLiteral("refusal-%1-%2").arg(language.isEmpty() ? QStringLiteral("en") : language, operation);
+        m_console->grab(picture);
+        m_console->grab(picture + QStringLiteral("-notification"), notification());
     }
 
 private:

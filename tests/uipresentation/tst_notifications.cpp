@@ -10,8 +10,11 @@
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CRefusedRequests.h"
+#include "CapturedWarnings.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
+#include "TestLog.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -50,6 +53,7 @@ class TestNotifications : public QObject
 private slots:
     void initTestCase()
     {
+        PendrelTest::startTestLog();
         CApplication::setApplicationPath(qEnvironmentVariable("PENDREL_APP_DIR"));
         CCredentialManager::getInstance()->reset();
         CApplication::m_cache = new CCacheData;
@@ -86,7 +90,8 @@ private slots:
         QTest::newRow("three parts") << 10507 << "zolt " << "invalid user login - login denied";
         QTest::newRow("two parts") << 10900 << "player " << "command rejected";
         QTest::newRow("no dash: all title") << 0 << "no error" << "";
-        QTest::newRow("unknown code: empty") << 10510 << "" << "";
+        // A code without a text still says what failed.
+        QTest::newRow("unknown code, no refusal known") << 10510 << "Error 10510" << "request refused by the server";
         QTest::newRow("server text is not markup") << 10800 << "<img src=/x.png> " << "<b>bold</b>";
     }
     void aResultCodeBecomesTitleAndText()
@@ -102,6 +107,7 @@ private slots:
         serverMap.addErrorInfo(serverOnly);
         CErrorMessageMapManager::instance()->notifyGetErrorMessageMap(0, &serverMap);
         QCoreApplication::processEvents();
+        CRefusedRequests::clear();
 
         manager()->showNotificationForErrorCode(code);
         QVERIFY(persistent()->isVisible());
@@ -115,6 +121,44 @@ private slots:
         }
         if (code == 10800)
             PendrelTest::saveGrab(persistent(), QStringLiteral("notification_plain"));
+    }
+
+    // A refusal whose code neither map holds names the code and the refused
+    // operation, and is logged once however many pages show it; every
+    // refusal is a warning of its own.
+    void anUnknownRefusalNamesItsOperationAndIsLoggedOnce()
+    {
+        CErrorMessageMapManager::instance()->notifyGetErrorMessageMap(0, nullptr);
+        QCoreApplication::processEvents();
+        CRefusedRequests::clear();
+        PendrelTest::CapturedWarnings warnings;
+
+        CRefusedRequests::note(1003, QStringLiteral("GetKdmList"));
+        CRefusedRequests::note(10900, QStringLiteral("Play"));
+        for (int page = 0; page < 3; ++page) {
+            manager()->showNotificationForErrorCode(1003);
+            QVERIFY(persistent()->isVisible());
+            QCOMPARE(persistent()->title(), QStringLiteral("Error 1003"));
+            QCOMPARE(persistent()->text(), QStringLiteral("request GetKdmList refused by the server"));
+        }
+        QStringList logged = warnings.take();
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QStringLiteral("GetKdmList")) && logged.first().contains(QStringLiteral("1003")),
+                 qPrintable(logged.first()));
+        PendrelTest::saveGrab(persistent(), QStringLiteral("notification_unknown_code"));
+
+        // A code with a text is no such warning.
+        manager()->showNotificationForErrorCode(10900);
+        QCOMPARE(warnings.take(), QStringList());
+
+        // The next refusal with the same code is told again, with its own
+        // operation.
+        CRefusedRequests::note(1003, QStringLiteral("GetCplList"));
+        manager()->showNotificationForErrorCode(1003);
+        QCOMPARE(persistent()->text(), QStringLiteral("request GetCplList refused by the server"));
+        logged = warnings.take();
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QStringLiteral("GetCplList")), qPrintable(logged.first()));
     }
 
     void noConnectionShowsNothing()

@@ -231,7 +231,7 @@ QString CPropertyWidget::getTimeWindowPropertyValue(qint64 start, qint64 end) co
 
 void CPropertyWidget::populateShowTimeWindowProperty(const QVector<TimeWindow> &windows)
 {
-    const QMultiMap<qint32, qint32> merged =
+    const QMultiMap<qint64, qint64> merged =
         CDataUtil::findNonIntersectingTimeWindows(windows, KDMCertType::MediaServer);
     if (merged.isEmpty()) {
         addProperty(tr("Time window"), QString());

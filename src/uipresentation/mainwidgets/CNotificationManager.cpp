@@ -3,7 +3,9 @@
 #include "CBottomWidget.h"
 #include "CErrorMessageMapManager.h"
 #include "CMainWindow.h"
+#include "CLogger.h"
 #include "CNotificationWidget.h"
+#include "CRefusedRequests.h"
 #include "ResultCode.h"
 
 #include <QApplication>
@@ -83,10 +85,27 @@ void CNotificationManager::showNotificationForErrorCode(int code)
     if (code == ResultCode::TransportFailure)
         return;
     const QString description = CErrorMessageMapManager::instance()->getErrorInfo(code).getErrorDescription();
+    if (description.isEmpty()) {
+        showUnknownCode(code);
+        return;
+    }
     const int dash = description.indexOf(QLatin1Char('-'));
     const QString title = dash < 0 ? description : description.left(dash);
     const QString text = dash < 0 ? QString() : description.mid(dash + 1).trimmed();
     showNotification(title, text, false, ErrorSeverityLevel::Warning);
+}
+
+void CNotificationManager::showUnknownCode(int code)
+{
+    const CRefusedRequests::Refusal refusal = CRefusedRequests::newest(code);
+    if (refusal.firstAsked || refusal.operation.isEmpty())
+        CLogger::Warning(QStringLiteral("CNotificationManager: the server refused %1 with result %2, a code the "
+                                        "error map has no text for")
+                             .arg(refusal.operation.isEmpty() ? QStringLiteral("a request") : refusal.operation)
+                             .arg(code));
+    const QString text = refusal.operation.isEmpty() ? tr("request refused by the server")
+                                                     : tr("request %1 refused by the server").arg(refusal.operation);
+    showNotification(tr("Error %1").arg(code), text, false, ErrorSeverityLevel::Warning);
 }
 
 void CNotificationManager::updateNotificationWindow()

@@ -26,7 +26,9 @@ public:
     void showNotification(QString title, QString text, bool withButton, ErrorSeverityLevel severity);
     // The code's text from the error map, split at its first "-" into title
     // and text, as a warning without a button. Code 1 (no connection) shows
-    // nothing.
+    // nothing. A code the map has no text for shows "Error <code>" and the
+    // operation the server refused with it, and is logged as a warning once
+    // per refusal.
     void showNotificationForErrorCode(int code);
     // Moves the newest pop-up with a button to the computed position.
     void updateNotificationWindow();
@@ -52,6 +54,7 @@ private:
     // Takes the existing main window when the manager has none (yet, or
     // any more) and makes the reused pop-up on it. False without a window.
     bool attachToMainWindow();
+    void showUnknownCode(int code);
 
     QPointer<CMainWindow> m_parent;
     QPointer<CNotificationWidget> m_persistentNotification;
