@@ -44,7 +44,7 @@ bool CIngestOptionsSettings::readIngestOptions(CParsingOptions &options)
     return true;
 }
 
-void CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options)
+bool CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options)
 {
     QSettings settings = CSettingsStore::open();
     settings.beginGroup(Group);
@@ -52,7 +52,7 @@ void CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options)
     settings.setValue(AreMxfFilesParsedKey, storedFlag(options.areMxfFilesParsed()));
     settings.setValue(AreAssetmapSubFoldersParsedKey, storedFlag(options.areAssetmapSubFoldersParsed()));
     settings.endGroup();
-    settings.sync();
+    return CSettingsStore::save(settings);
 }
 
 QString CIngestOptionsSettings::boolToString(bool value)

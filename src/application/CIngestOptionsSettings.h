@@ -16,8 +16,9 @@ public:
     // false and leaves them untouched when the file holds no ingest options.
     static bool readIngestOptions(CParsingOptions &options);
     // Stores the depth as a decimal number and each flag as "True" or
-    // "False", the same words whatever the interface language.
-    static void writeIngestOptions(const CParsingOptions &options);
+    // "False", the same words whatever the interface language. False when
+    // the settings file could not be written.
+    static bool writeIngestOptions(const CParsingOptions &options);
 
     // The interface language's word for true or false, for display.
     static QString boolToString(bool value);

@@ -1,5 +1,7 @@
 #include "CLogger.h"
 
+#include "CRegularFile.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QDir>
@@ -11,6 +13,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 log4cplus::Logger CLogger::m_log4cplusLogger = log4cplus::Logger::getRoot();
 bool CLogger::m_bInitialized = false;
@@ -20,10 +23,28 @@ namespace {
 const long kFallbackMaxFileSize = 5120;
 const int kFallbackBackupFiles = 5;
 const char kStdLogFileKey[] = "log4cplus.appender.StdLog.File";
+// A log configuration is a few lines; a larger file is no configuration.
+const qint64 kMaxPropertiesFileSize = 1024 * 1024;
 
 log4cplus::tstring toLogString(const QString &text)
 {
     return text.toUtf8().toStdString();
+}
+
+// What was logged before logging was configured (the settings file is read
+// first), written to the log once it is; the oldest are kept.
+constexpr int kMaxEarlyMessages = 200;
+
+struct EarlyMessage
+{
+    log4cplus::LogLevel level;
+    QString text;
+};
+
+QList<EarlyMessage> &earlyMessages()
+{
+    static QList<EarlyMessage> messages;
+    return messages;
 }
 
 } // namespace
@@ -35,13 +56,18 @@ void CLogger::Init(const QString &propertiesFile, const QString &loggerName)
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     qInstallMessageHandler(LoggerMsgHandler);
 
-    if (QFile::exists(propertiesFile)) {
-        if (configureFromFile(propertiesFile)) {
+    // log4cplus reads the file by name: a FIFO in its place would block the
+    // start, /dev/zero would be read for ever. Neither is handed to it.
+    const CRegularFile::Content file = CRegularFile::check(propertiesFile, kMaxPropertiesFileSize);
+    if (file.status != CRegularFile::Status::Missing) {
+        if (CRegularFile::usable(file.status) && configureFromFile(propertiesFile)) {
             qInfo() << "LoggerProperties file loaded: " << propertiesFile;
         } else {
             addFallbackAppender(loggerName);
             qInfo() << "LoggerProperties file: " << propertiesFile
                     << " could not be loaded !!.  Added default appender";
+            if (!CRegularFile::usable(file.status))
+                qWarning().noquote() << QStringLiteral("Log configuration %1 is not read - %2").arg(propertiesFile, file.error);
         }
     } else {
         addFallbackAppender(loggerName);
@@ -49,6 +75,24 @@ void CLogger::Init(const QString &propertiesFile, const QString &loggerName)
                 << " could not be found !!.  Added default appender";
     }
     m_bInitialized = true;
+    writeEarlyMessages();
+}
+
+void CLogger::Early(log4cplus::LogLevel level, const QString &text)
+{
+    if (m_bInitialized) {
+        log(level, text);
+        return;
+    }
+    if (earlyMessages().size() < kMaxEarlyMessages)
+        earlyMessages().append({level, text});
+}
+
+void CLogger::writeEarlyMessages()
+{
+    const QList<EarlyMessage> messages = std::exchange(earlyMessages(), {});
+    for (const EarlyMessage &message : messages)
+        log(message.level, message.text);
 }
 
 // A file counts as loaded when log4cplus accepted it and the root logger, into

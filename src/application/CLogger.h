@@ -16,7 +16,8 @@ public:
     // Configures logging from the properties file, or with the fallback
     // rolling file "<loggerName>.log" in the working directory when the file
     // is missing or leaves the root logger without an appender. Installs the
-    // Qt message handler. Only the first call has an effect.
+    // Qt message handler, then writes the messages that Early() kept.
+    // Only the first call has an effect.
     static void Init(const QString &propertiesFile, const QString &loggerName);
 
     static void Debug(const QString &text);
@@ -24,6 +25,10 @@ public:
     static void Warning(const QString &text);
     static void Error(const QString &text);
     static void Fatal(const QString &text);
+    // For what may be said before logging is configured (the settings file
+    // is read first): logged at once when it is, else kept (the first 200
+    // messages) and written to the log by Init.
+    static void Early(log4cplus::LogLevel level, const QString &text);
 
     // Points the "StdLog" appender of a properties file at
     // "<directory>/<loggerName>.log", rewriting the file when needed.
@@ -37,6 +42,7 @@ private:
     static void addFallbackAppender(const QString &loggerName);
     static bool configureFromFile(const QString &propertiesFile);
     static void log(log4cplus::LogLevel level, const QString &text);
+    static void writeEarlyMessages();
 };
 
 // Qt's message handler while logging is configured: logs the message at the

@@ -1,9 +1,9 @@
 #include "CSettings.h"
 
 #include "CLogger.h"
+#include "CRegularFile.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
@@ -46,15 +46,21 @@ bool CSettings::OpenFile(const QString &fileName, QString *error)
             CLogger::Debug(logText);
         return false;
     };
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return fail(QStringLiteral("CSettings::OpenFile() cannot open %1: %2").arg(fileName, file.errorString()),
-                    file.errorString(), false);
+    // A FIFO or a device in the file's place is refused without being read,
+    // and so is a file far larger than any document the console keeps.
+    const CRegularFile::Content file = CRegularFile::read(fileName, MaxFileSize);
+    if (file.status == CRegularFile::Status::Missing) {
+        const QString reason = QStringLiteral("it does not exist");
+        return fail(QStringLiteral("CSettings::OpenFile() cannot open %1: %2").arg(fileName, reason), reason, false);
+    }
+    if (file.status != CRegularFile::Status::Read) {
+        return fail(QStringLiteral("CSettings::OpenFile() cannot open %1: %2").arg(fileName, file.error), file.error,
+                    false);
     }
     QString parseError;
     int line = 0;
     int column = 0;
-    if (!m_document->setContent(&file, false, &parseError, &line, &column)) {
+    if (!m_document->setContent(file.bytes, false, &parseError, &line, &column)) {
         // Nothing of a half-read document is kept.
         *m_document = QDomDocument();
         const QString reason = QStringLiteral("not a readable XML document: %1 (line %2, column %3)")

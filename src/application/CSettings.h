@@ -17,10 +17,15 @@ public:
     explicit CSettings(QObject *parent = nullptr);
     ~CSettings() override;
 
+    // The largest file OpenFile reads; a larger one is refused unread.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
     // Opens and parses the file into the document. False when the file
     // cannot be read or parsed: without error, with a debug message (cannot
     // be read) or a warning (cannot be parsed); with error, the reason is
-    // put there for the caller to tell, and logged at debug only.
+    // put there for the caller to tell, and logged at debug only. Only a
+    // regular file of at most MaxFileSize bytes is read: a directory, FIFO
+    // or device is refused without being opened for reading.
     bool OpenFile(const QString &fileName, QString *error = nullptr);
     // Writes the document, indented by one space per level, as UTF-8; an XML
     // declaration that names another encoding (the file was read as UTF-16 or

@@ -1,20 +1,28 @@
 #include "CSettingsStore.h"
 
-#include <QFile>
+#include "CLogger.h"
+#include "CRegularFile.h"
+#include "CWindows1252Text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QtDebug>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 const QString Organisation = QStringLiteral("Vorna");
 const QString Application = QStringLiteral("Pendrel");
-
-// A settings file larger than this is no hand-edited INI file: refused
-// rather than read whole.
-constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+const QString Extension = QStringLiteral(".ini");
 
 // The store that stands in for a refused file: reads nothing, and every
 // write fails, so that nothing reaches the disk.
@@ -43,65 +51,116 @@ bool isUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
-// Says the text through Qt's messages, unless it was the last one said: the
-// store is opened for every call, and one file's state is told once. (The
-// settings file is read before the log is set up; Qt's messages reach the
-// log once it is, the standard error before.)
-void tellOnce(const QString &text, bool warning)
+QMutex &stateMutex()
 {
     static QMutex mutex;
-    static QString lastTold;
+    return mutex;
+}
+
+// Says the text in the log, unless it was said before: the store is opened
+// for every call, and one file's state is told once. The settings file is
+// read before the log is set up: what is said then goes to the standard
+// error through Qt's messages and is kept for the log until it is set up.
+void tellOnce(const QString &text, bool warning)
+{
     {
-        QMutexLocker lock(&mutex);
-        if (text == lastTold)
+        static QSet<QString> told;
+        QMutexLocker lock(&stateMutex());
+        if (told.contains(text))
             return;
-        lastTold = text;
+        told.insert(text);
     }
+    // Once the log is set up, Qt's messages reach it.
+    if (!CLogger::m_bInitialized)
+        CLogger::Early(warning ? log4cplus::WARN_LOG_LEVEL : log4cplus::INFO_LOG_LEVEL, text);
     if (warning)
         qWarning().noquote() << text;
     else
         qInfo().noquote() << text;
 }
 
+QString &lastWriteFailure()
+{
+    static QString failure;
+    return failure;
+}
+
+bool writableByUs(const QString &path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// Why a store on the file could not be written, as far as can be told.
+QString whyNotWritten(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.exists() && !writableByUs(path))
+        return QStringLiteral("the file is not writable");
+    if (!writableByUs(file.absolutePath()))
+        return QStringLiteral("its folder %1 is not writable").arg(file.absolutePath());
+    return QStringLiteral("writing it failed");
+}
+
+// The first fallback file that Qt must not read, with the reason; none when
+// every one is missing or a regular file of bounded size.
+bool refusedFallback(QString &path, QString &reason)
+{
+    for (const QString &fallback : CSettingsStore::fallbackFilePaths()) {
+        const CRegularFile::Content file = CRegularFile::check(fallback, CSettingsStore::MaxFileSize);
+        if (file.status == CRegularFile::Status::Read || file.status == CRegularFile::Status::Missing)
+            continue;
+        path = fallback;
+        reason = file.error;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString CSettingsStore::filePath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application).fileName();
+    // Built as Qt builds it, without opening a store: that reads the files.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(Organisation + QLatin1Char('/') + Application + Extension);
+}
+
+QStringList CSettingsStore::fallbackFilePaths()
+{
+    const QDir user(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QDir system(QLibraryInfo::path(QLibraryInfo::SettingsPath));
+    return {user.filePath(Organisation + Extension),
+        system.filePath(Organisation + QLatin1Char('/') + Application + Extension),
+        system.filePath(Organisation + Extension)};
 }
 
 CSettingsStore::FileText CSettingsStore::prepare(const QString &path, QString *reason)
 {
-    QFile file(path);
-    if (!file.exists())
+    const CRegularFile::Content file = CRegularFile::read(path, MaxFileSize);
+    if (file.status == CRegularFile::Status::Missing)
         return FileText::Utf8;
-    if (file.size() > MaxFileSize) {
+    if (file.status != CRegularFile::Status::Read) {
         if (reason)
-            *reason = QStringLiteral("it is larger than %1 bytes").arg(MaxFileSize);
+            *reason = file.error;
         return FileText::Refused;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Qt cannot read it either; it reports that itself.
-        return FileText::Utf8;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray &bytes = file.bytes;
     if (bytes.contains('\0')) {
         if (reason)
-            *reason = QStringLiteral("it is not text in UTF-8 or Latin-1 (it holds NUL bytes, as UTF-16 does)");
+            *reason = QStringLiteral("it is not text in UTF-8 or Windows-1252 (it holds NUL bytes, as UTF-16 does)");
         return FileText::Refused;
     }
     if (isUtf8(bytes))
         return FileText::Utf8;
     QSaveFile converted(path);
     if (!converted.open(QIODevice::WriteOnly)
-        || converted.write(QString::fromLatin1(bytes).toUtf8()) < 0 || !converted.commit()) {
+        || converted.write(CWindows1252Text::toUnicode(bytes).toUtf8()) < 0 || !converted.commit()) {
         if (reason)
-            *reason = QStringLiteral("it is in Latin-1 and could not be rewritten in UTF-8: %1")
+            *reason = QStringLiteral("it is in Windows-1252 (Latin-1) and could not be rewritten in UTF-8: %1")
                           .arg(converted.errorString());
         return FileText::Refused;
     }
-    return FileText::ConvertedFromLatin1;
+    return FileText::ConvertedFromWindows1252;
 }
 
 QSettings CSettingsStore::open()
@@ -111,16 +170,53 @@ QSettings CSettingsStore::open()
     switch (prepare(path, &reason)) {
     case FileText::Utf8:
         break;
-    case FileText::ConvertedFromLatin1:
-        tellOnce(QStringLiteral("Settings file %1 was not UTF-8: read as Latin-1 and rewritten in UTF-8").arg(path),
-                false);
+    case FileText::ConvertedFromWindows1252:
+        tellOnce(QStringLiteral("Settings file %1 was not UTF-8: read as Windows-1252 (Latin-1) and rewritten in "
+                                "UTF-8")
+                     .arg(path),
+            false);
         break;
     case FileText::Refused:
         tellOnce(QStringLiteral("Settings file %1 cannot be used - %2 - it is left as it is; the settings of this "
-                               "run are neither read from it nor saved to it")
-                    .arg(path, reason),
-                true);
+                                "run are neither read from it nor saved to it")
+                     .arg(path, reason),
+            true);
         return QSettings(refusedFormat(), QSettings::UserScope, Organisation, Application);
     }
+    QString fallback;
+    if (refusedFallback(fallback, reason)) {
+        tellOnce(QStringLiteral("Settings file %1 is not read - %2 - the settings come from %3 alone")
+                     .arg(fallback, reason, path),
+            true);
+        return QSettings(path, QSettings::IniFormat);
+    }
     return QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+}
+
+bool CSettingsStore::save(QSettings &settings)
+{
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    const QString path = filePath();
+    QString failure;
+    if (settings.format() == refusedFormat()) {
+        // Its refusal was told when it was opened.
+        failure = QStringLiteral("the file cannot be used");
+    } else {
+        failure = whyNotWritten(path);
+        tellOnce(QStringLiteral("Settings file %1 could not be written - %2 - settings changed in this run are "
+                                "not kept")
+                     .arg(path, failure),
+            true);
+    }
+    QMutexLocker lock(&stateMutex());
+    lastWriteFailure() = failure;
+    return false;
+}
+
+QString CSettingsStore::writeFailure()
+{
+    QMutexLocker lock(&stateMutex());
+    return lastWriteFailure();
 }

@@ -2,32 +2,56 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 // The console's own settings file (an INI store in the user scope of the
 // organisation "Vorna", application "Pendrel"), opened for one call.
 //
-// Qt reads and writes an INI file as UTF-8 only: a hand-edited file in
-// another encoding would be misread and, at the next write, saved back with
-// its letters (Latin-1) or its keys and groups (UTF-16) destroyed. So before
-// the store is opened the file is looked at:
-// - valid UTF-8 (or ASCII): used as it is;
-// - any other file without NUL bytes is taken as Latin-1 and rewritten in
-//   UTF-8, every character kept, before Qt reads it;
+// Before the store is opened the file is looked at:
+// - a directory, FIFO or device in its place (a FIFO would block the start,
+//   /dev/zero would be read for ever), a file larger than MaxFileSize or one
+//   that cannot be read is refused and left untouched;
+// - valid UTF-8 (or ASCII) is used as it is;
+// - any other file without NUL bytes is a hand-edited one in Windows-1252
+//   (Latin-1 with the euro sign, dashes and quotes): Qt reads an INI file as
+//   UTF-8 only, so it is rewritten in UTF-8, every character kept, before Qt
+//   reads it;
 // - a file with NUL bytes (UTF-16, UTF-32 or not text at all) is refused and
-//   left untouched: the store opened instead reads nothing and writes
-//   nothing, so every value comes from its default for this run.
-// Each conversion and each refusal is told once (at WARN for a refusal).
+//   left untouched.
+// A refused file is replaced for the run by a store that reads nothing and
+// writes nothing: every value comes from its default. Qt also reads the
+// organisation's file and the system-wide ones beside the user's file; one
+// of them that is no regular file of bounded size is left out (the user's
+// file is then read alone).
+//
+// Each conversion, refusal and failed write is told once in the log (at
+// WARN for a refusal or a failed write); what is told before the log is
+// configured goes to the standard error and is written to the log when it
+// is configured.
 class CSettingsStore
 {
 public:
     CSettingsStore() = delete;
 
+    // A settings file larger than this is no hand-edited INI file.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
     static QSettings open();
+    // Writes what was set in a store from open() to its file. False, told
+    // once in the log per kind of failure, when it could not be written:
+    // then writeFailure() says why.
+    static bool save(QSettings &settings);
+    // Why the last save() failed, in a few words for the log; empty while
+    // none failed.
+    static QString writeFailure();
 
     // The file's path (whether or not it exists).
     static QString filePath();
+    // The files Qt reads besides it: the organisation's file in the user's
+    // configuration folder, then the system-wide ones.
+    static QStringList fallbackFilePaths();
 
-    enum class FileText { Utf8, ConvertedFromLatin1, Refused };
+    enum class FileText { Utf8, ConvertedFromWindows1252, Refused };
     // Looks at the file at path and converts it as above; reason says why a
     // file was refused (or could not be converted, which refuses it too).
     static FileText prepare(const QString &path, QString *reason = nullptr);

@@ -1,6 +1,7 @@
 #include "CUserAccessSettings.h"
 
 #include "CApplication.h"
+#include "CRegularFile.h"
 #include "CSettings.h"
 #include "Enumerations.h"
 
@@ -187,12 +188,12 @@ void CUserAccessSettings::NewAccessMgtFile(const QString &sourcePath)
     const QString path = accessFilePath();
     if (path.isEmpty() || !CheckAccessMgtFileValid(sourcePath))
         return;
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
+    const CRegularFile::Content source = CRegularFile::read(sourcePath, CSettings::MaxFileSize);
+    if (source.status != CRegularFile::Status::Read)
         return;
     // Replaced in one step: the old file stays if the copy fails.
     QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit())
+    if (!target.open(QIODevice::WriteOnly) || target.write(source.bytes) < 0 || !target.commit())
         qWarning().noquote() << "Unable to replace the access file " + path;
 }
 

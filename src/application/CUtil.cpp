@@ -90,16 +90,18 @@ QString CUtil::readSettingOption(const QString &keyPath, const QVariant &default
     return settings.value(keyPath, defaultValue).toString();
 }
 
-void CUtil::saveSettingOption(const QString &keyPath, const QVariant &value)
+bool CUtil::saveSettingOption(const QString &keyPath, const QVariant &value)
 {
     QSettings settings = openStore();
     settings.setValue(keyPath, value.toString());
+    return CSettingsStore::save(settings);
 }
 
 void CUtil::removeSettingOption(const QString &keyPath)
 {
     QSettings settings = openStore();
     settings.remove(keyPath);
+    CSettingsStore::save(settings);
 }
 
 void CUtil::readSettings(
@@ -150,6 +152,7 @@ void CUtil::saveApplicationGeometry(const QRect &geometry)
     settings.setValue("W", QString::number(geometry.width()));
     settings.setValue("H", QString::number(geometry.height()));
     settings.endGroup();
+    CSettingsStore::save(settings);
 }
 
 void CUtil::saveApplicationWindowStates(int windowState)
@@ -226,6 +229,7 @@ void CUtil::removeHostInfoFromSettingsIfMaxReached()
     // Remove the key that sorted first itself, not the text of its number:
     // a hand-edited key such as "007" or "x" must go as well.
     settings.remove(hostInfoKeyPath(keys.front().second));
+    CSettingsStore::save(settings);
 }
 
 bool CUtil::removeHostSettings(const QString &host, const QString &port)
@@ -239,6 +243,7 @@ bool CUtil::removeHostSettings(const QString &host, const QString &port)
             removed = true;
         }
     }
+    CSettingsStore::save(settings);
     return removed;
 }
 

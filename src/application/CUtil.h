@@ -54,7 +54,9 @@ public:
 
     // The value under the key path as text; the default, as text, when absent.
     static QString readSettingOption(const QString &keyPath, const QVariant &defaultValue = QVariant());
-    static void saveSettingOption(const QString &keyPath, const QVariant &value);
+    // False when the settings file could not be written (told in the log;
+    // CSettingsStore::writeFailure() says why).
+    static bool saveSettingOption(const QString &keyPath, const QVariant &value);
     static void removeSettingOption(const QString &keyPath);
 
     // Reads the default host entry ("host:port"), the style sheet path, the

@@ -5,6 +5,7 @@
 
 #include "CCplInfo.h"
 #include "CHtmlFragment.h"
+#include "CRegularFile.h"
 
 #include <QFile>
 #include <QWidget>
@@ -119,14 +120,33 @@ QString CUtil::getClipFormat(const CCplInfo *cpl)
 
 void CUtil::setStyle(QWidget *widget, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCritical().noquote() << QStringLiteral("StyleSheet file: ") + path + QStringLiteral(" not found");
-        return;
+    // A style sheet given on the command line is a file of the device: read
+    // only when it is a regular file of bounded size (a FIFO would hold the
+    // start, /dev/zero would be read for ever). The built-in one is a
+    // resource.
+    constexpr qint64 maxStyleSheetSize = 1024 * 1024;
+    QByteArray bytes;
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCritical().noquote() << QStringLiteral("StyleSheet file: ") + path + QStringLiteral(" not found");
+            return;
+        }
+        bytes = file.readAll();
+    } else {
+        const CRegularFile::Content file = CRegularFile::read(path, maxStyleSheetSize);
+        if (file.status == CRegularFile::Status::Missing) {
+            qCritical().noquote() << QStringLiteral("StyleSheet file: ") + path + QStringLiteral(" not found");
+            return;
+        }
+        if (file.status != CRegularFile::Status::Read) {
+            qCritical().noquote() << QStringLiteral("StyleSheet file: %1 is not used - %2").arg(path, file.error);
+            return;
+        }
+        bytes = file.bytes;
     }
-    const QString styleSheet = QString::fromUtf8(file.readAll());
-    file.close();
-    widget->setStyleSheet(styleSheet);
+    // As a text-mode read gave it: no carriage returns.
+    widget->setStyleSheet(QString::fromUtf8(bytes).remove(QLatin1Char('\r')));
 }
 
 QString CUtil::getHTMLForMonitoringTitle(const QString &title)

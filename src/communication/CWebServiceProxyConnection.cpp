@@ -1,6 +1,7 @@
 // Connection, TLS, login and interface version of the server adapter.
 
 #include "CMonitorAccount.h"
+#include "CRegularFile.h"
 #include "CServerEndpoint.h"
 #include "CWebServiceProxyCall.h"
 #include "ResultCode.h"
@@ -39,6 +40,9 @@ const QString CWebServiceProxy::USERNAME_DEFAULT = QStringLiteral("Monitor");
 const char *const CWebServiceProxy::SKIP_HOST_NAME_CHECK_KEY = "Connection/SkipHostNameCheck";
 
 namespace {
+
+// A CA file holds a few certificates; a larger file is no CA file.
+constexpr qint64 MAX_CA_FILE_SIZE = 4 * 1024 * 1024;
 
 // Up to this size gSOAP's look-aside buffer (where it gathers each text of
 // an answer) is kept from one request to the next.
@@ -194,7 +198,15 @@ bool CWebServiceProxy::configureTls()
                                         "certificate (setting %1)")
                              .arg(QLatin1String(SKIP_HOST_NAME_CHECK_KEY)));
     }
-    bool ok = !m_certificateFile.empty() && QFile::exists(QFile::decodeName(m_certificateFile.c_str()));
+    // OpenSSL reads the CA file by name: a FIFO in its place would hold this
+    // thread, /dev/zero would be read for ever. Neither is handed to it.
+    const CRegularFile::Content caFile
+        = CRegularFile::check(QFile::decodeName(m_certificateFile.c_str()), MAX_CA_FILE_SIZE);
+    bool ok = !m_certificateFile.empty() && CRegularFile::usable(caFile.status);
+    if (!ok && !caFile.error.isEmpty()) {
+        CLogger::Error(QStringLiteral("CWebServiceProxy: the CA file %1 is not read - %2")
+                           .arg(QFile::decodeName(m_certificateFile.c_str()), caFile.error));
+    }
     if (ok) {
         soap_ssl_init();
         soap->fsslverify = &CWebServiceProxy::noteCertificateCheck;

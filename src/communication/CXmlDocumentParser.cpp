@@ -1,6 +1,7 @@
 #include "CXmlDocumentParser.h"
 
 #include "CLogger.h"
+#include "CRegularFile.h"
 
 #include <QDomDocument>
 #include <QXmlStreamReader>
@@ -67,13 +68,17 @@ bool CXmlDocumentParser::readXmlString(const QString &text)
 
 bool CXmlDocumentParser::readFile(const QString &path)
 {
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportError(QStringLiteral("Error: Cannot read file %1: %2").arg(path, m_file.errorString()));
+    // Only a regular file of bounded size: a FIFO would hold the reading
+    // thread, /dev/zero would be read for ever.
+    const CRegularFile::Content file = CRegularFile::read(path, MaxFileSize);
+    if (file.status != CRegularFile::Status::Read) {
+        const QString reason = file.status == CRegularFile::Status::Missing ? QStringLiteral("it does not exist")
+                                                                             : file.error;
+        reportError(QStringLiteral("Error: Cannot read file %1: %2").arg(path, reason));
         return false;
     }
-    const QString text = QString::fromLocal8Bit(m_file.readAll());
-    m_file.close();
+    // As a text-mode read gave it: no carriage returns.
+    const QString text = QString::fromLocal8Bit(file.bytes).remove(QLatin1Char('\r'));
     return readXmlString(text);
 }
 

@@ -27,8 +27,11 @@ public:
     // without a message, as the reader chooses) has another root element.
     bool readXmlString(const QString &text);
     // Reads the whole file as text and reads that; false, with a message,
-    // when the file cannot be opened.
+    // when the file cannot be opened or is no regular file of at most
+    // MaxFileSize bytes (a directory, FIFO or device is not opened for
+    // reading).
     bool readFile(const QString &path);
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
     // What the documents read come from ("CWebServiceProxy::getSchedule()"),
     // named in the warning of a refusal; empty (the default): not named.
     void setSource(const QString &source) { m_source = source; }
@@ -55,5 +58,4 @@ private:
     QString m_rootName;
     QString m_source;
     QString m_wrongRootMessage;
-    QFile m_file;
 };

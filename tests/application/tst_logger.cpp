@@ -1,4 +1,5 @@
 #include "CLogger.h"
+#include "OddFiles.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
 
@@ -45,7 +46,7 @@ private slots:
     void configuration_data()
     {
         QTest::addColumn<QByteArray>("properties");
-        QTest::addColumn<bool>("asDirectory");
+        QTest::addColumn<int>("odd");
         QTest::addColumn<QString>("logFile");
         QTest::addColumn<QString>("firstLine");
 
@@ -54,26 +55,32 @@ private slots:
         const QString notLoaded = QStringLiteral(
             "INFO root <> - LoggerProperties file:  \"%1\"  could not be loaded !!.  Added default appender");
 
-        QTest::newRow("missing") << QByteArray() << false << "pendrel.log" << notFound;
+        const int none = -1;
+        QTest::newRow("missing") << QByteArray() << none << "pendrel.log" << notFound;
         QTest::newRow("garbage") << QByteArray("\x01\x02 this is not = a\nlog4cplus configuration\n")
-                                 << false << "pendrel.log" << notLoaded;
+                                 << none << "pendrel.log" << notLoaded;
         QTest::newRow("unknown appender class")
             << QByteArray("log4cplus.rootLogger=DEBUG, A\n"
                           "log4cplus.appender.A=log4cplus::NoSuchAppender\n")
-            << false << "pendrel.log" << notLoaded;
+            << none << "pendrel.log" << notLoaded;
         QTest::newRow("root without appender")
             << QByteArray("log4cplus.logger.other=DEBUG, A\n"
                           "log4cplus.appender.A=log4cplus::FileAppender\n"
                           "log4cplus.appender.A.File=other.log\n")
-            << false << "pendrel.log" << notLoaded;
-        QTest::newRow("directory") << QByteArray() << true << "pendrel.log" << notLoaded;
-        QTest::newRow("valid") << QByteArray(kValidProperties) << false << "custom.log"
+            << none << "pendrel.log" << notLoaded;
+        QTest::newRow("directory") << QByteArray() << int(PendrelTest::OddFile::Directory) << "pendrel.log"
+                                   << notLoaded;
+        // Neither blocks the start nor is read for ever.
+        QTest::newRow("FIFO") << QByteArray() << int(PendrelTest::OddFile::Fifo) << "pendrel.log" << notLoaded;
+        QTest::newRow("link to /dev/zero") << QByteArray() << int(PendrelTest::OddFile::DeviceLink) << "pendrel.log"
+                                           << notLoaded;
+        QTest::newRow("valid") << QByteArray(kValidProperties) << none << "custom.log"
                                << QStringLiteral("INFO root <> - LoggerProperties file loaded:  \"%1\"");
     }
     void configuration()
     {
         QFETCH(QByteArray, properties);
-        QFETCH(bool, asDirectory);
+        QFETCH(int, odd);
         QFETCH(QString, logFile);
         QFETCH(QString, firstLine);
 
@@ -81,8 +88,8 @@ private slots:
         QVERIFY(work.isValid());
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("app")));
         const QString propertiesFile = work.filePath(QStringLiteral("app/logPendrel.properties"));
-        if (asDirectory)
-            QVERIFY(QDir().mkpath(propertiesFile));
+        if (odd >= 0)
+            QVERIFY(PendrelTest::makeOddFile(PendrelTest::OddFile(odd), propertiesFile));
         else if (!properties.isNull())
             QVERIFY(writeFile(propertiesFile, properties));
 
@@ -114,7 +121,7 @@ private slots:
         const QList<QPair<QString, QString>> levels = {
             {QStringLiteral("DEBUG"), kProbeMessages[0]}, {QStringLiteral("INFO"), kProbeMessages[1]},
             {QStringLiteral("WARN"), kProbeMessages[2]},  {QStringLiteral("ERROR"), kProbeMessages[3]},
-            {QStringLiteral("WARN"), kProbeMessages[4]},
+            {QStringLiteral("WARN"), kProbeMessages[4]},  {QStringLiteral("WARN"), QStringLiteral("probe early message")},
         };
         for (const auto &[level, text] : levels) {
             QVERIFY2(lines.filter(QRegularExpression(ttccLine(level, text))).size() == 1,

@@ -1,9 +1,16 @@
 #include "CSettingsStore.h"
 #include "CUtil.h"
+#include "FileBytes.h"
+#include "OddFiles.h"
 #include "PendrelTestMain.h"
 #include "SettingsFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRect>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QStringEncoder>
 
 using PendrelTest::SettingsContent;
@@ -233,6 +240,146 @@ private slots:
         QCOMPARE(CUtil::readSettingOption(QStringLiteral("Misc/Name")), QStringLiteral("caf\u00e9"));
         QCOMPARE(CUtil::getHostAddressListFromSettingsFile(),
                  (QStringList {QStringLiteral("gr\u00f6\u00dfe"), QStringLiteral("media")}));
+    }
+
+    // A hand-edited file saved by a Windows editor ("ANSI"): the bytes
+    // 0x80-0x9F are the euro sign, dashes and quotes, not control
+    // characters, and keep their characters when the file becomes UTF-8.
+    // The bytes Windows-1252 leaves unassigned keep their Latin-1 meaning.
+    void windows1252File()
+    {
+        const QByteArray bytes("[Misc]\nPrice=5 \x80 \x96 \x84quoted\x93 caf\xe9\nUnassigned=\x81\x8d\x8f\x90\x9d\n"
+                               "Marks=\x82\x83\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8e\x91\x92\x94\x95\x97\x98\x99"
+                               "\x9a\x9b\x9c\x9e\x9f\n");
+        QVERIFY(PendrelTest::writeFileBytes(CSettingsStore::filePath(), bytes));
+        const QString price = QStringLiteral("5 \u20ac \u2013 \u201equoted\u201c caf\u00e9");
+        const QString unassigned = QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
+        const QString marks = QStringLiteral("\u201a\u0192\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u017d"
+                                             "\u2018\u2019\u201d\u2022\u2014\u02dc\u2122\u0161\u203a\u0153"
+                                             "\u017e\u0178");
+        QCOMPARE(CUtil::readSettingOption(QStringLiteral("Misc/Price")), price);
+        QCOMPARE(CUtil::readSettingOption(QStringLiteral("Misc/Unassigned")), unassigned);
+        QCOMPARE(CUtil::readSettingOption(QStringLiteral("Misc/Marks")), marks);
+        const QByteArray after = PendrelTest::readFileBytes(CSettingsStore::filePath());
+        QVERIFY2(after.contains(QStringLiteral("Price=%1\n").arg(price).toUtf8()), after.constData());
+    }
+
+    // What stands where the settings file belongs and is no readable regular
+    // file is neither waited on nor read: every value has its default, a
+    // save fails and says why once, and the thing is left as it was. The
+    // thread that reads obeys file permissions, even as root.
+    void oddSettingsFile_data()
+    {
+        QTest::addColumn<int>("odd");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to /dev/zero") << int(PendrelTest::OddFile::DeviceLink)
+                                           << "it is a character device, not a regular file";
+        QTest::newRow("FIFO") << int(PendrelTest::OddFile::Fifo) << "it is a FIFO, not a regular file";
+        QTest::newRow("directory") << int(PendrelTest::OddFile::Directory) << "it is a directory, not a regular file";
+        QTest::newRow("unreadable") << int(PendrelTest::OddFile::Unreadable)
+                                    << "it cannot be opened: Permission denied";
+        QTest::newRow("too large") << -1 << QStringLiteral("it is larger than %1 bytes").arg(CSettingsStore::MaxFileSize);
+    }
+    void oddSettingsFile()
+    {
+        QFETCH(int, odd);
+        QFETCH(QString, reason);
+        const QString path = CSettingsStore::filePath();
+        if (odd >= 0) {
+            QVERIFY(PendrelTest::makeOddFile(PendrelTest::OddFile(odd), path));
+        } else {
+            QByteArray large("[Last-Successful-User]\nUserName=renee\n");
+            large.append(QByteArray(CSettingsStore::MaxFileSize, '#')).append('\n');
+            QVERIFY(PendrelTest::writeFileBytes(path, large));
+        }
+        const auto removeOdd = qScopeGuard([&] { PendrelTest::removeOddFile(path); });
+        const QFileInfo before(path);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Settings file " + QRegularExpression::escape(path) + " cannot be used - "
+                                                + QRegularExpression::escape(reason) + " - it is left as it is"));
+        QTest::failOnWarning(QRegularExpression("Settings file"));
+        QString user;
+        bool languageSaved = true;
+        QVERIFY(PendrelTest::returnsWithoutWaiting(path, [&] {
+            const PendrelTest::ScopedFilePermissions permissions;
+            user = CUtil::getUserNameSettings();
+            languageSaved = CUtil::saveSettingOption(CUtil::LanguageKey, QStringLiteral("de"));
+            CUtil::updateHostSettings(QStringLiteral("media"), QStringLiteral("5000"));
+            CUtil::saveApplicationGeometry(QRect(1, 2, 300, 400));
+        }));
+        QCOMPARE(user, QStringLiteral("admin"));
+        QVERIFY(!languageSaved);
+        QVERIFY(!CSettingsStore::writeFailure().isEmpty());
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.permissions(), before.permissions());
+    }
+
+    // A folder the console may not write in: the file is read, but what is
+    // set is not kept, which is said once in the log with the reason.
+    void readOnlyFolder()
+    {
+        PendrelTest::writeSettingsFile({{"Last-Successful-User/UserName", "renee"}});
+        const QString path = CSettingsStore::filePath();
+        const QString folder = QFileInfo(path).absolutePath();
+        const QByteArray content = PendrelTest::readFileBytes(path);
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Settings file " + QRegularExpression::escape(path)
+                                                + " could not be written - its folder "
+                                                + QRegularExpression::escape(folder) + " is not writable - "));
+        QTest::failOnWarning(QRegularExpression("Settings file"));
+        const PendrelTest::ScopedFilePermissions permissions;
+        QCOMPARE(CUtil::getUserNameSettings(), QStringLiteral("renee"));
+        QVERIFY(!CUtil::saveSettingOption(CUtil::LanguageKey, QStringLiteral("de")));
+        QVERIFY(!CUtil::saveSettingOption(CUtil::StyleSheetKey, QStringLiteral("x.qss")));
+        CUtil::updateUserNameSettings(QStringLiteral("other"));
+        QCOMPARE(PendrelTest::readFileBytes(path), content);
+        QCOMPARE(CSettingsStore::writeFailure(), QStringLiteral("its folder %1 is not writable").arg(folder));
+    }
+
+    // Files that Qt reads beside the user's own (the organisation's file):
+    // one that is no regular file is left out, and the user's file is read
+    // and written all the same.
+    void oddFallbackFileLeftOut()
+    {
+        PendrelTest::writeSettingsFile({{"Last-Successful-User/UserName", "renee"}});
+        const QString fallback = CSettingsStore::fallbackFilePaths().first();
+        QVERIFY(PendrelTest::makeOddFile(PendrelTest::OddFile::Fifo, fallback));
+        const auto removeOdd = qScopeGuard([&] { PendrelTest::removeOddFile(fallback); });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings file " + QRegularExpression::escape(fallback)
+                                                              + " is not read - it is a FIFO, not a regular file"));
+        QString user;
+        bool saved = false;
+        QString language;
+        QVERIFY(PendrelTest::returnsWithoutWaiting(fallback, [&] {
+            user = CUtil::getUserNameSettings();
+            saved = CUtil::saveSettingOption(CUtil::LanguageKey, QStringLiteral("de"));
+            language = CUtil::readSettingOption(CUtil::LanguageKey);
+        }));
+        QCOMPARE(user, QStringLiteral("renee"));
+        QVERIFY(saved);
+        QCOMPARE(language, QStringLiteral("de"));
+        QVERIFY(PendrelTest::readFileBytes(CSettingsStore::filePath()).contains("Language=de"));
+    }
+
+    // The store's path is the one Qt gives its settings, worked out without
+    // opening a store (which reads the files).
+    void pathIsQtsOwn()
+    {
+        const QSettings qt(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorna"), QStringLiteral("Pendrel"));
+        QCOMPARE(CSettingsStore::filePath(), qt.fileName());
+        const QSettings organisation(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorna"));
+        const QSettings system(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Vorna"),
+                               QStringLiteral("Pendrel"));
+        const QSettings systemOrganisation(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Vorna"));
+        QCOMPARE(CSettingsStore::fallbackFilePaths(),
+                 QStringList({organisation.fileName(), system.fileName(), systemOrganisation.fileName()}));
     }
 };
 

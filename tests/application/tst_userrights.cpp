@@ -1,7 +1,9 @@
 #include "CApplication.h"
 #include "CCredentialManager.h"
 #include "CUserAccessSettings.h"
+#include "CSettings.h"
 #include "FileBytes.h"
+#include "OddFiles.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -296,44 +299,66 @@ private slots:
         QVERIFY(!CUserAccessSettings().IsValid());
     }
 
-    // An access file that cannot be used is reported once, at the level an
+    // A file that cannot be used is told once, at ERROR, in the log the
     // administrator reads, with the reason: a file that cannot be read is
-    // not called an invalid document. The tests run as root, who reads a
-    // file of mode 000, so a directory in the file's place stands for an
-    // unreadable file (opening it fails as reading a protected file does).
+    // not called an invalid document. Nothing but a regular file of bounded
+    // size is read (a FIFO would hold the start, /dev/zero would be read for
+    // ever), and nothing in the file's place is written over. The thread
+    // that reads obeys file permissions, even as root.
     void unusableFileToldOnceWithReason_data()
     {
-        QTest::addColumn<bool>("directory");
+        QTest::addColumn<int>("odd");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unreadable") << true << QByteArray() << QString("cannot be used - file to open is a directory");
-        QTest::newRow("truncated") << false << QByteArray("<UserAccess>\n <player Read=\"0")
+        const int none = -1;
+        QTest::newRow("directory") << int(PendrelTest::OddFile::Directory) << QByteArray()
+                                   << QString("cannot be used - it is a directory, not a regular file");
+        QTest::newRow("unreadable") << int(PendrelTest::OddFile::Unreadable) << QByteArray()
+                                    << QString("cannot be used - it cannot be opened: Permission denied");
+        QTest::newRow("FIFO") << int(PendrelTest::OddFile::Fifo) << QByteArray()
+                              << QString("cannot be used - it is a FIFO, not a regular file");
+        QTest::newRow("link to /dev/zero") << int(PendrelTest::OddFile::DeviceLink) << QByteArray()
+                                           << QString("cannot be used - it is a character device, not a regular file");
+        QByteArray large("<UserAccess>\n <player Read=\"0\"/>\n<!-- ");
+        large.append(QByteArray(CSettings::MaxFileSize, 'x')).append(" -->\n</UserAccess>\n");
+        QTest::newRow("too large") << none << large
+                                   << QString("cannot be used - it is larger than %1 bytes").arg(CSettings::MaxFileSize);
+        QTest::newRow("truncated") << none << QByteArray("<UserAccess>\n <player Read=\"0")
                                    << QString("cannot be used - not a readable XML document: ");
-        QTest::newRow("other root") << false << QByteArray("<Access/>")
+        QTest::newRow("other root") << none << QByteArray("<Access/>")
                                     << QString("cannot be used - not a valid access document: its root element is "
                                                "\"Access\", not \"UserAccess\"");
     }
     void unusableFileToldOnceWithReason()
     {
-        QFETCH(bool, directory);
+        QFETCH(int, odd);
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
-        if (directory)
-            QVERIFY(QDir().mkpath(accessFile()));
+        if (odd >= 0)
+            QVERIFY(PendrelTest::makeOddFile(PendrelTest::OddFile(odd), accessFile()));
         else
             QVERIFY(PendrelTest::writeFileBytes(accessFile(), content));
+        const auto removeOdd = qScopeGuard([] { PendrelTest::removeOddFile(accessFile()); });
+        const QFileInfo before(accessFile());
         PendrelTest::startTestLog();
         const qsizetype logStart = PendrelTest::readLogFiles().size();
-        rights()->reset();
-        QVERIFY(!allowed(toInt(UserRoles::Anonymous), "player", AccessLevel::Read));
-        QVERIFY(allowed(toInt(UserRoles::Monitoring), "player", AccessLevel::Read));
-        rights()->saveFile();
-        if (directory) {
-            QVERIFY(QFileInfo(accessFile()).isDir());
-            QVERIFY(QDir(accessFile()).removeRecursively());
-        } else {
+        bool anonymousReads = true;
+        bool monitoringReads = false;
+        QVERIFY(PendrelTest::returnsWithoutWaiting(accessFile(), [&] {
+            const PendrelTest::ScopedFilePermissions permissions;
+            rights()->reset();
+            anonymousReads = allowed(toInt(UserRoles::Anonymous), "player", AccessLevel::Read);
+            monitoringReads = allowed(toInt(UserRoles::Monitoring), "player", AccessLevel::Read);
+            rights()->saveFile();
+        }));
+        QVERIFY(!anonymousReads);
+        QVERIFY(monitoringReads);
+        const QFileInfo after(accessFile());
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.permissions(), before.permissions());
+        if (odd < 0)
             QCOMPARE(PendrelTest::readFileBytes(accessFile()), content);
-        }
         const QString log = PendrelTest::readLogFiles().mid(logStart);
         // Every line above DEBUG that names the file.
         const QRegularExpression told("^\\d+ \\[\\d+\\] (?!DEBUG)\\w+ .*"

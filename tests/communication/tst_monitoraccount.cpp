@@ -1,8 +1,11 @@
 #include "CMonitorAccount.h"
+#include "OddFiles.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 // The monitoring account's password comes from a deployment file that only
 // the console's user may open; anything else leaves no password.
@@ -58,6 +61,38 @@ private slots:
     {
         QCOMPARE(CMonitorAccount::readPassword(QStringLiteral("no-such-file")), QString());
         QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("cannot read the password file")));
+    }
+
+    // Nothing but a regular file is read: a FIFO in its place would hold the
+    // start until someone wrote to it, /dev/zero is no password file.
+    void oddFileGivesNoPassword_data()
+    {
+        QTest::addColumn<int>("odd");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("FIFO") << int(PendrelTest::OddFile::Fifo) << QString("is not a regular file - ignored");
+        QTest::newRow("link to /dev/zero") << int(PendrelTest::OddFile::DeviceLink)
+                                           << QString("is not a regular file - ignored");
+        QTest::newRow("directory") << int(PendrelTest::OddFile::Directory) << QString("is not a regular file - ignored");
+        QTest::newRow("unreadable") << int(PendrelTest::OddFile::Unreadable)
+                                    << QString("cannot read the password file");
+    }
+    void oddFileGivesNoPassword()
+    {
+        QFETCH(int, odd);
+        QFETCH(QString, told);
+        const QString path = QDir::current().filePath(QStringLiteral("monitor-password"));
+        QVERIFY(PendrelTest::makeOddFile(PendrelTest::OddFile(odd), path));
+        const auto removeOdd = qScopeGuard([&] { PendrelTest::removeOddFile(path); });
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
+        QString password = QStringLiteral("unset");
+        QVERIFY(PendrelTest::returnsWithoutWaiting(path, [&] {
+            const PendrelTest::ScopedFilePermissions permissions;
+            password = CMonitorAccount::readPassword(path);
+        }));
+        QCOMPARE(password, QString());
+        const QString log = PendrelTest::readLogFiles().mid(logStart);
+        QVERIFY2(log.contains(path + QLatin1Char(' ') + told) || log.contains(told + QLatin1Char(' ') + path),
+                 qPrintable(log));
     }
 };
 
