@@ -1225,6 +1225,16 @@ Do you want to save?</source>
 是否保存？</translation>
     </message>
     <message>
+        <source>Unsaved show</source>
+        <translation>未保存的节目</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+The server cannot be reached to save them.</source>
+        <translation>节目有未保存的更改。
+无法连接服务器，无法保存。</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>节目名称 </translation>
     </message>

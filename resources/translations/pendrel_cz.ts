@@ -1225,6 +1225,16 @@ Do you want to save?</source>
 Chcete je uložit?</translation>
     </message>
     <message>
+        <source>Unsaved show</source>
+        <translation>Neuložené představení</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+The server cannot be reached to save them.</source>
+        <translation>Představení má neuložené změny.
+Server není dostupný, nelze je uložit.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Název představení </translation>
     </message>

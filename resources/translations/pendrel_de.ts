@@ -1225,6 +1225,16 @@ Do you want to save?</source>
 Möchten Sie speichern?</translation>
     </message>
     <message>
+        <source>Unsaved show</source>
+        <translation>Ungespeicherte Show</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+The server cannot be reached to save them.</source>
+        <translation>Die Show hat ungespeicherte Änderungen.
+Der Server ist nicht erreichbar, sie können nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Name der Show </translation>
     </message>

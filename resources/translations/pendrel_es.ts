@@ -1225,6 +1225,16 @@ Do you want to save?</source>
 ¿Desea guardarlos?</translation>
     </message>
     <message>
+        <source>Unsaved show</source>
+        <translation>Programa sin guardar</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+The server cannot be reached to save them.</source>
+        <translation>El programa tiene cambios sin guardar.
+No se puede acceder al servidor para guardarlos.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nombre del programa </translation>
     </message>

@@ -1225,6 +1225,16 @@ Do you want to save?</source>
 Voulez-vous les enregistrer ?</translation>
     </message>
     <message>
+        <source>Unsaved show</source>
+        <translation>Séance non enregistrée</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+The server cannot be reached to save them.</source>
+        <translation>La séance contient des modifications non enregistrées.
+Le serveur est injoignable : elles ne peuvent pas être enregistrées.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nom de la séance </translation>
     </message>

@@ -1225,6 +1225,16 @@ Do you want to save?</source>
 保存しますか？</translation>
     </message>
     <message>
+        <source>Unsaved show</source>
+        <translation>未保存のショー</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+The server cannot be reached to save them.</source>
+        <translation>ショーに未保存の変更があります。
+サーバーに接続できないため保存できません。</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>ショー名 </translation>
     </message>

@@ -1225,6 +1225,16 @@ Do you want to save?</source>
 저장하시겠습니까?</translation>
     </message>
     <message>
+        <source>Unsaved show</source>
+        <translation>저장하지 않은 쇼</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+The server cannot be reached to save them.</source>
+        <translation>쇼에 저장하지 않은 변경 사항이 있습니다.
+서버에 연결할 수 없어 저장할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>쇼 이름 </translation>
     </message>

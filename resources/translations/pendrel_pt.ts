@@ -1225,6 +1225,16 @@ Do you want to save?</source>
 Pretende guardá-las?</translation>
     </message>
     <message>
+        <source>Unsaved show</source>
+        <translation>Programa não guardado</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+The server cannot be reached to save them.</source>
+        <translation>O programa tem alterações não guardadas.
+Não é possível contactar o servidor para as guardar.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nome do programa </translation>
     </message>

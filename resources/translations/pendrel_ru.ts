@@ -1225,6 +1225,16 @@ Do you want to save?</source>
 Сохранить их?</translation>
     </message>
     <message>
+        <source>Unsaved show</source>
+        <translation>Несохранённый сеанс</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+The server cannot be reached to save them.</source>
+        <translation>В сеансе есть несохранённые изменения.
+Сервер недоступен, сохранить их нельзя.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Название сеанса </translation>
     </message>

@@ -258,15 +258,25 @@ void CSettingsWidget::slotExecuteLanguageSettings(bool checked)
         untranslated("You need to restart the application to change the language.<br> Do you want to restart now ?"),
         {yes, untranslated("Cancel")}, CustomMessageBox::Question);
     if (answer.compare(yes, Qt::CaseInsensitive) != 0) {
-        // Back to the language in use; with an unknown one no button stays.
-        for (QRadioButton *button : m_languageButtons) {
-            button->setAutoExclusive(false);
-            button->setChecked(false);
-            button->setAutoExclusive(true);
-        }
-        selectCurrentApplicationLanguage();
+        keepLanguageInUse();
         return;
     }
+    emit signalRestartAsked(language);
+}
+
+void CSettingsWidget::keepLanguageInUse()
+{
+    // With an unknown language in use no button stays.
+    for (QRadioButton *button : m_languageButtons) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    selectCurrentApplicationLanguage();
+}
+
+void CSettingsWidget::restartIn(const QString &language)
+{
     m_currentLanguage = language;
     CUtil::saveSettingOption(QLatin1String(CUtil::LanguageKey), language);
     CApplication::setRestartValue(true);

@@ -30,12 +30,19 @@ public:
     bool getUserLoggedInStatus() const { return m_userLoggedIn; }
     // Applies the translated texts and shows the saved ingest options.
     void setWidgetText();
+    // Saves the language and asks for the restart (restart()).
+    void restartIn(const QString &language);
+    // The language in use is selected again.
+    void keepLanguageInUse();
 
     static const int MaximumFolderDepth = 15;
 
 signals:
     // Declared for the main window; the page never emits it.
     void signalApplicationLanguageSettingsChanged();
+    // "Yes" to the restart in another language: whoever may let the
+    // console start again answers with restartIn() or keepLanguageInUse().
+    void signalRestartAsked(const QString &language);
     // After a new language was saved: the console starts again.
     void restart();
     // Declared for the top bar; never emitted.

@@ -379,6 +379,11 @@ void CCentralWidget::slotDeleteChildWidgets()
     showLoginWidget();
 }
 
+CShowEditorWidget *CCentralWidget::showEditor() const
+{
+    return m_showEditorWidget;
+}
+
 QStringList CCentralWidget::readRightGroups(int index)
 {
     switch (index) {

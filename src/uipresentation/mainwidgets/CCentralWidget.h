@@ -65,6 +65,9 @@ public:
     // index).
     bool isPagePending(int index) const { return m_placeholders.contains(index); }
     CLoginWidget *loginWidget() const;
+    // The show editor page; null while absent or waiting for its first
+    // showing (it then holds nothing of the operator's).
+    CShowEditorWidget *showEditor() const;
     int lastMainPageIndex() const { return m_lastMainPageIndex; }
 
 public slots:

@@ -16,7 +16,9 @@
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CPlayListEditorWidget.h"
 #include "CSettingsWidget.h"
+#include "CShowEditorWidget.h"
 #include "CSmsMediatorManager.h"
 #include "CTopWidget.h"
 #include "CUtil.h"
@@ -30,6 +32,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
@@ -149,7 +152,10 @@ void CMainWindow::setupUI(const QString &styleSheetPath)
     connect(m_topWidget, &CTopWidget::signalSetCurrentWidget, this, &CMainWindow::slotResetTimer);
     connect(m_topWidget, qOverload<>(&CTopWidget::signalLogout), this, &CMainWindow::slotLogout);
     connect(m_topWidget, &CTopWidget::signalQuitApplication, this, &CMainWindow::slotQuitApplication);
-    connect(CSettingsWidget::instance(), &CSettingsWidget::restart, this, &CMainWindow::slotQuitApplication);
+    connect(CSettingsWidget::instance(), &CSettingsWidget::signalRestartAsked, this,
+            &CMainWindow::slotRestartAsked);
+    // The restart was asked before the language was saved.
+    connect(CSettingsWidget::instance(), &CSettingsWidget::restart, this, &CMainWindow::runQuitSequence);
     connect(m_bottomWidget, &CBottomWidget::signalOpenWidget, m_centralWidget,
             &CCentralWidget::slotShowCurrentWidget);
     connect(this, &CMainWindow::signalMainStatus, this, &CMainWindow::slotMainStatus);
@@ -413,7 +419,45 @@ void CMainWindow::slotLogout()
 void CMainWindow::slotShowLoginWidget()
 {
     setGraphicsEffect(nullptr);
-    leavePages();
+    // Kept on the pages, the console watches the server again: a lost
+    // server is told again, a server back lets the show be saved.
+    askBeforeLeaving([this] { leavePages(); },
+                     [this] {
+                         if (m_loginStage == LoginStage::Working && m_timerId == 0 && !m_leaving)
+                             startPollingMainStatus();
+                     });
+}
+
+void CMainWindow::slotRestartAsked(const QString &language)
+{
+    askBeforeLeaving([language] { CSettingsWidget::instance()->restartIn(language); },
+                     [] { CSettingsWidget::instance()->keepLanguageInUse(); });
+}
+
+void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay)
+{
+    CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr;
+    if (!editor) {
+        goOn();
+        return;
+    }
+    if (m_askingBeforeLeave) {
+        if (stay)
+            stay();
+        return;
+    }
+    m_askingBeforeLeave = true;
+    // A save's answer comes in a slot of the page that the step deletes:
+    // the step runs once that slot has returned.
+    QPointer<CMainWindow> self(this);
+    const auto later = [self, goOn] {
+        if (self)
+            QTimer::singleShot(0, self.data(), goOn);
+    };
+    const bool now = editor->getCPlayListEditorWidget()->askBeforeLeaving(!m_mainStatusLost, later, stay);
+    m_askingBeforeLeave = false;
+    if (now)
+        goOn();
 }
 
 void CMainWindow::leavePages()
@@ -465,6 +509,13 @@ void CMainWindow::releaseLeave()
 // --- quit ---
 
 void CMainWindow::slotQuitApplication()
+{
+    if (m_quitStarted)
+        return;
+    askBeforeLeaving([this] { runQuitSequence(); });
+}
+
+void CMainWindow::runQuitSequence()
 {
     if (m_quitStarted)
         return;

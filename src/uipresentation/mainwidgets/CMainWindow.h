@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class CBottomWidget;
 class CCentralWidget;
 class CDBUpdateStatusDialog;
@@ -32,6 +34,9 @@ class IRaidMediatorInterface;
 // Before a logout or re-login tears the pages down it emits
 // signalBeforeLogout(), before a quit signalBeforeQuit(); receivers that still
 // wait for server answers call holdLeave() there and releaseLeave() when done.
+// Before either, a show the show editor holds unsaved is asked about
+// (askBeforeLeaving): Logout, Close, the window's close event, a language
+// change's restart and a re-login from a notification.
 class CMainWindow : public QWidget, public IMainStatusObserverInterface, public IRaidObserverInterface
 {
     Q_OBJECT
@@ -84,6 +89,18 @@ public:
     bool statusAnswered() const { return m_statusAnswered; }
     UserRoles userRole() const { return m_userRole; }
 
+    // Before a step that deletes the pages or ends the process: while the
+    // show editor holds an unsaved show, the operator is asked first.
+    // `goOn` runs now when nothing is unsaved or the operator discards it,
+    // or on a later turn of the event loop once the server has accepted
+    // the save the operator chose; `stay` runs on Cancel, when no save was
+    // sent or the server refused it (the refusal is shown), and when a
+    // question or save is already under way. While the server is known to
+    // be lost the question offers no Save.
+    void askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay = {});
+    // The last main status request failed for want of the server.
+    bool isServerLost() const { return m_mainStatusLost; }
+
     // In a receiver of signalBeforeLogout or signalBeforeQuit: the leave
     // waits until every hold is released (or CLeaveGate::BoundMs passed).
     void holdLeave();
@@ -120,19 +137,26 @@ public slots:
     void slotHideNavigationMenu();
     void slotMainStatus(int result, CMainStatus status);
     void slotProductInfo(int result, CProductInformation info);
-    // Writes the access file, stops polling, hides the window, stops the
-    // command engine and ends the event loop; once, whichever road leads here.
+    // Asks before (askBeforeLeaving), then writes the access file, stops
+    // polling, hides the window, stops the command engine and ends the
+    // event loop; once, whichever road leads here.
     void slotQuitApplication();
-    // Re-login (a notification's button): the pages go and a new login page
-    // connects; no logout request is sent.
+    // Re-login (a notification's button): asked before, the pages go and a
+    // new login page connects; no logout request is sent. Cancelled, the
+    // main status is polled again.
     void slotShowLoginWidget();
+    // The Settings page's "Yes" to a restart in the language: asked before,
+    // the language is saved and the console starts again; cancelled, the
+    // page shows the language in use again.
+    void slotRestartAsked(const QString &language);
     void slotShowLogoutIndicator();
     void slotLoggingIn();
     void slotResetTimer(int index);
     void slotConnectionStatus(int status);
     void slotFileSystemCheckStatus(int result, CFileSystemCheckStatus status);
     void slotCancelFsck();
-    // The top bar's Logout: the pages go before the logout request leaves.
+    // The top bar's Logout (asked before there): the pages go before the
+    // logout request leaves.
     void slotLogout();
 
 protected:
@@ -154,6 +178,8 @@ private:
     // Leaving the working pages (logout or re-login): the buttons go and the
     // indicator shows at once, the pages after the pre-leave wait.
     void leavePages();
+    // The quit sequence, not asked before.
+    void runQuitSequence();
     void finishQuit();
     static IMainStatusMediatorInterface *mainStatusMediator();
     static IRaidMediatorInterface *raidMediator();
@@ -181,4 +207,6 @@ private:
     bool m_quitStarted = false;
     bool m_quitDone = false;
     bool m_leaving = false;
+    // The question before a leave is open.
+    bool m_askingBeforeLeave = false;
 };

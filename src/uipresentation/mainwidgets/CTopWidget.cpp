@@ -3,6 +3,7 @@
 #include "CAboutWidget.h"
 #include "CApplication.h"
 #include "CCredentialManager.h"
+#include "CMainWindow.h"
 #include "CSettingsWidget.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
@@ -275,9 +276,16 @@ void CTopWidget::slotSettingsActionHandler()
 
 void CTopWidget::slotLogoutActionHandler()
 {
-    emit signalLogout();
-    if (IAuthenticationMediatorInterface *mediator = authenticationMediator())
-        mediator->logout();
+    const auto logout = [this] {
+        emit signalLogout();
+        if (IAuthenticationMediatorInterface *mediator = authenticationMediator())
+            mediator->logout();
+    };
+    // In the console's window an unsaved show is asked about first.
+    if (auto *mainWindow = qobject_cast<CMainWindow *>(window()))
+        mainWindow->askBeforeLeaving(logout);
+    else
+        logout();
 }
 
 void CTopWidget::slotCloseActionHandler()

@@ -213,7 +213,7 @@ void CPlayListEditorWidget::slotUpdateTabIcon(bool isTemplate)
 
 // ---- unsaved changes, new, save ------------------------------------------
 
-bool CPlayListEditorWidget::askToSave(std::function<void()> heldAction)
+bool CPlayListEditorWidget::askToSave(std::function<void()> heldAction, std::function<void()> droppedAction)
 {
     if (!m_isModified)
         return true;
@@ -230,8 +230,33 @@ bool CPlayListEditorWidget::askToSave(std::function<void()> heldAction)
         return true;
     if (answer == save && slotSaveShow() && heldAction) {
         m_pendingSaves.last().decidesHeldAction = true;
-        holdAction(std::move(heldAction));
+        holdAction(std::move(heldAction), std::move(droppedAction));
     }
+    return false;
+}
+
+bool CPlayListEditorWidget::askToDiscard()
+{
+    const QString discard = tr("Discard");
+    CCustomMessageBox box(this);
+    return box.showMessageBox(tr("Unsaved show"),
+               tr("Show has unsaved changes. \nThe server cannot be reached to save them."),
+               {tr("Cancel"), discard}, CustomMessageBox::Question)
+        == discard;
+}
+
+bool CPlayListEditorWidget::askBeforeLeaving(
+    bool canSave, std::function<void()> goOn, std::function<void()> stay)
+{
+    if (!m_isModified)
+        return true;
+    // An earlier "Save" still waits for its answer: the operator stays.
+    const bool heldBefore = bool(m_heldAction);
+    if (!heldBefore && (!canSave ? askToDiscard() : askToSave(std::move(goOn), stay)))
+        return true;
+    // Unless the show was sent now, with `goOn` waiting for its answer.
+    if ((heldBefore || !m_heldAction) && stay)
+        stay();
     return false;
 }
 
@@ -336,9 +361,13 @@ void CPlayListEditorWidget::slotAddShowSuccessful()
     if (!sent.decidesHeldAction || !m_heldAction)
         return;
     const std::function<void()> action = std::move(m_heldAction);
+    const std::function<void()> dropped = std::move(m_droppedAction);
     endHold();
     // Changed again meanwhile: the operator is asked once more.
-    runAfterAsking(action);
+    if (askToSave(action, dropped))
+        action();
+    else if (!m_heldAction && dropped)
+        dropped();
 }
 
 void CPlayListEditorWidget::slotAddShowFailed(int status)
@@ -347,14 +376,17 @@ void CPlayListEditorWidget::slotAddShowFailed(int status)
     const PendingSave sent = m_pendingSaves.isEmpty() ? PendingSave{} : m_pendingSaves.dequeue();
     // The playlist and its mark stay; the action that waited is dropped.
     if (sent.decidesHeldAction && m_heldAction) {
-        m_heldAction = nullptr;
+        const std::function<void()> dropped = std::move(m_droppedAction);
         endHold();
+        if (dropped)
+            dropped();
     }
 }
 
-void CPlayListEditorWidget::holdAction(std::function<void()> action)
+void CPlayListEditorWidget::holdAction(std::function<void()> action, std::function<void()> dropped)
 {
     m_heldAction = std::move(action);
+    m_droppedAction = std::move(dropped);
     m_playListWidget->showProgressIndicator();
     updateEditingState();
     emit signalEnableContextMenu(false);
@@ -363,6 +395,7 @@ void CPlayListEditorWidget::holdAction(std::function<void()> action)
 void CPlayListEditorWidget::endHold()
 {
     m_heldAction = nullptr;
+    m_droppedAction = nullptr;
     m_playListWidget->slotHideProgressIndicator();
     updateEditingState();
     emit signalEnableContextMenu(m_dropEnabled);

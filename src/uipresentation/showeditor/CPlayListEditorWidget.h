@@ -51,8 +51,17 @@ public:
     void setOpenInPlayerActionState(bool enabled);
     // Whether the caller may go on now: true when nothing is unsaved or the
     // operator discards it; false on Cancel, and on Save (the show is then
-    // sent, and a held action given here runs once the server accepts it).
-    bool askToSave(std::function<void()> heldAction = {});
+    // sent, and a held action given here runs once the server accepts it;
+    // the dropped action given here runs when the server refuses it).
+    bool askToSave(std::function<void()> heldAction = {}, std::function<void()> droppedAction = {});
+    // Before the playlist goes with the pages (logout, quit, restart): true
+    // when the caller may go on now. Otherwise `stay` has run (Cancel, no
+    // save sent, an earlier save still unanswered) or the show was sent:
+    // `goOn` then runs once the server accepts it, from the answer's slot
+    // (the caller defers what deletes this page), and `stay` when the
+    // server refuses it. Without `canSave` (the server is known lost) the
+    // question offers Cancel and Discard only.
+    bool askBeforeLeaving(bool canSave, std::function<void()> goOn, std::function<void()> stay);
     // Sends the show, asking a name first with askName; whether it was sent.
     bool displaySaveShowDialog(bool askName);
     void handleShowInfoDrop(CCustomMimeData *payload);
@@ -134,7 +143,9 @@ private:
     // unsaved-changes question allows it.
     void runAfterAsking(const std::function<void()> &action);
     bool isShowTitleAvailable(const QString &title) const;
-    void holdAction(std::function<void()> action);
+    void holdAction(std::function<void()> action, std::function<void()> dropped);
+    // The question when the server cannot take a save: whether to discard.
+    bool askToDiscard();
     void endHold();
     void updateEditingState();
     bool isPointOnTab(const QPoint &pos) const;
@@ -166,4 +177,6 @@ private:
     quint64 m_changeCount = 0;
     QQueue<PendingSave> m_pendingSaves;
     std::function<void()> m_heldAction;
+    // Runs when the save the held action waits for is refused.
+    std::function<void()> m_droppedAction;
 };
