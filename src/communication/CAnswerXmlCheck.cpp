@@ -2,10 +2,41 @@
 
 #include "CXmlNameRules.h"
 
+#include <QSet>
+
+#include <utility>
+
 namespace {
 // Up to this size the buffer of the scanned bytes is kept from one answer to
 // the next.
 constexpr qsizetype KeptScanBuffer = 64 * 1024;
+// Up to this many names of a tag are compared with each other one by one;
+// beyond, by their hashes.
+constexpr qsizetype FewNames = 16;
+
+// Whether the keys of the items all differ.
+template <typename Items, typename Key>
+bool allDiffer(const Items &items, Key key)
+{
+    if (items.size() < FewNames) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            for (qsizetype j = i + 1; j < items.size(); ++j) {
+                if (key(items[i]) == key(items[j]))
+                    return false;
+            }
+        }
+        return true;
+    }
+    QSet<decltype(key(items[0]))> seen;
+    seen.reserve(items.size());
+    for (const auto &item : items) {
+        const qsizetype before = seen.size();
+        seen.insert(key(item));
+        if (seen.size() == before)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 void CAnswerXmlCheck::begin(std::size_t expectedLength)
@@ -18,6 +49,9 @@ void CAnswerXmlCheck::begin(std::size_t expectedLength)
     if (expectedLength > std::size_t(m_scanned.capacity()))
         m_scanned.reserve(qsizetype(expectedLength));
     m_outline.begin();
+    m_unfinished = QByteArray();
+    m_readerWork = 0;
+    m_constructGiven = 0;
     m_epilogue.begin();
     m_reason.clear();
     m_scanning = true;
@@ -37,6 +71,7 @@ void CAnswerXmlCheck::finish()
     m_following = false;
     if (m_scanned.capacity() > KeptScanBuffer)
         m_scanned = QByteArray();
+    m_unfinished = QByteArray();
 }
 
 bool CAnswerXmlCheck::add(const char *data, std::size_t length)
@@ -72,8 +107,7 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
 bool CAnswerXmlCheck::readPiece(const char *data, std::size_t length)
 {
     const std::size_t inRoot = m_outline.read(data, length);
-    m_reader.addData(QByteArray(data, static_cast<qsizetype>(inRoot)));
-    if (!readFurther())
+    if (giveReader(data, inRoot) && !readFurther())
         return false;
     if (m_outline.textHoldsCDataEnd())
         return refuse(QStringLiteral("the text holds \"]]>\""));
@@ -87,6 +121,39 @@ bool CAnswerXmlCheck::readPiece(const char *data, std::size_t length)
     if (!m_rootEnded)
         return true;
     return readEpilogue(data + inRoot, length - inRoot);
+}
+
+// The reader reads a comment, CDATA section or processing instruction cut
+// short again from its start with every piece it is given after it: one
+// cut into many small pieces would cost the square of its size. Of such a
+// construct it is given the bytes that have arrived once they are at least
+// as many as those it has (the first at once), so that it reads each byte
+// about twice at most, and finds a fault in the construct as soon as the
+// bytes after it are no more than those before. False when nothing was
+// given.
+bool CAnswerXmlCheck::giveReader(const char *data, std::size_t length)
+{
+    const std::size_t unfinished = m_outline.unfinished();
+    // What the reader has of the construct, when it began before this piece.
+    const std::size_t given = unfinished > length ? m_constructGiven : 0;
+    const std::size_t lacking = unfinished - given;
+    if (lacking > 0 && lacking < given) {
+        m_unfinished.append(data, static_cast<qsizetype>(length));
+        return false;
+    }
+    std::size_t handed = length;
+    if (m_unfinished.isEmpty()) {
+        m_reader.addData(QByteArray(data, static_cast<qsizetype>(length)));
+    } else {
+        m_unfinished.append(data, static_cast<qsizetype>(length));
+        handed = std::size_t(m_unfinished.size());
+        m_reader.addData(m_unfinished);
+        m_unfinished.clear();
+    }
+    // The reader reads again what it had of the construct.
+    m_readerWork += handed + given;
+    m_constructGiven = unfinished;
+    return true;
 }
 
 bool CAnswerXmlCheck::readEpilogue(const char *data, std::size_t length)
@@ -135,22 +202,14 @@ bool CAnswerXmlCheck::namesAreXmlNames()
 bool CAnswerXmlCheck::attributesAreUnique()
 {
     const QXmlStreamNamespaceDeclarations declarations = m_reader.namespaceDeclarations();
-    for (qsizetype i = 0; i < declarations.size(); ++i) {
-        for (qsizetype j = i + 1; j < declarations.size(); ++j) {
-            if (declarations[i].prefix() == declarations[j].prefix())
-                return false;
-        }
-    }
+    if (!allDiffer(declarations, [](const QXmlStreamNamespaceDeclaration &declaration) {
+            return declaration.prefix();
+        }))
+        return false;
     // Two attributes of one namespace and local name, whatever their prefixes.
-    const QXmlStreamAttributes attributes = m_reader.attributes();
-    for (qsizetype i = 0; i < attributes.size(); ++i) {
-        for (qsizetype j = i + 1; j < attributes.size(); ++j) {
-            if (attributes[i].name() == attributes[j].name()
-                && attributes[i].namespaceUri() == attributes[j].namespaceUri())
-                return false;
-        }
-    }
-    return true;
+    return allDiffer(m_reader.attributes(), [](const QXmlStreamAttribute &attribute) {
+        return std::pair(attribute.name(), attribute.namespaceUri());
+    });
 }
 
 bool CAnswerXmlCheck::readFurther()

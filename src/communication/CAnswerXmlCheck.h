@@ -50,8 +50,12 @@ public:
     // Why the content may not end here (it ends within its root element or
     // within a construct after it); empty when it is complete or malformed.
     QString endReason() const;
-    // The bytes held for the scan, the room kept included.
-    qsizetype heldBytes() const { return m_scanned.capacity(); }
+    // The bytes the full XML reader was given since begin(), those of a
+    // comment, CDATA section or processing instruction cut short counted
+    // again each time it is given more (it reads them again).
+    std::size_t readerWork() const { return m_readerWork; }
+    // The bytes held for the scan and the reader, the room kept included.
+    qsizetype heldBytes() const { return m_scanned.capacity() + m_unfinished.capacity(); }
 
 private:
     // The reader's verdict on the bytes it was given, as add()'s.
@@ -59,6 +63,9 @@ private:
     // Gives the reader the bytes up to the root element's end and the
     // epilogue the rest.
     bool readPiece(const char *data, std::size_t length);
+    // Gives the reader the bytes of a piece up to the root element's end,
+    // or holds them back with those of a comment cut short.
+    bool giveReader(const char *data, std::size_t length);
     // Bytes after the root element's end.
     bool readEpilogue(const char *data, std::size_t length);
     // Whether the names of the reader's current token are XML names.
@@ -72,6 +79,11 @@ private:
     QByteArray m_scanned; // the content so far, while the scan reads it
     bool m_scanning = false;
     QXmlStreamReader m_reader;
+    // The bytes of a comment, CDATA section or processing instruction cut
+    // short not yet given to the reader, and those it was given.
+    QByteArray m_unfinished;
+    std::size_t m_constructGiven = 0;
+    std::size_t m_readerWork = 0;
     CAnswerXmlOutline m_outline;
     CAnswerXmlEpilogue m_epilogue;
     QString m_reason;

@@ -10,6 +10,7 @@ void CAnswerXmlOutline::begin()
     m_quote = 0;
     m_matched = 0;
     m_depth = 0;
+    m_unfinished = 0;
     m_textHoldsCDataEnd = false;
 }
 
@@ -41,6 +42,37 @@ void CAnswerXmlOutline::toText()
 
 std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
 {
+    const std::size_t taken = follow(data, length);
+    if (!withinComment())
+        m_unfinished = 0;
+    else if (m_constructStart < taken)
+        m_unfinished = taken - m_constructStart;
+    else
+        m_unfinished += taken;
+    return taken;
+}
+
+// Within a comment, a CDATA section or a processing instruction, or at the
+// "<" that may begin one.
+bool CAnswerXmlOutline::withinComment() const
+{
+    switch (m_state) {
+    case State::Open:
+    case State::Bang:
+    case State::CommentOpen:
+    case State::Comment:
+    case State::CData:
+    case State::CDataText:
+    case State::Instruction:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::size_t CAnswerXmlOutline::follow(const char *data, std::size_t length)
+{
+    m_constructStart = length; // none began in this piece
     for (std::size_t i = 0; i < length; ++i) {
         const char c = data[i];
         switch (m_state) {
@@ -49,6 +81,7 @@ std::size_t CAnswerXmlOutline::read(const char *data, std::size_t length)
             // content was cut within it.
             if (c == '<') {
                 m_state = State::Open;
+                m_constructStart = i;
             } else if (c == ']') {
                 m_matched = m_matched < 2 ? m_matched + 1 : 2;
             } else {

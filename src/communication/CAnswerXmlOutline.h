@@ -22,6 +22,10 @@ public:
     bool declaresDocumentType() const { return m_state == State::Declaration; }
     // "]]>" stands in text (outside CDATA sections and attribute values).
     bool textHoldsCDataEnd() const { return m_textHoldsCDataEnd; }
+    // How many of the last bytes read belong to a comment, CDATA section or
+    // processing instruction that has not ended (over every piece read
+    // since it began); 0 elsewhere.
+    std::size_t unfinished() const { return m_unfinished; }
 
 private:
     enum class State {
@@ -41,6 +45,9 @@ private:
         Ended,
     };
 
+    bool withinComment() const;
+    // read() but for counting the unfinished bytes.
+    std::size_t follow(const char *data, std::size_t length);
     // An element has ended: the root's end, or text again.
     void closeElement();
     void toText();
@@ -51,5 +58,7 @@ private:
     // How much of a closing sequence ("-->", "]]>", "?>") or of "CDATA[" has been seen.
     int m_matched = 0;
     std::size_t m_depth = 0;
+    std::size_t m_unfinished = 0;
+    std::size_t m_constructStart = 0; // where in the last piece the open construct began
     bool m_textHoldsCDataEnd = false;
 };

@@ -60,10 +60,30 @@ bool isReservedNamespace(std::string_view uri)
         || uri.find("www.w3.org/2000/xmlns") != std::string_view::npos;
 }
 
+// Skips the bytes of `data` from `at` to `end` that need no further look
+// (plain text: no markup, reference, control or multi-byte character), up
+// to `stop` (a quote; '\0' for none) or another byte, and counts them into
+// `work`. True when it reached the end.
+bool skipPlain(const char *data, std::size_t end, std::size_t &at, char stop, std::size_t &work)
+{
+    const char *next = data + at;
+    const char *const last = data + end;
+    while (next != last && is(*next, PlainText) && *next != stop)
+        ++next;
+    work += std::size_t(next - data) - at;
+    at = std::size_t(next - data);
+    return next == last;
+}
+
 // The longest reference read here: "&#x10FFFF;".
 constexpr std::size_t LongestReference = 10;
 // The longest XML declaration read here.
 constexpr std::size_t LongestDeclaration = 100;
+// Up to this many attributes of a tag are compared with each other, and up
+// to this many prefixes in scope are looked through, one by one; beyond, by
+// their hashes.
+constexpr std::size_t FewAttributes = 16;
+constexpr std::size_t FewDeclarations = 8;
 
 } // namespace
 
@@ -72,10 +92,12 @@ void CAnswerXmlScan::begin()
     m_data = nullptr;
     m_end = 0;
     m_at = 0;
+    m_work = 0;
+    m_tag = Tag();
     m_open.clear();
     m_declarations.clear();
-    m_attributes.clear();
-    m_declared.clear();
+    m_inScope.clear();
+    forgetAttributes();
     m_gaveUp = false;
     m_rootEnded = false;
 }
@@ -92,6 +114,7 @@ CAnswerXmlScan::State CAnswerXmlScan::read(const char *content, std::size_t leng
             step = readMarkup();
         } else if (m_open.empty()) {
             // Before the root element: white space only.
+            ++m_work;
             if (!isSpace(m_data[m_at]))
                 step = Step::GiveUp;
             else
@@ -125,29 +148,45 @@ CAnswerXmlScan::Step CAnswerXmlScan::readMarkup()
     }
 }
 
-void CAnswerXmlScan::skipSpace(std::size_t &at) const
+// A tag cut short by the content's end: it goes on at `at` with the next read.
+CAnswerXmlScan::Step CAnswerXmlScan::cutShort(std::size_t at)
+{
+    m_tag.cut = true;
+    m_tag.at = at;
+    return Step::NeedMore;
+}
+
+void CAnswerXmlScan::skipSpace(std::size_t &at)
 {
     std::size_t next = at; // a local: the loop need not store each step
     while (next < m_end && isSpace(m_data[next]))
         ++next;
+    m_work += next - at;
     at = next;
 }
 
-CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, Name &name) const
+// A name that began at `start`, read on from `at` (past its first byte when
+// it was cut short there).
+CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, std::size_t start, Name &name)
 {
-    if (at >= m_end)
-        return Step::NeedMore;
-    if (!isNameStart(m_data[at]))
-        return Step::GiveUp;
-    const std::size_t start = at;
-    const char *next = m_data + start + 1;
+    if (at == start) {
+        if (at >= m_end)
+            return Step::NeedMore;
+        ++m_work;
+        if (!isNameStart(m_data[at]))
+            return Step::GiveUp;
+        ++at;
+    }
+    const char *next = m_data + at;
     const char *const end = m_data + m_end;
     while (next != end && is(*next, NameChar))
         ++next;
+    m_work += std::size_t(next - m_data) - at;
     at = std::size_t(next - m_data);
     if (next == end)
         return Step::NeedMore;
     const std::size_t length = at - start;
+    m_work += length;
     const char *const colon = static_cast<const char *>(std::memchr(m_data + start, ':', length));
     name.whole = {start, length};
     if (!colon) {
@@ -166,91 +205,213 @@ CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, Name &name) const
 
 CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
 {
-    std::size_t at = m_at + 1;
-    Name name;
-    Step step = readName(at, name);
-    if (step != Step::Done)
-        return step;
-    bool empty = false;
-    if ((step = readAttributes(at, empty)) != Step::Done)
-        return step;
-    const std::size_t depth = m_open.size() + 1;
-    for (const Span prefix : m_declared)
-        m_declarations.push_back({prefix, depth});
-    if (!prefixDeclared(name.prefix))
+    if (!m_tag.cut) {
+        m_tag = Tag();
+        m_tag.at = m_tag.start = m_at + 1;
+    }
+    m_tag.cut = false;
+    std::size_t at = m_tag.at;
+    for (;;) {
+        const Step step = readTagPart(at);
+        if (step == Step::NeedMore)
+            return cutShort(at);
+        if (step == Step::GiveUp || m_at == at)
+            return step; // the tag has ended: finishStartTag() moved m_at past it
+    }
+}
+
+// One part of a start tag, from `at`: its name, white space, an attribute's
+// name, "=", value, or the tag's end ("/>" or ">").
+CAnswerXmlScan::Step CAnswerXmlScan::readTagPart(std::size_t &at)
+{
+    Tag &tag = m_tag;
+    switch (tag.phase) {
+    case Phase::Name:
+    case Phase::AttributeName: {
+        const bool element = tag.phase == Phase::Name;
+        const Step step = readName(at, tag.start, element ? tag.name : tag.attribute);
+        if (step != Step::Done)
+            return step;
+        tag.phase = element ? Phase::Space : Phase::BeforeEquals;
+        tag.spaced = false;
+        return Step::Done;
+    }
+    case Phase::Space: {
+        const std::size_t before = at;
+        skipSpace(at);
+        tag.spaced = tag.spaced || at != before;
+        if (at >= m_end)
+            return Step::NeedMore;
+        const char c = m_data[at];
+        if (c == '>')
+            return finishStartTag(++at, false);
+        if (c == '/') {
+            tag.phase = Phase::Slash;
+            ++at;
+            return Step::Done;
+        }
+        if (!tag.spaced)
+            return Step::GiveUp;
+        tag.phase = Phase::AttributeName;
+        tag.start = at;
+        return Step::Done;
+    }
+    case Phase::Slash:
+        if (at >= m_end)
+            return Step::NeedMore;
+        if (m_data[at] != '>')
+            return Step::GiveUp;
+        return finishStartTag(++at, true);
+    case Phase::BeforeEquals:
+    case Phase::BeforeValue: {
+        skipSpace(at);
+        if (at >= m_end)
+            return Step::NeedMore;
+        const char c = m_data[at];
+        if (tag.phase == Phase::BeforeEquals) {
+            if (c != '=')
+                return Step::GiveUp;
+            tag.phase = Phase::BeforeValue;
+        } else {
+            if (c != '"' && c != '\'')
+                return Step::GiveUp;
+            tag.quote = c;
+            tag.start = at + 1;
+            tag.phase = Phase::Value;
+        }
+        ++at;
+        return Step::Done;
+    }
+    case Phase::Value: {
+        const Step step = readAttributeValue(at, tag.quote);
+        if (step != Step::Done)
+            return step;
+        const Span value{tag.start, at - tag.start};
+        ++at; // the closing quote
+        tag.phase = Phase::Space;
+        tag.spaced = false;
+        return takeAttribute(value);
+    }
+    case Phase::EndTag:
+        break;
+    }
+    return Step::GiveUp;
+}
+
+// Whether an attribute of the tag so far has the local part of `attribute`:
+// the same name, or one the reader must tell apart by namespace.
+bool CAnswerXmlScan::attributeRepeated(const Name &attribute)
+{
+    const std::string_view local = text(attribute.localPart);
+    if (m_attributeCount < FewAttributes) {
+        for (const Span other : m_localParts) {
+            m_work += 1 + std::min(other.length, local.size());
+            if (text(other) == local)
+                return true;
+        }
+        return false;
+    }
+    if (m_localPartCounts.isEmpty()) {
+        for (const Span other : m_localParts) {
+            m_work += other.length;
+            ++m_localPartCounts(m_data, other.start, other.length);
+        }
+    }
+    m_work += local.size();
+    return ++m_localPartCounts(m_data, attribute.localPart.start, attribute.localPart.length) > 1;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::takeAttribute(Span value)
+{
+    const Name &attribute = m_tag.attribute;
+    if (attributeRepeated(attribute))
         return Step::GiveUp;
-    for (const Name &attribute : m_attributes) {
-        if (text(attribute.prefix) != "xmlns" && !prefixDeclared(attribute.prefix))
+    if (++m_attributeCount <= FewAttributes)
+        m_localParts.push_back(attribute.localPart);
+    const bool declaresPrefix = text(attribute.prefix) == "xmlns";
+    if (declaresPrefix) {
+        const std::string_view prefix = text(attribute.localPart);
+        if (prefix == "xml" || prefix == "xmlns" || value.length == 0)
+            return Step::GiveUp;
+        m_declared.push_back(attribute.localPart);
+    } else if (attribute.prefix.length != 0) {
+        m_prefixes.push_back(attribute.prefix);
+    }
+    // The reserved namespaces are the reader's to judge.
+    if (declaresPrefix || text(attribute.whole) == "xmlns") {
+        m_work += value.length;
+        if (isReservedNamespace(text(value)))
             return Step::GiveUp;
     }
+    return Step::Done;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::finishStartTag(std::size_t at, bool empty)
+{
+    const std::size_t depth = m_open.size() + 1;
+    for (const Span prefix : m_declared)
+        declare(prefix, depth);
+    if (!prefixDeclared(m_tag.name.prefix))
+        return Step::GiveUp;
+    for (const Span prefix : m_prefixes) {
+        if (!prefixDeclared(prefix))
+            return Step::GiveUp;
+    }
+    forgetAttributes();
     if (empty) {
-        while (!m_declarations.empty() && m_declarations.back().depth == depth)
-            m_declarations.pop_back();
+        closeScope(depth);
         m_rootEnded = m_open.empty();
     } else {
-        m_open.push_back(name.whole);
+        m_open.push_back(m_tag.name.whole);
     }
     m_at = at;
     return Step::Done;
 }
 
-// The attributes of the start tag and its end, "/>" (empty) or ">".
-CAnswerXmlScan::Step CAnswerXmlScan::readAttributes(std::size_t &at, bool &empty)
+void CAnswerXmlScan::forgetAttributes()
 {
-    m_attributes.clear();
+    m_attributeCount = 0;
+    m_localParts.clear();
+    m_localPartCounts.clear();
+    m_prefixes.clear();
     m_declared.clear();
-    for (;;) {
-        const std::size_t beforeSpace = at;
-        skipSpace(at);
-        if (at >= m_end)
-            return Step::NeedMore;
-        if (m_data[at] == '>') {
-            ++at;
-            return Step::Done;
-        }
-        if (m_data[at] == '/') {
-            if (at + 1 >= m_end)
-                return Step::NeedMore;
-            if (m_data[at + 1] != '>')
-                return Step::GiveUp;
-            at += 2;
-            empty = true;
-            return Step::Done;
-        }
-        if (at == beforeSpace)
-            return Step::GiveUp;
-        Name attribute;
-        Step step = readName(at, attribute);
-        if (step != Step::Done)
-            return step;
-        skipSpace(at);
-        if (at >= m_end)
-            return Step::NeedMore;
-        if (m_data[at] != '=')
-            return Step::GiveUp;
-        ++at;
-        skipSpace(at);
-        Span value;
-        if ((step = readAttributeValue(at, value)) != Step::Done)
-            return step;
-        for (const Name &other : m_attributes) {
-            if (text(other.whole) == text(attribute.whole)
-                || (text(other.localPart) == text(attribute.localPart)
-                    && (other.prefix.length != 0 || attribute.prefix.length != 0)))
-                return Step::GiveUp;
-        }
-        m_attributes.push_back(attribute);
-        const bool declaresPrefix = text(attribute.prefix) == "xmlns";
-        if (declaresPrefix) {
-            const std::string_view prefix = text(attribute.localPart);
-            if (prefix == "xml" || prefix == "xmlns" || value.length == 0)
-                return Step::GiveUp;
-            m_declared.push_back(attribute.localPart);
-        }
-        // The reserved namespaces are the reader's to judge.
-        if ((declaresPrefix || text(attribute.whole) == "xmlns") && isReservedNamespace(text(value)))
-            return Step::GiveUp;
+}
+
+void CAnswerXmlScan::declare(Span prefix, std::size_t depth)
+{
+    m_declarations.push_back({prefix, depth});
+    m_work += prefix.length;
+    ++m_inScope(m_data, prefix.start, prefix.length);
+}
+
+// The prefixes declared on the element of `depth` go out of scope.
+void CAnswerXmlScan::closeScope(std::size_t depth)
+{
+    while (!m_declarations.empty() && m_declarations.back().depth == depth) {
+        const Span prefix = m_declarations.back().prefix;
+        m_work += prefix.length;
+        --m_inScope(m_data, prefix.start, prefix.length);
+        m_declarations.pop_back();
     }
+}
+
+bool CAnswerXmlScan::prefixDeclared(Span prefix)
+{
+    const std::string_view wanted = text(prefix);
+    if (wanted.empty() || wanted == "xml")
+        return true;
+    if (m_declarations.size() > FewDeclarations) {
+        m_work += wanted.size();
+        return m_inScope.countOf(m_data, prefix.start, prefix.length) != 0;
+    }
+    // The innermost declarations first: an answer's own prefix is declared
+    // after those of the envelope.
+    for (auto declaration = m_declarations.rbegin(); declaration != m_declarations.rend(); ++declaration) {
+        m_work += 1 + std::min(declaration->prefix.length, wanted.size());
+        if (text(declaration->prefix) == wanted)
+            return true;
+    }
+    return false;
 }
 
 CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
@@ -260,53 +421,50 @@ CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
     // The name is the open element's, byte for byte (checked when it was
     // opened), and ends there.
     const Span open = m_open.back();
-    std::size_t at = m_at + 2;
-    const std::size_t available = std::min(open.length, m_end - at);
-    if (std::memcmp(m_data + at, m_data + open.start, available) != 0)
-        return Step::GiveUp;
-    at += available;
-    if (available < open.length || at >= m_end)
-        return Step::NeedMore;
-    if (is(m_data[at], NameChar))
-        return Step::GiveUp;
+    const std::size_t nameAt = m_at + 2;
+    const std::size_t nameEnd = nameAt + open.length;
+    if (!m_tag.cut) {
+        m_tag = Tag();
+        m_tag.phase = Phase::EndTag;
+        m_tag.at = nameAt;
+    }
+    m_tag.cut = false;
+    std::size_t at = m_tag.at;
+    if (at < nameEnd) {
+        const std::size_t available = std::min(nameEnd - at, m_end - at);
+        m_work += available;
+        if (std::memcmp(m_data + at, m_data + open.start + (at - nameAt), available) != 0)
+            return Step::GiveUp;
+        at += available;
+        if (at < nameEnd)
+            return cutShort(at);
+    }
+    if (at == nameEnd) {
+        if (at >= m_end)
+            return cutShort(at);
+        ++m_work;
+        if (is(m_data[at], NameChar))
+            return Step::GiveUp;
+    }
     skipSpace(at);
     if (at >= m_end)
-        return Step::NeedMore;
+        return cutShort(at);
     if (m_data[at] != '>')
         return Step::GiveUp;
-    while (!m_declarations.empty() && m_declarations.back().depth == m_open.size())
-        m_declarations.pop_back();
+    closeScope(m_open.size());
     m_open.pop_back();
     m_rootEnded = m_open.empty();
     m_at = at + 1;
     return Step::Done;
 }
 
-bool CAnswerXmlScan::prefixDeclared(Span prefix) const
-{
-    const std::string_view wanted = text(prefix);
-    if (wanted.empty() || wanted == "xml")
-        return true;
-    // The innermost declarations first: an answer's own prefix is declared
-    // after those of the envelope.
-    for (auto declaration = m_declarations.rbegin(); declaration != m_declarations.rend(); ++declaration) {
-        if (text(declaration->prefix) == wanted)
-            return true;
-    }
-    return false;
-}
-
 CAnswerXmlScan::Step CAnswerXmlScan::readText()
 {
     std::size_t at = m_at;
     while (at < m_end) {
-        const char *next = m_data + at;
-        const char *const end = m_data + m_end;
-        while (next != end && is(*next, PlainText))
-            ++next;
-        at = std::size_t(next - m_data);
-        if (next == end)
+        if (skipPlain(m_data, m_end, at, '\0', m_work))
             break;
+        ++m_work;
         const unsigned char c = static_cast<unsigned char>(m_data[at]);
         if (c == '<') {
             m_at = at;
@@ -318,6 +476,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readText()
                 m_at = at;
                 return Step::NeedMore;
             }
+            m_work += 2;
             if (m_data[at + 1] == ']' && m_data[at + 2] == '>')
                 return Step::GiveUp;
             ++at;
@@ -341,7 +500,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readText()
     return Step::NeedMore;
 }
 
-CAnswerXmlScan::Step CAnswerXmlScan::readCharacter(std::size_t &at) const
+CAnswerXmlScan::Step CAnswerXmlScan::readCharacter(std::size_t &at)
 {
     const unsigned char lead = static_cast<unsigned char>(m_data[at]);
     std::size_t length = 0;
@@ -366,6 +525,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readCharacter(std::size_t &at) const
     }
     if (at + length > m_end)
         return Step::NeedMore;
+    m_work += length;
     for (std::size_t i = 1; i < length; ++i) {
         const unsigned char next = static_cast<unsigned char>(m_data[at + i]);
         if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
@@ -379,11 +539,12 @@ CAnswerXmlScan::Step CAnswerXmlScan::readCharacter(std::size_t &at) const
     return Step::Done;
 }
 
-CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at) const
+CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at)
 {
     std::size_t semicolon = at + 1;
     while (semicolon < m_end && m_data[semicolon] != ';' && semicolon - at <= LongestReference)
         ++semicolon;
+    m_work += semicolon - at;
     if (semicolon >= m_end)
         return semicolon - at <= LongestReference ? Step::NeedMore : Step::GiveUp;
     if (m_data[semicolon] != ';')
@@ -421,25 +582,19 @@ CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at) const
     return Step::Done;
 }
 
-CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, Span &value) const
+// An attribute value read on from `at` up to its closing quote, where `at`
+// stops; cut short, `at` stops where the next read goes on (at a reference or
+// a multi-byte character cut short, else the content's end).
+CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, char quote)
 {
-    if (at >= m_end)
-        return Step::NeedMore;
-    const char quote = m_data[at];
-    if (quote != '"' && quote != '\'')
-        return Step::GiveUp;
-    const std::size_t start = ++at;
+    const unsigned char close = static_cast<unsigned char>(quote);
     while (at < m_end) {
+        if (skipPlain(m_data, m_end, at, quote, m_work))
+            break;
+        ++m_work;
         const unsigned char c = static_cast<unsigned char>(m_data[at]);
-        if (is(char(c), PlainText) && c != static_cast<unsigned char>(quote)) {
-            ++at;
-            continue;
-        }
-        if (c == static_cast<unsigned char>(quote)) {
-            value = {start, at - start};
-            ++at;
+        if (c == close)
             return Step::Done;
-        }
         if (c == '<' || c == 0x7F || (c < 0x20 && !isSpace(char(c))))
             return Step::GiveUp;
         if (c == '&' || c >= 0x80) {
@@ -448,7 +603,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, Span &v
                 return step;
             continue;
         }
-        ++at;
+        ++at; // "]"
     }
     return Step::NeedMore;
 }
@@ -456,6 +611,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, Span &v
 CAnswerXmlScan::Step CAnswerXmlScan::readDeclaration()
 {
     // "<?xml" version [encoding] [standalone] "?>", as written by a server.
+    m_work += std::min(m_end - m_at, LongestDeclaration + 2);
     const char *const close = static_cast<const char *>(memmem(m_data + m_at, m_end - m_at, "?>", 2));
     if (!close)
         return m_end - m_at <= LongestDeclaration ? Step::NeedMore : Step::GiveUp;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CAnswerXmlNameCounts.h"
+
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -14,8 +16,12 @@
 // construct) makes it give up, and the caller then lets a full XML reader
 // judge the whole content instead.
 //
-// The content may arrive in pieces cut anywhere; a construct cut short is
-// read again once the next piece has arrived.
+// The content may arrive in pieces cut anywhere; a tag cut short goes on
+// where it was cut once the next piece has arrived, so that every byte is
+// looked at about once however the content was cut (a reference or a
+// multi-byte character cut short, a few bytes, is read again). Its work grows
+// with the content's size alone: attributes met twice and prefixes in scope
+// are found by their hashes once a tag or a scope holds more than a few.
 class CAnswerXmlScan
 {
 public:
@@ -34,6 +40,10 @@ public:
     bool rootEnded() const { return m_rootEnded; }
     // The place of the first byte after the root element, once it has ended.
     std::size_t rootEnd() const { return m_at; }
+
+    // The work done since begin(): bytes looked at and names compared (a
+    // name hashed or compared counts its bytes).
+    std::size_t work() const { return m_work; }
 
 private:
     // What reading one construct found.
@@ -61,28 +71,60 @@ private:
         std::size_t depth;
     };
 
+    // Where in a tag the content's end was met.
+    enum class Phase { Name, Space, Slash, AttributeName, BeforeEquals, BeforeValue, Value, EndTag };
+
+    // A tag cut short by the content's end, to go on with once more has
+    // arrived.
+    struct Tag
+    {
+        bool cut = false;
+        Phase phase = Phase::Name;
+        std::size_t at = 0; // the next byte to look at
+        std::size_t start = 0; // of the name or value being read
+        bool spaced = false; // white space since the name or the last attribute
+        char quote = 0;
+        Name name; // the element's
+        Name attribute; // the attribute being read
+    };
+
     Step readMarkup();
     Step readStartTag();
-    Step readAttributes(std::size_t &at, bool &empty);
+    Step readTagPart(std::size_t &at);
+    Step takeAttribute(Span value);
+    bool attributeRepeated(const Name &attribute);
+    Step finishStartTag(std::size_t at, bool empty);
     Step readEndTag();
+    Step cutShort(std::size_t at);
     Step readText();
     Step readDeclaration();
-    Step readReference(std::size_t &at) const;
-    Step readCharacter(std::size_t &at) const;
-    Step readAttributeValue(std::size_t &at, Span &value) const;
-    Step readName(std::size_t &at, Name &name) const;
-    bool prefixDeclared(Span prefix) const;
-    void skipSpace(std::size_t &at) const;
+    Step readReference(std::size_t &at);
+    Step readCharacter(std::size_t &at);
+    Step readAttributeValue(std::size_t &at, char quote);
+    Step readName(std::size_t &at, std::size_t start, Name &name);
+    void declare(Span prefix, std::size_t depth);
+    void closeScope(std::size_t depth);
+    bool prefixDeclared(Span prefix);
+    void skipSpace(std::size_t &at);
+    void forgetAttributes();
     std::string_view text(Span span) const { return std::string_view(m_data + span.start, span.length); }
 
     const char *m_data = nullptr;
     std::size_t m_end = 0;
     std::size_t m_at = 0; // the first byte not yet read for certain
+    std::size_t m_work = 0;
+    Tag m_tag;
     std::vector<Span> m_open;                 // the open elements' names
     std::vector<Declaration> m_declarations; // namespace prefixes in scope
-    // The start tag being read: its attributes and the prefixes it declares
-    // (kept here so that a tag allocates nothing once they have grown).
-    std::vector<Name> m_attributes;
+    CAnswerXmlNameCounts m_inScope; // how often each prefix is declared in scope
+    // The start tag being read: how many attributes it has, the local parts
+    // of its first few (compared one by one) or of all (by their hashes),
+    // the prefixes its attributes use and those it declares (kept here so
+    // that a tag allocates nothing once they have grown).
+    std::size_t m_attributeCount = 0;
+    std::vector<Span> m_localParts;
+    CAnswerXmlNameCounts m_localPartCounts;
+    std::vector<Span> m_prefixes;
     std::vector<Span> m_declared;
     bool m_gaveUp = false;
     bool m_rootEnded = false;

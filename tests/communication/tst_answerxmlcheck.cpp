@@ -124,6 +124,27 @@ private slots:
             << QByteArray(plain).replace("xmlns=\"urn:p\"", "xmlns=\"urn:p\" xmlns=\"urn:p\"") << false << false;
         QTest::newRow("one attribute through two prefixes of a namespace")
             << QByteArray(plain).replace("<q/>", "<q xmlns:f=\"urn:d\" d:a=\"1\" f:a=\"2\"/>") << false << false;
+        // Tags of many attributes, whose names are found again by their
+        // hashes, by the scan and by the reader.
+        QByteArray many;
+        for (int i = 0; i < 20; ++i)
+            many += " a" + QByteArray::number(i) + "='1'";
+        const auto withTag = [&plain](const QByteArray &tag, bool read) {
+            return QByteArray(plain).replace("<q/>", tag).replace("<r/>", read ? "<r/><!-- c -->" : "<r/>");
+        };
+        for (const bool read : {false, true}) {
+            const char *const by = read ? "the reader's" : "scanned";
+            QTest::addRow("many attributes, %s", by) << withTag("<q" + many + "/>", read) << true << true;
+            QTest::addRow("many attributes, the last twice, %s", by)
+                << withTag("<q" + many + " a19='2'/>", read) << false << false;
+            QTest::addRow("many attributes, one through two prefixes of a namespace, %s", by)
+                << withTag("<q xmlns:f=\"urn:d\"" + many + " d:a='1' f:a='2'/>", read) << false << false;
+            QTest::addRow("many attributes of one local name in two namespaces, %s", by)
+                << withTag("<q xmlns:f=\"urn:f\"" + many + " d:a='1' f:a='2'/>", read) << true << true;
+            QTest::addRow("many prefixes declared, one twice, %s", by)
+                << withTag("<q" + QByteArray(many).replace(" a", " xmlns:a") + " xmlns:a7='urn:x'/>", read) << false
+                << false;
+        }
         QTest::newRow("]]> in text, the reader's to read (missed when cut within it)")
             << QByteArray(plain).replace("<r/>", "<r/><!-- c -->").replace("Kino", "Ki]]>no") << false << false;
         QTest::newRow("]]> in an attribute value, the reader's")
@@ -203,6 +224,37 @@ private slots:
             accepted += wellFormed;
         }
         QVERIFY(accepted > 100); // the changes left many answers well-formed
+    }
+
+    // The full XML reader reads a comment, CDATA section or processing
+    // instruction it was given cut short again from its start with each
+    // later piece: a long one in small pieces costs it at most twice its
+    // bytes (counted, not timed).
+    void readerReadsEachConstructOnce_data()
+    {
+        QTest::addColumn<QByteArray>("construct");
+        const QByteArray filler(30000, 'x');
+        QTest::newRow("comment") << "<!-- " + filler + " -->";
+        QTest::newRow("CDATA section") << "<![CDATA[" + filler + "]]>";
+        QTest::newRow("processing instruction") << "<?pi " + filler + "?>";
+        QTest::newRow("comment of multi-byte characters")
+            << "<!--" + QByteArray("\xE2\x98\x95").repeated(10000) + "-->";
+        QTest::newRow("many constructs") << QByteArray("<!-- c --><?pi x?><![CDATA[c]]><t a='1'/>").repeated(1000);
+    }
+    void readerReadsEachConstructOnce()
+    {
+        QFETCH(QByteArray, construct);
+        // The comment leaves the content to the reader.
+        const QByteArray content = QByteArray(plainAnswer()).replace("<r/>", "<r/><!-- c -->" + construct);
+        for (const qsizetype piece : {content.size(), qsizetype(1024), qsizetype(7), qsizetype(1)}) {
+            CAnswerXmlCheck check;
+            check.begin();
+            for (qsizetype at = 0; at < content.size(); at += piece)
+                QVERIFY(check.add(content.constData() + at, std::size_t(qMin(piece, content.size() - at))));
+            QVERIFY(check.isComplete());
+            QVERIFY2(check.readerWork() <= 2 * std::size_t(content.size()),
+                qPrintable(QString("pieces of %1: %2 for %3 bytes").arg(piece).arg(check.readerWork()).arg(content.size())));
+        }
     }
 
     // A new answer starts afresh, whatever the last one was.
