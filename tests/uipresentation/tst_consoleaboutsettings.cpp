@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,26 @@
 #include <unistd.h>
 
 using namespace PendrelTest;
+
+namespace {
+
+// The CJK font files this process has mapped.
+QStringList mappedCjkFontFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList files;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int path = line.indexOf('/');
+        const QString file = path < 0 ? QString() : QString::fromUtf8(line.mid(path));
+        if (file.contains(QLatin1String("CJK"), Qt::CaseInsensitive) && !files.contains(file))
+            files << file;
+    }
+    return files;
+}
+
+} // namespace
 using namespace smsConstants;
 
 namespace {
@@ -115,6 +136,20 @@ private slots:
         qunsetenv("PENDREL_STORAGE_ROOT");
         CApplication::setRestartValue(false);
         CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+
+    // First, before any page shows a CJK text: the Settings page is made at
+    // start, but its language names, each in its own script, load their
+    // fonts (some megabytes for the CJK ones) only when it is shown.
+    void languageNamesLoadTheirFontsWhenShown()
+    {
+        QVERIFY(start());
+        QVERIFY(login("admin", ConsoleHarness::AdminPassword));
+        QVERIFY2(mappedCjkFontFiles().isEmpty(), qPrintable(mappedCjkFontFiles().join(QLatin1Char(' '))));
+        QVERIFY(showSettings());
+        // Where the machine has such a font, the names shown use it.
+        if (!QFontDatabase::families().filter(QStringLiteral("CJK")).isEmpty())
+            QTRY_VERIFY(!mappedCjkFontFiles().isEmpty());
     }
 
     void productAndCertificateRowsFollowTheServer()

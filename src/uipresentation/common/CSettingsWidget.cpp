@@ -113,6 +113,12 @@ QWidget *CSettingsWidget::createLanguageGroup()
     m_instruction->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     auto *buttonHolder = new QWidget(m_languageGroup);
+    // The names are written in their own scripts, whose fonts (some
+    // megabytes for the CJK ones) are loaded when a name is first laid out.
+    // The page is made at start but seldom shown: the buttons stay hidden,
+    // and so out of every layout, until it is shown the first time.
+    buttonHolder->hide();
+    m_languageButtonHolder = buttonHolder;
     auto *grid = new QGridLayout(buttonHolder);
     // The group's own margins frame the grid: none of its own, so that the
     // five rows keep their height at 800 x 600 in every language's font.
@@ -219,6 +225,7 @@ void CSettingsWidget::slotSaveIngestSettings()
 
 void CSettingsWidget::showEvent(QShowEvent *event)
 {
+    m_languageButtonHolder->show();
     m_currentLanguage = CApplication::getApplicationLanguage();
     selectCurrentApplicationLanguage();
     setWidgetText();

@@ -74,6 +74,8 @@ private:
     CCustomComboBox *m_assetmapSubfoldersParsed = nullptr;
     CParsingOptions m_ingestOptions;
     QGroupBox *m_languageGroup = nullptr;
+    // Holds the language buttons; hidden until the page is first shown.
+    QWidget *m_languageButtonHolder = nullptr;
     QGroupBox *m_ingestGroup = nullptr;
     QLabel *m_folderDepthTitle = nullptr;
     QLabel *m_mxfFilesTitle = nullptr;
