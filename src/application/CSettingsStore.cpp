@@ -4,14 +4,11 @@
 #include "CRegularFile.h"
 #include "CWindows1252Text.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QSet>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QtDebug>
 
@@ -41,6 +38,17 @@ QSettings::Format refusedFormat()
     static const QSettings::Format format
         = QSettings::registerFormat(QStringLiteral("refused"), readNothing, writeNothing);
     return format;
+}
+
+// The path of an INI store as Qt makes it (QSettings::setPath included),
+// without opening one: opening reads the files. A store of the refused
+// format is in the same folders under the same names, with its own
+// extension, and reads nothing.
+QString pathOf(QSettings::Scope scope, const QString &application)
+{
+    QString path = QSettings(refusedFormat(), scope, Organisation, application).fileName();
+    path.chop(QStringLiteral(".refused").size());
+    return path + Extension;
 }
 
 bool isUtf8(const QByteArray &bytes)
@@ -120,18 +128,13 @@ bool refusedFallback(QString &path, QString &reason)
 
 QString CSettingsStore::filePath()
 {
-    // Built as Qt builds it, without opening a store: that reads the files.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(Organisation + QLatin1Char('/') + Application + Extension);
+    return pathOf(QSettings::UserScope, Application);
 }
 
 QStringList CSettingsStore::fallbackFilePaths()
 {
-    const QDir user(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    const QDir system(QLibraryInfo::path(QLibraryInfo::SettingsPath));
-    return {user.filePath(Organisation + Extension),
-        system.filePath(Organisation + QLatin1Char('/') + Application + Extension),
-        system.filePath(Organisation + Extension)};
+    return {pathOf(QSettings::UserScope, QString()), pathOf(QSettings::SystemScope, Application),
+        pathOf(QSettings::SystemScope, QString())};
 }
 
 CSettingsStore::FileText CSettingsStore::prepare(const QString &path, QString *reason)

@@ -5,6 +5,7 @@
 #include "PendrelTestMain.h"
 #include "SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRect>
@@ -251,6 +252,7 @@ private slots:
         const QByteArray bytes("[Misc]\nPrice=5 \x80 \x96 \x84quoted\x93 caf\xe9\nUnassigned=\x81\x8d\x8f\x90\x9d\n"
                                "Marks=\x82\x83\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8e\x91\x92\x94\x95\x97\x98\x99"
                                "\x9a\x9b\x9c\x9e\x9f\n");
+        QVERIFY(QDir().mkpath(QFileInfo(CSettingsStore::filePath()).absolutePath()));
         QVERIFY(PendrelTest::writeFileBytes(CSettingsStore::filePath(), bytes));
         const QString price = QStringLiteral("5 \u20ac \u2013 \u201equoted\u201c caf\u00e9");
         const QString unassigned = QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
@@ -290,6 +292,7 @@ private slots:
         } else {
             QByteArray large("[Last-Successful-User]\nUserName=renee\n");
             large.append(QByteArray(CSettingsStore::MaxFileSize, '#')).append('\n');
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
             QVERIFY(PendrelTest::writeFileBytes(path, large));
         }
         const auto removeOdd = qScopeGuard([&] { PendrelTest::removeOddFile(path); });

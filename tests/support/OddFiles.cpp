@@ -54,6 +54,7 @@ void letReaderGo(const QByteArray &fifo)
 bool makeOddFile(OddFile kind, const QString &path)
 {
     removeOddFile(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray name = QFile::encodeName(path);
     switch (kind) {
     case OddFile::DeviceLink:

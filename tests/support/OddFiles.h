@@ -14,8 +14,8 @@ enum class OddFile {
     Unreadable,   // a regular file of mode 0000
 };
 
-// Puts the odd thing at path (whatever was there is removed first); false
-// when it could not be made.
+// Puts the odd thing at path (whatever was there is removed first, its
+// folder made when missing); false when it could not be made.
 bool makeOddFile(OddFile kind, const QString &path);
 // Removes whatever is at path (a directory with its content) and gives its
 // folder back its write permission.
