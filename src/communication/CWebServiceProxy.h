@@ -400,6 +400,11 @@ private:
     // a request gets through or the adapter connects anew
     // (CWebServiceProxyRefusal.cpp).
     void warnServerRefused();
+    // Close hook: closes the connection at once. gSOAP's own close of a TLS
+    // connection sends the console's close alert and then waits up to 5 s
+    // for the server's; nothing is read from a connection once it is
+    // closed, so the server's alert is not waited for.
+    static int closeConnection(struct soap *soap);
     // Certificate check hook: notes the first fault the check meets.
     static int noteCertificateCheck(int ok, X509_STORE_CTX *store);
     // Before each request: no certificate fault is known.
@@ -441,8 +446,9 @@ private:
     // gSOAP's own output function, and the socket error of the last write
     // that failed (0: none) while the current request was written.
     int (*m_socketSend)(struct soap *, const char *, size_t) = nullptr;
-    // gSOAP's own HTTP header parser and input function.
+    // gSOAP's own HTTP header parser, input function and close function.
     int (*m_parseHeader)(struct soap *) = nullptr;
+    int (*m_closeConnection)(struct soap *) = nullptr;
     size_t (*m_socketReceive)(struct soap *, char *, size_t) = nullptr;
     // The bytes of the current answer's declared content still to come; -1
     // while no length is known (before the header, chunked content).

@@ -182,6 +182,8 @@ void CWebServiceProxy::configureLimits()
     soap->fpreparerecv = &CWebServiceProxy::checkAnswerBytes;
     m_parseHeader = soap->fparse;
     soap->fparse = &CWebServiceProxy::readAnswerHeader;
+    m_closeConnection = soap->fclose;
+    soap->fclose = &CWebServiceProxy::closeConnection;
 }
 
 bool CWebServiceProxy::configureTls()
