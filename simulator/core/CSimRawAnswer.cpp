@@ -47,6 +47,14 @@ std::string CSimRawAnswer::chunkedSoapHeader()
            "chunked\r\nConnection: keep-alive\r\n\r\n";
 }
 
+std::string CSimRawAnswer::header(const std::vector<std::string> &fields, int status)
+{
+    std::string header = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) + "\r\n";
+    for (const std::string &field : fields)
+        header += field + "\r\n";
+    return header + "\r\n";
+}
+
 std::string CSimRawAnswer::chunk(const std::string &bytes)
 {
     char size[32];

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Complete HTTP responses written straight onto a connection, for the
 // faults that answer outside gSOAP's serialiser. Both keep the connection
@@ -20,6 +21,10 @@ public:
     // The header of an HTTP 200 answer with chunked SOAP content, one chunk
     // of it and its last chunk.
     static std::string chunkedSoapHeader();
+    // The header of an answer with `status` and the fields given as they
+    // stand ("Name: value", one line each, in their order), whatever they
+    // say.
+    static std::string header(const std::vector<std::string> &fields, int status = 200);
     static std::string chunk(const std::string &bytes);
     static std::string lastChunk();
 

@@ -22,6 +22,9 @@ public:
     // Bytes arrived after the last chunk (beyond the line break that ends
     // the content).
     bool bytesBeyondEnd() const { return m_state == State::Beyond; }
+    // A chunk's size line was no size: no digits, or more than a size of
+    // the address space has.
+    bool isBroken() const { return m_state == State::Broken; }
 
 private:
     enum class State {

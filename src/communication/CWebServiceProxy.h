@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CAdapterSettings.h"
+#include "CAnswerHeaderFields.h"
 #include "CAnswerXmlCheck.h"
 #include "CChunkedContentEnd.h"
 #include "CDocumentTypeGuard.h"
@@ -313,14 +314,22 @@ private:
     // Receive hook: fails the answer that declares a document type or whose
     // content is not well-formed XML.
     static int checkAnswerBytes(struct soap *soap, const char *data, size_t length);
-    // HTTP header hook: fails the answer whose declared body exceeds its
-    // operation's limit, MAX_MESSAGE_SIZE or MAX_LIST_MESSAGE_SIZE (gSOAP
-    // reserves a declared body at once, before its limit on what is received
-    // applies), and starts following its content.
+    // HTTP header hook: fails the answer whose header leaves it without a
+    // frame (two different lengths, a length that is no number, a header
+    // line too long) or whose declared body exceeds its operation's limit,
+    // MAX_MESSAGE_SIZE or MAX_LIST_MESSAGE_SIZE (gSOAP reserves a declared
+    // body at once, before its limit on what is received applies), and
+    // starts following its content.
     static int readAnswerHeader(struct soap *soap);
+    // HTTP header field hook: notes what the field says of the answer's
+    // framing and content (m_headerFields) before gSOAP reads it.
+    static int readAnswerHeaderField(struct soap *soap, const char *name, const char *value);
     // Notes how much of the declared content is still to come, and starts
     // the XML check of a content that should be a SOAP message.
     void followAnswerContent();
+    // Fails the answer being read (the header hook's status) for `reason`,
+    // and closes its connection once the request has failed.
+    int refuseAtHeader(const QString &reason);
     // Refuses the answer being read for `reason`, said of it ("is not
     // well-formed XML: ..."): logged now (debug, in the name of the hook
     // `where`), and the first refusal of an answer is the reason its request
@@ -332,8 +341,19 @@ private:
     void noteReceiveEnd(qint64 waitedMs);
     // Input hook: reads no further than the declared content (or the last
     // chunk). Once that is in, a reader asking for more gets the end of the
-    // input at once instead of waiting for bytes the server will never send.
+    // input at once instead of waiting for bytes the server will never send;
+    // so does one whose answer's chunks are not framed as chunks can be, or
+    // whose header has a line too long.
     static size_t receiveWithinLength(struct soap *soap, char *data, size_t length);
+    // The header bytes among `length` received bytes: false (and the
+    // answer refused) once a line of the header is longer than gSOAP's
+    // header line; past the header's end it takes no more bytes.
+    bool followHeaderLines(const char *data, size_t length);
+    // The next bytes of chunked content as received: false (and the answer
+    // refused) once they are not framed as chunks can be.
+    bool followChunks(const char *data, size_t length);
+    // Refuses the answer as it arrives: nothing more of it is read.
+    void stopReceiving(const QString &reason);
     // Before each request: nothing is known of its answer yet.
     void forgetAnswerBounds();
     // After gSOAP has read an answer: the answer is complete only once its
@@ -345,6 +365,10 @@ private:
     // Bytes beyond the answer's end arrived with it: they belong to no
     // answer, and the connection that holds them is not used again.
     bool bytesBeyondAnswer() const { return m_bytesBeyondAnswer || (m_chunked && m_chunkEnd.bytesBeyondEnd()); }
+    // Whether the connection may carry the next request once the answer
+    // has been read: not when bytes followed it, nor when its header
+    // framed it twice over (chunked and with a length).
+    bool connectionReusable() const { return !bytesBeyondAnswer() && !m_framedTwice; }
     // Whether all of the answer arrived (its declared length, its last
     // chunk), and nothing beyond it.
     bool answerArrivedWhole() const;
@@ -400,6 +424,11 @@ private:
     // a request gets through or the adapter connects anew
     // (CWebServiceProxyRefusal.cpp).
     void warnServerRefused();
+    // Close hook: closes the connection at once. gSOAP's own close of a TLS
+    // connection sends the console's close alert and then waits up to 5 s
+    // for the server's; nothing is read from a connection once it is
+    // closed, so the server's alert is not waited for.
+    static int closeConnection(struct soap *soap);
     // Certificate check hook: notes the first fault the check meets.
     static int noteCertificateCheck(int ok, X509_STORE_CTX *store);
     // Before each request: no certificate fault is known.
@@ -441,21 +470,46 @@ private:
     // gSOAP's own output function, and the socket error of the last write
     // that failed (0: none) while the current request was written.
     int (*m_socketSend)(struct soap *, const char *, size_t) = nullptr;
-    // gSOAP's own HTTP header parser and input function.
+    // gSOAP's own HTTP header parser, header field reader, input function
+    // and close function.
     int (*m_parseHeader)(struct soap *) = nullptr;
+    int (*m_parseHeaderField)(struct soap *, const char *, const char *) = nullptr;
+    int (*m_closeConnection)(struct soap *) = nullptr;
     size_t (*m_socketReceive)(struct soap *, char *, size_t) = nullptr;
     // The bytes of the current answer's declared content still to come; -1
     // while no length is known (before the header, chunked content).
     qint64 m_contentLeft = -1;
     // The bytes of the declared content not yet given to the XML check; -1
-    // while no length is known.
+    // while no length is known, and for compressed content (its length
+    // counts the compressed bytes, the check reads them decompressed).
     qint64 m_uncheckedContent = -1;
     quint64 m_declaredLength = 0;
     // The current answer's content is chunked: where it ends.
     bool m_chunked = false;
     CChunkedContentEnd m_chunkEnd;
-    // Bytes beyond the declared content arrived with the answer.
+    // The current answer's content is compressed (Content-Encoding gzip or
+    // deflate): its declared length and its chunks frame the compressed
+    // bytes, the checks of the content see it decompressed.
+    bool m_compressed = false;
+    // The decompressed bytes of the current answer so far, and the most it
+    // may have (the limit gSOAP counts against on other answers).
+    quint64 m_decompressedBytes = 0;
+    quint64 m_decompressedLimit = 0;
+    // The current answer was refused as it arrived: no more of it is read.
+    bool m_receiveStopped = false;
+    // The current answer's header fields, as far as they are read.
+    CAnswerHeaderFields m_headerFields;
+    // The current answer is chunked and declares a length as well.
+    bool m_framedTwice = false;
+    // The length of the header line being received (followHeaderLines());
+    // -1 once the header has ended.
+    qint64 m_headerLineLength = 0;
+    // The header line received so far is empty: a line feed ends the header.
+    bool m_headerLineEmpty = true;
+    // Bytes beyond the declared content arrived with the answer; how many
+    // arrived with its header.
     bool m_bytesBeyondAnswer = false;
+    quint64 m_bytesBeyondLength = 0;
     // Why the current answer failed its bounds (ended before its declared
     // length or its last chunk); empty when it did not.
     QString m_answerBoundsFault;

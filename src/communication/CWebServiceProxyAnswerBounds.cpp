@@ -1,7 +1,10 @@
 // The bounds of one answer, kept by gSOAP hooks while it is read: its
 // declared size, its end (the last byte of its declared length, or its last
 // chunk: nothing more is waited for, and it must arrive for the answer to
-// count), no document type declaration, and well-formed XML.
+// count), chunks framed as chunks, no document type declaration, and
+// well-formed XML. The length and the chunks frame the bytes as they arrive
+// (compressed, when the content is); the checks of the content read it as
+// gSOAP does, decompressed.
 
 #include "CWebServiceProxyCall.h"
 
@@ -9,21 +12,30 @@
 
 #include <algorithm>
 
-namespace {
-
-// The HTTP statuses whose content gSOAP reads as a SOAP message.
-bool carriesSoapContent(int httpStatus)
-{
-    return httpStatus == 200 || httpStatus == 400 || httpStatus == 500;
-}
-
-} // namespace
-
 int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size_t length)
 {
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
     if (!adapter)
         return SOAP_OK;
+    // Refused as it arrived (receiveWithinLength()): whatever gSOAP made of
+    // the bytes, the answer goes no further.
+    if (adapter->m_receiveStopped)
+        return SOAP_SYNTAX_ERROR;
+    // The bytes gSOAP reads its header from: the content among them (as it
+    // arrived, compressed or in chunks) is handed over again, as read, once
+    // the header has been.
+    if (!adapter->m_answerHeaderRead)
+        return SOAP_OK;
+    if (adapter->m_compressed) {
+        // The limit on what an answer holds, on its content as read.
+        adapter->m_decompressedBytes += length;
+        if (adapter->m_decompressedBytes > adapter->m_decompressedLimit) {
+            adapter->refuseAnswer("checkAnswerBytes",
+                                  QStringLiteral("is larger than %1 MiB once decompressed")
+                                      .arg(adapter->m_decompressedLimit / (1024 * 1024)));
+            return SOAP_LENGTH;
+        }
+    }
     if (!adapter->m_documentTypeGuard.accepts(data, length)) {
         adapter->refuseAnswer("checkAnswerBytes", QStringLiteral("declares a document type"));
         return SOAP_SYNTAX_ERROR;
@@ -43,64 +55,10 @@ int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size
     return SOAP_OK;
 }
 
-int CWebServiceProxy::readAnswerHeader(struct soap *soap)
-{
-    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
-    const int result = adapter && adapter->m_parseHeader ? adapter->m_parseHeader(soap) : SOAP_OK;
-    if (adapter)
-        adapter->m_answerHeaderRead = true;
-    if (soap->recv_maxlength > 0 && soap->length > soap->recv_maxlength) {
-        if (adapter)
-            adapter->refuseAnswer("readAnswerHeader",
-                                  QStringLiteral("is larger than %1 MiB: its body has %2 bytes")
-                                      .arg(static_cast<quint64>(soap->recv_maxlength) / (1024 * 1024))
-                                      .arg(static_cast<quint64>(soap->length)));
-        // gSOAP still reads the body of an HTTP error status: without a
-        // length it reads up to the end of the connection, within its limit.
-        soap->length = 0;
-        soap->keep_alive = 0;
-        return SOAP_LENGTH;
-    }
-    if (adapter)
-        adapter->followAnswerContent();
-    return result;
-}
-
-void CWebServiceProxy::followAnswerContent()
-{
-    struct soap *soap = m_soapProxy->soap;
-    const bool chunked = (soap->imode & SOAP_IO) == SOAP_IO_CHUNK || (soap->mode & SOAP_IO) == SOAP_IO_CHUNK;
-    // The bytes of the content that arrived with the header are in the
-    // buffer already; gSOAP hands them to the receive hook (the XML check)
-    // right after this one, as it does every later piece of the content.
-    const size_t buffered = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
-    quint64 declared = 0;
-    if (!chunked && soap->length > 0) {
-        declared = soap->length;
-        m_contentLeft = qint64(declared - std::min<quint64>(declared, buffered));
-        m_uncheckedContent = qint64(declared);
-        m_declaredLength = declared;
-        if (buffered > declared) {
-            CLogger::Debug(QStringLiteral("CWebServiceProxy: bytes after the answer's end (%1 beyond its declared "
-                                          "length) - the connection is not used again")
-                               .arg(static_cast<quint64>(buffered - declared)));
-            m_bytesBeyondAnswer = true;
-        }
-    }
-    if (chunked) {
-        m_chunked = true;
-        m_chunkEnd.begin();
-        m_chunkEnd.add(soap->buf + soap->bufidx, buffered);
-    }
-    // The declared length is within the limit readAnswerHeader() holds to.
-    if (carriesSoapContent(soap->status))
-        m_answerXml.begin(std::size_t(declared));
-}
-
 size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size_t length)
 {
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
-    if (!adapter)
+    if (!adapter || adapter->m_receiveStopped)
         return 0;
     if (adapter->m_chunked) {
         // After the last chunk gSOAP has nothing more to read.
@@ -111,12 +69,9 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
         const size_t received = adapter->m_socketReceive(soap, data, length);
         if (received == 0)
             adapter->noteReceiveEnd(wait.elapsed());
-        adapter->m_chunkEnd.add(data, received);
-        if (adapter->m_chunkEnd.bytesBeyondEnd() && !adapter->m_bytesBeyondAnswer) {
-            CLogger::Debug(QStringLiteral("CWebServiceProxy: bytes after the answer's last chunk - the connection "
-                                          "is not used again"));
-            adapter->m_bytesBeyondAnswer = true;
-        }
+        // gSOAP reads what arrived as it can; a broken frame fails the
+        // answer (checkAnswerBytes()), and no more is read.
+        adapter->followChunks(data, received);
         return received;
     }
     // The whole declared content is in: a reader that asks for more holds
@@ -131,7 +86,31 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
         adapter->noteReceiveEnd(wait.elapsed());
     if (adapter->m_contentLeft > 0)
         adapter->m_contentLeft -= qint64(std::min(received, asked));
+    // Before its end every byte is the header's.
+    if (!adapter->followHeaderLines(data, received))
+        return 0;
     return received;
+}
+
+bool CWebServiceProxy::followChunks(const char *data, size_t length)
+{
+    m_chunkEnd.add(data, length);
+    if (m_chunkEnd.isBroken()) {
+        stopReceiving(QStringLiteral("has an invalid chunk size"));
+        return false;
+    }
+    if (m_chunkEnd.bytesBeyondEnd() && !m_bytesBeyondAnswer) {
+        CLogger::Debug(
+            QStringLiteral("CWebServiceProxy: bytes after the answer's last chunk - the connection is not used again"));
+        m_bytesBeyondAnswer = true;
+    }
+    return true;
+}
+
+void CWebServiceProxy::stopReceiving(const QString &reason)
+{
+    refuseAnswer("receiveWithinLength", reason);
+    m_receiveStopped = true;
 }
 
 void CWebServiceProxy::forgetAnswerBounds()
@@ -140,7 +119,16 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_uncheckedContent = -1;
     m_declaredLength = 0;
     m_chunked = false;
+    m_compressed = false;
+    m_decompressedBytes = 0;
+    m_decompressedLimit = 0;
+    m_headerFields.begin();
+    m_framedTwice = false;
+    m_headerLineLength = 0;
+    m_headerLineEmpty = true;
+    m_receiveStopped = false;
     m_bytesBeyondAnswer = false;
+    m_bytesBeyondLength = 0;
     m_answerBoundsFault.clear();
     m_answerXml.stop();
     m_answerRefusal.clear();
@@ -152,9 +140,12 @@ void CWebServiceProxy::forgetAnswerBounds()
 
 void CWebServiceProxy::refuseAnswer(const char *where, const QString &reason)
 {
-    CLogger::Debug(QStringLiteral("CWebServiceProxy::%1() answer refused - it %2").arg(QLatin1String(where), reason));
+    // "'s header is ..." is said of the answer with no space between.
+    const QString answer = reason.startsWith(QLatin1Char('\'')) ? QStringLiteral("the answer")
+                                                                : QStringLiteral("the answer ");
+    CLogger::Debug(QStringLiteral("CWebServiceProxy::%1() answer refused - %2%3").arg(QLatin1String(where), answer, reason));
     if (m_answerRefusal.isEmpty())
-        m_answerRefusal = QStringLiteral("the answer ") + reason;
+        m_answerRefusal = answer + reason;
 }
 
 void CWebServiceProxy::noteReceiveEnd(qint64 waitedMs)
@@ -187,11 +178,28 @@ int CWebServiceProxy::completeAnswer()
         // (a closed connection, a time-out) for it as well.
         if (m_chunkEnd.lastChunkArrived())
             return SOAP_OK;
+        // Refused as it arrived, for its frame (followChunks()).
+        if (m_receiveStopped)
+            return SOAP_SYNTAX_ERROR;
         m_answerBoundsFault = QStringLiteral("the answer ended before its last chunk");
         CLogger::Debug(QStringLiteral("CWebServiceProxy::completeAnswer() answer refused - %1").arg(m_answerBoundsFault));
         return SOAP_EOF;
     }
     const qint64 declared = qint64(m_declaredLength);
+    // gSOAP has read the compressed content to its end: the rest of its
+    // declared length would follow it, not the content it decompresses
+    // to, and is no part of either.
+    if (m_compressed) {
+        // What arrived of it and gSOAP left unread, and what is still to come.
+        const size_t unread = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
+        const quint64 after = quint64(std::max<qint64>(m_contentLeft, 0)) + unread
+                              - std::min<quint64>(unread, m_bytesBeyondLength);
+        if (after == 0)
+            return SOAP_OK;
+        m_answerBoundsFault = QStringLiteral("the answer has %1 bytes after its compressed content").arg(after);
+        CLogger::Debug(QStringLiteral("CWebServiceProxy::completeAnswer() answer refused - %1").arg(m_answerBoundsFault));
+        return SOAP_SYNTAX_ERROR;
+    }
     // The rest of the declared length: white space, or the end of a
     // comment, after the root element; it is read (within the receive
     // limits) before the answer counts, and judged as the content's end.
@@ -215,7 +223,7 @@ int CWebServiceProxy::completeAnswer()
 
 bool CWebServiceProxy::answerArrivedWhole() const
 {
-    if (bytesBeyondAnswer())
+    if (!connectionReusable())
         return false;
     return m_chunked ? m_chunkEnd.lastChunkArrived() : m_contentLeft == 0;
 }

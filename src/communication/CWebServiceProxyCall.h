@@ -106,7 +106,8 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     // An answer that ended within its declared length, or whose XML is not
     // whole, is a broken document, whatever gSOAP made of it.
     const bool answerWhole = status == SOAP_OK || status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT
-                             || status == SOAP_FAULT || (status == SOAP_EOF && m_contentLeft == 0);
+                             || status == SOAP_FAULT
+                             || (status == SOAP_EOF && (m_chunked ? m_chunkEnd.lastChunkArrived() : m_contentLeft == 0));
     if (answerWhole && m_answerXml.isFollowing() && !m_answerXml.isComplete())
         status = SOAP_SYNTAX_ERROR;
     m_lastSoapStatus = status;
@@ -129,9 +130,10 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
         return ResultCode::TransportFailure;
     }
     m_failureLog.succeeded();
-    // Bytes beyond the answer's end belong to no answer: the next request
+    // Bytes beyond the answer's end belong to no answer, and a header that
+    // framed it twice over is not trusted with the next: the next request
     // goes on a new connection.
-    if (bytesBeyondAnswer())
+    if (!connectionReusable())
         soap_force_closesock(m_soapProxy->soap);
     const int code = static_cast<int>(response.*result);
     // Only the code reaches the pages: which operation it was is kept for

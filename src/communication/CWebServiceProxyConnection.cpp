@@ -186,6 +186,10 @@ void CWebServiceProxy::configureLimits()
     soap->fpreparerecv = &CWebServiceProxy::checkAnswerBytes;
     m_parseHeader = soap->fparse;
     soap->fparse = &CWebServiceProxy::readAnswerHeader;
+    m_parseHeaderField = soap->fparsehdr;
+    soap->fparsehdr = &CWebServiceProxy::readAnswerHeaderField;
+    m_closeConnection = soap->fclose;
+    soap->fclose = &CWebServiceProxy::closeConnection;
 }
 
 bool CWebServiceProxy::configureTls()

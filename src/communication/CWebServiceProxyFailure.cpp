@@ -46,7 +46,12 @@ QString CWebServiceProxy::failureReason(int status, int soapStatus, const QStrin
     // The root element of the answer's XML ended, nothing malformed before.
     const bool answerWhole = m_answerXml.isFollowing() && m_answerXml.isComplete();
     QString reason;
-    if (!m_answerBoundsFault.isEmpty()) {
+    const bool soapFault = status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT || status == SOAP_FAULT;
+    if (m_answerHeaderRead && m_headerFields.isHtml() && !soapFault) {
+        // A web server's page, whatever the checks of a SOAP message made
+        // of it.
+        reason = QStringLiteral("the server answered HTTP %1 with an HTML page").arg(soap->status);
+    } else if (!m_answerBoundsFault.isEmpty()) {
         // The answer ended before its declared length or its last chunk.
         reason = m_answerBoundsFault;
     } else if (!m_answerRefusal.isEmpty()) {

@@ -48,6 +48,17 @@ bool CWebServiceProxy::requestLostWithClosedConnection()
     return true;
 }
 
+int CWebServiceProxy::closeConnection(struct soap *soap)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    // OpenSSL then sends the console's close alert and counts the closure
+    // as done both ways, so gSOAP does not wait for the server's (RFC 8446,
+    // 6.1: the side that closes need not wait for the answering alert).
+    if (soap->ssl)
+        SSL_set_shutdown(soap->ssl, SSL_get_shutdown(soap->ssl) | SSL_RECEIVED_SHUTDOWN);
+    return adapter && adapter->m_closeConnection ? adapter->m_closeConnection(soap) : SOAP_OK;
+}
+
 int CWebServiceProxy::sendNotingFailure(struct soap *soap, const char *data, size_t length)
 {
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);

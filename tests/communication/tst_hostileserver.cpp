@@ -103,6 +103,16 @@ enum class Misbehaviour {
     AttributeNameAt,
     AttributeNameTilde,
     AttributeNameDollar,
+    // A header that leaves the answer without a frame, or names its fault
+    // in its own words.
+    TwoContentLengths,
+    NegativeContentLength,
+    ContentLengthOf2To63,
+    ChunkedWithContentLength,
+    ChunkSizeBeyond64Bits,
+    NegativeChunkSize,
+    HeaderLineOf10MB,
+    HtmlErrorPage,
 };
 
 // What happens to the adapter's connection after the call.
@@ -153,6 +163,14 @@ bool arrivesWhole(Misbehaviour misbehaviour)
     case Misbehaviour::AttributeNameAt:
     case Misbehaviour::AttributeNameTilde:
     case Misbehaviour::AttributeNameDollar:
+    case Misbehaviour::TwoContentLengths:
+    case Misbehaviour::NegativeContentLength:
+    case Misbehaviour::ContentLengthOf2To63:
+    case Misbehaviour::ChunkedWithContentLength:
+    case Misbehaviour::ChunkSizeBeyond64Bits:
+    case Misbehaviour::NegativeChunkSize:
+    case Misbehaviour::HeaderLineOf10MB:
+    case Misbehaviour::HtmlErrorPage:
         return true;
     default:
         return false;
@@ -236,6 +254,9 @@ std::string refusalWithAttribute(const FamilyAnswer &answer, const std::string &
 
 // How long a server that writes an answer in two pieces waits between them.
 constexpr int LaterMs = 200;
+// How long a server holds a connection open after an answer it wrote whole:
+// longer than a call refused at once may take.
+constexpr int KeptOpenMs = 2500;
 
 // The misbehaviours that write the refusal's HTTP answer in pieces of their
 // own (none for the others).
@@ -244,6 +265,22 @@ std::optional<CSimFault> piecesOf(const FamilyAnswer &answer, Misbehaviour misbe
     const std::string body = refusal(answer);
     const auto declaring = [&body](std::size_t length) { return CSimRawAnswer::soapHeader(length) + body; };
     const std::string chunked = CSimRawAnswer::chunkedSoapHeader() + CSimRawAnswer::chunk(body);
+    const std::string soapType = "Content-Type: application/soap+xml; charset=utf-8";
+    const auto length = [](std::size_t value) { return "Content-Length: " + std::to_string(value); };
+    const auto withFields = [&](std::vector<std::string> fields, const std::string &content) {
+        fields.insert(fields.begin(), soapType);
+        return CSimFault::rawPieces({CSimRawAnswer::header(fields) + content}, 0);
+    };
+    // The same, the connection then held open by the server (a byte more
+    // comes later): the adapter closes it without waiting for the server.
+    const auto keptOpenWithFields = [&](std::vector<std::string> fields, const std::string &content) {
+        CSimFault fault = withFields(std::move(fields), content);
+        fault.pieces.push_back(" ");
+        fault.milliseconds = KeptOpenMs;
+        return fault;
+    };
+    const std::string htmlPage = "<!DOCTYPE html>\n<html><head><title>500 Internal Server Error</title></head>"
+                                 "<body><h1>Internal Server Error</h1></body></html>";
     switch (misbehaviour) {
     case Misbehaviour::ShortOfDeclaredLength:
         return CSimFault::rawPieces({declaring(body.size() + 100)}, 0);
@@ -259,6 +296,28 @@ std::optional<CSimFault> piecesOf(const FamilyAnswer &answer, Misbehaviour misbe
         return CSimFault::rawPieces({chunked, CSimRawAnswer::lastChunk()}, LaterMs);
     case Misbehaviour::TrailingTextLater:
         return CSimFault::rawPieces({declaring(body.size() + 4), "junk"}, LaterMs);
+    // The later length is longer: bytes that never come.
+    case Misbehaviour::TwoContentLengths:
+        return keptOpenWithFields({length(body.size()), length(body.size() + 100)}, body);
+    case Misbehaviour::NegativeContentLength:
+        return keptOpenWithFields({"Content-Length: -1"}, body);
+    case Misbehaviour::ContentLengthOf2To63:
+        return keptOpenWithFields({"Content-Length: 9223372036854775808"}, body);
+    case Misbehaviour::ChunkedWithContentLength:
+        return withFields({length(body.size()), "Transfer-Encoding: chunked"},
+            CSimRawAnswer::chunk(body) + CSimRawAnswer::lastChunk());
+    case Misbehaviour::ChunkSizeBeyond64Bits:
+        return withFields({"Transfer-Encoding: chunked"}, "ffffffffffffffffff\r\n" + body);
+    case Misbehaviour::NegativeChunkSize:
+        return withFields({"Transfer-Encoding: chunked"}, "-1\r\n" + body);
+    case Misbehaviour::HeaderLineOf10MB:
+        return withFields({"X-Padding: " + std::string(10 * 1000 * 1000, 'p'), length(body.size())}, body);
+    case Misbehaviour::HtmlErrorPage:
+        return CSimFault::rawPieces({CSimRawAnswer::header({"Content-Type: text/html; charset=utf-8",
+                                                              length(htmlPage.size())},
+                                         500)
+                                     + htmlPage},
+            0);
     default:
         return std::nullopt;
     }
@@ -352,8 +411,32 @@ std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
     }
 }
 
+// Whether the answer is refused as soon as its header (or the first bytes
+// after it) arrives: the call ends at once, its connection closed without
+// waiting for the server to close it too (gSOAP's own close would wait up
+// to 5 s for the server's close alert).
+bool refusedAtOnce(Misbehaviour misbehaviour)
+{
+    switch (misbehaviour) {
+    case Misbehaviour::TwoContentLengths:
+    case Misbehaviour::NegativeContentLength:
+    case Misbehaviour::ContentLengthOf2To63:
+    case Misbehaviour::ChunkSizeBeyond64Bits:
+    case Misbehaviour::NegativeChunkSize:
+    case Misbehaviour::HeaderLineOf10MB:
+    case Misbehaviour::HtmlErrorPage:
+        return true;
+    default:
+        return false;
+    }
+}
+constexpr qint64 RefusedAtOnceMs = 2000;
+static_assert(KeptOpenMs > RefusedAtOnceMs, "a wait for the server's close outlasts the bound");
+
 Timing timingFor(Misbehaviour misbehaviour, bool arrivesWhole)
 {
+    if (refusedAtOnce(misbehaviour))
+        return {WholeAnswerWaitSeconds, RefusedAtOnceMs};
     if (isVolume(misbehaviour))
         return {VolumeWaitSeconds, boundMs(VolumeWaitSeconds)};
     if (arrivesWhole)
@@ -439,6 +522,25 @@ QString reasonOf(Family family, Misbehaviour misbehaviour)
     case Misbehaviour::AttributeNameTilde:
     case Misbehaviour::AttributeNameDollar:
         return QStringLiteral("not well-formed XML");
+    case Misbehaviour::TwoContentLengths:
+    {
+        const std::size_t first = refusal(answerOf(family)).size();
+        return QStringLiteral("the answer declares two different lengths (Content-Length: %1 and %2)")
+            .arg(first)
+            .arg(first + 100);
+    }
+    case Misbehaviour::NegativeContentLength:
+        return QStringLiteral("the answer declares an invalid length (Content-Length: -1)");
+    case Misbehaviour::ContentLengthOf2To63:
+        return QStringLiteral("the answer is larger than %1 MiB: its body has 9223372036854775808 bytes")
+            .arg(family == Family::List ? 128 : 64);
+    case Misbehaviour::ChunkSizeBeyond64Bits:
+    case Misbehaviour::NegativeChunkSize:
+        return QStringLiteral("the answer has an invalid chunk size");
+    case Misbehaviour::HeaderLineOf10MB:
+        return QStringLiteral("the answer's header is too long");
+    case Misbehaviour::HtmlErrorPage:
+        return QStringLiteral("the server answered HTTP 500 with an HTML page");
     // Answered as the server's refusal: no failure to name.
     case Misbehaviour::WhiteSpaceOfLengthLater:
     case Misbehaviour::BytesBeyondLength:
@@ -446,6 +548,7 @@ QString reasonOf(Family family, Misbehaviour misbehaviour)
     case Misbehaviour::TrailingComment:
     case Misbehaviour::IdleConnectionClosed:
     case Misbehaviour::ConnectionCloseAlways:
+    case Misbehaviour::ChunkedWithContentLength:
         return QString();
     }
     return QString();
@@ -650,6 +753,19 @@ private slots:
             row("attribute name starting with @", Misbehaviour::AttributeNameAt, 1);
             row("attribute name starting with ~", Misbehaviour::AttributeNameTilde, 1);
             row("attribute name starting with $", Misbehaviour::AttributeNameDollar, 1);
+            // A header the answer cannot be framed by is refused at once,
+            // and its connection closed without waiting on the server; one
+            // that is chunked and declares a length is read as chunked, but
+            // its connection is not used again.
+            row("two different Content-Length fields", Misbehaviour::TwoContentLengths, 1);
+            row("Content-Length -1", Misbehaviour::NegativeContentLength, 1);
+            row("Content-Length 2^63", Misbehaviour::ContentLengthOf2To63, 1);
+            row("chunked with a Content-Length", Misbehaviour::ChunkedWithContentLength, refused,
+                Connection::Dropped);
+            row("chunk size beyond 64 bits", Misbehaviour::ChunkSizeBeyond64Bits, 1);
+            row("chunk size -1", Misbehaviour::NegativeChunkSize, 1);
+            row("header line of 10 MB", Misbehaviour::HeaderLineOf10MB, 1);
+            row("HTTP 500 with an HTML page", Misbehaviour::HtmlErrorPage, 1);
         }
     }
 

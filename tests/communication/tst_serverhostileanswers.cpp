@@ -7,6 +7,8 @@
 #include "CSimCannedBody.h"
 #include "CSimRawAnswer.h"
 #include "CWebServiceProxy.h"
+#include "CapturedWarnings.h"
+#include "ContentCoding.h"
 #include "PendrelTestMain.h"
 #include "StdStringMetaType.h"
 #include "TestLog.h"
@@ -18,6 +20,7 @@
 // process-wide time-zone offset) as they were.
 
 Q_DECLARE_METATYPE(CSimFault)
+Q_DECLARE_METATYPE(ContentCoding::Kind)
 
 namespace {
 
@@ -43,6 +46,43 @@ CPlayerStatus sentinelPlayerStatus()
     status.setState(PlayerState::Paused);
     status.setCurrentPositionInMilliseconds(99);
     return status;
+}
+
+// The text field of each status answer the tests fill.
+std::vector<std::string> titlePath(const std::string &operation)
+{
+    return {"status", operation == "GetMainStatus" ? "AuditoriumName" : "Title"};
+}
+
+// The whole HTTP answer of `compressed`, content compressed with `coding`,
+// with its length or in chunks of at most 1000 bytes.
+std::string httpAnswerOf(ContentCoding::Kind coding, const std::string &compressed, bool chunked)
+{
+    std::vector<std::string> fields {"Content-Type: application/soap+xml; charset=utf-8",
+                                     std::string("Content-Encoding: ") + ContentCoding::name(coding)};
+    if (!chunked) {
+        fields.push_back("Content-Length: " + std::to_string(compressed.size()));
+        return CSimRawAnswer::header(fields) + compressed;
+    }
+    fields.push_back("Transfer-Encoding: chunked");
+    std::string answer = CSimRawAnswer::header(fields);
+    for (std::size_t at = 0; at < compressed.size(); at += 1000)
+        answer += CSimRawAnswer::chunk(compressed.substr(at, 1000));
+    return answer + CSimRawAnswer::lastChunk();
+}
+
+// Reads the status of `operation` into a copy of the sentinel; its result,
+// and the text field the tests fill.
+std::pair<int, QString> readStatus(CWebServiceProxy &adapter, const std::string &operation)
+{
+    if (operation == "GetMainStatus") {
+        CMainStatus status = sentinelMainStatus();
+        const int result = adapter.getMainStatus(&status);
+        return {result, status.getAuditoriumName()};
+    }
+    CPlayerStatus status = sentinelPlayerStatus();
+    const int result = adapter.getPlayerStatus(&status);
+    return {result, status.getTitle()};
 }
 
 } // namespace
@@ -165,6 +205,138 @@ private slots:
             CPlayerStatus playerStatus = sentinelPlayerStatus();
             QCOMPARE(adapter->getPlayerStatus(&playerStatus), 0);
         }
+    }
+
+    // The console's requests allow compressed answers (gzip, deflate): such
+    // an answer is read, with its length (counted on the compressed bytes
+    // as they arrive) or in chunks, and its content is checked as it reads
+    // decompressed, whole: well-formed XML with nothing after the root, no
+    // document type.
+    void compressedAnswer_data()
+    {
+        QTest::addColumn<std::string>("operation");
+        QTest::addColumn<ContentCoding::Kind>("coding");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<std::string>("content");
+        // What the call returns, and on 1 what its warning says went wrong.
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("reason");
+        const std::pair<ContentCoding::Kind, const char *> codings[] = {{ContentCoding::Kind::Gzip, "gzip"},
+                                                                        {ContentCoding::Kind::Deflate, "deflate"}};
+        for (const std::string operation : {"GetMainStatus", "GetPlayerStatus"}) {
+            const std::string content = CSimCannedBody::valueAt(operation, titlePath(operation), "Compressed");
+            for (const auto &[coding, codingName] : codings) {
+                for (const bool chunked : {false, true}) {
+                    QTest::addRow("%s, %s, %s", operation.c_str(), codingName, chunked ? "chunked" : "its length")
+                        << operation << coding << chunked << content << 0 << QString();
+                }
+            }
+        }
+        const std::string status = CSimCannedBody::valueAt("GetMainStatus", titlePath("GetMainStatus"), "x");
+        std::string declaring = status;
+        declaring.insert(declaring.find("?>") + 2, "<!DOCTYPE SOAP-ENV:Envelope>");
+        for (const auto &[coding, codingName] : codings) {
+            for (const bool chunked : {false, true}) {
+                const char *framing = chunked ? "chunked" : "its length";
+                QTest::addRow("text after the envelope, %s, %s", codingName, framing)
+                    << std::string("GetMainStatus") << coding << chunked << status + "junk" << 1
+                    << QStringLiteral("not well-formed XML: text after the root element");
+                QTest::addRow("envelope never closed, %s, %s", codingName, framing)
+                    << std::string("GetMainStatus") << coding << chunked
+                    << status.substr(0, status.rfind("</SOAP-ENV:Envelope>")) << 1
+                    << QStringLiteral("not well-formed XML (it ends within its root element)");
+                QTest::addRow("document type, %s, %s", codingName, framing)
+                    << std::string("GetMainStatus") << coding << chunked << declaring << 1
+                    << QStringLiteral("the answer declares a document type");
+            }
+        }
+    }
+
+    void compressedAnswer()
+    {
+        QFETCH(std::string, operation);
+        QFETCH(ContentCoding::Kind, coding);
+        QFETCH(bool, chunked);
+        QFETCH(std::string, content);
+        QFETCH(int, expected);
+        QFETCH(QString, reason);
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        // An answer that arrives whole is read at once, never waited on.
+        adapter->setTimeOut(10, 10);
+        QVERIFY(env.sim.faults().add(
+            operation,
+            CSimFault::rawPieces({httpAnswerOf(coding, ContentCoding::encode(coding, content), chunked)}, 0)));
+
+        PendrelTest::CapturedWarnings captured;
+        QElapsedTimer timer;
+        timer.start();
+        const auto [result, title] = readStatus(*adapter, operation);
+        const qint64 elapsed = timer.elapsed();
+        const QStringList warnings = captured.take();
+        QCOMPARE(result, expected);
+        QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        if (expected == 0) {
+            QCOMPARE(title, QStringLiteral("Compressed"));
+            QCOMPARE(warnings, QStringList());
+        } else {
+            QCOMPARE(title, QStringLiteral("before"));
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
+        }
+        // The next answer is read normally, on the same connection after
+        // a compressed answer read whole.
+        env.sim.faults().clear();
+        const int connections = env.sim.acceptedConnections();
+        QCOMPARE(readStatus(*adapter, operation).first, 0);
+        if (expected == 0)
+            QCOMPARE(env.sim.acceptedConnections(), connections);
+    }
+
+    // A compressed answer is held to the same limit as any other, on its
+    // decompressed size: a small answer that decompresses to a gigabyte is
+    // refused once 64 MiB of it are read, whatever its framing.
+    void compressedAnswerAboveTheLimit_data()
+    {
+        QTest::addColumn<ContentCoding::Kind>("coding");
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("gzip, its length") << ContentCoding::Kind::Gzip << false;
+        QTest::newRow("deflate, chunked") << ContentCoding::Kind::Deflate << true;
+    }
+
+    void compressedAnswerAboveTheLimit()
+    {
+        QFETCH(ContentCoding::Kind, coding);
+        QFETCH(bool, chunked);
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        // A sanitizer build on a busy machine takes its time with 64 MiB.
+        adapter->setTimeOut(30, 30);
+        // 1 GiB of padding in an element the reader does not know.
+        const std::string marker = "\x01";
+        const std::string frame = CSimCannedBody::hugeList("GetMainStatus", "status", marker, 1);
+        const std::size_t at = frame.find(marker);
+        ContentCoding bomb(coding);
+        bomb.add(std::string_view(frame).substr(0, at));
+        bomb.add(CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x')), 1024);
+        bomb.add(std::string_view(frame).substr(at + marker.size()));
+        QVERIFY(env.sim.faults().add("GetMainStatus",
+                                     CSimFault::rawPieces({httpAnswerOf(coding, bomb.finish(), chunked)}, 0)));
+
+        PendrelTest::CapturedWarnings captured;
+        CMainStatus status = sentinelMainStatus();
+        QCOMPARE(adapter->getMainStatus(&status), 1);
+        const QStringList warnings = captured.take();
+        QCOMPARE(status.getAuditoriumName(), QStringLiteral("before"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("the answer is larger than 64 MiB once decompressed")),
+                 qPrintable(warnings.first()));
+        env.sim.faults().clear();
+        QCOMPARE(adapter->getMainStatus(&status), 0);
     }
 
     // The widest offsets there are, 14 hours either way, are taken.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the HTTP header of one answer says of its framing and its content,
+// read field by field as gSOAP reads them: its declared length, which must
+// be one number (two different lengths, or a length that is no number,
+// leave the answer without a frame: it is refused, and its connection
+// closed), whether it is chunked as well (chunked it is read, but the
+// connection is not used again: RFC 9112, section 6.3), and whether its
+// content is an HTML page.
+class CAnswerHeaderFields
+{
+public:
+    enum class Length {
+        None,        // no Content-Length
+        Declared,    // one length; the same value repeated counts once
+        Invalid,     // a value that is no length: a sign, a letter, more than 64 bits
+        Conflicting, // two different lengths
+    };
+
+    // A new answer's header begins.
+    void begin();
+    // One field of the header, its name and value as gSOAP split them.
+    void add(const char *name, const char *value);
+
+    Length length() const { return m_length; }
+    // The declared length (Length::Declared only).
+    quint64 declaredLength() const { return m_declared; }
+    // Why the length is refused, said of the answer ("declares two
+    // different lengths (Content-Length: 10 and 110)"); empty while it is
+    // not.
+    QString lengthFault() const;
+    // A Transfer-Encoding field came.
+    bool hasTransferEncoding() const { return m_transferEncoding; }
+    // The content type is an HTML page.
+    bool isHtml() const { return m_html; }
+
+private:
+    // One Content-Length value: a list of numbers ("42" or "42, 42").
+    void addLength(const QByteArray &value);
+
+    Length m_length = Length::None;
+    quint64 m_declared = 0;
+    QByteArray m_lengthValues; // the values that made the length invalid or conflicting
+    bool m_transferEncoding = false;
+    bool m_html = false;
+};

@@ -1,0 +1,140 @@
+// The HTTP header of an answer, read by gSOAP hooks: an answer whose header
+// leaves it without a frame is refused at once (two different lengths, a
+// length that is no number, a line longer than gSOAP reads, a length beyond
+// the answer's limit), and the bounds of its content are set from it.
+
+#include "CWebServiceProxyCall.h"
+
+#include <algorithm>
+
+namespace {
+
+// The HTTP statuses whose content gSOAP reads as a SOAP message.
+bool carriesSoapContent(int httpStatus)
+{
+    return httpStatus == 200 || httpStatus == 400 || httpStatus == 500;
+}
+
+// The longest header line gSOAP reads whole; it would cut a longer one and
+// take its rest for more lines, or for the content.
+constexpr qint64 LongestHeaderLine = SOAP_HDRLEN - 1;
+
+} // namespace
+
+int CWebServiceProxy::readAnswerHeaderField(struct soap *soap, const char *name, const char *value)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    if (!adapter)
+        return SOAP_OK;
+    adapter->m_headerFields.add(name, value);
+    return adapter->m_parseHeaderField ? adapter->m_parseHeaderField(soap, name, value) : SOAP_OK;
+}
+
+int CWebServiceProxy::readAnswerHeader(struct soap *soap)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    if (!adapter)
+        return SOAP_OK;
+    const int result = adapter->m_parseHeader ? adapter->m_parseHeader(soap) : SOAP_OK;
+    adapter->m_answerHeaderRead = true;
+    // A header cut short by a refusal while it arrived is no header.
+    if (!adapter->m_answerRefusal.isEmpty())
+        return adapter->refuseAtHeader(QString());
+    // Without one length the answer's end is not known: whatever the
+    // server sends next might be taken for its rest (RFC 9112, 6.3).
+    const QString lengthFault = adapter->m_headerFields.lengthFault();
+    if (!lengthFault.isEmpty())
+        return adapter->refuseAtHeader(lengthFault);
+    if (soap->recv_maxlength > 0 && soap->length > soap->recv_maxlength)
+        return adapter->refuseAtHeader(QStringLiteral("is larger than %1 MiB: its body has %2 bytes")
+                                           .arg(static_cast<quint64>(soap->recv_maxlength) / (1024 * 1024))
+                                           .arg(static_cast<quint64>(soap->length)));
+    adapter->followAnswerContent();
+    // Chunks that arrived with the header may be broken already.
+    if (adapter->m_receiveStopped)
+        return adapter->refuseAtHeader(QString());
+    return result;
+}
+
+int CWebServiceProxy::refuseAtHeader(const QString &reason)
+{
+    if (!reason.isEmpty())
+        refuseAnswer("readAnswerHeader", reason);
+    struct soap *soap = m_soapProxy->soap;
+    // gSOAP still reads the body of an HTTP error status: without a length
+    // it reads up to the end of the connection, within its limit.
+    soap->length = 0;
+    soap->keep_alive = 0;
+    return SOAP_LENGTH;
+}
+
+void CWebServiceProxy::followAnswerContent()
+{
+    struct soap *soap = m_soapProxy->soap;
+    const bool chunked = (soap->imode & SOAP_IO) == SOAP_IO_CHUNK || (soap->mode & SOAP_IO) == SOAP_IO_CHUNK;
+    m_compressed = soap->zlib_in != SOAP_ZLIB_NONE;
+    // The bytes of the content that arrived with the header are in the
+    // buffer already; gSOAP hands them to the receive hook (the XML check)
+    // right after this one, as it does every later piece of the content
+    // (decompressed, when it is compressed).
+    const size_t buffered = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
+    quint64 declared = 0;
+    if (!chunked && soap->length > 0) {
+        declared = soap->length;
+        m_contentLeft = qint64(declared - std::min<quint64>(declared, buffered));
+        m_declaredLength = declared;
+        // A compressed content's length is that of its compressed bytes:
+        // the check reads what they decompress to, whole.
+        if (!m_compressed)
+            m_uncheckedContent = qint64(declared);
+        if (buffered > declared) {
+            CLogger::Debug(QStringLiteral("CWebServiceProxy: bytes after the answer's end (%1 beyond its declared "
+                                          "length) - the connection is not used again")
+                               .arg(static_cast<quint64>(buffered - declared)));
+            m_bytesBeyondAnswer = true;
+            m_bytesBeyondLength = buffered - declared;
+        }
+    }
+    if (chunked) {
+        m_chunked = true;
+        m_chunkEnd.begin();
+        followChunks(soap->buf + soap->bufidx, buffered);
+        // Chunked, its length is no part of it; but a header that frames
+        // its answer both ways is no header to trust the next answer to.
+        if (m_headerFields.length() != CAnswerHeaderFields::Length::None) {
+            CLogger::Debug(QStringLiteral("CWebServiceProxy: the answer is chunked and declares a length - read "
+                                          "as chunked, the connection is not used again"));
+            m_framedTwice = true;
+        }
+    }
+    if (m_compressed) {
+        // gSOAP counts the decompressed bytes against its limit only once
+        // it has read them, some without handing them on; the XML check's
+        // hook counts them first, and names the limit.
+        m_decompressedLimit = soap->recv_maxlength > 0 ? quint64(soap->recv_maxlength) : MAX_MESSAGE_SIZE;
+        soap->recv_maxlength = 0;
+    }
+    // The declared length is within the limit readAnswerHeader() holds to.
+    if (carriesSoapContent(soap->status))
+        m_answerXml.begin(m_compressed ? 0 : std::size_t(declared));
+}
+
+bool CWebServiceProxy::followHeaderLines(const char *data, size_t length)
+{
+    for (size_t i = 0; i < length && m_headerLineLength >= 0; ++i) {
+        const char c = data[i];
+        if (c == '\n') {
+            // A line feed after an empty line ends the header.
+            m_headerLineLength = m_headerLineEmpty ? -1 : 0;
+            m_headerLineEmpty = true;
+        } else if (c != '\r') {
+            m_headerLineEmpty = false;
+            if (++m_headerLineLength > LongestHeaderLine) {
+                stopReceiving(
+                    QStringLiteral("'s header is too long: a line of more than %1 bytes").arg(LongestHeaderLine));
+                return false;
+            }
+        }
+    }
+    return true;
+}
