@@ -184,6 +184,12 @@ void CWebServiceProxy::configureLimits()
     soap->fparse = &CWebServiceProxy::readAnswerHeader;
 }
 
+void CWebServiceProxy::replaceSocketTransfer(SocketSend send, SocketReceive receive)
+{
+    m_socketSend = send;
+    m_socketReceive = receive;
+}
+
 bool CWebServiceProxy::configureTls()
 {
     struct soap *soap = m_soapProxy->soap;
