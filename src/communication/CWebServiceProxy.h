@@ -295,6 +295,17 @@ public:
     // none), for measurements that compare the adapter with a bare call.
     sms_USCORE1Soap12 *soapProxy() const { return m_soapProxy; }
 
+    // The socket-level input and output of the current context, beneath the
+    // adapter's own hooks (receiveWithinLength(), sendNotingFailure()):
+    // gSOAP's own, unless a stand-in for the server's end of the connection
+    // replaces them here (the fuzz targets of the answer road). The receive
+    // returns the bytes that have arrived, up to the length asked, and 0 at
+    // the end of the connection (or a time-out), as gSOAP's own does. A new
+    // context (initSoapSsl()) takes gSOAP's own again.
+    using SocketSend = int (*)(struct soap *, const char *, size_t);
+    using SocketReceive = size_t (*)(struct soap *, char *, size_t);
+    void replaceSocketTransfer(SocketSend send, SocketReceive receive);
+
 private:
     // One request through the proxy's forwarder (CWebServiceProxyCall.h):
     // 1 when it fails on its way (failureText, when given, is logged with the

@@ -192,6 +192,12 @@ void CWebServiceProxy::configureLimits()
     soap->fclose = &CWebServiceProxy::closeConnection;
 }
 
+void CWebServiceProxy::replaceSocketTransfer(SocketSend send, SocketReceive receive)
+{
+    m_socketSend = send;
+    m_socketReceive = receive;
+}
+
 bool CWebServiceProxy::configureTls()
 {
     struct soap *soap = m_soapProxy->soap;
