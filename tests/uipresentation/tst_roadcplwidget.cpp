@@ -490,7 +490,7 @@ void TestRoadCplWidget::sortDuringASwitchShowsTheOldRowsUntilItsOwn()
     QCOMPARE(shownTitles(view).join(QLatin1Char('|')), before);
 
     QStringList painted;
-    const PaintWatch watch(view->viewport(), [&] { painted << shownTitles(view).join(QLatin1Char('|')); });
+    PaintWatch watch(view->viewport(), [&] { painted << shownTitles(view).join(QLatin1Char('|')); });
     sort->setCurrentIndex(0); // "Title"
     QTRY_VERIFY(view->arrangementHeld());
     sort->setCurrentIndex(second);
