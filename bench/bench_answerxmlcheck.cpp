@@ -9,13 +9,11 @@
 //   attributes  of the one start tag (default 1 000 000)
 //   depth       of the nested elements (default 1 000 000)
 // Prints, per shape, the size, the median process CPU time of five runs in
-// one piece and in pieces of 1 KiB and their ratio (goal, for every shape:
-// in pieces at most 2 times the cost in one piece), and the ratio of the
-// cost in one piece to that of the same shape a tenth the size: about 10
-// when the work grows with the size alone, 100 when with its square (the
-// caches make a large shape cost more per byte than a small one, so this
-// one is a guide, not a goal). Pin it (taskset -c 6 or --cpu=N) and build in
-// Release to measure.
+// one piece and in pieces of 1 KiB, and their ratio. Goal: in pieces at most
+// 2 times the cost in one piece, for every shape. Pin it (taskset -c 6 or
+// --cpu=N) and build in Release to measure. On a virtual machine the first
+// touch of fresh memory (the content's copy, the open elements, the names'
+// tables: tens of MB here) may cost more than the reading itself.
 
 #include "BenchCpu.h"
 #include "CAnswerXmlCheck.h"
@@ -102,17 +100,15 @@ double medianMs(const QByteArray &content, std::size_t piece)
     return runs[Runs / 2];
 }
 
-// The shape of `size` (attributes or depth) and of a tenth of it.
+// The shape of `size` (attributes or depth).
 bool measure(const char *name, int size, QByteArray (*make)(int))
 {
     const QByteArray content = make(size);
     const double whole = medianMs(content, std::size_t(content.size()));
     const double pieces = medianMs(content, Piece);
-    const double tenth = medianMs(make(std::max(1, size / 10)), std::size_t(content.size()));
     const double ratio = pieces / std::max(whole, 0.001);
-    const double tenfold = whole / std::max(tenth, 0.001);
-    std::printf("  %-40s %8.2f MB %10.1f ms %10.1f ms %7.2f %8.1f\n", name, double(content.size()) / 1e6, whole, pieces,
-        ratio, tenfold);
+    std::printf("  %-40s %8.2f MB %10.1f ms %10.1f ms %7.2f\n", name, double(content.size()) / 1e6, whole, pieces,
+        ratio);
     return ratio <= Goal;
 }
 
@@ -136,8 +132,8 @@ int main(int argc, char *argv[])
 #endif
     cpu.place(BenchCpu::Placement::Pinned);
     std::printf("%s\n%s\n", BenchCpu::machine().c_str(), cpu.describe(BenchCpu::Placement::Pinned).c_str());
-    std::printf("  %-40s %11s %13s %13s %7s %8s\n", "shape (median of 5, process CPU)", "size", "one piece",
-        "1 KiB pieces", "ratio", "tenfold");
+    std::printf("  %-40s %11s %13s %13s %7s\n", "shape (median of 5, process CPU)", "size", "one piece",
+        "1 KiB pieces", "ratio");
     char name[96];
     std::snprintf(name, sizeof name, "one start tag of %d attributes", attributes);
     bool met = measure(name, attributes, &manyAttributes);
