@@ -52,17 +52,17 @@ std::size_t CAnswerXmlNameCounts::countOf(const char *content, std::size_t start
 
 void CAnswerXmlNameCounts::grow()
 {
-    std::vector<Slot> slots(m_slots.empty() ? 16 : 2 * m_slots.size());
-    const std::size_t mask = slots.size() - 1;
+    std::vector<Slot> grown(m_slots.empty() ? 16 : 2 * m_slots.size());
+    const std::size_t mask = grown.size() - 1;
     for (const Slot &slot : m_slots) {
         if (slot.length == 0)
             continue;
         std::size_t at = slot.hash & mask;
-        while (slots[at].length != 0)
+        while (grown[at].length != 0)
             at = (at + 1) & mask;
-        slots[at] = slot;
+        grown[at] = slot;
     }
-    m_slots.swap(slots);
+    m_slots.swap(grown);
 }
 
 void CAnswerXmlNameCounts::clear()
