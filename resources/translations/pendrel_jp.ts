@@ -1782,6 +1782,17 @@ Do you want to save?</source>
     </message>
 </context>
 <context>
+    <name>CSettingsSaveNotice</name>
+    <message>
+        <source>settings - settings file could not be written - language not changed</source>
+        <translation>設定 - 設定ファイルを書き込めませんでした - 言語は変更されていません</translation>
+    </message>
+    <message>
+        <source>settings - settings file could not be written - ingest settings not kept</source>
+        <translation>設定 - 設定ファイルを書き込めませんでした - インジェスト設定は保存されていません</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsWidget</name>
     <message>
         <source>Settings</source>

@@ -4,6 +4,7 @@
 #include "CCustomComboBox.h"
 #include "CCustomMessageBox.h"
 #include "CIngestOptionsSettings.h"
+#include "CSettingsSaveNotice.h"
 #include "CUtil.h"
 
 #include <QFormLayout>
@@ -214,7 +215,8 @@ void CSettingsWidget::slotSaveIngestSettings()
     m_ingestOptions.setAreAssetmapSubFoldersParsed(
         CIngestOptionsSettings::stringToBool(m_assetmapSubfoldersParsed->currentText()));
     m_ingestOptions.setAreMxfFilesParsed(CIngestOptionsSettings::stringToBool(m_mxfFilesParsed->currentText()));
-    CIngestOptionsSettings::writeIngestOptions(m_ingestOptions);
+    if (!CIngestOptionsSettings::writeIngestOptions(m_ingestOptions))
+        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::IngestSettings);
 }
 
 void CSettingsWidget::showEvent(QShowEvent *event)
@@ -232,6 +234,17 @@ void CSettingsWidget::selectCurrentApplicationLanguage()
         if (it.value().compare(m_currentLanguage, Qt::CaseInsensitive) == 0)
             m_languageButtons.at(i)->setChecked(true);
     }
+}
+
+void CSettingsWidget::restoreLanguageButtons()
+{
+    // Back to the language in use; with an unknown one no button stays.
+    for (QRadioButton *button : m_languageButtons) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    selectCurrentApplicationLanguage();
 }
 
 QString CSettingsWidget::getNewSelectedApplicationLanguage() const
@@ -258,17 +271,17 @@ void CSettingsWidget::slotExecuteLanguageSettings(bool checked)
         untranslated("You need to restart the application to change the language.<br> Do you want to restart now ?"),
         {yes, untranslated("Cancel")}, CustomMessageBox::Question);
     if (answer.compare(yes, Qt::CaseInsensitive) != 0) {
-        // Back to the language in use; with an unknown one no button stays.
-        for (QRadioButton *button : m_languageButtons) {
-            button->setAutoExclusive(false);
-            button->setChecked(false);
-            button->setAutoExclusive(true);
-        }
-        selectCurrentApplicationLanguage();
+        restoreLanguageButtons();
+        return;
+    }
+    // The restarted console reads its language from the settings file: one
+    // that could not be written would come back in the old language.
+    if (!CUtil::saveSettingOption(QLatin1String(CUtil::LanguageKey), language)) {
+        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::Language);
+        restoreLanguageButtons();
         return;
     }
     m_currentLanguage = language;
-    CUtil::saveSettingOption(QLatin1String(CUtil::LanguageKey), language);
     CApplication::setRestartValue(true);
     emit restart();
 }

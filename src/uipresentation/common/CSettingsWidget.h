@@ -54,6 +54,8 @@ private:
     QWidget *createLanguageGroup();
     QWidget *createIngestGroup();
     void selectCurrentApplicationLanguage();
+    // Checks the button of the language in use again.
+    void restoreLanguageButtons();
     QString getNewSelectedApplicationLanguage() const;
     void getIngestSettings();
 

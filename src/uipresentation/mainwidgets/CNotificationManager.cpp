@@ -82,11 +82,16 @@ void CNotificationManager::showNotificationForErrorCode(int code)
 {
     if (code == ResultCode::TransportFailure)
         return;
-    const QString description = CErrorMessageMapManager::instance()->getErrorInfo(code).getErrorDescription();
-    const int dash = description.indexOf(QLatin1Char('-'));
+    showDescription(CErrorMessageMapManager::instance()->getErrorInfo(code).getErrorDescription(),
+                    ErrorSeverityLevel::Warning);
+}
+
+void CNotificationManager::showDescription(const QString &description, ErrorSeverityLevel severity)
+{
+    const int dash = int(description.indexOf(QLatin1Char('-')));
     const QString title = dash < 0 ? description : description.left(dash);
     const QString text = dash < 0 ? QString() : description.mid(dash + 1).trimmed();
-    showNotification(title, text, false, ErrorSeverityLevel::Warning);
+    showNotification(title, text, false, severity);
 }
 
 void CNotificationManager::updateNotificationWindow()

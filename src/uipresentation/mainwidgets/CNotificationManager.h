@@ -28,6 +28,9 @@ public:
     // and text, as a warning without a button. Code 1 (no connection) shows
     // nothing.
     void showNotificationForErrorCode(int code);
+    // A text of the console's error style ("area - problem - consequence"),
+    // split at its first "-" into title and text, without a button.
+    void showDescription(const QString &description, ErrorSeverityLevel severity);
     // Moves the newest pop-up with a button to the computed position.
     void updateNotificationWindow();
     void getPositionNotificationWindow(int &x, int &y);
