@@ -1807,6 +1807,17 @@ The server cannot be reached to save them.</source>
     </message>
 </context>
 <context>
+    <name>CSettingsSaveNotice</name>
+    <message>
+        <source>settings - settings file could not be written - language not changed</source>
+        <translation>设置 - 无法写入设置文件 - 语言未更改</translation>
+    </message>
+    <message>
+        <source>settings - settings file could not be written - ingest settings not kept</source>
+        <translation>设置 - 无法写入设置文件 - 导入设置未保存</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsWidget</name>
     <message>
         <source>Settings</source>

@@ -1807,6 +1807,17 @@ Server není dostupný, nelze je uložit.</translation>
     </message>
 </context>
 <context>
+    <name>CSettingsSaveNotice</name>
+    <message>
+        <source>settings - settings file could not be written - language not changed</source>
+        <translation>nastavení - soubor nastavení nelze zapsat - jazyk nebyl změněn</translation>
+    </message>
+    <message>
+        <source>settings - settings file could not be written - ingest settings not kept</source>
+        <translation>nastavení - soubor nastavení nelze zapsat - nastavení importu nebylo uloženo</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsWidget</name>
     <message>
         <source>Settings</source>

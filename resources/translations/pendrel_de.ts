@@ -1807,6 +1807,17 @@ Der Server ist nicht erreichbar, sie können nicht gespeichert werden.</translat
     </message>
 </context>
 <context>
+    <name>CSettingsSaveNotice</name>
+    <message>
+        <source>settings - settings file could not be written - language not changed</source>
+        <translation>Einstellungen - Einstellungsdatei konnte nicht geschrieben werden - Sprache nicht geändert</translation>
+    </message>
+    <message>
+        <source>settings - settings file could not be written - ingest settings not kept</source>
+        <translation>Einstellungen - Einstellungsdatei konnte nicht geschrieben werden - Einspieleinstellungen nicht gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsWidget</name>
     <message>
         <source>Settings</source>

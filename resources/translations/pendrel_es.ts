@@ -1807,6 +1807,17 @@ No se puede acceder al servidor para guardarlos.</translation>
     </message>
 </context>
 <context>
+    <name>CSettingsSaveNotice</name>
+    <message>
+        <source>settings - settings file could not be written - language not changed</source>
+        <translation>configuración - no se ha podido escribir el archivo de configuración - idioma no cambiado</translation>
+    </message>
+    <message>
+        <source>settings - settings file could not be written - ingest settings not kept</source>
+        <translation>configuración - no se ha podido escribir el archivo de configuración - configuración de ingesta no guardada</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsWidget</name>
     <message>
         <source>Settings</source>

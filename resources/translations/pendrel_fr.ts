@@ -1807,6 +1807,17 @@ Le serveur est injoignable : elles ne peuvent pas être enregistrées.</translat
     </message>
 </context>
 <context>
+    <name>CSettingsSaveNotice</name>
+    <message>
+        <source>settings - settings file could not be written - language not changed</source>
+        <translation>paramètres - impossible d&apos;écrire le fichier de paramètres - langue non modifiée</translation>
+    </message>
+    <message>
+        <source>settings - settings file could not be written - ingest settings not kept</source>
+        <translation>paramètres - impossible d&apos;écrire le fichier de paramètres - paramètres d&apos;importation non conservés</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsWidget</name>
     <message>
         <source>Settings</source>

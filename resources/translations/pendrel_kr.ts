@@ -1807,6 +1807,17 @@ The server cannot be reached to save them.</source>
     </message>
 </context>
 <context>
+    <name>CSettingsSaveNotice</name>
+    <message>
+        <source>settings - settings file could not be written - language not changed</source>
+        <translation>설정 - 설정 파일을 쓸 수 없습니다 - 언어가 변경되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>settings - settings file could not be written - ingest settings not kept</source>
+        <translation>설정 - 설정 파일을 쓸 수 없습니다 - 인제스트 설정이 저장되지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsWidget</name>
     <message>
         <source>Settings</source>

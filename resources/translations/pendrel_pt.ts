@@ -1807,6 +1807,17 @@ Não é possível contactar o servidor para as guardar.</translation>
     </message>
 </context>
 <context>
+    <name>CSettingsSaveNotice</name>
+    <message>
+        <source>settings - settings file could not be written - language not changed</source>
+        <translation>definições - não foi possível escrever o ficheiro de definições - idioma não alterado</translation>
+    </message>
+    <message>
+        <source>settings - settings file could not be written - ingest settings not kept</source>
+        <translation>definições - não foi possível escrever o ficheiro de definições - definições de importação não guardadas</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsWidget</name>
     <message>
         <source>Settings</source>

@@ -1807,6 +1807,17 @@ The server cannot be reached to save them.</source>
     </message>
 </context>
 <context>
+    <name>CSettingsSaveNotice</name>
+    <message>
+        <source>settings - settings file could not be written - language not changed</source>
+        <translation>настройки - не удалось записать файл настроек - язык не изменён</translation>
+    </message>
+    <message>
+        <source>settings - settings file could not be written - ingest settings not kept</source>
+        <translation>настройки - не удалось записать файл настроек - настройки загрузки не сохранены</translation>
+    </message>
+</context>
+<context>
     <name>CSettingsWidget</name>
     <message>
         <source>Settings</source>

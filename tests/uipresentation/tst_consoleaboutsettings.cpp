@@ -1,7 +1,8 @@
 // The about and settings pages in the whole console against the simulator:
 // the product rows, the certificate rows and their rights, certificates
 // saved onto a temporary storage root, the language question and the
-// ingest options in the settings file; and the log calendar dialog.
+// ingest options in the settings file, and what is told when that file
+// cannot be written; and the log calendar dialog.
 #include "CAboutWidget.h"
 #include "CApplication.h"
 #include "CCentralWidget.h"
@@ -11,6 +12,8 @@
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CSettingsSaveNotice.h"
+#include "CSettingsStore.h"
 #include "CSettingsWidget.h"
 #include "CSimulator.h"
 #include "CUtil.h"
@@ -19,10 +22,12 @@
 #include "DialogTexts.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
+#include "OddFiles.h"
 #include "PageIndexes.h"
 #include "SettingsFile.h"
 #include "TestLog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -31,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -98,6 +104,31 @@ QStringList shownNotification()
     }
     return {};
 }
+
+// The notifications shown while it lives, as title and text.
+class CNotificationNotice
+{
+public:
+    CNotificationNotice()
+    {
+        CNotificationManager::instance()->slotHide();
+    }
+    // The texts of the notification shown since the last call, and hides
+    // it; waits up to waitMs for one (a notification comes once the main
+    // window is active again), none when none came.
+    QStringList taken(int waitMs = 2000)
+    {
+        CNotificationWidget *notification = CNotificationManager::instance()->persistentNotification();
+        QCoreApplication::processEvents();
+        if (!notification || !QTest::qWaitFor([&] { return notification->isVisible(); }, waitMs))
+            return {};
+        QStringList texts;
+        for (const QString &text : dialogTexts(notification))
+            texts.append(text.trimmed());
+        CNotificationManager::instance()->slotHide();
+        return texts;
+    }
+};
 
 QRadioButton *languageButton(const QString &name)
 {
@@ -417,6 +448,57 @@ private slots:
         for (const char *language : {"en", "jp"}) {
             switchLanguage(QLatin1String(language));
             grabWindow(QStringLiteral("settings-page-") + QLatin1String(language));
+        }
+    }
+
+    // A settings file the console cannot write (here a directory in its
+    // place): a setting the operator chose and that is lost is told once per
+    // kind of setting, not at every change; a language that could not be
+    // saved does not restart the console, which would come back in the old
+    // language.
+    void unsavedSettingsAreTold()
+    {
+        QVERIFY(start());
+        QVERIFY(login("admin", ConsoleHarness::AdminPassword));
+        QVERIFY(showSettings());
+        QVERIFY(PendrelTest::makeOddFile(PendrelTest::OddFile::Directory, CSettingsStore::filePath()));
+        const auto removeOdd = qScopeGuard([] { PendrelTest::removeOddFile(CSettingsStore::filePath()); });
+        m_console->window()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m_console->window());
+        CNotificationNotice notice;
+
+        auto *depth = CSettingsWidget::instance()->findChild<QSpinBox *>(QStringLiteral("m_folderDepth"));
+        depth->setValue(12);
+        QCOMPARE(notice.taken(), QStringList({"settings", "settings file could not be written - ingest settings not kept"}));
+        depth->setValue(13);
+        auto *mxf = CSettingsWidget::instance()->findChild<QComboBox *>(QStringLiteral("m_mxfFilesParsed"));
+        mxf->setCurrentIndex(1 - mxf->currentIndex());
+        // Shown at once while the main window is active.
+        QCOMPARE(notice.taken(0), QStringList());
+
+        QObject::disconnect(CSettingsWidget::instance(), &CSettingsWidget::restart, nullptr, nullptr);
+        QSignalSpy restart(CSettingsWidget::instance(), &CSettingsWidget::restart);
+        {
+            ModalAnswerer yes{QStringLiteral("Yes")};
+            languageButton(QStringLiteral("Deutsch"))->click();
+            QVERIFY(yes.answered());
+        }
+        QCOMPARE(notice.taken(), QStringList({"settings", "settings file could not be written - language not changed"}));
+        QCOMPARE(restart.count(), 0);
+        QVERIFY(!CApplication::getRestartValue());
+        QCOMPARE(checkedLanguage(), QStringLiteral("English"));
+
+        // How the notice reads in every language, on the page where it comes.
+        for (const char *language : {"en", "de", "es", "fr", "jp", "kr", "pt", "cn", "cz", "ru"}) {
+            switchLanguage(QLatin1String(language));
+            for (const auto setting : {CSettingsSaveNotice::Setting::Language, CSettingsSaveNotice::Setting::IngestSettings}) {
+                CNotificationManager::instance()->showDescription(CSettingsSaveNotice::text(setting),
+                                                                  ErrorSeverityLevel::Error);
+                CNotificationWidget *shown = CNotificationManager::instance()->persistentNotification();
+                QTRY_VERIFY(shown->isVisible());
+                saveGrab(shown, QStringLiteral("settings-not-kept-%1-%2").arg(QLatin1String(language)).arg(int(setting)));
+                CNotificationManager::instance()->slotHide();
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include "CCustomComboBox.h"
 #include "CCustomMessageBox.h"
 #include "CIngestOptionsSettings.h"
+#include "CSettingsSaveNotice.h"
 #include "CUtil.h"
 
 #include <QFormLayout>
@@ -220,7 +221,8 @@ void CSettingsWidget::slotSaveIngestSettings()
     m_ingestOptions.setAreAssetmapSubFoldersParsed(
         CIngestOptionsSettings::stringToBool(m_assetmapSubfoldersParsed->currentText()));
     m_ingestOptions.setAreMxfFilesParsed(CIngestOptionsSettings::stringToBool(m_mxfFilesParsed->currentText()));
-    CIngestOptionsSettings::writeIngestOptions(m_ingestOptions);
+    if (!CIngestOptionsSettings::writeIngestOptions(m_ingestOptions))
+        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::IngestSettings);
 }
 
 void CSettingsWidget::showEvent(QShowEvent *event)
@@ -284,8 +286,14 @@ void CSettingsWidget::keepLanguageInUse()
 
 void CSettingsWidget::restartIn(const QString &language)
 {
+    // The restarted console reads its language from the settings file: one
+    // that could not be written would come back in the old language.
+    if (!CUtil::saveSettingOption(QLatin1String(CUtil::LanguageKey), language)) {
+        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::Language);
+        keepLanguageInUse();
+        return;
+    }
     m_currentLanguage = language;
-    CUtil::saveSettingOption(QLatin1String(CUtil::LanguageKey), language);
     CApplication::setRestartValue(true);
     emit restart();
 }

@@ -89,10 +89,15 @@ void CNotificationManager::showNotificationForErrorCode(int code)
         showUnknownCode(code);
         return;
     }
-    const int dash = description.indexOf(QLatin1Char('-'));
+    showDescription(description, ErrorSeverityLevel::Warning);
+}
+
+void CNotificationManager::showDescription(const QString &description, ErrorSeverityLevel severity)
+{
+    const int dash = int(description.indexOf(QLatin1Char('-')));
     const QString title = dash < 0 ? description : description.left(dash);
     const QString text = dash < 0 ? QString() : description.mid(dash + 1).trimmed();
-    showNotification(title, text, false, ErrorSeverityLevel::Warning);
+    showNotification(title, text, false, severity);
 }
 
 void CNotificationManager::showUnknownCode(int code)

@@ -30,6 +30,9 @@ public:
     // operation the server refused with it, and is logged as a warning once
     // per refusal.
     void showNotificationForErrorCode(int code);
+    // A text of the console's error style ("area - problem - consequence"),
+    // split at its first "-" into title and text, without a button.
+    void showDescription(const QString &description, ErrorSeverityLevel severity);
     // Moves the newest pop-up with a button to the computed position.
     void updateNotificationWindow();
     void getPositionNotificationWindow(int &x, int &y);
