@@ -141,7 +141,9 @@ private slots:
             QCOMPARE(persistent()->title(), QStringLiteral("Error 1003"));
             QCOMPARE(persistent()->text(), QStringLiteral("request GetKdmList refused by the server"));
         }
-        QStringList logged = warnings.take();
+        // The platform's own warnings (no keyboard grab offscreen) aside.
+        const auto refusals = [&warnings] { return warnings.take().filter(QStringLiteral("refused")); };
+        QStringList logged = refusals();
         QCOMPARE(logged.size(), 1);
         QVERIFY2(logged.first().contains(QStringLiteral("GetKdmList")) && logged.first().contains(QStringLiteral("1003")),
                  qPrintable(logged.first()));
@@ -149,14 +151,14 @@ private slots:
 
         // A code with a text is no such warning.
         manager()->showNotificationForErrorCode(10900);
-        QCOMPARE(warnings.take(), QStringList());
+        QCOMPARE(refusals(), QStringList());
 
         // The next refusal with the same code is told again, with its own
         // operation.
         CRefusedRequests::note(1003, QStringLiteral("GetCplList"));
         manager()->showNotificationForErrorCode(1003);
         QCOMPARE(persistent()->text(), QStringLiteral("request GetCplList refused by the server"));
-        logged = warnings.take();
+        logged = refusals();
         QCOMPARE(logged.size(), 1);
         QVERIFY2(logged.first().contains(QStringLiteral("GetCplList")), qPrintable(logged.first()));
     }
