@@ -21,6 +21,7 @@
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
 #include "SettingsFile.h"
+#include "SettingsPageLanguages.h"
 #include "TestLog.h"
 
 #include <QComboBox>
@@ -76,24 +77,6 @@ QStringList shownNotification()
         }
     }
     return {};
-}
-
-QRadioButton *languageButton(const QString &name)
-{
-    for (QRadioButton *button : CSettingsWidget::instance()->findChildren<QRadioButton *>()) {
-        if (button->text() == name)
-            return button;
-    }
-    return nullptr;
-}
-
-QString checkedLanguage()
-{
-    for (QRadioButton *button : CSettingsWidget::instance()->findChildren<QRadioButton *>()) {
-        if (button->isChecked())
-            return button->text();
-    }
-    return QString();
 }
 
 } // namespace
