@@ -39,6 +39,7 @@
 #include "SchedulerCalendar.h"
 #include "SchedulerConsole.h"
 #include "SettingsFile.h"
+#include "SettingsPageLanguages.h"
 #include "TestLog.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -653,13 +655,41 @@ private slots:
         QVERIFY(m_console->waitForLoginPage(15000));
     }
 
-    // Quit with a changed day sends its update before the engine stops.
+    void quitSavesFirst_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Close") << QStringLiteral("Close");
+        QTest::newRow("close event") << QStringLiteral("close event");
+        QTest::newRow("language restart") << QStringLiteral("restart");
+    }
+    // Quit with a changed day sends its update before the engine stops,
+    // whichever road ends the console.
     void quitSavesFirst()
     {
+        QFETCH(QString, road);
+        // The restart saves the new language: the next rows start as before.
+        const SettingsContent settings = readSettingsFile();
+        const auto restore = qScopeGuard([settings] {
+            CApplication::setRestartValue(false);
+            writeSettingsFile(settings);
+        });
         QVERIFY(relogin(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(enterWithAChange(Today.addDays(3)));
         const std::size_t updates = m_console->requestCount("UpdateSchedule");
-        QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
+        if (road == QStringLiteral("Close")) {
+            QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
+        } else if (road == QStringLiteral("close event")) {
+            m_console->window()->close();
+        } else {
+            QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionSettings")));
+            QVERIFY(m_console->waitForPage(settings_widget_index));
+            QRadioButton *deutsch = languageButton(QStringLiteral("Deutsch"));
+            QVERIFY(deutsch);
+            ModalAnswerer yes(QStringLiteral("Yes"));
+            deutsch->click();
+            QVERIFY(yes.answered());
+            QVERIFY(CApplication::getRestartValue());
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), 15000);
         QCOMPARE(m_console->requestCount("UpdateSchedule"), updates + 1);
         QCOMPARE(serverShows(*m_console), QStringList {day(3, "18:00", "Evening")});

@@ -25,6 +25,7 @@
 #include "OddFiles.h"
 #include "PageIndexes.h"
 #include "SettingsFile.h"
+#include "SettingsPageLanguages.h"
 #include "TestLog.h"
 
 #include <QApplication>
@@ -129,24 +130,6 @@ public:
         return texts;
     }
 };
-
-QRadioButton *languageButton(const QString &name)
-{
-    for (QRadioButton *button : CSettingsWidget::instance()->findChildren<QRadioButton *>()) {
-        if (button->text() == name)
-            return button;
-    }
-    return nullptr;
-}
-
-QString checkedLanguage()
-{
-    for (QRadioButton *button : CSettingsWidget::instance()->findChildren<QRadioButton *>()) {
-        if (button->isChecked())
-            return button->text();
-    }
-    return QString();
-}
 
 } // namespace
 

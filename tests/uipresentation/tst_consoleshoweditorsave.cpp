@@ -4,35 +4,27 @@
 // a show dropped on the tab or opened with "Edit" over unsaved changes, and
 // a New or a dropped show waiting for the answer to the save asked first.
 #include "CCentralWidget.h"
-#include "CClipItem.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
-#include "CCustomCplItemModel.h"
-#include "CCustomPlaylistView.h"
 #include "CCustomShowItemModel.h"
 #include "CMainWindow.h"
 #include "CModelFactory.h"
-#include "CNotificationManager.h"
-#include "CNotificationWidget.h"
 #include "CPlayListEditorModel.h"
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
 #include "CProgressIndicator.h"
-#include "CShowBrowserCplWidget.h"
 #include "CShowBrowserShowWidget.h"
 #include "CShowBrowserWidget.h"
-#include "CShowDetailedInformation.h"
 #include "CShowEditorWidget.h"
-#include "CShowGenerator.h"
 #include "CSimResultCodes.h"
 #include "CSimStateData.h"
 #include "CSimulator.h"
-#include "CUtil.h"
 #include "ConsoleHarness.h"
 #include "DropDelivery.h"
 #include "GuiTestMain.h"
 #include "ModalSequence.h"
 #include "PageIndexes.h"
+#include "ShowEditorConsole.h"
 
 #include <QDrag>
 #include <QPushButton>
@@ -41,73 +33,12 @@
 #include <QtTest>
 
 using namespace PendrelTest;
+using namespace PendrelTest::ShowEditorConsole;
 using namespace smsConstants;
 
 namespace {
 
 const unsigned int Refused = CSimResultCodes::value(SimResult::InvalidArgument);
-
-// The listed show "Evening": the feature, then the trailer.
-std::string eveningPlaylist()
-{
-    CShowDetailedInformation show;
-    show.setId(QStringLiteral("show-evening"));
-    show.setContentTitleText(QStringLiteral("Evening"));
-    show.setIssuer(QStringLiteral("Pendrel"));
-    const QStringList ids {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")};
-    for (int key = 0; key < ids.size(); ++key) {
-        CClipItem clip;
-        clip.setId(ids.at(key));
-        clip.setTitle(ids.at(key));
-        clip.setClipType(ClipType::CplClip);
-        clip.setDurationInMilliSeconds(60000);
-        clip.setKind(QStringLiteral("feature"));
-        show.addClipItem(key, clip);
-    }
-    QString text;
-    CShowGenerator().generateShow(&show, text);
-    return text.toStdString();
-}
-
-CSimComposition composition(const std::string &id, const std::string &title, const std::string &kind)
-{
-    CSimComposition cpl;
-    cpl.id = id;
-    cpl.title = title;
-    cpl.contentKind = kind;
-    cpl.durationInMilliseconds = 60000;
-    return cpl;
-}
-
-// Counts the notifications shown while it exists.
-class NotificationSpy : public QObject
-{
-public:
-    NotificationSpy()
-    {
-        // Shown only while the operator is in the window.
-        CNotificationManager::instance()->slotHide();
-        CMainWindow::getInstance()->activateWindow();
-        CNotificationManager::instance()->persistentNotification()->installEventFilter(this);
-    }
-    ~NotificationSpy() override
-    {
-        if (CNotificationWidget *popup = CNotificationManager::instance()->persistentNotification())
-            popup->removeEventFilter(this);
-    }
-    int shown() const { return m_shown; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++m_shown;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int m_shown = 0;
-};
 
 enum class Replace { New, DropOnTab, Edit };
 
@@ -141,7 +72,7 @@ private:
     bool replace(Replace how);
     int clipCount() const { return m_tab->getCPlayListWidget()->getPlaylistModel()->getClipCount(); }
     QString tabText() const { return m_tab->tabText(0); }
-    static QString shownTitle(const QString &title) { return CUtil::getElidedText(title, 40); }
+    static QString shownTitle(const QString &title) { return ShowEditorConsole::shownTitle(title); }
     QStringList storedIds(const std::string &title);
 
     std::unique_ptr<ConsoleHarness> m_console;
@@ -153,66 +84,28 @@ void TestConsoleShowEditorSave::init()
 {
     m_console = std::make_unique<ConsoleHarness>();
     QVERIFY2(m_console->started(), qPrintable(m_console->error()));
-    m_console->sim().state().access([](CSimStateData &data) {
-        data.content.putComposition(composition("cpl-feature", "Feature", "feature"));
-        data.content.putComposition(composition("cpl-trailer", "Trailer", "trailer"));
-        QCOMPARE(data.content.addShowDocument(eveningPlaylist(), 0), SimResult::Success);
-    });
+    QVERIFY(ShowEditorConsole::seedEvening(*m_console));
     QVERIFY(openShowEditor());
 }
 
 bool TestConsoleShowEditorSave::openShowEditor()
 {
-    if (!m_console->login(QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword))
-        || !m_console->waitForStatusAnswered())
-        return false;
-    m_page = qobject_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
+    m_page = ShowEditorConsole::open(*m_console, QStringLiteral("manager"),
+        QString::fromLatin1(ConsoleHarness::ManagerPassword));
     if (!m_page)
         return false;
     m_tab = m_page->getCPlayListEditorWidget();
-    CShowBrowserWidget *browser = m_page->getCShowBrowserWidget();
-    if (!m_console->click(QStringLiteral("m_showEditorButton")) || !m_console->waitForPage(show_editor_widget_index))
-        return false;
-    // Both lists hold their rows.
-    return QTest::qWaitFor(
-        [browser] {
-            return browser->getShowListWidget()->view()->model()->rowCount() == 1
-                && browser->getCplListWidget()->view()->model()->rowCount() >= 2;
-        },
-        ConsoleHarness::WaitMs);
+    return true;
 }
 
 bool TestConsoleShowEditorSave::dragComposition(const QString &id)
 {
-    CCustomView *list = m_page->getCShowBrowserWidget()->getCplListWidget()->view();
-    const QModelIndexList found = list->model()->match(list->model()->index(0, CCustomCplItemModel::IdColumn),
-        Qt::DisplayRole, id, 1, Qt::MatchExactly | Qt::MatchRecursive);
-    if (found.isEmpty())
-        return false;
-    list->setCurrentIndex(found.first());
-    // The list's own drag, delivered without running it.
-    std::unique_ptr<QDrag> drag(list->prepareDrag());
-    if (!drag)
-        return false;
-    CCustomPlaylistView *playlist = m_tab->getCPlayListWidget()->view();
-    playlist->setCurrentIndex(QModelIndex());
-    // Below the last row: the composition goes at the end.
-    const QPoint below(playlist->viewport()->width() / 2, playlist->viewport()->height() - 5);
-    return deliverDrop(playlist->viewport(), drag->mimeData(), below);
+    return ShowEditorConsole::dragComposition(m_page, id);
 }
 
 bool TestConsoleShowEditorSave::chooseMenuEntry(const QString &objectName)
 {
-    if (!m_console->click(QStringLiteral("m_showButton")))
-        return false;
-    auto *menu = m_tab->findChild<CCustomContextMenu *>(QStringLiteral("m_editorContextMenu"));
-    if (!menu || !menu->isVisible())
-        return false;
-    auto *entry = menu->findChild<CCustomContextMenuAction *>(objectName);
-    if (!entry || !entry->isVisible() || !entry->isEnabled())
-        return false;
-    entry->click();
-    return true;
+    return ShowEditorConsole::chooseMenuEntry(*m_console, m_tab, objectName);
 }
 
 bool TestConsoleShowEditorSave::saveAs(const QString &name)
@@ -226,24 +119,14 @@ bool TestConsoleShowEditorSave::saveAs(const QString &name)
 
 QStringList TestConsoleShowEditorSave::storedIds(const std::string &title)
 {
-    QStringList ids;
-    m_console->sim().state().access([&](CSimStateData &data) {
-        for (const CSimShow &show : data.content.shows().items()) {
-            if (show.summary.title == title)
-                ids.append(QString::fromStdString(show.id()));
-        }
-    });
-    return ids;
+    return ShowEditorConsole::storedIds(*m_console, title);
 }
 
 bool TestConsoleShowEditorSave::replace(Replace how)
 {
-    CCustomView *shows = m_page->getCShowBrowserWidget()->getShowListWidget()->view();
-    const QModelIndexList found = shows->model()->match(shows->model()->index(0, CCustomShowItemModel::IdColumn),
-        Qt::DisplayRole, QStringLiteral("show-evening"), 1, Qt::MatchExactly | Qt::MatchRecursive);
-    if (found.isEmpty())
+    if (!ShowEditorConsole::selectListedShow(m_page, QStringLiteral("show-evening")))
         return false;
-    shows->setCurrentIndex(found.first());
+    CCustomView *shows = m_page->getCShowBrowserWidget()->getShowListWidget()->view();
     switch (how) {
     case Replace::New:
         return chooseMenuEntry(QStringLiteral("contextMenuActionNew"));
@@ -254,14 +137,8 @@ bool TestConsoleShowEditorSave::replace(Replace how)
         const QPoint onTab = m_tab->tabBar()->tabRect(0).center() + m_tab->tabBar()->pos();
         return deliverDrop(m_tab, drag->mimeData(), onTab);
     }
-    case Replace::Edit: {
-        auto *edit = m_page->getCShowBrowserWidget()->getShowListWidget()->findChild<CCustomContextMenuAction *>(
-            QStringLiteral("contextMenuActionEdit"));
-        if (!edit || !edit->isEnabled())
-            return false;
-        edit->click();
-        return true;
-    }
+    case Replace::Edit:
+        return ShowEditorConsole::editSelectedShow(m_page);
     }
     return false;
 }

@@ -1,0 +1,190 @@
+#include "ShowEditorConsole.h"
+
+#include "CCentralWidget.h"
+#include "CClipItem.h"
+#include "CCustomContextMenu.h"
+#include "CCustomContextMenuAction.h"
+#include "CCustomCplItemModel.h"
+#include "CCustomPlaylistView.h"
+#include "CCustomShowItemModel.h"
+#include "CMainWindow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CPlayListEditorWidget.h"
+#include "CPlayListWidget.h"
+#include "CShowBrowserCplWidget.h"
+#include "CShowBrowserShowWidget.h"
+#include "CShowBrowserWidget.h"
+#include "CShowDetailedInformation.h"
+#include "CShowEditorWidget.h"
+#include "CShowGenerator.h"
+#include "CSimStateData.h"
+#include "CSimulator.h"
+#include "CUtil.h"
+#include "ConsoleHarness.h"
+#include "DropDelivery.h"
+#include "PageIndexes.h"
+
+#include <QDrag>
+#include <QEvent>
+#include <QTest>
+
+#include <memory>
+
+namespace PendrelTest::ShowEditorConsole {
+
+namespace {
+
+std::string eveningPlaylist()
+{
+    CShowDetailedInformation show;
+    show.setId(QStringLiteral("show-evening"));
+    show.setContentTitleText(QStringLiteral("Evening"));
+    show.setIssuer(QStringLiteral("Pendrel"));
+    const QStringList ids {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")};
+    for (int key = 0; key < ids.size(); ++key) {
+        CClipItem clip;
+        clip.setId(ids.at(key));
+        clip.setTitle(ids.at(key));
+        clip.setClipType(ClipType::CplClip);
+        clip.setDurationInMilliSeconds(60000);
+        clip.setKind(QStringLiteral("feature"));
+        show.addClipItem(key, clip);
+    }
+    QString text;
+    CShowGenerator().generateShow(&show, text);
+    return text.toStdString();
+}
+
+CSimComposition composition(const std::string &id, const std::string &title, const std::string &kind)
+{
+    CSimComposition cpl;
+    cpl.id = id;
+    cpl.title = title;
+    cpl.contentKind = kind;
+    cpl.durationInMilliseconds = 60000;
+    return cpl;
+}
+
+} // namespace
+
+bool seedEvening(ConsoleHarness &console)
+{
+    return console.sim().state().access([](CSimStateData &data) {
+        data.content.putComposition(composition("cpl-feature", "Feature", "feature"));
+        data.content.putComposition(composition("cpl-trailer", "Trailer", "trailer"));
+        return data.content.addShowDocument(eveningPlaylist(), 0) == SimResult::Success;
+    });
+}
+
+CShowEditorWidget *open(ConsoleHarness &console, const QString &user, const QString &password)
+{
+    if (!console.login(user, password) || !console.waitForStatusAnswered())
+        return nullptr;
+    auto *page = qobject_cast<CShowEditorWidget *>(console.pages()->page(smsConstants::show_editor_widget_index));
+    if (!page || !console.click(QStringLiteral("m_showEditorButton"))
+        || !console.waitForPage(smsConstants::show_editor_widget_index))
+        return nullptr;
+    CShowBrowserWidget *browser = page->getCShowBrowserWidget();
+    const bool filled = QTest::qWaitFor(
+        [browser] {
+            return browser->getShowListWidget()->view()->model()->rowCount() == 1
+                && browser->getCplListWidget()->view()->model()->rowCount() >= 2;
+        },
+        ConsoleHarness::WaitMs);
+    return filled ? page : nullptr;
+}
+
+bool dragComposition(CShowEditorWidget *page, const QString &id)
+{
+    CCustomView *list = page->getCShowBrowserWidget()->getCplListWidget()->view();
+    const QModelIndexList found = list->model()->match(list->model()->index(0, CCustomCplItemModel::IdColumn),
+        Qt::DisplayRole, id, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return false;
+    list->setCurrentIndex(found.first());
+    // The list's own drag, delivered without running it.
+    std::unique_ptr<QDrag> drag(list->prepareDrag());
+    if (!drag)
+        return false;
+    CCustomPlaylistView *playlist = page->getCPlayListEditorWidget()->getCPlayListWidget()->view();
+    playlist->setCurrentIndex(QModelIndex());
+    const QPoint below(playlist->viewport()->width() / 2, playlist->viewport()->height() - 5);
+    return deliverDrop(playlist->viewport(), drag->mimeData(), below);
+}
+
+bool chooseMenuEntry(ConsoleHarness &console, CPlayListEditorWidget *tab, const QString &objectName)
+{
+    if (!console.click(QStringLiteral("m_showButton")))
+        return false;
+    auto *menu = tab->findChild<CCustomContextMenu *>(QStringLiteral("m_editorContextMenu"));
+    if (!menu || !menu->isVisible())
+        return false;
+    auto *entry = menu->findChild<CCustomContextMenuAction *>(objectName);
+    if (!entry || !entry->isVisible() || !entry->isEnabled())
+        return false;
+    entry->click();
+    return true;
+}
+
+bool selectListedShow(CShowEditorWidget *page, const QString &id)
+{
+    CCustomView *shows = page->getCShowBrowserWidget()->getShowListWidget()->view();
+    const QModelIndexList found = shows->model()->match(shows->model()->index(0, CCustomShowItemModel::IdColumn),
+        Qt::DisplayRole, id, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return false;
+    shows->setCurrentIndex(found.first());
+    return true;
+}
+
+bool editSelectedShow(CShowEditorWidget *page)
+{
+    auto *edit = page->getCShowBrowserWidget()->getShowListWidget()->findChild<CCustomContextMenuAction *>(
+        QStringLiteral("contextMenuActionEdit"));
+    if (!edit || !edit->isEnabled())
+        return false;
+    edit->click();
+    return true;
+}
+
+QStringList storedIds(ConsoleHarness &console, const std::string &title)
+{
+    QStringList ids;
+    console.sim().state().access([&](CSimStateData &data) {
+        for (const CSimShow &show : data.content.shows().items()) {
+            if (show.summary.title == title)
+                ids.append(QString::fromStdString(show.id()));
+        }
+    });
+    return ids;
+}
+
+QString shownTitle(const QString &title)
+{
+    return CUtil::getElidedText(title, 40);
+}
+
+NotificationSpy::NotificationSpy()
+{
+    CNotificationManager *manager = CNotificationManager::instance();
+    manager->slotHide();
+    CMainWindow::getInstance()->activateWindow();
+    m_popup = manager->persistentNotification();
+    m_popup->installEventFilter(this);
+}
+
+NotificationSpy::~NotificationSpy()
+{
+    if (m_popup)
+        m_popup->removeEventFilter(this);
+}
+
+bool NotificationSpy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        ++m_shown;
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace PendrelTest::ShowEditorConsole

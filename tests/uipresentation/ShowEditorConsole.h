@@ -1,0 +1,64 @@
+#pragma once
+
+// The show editor in the whole console: the test seed with the compositions
+// "Feature" (cpl-feature) and "Trailer" (cpl-trailer) and the listed show
+// "Evening" (show-evening, the feature then the trailer), the page opened by
+// a user, and the operator's moves on it.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+class CPlayListEditorWidget;
+class CShowEditorWidget;
+
+namespace PendrelTest {
+
+class ConsoleHarness;
+
+namespace ShowEditorConsole {
+
+// Puts the two compositions and "Evening" into the simulator.
+bool seedEvening(ConsoleHarness &console);
+// Logs the user in and opens the show editor with both lists filled; null
+// when that failed.
+CShowEditorWidget *open(ConsoleHarness &console, const QString &user, const QString &password);
+// The composition's row of the Clips list dragged onto the playlist, below
+// its last row.
+bool dragComposition(CShowEditorWidget *page, const QString &id);
+// The entry of the playlist's Show menu, chosen.
+bool chooseMenuEntry(ConsoleHarness &console, CPlayListEditorWidget *tab, const QString &objectName);
+// The listed show selected in the Shows list (the page's "Edit" then acts
+// on it); false when it is not listed.
+bool selectListedShow(CShowEditorWidget *page, const QString &id);
+// "Edit" of the Shows list's menu on the selected show.
+bool editSelectedShow(CShowEditorWidget *page);
+// The ids of the server's shows of that title.
+QStringList storedIds(ConsoleHarness &console, const std::string &title);
+// The tab's text for a show title.
+QString shownTitle(const QString &title);
+
+// Counts the shows of the console's persistent notification while it
+// exists (shown only while the operator is in the window: the window is
+// activated first).
+class NotificationSpy : public QObject
+{
+public:
+    NotificationSpy();
+    ~NotificationSpy() override;
+    int shown() const { return m_shown; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The popup watched; asked of no manager at the end (a quit has
+    // deleted the manager, and asking would attach a new one).
+    QPointer<QObject> m_popup;
+    int m_shown = 0;
+};
+
+} // namespace ShowEditorConsole
+} // namespace PendrelTest
