@@ -103,6 +103,28 @@ void selectRowOf(CCplWidget &widget, const QString &title)
     widget.view()->setCurrentIndex(hits.first().sibling(hits.first().row(), 3));
 }
 
+// Runs a function at each paint of the widget, before the paint.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *widget, std::function<void()> onPaint)
+        : m_onPaint(std::move(onPaint))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
+
 // A list hidden in a shown page that sorts while hidden, as the content
 // page's tabs other than the current one.
 template <typename List>
@@ -138,6 +160,8 @@ private slots:
     void hiddenListPreparesTheRowsItWouldBuild();
     void shownListSwitchesOnceTheRowsAreBuilt();
     void shownListHoldsItsViewThroughTheSwitch();
+    void sortDuringASwitchShowsTheOldRowsUntilItsOwn_data();
+    void sortDuringASwitchShowsTheOldRowsUntilItsOwn();
     void hiddenKeysSortWhileHidden();
     void hiddenKeysDefaultOrderInOneSort_data();
     void hiddenKeysDefaultOrderInOneSort();
@@ -436,6 +460,48 @@ void TestRoadCplWidget::shownListHoldsItsViewThroughTheSwitch()
     QTRY_VERIFY(!widget.sortWaitsForRows());
     QVERIFY(view->updatesEnabled());
     QCOMPARE(shownTitles(view), grouped);
+}
+
+void TestRoadCplWidget::sortDuringASwitchShowsTheOldRowsUntilItsOwn_data()
+{
+    QTest::addColumn<int>("second");
+    QTest::newRow("back to Kind") << 1;
+    QTest::newRow("Duration") << 3;
+}
+
+// A sort chosen while a switch to Title is in its steps keeps the view held
+// until its own rows are laid out, however far the switch had gone and
+// whether its rows must be built again or not: the operator sees the rows
+// from before the switch, then those of the sort chosen, never the half
+// switched ones; and they are the rows of a plain sort.
+void TestRoadCplWidget::sortDuringASwitchShowsTheOldRowsUntilItsOwn()
+{
+    QFETCH(int, second);
+    CContentBrowserCplWidget widget;
+    showSwitchingList(widget);
+    CCustomView *view = widget.view();
+    auto *sort = widget.findChild<CCustomComboBox *>("m_sortCombo");
+    const QString before = shownTitles(view).join(QLatin1Char('|'));
+    sort->setCurrentIndex(second);
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    const QString plain = shownTitles(view).join(QLatin1Char('|'));
+    sort->setCurrentIndex(1); // "Kind"
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    QCOMPARE(shownTitles(view).join(QLatin1Char('|')), before);
+
+    QStringList painted;
+    PaintWatch watch(view->viewport(), [&] { painted << shownTitles(view).join(QLatin1Char('|')); });
+    sort->setCurrentIndex(0); // "Title"
+    QTRY_VERIFY(view->arrangementHeld());
+    sort->setCurrentIndex(second);
+    QVERIFY(widget.sortWaitsForRows());
+    QVERIFY(view->arrangementHeld());
+    QTRY_VERIFY(!widget.sortWaitsForRows());
+    QVERIFY(!view->arrangementHeld());
+    QCOMPARE(shownTitles(view).join(QLatin1Char('|')), plain);
+    QTRY_VERIFY(!painted.isEmpty() && painted.last() == plain);
+    for (const QString &paint : std::as_const(painted))
+        QVERIFY2(paint == before || paint == plain, qPrintable(paint));
 }
 
 // A list that sorts while hidden runs the re-sort it puts off from the

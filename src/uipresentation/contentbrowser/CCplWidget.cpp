@@ -173,9 +173,14 @@ void CCplWidget::slotSortItems()
 {
     if (!m_view)
         return;
-    // A switch under way starts over from what it has done.
+    // A switch under way starts over from what it has done. Its view stays
+    // held while this sort waits for rows or takes steps of its own: the
+    // rows it holds are half switched, and the operator keeps seeing the
+    // arrangement from before the first switch until the chosen one is
+    // ready.
     stopSwitch();
     if (settleWhenShown()) {
+        m_view->holdArrangement(false);
         // The rows are built in the hidden list's idle time, so that its
         // show (or its sort while hidden) only sorts and lays them out.
         if (!m_model->rowsAsBuilt(getSortId() == GroupedSort))
@@ -188,8 +193,10 @@ void CCplWidget::slotSortItems()
     const bool selectAll = getSelectAllState();
     // The title filter's edit takes the focus at every re-sort: not left out.
     const QString key = controlsKey();
-    if (settledAs(selectAll, key))
+    if (settledAs(selectAll, key)) {
+        m_view->holdArrangement(false);
         return;
+    }
     if (switchesInSteps()) {
         startSwitch(selectAll, key);
         return;
@@ -198,6 +205,7 @@ void CCplWidget::slotSortItems()
     if (getSortId() != GroupedSort)
         m_view->expandRows();
     finishSort(selectAll, key);
+    m_view->holdArrangement(false);
 }
 
 bool CCplWidget::waitsForRows()
@@ -246,7 +254,11 @@ void CCplWidget::sortAndGroupRows()
 
 bool CCplWidget::switchesInSteps() const
 {
-    return m_model->listSize() >= m_slicedSwitchFrom && !m_model->rowsAsBuilt(getSortId() == GroupedSort);
+    // A switch stopped halfway goes on in steps whatever the rows are: its
+    // view is held, and the sort, filter and layout of every row at once
+    // would hold the GUI thread as long as the steps together.
+    return m_model->listSize() >= m_slicedSwitchFrom
+        && (m_view->arrangementHeld() || !m_model->rowsAsBuilt(getSortId() == GroupedSort));
 }
 
 void CCplWidget::startSwitch(bool selectAll, const QString &key)
@@ -255,10 +267,17 @@ void CCplWidget::startSwitch(bool selectAll, const QString &key)
     // hands them over, then filtered (which sorts every group's rows) with
     // their expansion left to its own turn. Flat: the rows are sorted by
     // the column after they are built, before the earlier sort by title.
-    if (getSortId() == GroupedSort)
-        m_switchSteps = {GroupStep, FilterRowsStep, ExpandStep, LayOutStep, FinishStep};
+    // Rows already built for the sort (a switch stopped halfway) are
+    // sorted and grouped as a sort at once does, in the same steps.
+    const bool grouped = getSortId() == GroupedSort;
+    const SwitchStep first
+        = m_model->rowsAsBuilt(grouped) ? SortAndGroupStep : (grouped ? GroupStep : UngroupStep);
+    if (grouped)
+        m_switchSteps = {first, FilterRowsStep, ExpandStep, LayOutStep, FinishStep};
+    else if (first == SortAndGroupStep)
+        m_switchSteps = {first, ExpandStep, LayOutStep, FinishStep};
     else
-        m_switchSteps = {UngroupStep, SortStep, ExpandStep, LayOutStep, FinishStep};
+        m_switchSteps = {first, SortStep, ExpandStep, LayOutStep, FinishStep};
     m_switchSelectAll = selectAll;
     m_switchKey = key;
     m_view->holdArrangement(true);
@@ -277,6 +296,9 @@ void CCplWidget::runSwitchStep()
         break;
     case UngroupStep:
         m_model->enableSetItemsInGroups(false);
+        break;
+    case SortAndGroupStep:
+        sortAndGroupRows();
         break;
     case SortStep:
         m_view->slotSortTable(getSortId(), m_sortOrder);
@@ -303,11 +325,8 @@ void CCplWidget::runSwitchStep()
 
 void CCplWidget::stopSwitch()
 {
-    if (m_switchSteps.isEmpty())
-        return;
     m_switchSteps.clear();
     m_switchTurn.stop();
-    m_view->holdArrangement(false);
 }
 
 void CCplWidget::finishSort(bool selectAll, const QString &key)

@@ -88,7 +88,16 @@ protected:
 private:
     enum HiddenSortStep { RowsStep = 0, ArrangeStep = 1, FilterStep = 2, FirstGroupStep = 3 };
     // The steps of a shown list's switch between grouped and flat rows.
-    enum SwitchStep { GroupStep, UngroupStep, SortStep, FilterRowsStep, ExpandStep, LayOutStep, FinishStep };
+    enum SwitchStep {
+        GroupStep,
+        UngroupStep,
+        SortAndGroupStep,
+        SortStep,
+        FilterRowsStep,
+        ExpandStep,
+        LayOutStep,
+        FinishStep
+    };
     // True when the sort must wait for rows built a slice at a time (they
     // are being built then); slotSortItems runs again once they are.
     bool waitsForRows();
@@ -103,12 +112,14 @@ private:
     // The order button, the select-all state and the settled controls.
     void finishSort(bool selectAll, const QString &key);
     // Whether this re-sort switches a long shown list between grouped and
-    // flat rows: then it takes the steps below.
+    // flat rows, or follows a switch stopped halfway: then it takes the
+    // steps below.
     bool switchesInSteps() const;
     void startSwitch(bool selectAll, const QString &key);
     // Runs the next step of the switch; the last one releases the view.
     void runSwitchStep();
-    // Drops the steps left (a new re-sort starts over) and releases the view.
+    // Drops the steps left (a new re-sort starts over); the view stays held
+    // until the re-sort that follows is done.
     void stopSwitch();
     void setUI();
     void setActions();
