@@ -270,7 +270,8 @@ void CCplWidget::startSwitch(bool selectAll, const QString &key)
     // Rows already built for the sort (a switch stopped halfway) are
     // sorted and grouped as a sort at once does, in the same steps.
     const bool grouped = getSortId() == GroupedSort;
-    const SwitchStep first = m_model->rowsAsBuilt(grouped) ? SortAndGroupStep : (grouped ? GroupStep : UngroupStep);
+    const SwitchStep first
+        = m_model->rowsAsBuilt(grouped) ? SortAndGroupStep : (grouped ? GroupStep : UngroupStep);
     if (grouped)
         m_switchSteps = {first, FilterRowsStep, ExpandStep, LayOutStep, FinishStep};
     else if (first == SortAndGroupStep)
