@@ -3,6 +3,7 @@
 #include "BenchConsoleFigures.h"
 #include "BenchContentWalk.h"
 #include "BenchListWalk.h"
+#include "BenchMarqueeRow.h"
 
 #include "CCentralWidget.h"
 #include "CMainWindow.h"
@@ -30,6 +31,8 @@ struct ChildOptions
     int settleMs = 3000;
     QString user;
     QString password;
+    QString marqueeTitle;
+    bool selectRow = true;
     std::vector<char *> rest; // the program's name first
 };
 
@@ -58,6 +61,10 @@ ChildOptions readOptions(int argc, char **argv)
             options.user = QString::fromStdString(value);
         else if (takeOption(argv[i], "--password=", value))
             options.password = QString::fromStdString(value);
+        else if (takeOption(argv[i], "--marquee-title=", value))
+            options.marqueeTitle = QString::fromStdString(value);
+        else if (std::strcmp(argv[i], "--no-select") == 0)
+            options.selectRow = false;
         else
             options.rest.push_back(argv[i]);
     }
@@ -189,6 +196,18 @@ private:
             });
             return;
         }
+        if (console() && !m_options.marqueeTitle.isEmpty()) {
+            // The selected row first; its title scrolls through the stretch.
+            settleThen([this] {
+                new BenchMarqueeRow(pages(), m_options.marqueeTitle, m_options.selectRow, [this] { measureCpu(); });
+            });
+            return;
+        }
+        measureCpu();
+    }
+
+    void measureCpu()
+    {
         settleThen([this] {
             const double cpuStart = nowNs(CLOCK_PROCESS_CPUTIME_ID);
             const double wallStart = nowNs(CLOCK_MONOTONIC);
