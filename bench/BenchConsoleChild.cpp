@@ -3,6 +3,7 @@
 #include "BenchConsoleFigures.h"
 #include "BenchContentWalk.h"
 #include "BenchListWalk.h"
+#include "BenchMarqueeRow.h"
 
 #include "CCentralWidget.h"
 #include "CMainWindow.h"
@@ -33,6 +34,8 @@ struct ChildOptions
     // The words the content walk types into the Clips and Keys filters.
     QString clipsWord = QStringLiteral("Composition");
     QString keysWord = QStringLiteral("Key");
+    QString marqueeTitle;
+    bool selectRow = true;
     std::vector<char *> rest; // the program's name first
 };
 
@@ -65,6 +68,10 @@ ChildOptions readOptions(int argc, char **argv)
             options.clipsWord = QString::fromStdString(value);
         else if (takeOption(argv[i], "--keys-filter=", value))
             options.keysWord = QString::fromStdString(value);
+        else if (takeOption(argv[i], "--marquee-title=", value))
+            options.marqueeTitle = QString::fromStdString(value);
+        else if (std::strcmp(argv[i], "--no-select") == 0)
+            options.selectRow = false;
         else
             options.rest.push_back(argv[i]);
     }
@@ -201,6 +208,18 @@ private:
             });
             return;
         }
+        if (console() && !m_options.marqueeTitle.isEmpty()) {
+            // The selected row first; its title scrolls through the stretch.
+            settleThen([this] {
+                new BenchMarqueeRow(pages(), m_options.marqueeTitle, m_options.selectRow, [this] { measureCpu(); });
+            });
+            return;
+        }
+        measureCpu();
+    }
+
+    void measureCpu()
+    {
         settleThen([this] {
             const double cpuStart = nowNs(CLOCK_PROCESS_CPUTIME_ID);
             const double wallStart = nowNs(CLOCK_MONOTONIC);

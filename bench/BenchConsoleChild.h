@@ -11,6 +11,8 @@
 //   rss-idle <kB>         resident memory after settling on the first page
 //   rss-player <kB>       resident memory after settling on the player page
 //   cpu <ns> <ns>         process CPU time and wall time of a quiet stretch
+//   selected <ms>         the row of --marquee-title is listed (and, unless
+//                         --no-select, current with its editor shown)
 //   step-<name> ...       a step of the content walk (BenchContentWalk.h)
 //   list-<name> ...       a step of the list walk (BenchListWalk.h)
 //   rss-peak <kB>         the most resident memory (VmHWM) after both walks
@@ -29,6 +31,11 @@
 //   --user=U --password=P the operator the console logs in as
 //   --clips-filter=W --keys-filter=W  the words the list walk types into
 //                         the title filters (default "Composition", "Key")
+//   --marquee-title=T     with --then=cpu (console only): before the stretch,
+//                         select the composition titled T on the content
+//                         page's Clips list (BenchMarqueeRow.h) and let it
+//                         settle; its title scrolls through the stretch
+//   --no-select           with --marquee-title: the row is listed, not selected
 // Every other argument goes to the console's command line.
 namespace BenchConsoleChild {
 

@@ -21,11 +21,14 @@
 #include "TestLog.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <QtMath>
 
 using namespace PendrelTest;
@@ -77,6 +80,8 @@ private slots:
     void ingestDelegatesPaintTheirOwnTextAgainstTheStandIns();
     void aRowIsAsTallAsItsRecord_data();
     void aRowIsAsTallAsItsRecord();
+    void theListWhoseWidthIsFollowedIsNoEditor_data();
+    void theListWhoseWidthIsFollowedIsNoEditor();
 
 private:
     // The flat composition rows of the given compositions.
@@ -342,6 +347,61 @@ void TestRoadRowDelegates::aRowIsAsTallAsItsRecord()
         else
             delegate = std::make_unique<CClipHtmlDelegate>();
     }
+}
+
+void TestRoadRowDelegates::theListWhoseWidthIsFollowedIsNoEditor_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("the focus leaves the list") << 0;
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// The delegate follows the width of the tree view that lays its rows out;
+// what the list does with its focus and keys is the list's own: none of it
+// commits or closes the list as if it were a row editor.
+void TestRoadRowDelegates::theListWhoseWidthIsFollowedIsNoEditor()
+{
+    QFETCH(int, key);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
+    QStandardItemModel rows;
+    for (const QString &title : {QStringLiteral("Dawn"), QStringLiteral("Dusk")}) {
+        auto *item = new QStandardItem(title);
+        item->setData(title, TitleRole);
+        rows.appendRow(item);
+    }
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *view = new QTreeView;
+    auto *elsewhere = new QLineEdit;
+    layout->addWidget(view);
+    layout->addWidget(elsewhere);
+    CShowHtmlDelegate delegate;
+    view->setItemDelegate(&delegate);
+    view->setModel(&rows);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    view->setCurrentIndex(rows.index(0, 0));
+    view->setFocus();
+    QVERIFY(view->hasFocus());
+    // The width is followed once the rows were laid out.
+    view->resize(view->width() - 20, view->height());
+    QSignalSpy commits(&delegate, &QAbstractItemDelegate::commitData);
+    QSignalSpy closes(&delegate, &QAbstractItemDelegate::closeEditor);
+    QSignalSpy keysTaken(view, &QAbstractItemView::activated);
+
+    if (key == 0) {
+        elsewhere->setFocus();
+        QVERIFY(elsewhere->hasFocus());
+    } else {
+        QTest::keyClick(view, Qt::Key(key));
+    }
+    QCOMPARE(commits.count(), 0);
+    QCOMPARE(closes.count(), 0);
+    // Return reaches the list: it activates the current row.
+    QCOMPARE(keysTaken.count(), key == Qt::Key_Return ? 1 : 0);
 }
 
 PENDREL_GUI_TEST_MAIN(TestRoadRowDelegates)

@@ -184,12 +184,20 @@ public:
     }
 
 protected:
+    // The delegate filters the events of its row editors (the base's
+    // handling: a lost focus commits and closes the editor) and those of
+    // the view whose width it follows. The view is no editor: its events
+    // never reach the editors' handling, which would commit and close the
+    // view itself through the view (Qt warns of an editor that does not
+    // belong to it) and swallow its Tab, Return and Escape keys.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_widthWatched.data() && event->type() == QEvent::Resize) {
-            const auto *resize = static_cast<const QResizeEvent *>(event);
-            if (resize->size().width() != resize->oldSize().width())
-                emit sizeHintChanged(QModelIndex());
+        if (watched == m_widthWatched.data()) {
+            if (event->type() == QEvent::Resize) {
+                const auto *resize = static_cast<const QResizeEvent *>(event);
+                if (resize->size().width() != resize->oldSize().width())
+                    emit sizeHintChanged(QModelIndex());
+            }
             return false;
         }
         return CHtmlDelegate::eventFilter(watched, event);
