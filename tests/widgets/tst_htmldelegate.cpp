@@ -329,6 +329,7 @@ private slots:
         QCOMPARE(changed.size(), 0);
     }
 
+private:
     // The row editor over a selected row whose title is clipped: the view,
     // with the console's editor background, shown, the editor open and
     // every paint its opening asked for done.
@@ -356,6 +357,7 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+private slots:
     // A step of the scrolling title repaints the title's label: not the
     // editor's frame, its metadata or the list under it.
     void aTitleStepRepaintsTheTitleAlone()
