@@ -1,6 +1,7 @@
 #include "CSettingsSaveNotice.h"
 
 #include "CNotificationManager.h"
+#include "CNotificationWidget.h"
 #include "CSettingsStore.h"
 
 #include <QSet>
