@@ -7,7 +7,6 @@
 #include "DelegateCell.h"
 #include "GuiTestMain.h"
 
-#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,23 +90,6 @@ bool unescape(QString text, QString *plain)
     *plain = text;
     return true;
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    int paints = 0;
-};
-
-// The editor's background, as the console's style sheet gives it.
-const QString EditorStyle = QStringLiteral("CDelegateEditorWidget { background-color: #dcdcdc; }");
 
 } // namespace
 
@@ -327,105 +309,6 @@ private slots:
         delegate.setEditorData(&other, source);
         delegate.setModelData(&other, &m_model, target);
         QCOMPARE(changed.size(), 0);
-    }
-
-private:
-    // The row editor over a selected row whose title is clipped: the view,
-    // with the console's editor background, shown, the editor open and
-    // every paint its opening asked for done.
-    struct OpenEditor
-    {
-        CHtmlDelegate delegate;
-        QTreeView view;
-        CDelegateEditorWidget *editor = nullptr;
-    };
-    void openEditor(OpenEditor &open, const QString &title)
-    {
-        const QModelIndex row = cell(QStringLiteral("short"), {{TitleRole, title}, {MarqueeEditorRole, 1},
-                                                               {MetaDataRole, QStringLiteral("<i>meta</i>")}});
-        open.view.setStyleSheet(EditorStyle);
-        open.view.setItemDelegate(&open.delegate);
-        open.view.setEditTriggers(QAbstractItemView::CurrentChanged);
-        open.view.setModel(&m_model);
-        open.view.resize(300, 200);
-        open.view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&open.view));
-        open.view.setCurrentIndex(row);
-        open.editor = open.view.viewport()->findChild<CDelegateEditorWidget *>();
-        QVERIFY(open.editor && open.editor->isVisible());
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-
-private slots:
-    // A step of the scrolling title repaints the title's label: not the
-    // editor's frame, its metadata or the list under it.
-    void aTitleStepRepaintsTheTitleAlone()
-    {
-        OpenEditor open;
-        openEditor(open, QStringLiteral("A very long composition title that never fits the cell, not at all"));
-        if (QTest::currentTestFailed())
-            return;
-        CMarqueeLabel *title = open.editor->scrollLabel();
-        title->startScroll(1000);
-        PaintCounter list(open.view.viewport());
-        PaintCounter frame(open.editor);
-        PaintCounter metadata(open.editor->staticLabel());
-        PaintCounter moving(title);
-        for (int step = 0; step < 5; ++step)
-            QVERIFY(QMetaObject::invokeMethod(title, "refreshLabel"));
-        QCOMPARE(moving.paints, 5);
-        QCOMPARE(title->getTextX(), -5);
-        QCOMPARE(frame.paints, 0);
-        QCOMPARE(metadata.paints, 0);
-        QCOMPARE(list.paints, 0);
-    }
-
-    // The title line looks as the title drawn over the editor's background:
-    // in every script the console's languages write.
-    void theTitleLineIsTheTitleOverTheEditor_data()
-    {
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<int>("steps");
-        QTest::newRow("latin, at rest") << QStringLiteral("A very long composition title that never fits the cell") << 0;
-        QTest::newRow("latin, moved") << QStringLiteral("A very long composition title that never fits the cell") << 7;
-        QTest::newRow("french") << QStringLiteral("Le gardien du phare : édition restaurée, version française") << 3;
-        QTest::newRow("russian") << QStringLiteral("Смотритель маяка: полная реставрированная версия фильма") << 3;
-        QTest::newRow("japanese") << QStringLiteral("灯台守 ディレクターズカット版 完全修復版 日本語字幕付き上映") << 3;
-        QTest::newRow("korean") << QStringLiteral("등대지기 감독판 완전 복원판 한국어 자막 상영 버전입니다") << 3;
-        QTest::newRow("chinese") << QStringLiteral("灯塔看守人 导演剪辑版 完整修复版 中文字幕放映版本") << 3;
-    }
-
-    void theTitleLineIsTheTitleOverTheEditor()
-    {
-        QFETCH(QString, title);
-        QFETCH(int, steps);
-        OpenEditor open;
-        openEditor(open, title);
-        if (QTest::currentTestFailed())
-            return;
-        CMarqueeLabel *label = open.editor->scrollLabel();
-        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(title) > label->width());
-        label->startScroll(1000);
-        for (int step = 0; step < steps; ++step)
-            QVERIFY(QMetaObject::invokeMethod(label, "refreshLabel"));
-        // The editor's picture holds one more step: its grab repaints it.
-        const QImage shown = open.editor->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const int x = label->getTextX();
-        QCOMPARE(x, -(steps + 1));
-
-        // The same editor with an empty title line, the title drawn over it.
-        label->setText(QString());
-        QImage expected = open.editor->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QPainter painter(&expected);
-        painter.setClipRect(label->geometry());
-        painter.translate(label->pos());
-        painter.setFont(label->font());
-        painter.setPen(label->palette().color(label->foregroundRole()));
-        painter.drawText(x, label->getTextY() + QFontInfo(label->font()).pointSize() / 2, title);
-        painter.end();
-        PendrelTest::saveGrab(open.editor, QStringLiteral("title-line-%1").arg(QTest::currentDataTag()));
-        QCOMPARE(shown, expected);
     }
 
     // A one-line display text is measured without a document: as wide and

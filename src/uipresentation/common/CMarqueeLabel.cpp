@@ -14,10 +14,6 @@ const int kBottomMargin = 10;
 CMarqueeLabel::CMarqueeLabel(QWidget *parent)
     : QLabel(parent), m_scrollTimer(this), m_restartTimer(this)
 {
-    // The label paints all of its rectangle, the background it stands on
-    // and then the text: a step repaints the label alone, never the
-    // widgets under it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     m_scrollTimer.setObjectName(QStringLiteral("m_scrollTimer"));
     m_restartTimer.setObjectName(QStringLiteral("m_restartTimer"));
     m_restartTimer.setSingleShot(true);
@@ -96,12 +92,5 @@ void CMarqueeLabel::paintEvent(QPaintEvent *)
         m_textX = 0;
     }
     QPainter painter(this);
-    painter.fillRect(rect(), background());
     painter.drawText(m_textX, m_textY + m_halfPointSize, text());
-}
-
-QBrush CMarqueeLabel::background() const
-{
-    const QWidget *under = parentWidget();
-    return under ? under->palette().brush(under->backgroundRole()) : palette().brush(backgroundRole());
 }

@@ -7,10 +7,6 @@
 // after the first delay given to startScroll it moves by the speed every
 // 30 ms; when the end of the text has come within three quarters of the
 // width, it jumps back to the start and rests for 600 ms.
-//
-// The label stands on a widget that fills its background (the row editor):
-// it paints that background under its text itself, so that a step repaints
-// the label alone.
 class CMarqueeLabel : public QLabel
 {
     Q_OBJECT
@@ -45,8 +41,6 @@ private slots:
 
 private:
     void updateCoordinates();
-    // What the widget it stands on shows under it.
-    QBrush background() const;
 
     int m_textX = 0;
     int m_textY = 15;
