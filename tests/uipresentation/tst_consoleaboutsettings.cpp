@@ -466,6 +466,9 @@ private slots:
             languageButton(QStringLiteral("Deutsch"))->click();
             QVERIFY(yes.answered());
         }
+        // The notice waits for the operator back in the main window.
+        m_console->window()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m_console->window());
         QCOMPARE(notice.taken(), QStringList({"settings", "settings file could not be written - language not changed"}));
         QCOMPARE(restart.count(), 0);
         QVERIFY(!CApplication::getRestartValue());
