@@ -231,7 +231,7 @@ namespace {
 constexpr qint64 Now = CSimClock::DefaultStartMs / 1000;
 
 // The titles of the top-level rows (group headers) and their children's ids.
-QStringList groups(const QStandardItemModel &model)
+QStringList groups(const QAbstractItemModel &model)
 {
     QStringList titles;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -403,11 +403,11 @@ void TestRoadContentModels::cplDeletesAndChecks()
     model->enableSetItemsInGroups(true);
     QSignalSpy answers(model, &CCustomCplItemModel::signalCplDeleteErrors);
     // A checked group without a checked composition sends nothing.
-    model->item(1, 0)->setCheckState(Qt::Checked);
+    model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
     QVERIFY(model->checkIfItemsAreSelected());
     model->getCplDeleteErrors();
     // A checked composition under an unchecked group is sent.
-    model->item(2, 0)->child(0, 0)->setCheckState(Qt::Checked);
+    model->setData(model->index(0, 0, model->index(2, 0)), Qt::Checked, Qt::CheckStateRole);
     model->getCplDeleteErrors();
     QVERIFY(answers.wait(10000));
     QCOMPARE(m_road.requests("GetDeleteCplErrors"), std::size_t(1));
@@ -416,7 +416,7 @@ void TestRoadContentModels::cplDeletesAndChecks()
     model->checkAllRows(false);
     QVERIFY(!model->checkIfItemsAreSelected());
     model->checkAllRows(true);
-    QCOMPARE(model->item(1, 0)->child(1, 0)->checkState(), Qt::Checked);
+    QCOMPARE(model->index(1, 0, model->index(1, 0)).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 
     QSignalSpy items(model, &CCustomCplItemModel::signalCplErrorDetails);
     model->getCplErrorDetails({{QStringLiteral("cpl-t"), {InUse}}, {QStringLiteral("x"), {}}});
@@ -495,7 +495,7 @@ void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing()
     model->enableSetItemsInGroups(true);
     QVERIFY(model->rowsAsBuilt(true));
     QVERIFY(!model->rowsAsBuilt(false));
-    const QStandardItem *firstHeader = model->item(0, 0);
+    const QPersistentModelIndex firstHeader = model->index(0, 0);
 
     m_road.content([&change](CSimContentStore &content) {
         CSimComposition trailer = ContentRoadFixture::composition("cpl-t", "Trailer One", "trailer");
@@ -510,7 +510,7 @@ void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing()
             content.putComposition(ContentRoadFixture::composition("cpl-z", "Zebra", "promo"));
     });
     if (change == QLatin1String("checked"))
-        model->item(2, 0)->child(0, 0)->setCheckState(Qt::Checked);
+        model->setData(model->index(0, 0, model->index(2, 0)), Qt::Checked, Qt::CheckStateRole);
     QSignalSpy formats(model, &CCustomCplItemModel::signalNewFormatsArrived);
     QSignalSpy refreshed(model, &CCustomCplItemModel::signalModelRefreshed);
     model->refreshCplList();
@@ -529,7 +529,7 @@ void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing()
     QCOMPARE(model->itemsInGroups(), grouped);
     QVERIFY(removed.isEmpty());
     QCOMPARE(reset.isEmpty(), kept);
-    QCOMPARE(model->item(0, 0) == firstHeader, kept);
+    QCOMPARE(firstHeader.isValid(), kept);
     QVERIFY(model->rowsAsBuilt(grouped));
     if (!grouped) {
         QCOMPARE(model->rowCount(), 6);

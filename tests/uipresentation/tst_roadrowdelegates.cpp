@@ -164,16 +164,15 @@ void TestRoadRowDelegates::anUnknownIdPaintsItsOwnTextWithFillAndLine()
     CCustomCplItemModel *model = cplRows({ContentRoadFixture::composition("cpl-1", "Feature", "feature")});
     QVERIFY(model);
     // The row's composition has gone from the list the model holds.
-    QStandardItem *item = model->itemFromIndex(cplCell(model, QStringLiteral("cpl-1")));
-    item->setData(QStringLiteral("cpl-gone"), IdRole);
-    item->setText(QStringLiteral("<b>own text</b>"));
-    item->setData(QBrush(Qt::darkCyan), Qt::BackgroundRole);
-    item->setData(1, LeftLineRole);
+    const QModelIndex cell = cplCell(model, QStringLiteral("cpl-1"));
+    model->setData(cell, QStringLiteral("cpl-gone"), IdRole);
+    model->setData(cell, QStringLiteral("<b>own text</b>"), Qt::DisplayRole);
+    model->setData(cell, QBrush(Qt::darkCyan), Qt::BackgroundRole);
+    model->setData(cell, 1, LeftLineRole);
 
     CClipHtmlDelegate clip;
     CKdmHtmlDelegate kdm;
     CHtmlDelegate base;
-    const QModelIndex cell = item->index();
     QCOMPARE(clip.rowHtml(cellOption(clip, cell, 300), cell), QStringLiteral("<b>own text</b>"));
     const QImage expected = painted(base, cell);
     QCOMPARE(expected.pixelColor(200, 20), QColor(Qt::darkCyan));

@@ -3,27 +3,37 @@
 #include "CApplication.h"
 #include "CCplInfo.h"
 #include "CCustomMimeData.h"
-#include "CHeapReturn.h"
-#include "CSharedCellItems.h"
-#include "CSlicedRowBuilder.h"
-#include "CSlicedRowDisposal.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
 
 #include <QBrush>
 #include <QCoreApplication>
-#include <QSignalBlocker>
+
+namespace {
+// The flags of a cell without flags of its own, as a standard item's.
+constexpr Qt::ItemFlags DefaultCellFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+    | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+// The internal id of a top-level row; a row under a header carries its
+// kind group plus one, which stays the same when other groups go.
+constexpr quintptr TopLevel = 0;
+
+// The roles a change of the role tells: the display and the edit role are
+// one.
+QList<int> changedRoles(int role)
+{
+    if (role == Qt::DisplayRole)
+        return {Qt::DisplayRole, Qt::EditRole};
+    return {role};
+}
+} // namespace
 
 CCustomCplItemModel::CCustomCplItemModel(QObject *parent)
-    : QStandardItemModel(parent)
-    , m_rowBuilder(new CSlicedRowBuilder(this))
-    , m_rowDisposal(new CSlicedRowDisposal(this))
+    : QAbstractItemModel(parent)
 {
-    connect(m_rowBuilder, &CSlicedRowBuilder::finished, this, &CCustomCplItemModel::signalRowsPrepared);
-    // The rows freed were much memory.
-    connect(m_rowDisposal, &CSlicedRowDisposal::finished, this,
-        [this] { CHeapReturn::afterLargeList(m_road.records().size()); });
+    m_prepare.setSingleShot(true);
+    m_prepare.setInterval(0);
+    connect(&m_prepare, &QTimer::timeout, this, &CCustomCplItemModel::buildPreparedRows);
     connect(this, &CCustomCplItemModel::signalUpdateCurrentList, this,
         &CCustomCplItemModel::slotUpdateCurrentList);
     connect(this, &CCustomCplItemModel::signalCplDelete, this, &CCustomCplItemModel::slotCplDelete);
@@ -37,12 +47,10 @@ CCustomCplItemModel::CCustomCplItemModel(QObject *parent)
     // Sent past the gate: a refresh before this answer asks again.
     if (cpls)
         cpls->getCplList();
-    setColumnCount(ColumnCount);
 }
 
 CCustomCplItemModel::~CCustomCplItemModel()
 {
-    m_rowBuilder->reset();
     m_registration.reset();
 }
 
@@ -76,9 +84,213 @@ int CCustomCplItemModel::groupOf(const QString &kind)
     return KindGroupCount;
 }
 
-bool CCustomCplItemModel::isGroupHeader(const QStandardItem *item)
+QModelIndex CCustomCplItemModel::index(int row, int column, const QModelIndex &parent) const
 {
-    return item && item->data(GroupHeaderRole).toBool();
+    if (row < 0 || column < 0 || column >= ColumnCount)
+        return QModelIndex();
+    if (!parent.isValid())
+        return row < m_rows.topRowCount() ? createIndex(row, column, TopLevel) : QModelIndex();
+    if (parent.model() != this || !m_rows.grouped() || parent.internalId() != TopLevel || parent.column() != 0
+        || parent.row() >= m_rows.topRowCount())
+        return QModelIndex();
+    const CCplRowTable::Group &group = m_rows.group(parent.row());
+    return row < group.records.size() ? createIndex(row, column, quintptr(group.kindGroup + 1)) : QModelIndex();
+}
+
+QModelIndex CCustomCplItemModel::parent(const QModelIndex &child) const
+{
+    const int groupRow = groupRowOf(child);
+    return groupRow < 0 ? QModelIndex() : createIndex(groupRow, 0, TopLevel);
+}
+
+QModelIndex CCustomCplItemModel::sibling(int row, int column, const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this || column < 0 || column >= ColumnCount)
+        return QModelIndex();
+    if (row == index.row())
+        return createIndex(row, column, index.internalId());
+    return QAbstractItemModel::sibling(row, column, index);
+}
+
+int CCustomCplItemModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return m_rows.topRowCount();
+    if (parent.model() != this || !m_rows.grouped() || parent.internalId() != TopLevel || parent.column() != 0
+        || parent.row() >= m_rows.topRowCount())
+        return 0;
+    return int(m_rows.group(parent.row()).records.size());
+}
+
+int CCustomCplItemModel::columnCount(const QModelIndex &parent) const
+{
+    // A header's rows have the columns of the list; a composition's row has
+    // none under it.
+    if (!parent.isValid())
+        return ColumnCount;
+    return m_rows.grouped() && parent.model() == this && parent.internalId() == TopLevel && parent.column() == 0
+        ? ColumnCount
+        : 0;
+}
+
+int CCustomCplItemModel::groupRowOf(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this || index.internalId() == TopLevel)
+        return -1;
+    const int kindGroup = int(index.internalId()) - 1;
+    return kindGroup < CCplRowTable::GroupCount ? m_rows.groupRow(kindGroup) : -1;
+}
+
+int CCustomCplItemModel::recordOf(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return -1;
+    if (index.internalId() == TopLevel)
+        return !m_rows.grouped() && index.row() < m_rows.recordCount() ? index.row() : -1;
+    const int groupRow = groupRowOf(index);
+    if (groupRow < 0)
+        return -1;
+    const QVector<int> &records = m_rows.group(groupRow).records;
+    return index.row() < records.size() ? records.at(index.row()) : -1;
+}
+
+int CCustomCplItemModel::editKey(const QModelIndex &index) const
+{
+    const int record = recordOf(index);
+    if (record >= 0 || !m_rows.grouped() || index.internalId() != TopLevel)
+        return record;
+    return -1 - m_rows.group(index.row()).kindGroup;
+}
+
+QVariant CCustomCplItemModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.model() != this)
+        return QVariant();
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    const int record = recordOf(index);
+    const bool header = record < 0 && m_rows.grouped() && index.internalId() == TopLevel
+        && index.row() < m_rows.topRowCount();
+    if (record < 0 && !header)
+        return QVariant();
+    if (!m_edits.isEmpty()) {
+        if (const QVariant *set = m_edits.find(editKey(index), index.column(), role))
+            return *set;
+    }
+    return header ? headerRowData(index.row(), index.column(), role) : recordData(record, index.column(), role);
+}
+
+QVariant CCustomCplItemModel::headerRowData(int groupRow, int column, int role) const
+{
+    if (column > HtmlColumn)
+        return QVariant();
+    if (role == GroupHeaderRole)
+        return true;
+    const CCplRowTable::Group &group = m_rows.group(groupRow);
+    if (column == CheckColumn)
+        return role == Qt::CheckStateRole ? QVariant(int(group.check)) : QVariant();
+    if (column == HtmlColumn && role == Qt::DisplayRole)
+        return group.kindGroup < KindGroupCount ? groupKinds().at(group.kindGroup) : m_rowsGroupTitle;
+    return QVariant();
+}
+
+QVariant CCustomCplItemModel::recordData(int record, int column, int role) const
+{
+    const CCplInfo &cpl = m_rows.records().at(record);
+    const bool beingChecked = cpl.getContentState() == ContentState::ContentStateBeingChecked;
+    switch (column) {
+    case CheckColumn:
+        return role == Qt::CheckStateRole ? QVariant(int(m_rows.check(record))) : QVariant();
+    case KindColourColumn:
+        return role == Qt::BackgroundRole
+            ? QVariant(QBrush(CUtil::getColorCodeForClipByKind(cpl.getContentKind()), Qt::SolidPattern))
+            : QVariant();
+    case IconColumn:
+        if (role == Qt::DisplayRole)
+            return beingChecked ? m_beingCheckedIcon : m_iconHtml.value(m_rows.validity(record));
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignVCenter);
+        return role == BeingCheckedRole && beingChecked ? QVariant(true) : QVariant();
+    case HtmlColumn:
+        if (role == MarqueeEditorRole)
+            return 1;
+        if (role == TitleRole)
+            return cpl.getTitle();
+        if (role == IdRole)
+            return cpl.getId();
+        return role == BeingCheckedRole ? QVariant(beingChecked) : QVariant();
+    default:
+        break;
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (column) {
+    case IdColumn:
+        return cpl.getId();
+    case TitleColumn:
+        return cpl.getTitle();
+    case ValidityColumn:
+        return QString::number(m_rows.validity(record));
+    case KindColumn:
+        return cpl.getContentKind();
+    case FormatColumn:
+        return m_rows.format(record);
+    case IngestDateColumn:
+        return quint64(cpl.getIngestDate());
+    case DurationColumn:
+        return quint64(cpl.getDurationInMilliseconds());
+    case SizeColumn:
+        return CUtil::byteToGigaByte(cpl.getTotalSizeInBytes());
+    case ImmersiveColumn:
+        return cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return QVariant();
+    }
+}
+
+bool CCustomCplItemModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const int record = recordOf(index);
+    const bool header = record < 0 && m_rows.grouped() && index.isValid() && index.model() == this
+        && index.internalId() == TopLevel && index.row() < m_rows.topRowCount();
+    if (record < 0 && !header)
+        return false;
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    if (index.column() == CheckColumn && role == Qt::CheckStateRole) {
+        const auto state = Qt::CheckState(value.toInt());
+        if (header ? m_rows.setGroupCheck(index.row(), state) : m_rows.setCheck(record, state))
+            emit dataChanged(index, index, {Qt::CheckStateRole});
+        return true;
+    }
+    // Setting what the cell holds already changes nothing.
+    const QVariant current = data(index, role);
+    if (current.isValid() == value.isValid()
+        && (!value.isValid() || (current.metaType() == value.metaType() && current == value)))
+        return true;
+    m_edits.set(editKey(index), index.column(), role, value);
+    emit dataChanged(index, index, changedRoles(role));
+    return true;
+}
+
+Qt::ItemFlags CCustomCplItemModel::flags(const QModelIndex &index) const
+{
+    // The list itself takes drops, as a standard model's root.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    const bool header = recordOf(index) < 0;
+    switch (index.column()) {
+    case CheckColumn:
+        return Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+    case KindColourColumn:
+        return header ? Qt::ItemIsEnabled : DefaultCellFlags;
+    case IconColumn:
+        return header ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    case HtmlColumn:
+        return header ? DefaultCellFlags & ~Qt::ItemIsDragEnabled : DefaultCellFlags;
+    default:
+        return DefaultCellFlags;
+    }
 }
 
 void CCustomCplItemModel::refreshCplList()
@@ -97,7 +309,9 @@ void CCustomCplItemModel::slotUpdateCurrentList(int status, const CCplInformatio
     }
     if (changed) {
         m_rowsCurrent = false;
-        m_rowBuilder->reset();
+        m_prepare.stop();
+        m_prepared.clear();
+        m_preparedList = nullptr;
         populateFormatList();
     }
     emit signalNewFormatsArrived(m_formatList);
@@ -121,29 +335,43 @@ void CCustomCplItemModel::enableSetItemsInGroups(bool inGroups)
     if (rowsAsBuilt(inGroups))
         return;
     // Every row anew: the views take them in one reset, not in a change
-    // for every row, and the old rows are freed a slice at a time after.
+    // for every row.
     beginResetModel();
-    {
-        const QSignalBlocker quiet(this);
-        m_rowDisposal->dispose(takeAllRows());
-        m_groupItems.clear();
-        m_groupTitleItems.clear();
-        m_rowsCurrent = false;
-        if (m_itemsInGroups)
-            populateItemsInGroups();
-        else
-            populateItems();
-    }
+    m_edits.clear();
+    populate();
     endResetModel();
 }
 
-QVector<QList<QStandardItem *>> CCustomCplItemModel::takeAllRows()
+void CCustomCplItemModel::populate()
 {
-    // From the last row: each take then moves no other row.
-    QVector<QList<QStandardItem *>> rows(rowCount());
-    for (int row = rowCount() - 1; row >= 0; --row)
-        rows[row] = takeRow(row);
-    return rows;
+    if (!m_road.hasList()) {
+        m_rows.clear();
+        m_rowsCurrent = false;
+        return;
+    }
+    const CMainStatus status = m_road.mainStatus();
+    const QVector<int> validity = validities(status);
+    const bool fromHeldList = m_rows.records().constData() == m_road.records().constData()
+        && m_rows.recordCount() == m_road.records().size();
+    if (rowsPrepared() && m_prepared.recordCount() == validity.size()
+        && std::equal(validity.cbegin(), validity.cend(), m_prepared.validities().cbegin())) {
+        m_rows = std::move(m_prepared);
+        m_rows.layOut(m_itemsInGroups);
+    } else if (fromHeldList && m_rows.validities() == validity) {
+        m_rows.layOut(m_itemsInGroups);
+    } else {
+        m_rows.build(m_road.records(), validity, m_itemsInGroups, &CCustomCplItemModel::groupOf);
+    }
+    m_prepare.stop();
+    m_prepared.clear();
+    m_preparedList = nullptr;
+    m_iconHtml.clear();
+    for (const int verdict : validity) {
+        if (!m_iconHtml.contains(verdict))
+            m_iconHtml.insert(verdict, CUtil::getIconForClipByValidityInHtml(ItemValidity(verdict)));
+    }
+    m_beingCheckedIcon = CUtil::getIconForClipByContentState();
+    noteRowsBuilt(m_itemsInGroups, status);
 }
 
 QVector<int> CCustomCplItemModel::validities(const CMainStatus &status) const
@@ -169,156 +397,31 @@ bool CCustomCplItemModel::rowsAsBuilt(bool inGroups) const
         && !checkIfItemsAreSelected() && m_rowsValidity == validities(m_road.mainStatus());
 }
 
-QList<QStandardItem *> CCustomCplItemModel::makeRow(
-    const CCplInfo &cpl, const CMainStatus &status, CSharedCellItems &shared) const
-{
-    const ItemValidity validity
-        = cpl.isClipValid(status.getLocalTime(), status.getIsImmersiveSoundConfigured());
-    const bool beingChecked = cpl.getContentState() == ContentState::ContentStateBeingChecked;
-    const QString kind = cpl.getContentKind();
-    const QString validityText = QString::number(int(validity));
-
-    // The cells that rows have alike share their roles (CSharedCellItems).
-    QStandardItem *check = shared.copy(CheckColumn, QString(), [] {
-        auto *item = new QStandardItem;
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setData(Qt::Unchecked, Qt::CheckStateRole);
-        return item;
-    });
-    QStandardItem *colour = shared.copy(KindColourColumn, kind, [&kind] {
-        auto *item = new QStandardItem;
-        item->setData(QBrush(CUtil::getColorCodeForClipByKind(kind), Qt::SolidPattern), Qt::BackgroundRole);
-        return item;
-    });
-    QStandardItem *icon = shared.copy(IconColumn, beingChecked ? QString() : validityText, [&] {
-        auto *item = new QStandardItem(beingChecked ? CUtil::getIconForClipByContentState()
-                                                    : CUtil::getIconForClipByValidityInHtml(validity));
-        item->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
-        if (beingChecked)
-            item->setData(true, BeingCheckedRole);
-        item->setFlags(Qt::NoItemFlags);
-        return item;
-    });
-
-    // A copy of a prototype holding every role of the cell, so that its own
-    // roles, once set, take no more room than they need.
-    QStandardItem *html = shared.copy(HtmlColumn, QString(), [] {
-        auto *item = new QStandardItem;
-        item->setData(1, MarqueeEditorRole);
-        item->setData(QString(), TitleRole);
-        item->setData(QString(), IdRole);
-        item->setData(false, BeingCheckedRole);
-        return item;
-    });
-    html->setData(cpl.getTitle(), TitleRole);
-    html->setData(cpl.getId(), IdRole);
-    html->setData(beingChecked, BeingCheckedRole);
-
-    auto *ingestDate = new QStandardItem;
-    ingestDate->setData(quint64(cpl.getIngestDate()), Qt::DisplayRole);
-    auto *duration = new QStandardItem;
-    duration->setData(quint64(cpl.getDurationInMilliseconds()), Qt::DisplayRole);
-    auto *size = new QStandardItem;
-    size->setData(CUtil::byteToGigaByte(cpl.getTotalSizeInBytes()), Qt::DisplayRole);
-
-    return {check, colour, icon, html, new QStandardItem(cpl.getId()), new QStandardItem(cpl.getTitle()),
-        shared.text(ValidityColumn, validityText), shared.text(KindColumn, kind),
-        shared.text(FormatColumn, CUtil::getClipFormat(&cpl)), ingestDate, duration, size,
-        shared.text(
-            ImmersiveColumn, cpl.getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
-}
-
 void CCustomCplItemModel::prepareRows()
 {
-    if (!m_road.hasList() || m_rowBuilder->building() || rowsPrepared())
+    if (!m_road.hasList() || m_prepare.isActive() || rowsPrepared())
         return;
-    const CMainStatus status = m_road.mainStatus();
-    m_preparedShared = std::make_unique<CSharedCellItems>();
+    m_prepare.start();
+}
+
+void CCustomCplItemModel::buildPreparedRows()
+{
+    if (!m_road.hasList())
+        return;
+    m_prepared.build(m_road.records(), validities(m_road.mainStatus()), m_itemsInGroups,
+        &CCustomCplItemModel::groupOf);
     m_preparedList = m_road.list();
-    m_preparedValidity = validities(status);
-    m_rowBuilder->start(int(m_road.records().size()), [this, status](int index) {
-        return makeRow(m_road.records().at(index), status, *m_preparedShared);
-    });
+    emit signalRowsPrepared();
 }
 
 bool CCustomCplItemModel::rowsPrepared() const
 {
-    return m_rowBuilder->ready() && m_preparedList == m_road.list()
-        && m_preparedValidity.size() == m_road.records().size();
+    return m_preparedList && m_preparedList == m_road.list() && m_prepared.recordCount() == m_road.records().size();
 }
 
 bool CCustomCplItemModel::preparingRows() const
 {
-    return m_rowBuilder->building();
-}
-
-QVector<QList<QStandardItem *>> CCustomCplItemModel::takePreparedRows(const CMainStatus &status)
-{
-    const bool fits = rowsPrepared() && m_preparedValidity == validities(status);
-    QVector<QList<QStandardItem *>> rows = fits ? m_rowBuilder->take() : QVector<QList<QStandardItem *>>();
-    m_rowBuilder->reset();
-    m_preparedShared.reset();
-    m_preparedList = nullptr;
-    return rows;
-}
-
-void CCustomCplItemModel::populateItems()
-{
-    if (!m_road.hasList())
-        return;
-    const CMainStatus status = m_road.mainStatus();
-    const QVector<QList<QStandardItem *>> prepared = takePreparedRows(status);
-    CSharedCellItems shared;
-    const QList<CCplInfo> &records = m_road.records();
-    for (int index = 0; index < records.size(); ++index)
-        appendRow(prepared.isEmpty() ? makeRow(records.at(index), status, shared) : prepared.at(index));
-    noteRowsBuilt(false, status);
-}
-
-void CCustomCplItemModel::populateItemsInGroups()
-{
-    if (!m_road.hasList())
-        return;
-    m_groupItems = QVector<QStandardItem *>(GroupCount, nullptr);
-    m_groupTitleItems = QVector<QStandardItem *>(GroupCount, nullptr);
-    // Each row goes into its group item as it is built, before the group
-    // items join the model, which costs no change signal per composition.
-    const CMainStatus status = m_road.mainStatus();
-    const QVector<QList<QStandardItem *>> prepared = takePreparedRows(status);
-    CSharedCellItems shared;
-    const QList<CCplInfo> &records = m_road.records();
-    for (int index = 0; index < records.size(); ++index) {
-        const CCplInfo &cpl = records.at(index);
-        QStandardItem *&groupItem = m_groupItems[groupOf(cpl.getContentKind())];
-        if (!groupItem) {
-            groupItem = new QStandardItem;
-            groupItem->setData(true, GroupHeaderRole);
-            groupItem->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-            groupItem->setData(Qt::Unchecked, Qt::CheckStateRole);
-        }
-        groupItem->appendRow(prepared.isEmpty() ? makeRow(cpl, status, shared) : prepared.at(index));
-    }
-
-    for (int group = 0; group < GroupCount; ++group) {
-        QStandardItem *groupItem = m_groupItems.at(group);
-        if (!groupItem)
-            continue;
-        auto *title = new QStandardItem(group < KindGroupCount ? groupKinds().at(group) : otherGroupTitle());
-        title->setData(true, GroupHeaderRole);
-        title->setDragEnabled(false);
-        m_groupTitleItems[group] = title;
-
-        QList<QStandardItem *> header {groupItem};
-        for (int column = 1; column <= 2; ++column) {
-            auto *empty = new QStandardItem;
-            empty->setData(true, GroupHeaderRole);
-            empty->setFlags(Qt::ItemIsEnabled);
-            header.append(empty);
-        }
-        header.append(title);
-        appendRow(header);
-    }
-    noteRowsBuilt(true, status);
+    return m_prepare.isActive();
 }
 
 bool CCustomCplItemModel::getCplById(QString id, CCplInfo &cpl) const
@@ -350,21 +453,20 @@ void CCustomCplItemModel::cancelCplCheck(const QModelIndex &index)
 
 void CCustomCplItemModel::getCplDeleteErrors()
 {
+    // The checked compositions in the order of their rows.
     QStringList ids;
-    auto take = [&ids](QStandardItem *parent, int row) {
-        QStandardItem *check = parent->child(row, CheckColumn);
-        if (check && !isGroupHeader(check) && check->checkState() == Qt::Checked)
-            ids.append(parent->child(row, IdColumn)->text());
+    auto take = [this, &ids](int record) {
+        if (m_rows.check(record) == Qt::Checked)
+            ids.append(m_rows.records().at(record).getId());
     };
-    QStandardItem *root = invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        QStandardItem *top = root->child(row, CheckColumn);
-        if (isGroupHeader(top)) {
-            for (int child = 0; child < top->rowCount(); ++child)
-                take(top, child);
-        } else {
-            take(root, row);
+    if (m_rows.grouped()) {
+        for (int row = 0; row < m_rows.topRowCount(); ++row) {
+            for (const int record : m_rows.group(row).records)
+                take(record);
         }
+    } else {
+        for (int record = 0; record < m_rows.recordCount(); ++record)
+            take(record);
     }
     if (!ids.isEmpty())
         getCplDeleteErrors(ids);
@@ -397,31 +499,40 @@ void CCustomCplItemModel::deleteMultiple(QStringList ids)
 
 bool CCustomCplItemModel::checkIfItemsAreSelected() const
 {
-    const QStandardItem *root = invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        const QStandardItem *top = root->child(row, CheckColumn);
-        if (top->checkState() == Qt::Checked)
-            return true;
-        for (int child = 0; child < top->rowCount(); ++child) {
-            if (top->child(child, CheckColumn)->checkState() == Qt::Checked)
-                return true;
-        }
-    }
-    return false;
+    return m_rows.anyChecked();
+}
+
+void CCustomCplItemModel::checksChanged(const QModelIndex &parent, int first, int last)
+{
+    if (first <= last)
+        emit dataChanged(index(first, CheckColumn, parent), index(last, CheckColumn, parent), {Qt::CheckStateRole});
 }
 
 void CCustomCplItemModel::checkAllRows(bool checked)
 {
+    // Every top-level row, and the rows under the headers while grouped.
     const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
-    QStandardItem *root = invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        QStandardItem *top = root->child(row, CheckColumn);
-        CSharedCellItems::setCheckState(top, state);
-        if (m_itemsInGroups) {
-            for (int child = 0; child < top->rowCount(); ++child)
-                CSharedCellItems::setCheckState(top->child(child, CheckColumn), state);
-        }
+    if (!m_rows.grouped()) {
+        bool changed = false;
+        for (int record = 0; record < m_rows.recordCount(); ++record)
+            changed |= m_rows.setCheck(record, state);
+        if (changed)
+            checksChanged(QModelIndex(), 0, m_rows.recordCount() - 1);
+        return;
     }
+    bool headers = false;
+    for (int row = 0; row < m_rows.topRowCount(); ++row) {
+        headers |= m_rows.setGroupCheck(row, state);
+        if (!m_itemsInGroups)
+            continue;
+        bool changed = false;
+        for (const int record : m_rows.group(row).records)
+            changed |= m_rows.setCheck(record, state);
+        if (changed)
+            checksChanged(index(row, 0), 0, int(m_rows.group(row).records.size()) - 1);
+    }
+    if (headers)
+        checksChanged(QModelIndex(), 0, m_rows.topRowCount() - 1);
 }
 
 void CCustomCplItemModel::slotCplDelete(int status, const QString &id)
@@ -429,33 +540,33 @@ void CCustomCplItemModel::slotCplDelete(int status, const QString &id)
     if (!m_road.succeeded(status))
         return;
     // The server deleted it: the held list loses it whether or not a row
-    // shows it.
+    // shows it; its row goes, and its group's header with its last row.
+    const bool shared = m_rows.records().constData() == m_road.records().constData();
     m_road.remove(id);
-    m_rowBuilder->reset();
-    QStandardItem *root = invisibleRootItem();
-    for (int row = 0; row < root->rowCount(); ++row) {
-        QStandardItem *top = root->child(row, CheckColumn);
-        if (!isGroupHeader(top)) {
-            if (root->child(row, IdColumn)->text() == id) {
-                removeRow(row);
-                return;
-            }
-            continue;
-        }
-        for (int child = 0; child < top->rowCount(); ++child) {
-            if (top->child(child, IdColumn)->text() != id)
-                continue;
-            top->removeRow(child);
-            if (top->rowCount() == 0) {
-                const int group = m_groupItems.indexOf(top);
-                if (group >= 0) {
-                    m_groupItems[group] = nullptr;
-                    m_groupTitleItems[group] = nullptr;
-                }
-                removeRow(row);
-            }
-            return;
-        }
+    m_prepare.stop();
+    m_prepared.clear();
+    m_preparedList = nullptr;
+    int record = -1;
+    for (int at = 0; at < m_rows.recordCount() && record < 0; ++at) {
+        if (m_rows.records().at(at).getId() == id)
+            record = at;
+    }
+    int groupRow = -1;
+    int row = -1;
+    if (record < 0 || !m_rows.locate(record, &groupRow, &row))
+        return;
+    const QModelIndex parent = groupRow < 0 ? QModelIndex() : index(groupRow, 0);
+    beginRemoveRows(parent, row, row);
+    m_rows.removeRecord(record);
+    m_edits.removeRows(record, 1);
+    endRemoveRows();
+    // The rows' records stay one list with the held one.
+    if (shared && m_rows.recordCount() == m_road.records().size())
+        m_rows.shareRecords(m_road.records());
+    if (groupRow >= 0 && m_rows.group(groupRow).records.isEmpty()) {
+        beginRemoveRows(QModelIndex(), groupRow, groupRow);
+        m_rows.removeGroup(groupRow);
+        endRemoveRows();
     }
 }
 

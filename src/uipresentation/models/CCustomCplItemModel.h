@@ -1,13 +1,17 @@
 #pragma once
 
+#include "CCellRoleEdits.h"
 #include "CCplInformation.h"
+#include "CCplRowTable.h"
 #include "CDeleteItem.h"
 #include "ICplMediatorInterface.h"
 #include "ICplObserverInterface.h"
 #include "TContentListRoad.h"
 #include "TObserverRegistration.h"
 
-#include <QStandardItemModel>
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QTimer>
 #include <QStringList>
 #include <QVector>
 
@@ -15,26 +19,27 @@
 
 class CCplInfo;
 class CCueInformation;
-class CSharedCellItems;
-class CSlicedRowBuilder;
-class CSlicedRowDisposal;
 
 // The shared model of the server's compositions:
 // the held list of the last successful answer, its distinct clip formats,
-// and rows built from it flat or grouped by content kind, 13 columns: 0
-// check box, 1 kind colour, 2 validity icon, 3 the cell the row delegate
-// paints (TitleRole, IdRole), 4 id, 5 title, 6 validity, 7 kind, 8 format,
-// 9 ingest date, 10 duration in ms (both quint64, sorted numerically), 11
-// size in GB, 12 immersive sound "1"/"0".
+// and rows over it flat or grouped by content kind, 13 columns: 0 check
+// box, 1 kind colour, 2 validity icon, 3 the cell the row delegate paints
+// (TitleRole, IdRole), 4 id, 5 title, 6 validity, 7 kind, 8 format, 9
+// ingest date, 10 duration in ms (both quint64, sorted numerically), 11 size
+// in GB, 12 immersive sound "1"/"0". The cells are answered from the
+// records the rows were built from (CCplRowTable); a row keeps only its
+// check state, the composition's validity when the rows were built, and
+// whatever roles a view set on its cells.
 //
 // Grouped, a header row per non-empty group, in the order Trailer, Teaser,
 // Advertisement, PSA, Policy, Transitional, Rating, Feature, Short, Test,
 // Break (kinds compared without case), then "Other" (translated) for every
-// kind that matches none of them, so that every composition shows. A list answer does not rebuild the rows:
-// the list widget re-sorts (enableSetItemsInGroups) on signalNewFormatsArrived.
-// Rows that would come out the same (rowsAsBuilt) are not built again, so
-// that the views keep their layouts.
-class CCustomCplItemModel : public QStandardItemModel, public ICplObserverInterface
+// kind that matches none of them, so that every composition shows; a
+// header's check box is column 0, its title column 3. A list answer does
+// not rebuild the rows: the list widget re-sorts (enableSetItemsInGroups)
+// on signalNewFormatsArrived. Rows that would come out the same
+// (rowsAsBuilt) are not built again, so that the views keep their layouts.
+class CCustomCplItemModel : public QAbstractItemModel, public ICplObserverInterface
 {
     Q_OBJECT
 
@@ -67,18 +72,18 @@ public:
 
     void setItemsInGroups(bool inGroups) { m_itemsInGroups = inGroups; }
     bool itemsInGroups() const { return m_itemsInGroups; }
-    // Builds the rows of the held list a slice at a time from the event
-    // loop (a hidden list's idle time); the next population of the model
-    // takes them when the list and the rows' validities are still those
-    // they were built from. signalRowsPrepared tells when they are ready.
+    // Works out the rows of the held list from the event loop (a hidden
+    // list's idle time); the next population of the model takes them when
+    // the list and the rows' validities are still those they were worked
+    // out from. signalRowsPrepared tells when they are ready.
     void prepareRows();
     bool rowsPrepared() const;
-    // Whether prepared rows are being built (prepareRows() builds none
-    // without a held list).
+    // Whether prepared rows are due (prepareRows() prepares none without a
+    // held list).
     bool preparingRows() const;
     // Sets the mode and rebuilds every row from the held list, unless the
     // rows are as they would be built (rowsAsBuilt). The views see one
-    // reset; the old rows are freed from the event loop, a slice a turn.
+    // reset.
     void enableSetItemsInGroups(bool inGroups);
     // Whether the rows were built in this mode from the held list, with the
     // validities and group title that hold now, and no row is checked.
@@ -110,6 +115,22 @@ public:
     void checkAllRows(bool checked);
     void selectAll(bool checked) { checkAllRows(checked); }
 
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // The cell's role as a standard item of that cell would hold it: the
+    // check state an int, the ingest date and duration as quint64, the size
+    // as a double, the others as text; the edit role is the display role.
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Any role of any cell may be set (the check boxes' states, the row
+    // editor's texts); a change is told through dataChanged.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // A check box is only checkable, the icon takes nothing, a header's
+    // colour and icon cells are only enabled and its title is not dragged;
+    // every other cell is selectable, editable, draggable and a drop target.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
 
     void notifyCplList(int result, CCplInformation *cpls) override;
@@ -147,38 +168,46 @@ private slots:
 
 private:
     ICplMediatorInterface *mediator() const;
-    void populateItems();
-    // Detaches every top-level row (the model's signals are the caller's).
-    QVector<QList<QStandardItem *>> takeAllRows();
-    void populateItemsInGroups();
+    // Lays the rows out again in the mode: anew from the held list, or the
+    // rows there are when they were built from it with these validities.
+    void populate();
     void populateFormatList();
-    QList<QStandardItem *> makeRow(
-        const CCplInfo &cpl, const CMainStatus &status, CSharedCellItems &shared) const;
     static int groupOf(const QString &kind);
-    static bool isGroupHeader(const QStandardItem *item);
     QVector<int> validities(const CMainStatus &status) const;
     void noteRowsBuilt(bool inGroups, const CMainStatus &status);
-    // The prepared rows when they fit the held list and the validities
-    // under status (empty otherwise); the builder is emptied either way.
-    QVector<QList<QStandardItem *>> takePreparedRows(const CMainStatus &status);
+    // Builds the prepared rows when they are still wanted.
+    void buildPreparedRows();
+    // The record the index's row shows; -1 for a group header or no row.
+    int recordOf(const QModelIndex &index) const;
+    // The row of the header the index's row stands under; -1 for none.
+    int groupRowOf(const QModelIndex &index) const;
+    // The key of the row in m_edits: the record, or -1 - kind group.
+    int editKey(const QModelIndex &index) const;
+    QVariant recordData(int record, int column, int role) const;
+    QVariant headerRowData(int groupRow, int column, int role) const;
+    // Tells the views that the check column of every row under parent
+    // from first to last changed.
+    void checksChanged(const QModelIndex &parent, int first, int last);
 
     TContentListRoad<CCplInformation, CCplInfo, &CCplInformation::getCplList> m_road;
     QStringList m_formatList;
-    QVector<QStandardItem *> m_groupItems;
-    QVector<QStandardItem *> m_groupTitleItems;
     bool m_itemsInGroups = true;
+    // The rows the views see, and the roles views set on their cells.
+    CCplRowTable m_rows;
+    CCellRoleEdits m_edits;
     // What the rows were built from; m_rowsCurrent is cleared by an answer
     // that changes the held list.
     bool m_rowsCurrent = false;
     bool m_rowsInGroups = false;
     QString m_rowsGroupTitle;
     QVector<int> m_rowsValidity;
-    // The rows being prepared, with what they are built from.
-    CSlicedRowBuilder *m_rowBuilder = nullptr;
-    CSlicedRowDisposal *m_rowDisposal = nullptr;
-    std::unique_ptr<CSharedCellItems> m_preparedShared;
+    // The icons of the validities, and of a composition being checked.
+    QHash<int, QString> m_iconHtml;
+    QString m_beingCheckedIcon;
+    // The rows prepared, for the list they were worked out from.
+    CCplRowTable m_prepared;
     const void *m_preparedList = nullptr;
-    QVector<int> m_preparedValidity;
+    QTimer m_prepare;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>> m_registration;
 };
