@@ -60,6 +60,8 @@ private slots:
     void cplRefreshesWhileHeldSendOneRequest();
     void cplFailedAnswerKeepsRowsAndAsksAgain();
     void cplDeletesAndChecks();
+    void cplDeletedRowsLeaveTheOthersAsTheyWere_data();
+    void cplDeletedRowsLeaveTheOthersAsTheyWere();
     void cplRowsKeptOnlyWhileAnswersChangeNothing_data();
     void cplRowsKeptOnlyWhileAnswersChangeNothing();
     void refusalReasonsChosenPerIdReachTheDeleteItems();
@@ -462,6 +464,65 @@ void TestRoadContentModels::refusalReasonsChosenPerIdReachTheDeleteItems()
     QVERIFY(refreshed.wait(10000));
     CCplInfo cpl;
     QVERIFY(model->getCplById(QStringLiteral("cpl-t"), cpl));
+}
+
+// A deleted composition takes its row, and its group's header with the
+// group's last row; every other row keeps its place for the views, its
+// composition, its check state and the roles a view set on it.
+void TestRoadContentModels::cplDeletedRowsLeaveTheOthersAsTheyWere_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<QStringList>("rowsAfter");
+    QTest::newRow("grouped") << true << QStringList {"Feature:cpl-c", "Break:cpl-b", "Other:cpl-u,cpl-e"};
+    QTest::newRow("flat") << false << QStringList {"cpl-b", "cpl-u", "cpl-e", "cpl-c"};
+}
+
+void TestRoadContentModels::cplDeletedRowsLeaveTheOthersAsTheyWere()
+{
+    QFETCH(bool, grouped);
+    QFETCH(QStringList, rowsAfter);
+    CCustomCplItemModel *model = answeredCplModel();
+    QVERIFY(model);
+    QAbstractItemModelTester tester(model);
+    model->enableSetItemsInGroups(grouped);
+    auto rowOf = [model](const QString &id) {
+        const QModelIndexList found = model->match(
+            model->index(0, CCustomCplItemModel::IdColumn), Qt::DisplayRole, id, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? QPersistentModelIndex() : QPersistentModelIndex(found.first());
+    };
+    const QPersistentModelIndex nameless = rowOf(QStringLiteral("cpl-e"));
+    const QPersistentModelIndex intermission = rowOf(QStringLiteral("cpl-b"));
+    QVERIFY(nameless.isValid() && intermission.isValid());
+    const QModelIndex namelessCell = nameless.sibling(nameless.row(), CCustomCplItemModel::HtmlColumn);
+    QVERIFY(model->setData(namelessCell, QStringLiteral("<i>metadata</i>"), MetaDataRole));
+    QVERIFY(model->setData(
+        nameless.sibling(nameless.row(), CCustomCplItemModel::CheckColumn), Qt::Checked, Qt::CheckStateRole));
+
+    emit model->signalCplDelete(0, QStringLiteral("cpl-t"));
+    emit model->signalCplDelete(0, QStringLiteral("cpl-f"));
+
+    QStringList rows;
+    if (grouped) {
+        rows = groups(*model);
+    } else {
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows.append(text(*model, row, CCustomCplItemModel::IdColumn));
+    }
+    QCOMPARE(rows, rowsAfter);
+    QVERIFY(nameless.isValid() && intermission.isValid());
+    QCOMPARE(nameless.data().toString(), QStringLiteral("cpl-e"));
+    QCOMPARE(intermission.data().toString(), QStringLiteral("cpl-b"));
+    QCOMPARE(nameless.sibling(nameless.row(), CCustomCplItemModel::HtmlColumn).data(MetaDataRole).toString(),
+        QStringLiteral("<i>metadata</i>"));
+    QCOMPARE(nameless.sibling(nameless.row(), CCustomCplItemModel::CheckColumn).data(Qt::CheckStateRole).toInt(),
+        int(Qt::Checked));
+    QCOMPARE(intermission.sibling(intermission.row(), CCustomCplItemModel::CheckColumn)
+                 .data(Qt::CheckStateRole)
+                 .toInt(),
+        int(Qt::Unchecked));
+    QVERIFY(!intermission.sibling(intermission.row(), CCustomCplItemModel::HtmlColumn).data(MetaDataRole).isValid());
+    CCplInfo gone;
+    QVERIFY(!model->getCplById(QStringLiteral("cpl-t"), gone));
 }
 
 // An answer alike to the held list keeps the rows (and so the views'

@@ -339,7 +339,7 @@ void CCplWidget::finishSort(bool selectAll, const QString &key)
 int CCplWidget::sortHiddenStep(int step)
 {
     if (step == RowsStep) {
-        // The rows prepared slice by slice are taken by the arrangement;
+        // The rows prepared in the idle time are taken by the arrangement;
         // without a held list there is nothing to wait for.
         if (!m_model->rowsAsBuilt(getSortId() == GroupedSort) && !m_model->rowsPrepared()) {
             m_model->prepareRows();

@@ -33,11 +33,11 @@ public:
     int getCplDeleteErrors(const QStringList &ids);
     void getCurrentCplInfo(CCplInfo &info) const;
 
-    // A shown list of at least this many compositions builds the rows of a
-    // switch between grouped and flat rows a slice at a time, the event
-    // loop turning between slices, then takes them, sorts, filters and lays
-    // them out in steps, one a turn, its view held meanwhile (showing the
-    // rows as they were); a shorter list switches at once.
+    // A shown list of at least this many compositions works out the rows
+    // of a switch between grouped and flat rows in a turn of the event loop
+    // of their own, then takes them, sorts, filters and lays them out in
+    // steps, one a turn, its view held meanwhile (showing the rows as they
+    // were); a shorter list switches at once.
     static constexpr int SlicedSwitchFrom = 1000;
     void setSlicedSwitchFrom(int compositions) { m_slicedSwitchFrom = compositions; }
     // Whether a sort waits for the rows of such a switch or is still
@@ -98,8 +98,8 @@ private:
         LayOutStep,
         FinishStep
     };
-    // True when the sort must wait for rows built a slice at a time (they
-    // are being built then); slotSortItems runs again once they are.
+    // True when the sort must wait for rows worked out in a turn of their
+    // own (they are due then); slotSortItems runs again once they are.
     bool waitsForRows();
     // The re-sort's fast way out: the rows, their sort and filter are as
     // settled for these controls; notes the mode and the order button.
