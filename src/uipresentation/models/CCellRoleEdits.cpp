@@ -32,3 +32,16 @@ void CCellRoleEdits::removeRows(int first, int count)
     }
     m_rows = std::move(kept);
 }
+
+bool CCellRoleEdits::changes(const QVariant &current, const QVariant &value)
+{
+    return current.isValid() != value.isValid()
+        || (value.isValid() && (current.metaType() != value.metaType() || current != value));
+}
+
+QList<int> CCellRoleEdits::changedRoles(int role)
+{
+    if (role == Qt::DisplayRole)
+        return {Qt::DisplayRole, Qt::EditRole};
+    return {role};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QVariant>
 
@@ -20,6 +21,16 @@ public:
     void removeRows(int first, int count);
     void clear() { m_rows.clear(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
+
+    // The flags of a cell without flags of its own, as a standard item's.
+    static constexpr Qt::ItemFlags DefaultCellFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled
+        | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    // Whether setting value where the cell holds current changes what it
+    // holds (an invalid value replaces only a valid one).
+    static bool changes(const QVariant &current, const QVariant &value);
+    // The roles a change of the role tells: the display and the edit role
+    // are one.
+    static QList<int> changedRoles(int role);
 
 private:
     static quint64 key(int column, int role);

@@ -11,21 +11,10 @@
 #include <QCoreApplication>
 
 namespace {
-// The flags of a cell without flags of its own, as a standard item's.
-constexpr Qt::ItemFlags DefaultCellFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-    | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+constexpr Qt::ItemFlags DefaultCellFlags = CCellRoleEdits::DefaultCellFlags;
 // The internal id of a top-level row; a row under a header carries its
 // kind group plus one, which stays the same when other groups go.
 constexpr quintptr TopLevel = 0;
-
-// The roles a change of the role tells: the display and the edit role are
-// one.
-QList<int> changedRoles(int role)
-{
-    if (role == Qt::DisplayRole)
-        return {Qt::DisplayRole, Qt::EditRole};
-    return {role};
-}
 } // namespace
 
 CCustomCplItemModel::CCustomCplItemModel(QObject *parent)
@@ -264,12 +253,10 @@ bool CCustomCplItemModel::setData(const QModelIndex &index, const QVariant &valu
         return true;
     }
     // Setting what the cell holds already changes nothing.
-    const QVariant current = data(index, role);
-    if (current.isValid() == value.isValid()
-        && (!value.isValid() || (current.metaType() == value.metaType() && current == value)))
+    if (!CCellRoleEdits::changes(data(index, role), value))
         return true;
     m_edits.set(editKey(index), index.column(), role, value);
-    emit dataChanged(index, index, changedRoles(role));
+    emit dataChanged(index, index, CCellRoleEdits::changedRoles(role));
     return true;
 }
 

@@ -8,21 +8,6 @@
 
 #include <QSet>
 
-namespace {
-// The flags of a cell without flags of its own, as a standard item's.
-constexpr Qt::ItemFlags DefaultCellFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-    | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
-
-// The roles a change of the role tells: the display and the edit role are
-// one.
-QList<int> changedRoles(int role)
-{
-    if (role == Qt::DisplayRole)
-        return {Qt::DisplayRole, Qt::EditRole};
-    return {role};
-}
-} // namespace
-
 CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -136,12 +121,10 @@ bool CCustomKdmItemModel::setData(const QModelIndex &index, const QVariant &valu
         return true;
     }
     // Setting what the cell holds already changes nothing.
-    const QVariant current = data(index, role);
-    if (current.isValid() == value.isValid()
-        && (!value.isValid() || (current.metaType() == value.metaType() && current == value)))
+    if (!CCellRoleEdits::changes(data(index, role), value))
         return true;
     m_edits.set(index.row(), index.column(), role, value);
-    emit dataChanged(index, index, changedRoles(role));
+    emit dataChanged(index, index, CCellRoleEdits::changedRoles(role));
     return true;
 }
 
@@ -154,7 +137,7 @@ Qt::ItemFlags CCustomKdmItemModel::flags(const QModelIndex &index) const
         return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
     if (index.column() == IconColumn)
         return Qt::NoItemFlags;
-    return DefaultCellFlags;
+    return CCellRoleEdits::DefaultCellFlags;
 }
 
 void CCustomKdmItemModel::refreshKdmData()
