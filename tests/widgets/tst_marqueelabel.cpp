@@ -3,6 +3,10 @@
 #include "GuiTestMain.h"
 
 #include <QImage>
+#include <QMap>
+
+#include <functional>
+#include <utility>
 #include <QTimer>
 
 namespace {
@@ -80,13 +84,15 @@ private slots:
         for (int i = 0; i < ticks; ++i)
             tick(label);
         QCOMPARE(label.getTextX(), expectedX);
-        // Nothing here wraps: the scroll timer still runs, no pause is armed.
-        QCOMPARE(timerOf(label, "m_scrollTimer")->isActive(), started);
+        // Nothing here wraps: the scroll timer runs while the text has
+        // somewhere to move (not for a fitting text or speed 0), no pause is
+        // armed.
+        const bool moving = started && speed != 0
+                            && QFontMetrics(label.font()).horizontalAdvance(text) > label.width();
+        QCOMPARE(timerOf(label, "m_scrollTimer")->isActive(), moving);
         QVERIFY(!timerOf(label, "m_restartTimer")->isActive());
 
         // A grab is one more repaint, hence one more step when scrolling.
-        const bool moving = started && speed != 0
-                            && QFontMetrics(label.font()).horizontalAdvance(text) > label.width();
         const int grabbedX = moving ? expectedX - speed : expectedX;
         const QImage image = label.grab().toImage();
         QCOMPARE(label.getTextX(), grabbedX);
@@ -172,6 +178,59 @@ private slots:
         label.stopScroll();
         QCOMPARE(label.getTextX(), -2);
         QVERIFY(!timerOf(label, "m_scrollTimer")->isActive());
+    }
+
+    // The step timer runs only while the label is shown and its text has
+    // somewhere to move: hidden with the widget it stands on, given a text
+    // that fits or made wide enough for it, the label rests; back, it steps
+    // again. Stopped, it stays stopped.
+    void stepsOnlyWhileTheTextMoves_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("its page hidden") << QStringLiteral("hide page");
+        QTest::newRow("itself hidden") << QStringLiteral("hide");
+        QTest::newRow("a text that fits") << QStringLiteral("short text");
+        QTest::newRow("made wide enough") << QStringLiteral("widen");
+        QTest::newRow("speed 0") << QStringLiteral("speed 0");
+    }
+
+    void stepsOnlyWhileTheTextMoves()
+    {
+        QFETCH(QString, change);
+        QWidget page;
+        page.resize(200, 60);
+        auto *label = new CMarqueeLabel(&page);
+        label->setText(kLongText);
+        label->setGeometry(10, 10, 120, 30);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        label->startScroll(1000);
+        QTimer *timer = timerOf(*label, "m_scrollTimer");
+        QVERIFY(timer->isActive());
+        tick(*label);
+
+        const QMap<QString, std::pair<std::function<void()>, std::function<void()>>> changes = {
+            {QStringLiteral("hide page"), {[&] { page.hide(); }, [&] { page.show(); }}},
+            {QStringLiteral("hide"), {[&] { label->hide(); }, [&] { label->show(); }}},
+            {QStringLiteral("short text"),
+             {[&] { label->setText(kShortText); }, [&] { label->setText(kLongText); }}},
+            {QStringLiteral("widen"), {[&] { label->resize(1000, 30); }, [&] { label->resize(120, 30); }}},
+            {QStringLiteral("speed 0"), {[&] { label->setSpeed(0); }, [&] { label->setSpeed(1); }}},
+        };
+        const auto [away, back] = changes.value(change);
+        away();
+        // A new text is measured when it is painted.
+        QTRY_VERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), 30);
+        back();
+        QTRY_VERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 30);
+
+        label->stopScroll();
+        away();
+        back();
+        QCoreApplication::processEvents();
+        QVERIFY(!timer->isActive());
     }
 
     void verticalPosition_data()
