@@ -54,7 +54,8 @@ class OpenRow
 public:
     explicit OpenRow(const QString &titleText)
     {
-        auto *item = new QStandardItem(QStringLiteral("short"));
+        // Two lines, as the console's rows: the title line, the metadata.
+        auto *item = new QStandardItem(QStringLiteral("<b>short</b><br>size, duration, language"));
         item->setData(titleText, TitleRole);
         item->setData(1, MarqueeEditorRole);
         item->setData(QStringLiteral("<i>meta</i>"), MetaDataRole);
@@ -174,7 +175,7 @@ private slots:
         painter.setPen(label->palette().color(label->foregroundRole()));
         painter.drawText(x, label->getTextY() + QFontInfo(label->font()).pointSize() / 2, title);
         painter.end();
-        PendrelTest::saveGrab(open.editor, QStringLiteral("title-line-%1").arg(QTest::currentDataTag()));
+        PendrelTest::saveImage(shown, QStringLiteral("title-line-%1").arg(QTest::currentDataTag()));
         QCOMPARE(shown, expected);
     }
 };

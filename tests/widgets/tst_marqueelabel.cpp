@@ -2,7 +2,11 @@
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 
+#include <QFontInfo>
+#include <QFrame>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QMap>
 
 #include <functional>
@@ -231,6 +235,77 @@ private slots:
         back();
         QCoreApplication::processEvents();
         QVERIFY(!timer->isActive());
+    }
+
+    // The label draws the text over what the widget it stands on paints
+    // there, whatever that is (one colour, a gradient, a style sheet's
+    // background, nothing at all), and a text too long to keep as a picture
+    // too: the same pixels as that widget with an empty label, the text
+    // drawn over it. It stands opaque over a backdrop that covers it.
+    void paintsTheTextOverWhatStandsUnderIt_data()
+    {
+        QTest::addColumn<QString>("backdrop");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opaque");
+        const QString veryLong = kLongText.repeated(60);
+        QTest::newRow("one colour") << QStringLiteral("colour") << kLongText << true;
+        QTest::newRow("one colour, very long text") << QStringLiteral("colour") << veryLong << true;
+        QTest::newRow("gradient") << QStringLiteral("gradient") << kLongText << true;
+        QTest::newRow("style sheet") << QStringLiteral("style sheet") << kLongText << true;
+        QTest::newRow("nothing") << QStringLiteral("nothing") << kLongText << false;
+    }
+
+    void paintsTheTextOverWhatStandsUnderIt()
+    {
+        QFETCH(QString, backdrop);
+        QFETCH(QString, text);
+        QFETCH(bool, opaque);
+        QWidget page;
+        page.resize(200, 60);
+        QPalette colours = page.palette();
+        colours.setColor(QPalette::Window, QColor(0x30, 0x60, 0x90));
+        page.setPalette(colours);
+        page.setAutoFillBackground(true);
+        QFrame under(&page);
+        under.setObjectName(QStringLiteral("under"));
+        under.setGeometry(5, 5, 190, 50);
+        if (backdrop == QLatin1String("colour") || backdrop == QLatin1String("gradient")) {
+            QLinearGradient gradient(0, 0, 190, 0);
+            gradient.setColorAt(0, QColor(0xdc, 0xdc, 0xdc));
+            gradient.setColorAt(1, QColor(0xff, 0xe0, 0xa0));
+            QPalette palette = under.palette();
+            palette.setBrush(QPalette::Window, backdrop == QLatin1String("colour") ? QBrush(QColor(0xdc, 0xdc, 0xdc))
+                                                                                    : QBrush(gradient));
+            under.setPalette(palette);
+            under.setAutoFillBackground(true);
+        } else if (backdrop == QLatin1String("style sheet")) {
+            under.setStyleSheet(QStringLiteral("QFrame#under { background-color: #dcdcdc; }"));
+        }
+        auto *label = new CMarqueeLabel(&under);
+        label->setText(text);
+        label->setGeometry(10, 10, 120, 30);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(label->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+        label->startScroll(1000);
+        for (int i = 0; i < 4; ++i)
+            tick(*label);
+        // A grab paints the label once more: one more step.
+        const QImage shown = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int x = label->getTextX();
+        QCOMPARE(x, -5);
+
+        label->setText(QString());
+        QImage expected = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&expected);
+        painter.setClipRect(QRect(label->mapTo(&page, QPoint()), label->size()));
+        painter.translate(label->mapTo(&page, QPoint()));
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(label->foregroundRole()));
+        painter.drawText(x, label->getTextY() + QFontInfo(label->font()).pointSize() / 2, text);
+        painter.end();
+        PendrelTest::saveImage(shown, QStringLiteral("marquee-over-%1").arg(QTest::currentDataTag()));
+        QCOMPARE(shown, expected);
     }
 
     void verticalPosition_data()

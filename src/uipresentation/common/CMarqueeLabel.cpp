@@ -191,7 +191,8 @@ void CMarqueeLabel::takeBackdrop()
         under->render(&m_backdrop, QPoint(), QRegion(geometry()), QWidget::RenderFlags());
     }
     const ImageFill fill = fillOf(m_backdrop);
-    if (!fill.opaque)
+    // Kept only when it is painted: opaque, and more than one colour.
+    if (!fill.opaque || fill.flat)
         m_backdrop = QImage();
     m_flatBackdrop = fill.flat;
     // Over a backdrop that covers it the label paints all of its rectangle:

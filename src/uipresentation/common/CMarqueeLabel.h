@@ -87,7 +87,8 @@ private:
     bool m_shown = false;
 
     CMarqueeTextStrip m_strip;
-    // Null unless opaque.
+    // What the label paints under its text when that is not one colour;
+    // null otherwise.
     QImage m_backdrop;
     std::optional<QColor> m_flatBackdrop;
     bool m_backdropTaken = false;

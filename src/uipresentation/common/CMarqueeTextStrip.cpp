@@ -45,6 +45,14 @@ void CMarqueeTextStrip::layOut(const QString &text, const Look &look)
 
 void CMarqueeTextStrip::paint(QPainter &painter, const QRect &area, int x, const QString &text, const Look &look)
 {
+    if (textWidth(text, look.font) > MaxStripWidth) {
+        // A text too long to keep as a picture is drawn at each paint.
+        m_pixmap = QPixmap();
+        m_drawn = false;
+        painter.fillRect(area, look.backdrop);
+        painter.drawText(x, look.baseline, text);
+        return;
+    }
     if (!m_drawn || text != m_drawnText || !(look == m_drawnLook))
         layOut(text, look);
     const int left = x - m_margin;

@@ -14,6 +14,10 @@ class QPainter;
 class CMarqueeTextStrip
 {
 public:
+    // A longer text (a broken title, thousands of characters long) is drawn
+    // at each paint rather than kept as a picture of that size.
+    static constexpr int MaxStripWidth = 8192;
+
     // How the line is drawn: what the label's own painter would use.
     struct Look
     {
