@@ -7,12 +7,12 @@
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
+#include "LabelTextPicture.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QStandardItemModel>
 
 namespace {
@@ -168,13 +168,8 @@ private slots:
         // as a painter on the label draws it.
         label->setText(QString());
         QImage expected = open.editor->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QPainter painter(&expected);
-        painter.setClipRect(label->geometry());
-        painter.translate(label->pos());
-        painter.setFont(label->font());
-        painter.setPen(label->palette().color(label->foregroundRole()));
-        painter.drawText(x, label->getTextY() + QFontInfo(label->font()).pointSize() / 2, title);
-        painter.end();
+        PendrelTest::drawLabelText(expected, label, label->pos(), x,
+                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, title);
         PendrelTest::saveImage(shown, QStringLiteral("title-line-%1").arg(QTest::currentDataTag()));
         QCOMPARE(shown, expected);
     }

@@ -1,12 +1,12 @@
 #include "CMarqueeLabel.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
+#include "LabelTextPicture.h"
 
 #include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
 #include <QMap>
 
 #include <functional>
@@ -297,13 +297,8 @@ private slots:
 
         label->setText(QString());
         QImage expected = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QPainter painter(&expected);
-        painter.setClipRect(QRect(label->mapTo(&page, QPoint()), label->size()));
-        painter.translate(label->mapTo(&page, QPoint()));
-        painter.setFont(label->font());
-        painter.setPen(label->palette().color(label->foregroundRole()));
-        painter.drawText(x, label->getTextY() + QFontInfo(label->font()).pointSize() / 2, text);
-        painter.end();
+        PendrelTest::drawLabelText(expected, label, label->mapTo(&page, QPoint()), x,
+                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, text);
         PendrelTest::saveImage(shown, QStringLiteral("marquee-over-%1").arg(QTest::currentDataTag()));
         QCOMPARE(shown, expected);
     }

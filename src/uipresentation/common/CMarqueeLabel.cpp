@@ -171,29 +171,34 @@ void CMarqueeLabel::backdropChanged()
     m_backdropTaken = false;
     // Taken now, before the next paint, which must know whether the label
     // paints all of its rectangle.
-    if (m_shown)
+    if (m_shown && !m_takingBackdrop)
         takeBackdrop();
 }
 
 void CMarqueeLabel::takeBackdrop()
 {
+    // Rendering the widget under the label may send it pending events that
+    // move or resize the label again: that later change marks the backdrop
+    // stale, and the next paint takes it.
+    if (m_takingBackdrop)
+        return;
+    m_takingBackdrop = true;
     m_backdropTaken = true;
-    m_backdrop = QImage();
-    m_flatBackdrop.reset();
+    QImage backdrop;
     QWidget *under = parentWidget();
     if (under && !isWindow() && !size().isEmpty()) {
         const qreal ratio = devicePixelRatio();
-        m_backdrop = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        m_backdrop.setDevicePixelRatio(ratio);
-        m_backdrop.fill(Qt::transparent);
+        backdrop = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        backdrop.setDevicePixelRatio(ratio);
+        backdrop.fill(Qt::transparent);
         // What the widget under the label paints there itself, its children
         // left out: its background (filled or styled) and its frame.
-        under->render(&m_backdrop, QPoint(), QRegion(geometry()), QWidget::RenderFlags());
+        under->render(&backdrop, QPoint(), QRegion(geometry()), QWidget::RenderFlags());
     }
-    const ImageFill fill = fillOf(m_backdrop);
+    m_takingBackdrop = false;
+    const ImageFill fill = fillOf(backdrop);
     // Kept only when it is painted: opaque, and more than one colour.
-    if (!fill.opaque || fill.flat)
-        m_backdrop = QImage();
+    m_backdrop = fill.opaque && !fill.flat ? backdrop : QImage();
     m_flatBackdrop = fill.flat;
     // Over a backdrop that covers it the label paints all of its rectangle:
     // a repaint of the label then paints nothing under it.

@@ -92,4 +92,5 @@ private:
     QImage m_backdrop;
     std::optional<QColor> m_flatBackdrop;
     bool m_backdropTaken = false;
+    bool m_takingBackdrop = false;
 };
