@@ -41,6 +41,23 @@ int firstInkColumn(const QImage &image)
     return -1;
 }
 
+// A widget that moves what stands on it while it paints, once: as a
+// rendering of a widget sends it pending resize events, which lay its
+// children out again.
+class MovingUnder : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> onPaint;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (auto once = std::exchange(onPaint, nullptr))
+            once();
+    }
+};
+
 } // namespace
 
 class TestMarqueeLabel : public QObject
@@ -300,6 +317,38 @@ private slots:
         PendrelTest::drawLabelText(expected, label, label->mapTo(&page, QPoint()), x,
                                    label->getTextY() + QFontInfo(label->font()).pointSize() / 2, text);
         PendrelTest::saveImage(shown, QStringLiteral("marquee-over-%1").arg(QTest::currentDataTag()));
+        QCOMPARE(shown, expected);
+    }
+
+    // The label stands resized while the widget under it renders what
+    // stands there for it: the new size is taken at the next paint, and the
+    // label shows its text over that widget as ever.
+    void aResizeWhileTheBackdropIsTakenIsTakenLater()
+    {
+        QWidget page;
+        page.resize(200, 60);
+        MovingUnder under(&page);
+        under.setGeometry(5, 5, 190, 50);
+        QPalette palette = under.palette();
+        palette.setColor(QPalette::Window, QColor(0xdc, 0xdc, 0xdc));
+        under.setPalette(palette);
+        under.setAutoFillBackground(true);
+        auto *label = new CMarqueeLabel(&under);
+        label->setText(kLongText);
+        label->setGeometry(10, 10, 120, 30);
+        label->hide();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        under.onPaint = [label] { label->setGeometry(10, 10, 140, 30); };
+        label->show();
+        QVERIFY(!under.onPaint);
+        QCOMPARE(label->width(), 140);
+
+        const QImage shown = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        label->setText(QString());
+        QImage expected = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        PendrelTest::drawLabelText(expected, label, label->mapTo(&page, QPoint()), label->getTextX(),
+                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, kLongText);
         QCOMPARE(shown, expected);
     }
 
