@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -41,13 +42,18 @@ QString saveGrab(QWidget *widget, const QString &name)
         qWarning("saveGrab: no widget to grab for %s", qPrintable(name));
         return QString();
     }
+    return saveImage(widget->grab().toImage(), name);
+}
+
+QString saveImage(const QImage &image, const QString &name)
+{
     const QString folder = artifactDirectory();
     if (!QDir().mkpath(folder)) {
         qWarning("saveGrab: cannot create %s", qPrintable(folder));
         return QString();
     }
     const QString path = folder + u'/' + safeFileName(name) + QStringLiteral(".png");
-    if (!widget->grab().save(path, "PNG")) {
+    if (!image.save(path, "PNG")) {
         qWarning("saveGrab: cannot write %s", qPrintable(path));
         return QString();
     }

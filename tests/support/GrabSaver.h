@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QImage;
 class QWidget;
 
 namespace PendrelTest {
@@ -12,6 +13,9 @@ namespace PendrelTest {
 // name outside letters, digits, '-', '_' and '.' become '_'. Returns the path
 // written, or an empty string (with a warning) when the file cannot be saved.
 QString saveGrab(QWidget *widget, const QString &name);
+// The same for a picture already taken (a grab whose repaint would change
+// what the widget shows).
+QString saveImage(const QImage &image, const QString &name);
 
 // The folder saveGrab writes to.
 QString artifactDirectory();

@@ -1,8 +1,16 @@
 #include "CMarqueeLabel.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
+#include "LabelTextPicture.h"
 
+#include <QFontInfo>
+#include <QFrame>
 #include <QImage>
+#include <QLinearGradient>
+#include <QMap>
+
+#include <functional>
+#include <utility>
 #include <QTimer>
 
 namespace {
@@ -32,6 +40,23 @@ int firstInkColumn(const QImage &image)
     }
     return -1;
 }
+
+// A widget that moves what stands on it while it paints, once: as a
+// rendering of a widget sends it pending resize events, which lay its
+// children out again.
+class MovingUnder : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> onPaint;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (auto once = std::exchange(onPaint, nullptr))
+            once();
+    }
+};
 
 } // namespace
 
@@ -80,13 +105,15 @@ private slots:
         for (int i = 0; i < ticks; ++i)
             tick(label);
         QCOMPARE(label.getTextX(), expectedX);
-        // Nothing here wraps: the scroll timer still runs, no pause is armed.
-        QCOMPARE(timerOf(label, "m_scrollTimer")->isActive(), started);
+        // Nothing here wraps: the scroll timer runs while the text has
+        // somewhere to move (not for a fitting text or speed 0), no pause is
+        // armed.
+        const bool moving = started && speed != 0
+                            && QFontMetrics(label.font()).horizontalAdvance(text) > label.width();
+        QCOMPARE(timerOf(label, "m_scrollTimer")->isActive(), moving);
         QVERIFY(!timerOf(label, "m_restartTimer")->isActive());
 
         // A grab is one more repaint, hence one more step when scrolling.
-        const bool moving = started && speed != 0
-                            && QFontMetrics(label.font()).horizontalAdvance(text) > label.width();
         const int grabbedX = moving ? expectedX - speed : expectedX;
         const QImage image = label.grab().toImage();
         QCOMPARE(label.getTextX(), grabbedX);
@@ -172,6 +199,157 @@ private slots:
         label.stopScroll();
         QCOMPARE(label.getTextX(), -2);
         QVERIFY(!timerOf(label, "m_scrollTimer")->isActive());
+    }
+
+    // The step timer runs only while the label is shown and its text has
+    // somewhere to move: hidden with the widget it stands on, given a text
+    // that fits or made wide enough for it, the label rests; back, it steps
+    // again. Stopped, it stays stopped.
+    void stepsOnlyWhileTheTextMoves_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("its page hidden") << QStringLiteral("hide page");
+        QTest::newRow("itself hidden") << QStringLiteral("hide");
+        QTest::newRow("a text that fits") << QStringLiteral("short text");
+        QTest::newRow("made wide enough") << QStringLiteral("widen");
+        QTest::newRow("speed 0") << QStringLiteral("speed 0");
+    }
+
+    void stepsOnlyWhileTheTextMoves()
+    {
+        QFETCH(QString, change);
+        QWidget page;
+        page.resize(200, 60);
+        auto *label = new CMarqueeLabel(&page);
+        label->setText(kLongText);
+        label->setGeometry(10, 10, 120, 30);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        label->startScroll(1000);
+        QTimer *timer = timerOf(*label, "m_scrollTimer");
+        QVERIFY(timer->isActive());
+        tick(*label);
+
+        const QMap<QString, std::pair<std::function<void()>, std::function<void()>>> changes = {
+            {QStringLiteral("hide page"), {[&] { page.hide(); }, [&] { page.show(); }}},
+            {QStringLiteral("hide"), {[&] { label->hide(); }, [&] { label->show(); }}},
+            {QStringLiteral("short text"),
+             {[&] { label->setText(kShortText); }, [&] { label->setText(kLongText); }}},
+            {QStringLiteral("widen"), {[&] { label->resize(1000, 30); }, [&] { label->resize(120, 30); }}},
+            {QStringLiteral("speed 0"), {[&] { label->setSpeed(0); }, [&] { label->setSpeed(1); }}},
+        };
+        const auto [away, back] = changes.value(change);
+        away();
+        // A new text is measured when it is painted.
+        QTRY_VERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), 30);
+        back();
+        QTRY_VERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 30);
+
+        label->stopScroll();
+        away();
+        back();
+        QCoreApplication::processEvents();
+        QVERIFY(!timer->isActive());
+    }
+
+    // The label draws the text over what the widget it stands on paints
+    // there, whatever that is (one colour, a gradient, a style sheet's
+    // background, nothing at all), and a text too long to keep as a picture
+    // too: the same pixels as that widget with an empty label, the text
+    // drawn over it. It stands opaque over a backdrop that covers it.
+    void paintsTheTextOverWhatStandsUnderIt_data()
+    {
+        QTest::addColumn<QString>("backdrop");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opaque");
+        const QString veryLong = kLongText.repeated(60);
+        QTest::newRow("one colour") << QStringLiteral("colour") << kLongText << true;
+        QTest::newRow("one colour, very long text") << QStringLiteral("colour") << veryLong << true;
+        QTest::newRow("gradient") << QStringLiteral("gradient") << kLongText << true;
+        QTest::newRow("style sheet") << QStringLiteral("style sheet") << kLongText << true;
+        QTest::newRow("nothing") << QStringLiteral("nothing") << kLongText << false;
+    }
+
+    void paintsTheTextOverWhatStandsUnderIt()
+    {
+        QFETCH(QString, backdrop);
+        QFETCH(QString, text);
+        QFETCH(bool, opaque);
+        QWidget page;
+        page.resize(200, 60);
+        QPalette colours = page.palette();
+        colours.setColor(QPalette::Window, QColor(0x30, 0x60, 0x90));
+        page.setPalette(colours);
+        page.setAutoFillBackground(true);
+        QFrame under(&page);
+        under.setObjectName(QStringLiteral("under"));
+        under.setGeometry(5, 5, 190, 50);
+        if (backdrop == QLatin1String("colour") || backdrop == QLatin1String("gradient")) {
+            QLinearGradient gradient(0, 0, 190, 0);
+            gradient.setColorAt(0, QColor(0xdc, 0xdc, 0xdc));
+            gradient.setColorAt(1, QColor(0xff, 0xe0, 0xa0));
+            QPalette palette = under.palette();
+            palette.setBrush(QPalette::Window, backdrop == QLatin1String("colour") ? QBrush(QColor(0xdc, 0xdc, 0xdc))
+                                                                                    : QBrush(gradient));
+            under.setPalette(palette);
+            under.setAutoFillBackground(true);
+        } else if (backdrop == QLatin1String("style sheet")) {
+            under.setStyleSheet(QStringLiteral("QFrame#under { background-color: #dcdcdc; }"));
+        }
+        auto *label = new CMarqueeLabel(&under);
+        label->setText(text);
+        label->setGeometry(10, 10, 120, 30);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(label->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+        label->startScroll(1000);
+        for (int i = 0; i < 4; ++i)
+            tick(*label);
+        // A grab paints the label once more: one more step.
+        const QImage shown = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int x = label->getTextX();
+        QCOMPARE(x, -5);
+
+        label->setText(QString());
+        QImage expected = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        PendrelTest::drawLabelText(expected, label, label->mapTo(&page, QPoint()), x,
+                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, text);
+        PendrelTest::saveImage(shown, QStringLiteral("marquee-over-%1").arg(QTest::currentDataTag()));
+        QCOMPARE(shown, expected);
+    }
+
+    // The label stands resized while the widget under it renders what
+    // stands there for it: the new size is taken at the next paint, and the
+    // label shows its text over that widget as ever.
+    void aResizeWhileTheBackdropIsTakenIsTakenLater()
+    {
+        QWidget page;
+        page.resize(200, 60);
+        MovingUnder under(&page);
+        under.setGeometry(5, 5, 190, 50);
+        QPalette palette = under.palette();
+        palette.setColor(QPalette::Window, QColor(0xdc, 0xdc, 0xdc));
+        under.setPalette(palette);
+        under.setAutoFillBackground(true);
+        auto *label = new CMarqueeLabel(&under);
+        label->setText(kLongText);
+        label->setGeometry(10, 10, 120, 30);
+        label->hide();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        under.onPaint = [label] { label->setGeometry(10, 10, 140, 30); };
+        label->show();
+        QVERIFY(!under.onPaint);
+        QCOMPARE(label->width(), 140);
+
+        const QImage shown = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        label->setText(QString());
+        QImage expected = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        PendrelTest::drawLabelText(expected, label, label->mapTo(&page, QPoint()), label->getTextX(),
+                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, kLongText);
+        QCOMPARE(shown, expected);
     }
 
     void verticalPosition_data()

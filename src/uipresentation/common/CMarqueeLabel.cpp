@@ -1,7 +1,7 @@
 #include "CMarqueeLabel.h"
 
+#include <QEvent>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -9,6 +9,36 @@ const int kStepInterval = 30;  // ms between steps once scrolling
 const int kRestartPause = 600; // ms of rest after a wrap
 const int kTopBaseline = 10;
 const int kBottomMargin = 10;
+
+// Whether every pixel of the image is opaque, and their colour when they
+// all have one.
+struct ImageFill
+{
+    bool opaque = false;
+    std::optional<QColor> flat;
+};
+
+ImageFill fillOf(const QImage &image)
+{
+    ImageFill fill;
+    if (image.isNull())
+        return fill;
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = pixels.pixel(0, 0);
+    bool opaque = true;
+    bool flat = true;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            opaque = opaque && qAlpha(line[x]) == 255;
+            flat = flat && line[x] == first;
+        }
+    }
+    fill.opaque = opaque;
+    if (opaque && flat)
+        fill.flat = QColor::fromRgba(first);
+    return fill;
+}
 } // namespace
 
 CMarqueeLabel::CMarqueeLabel(QWidget *parent)
@@ -26,11 +56,15 @@ CMarqueeLabel::CMarqueeLabel(QWidget *parent)
 void CMarqueeLabel::startScroll(int interval)
 {
     m_scrollEnabled = true;
-    m_scrollTimer.start(interval);
+    m_scrolling = true;
+    m_restartTimer.stop();
+    m_scrollTimer.setInterval(interval);
+    followScrollNeed();
 }
 
 void CMarqueeLabel::stopScroll()
 {
+    m_scrolling = false;
     m_scrollTimer.stop();
     m_restartTimer.stop();
 }
@@ -38,6 +72,7 @@ void CMarqueeLabel::stopScroll()
 void CMarqueeLabel::setSpeed(int speed)
 {
     m_speed = speed;
+    followScrollNeed();
 }
 
 void CMarqueeLabel::setAlignment(Qt::Alignment alignment)
@@ -50,18 +85,72 @@ void CMarqueeLabel::setAlignment(Qt::Alignment alignment)
 void CMarqueeLabel::refreshLabel()
 {
     repaint();
-    m_scrollTimer.setInterval(kStepInterval);
+    // Setting an interval starts the timer anew: only the first step's does.
+    if (m_scrollTimer.interval() != kStepInterval)
+        m_scrollTimer.setInterval(kStepInterval);
 }
 
 void CMarqueeLabel::restart()
 {
-    m_scrollTimer.start();
+    m_restartTimer.stop();
+    followScrollNeed();
+}
+
+void CMarqueeLabel::followScrollNeed()
+{
+    const bool needed = m_scrolling && m_shown && m_speed != 0 && !m_restartTimer.isActive()
+                        && m_strip.textWidth(text(), font()) > width();
+    if (!needed)
+        m_scrollTimer.stop();
+    else if (!m_scrollTimer.isActive())
+        m_scrollTimer.start();
 }
 
 void CMarqueeLabel::resizeEvent(QResizeEvent *event)
 {
     updateCoordinates();
     QLabel::resizeEvent(event);
+    backdropChanged();
+    followScrollNeed();
+}
+
+void CMarqueeLabel::moveEvent(QMoveEvent *event)
+{
+    QLabel::moveEvent(event);
+    backdropChanged();
+}
+
+void CMarqueeLabel::showEvent(QShowEvent *event)
+{
+    m_shown = true;
+    QLabel::showEvent(event);
+    backdropChanged();
+    followScrollNeed();
+}
+
+void CMarqueeLabel::hideEvent(QHideEvent *event)
+{
+    m_shown = false;
+    QLabel::hideEvent(event);
+    followScrollNeed();
+}
+
+void CMarqueeLabel::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+        updateCoordinates();
+        break;
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::ParentChange:
+        backdropChanged();
+        break;
+    default:
+        break;
+    }
+    QLabel::changeEvent(event);
 }
 
 void CMarqueeLabel::updateCoordinates()
@@ -77,13 +166,51 @@ void CMarqueeLabel::updateCoordinates()
     m_halfPointSize = QFontInfo(font()).pointSize() / 2;
 }
 
-void CMarqueeLabel::paintEvent(QPaintEvent *)
+void CMarqueeLabel::backdropChanged()
+{
+    m_backdropTaken = false;
+    // Taken now, before the next paint, which must know whether the label
+    // paints all of its rectangle.
+    if (m_shown && !m_takingBackdrop)
+        takeBackdrop();
+}
+
+void CMarqueeLabel::takeBackdrop()
+{
+    // Rendering the widget under the label may send it pending events that
+    // move or resize the label again: that later change marks the backdrop
+    // stale, and the next paint takes it.
+    if (m_takingBackdrop)
+        return;
+    m_takingBackdrop = true;
+    m_backdropTaken = true;
+    QImage backdrop;
+    QWidget *under = parentWidget();
+    if (under && !isWindow() && !size().isEmpty()) {
+        const qreal ratio = devicePixelRatio();
+        backdrop = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        backdrop.setDevicePixelRatio(ratio);
+        backdrop.fill(Qt::transparent);
+        // What the widget under the label paints there itself, its children
+        // left out: its background (filled or styled) and its frame.
+        under->render(&backdrop, QPoint(), QRegion(geometry()), QWidget::RenderFlags());
+    }
+    m_takingBackdrop = false;
+    const ImageFill fill = fillOf(backdrop);
+    // Kept only when it is painted: opaque, and more than one colour.
+    m_backdrop = fill.opaque && !fill.flat ? backdrop : QImage();
+    m_flatBackdrop = fill.flat;
+    // Over a backdrop that covers it the label paints all of its rectangle:
+    // a repaint of the label then paints nothing under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, fill.opaque);
+}
+
+void CMarqueeLabel::step(int textWidth)
 {
     const int w = width();
-    const int tw = QFontMetrics(font()).horizontalAdvance(text());
-    if (m_scrollEnabled && tw > w) {
+    if (m_scrollEnabled && textWidth > w) {
         m_textX -= m_speed;
-        if (m_speed > 0 && m_textX + tw < 3 * w / 4) {
+        if (m_speed > 0 && m_textX + textWidth < 3 * w / 4) {
             m_textX = 0;
             m_scrollTimer.stop();
             m_restartTimer.start();
@@ -91,6 +218,25 @@ void CMarqueeLabel::paintEvent(QPaintEvent *)
     } else {
         m_textX = 0;
     }
+}
+
+void CMarqueeLabel::paintEvent(QPaintEvent *)
+{
+    const QString shown = text();
+    step(m_strip.textWidth(shown, font()));
+    // A new text may have somewhere to move now, or no longer.
+    followScrollNeed();
+    const int baseline = m_textY + m_halfPointSize;
+    if (!m_backdropTaken)
+        takeBackdrop();
     QPainter painter(this);
-    painter.drawText(m_textX, m_textY + m_halfPointSize, text());
+    if (m_flatBackdrop) {
+        const CMarqueeTextStrip::Look look {painter.font(), painter.pen().color(), *m_flatBackdrop,
+                                            painter.layoutDirection(), height(), baseline, devicePixelRatio()};
+        m_strip.paint(painter, rect(), m_textX, shown, look);
+        return;
+    }
+    if (!m_backdrop.isNull())
+        painter.drawImage(0, 0, m_backdrop);
+    painter.drawText(m_textX, baseline, shown);
 }

@@ -1,12 +1,24 @@
 #pragma once
 
+#include "CMarqueeTextStrip.h"
+
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
+
+#include <optional>
 
 // A label whose text scrolls to the left when it is wider than the label:
 // after the first delay given to startScroll it moves by the speed every
 // 30 ms; when the end of the text has come within three quarters of the
 // width, it jumps back to the start and rests for 600 ms.
+//
+// A step costs the label's own rectangle: standing on a widget that fills
+// its background (the row editor), the label paints what that widget shows
+// under it and then the text, so nothing under it is painted again. Over a
+// flat colour the line is laid out and drawn once and each step only copies
+// it to its new place. The timer runs only while the label is shown and its
+// text has somewhere to move.
 class CMarqueeLabel : public QLabel
 {
     Q_OBJECT
@@ -28,12 +40,19 @@ public:
     int getTextX() const { return m_textX; }
     int getTextY() const { return m_textY; }
 
+    // How often the text line was laid out and drawn anew (not per step).
+    int textLayouts() const { return m_strip.layouts(); }
+
 public slots:
     void setSpeed(int speed);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void refreshLabel();
@@ -41,6 +60,18 @@ private slots:
 
 private:
     void updateCoordinates();
+    // Moves the text one step (the steps are counted in paints).
+    void step(int textWidth);
+    // Runs the step timer while scrolling is on, no pause after a wrap is
+    // pending, the label is shown and its text would move; stops it otherwise.
+    void followScrollNeed();
+    // The label's place, size or style changed: what stands under it is
+    // taken again (at once while shown).
+    void backdropChanged();
+    // Takes what the widget under the label paints there. When that covers
+    // the label, the label stands opaque and paints it under its text
+    // itself (over one flat colour, through the text strip).
+    void takeBackdrop();
 
     int m_textX = 0;
     int m_textY = 15;
@@ -50,4 +81,16 @@ private:
     int m_speed = 1;
     int m_halfPointSize = 0;
     bool m_scrollEnabled = false;
+    // Between startScroll and stopScroll.
+    bool m_scrolling = false;
+    // Between a show and a hide event.
+    bool m_shown = false;
+
+    CMarqueeTextStrip m_strip;
+    // What the label paints under its text when that is not one colour;
+    // null otherwise.
+    QImage m_backdrop;
+    std::optional<QColor> m_flatBackdrop;
+    bool m_backdropTaken = false;
+    bool m_takingBackdrop = false;
 };

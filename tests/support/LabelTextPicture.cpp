@@ -1,0 +1,19 @@
+#include "LabelTextPicture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+namespace PendrelTest {
+
+void drawLabelText(QImage &picture, const QLabel *label, QPoint labelAt, int x, int baseline, const QString &text)
+{
+    QPainter painter(&picture);
+    painter.setClipRect(QRect(labelAt, label->size()));
+    painter.translate(labelAt);
+    painter.setFont(label->font());
+    painter.setPen(label->palette().color(label->foregroundRole()));
+    painter.drawText(x, baseline, text);
+}
+
+} // namespace PendrelTest
