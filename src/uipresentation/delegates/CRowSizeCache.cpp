@@ -17,7 +17,7 @@ CRowSizeCache::Slot CRowSizeCache::find(const QModelIndex &index, int width)
     while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(cell.model()))
         cell = proxy->mapToSource(cell);
     if (!cell.isValid())
-        return {nullptr, -1};
+        return {nullptr, -1, 0};
     if (cell.model() != m_source)
         follow(cell.model());
     const int fontSerial = CApplicationFontSerial::current();
@@ -26,8 +26,9 @@ CRowSizeCache::Slot CRowSizeCache::find(const QModelIndex &index, int width)
         m_fontSerial = fontSerial;
     }
     const QModelIndex parent = cell.parent();
-    return {&m_columns[ColumnKey {parent.internalId(), parent.row(), parent.column(), cell.column(), width}],
-            cell.row()};
+    QList<QSize> &sizes
+        = m_columns[ColumnKey {parent.internalId(), parent.row(), parent.column(), cell.column(), width}];
+    return {&sizes, cell.row(), sizes.isEmpty() ? cell.model()->rowCount(parent) : 0};
 }
 
 void CRowSizeCache::keep(Slot slot, const QSize &size)
@@ -35,7 +36,7 @@ void CRowSizeCache::keep(Slot slot, const QSize &size)
     if (!slot.sizes)
         return;
     if (slot.sizes->size() <= slot.row)
-        slot.sizes->resize(slot.row + 1);
+        slot.sizes->resize(qMax(slot.row + 1, slot.rows));
     (*slot.sizes)[slot.row] = size;
 }
 

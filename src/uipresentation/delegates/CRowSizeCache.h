@@ -66,11 +66,14 @@ private:
     }
 
     // Where the cell's size is kept: its column's sizes (null for a cell
-    // not kept) and its row of the source.
+    // not kept), its row of the source and, for a column with nothing kept
+    // yet, the rows under its parent (a view asks in its own order: the
+    // sizes are laid out for every row at once, not grown row by row).
     struct Slot
     {
         QList<QSize> *sizes;
         int row;
+        int rows;
     };
     Slot find(const QModelIndex &index, int width);
     static void keep(Slot slot, const QSize &size);
