@@ -4,6 +4,7 @@
 #include "PendrelTestMain.h"
 
 #include <QAbstractItemModelTester>
+#include <QDate>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -162,6 +163,51 @@ private slots:
             source.appendRow({new QStandardItem(QLatin1String(row[0])), new QStandardItem(QLatin1String(row[1]))});
         view.slotSortTable(1, Qt::AscendingOrder);
         QCOMPARE(order(), (QStringList {"bx", "Bx", "ax", "ay", "cy", "Ay"}));
+    }
+
+    // The sort cells are read once and kept by kind (texts, numbers, any
+    // other data): a column of each kind sorts as the base proxy compares
+    // its cells, both ways, ties in the source order.
+    void sortsEveryKindOfCellAsTheBaseProxy_data()
+    {
+        QTest::addColumn<QVariantList>("cells");
+        const QVariant none;
+        QTest::addRow("texts") << QVariantList {"beta", "Alpha", "", "alpha", "gamma", none, "Beta"};
+        QTest::addRow("int") << QVariantList {3, -7, 0, 3, none, -1, 42};
+        QTest::addRow("long long") << QVariantList {qint64(3), -(qint64(1) << 40), qint64(0), none,
+                                                    qint64(1) << 40, qint64(-1)};
+        QTest::addRow("unsigned") << QVariantList {5u, 0u, none, 4000000000u, 7u};
+        QTest::addRow("unsigned long long") << QVariantList {quint64(5), quint64(1) << 63, quint64(0), none,
+                                                             ~quint64(0)};
+        QTest::addRow("real") << QVariantList {2.5, -0.5, 1e300, -1e300, 0.0, none, 2.5, -0.25};
+        QTest::addRow("dates") << QVariantList {QDate(2030, 1, 2), QDate(1999, 12, 31), none, QDate(2030, 1, 1)};
+    }
+
+    void sortsEveryKindOfCellAsTheBaseProxy()
+    {
+        QFETCH(QVariantList, cells);
+        QStandardItemModel source;
+        for (int row = 0; row < cells.size(); ++row) {
+            auto *cell = new QStandardItem;
+            cell->setData(cells.at(row), Qt::DisplayRole);
+            source.appendRow({cell, new QStandardItem(QString::number(row))});
+        }
+        const auto rows = [](const QAbstractItemModel &model) {
+            QStringList order;
+            for (int row = 0; row < model.rowCount(); ++row)
+                order << model.index(row, 1).data().toString();
+            return order;
+        };
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            QSortFilterProxyModel base;
+            base.setSortCaseSensitivity(Qt::CaseInsensitive);
+            base.setSourceModel(&source);
+            base.sort(0, order);
+            CCustomFilterProxyModel proxy;
+            proxy.setSourceModel(&source);
+            proxy.sort(0, order);
+            QCOMPARE(rows(proxy), rows(base));
+        }
     }
 
     // A sort by several columns in one pass orders the rows as the sorts by

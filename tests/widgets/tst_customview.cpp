@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -26,6 +27,17 @@ QList<QStandardItem *> row(const QString &title, const QString &id)
     second->setEditable(false);
     return {first, second};
 }
+
+// Rows as tall as the font of the option the view hands the delegate.
+class FontHeightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return QSize(10, 2 * option.fontMetrics.height());
+    }
+};
 
 // A view that counts drag starts instead of running a drag loop.
 class CountingView : public CCustomView
@@ -329,6 +341,33 @@ private slots:
         QVERIFY(hasDarkPixelNear(empty, centre, 12));
         PendrelTest::saveGrab(&list.view, QStringLiteral("empty-list"));
         QVERIFY(!hasDarkPixelNear(empty, QPoint(20, 20), 10));
+    }
+
+    // A layout fills the item option once for all its rows: the next
+    // layout fills it anew, so the rows follow the view's font.
+    void rowsFollowTheFontOfEachLayout()
+    {
+        QStandardItemModel model;
+        for (int r = 0; r < 50; ++r)
+            model.appendRow(row(QStringLiteral("Title %1").arg(r), QString::number(r)));
+        CCustomView view;
+        view.setItemDelegate(new FontHeightDelegate(&view));
+        view.setModel(&model, false, true);
+        view.resize(300, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (const int pixels : {12, 30, 12}) {
+            QFont font = view.font();
+            font.setPixelSize(pixels);
+            view.setFont(font);
+            view.layOutRows();
+            const int height = 2 * QFontMetrics(font).height();
+            const QModelIndex last = view.model()->index(49, 0);
+            view.scrollTo(last);
+            QCOMPARE(view.visualRect(view.model()->index(0, 0)).height(), height);
+            QCOMPARE(view.visualRect(last).height(), height);
+            QCOMPARE(view.verticalScrollBar()->maximum() + view.viewport()->height(), 50 * height);
+        }
     }
 
     void dynamicSortingAsAsked()

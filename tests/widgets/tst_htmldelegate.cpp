@@ -7,6 +7,7 @@
 #include "DelegateCell.h"
 #include "GuiTestMain.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,6 +354,46 @@ private slots:
         document.setTextWidth(width);
         const QSize expected(int(document.idealWidth()), int(document.size().height()));
         QCOMPARE(m_sharedDelegate.sizeHint(option, cell(text)), expected);
+    }
+
+    // The sizes kept (a line's height per script, a markup text's size per
+    // width) are measured again in a new application font (a language
+    // change), and again when it is set back.
+    void sizesFollowTheApplicationFont_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        for (int width : {-1, 300}) {
+            const QByteArray at = width < 0 ? QByteArray(" unbounded") : QByteArray(" 300 px");
+            QTest::newRow("one line" + at) << QStringLiteral("Composition 12") << width;
+            QTest::newRow("empty" + at) << QString() << width;
+            QTest::newRow("markup" + at) << QStringLiteral("<b>Title</b><br>second line") << width;
+        }
+    }
+
+    void sizesFollowTheApplicationFont()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QStyleOptionViewItem option = cellOption();
+        option.rect.setWidth(width);
+        const QModelIndex index = cell(text);
+        const auto documentSize = [&] {
+            CSafeTextDocument document;
+            document.setHtml(text);
+            document.setTextWidth(width);
+            return QSize(int(document.idealWidth()), int(document.size().height()));
+        };
+        const QFont font = QApplication::font();
+        QCOMPARE(m_sharedDelegate.sizeHint(option, index), documentSize());
+        QFont bigger = font;
+        bigger.setPixelSize(3 * QFontInfo(font).pixelSize());
+        QApplication::setFont(bigger);
+        const QSize big = documentSize();
+        const QSize measured = m_sharedDelegate.sizeHint(option, index);
+        QApplication::setFont(font);
+        QCOMPARE(measured, big);
+        QCOMPARE(m_sharedDelegate.sizeHint(option, index), documentSize());
     }
 
     // A painted row's document is laid out once and drawn again while the

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -235,15 +236,9 @@ const CCustomFilterProxyModel::ParentKeys &CCustomFilterProxyModel::keysOf(const
     if (found == m_keys.end()) {
         ParentKeys keys {sourceParent, {}};
         const QAbstractItemModel *source = sourceModel();
-        const int rows = source->rowCount(sourceParent);
         const int role = sortRole();
-        for (const SortKey &key : std::as_const(m_sortKeys)) {
-            QVector<Cell> cells;
-            cells.reserve(rows);
-            for (int row = 0; row < rows; ++row)
-                cells.append(cellOf(source->index(row, key.column, sourceParent).data(role)));
-            keys.columns.append(cells);
-        }
+        for (const SortKey &key : std::as_const(m_sortKeys))
+            keys.columns.append(cellsOf(*source, sourceParent, key.column, role));
         found = m_keys.insert(sourceParent, keys);
         // Held for the sorts and layouts of this turn of the event loop
         // (a filter, or a view that lays out rows its source built anew,
@@ -261,80 +256,113 @@ const CCustomFilterProxyModel::ParentKeys &CCustomFilterProxyModel::keysOf(const
     return *m_lastKeys;
 }
 
-CCustomFilterProxyModel::Cell CCustomFilterProxyModel::cellOf(const QVariant &value)
+CCustomFilterProxyModel::ColumnCells CCustomFilterProxyModel::cellsOf(const QAbstractItemModel &source,
+                                                                       const QModelIndex &parent, int column,
+                                                                       int role)
 {
-    Cell cell;
-    switch (value.userType()) {
-    case QMetaType::UnknownType:
-        break;
-    case QMetaType::QString:
-        cell.kind = Cell::Text;
-        cell.text = value.toString();
-        break;
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        cell.kind = Cell::Signed;
-        cell.signedValue = value.toLongLong();
-        break;
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        cell.kind = Cell::Unsigned;
-        cell.unsignedValue = value.toULongLong();
-        break;
-    case QMetaType::Double:
-        cell.kind = Cell::Real;
-        cell.realValue = value.toDouble();
-        break;
-    default:
-        cell.kind = Cell::Other;
-        cell.other = value;
-        break;
+    ColumnCells cells;
+    const int rows = source.rowCount(parent);
+    cells.kinds.resize(rows, CellKind::None);
+    const auto number = [&cells, rows](int row, CellKind kind, quint64 bits) {
+        if (cells.numbers.isEmpty())
+            cells.numbers.resize(rows);
+        cells.kinds[row] = kind;
+        cells.numbers[row] = bits;
+    };
+    for (int row = 0; row < rows; ++row) {
+        const QVariant value = source.index(row, column, parent).data(role);
+        switch (value.userType()) {
+        case QMetaType::UnknownType:
+            break;
+        case QMetaType::QString:
+            if (cells.texts.isEmpty())
+                cells.texts.resize(rows);
+            cells.kinds[row] = CellKind::Text;
+            cells.texts[row] = value.toString();
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            number(row, CellKind::Signed, quint64(value.toLongLong()));
+            break;
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            number(row, CellKind::Unsigned, value.toULongLong());
+            break;
+        case QMetaType::Double: {
+            const double real = value.toDouble();
+            quint64 bits = 0;
+            std::memcpy(&bits, &real, sizeof bits);
+            number(row, CellKind::Real, bits);
+            break;
+        }
+        default:
+            cells.kinds[row] = CellKind::Other;
+            cells.others.insert(row, value);
+            break;
+        }
     }
-    return cell;
+    return cells;
 }
 
-int CCustomFilterProxyModel::compareCells(const Cell &left, const Cell &right) const
+QVariant CCustomFilterProxyModel::cellValue(const ColumnCells &cells, int row)
 {
+    switch (cells.kinds.at(row)) {
+    case CellKind::Text:
+        return cells.texts.at(row);
+    case CellKind::Signed:
+        return qint64(cells.numbers.at(row));
+    case CellKind::Unsigned:
+        return cells.numbers.at(row);
+    case CellKind::Real: {
+        double real = 0;
+        std::memcpy(&real, &cells.numbers.at(row), sizeof real);
+        return real;
+    }
+    case CellKind::Other:
+        return cells.others.value(row);
+    case CellKind::None:
+        break;
+    }
+    return QVariant();
+}
+
+int CCustomFilterProxyModel::compareRows(const ColumnCells &cells, int left, int right) const
+{
+    const CellKind leftKind = cells.kinds.at(left);
+    const CellKind rightKind = cells.kinds.at(right);
     // A cell without data after every other.
-    if (left.kind == Cell::None)
-        return right.kind == Cell::None ? 0 : 1;
-    if (right.kind == Cell::None)
+    if (leftKind == CellKind::None)
+        return rightKind == CellKind::None ? 0 : 1;
+    if (rightKind == CellKind::None)
         return -1;
-    if (left.kind == right.kind) {
-        switch (left.kind) {
-        case Cell::Text: {
-            const int order = isSortLocaleAware() ? left.text.localeAwareCompare(right.text)
-                                                  : left.text.compare(right.text, sortCaseSensitivity());
-            return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    if (leftKind == rightKind) {
+        const auto order = [](const auto &a, const auto &b) { return a < b ? -1 : (b < a ? 1 : 0); };
+        switch (leftKind) {
+        case CellKind::Text: {
+            const QString &leftText = cells.texts.at(left);
+            const QString &rightText = cells.texts.at(right);
+            const int compared = isSortLocaleAware() ? leftText.localeAwareCompare(rightText)
+                                                     : leftText.compare(rightText, sortCaseSensitivity());
+            return order(compared, 0);
         }
-        case Cell::Signed:
-            return left.signedValue < right.signedValue ? -1 : (right.signedValue < left.signedValue ? 1 : 0);
-        case Cell::Unsigned:
-            return left.unsignedValue < right.unsignedValue ? -1
-                                                            : (right.unsignedValue < left.unsignedValue ? 1 : 0);
-        case Cell::Real:
-            return left.realValue < right.realValue ? -1 : (right.realValue < left.realValue ? 1 : 0);
+        case CellKind::Signed:
+            return order(qint64(cells.numbers.at(left)), qint64(cells.numbers.at(right)));
+        case CellKind::Unsigned:
+            return order(cells.numbers.at(left), cells.numbers.at(right));
+        case CellKind::Real: {
+            double leftReal = 0;
+            double rightReal = 0;
+            std::memcpy(&leftReal, &cells.numbers.at(left), sizeof leftReal);
+            std::memcpy(&rightReal, &cells.numbers.at(right), sizeof rightReal);
+            return order(leftReal, rightReal);
+        }
         default:
             break;
         }
     }
     // Cells of different kinds (or of a kind not held ready) compare as
     // the base proxy compares them.
-    const auto variant = [](const Cell &cell) {
-        switch (cell.kind) {
-        case Cell::Text:
-            return QVariant(cell.text);
-        case Cell::Signed:
-            return QVariant(cell.signedValue);
-        case Cell::Unsigned:
-            return QVariant(cell.unsignedValue);
-        case Cell::Real:
-            return QVariant(cell.realValue);
-        default:
-            return cell.other;
-        }
-    };
-    return compareCells(variant(left), variant(right));
+    return compareCells(cellValue(cells, left), cellValue(cells, right));
 }
 
 int CCustomFilterProxyModel::compareCells(const QVariant &left, const QVariant &right) const
@@ -360,8 +388,7 @@ bool CCustomFilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QMod
     const ParentKeys &keys = keysOf(parent);
     for (int k = 0; k < m_sortKeys.size(); ++k) {
         const SortKey &key = m_sortKeys.at(k);
-        const int order
-            = compareCells(keys.columns.at(k).at(first.row()), keys.columns.at(k).at(second.row()));
+        const int order = compareRows(keys.columns.at(k), first.row(), second.row());
         if (order != 0)
             return key.order == Qt::AscendingOrder ? order < 0 : order > 0;
     }

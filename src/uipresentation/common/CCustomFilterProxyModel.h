@@ -72,22 +72,26 @@ protected:
     bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override;
 
 private:
-    // One row's sort cell as read once: the texts and the commonest
-    // numbers held ready for comparison, any other kind of data as read.
-    struct Cell
+    // The kinds of sort cell held ready for comparison; any other kind of
+    // data is kept as read.
+    enum class CellKind : quint8 { None, Text, Signed, Unsigned, Real, Other };
+    // One column's sort cells under one parent as read once, by row: each
+    // cell's kind, and its value where its kind keeps it (a text, the bits
+    // of a number, any other data as read). A column of ten thousand texts
+    // or numbers takes 25 or 9 bytes a row: every sort reads its cells
+    // anew, and fresh memory costs more to touch than to compare.
+    struct ColumnCells
     {
-        enum Kind { None, Text, Signed, Unsigned, Real, Other } kind = None;
-        QString text;
-        qint64 signedValue = 0;
-        quint64 unsignedValue = 0;
-        double realValue = 0;
-        QVariant other;
+        QVector<CellKind> kinds;
+        QVector<QString> texts; // sized at the first text
+        QVector<quint64> numbers; // sized at the first number
+        QHash<int, QVariant> others;
     };
     // The sort cells of the rows under one parent, read once per sort.
     struct ParentKeys
     {
         QModelIndex parent;
-        QVector<QVector<Cell>> columns; // by sort key, by row
+        QVector<ColumnCells> columns; // by sort key
     };
     void addSortKey(int column, Qt::SortOrder order);
     // Drops the sort cells read.
@@ -100,8 +104,9 @@ private:
     const ParentKeys &keysOf(const QModelIndex &sourceParent) const;
     // -1, 0 or 1 as the left cell orders before, alike or after the right.
     int compareCells(const QVariant &left, const QVariant &right) const;
-    int compareCells(const Cell &left, const Cell &right) const;
-    static Cell cellOf(const QVariant &value);
+    int compareRows(const ColumnCells &cells, int left, int right) const;
+    static ColumnCells cellsOf(const QAbstractItemModel &source, const QModelIndex &parent, int column, int role);
+    static QVariant cellValue(const ColumnCells &cells, int row);
 
     QVector<SortKey> m_sortKeys;
     QList<QMetaObject::Connection> m_sourceConnections;

@@ -608,6 +608,43 @@ void CCustomView::currentChanged(const QModelIndex &current, const QModelIndex &
     QTreeView::currentChanged(current, previous);
 }
 
+CCustomView::LayoutPass::LayoutPass(CCustomView *view)
+    : m_view(view)
+{
+    ++m_view->m_layoutPasses;
+}
+
+CCustomView::LayoutPass::~LayoutPass()
+{
+    if (--m_view->m_layoutPasses == 0)
+        m_view->m_layoutOption.reset();
+}
+
+void CCustomView::doItemsLayout()
+{
+    const LayoutPass pass(this);
+    QTreeView::doItemsLayout();
+}
+
+void CCustomView::updateGeometries()
+{
+    const LayoutPass pass(this);
+    QTreeView::updateGeometries();
+}
+
+void CCustomView::initViewItemOption(QStyleOptionViewItem *option) const
+{
+    if (m_layoutPasses == 0) {
+        QTreeView::initViewItemOption(option);
+        return;
+    }
+    if (!m_layoutOption) {
+        m_layoutOption.emplace();
+        QTreeView::initViewItemOption(&*m_layoutOption);
+    }
+    *option = *m_layoutOption;
+}
+
 void CCustomView::drawBranches(QPainter *, const QRect &, const QModelIndex &) const
 {
     // No branch marks.

@@ -4,7 +4,10 @@
 #include "PatternSyntax.h"
 
 #include <QPersistentModelIndex>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
+
+#include <optional>
 
 class CPopupOptionFrame;
 class FlickCharm;
@@ -155,6 +158,13 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    // A layout of the rows asks for the view's item option once per row
+    // (ten thousand rows: ten thousand fills of its palette, font and
+    // locale from the widget). Within one layout nothing it is filled from
+    // changes: it is filled once and copied to every row.
+    void doItemsLayout() override;
+    void updateGeometries() override;
+    void initViewItemOption(QStyleOptionViewItem *option) const override;
 
     QString m_emptyTableText;
     int m_emptyTableTextWidth = 0;
@@ -175,4 +185,22 @@ protected:
     bool m_dragAllowed = true;
     bool m_expansionHeld = false;
     bool m_arrangementHeld = false;
+
+private:
+    // Marks a layout of the rows (nested ones count once); the option
+    // filled first within it is dropped at its end.
+    class LayoutPass
+    {
+    public:
+        explicit LayoutPass(CCustomView *view);
+        ~LayoutPass();
+        LayoutPass(const LayoutPass &) = delete;
+        LayoutPass &operator=(const LayoutPass &) = delete;
+
+    private:
+        CCustomView *m_view;
+    };
+
+    int m_layoutPasses = 0;
+    mutable std::optional<QStyleOptionViewItem> m_layoutOption;
 };

@@ -1,5 +1,6 @@
 #include "CHtmlDelegate.h"
 
+#include "CApplicationFontSerial.h"
 #include "CDelegateEditorWidget.h"
 #include "CSafeTextDocument.h"
 #include "CUtil.h"
@@ -143,8 +144,7 @@ QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
     // font draws it, and as tall as every line drawn in the same fonts,
     // which is measured once.
     if (isOneLineText(text)) {
-        const QFontMetricsF metrics{QFont()};
-        const qreal width = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
+        const qreal width = text.isEmpty() ? 0 : QFontMetricsF(QFont()).horizontalAdvance(text);
         if (option.rect.width() < 0 || width + 2 * DocumentMargin <= option.rect.width()) {
             const QString key = text.isEmpty() ? EmptyLineKey : CRowHeightCache::scriptKey(text);
             const int height = m_lineHeights.height(key, [&] {
@@ -156,19 +156,19 @@ QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
             return QSize(static_cast<int>(width + 2 * DocumentMargin), height);
         }
     }
-    QStyleOptionViewItem filled(option);
-    filled.text = text;
     // Markup: the few texts a list repeats (a validity icon, a group
     // header) are laid out once per width.
-    const QFont font;
-    if (!(font == m_markupFont) || m_markupSizes.size() >= MarkupSizesKept) {
+    const int fontSerial = CApplicationFontSerial::current();
+    if (fontSerial != m_markupFontSerial || m_markupSizes.size() >= MarkupSizesKept) {
         m_markupSizes.clear();
-        m_markupFont = font;
+        m_markupFontSerial = fontSerial;
     }
-    const QString key = QString::number(filled.rect.width()) + QLatin1Char('\n') + text;
+    const QString key = QString::number(option.rect.width()) + QLatin1Char('\n') + text;
     const auto found = m_markupSizes.constFind(key);
     if (found != m_markupSizes.constEnd())
         return *found;
+    QStyleOptionViewItem filled(option);
+    filled.text = text;
     const QSize size = displayTextDocumentSize(filled);
     m_markupSizes.insert(key, size);
     return size;

@@ -76,7 +76,7 @@ protected:
 private:
     mutable CRowDocumentCache m_documents;
     mutable CRowHeightCache m_lineHeights;
-    mutable QFont m_markupFont;
+    mutable int m_markupFontSerial = -1;
     mutable QHash<QString, QSize> m_markupSizes;
     bool m_drawHorizontalLine = true;
 };

@@ -1,6 +1,7 @@
 #include "CRowHeightCache.h"
 
-#include <QGuiApplication>
+#include "CApplicationFontSerial.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -15,10 +16,10 @@ constexpr char16_t FirstCharacterBeyondLatin = 0x0250;
 
 int CRowHeightCache::height(const QString &key, const std::function<int()> &measure)
 {
-    const QFont font = QGuiApplication::font();
-    if (!(font == m_font)) {
+    const int fontSerial = CApplicationFontSerial::current();
+    if (fontSerial != m_fontSerial) {
         m_heights.clear();
-        m_font = font;
+        m_fontSerial = fontSerial;
     }
     const auto found = m_heights.constFind(key);
     if (found != m_heights.constEnd())

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QHash>
 #include <QString>
 
@@ -30,6 +29,6 @@ public:
     static QString scriptKey(QStringView text);
 
 private:
-    QFont m_font;
+    int m_fontSerial = -1;
     QHash<QString, int> m_heights;
 };

@@ -1,7 +1,8 @@
 #include "CRowSizeCache.h"
 
+#include "CApplicationFontSerial.h"
+
 #include <QAbstractProxyModel>
-#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -10,31 +11,33 @@ CRowSizeCache::~CRowSizeCache()
     stopFollowing();
 }
 
-QSize CRowSizeCache::size(const QModelIndex &index, int width, const std::function<QSize()> &measure)
+CRowSizeCache::Slot CRowSizeCache::find(const QModelIndex &index, int width)
 {
     QModelIndex cell = index;
     while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(cell.model()))
         cell = proxy->mapToSource(cell);
     if (!cell.isValid())
-        return measure();
+        return {nullptr, -1, 0};
     if (cell.model() != m_source)
         follow(cell.model());
-    const QFont font = QGuiApplication::font();
-    if (!(font == m_font)) {
+    const int fontSerial = CApplicationFontSerial::current();
+    if (fontSerial != m_fontSerial) {
         clear();
-        m_font = font;
+        m_fontSerial = fontSerial;
     }
     const QModelIndex parent = cell.parent();
-    QList<QSize> &sizes = m_columns[ColumnKey {parent.internalId(), parent.row(), parent.column(), cell.column(), width}];
-    if (cell.row() < sizes.size() && sizes.at(cell.row()).isValid())
-        return sizes.at(cell.row());
-    const QSize measured = measure();
-    if (measured.height() < 0)
-        return measured;
-    if (sizes.size() <= cell.row())
-        sizes.resize(cell.row() + 1);
-    sizes[cell.row()] = measured;
-    return measured;
+    QList<QSize> &sizes
+        = m_columns[ColumnKey {parent.internalId(), parent.row(), parent.column(), cell.column(), width}];
+    return {&sizes, cell.row(), sizes.isEmpty() ? cell.model()->rowCount(parent) : 0};
+}
+
+void CRowSizeCache::keep(Slot slot, const QSize &size)
+{
+    if (!slot.sizes)
+        return;
+    if (slot.sizes->size() <= slot.row)
+        slot.sizes->resize(qMax(slot.row + 1, slot.rows));
+    (*slot.sizes)[slot.row] = size;
 }
 
 int CRowSizeCache::count() const

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QModelIndex>
 #include <QSize>
-
-#include <functional>
 
 class QAbstractItemModel;
 
@@ -29,7 +26,20 @@ public:
     // The size of the cell (an index of the view's model) at the width;
     // measure() gives it when none is kept. A size with a negative height
     // is handed back and not kept.
-    QSize size(const QModelIndex &index, int width, const std::function<QSize()> &measure);
+    template <typename Measure>
+    QSize size(const QModelIndex &index, int width, Measure &&measure)
+    {
+        Slot slot = find(index, width);
+        if (!slot.sizes)
+            return measure();
+        if (slot.row < slot.sizes->size() && slot.sizes->at(slot.row).isValid())
+            return slot.sizes->at(slot.row);
+        const QSize measured = measure();
+        // Looked up again: the measure may have changed what is kept.
+        if (measured.height() >= 0)
+            keep(find(index, width), measured);
+        return measured;
+    }
     // The sizes kept.
     int count() const;
     void clear();
@@ -55,6 +65,18 @@ private:
         return qHashMulti(seed, key.parentId, key.parentRow, key.parentColumn, key.column, key.width);
     }
 
+    // Where the cell's size is kept: its column's sizes (null for a cell
+    // not kept), its row of the source and, for a column with nothing kept
+    // yet, the rows under its parent (a view asks in its own order: the
+    // sizes are laid out for every row at once, not grown row by row).
+    struct Slot
+    {
+        QList<QSize> *sizes;
+        int row;
+        int rows;
+    };
+    Slot find(const QModelIndex &index, int width);
+    static void keep(Slot slot, const QSize &size);
     void follow(const QAbstractItemModel *source);
     void stopFollowing();
 
@@ -62,5 +84,5 @@ private:
     QHash<ColumnKey, QList<QSize>> m_columns;
     const QAbstractItemModel *m_source = nullptr;
     QList<QMetaObject::Connection> m_sourceConnections;
-    QFont m_font;
+    int m_fontSerial = -1;
 };
