@@ -65,6 +65,14 @@ void CAnswerXmlNameCounts::grow()
     m_slots.swap(grown);
 }
 
+void CAnswerXmlNameCounts::moveBack(std::size_t by)
+{
+    for (Slot &slot : m_slots) {
+        if (slot.length != 0)
+            slot.start -= by;
+    }
+}
+
 void CAnswerXmlNameCounts::clear()
 {
     if (m_names == 0)

@@ -17,6 +17,9 @@ public:
     // The count of the name, 0 when it was never met.
     std::size_t countOf(const char *content, std::size_t start, std::size_t length) const;
     bool isEmpty() const { return m_names == 0; }
+    // Every name kept has moved `by` bytes towards the content's start (the
+    // bytes before it were given up).
+    void moveBack(std::size_t by);
     // Forgets every name; the room of many is given back.
     void clear();
 
