@@ -73,6 +73,18 @@ void CAnswerXmlNameCounts::moveBack(std::size_t by)
     }
 }
 
+void CAnswerXmlNameCounts::clear(std::size_t names)
+{
+    std::size_t slots = 16;
+    while (slots < 2 * names)
+        slots *= 2;
+    if (slots > KeptSlots || m_slots.size() > KeptSlots)
+        std::vector<Slot>(slots).swap(m_slots);
+    else
+        std::fill(m_slots.begin(), m_slots.end(), Slot());
+    m_names = 0;
+}
+
 void CAnswerXmlNameCounts::clear()
 {
     if (m_names == 0)

@@ -22,6 +22,8 @@ public:
     void moveBack(std::size_t by);
     // Forgets every name; the room of many is given back.
     void clear();
+    // Forgets every name and takes room for `names` to come at once.
+    void clear(std::size_t names);
 
 private:
     struct Slot

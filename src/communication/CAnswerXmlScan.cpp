@@ -100,6 +100,7 @@ void CAnswerXmlScan::begin()
     m_work = 0;
     m_tag = Tag();
     m_prologEnd = 0;
+    m_openTagBytes = 0;
     m_open.clear();
     m_declarations.clear();
     m_inScope.clear();
@@ -369,6 +370,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::finishStartTag(std::size_t at, bool empty)
         m_rootEnded = m_open.empty();
     } else {
         m_open.push_back({{m_at, at - m_at}, m_tag.name.whole.length});
+        m_openTagBytes += at - m_at;
     }
     m_at = at;
     return Step::Done;
@@ -458,6 +460,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
     if (m_data[at] != '>')
         return Step::GiveUp;
     closeScope(m_open.size());
+    m_openTagBytes -= m_open.back().tag.length;
     m_open.pop_back();
     m_rootEnded = m_open.empty();
     m_at = at + 1;
@@ -681,9 +684,7 @@ std::size_t CAnswerXmlScan::forget(char *content, std::size_t length)
 {
     if (m_gaveUp || m_rootEnded)
         return length;
-    std::size_t kept = m_prologEnd + (length - m_at);
-    for (const OpenElement &open : m_open)
-        kept += open.tag.length;
+    const std::size_t kept = m_prologEnd + m_openTagBytes + (length - m_at);
     if (length - kept < kept)
         return length;
     // The start tags of the open elements after the prolog, one after the
@@ -700,7 +701,7 @@ std::size_t CAnswerXmlScan::forget(char *content, std::size_t length)
             declaration->prefix.start -= by;
     }
     // The prefixes in scope, found again at their new places.
-    m_inScope.clear();
+    m_inScope.clear(m_declarations.size());
     for (const Declaration &declared : m_declarations) {
         m_work += declared.prefix.length;
         ++m_inScope(content, declared.prefix.start, declared.prefix.length);

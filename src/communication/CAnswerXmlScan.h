@@ -144,6 +144,7 @@ private:
     // element: kept by forget().
     std::size_t m_prologEnd = 0;
     std::vector<OpenElement> m_open;
+    std::size_t m_openTagBytes = 0; // of their start tags
     std::vector<Declaration> m_declarations; // namespace prefixes in scope
     CAnswerXmlNameCounts m_inScope; // how often each prefix is declared in scope
     // The start tag being read: how many attributes it has, the local parts

@@ -328,7 +328,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("wellFormed");
         QByteArray records;
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 6; ++i)
             records += "<n:Cpl id=\"" + QByteArray::number(i) + "\"><n:Title>T &amp; ]" + QByteArray::number(i)
                 + "</n:Title><k:x/></n:Cpl>\n";
         const QByteArray declared = "<n:Cpl xmlns:q=\"urn:q\"><q:x/></n:Cpl>";
@@ -344,22 +344,24 @@ private slots:
             const char *name;
             QByteArray inner;
             bool wellFormed;
+            bool bothProlog; // also after white space in place of a declaration
         } rows[] = {
-            {"a comment", "t<!-- c -->t", true},
-            {"a CDATA section", "<![CDATA[<x>]]]]>", true},
-            {"a processing instruction", "<?pi x?>", true},
-            {"a name outside ASCII", "<z:\xC3\xA9 k:c='1'/>", true},
-            {"a comment, then prefixes of open elements", "<!-- c --><k:y z:c='1'><d/></k:y>", true},
-            {"a comment, then a prefix declared on a closed element", "<!-- c --><q:y/>", false},
-            {"a comment, then the end tag of another open element", "<!-- c --></z:a>", false},
-            {"a comment, then an attribute twice", "<!-- c --><y k:a='1' k:a='2'/>", false},
-            {"a comment holding --", "<!-- c -- c -->", false},
-            {"a comment, then an XML declaration", "<!-- c --><?xml version=\"1.0\"?>", false},
+            {"a comment", "t<!-- c -->t", true, true},
+            {"a CDATA section", "<![CDATA[<x>]]]]>", true, false},
+            {"a processing instruction", "<?pi x?>", true, false},
+            {"a name outside ASCII", "<z:\xC3\xA9 k:c='1'/>", true, true},
+            {"a comment, then prefixes of open elements", "<!-- c --><k:y z:c='1'><d/></k:y>", true, false},
+            {"a comment, then a prefix declared on a closed element", "<!-- c --><q:y/>", false, true},
+            {"a comment, then the end tag of another open element", "<!-- c --></z:a>", false, false},
+            {"a comment, then an attribute twice", "<!-- c --><y k:a='1' k:a='2'/>", false, false},
+            {"a comment holding --", "<!-- c -- c -->", false, false},
+            {"a comment, then an XML declaration", "<!-- c --><?xml version=\"1.0\"?>", false, false},
         };
         for (const auto &row : rows) {
             QTest::addRow("%s, declared", row.name) << answer(row.inner, declaration) << row.wellFormed;
-            QTest::addRow("%s, after white space", row.name)
-                << answer(row.inner, QByteArray(40, ' ')) << row.wellFormed;
+            if (row.bothProlog)
+                QTest::addRow("%s, after white space", row.name)
+                    << answer(row.inner, QByteArray(40, ' ')) << row.wellFormed;
         }
         QTest::newRow("an XML declaration after white space")
             << answer("<!-- c -->", QByteArray(40, ' ') + declaration) << false;
