@@ -6,8 +6,9 @@
 // A count for each name of an answer's content met so far (an attribute's
 // local part, a namespace prefix), the name kept by its place in the content
 // (the content may move from one piece to the next, the places of its bytes
-// do not): open addressing over the names' hashes, so that finding a name
-// costs about the same however many there are.
+// do not, unless the bytes before them are given up: see moveBack()): open
+// addressing over the names' hashes, so that finding a name costs about the
+// same however many there are.
 class CAnswerXmlNameCounts
 {
 public:

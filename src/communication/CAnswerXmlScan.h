@@ -66,7 +66,8 @@ private:
     enum class Step { Done, NeedMore, GiveUp };
 
     // Bytes of the content by their place in it: the content may move from
-    // one piece to the next, the places of the bytes read before do not.
+    // one piece to the next, the places of the bytes read before do not,
+    // but when forget() moves them to the front.
     struct Span
     {
         std::size_t start = 0;
