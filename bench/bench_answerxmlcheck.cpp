@@ -77,8 +77,7 @@ double checkMs(const QByteArray &content, std::size_t piece)
 {
     CAnswerXmlCheck check;
     const double start = BenchCpu::processCpuNs();
-    // As for an answer of a declared length: room for it is taken at once.
-    check.begin(std::size_t(content.size()));
+    check.begin();
     bool accepted = true;
     for (std::size_t at = 0; at < std::size_t(content.size()); at += piece)
         accepted = check.add(content.constData() + at, std::min(piece, std::size_t(content.size()) - at)) && accepted;

@@ -39,15 +39,13 @@ bool allDiffer(const Items &items, Key key)
 }
 } // namespace
 
-void CAnswerXmlCheck::begin(std::size_t expectedLength)
+void CAnswerXmlCheck::begin()
 {
     m_scan.begin();
     if (m_scanned.capacity() > KeptScanBuffer)
         m_scanned = QByteArray();
     else
         m_scanned.resize(0);
-    if (expectedLength > std::size_t(m_scanned.capacity()))
-        m_scanned.reserve(qsizetype(expectedLength));
     m_outline.begin();
     m_unfinished = QByteArray();
     m_readerWork = 0;
@@ -85,13 +83,16 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
     if (m_scanning) {
         m_scanned.append(data, static_cast<qsizetype>(length));
         if (m_scan.read(m_scanned.constData(), std::size_t(m_scanned.size())) == CAnswerXmlScan::State::Reading) {
-            if (!m_scan.rootEnded())
+            if (!m_scan.rootEnded()) {
+                m_scanned.truncate(qsizetype(m_scan.forget(m_scanned.data(), std::size_t(m_scanned.size()))));
                 return true;
+            }
             m_rootEnded = true;
             const std::size_t end = m_scan.rootEnd();
             return readEpilogue(m_scanned.constData() + end, std::size_t(m_scanned.size()) - end);
         }
-        // The reader takes over from the content's start.
+        // The reader takes over: what the scan kept reads to it as the
+        // content from its start.
         m_scanning = false;
         m_reader.clear();
         m_outline.begin();

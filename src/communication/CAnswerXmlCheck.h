@@ -15,20 +15,21 @@
 // this check does not. Between answers it is idle and takes no bytes.
 //
 // The plain XML a server sends is read by a quick scan (CAnswerXmlScan),
-// which keeps the bytes read so far; at the first construct the scan does
-// not know for certain to be well-formed, the full XML reader reads the
-// content from its start and judges it from then on, up to the root
-// element's end (CAnswerXmlOutline finds it), and no further: what follows
-// the root element is judged on its own (CAnswerXmlEpilogue), so that the
-// verdict is the same however the content was cut into pieces. Names the
-// reader lets through are held to the rules of XML names.
+// which keeps of the bytes read so far only those it has not finished with
+// and those a full XML reader needs to take over where it stands (the XML
+// declaration, the start tags of the elements still open): a large answer's
+// text is not held. At the first construct the scan does not know for
+// certain to be well-formed, the full XML reader reads those bytes and
+// judges the content from then on as if it had read it from its start, up
+// to the root element's end (CAnswerXmlOutline finds it), and no further:
+// what follows the root element is judged on its own (CAnswerXmlEpilogue),
+// so that the verdict is the same however the content was cut into pieces.
+// Names the reader lets through are held to the rules of XML names.
 class CAnswerXmlCheck
 {
 public:
-    // A new answer's content begins; expectedLength, when known (the
-    // declared length), is room taken at once for the bytes the scan keeps,
-    // so that a large answer's text is not copied over as it grows.
-    void begin(std::size_t expectedLength = 0);
+    // A new answer's content begins.
+    void begin();
     // No content is followed until the next begin().
     void stop();
     // The answer has been read: as stop(), and the bytes kept for the scan
@@ -76,7 +77,9 @@ private:
     bool refuse(QString reason);
 
     CAnswerXmlScan m_scan;
-    QByteArray m_scanned; // the content so far, while the scan reads it
+    // What the scan keeps of the content so far, and the piece after it,
+    // while the scan reads it.
+    QByteArray m_scanned;
     bool m_scanning = false;
     QXmlStreamReader m_reader;
     // The bytes of a comment, CDATA section or processing instruction cut

@@ -65,6 +65,26 @@ void CAnswerXmlNameCounts::grow()
     m_slots.swap(grown);
 }
 
+void CAnswerXmlNameCounts::moveBack(std::size_t by)
+{
+    for (Slot &slot : m_slots) {
+        if (slot.length != 0)
+            slot.start -= by;
+    }
+}
+
+void CAnswerXmlNameCounts::clear(std::size_t names)
+{
+    std::size_t slots = 16;
+    while (slots < 2 * names)
+        slots *= 2;
+    if (slots > KeptSlots || m_slots.size() > KeptSlots)
+        std::vector<Slot>(slots).swap(m_slots);
+    else
+        std::fill(m_slots.begin(), m_slots.end(), Slot());
+    m_names = 0;
+}
+
 void CAnswerXmlNameCounts::clear()
 {
     if (m_names == 0)

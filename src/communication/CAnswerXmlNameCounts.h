@@ -6,8 +6,9 @@
 // A count for each name of an answer's content met so far (an attribute's
 // local part, a namespace prefix), the name kept by its place in the content
 // (the content may move from one piece to the next, the places of its bytes
-// do not): open addressing over the names' hashes, so that finding a name
-// costs about the same however many there are.
+// do not, unless the bytes before them are given up: see moveBack()): open
+// addressing over the names' hashes, so that finding a name costs about the
+// same however many there are.
 class CAnswerXmlNameCounts
 {
 public:
@@ -17,8 +18,13 @@ public:
     // The count of the name, 0 when it was never met.
     std::size_t countOf(const char *content, std::size_t start, std::size_t length) const;
     bool isEmpty() const { return m_names == 0; }
+    // Every name kept has moved `by` bytes towards the content's start (the
+    // bytes before it were given up).
+    void moveBack(std::size_t by);
     // Forgets every name; the room of many is given back.
     void clear();
+    // Forgets every name and takes room for `names` to come at once.
+    void clear(std::size_t names);
 
 private:
     struct Slot

@@ -75,6 +75,11 @@ bool skipPlain(const char *data, std::size_t end, std::size_t &at, char stop, st
     return next == last;
 }
 
+// Of the white space before the root element (without an XML declaration)
+// this many bytes are kept for a full XML reader to take over with: a
+// declaration met after them is still none, and the reader, which waits for
+// four bytes before it reads any, reads what follows as it would have.
+constexpr std::size_t KeptBeforeRoot = 4;
 // The longest reference read here: "&#x10FFFF;".
 constexpr std::size_t LongestReference = 10;
 // The longest XML declaration read here.
@@ -94,6 +99,8 @@ void CAnswerXmlScan::begin()
     m_at = 0;
     m_work = 0;
     m_tag = Tag();
+    m_prologEnd = 0;
+    m_openTagBytes = 0;
     m_open.clear();
     m_declarations.clear();
     m_inScope.clear();
@@ -117,8 +124,8 @@ CAnswerXmlScan::State CAnswerXmlScan::read(const char *content, std::size_t leng
             ++m_work;
             if (!isSpace(m_data[m_at]))
                 step = Step::GiveUp;
-            else
-                ++m_at;
+            else if (m_at++ < KeptBeforeRoot)
+                m_prologEnd = m_at;
         } else {
             step = readText();
         }
@@ -362,7 +369,8 @@ CAnswerXmlScan::Step CAnswerXmlScan::finishStartTag(std::size_t at, bool empty)
         closeScope(depth);
         m_rootEnded = m_open.empty();
     } else {
-        m_open.push_back(m_tag.name.whole);
+        m_open.push_back({{m_at, at - m_at}, m_tag.name.whole.length});
+        m_openTagBytes += at - m_at;
     }
     m_at = at;
     return Step::Done;
@@ -420,7 +428,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
         return Step::GiveUp;
     // The name is the open element's, byte for byte (checked when it was
     // opened), and ends there.
-    const Span open = m_open.back();
+    const Span open{m_open.back().tag.start + 1, m_open.back().nameLength};
     const std::size_t nameAt = m_at + 2;
     const std::size_t nameEnd = nameAt + open.length;
     if (!m_tag.cut) {
@@ -452,6 +460,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
     if (m_data[at] != '>')
         return Step::GiveUp;
     closeScope(m_open.size());
+    m_openTagBytes -= m_open.back().tag.length;
     m_open.pop_back();
     m_rootEnded = m_open.empty();
     m_at = at + 1;
@@ -667,5 +676,65 @@ CAnswerXmlScan::Step CAnswerXmlScan::readDeclaration()
     if (next == 0)
         return Step::GiveUp;
     m_at = end + 2;
+    m_prologEnd = m_at;
     return Step::Done;
+}
+
+std::size_t CAnswerXmlScan::forget(char *content, std::size_t length)
+{
+    if (m_gaveUp || m_rootEnded)
+        return length;
+    const std::size_t kept = m_prologEnd + m_openTagBytes + (length - m_at);
+    if (length - kept < kept)
+        return length;
+    // The start tags of the open elements after the prolog, one after the
+    // other, and the prefixes they declare with them.
+    std::size_t to = m_prologEnd;
+    auto declaration = m_declarations.begin();
+    for (std::size_t depth = 1; depth <= m_open.size(); ++depth) {
+        Span &tag = m_open[depth - 1].tag;
+        const std::size_t by = tag.start - to;
+        std::memmove(content + to, content + tag.start, tag.length);
+        tag.start = to;
+        to += tag.length;
+        for (; declaration != m_declarations.end() && declaration->depth == depth; ++declaration)
+            declaration->prefix.start -= by;
+    }
+    // The prefixes in scope, found again at their new places.
+    m_inScope.clear(m_declarations.size());
+    for (const Declaration &declared : m_declarations) {
+        m_work += declared.prefix.length;
+        ++m_inScope(content, declared.prefix.start, declared.prefix.length);
+    }
+    // Then the bytes from the construct being read on.
+    std::memmove(content + to, content + m_at, length - m_at);
+    moveTagBack(m_at - to);
+    m_at = to;
+    m_work += kept;
+    return kept;
+}
+
+void CAnswerXmlScan::moveTagBack(std::size_t by)
+{
+    if (!m_tag.cut)
+        return;
+    const auto back = [by](Name &name) {
+        name.whole.start -= by;
+        name.prefix.start -= by;
+        name.localPart.start -= by;
+    };
+    m_tag.at -= by;
+    if (m_tag.phase == Phase::EndTag)
+        return;
+    m_tag.start -= by;
+    // The element's name once read, the attribute's while it is read.
+    if (m_tag.phase != Phase::Name)
+        back(m_tag.name);
+    if (m_tag.phase == Phase::BeforeEquals || m_tag.phase == Phase::BeforeValue || m_tag.phase == Phase::Value)
+        back(m_tag.attribute);
+    for (std::vector<Span> *spans : {&m_localParts, &m_prefixes, &m_declared}) {
+        for (Span &span : *spans)
+            span.start -= by;
+    }
+    m_localPartCounts.moveBack(by);
 }

@@ -22,6 +22,14 @@
 // multi-byte character cut short, a few bytes, is read again). Its work grows
 // with the content's size alone: attributes met twice and prefixes in scope
 // are found by their hashes once a tag or a scope holds more than a few.
+//
+// The caller need not keep the whole content: forget() gives up the bytes
+// the scan is done with and keeps those a full XML reader would need to take
+// over where the scan stands: the XML declaration (or the first bytes of
+// white space before the root element), the start tags of the elements still open, and the bytes
+// from the construct the scan is within on. The rest was well-formed, whole
+// elements and text between tags that end with ">": the reader, given what
+// is kept, judges what follows as it would judge the whole content.
 class CAnswerXmlScan
 {
 public:
@@ -32,8 +40,16 @@ public:
 
     // Reads the content up to `length` bytes of `content`, which holds every
     // byte of this content so far (the bytes read before come first, the same
-    // as when they were read).
+    // as when they were read), or those kept by the last forget() followed by
+    // those that arrived since.
     State read(const char *content, std::size_t length);
+
+    // Moves the bytes of `content` (as last read, `length` of them) still
+    // needed to its front, once there are at least as many to give up as to
+    // move (so that each byte is moved about once), and returns how many are
+    // kept: the caller drops the others. Nothing is given up once the scan
+    // gave up or the root element ended.
+    std::size_t forget(char *content, std::size_t length);
 
     // Whether the root element has ended. The scan reads nothing after it:
     // what follows is the caller's to judge, from rootEnd() on.
@@ -50,7 +66,8 @@ private:
     enum class Step { Done, NeedMore, GiveUp };
 
     // Bytes of the content by their place in it: the content may move from
-    // one piece to the next, the places of the bytes read before do not.
+    // one piece to the next, the places of the bytes read before do not,
+    // but when forget() moves them to the front.
     struct Span
     {
         std::size_t start = 0;
@@ -69,6 +86,13 @@ private:
     {
         Span prefix;
         std::size_t depth;
+    };
+
+    // An element still open: its start tag, whose name begins after "<".
+    struct OpenElement
+    {
+        Span tag;
+        std::size_t nameLength;
     };
 
     // Where in a tag the content's end was met.
@@ -107,6 +131,9 @@ private:
     bool prefixDeclared(Span prefix);
     void skipSpace(std::size_t &at);
     void forgetAttributes();
+    // The places of the tag being read, and of what it has so far, have
+    // moved `by` bytes towards the content's start.
+    void moveTagBack(std::size_t by);
     std::string_view text(Span span) const { return std::string_view(m_data + span.start, span.length); }
 
     const char *m_data = nullptr;
@@ -114,7 +141,11 @@ private:
     std::size_t m_at = 0; // the first byte not yet read for certain
     std::size_t m_work = 0;
     Tag m_tag;
-    std::vector<Span> m_open;                 // the open elements' names
+    // The XML declaration, or the first bytes of white space before the root
+    // element: kept by forget().
+    std::size_t m_prologEnd = 0;
+    std::vector<OpenElement> m_open;
+    std::size_t m_openTagBytes = 0; // of their start tags
     std::vector<Declaration> m_declarations; // namespace prefixes in scope
     CAnswerXmlNameCounts m_inScope; // how often each prefix is declared in scope
     // The start tag being read: how many attributes it has, the local parts

@@ -114,9 +114,8 @@ void CWebServiceProxy::followAnswerContent()
         m_decompressedLimit = soap->recv_maxlength > 0 ? quint64(soap->recv_maxlength) : MAX_MESSAGE_SIZE;
         soap->recv_maxlength = 0;
     }
-    // The declared length is within the limit readAnswerHeader() holds to.
     if (carriesSoapContent(soap->status))
-        m_answerXml.begin(m_compressed ? 0 : std::size_t(declared));
+        m_answerXml.begin();
 }
 
 bool CWebServiceProxy::followHeaderLines(const char *data, size_t length)

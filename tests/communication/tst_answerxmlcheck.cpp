@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <vector>
+
 // The XML check of an answer's content, fed the way answers arrive: in
 // pieces of any size, cut anywhere (within a tag, a name, a multi-byte
 // character).
@@ -270,36 +272,152 @@ private slots:
         QVERIFY(check.isComplete());
     }
 
-    // Room taken for a declared length changes no verdict, and is not kept
-    // beyond the answer when large.
-    void declaredLengthTakesRoomAtOnce_data()
+    // What is held while an answer is read follows what the scan has not
+    // finished with and the elements still open, not the answer's size: a
+    // list answer of many records is not held whole, however it is cut.
+    void heldBytesFollowWhatIsOpen_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<qsizetype>("declared");
-        QTest::addColumn<bool>("complete");
-        const QByteArray plain = plainAnswer();
-        QTest::newRow("as declared") << plain << plain.size() << true;
-        QTest::newRow("shorter than declared") << plain.left(30) << plain.size() << false;
-        QTest::newRow("longer than declared") << plain + "  " << plain.size() << true;
-        QTest::newRow("large declared, small sent") << plain << qsizetype(1024 * 1024) << true;
+        QTest::addColumn<qsizetype>("open"); // the bytes of the start tags still open, at most
+        QByteArray records;
+        while (records.size() < 4 * 1024 * 1024)
+            records += "<n:Cpl><n:Id>urn:uuid:0000</n:Id><n:Title>Caf\xC3\xA9 &amp; Kino</n:Title></n:Cpl>\n";
+        const QByteArray list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e:Envelope xmlns:e=\"urn:e\" "
+                                "xmlns:n=\"urn:n\"><e:Body><n:List>"
+            + records + "</n:List></e:Body></e:Envelope>";
+        QTest::newRow("list answer") << list << qsizetype(200);
+        QTest::newRow("list answer, a comment at its end (the reader's)")
+            << QByteArray(list).replace("</n:List>", "<!-- c --></n:List>") << qsizetype(200);
+        QTest::newRow("white space before the root element") << QByteArray(1024 * 1024, ' ') + "<a>x</a>"
+                                                             << qsizetype(16);
+        QByteArray deep;
+        for (int i = 0; i < 2000; ++i)
+            deep += "<n:a xmlns:p" + QByteArray::number(i) + "=\"urn:p\">" + QByteArray(100, 't');
+        QTest::newRow("deep nesting, a prefix declared at every level")
+            << "<n:r xmlns:n=\"urn:n\">" + deep + QByteArray("</n:a>").repeated(2000) + "</n:r>"
+            << qsizetype(2000 * 30);
     }
-    void declaredLengthTakesRoomAtOnce()
+    void heldBytesFollowWhatIsOpen()
     {
         QFETCH(QByteArray, content);
-        QFETCH(qsizetype, declared);
-        QFETCH(bool, complete);
-        CAnswerXmlCheck check;
-        check.begin(std::size_t(declared));
-        QVERIFY(check.heldBytes() >= declared);
-        for (qsizetype at = 0; at < content.size(); at += 7)
-            QVERIFY(check.add(content.constData() + at, std::size_t(qMin<qsizetype>(7, content.size() - at))));
-        QCOMPARE(check.isComplete(), complete);
-        check.finish();
-        QCOMPARE(check.heldBytes() > 64 * 1024, false);
+        QFETCH(qsizetype, open);
+        for (const qsizetype piece : {qsizetype(65536), qsizetype(4096), qsizetype(7)}) {
+            CAnswerXmlCheck check;
+            check.begin();
+            qsizetype held = 0;
+            for (qsizetype at = 0; at < content.size(); at += piece) {
+                QVERIFY(check.add(content.constData() + at, std::size_t(qMin(piece, content.size() - at))));
+                held = qMax(held, check.heldBytes());
+            }
+            QVERIFY(check.isComplete());
+            // Twice what is kept and a piece, and the room of a growing buffer.
+            QVERIFY2(held <= 4 * (open + piece) + 4096,
+                qPrintable(QString("pieces of %1: %2 bytes held for %3").arg(piece).arg(held).arg(content.size())));
+            check.finish();
+            QVERIFY(check.heldBytes() <= 64 * 1024);
+        }
+    }
+
+    // The reader taking over from the scan is given what the scan kept (the
+    // declaration, the start tags of the elements still open) and the rest:
+    // its verdict and reason are those on the whole content in one piece,
+    // wherever the content was cut, for a construct only the reader reads
+    // deep within namespaced elements, after records the scan is done with.
+    void takeOverWhereverCut_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("wellFormed");
+        QByteArray records;
+        for (int i = 0; i < 6; ++i)
+            records += "<n:Cpl id=\"" + QByteArray::number(i) + "\"><n:Title>T &amp; ]" + QByteArray::number(i)
+                + "</n:Title><k:x/></n:Cpl>\n";
+        const QByteArray declared = "<n:Cpl xmlns:q=\"urn:q\"><q:x/></n:Cpl>";
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        const auto answer = [&](const QByteArray &inner, const QByteArray &prolog) {
+            return prolog + "<e:Envelope xmlns:e=\"urn:e\" xmlns:n=\"urn:n\"><e:Body><n:List xmlns:k=\"urn:k\" k:a='1'>"
+                + records + declared + "<n:Deep xmlns:z=\"urn:z\"><z:a b='1'>" + records
+                + "<z:b xmlns=\"urn:d\">" + inner + "</z:b></z:a></n:Deep>" + records
+                + "</n:List></e:Body></e:Envelope>";
+        };
+        const struct
+        {
+            const char *name;
+            QByteArray inner;
+            bool wellFormed;
+            bool bothProlog; // also after white space in place of a declaration
+        } rows[] = {
+            {"a comment", "t<!-- c -->t", true, true},
+            {"a CDATA section", "<![CDATA[<x>]]]]>", true, false},
+            {"a processing instruction", "<?pi x?>", true, false},
+            {"a name outside ASCII", "<z:\xC3\xA9 k:c='1'/>", true, true},
+            {"a comment, then prefixes of open elements", "<!-- c --><k:y z:c='1'><d/></k:y>", true, false},
+            {"a comment, then a prefix declared on a closed element", "<!-- c --><q:y/>", false, true},
+            {"a comment, then the end tag of another open element", "<!-- c --></z:a>", false, false},
+            {"a comment, then an attribute twice", "<!-- c --><y k:a='1' k:a='2'/>", false, false},
+            {"a comment holding --", "<!-- c -- c -->", false, false},
+            {"a comment, then an XML declaration", "<!-- c --><?xml version=\"1.0\"?>", false, false},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s, declared", row.name) << answer(row.inner, declaration) << row.wellFormed;
+            if (row.bothProlog)
+                QTest::addRow("%s, after white space", row.name)
+                    << answer(row.inner, QByteArray(40, ' ')) << row.wellFormed;
+        }
+        QTest::newRow("an XML declaration after white space")
+            << answer("<!-- c -->", QByteArray(40, ' ') + declaration) << false;
+        QTest::newRow("the root element's name outside ASCII")
+            << QByteArray(answer("", declaration)).replace("e:Envelope", "e:\xC3\xA9nvelope") << true;
+    }
+    void takeOverWhereverCut()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, wellFormed);
+        struct Verdict
+        {
+            bool accepted = true;
+            bool complete = false;
+            QString reason;
+            QString endReason;
+            bool operator==(const Verdict &other) const
+            {
+                return accepted == other.accepted && complete == other.complete && reason == other.reason
+                    && endReason == other.endReason;
+            }
+        };
+        // The content in pieces that end at the cuts.
+        const auto judge = [&content](const std::vector<qsizetype> &cuts) {
+            CAnswerXmlCheck check;
+            check.begin();
+            Verdict verdict;
+            qsizetype at = 0;
+            for (const qsizetype cut : cuts) {
+                verdict.accepted = check.add(content.constData() + at, std::size_t(cut - at)) && verdict.accepted;
+                at = cut;
+            }
+            verdict.complete = check.isComplete();
+            verdict.reason = check.reason();
+            verdict.endReason = check.endReason();
+            return verdict;
+        };
+        const Verdict whole = judge({content.size()});
+        QCOMPARE(whole.accepted && whole.complete, wellFormed);
+        for (qsizetype cut = 1; cut < content.size(); ++cut) {
+            const Verdict cutOnce = judge({cut, content.size()});
+            QVERIFY2(cutOnce == whole, qPrintable(QString("cut at %1: %2").arg(cut).arg(cutOnce.reason)));
+        }
+        for (qsizetype piece = 1; piece <= 64; ++piece) {
+            std::vector<qsizetype> cuts;
+            for (qsizetype at = piece; at < content.size(); at += piece)
+                cuts.push_back(at);
+            cuts.push_back(content.size());
+            const Verdict inPieces = judge(cuts);
+            QVERIFY2(inPieces == whole, qPrintable(QString("pieces of %1: %2").arg(piece).arg(inPieces.reason)));
+        }
     }
 
     // A finished answer keeps its verdicts, takes no more bytes and, when it
-    // was large, holds none of its text; the next answer is judged afresh.
+    // was large, holds none of its text (the room of a few pieces at most);
+    // the next answer is judged afresh.
     void finishKeepsVerdictsAndGivesBackLargeText_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -313,8 +431,9 @@ private slots:
         QTest::newRow("small answer") << plainAnswer() << true << false << true;
         QTest::newRow("small answer cut short") << plainAnswer().left(40) << false << false << true;
         QTest::newRow("small malformed answer") << QByteArray("<a></b>") << false << true << false;
-        QTest::newRow("large answer") << large << true << false << false;
-        QTest::newRow("large answer cut short") << large.left(large.size() - 8) << false << false << false;
+        // The scan's room, a few pieces, is kept for the next answer.
+        QTest::newRow("large answer") << large << true << false << true;
+        QTest::newRow("large answer cut short") << large.left(large.size() - 8) << false << false << true;
         QTest::newRow("large answer, malformed at its end")
             << large.left(large.size() - 8) + "</x>" << false << true << false;
         QTest::newRow("large answer, comment at its end (the reader's)")
@@ -338,6 +457,7 @@ private slots:
         QCOMPARE(check.reason(), reason);
         QVERIFY(!check.isFollowing());
         QCOMPARE(check.heldBytes() > 0, heldAfter);
+        QVERIFY(check.heldBytes() <= 64 * 1024);
         QVERIFY(check.add("<x>", 3));
         QCOMPARE(check.isComplete(), complete);
 

@@ -78,6 +78,22 @@ private slots:
             QVERIFY2(scan.work() <= 8 * std::size_t(content.size()) + 4096,
                 qPrintable(QString("pieces of %1: work %2 for %3 bytes").arg(piece).arg(scan.work()).arg(content.size())));
         }
+        // The same, given only what the scan keeps and the next piece: the
+        // bytes moved to the front count as work too.
+        for (const qsizetype piece : {qsizetype(1024), qsizetype(7), qsizetype(1)}) {
+            CAnswerXmlScan scan;
+            scan.begin();
+            QByteArray held;
+            for (qsizetype at = 0; at < content.size(); at += piece) {
+                held += content.mid(at, piece);
+                QCOMPARE(scan.read(held.constData(), std::size_t(held.size())), CAnswerXmlScan::State::Reading);
+                held.truncate(qsizetype(scan.forget(held.data(), std::size_t(held.size()))));
+            }
+            QVERIFY2(scan.rootEnded(), qPrintable(QString("pieces of %1, forgetting").arg(piece)));
+            QVERIFY2(scan.work() <= 8 * std::size_t(content.size()) + 4096,
+                qPrintable(QString("pieces of %1, forgetting: work %2 for %3 bytes")
+                               .arg(piece).arg(scan.work()).arg(content.size())));
+        }
     }
 };
 
