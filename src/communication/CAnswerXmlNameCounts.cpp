@@ -75,11 +75,11 @@ void CAnswerXmlNameCounts::moveBack(std::size_t by)
 
 void CAnswerXmlNameCounts::clear(std::size_t names)
 {
-    std::size_t slots = 16;
-    while (slots < 2 * names)
-        slots *= 2;
-    if (slots > KeptSlots || m_slots.size() > KeptSlots)
-        std::vector<Slot>(slots).swap(m_slots);
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * names)
+        slotCount *= 2;
+    if (slotCount > KeptSlots || m_slots.size() > KeptSlots)
+        std::vector<Slot>(slotCount).swap(m_slots);
     else
         std::fill(m_slots.begin(), m_slots.end(), Slot());
     m_names = 0;
