@@ -376,7 +376,7 @@ void TestRoadCplWidget::hiddenListPreparesTheRowsItWouldBuild()
 }
 
 // A shown list long enough switches its rows between grouped and flat once
-// they are built a slice at a time: until then it shows the rows it had
+// they are worked out in a turn of their own: until then it shows the rows it had
 // and the event loop turns; then it shows the rows and cells a switch at
 // once gives. A composition deleted meanwhile (the rows being built are
 // dropped) still ends in the rows of the sort chosen.

@@ -264,7 +264,7 @@ void TestRoadListOrders::compositionsAsPlainlySorted_data()
                 {"kind", CCustomCplItemModel::KindColumn},
                 {"duration", CCustomCplItemModel::DurationColumn}});
     // A list long enough to switch its rows between grouped and flat
-    // once they are built a slice at a time, the event loop turning: the
+    // once they are worked out in a turn of their own, the event loop turning: the
     // sorts, filters and order chosen meanwhile must end as the same
     // choices made one after another.
     orderCases({{"title", CCustomCplItemModel::TitleColumn},
