@@ -340,8 +340,7 @@ void CCustomCplItemModel::populate()
     const QVector<int> validity = validities(status);
     const bool fromHeldList = m_rows.records().constData() == m_road.records().constData()
         && m_rows.recordCount() == m_road.records().size();
-    if (rowsPrepared() && m_prepared.recordCount() == validity.size()
-        && std::equal(validity.cbegin(), validity.cend(), m_prepared.validities().cbegin())) {
+    if (rowsPrepared() && m_prepared.validities() == validity) {
         m_rows = std::move(m_prepared);
         m_rows.layOut(m_itemsInGroups);
     } else if (fromHeldList && m_rows.validities() == validity) {
@@ -358,7 +357,7 @@ void CCustomCplItemModel::populate()
             m_iconHtml.insert(verdict, CUtil::getIconForClipByValidityInHtml(ItemValidity(verdict)));
     }
     m_beingCheckedIcon = CUtil::getIconForClipByContentState();
-    noteRowsBuilt(m_itemsInGroups, status);
+    noteRowsBuilt(m_itemsInGroups, validity);
 }
 
 QVector<int> CCustomCplItemModel::validities(const CMainStatus &status) const
@@ -370,12 +369,12 @@ QVector<int> CCustomCplItemModel::validities(const CMainStatus &status) const
     return validity;
 }
 
-void CCustomCplItemModel::noteRowsBuilt(bool inGroups, const CMainStatus &status)
+void CCustomCplItemModel::noteRowsBuilt(bool inGroups, const QVector<int> &validity)
 {
     m_rowsCurrent = true;
     m_rowsInGroups = inGroups;
     m_rowsGroupTitle = otherGroupTitle();
-    m_rowsValidity = validities(status);
+    m_rowsValidity = validity;
 }
 
 bool CCustomCplItemModel::rowsAsBuilt(bool inGroups) const

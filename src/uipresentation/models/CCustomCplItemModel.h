@@ -174,7 +174,7 @@ private:
     void populateFormatList();
     static int groupOf(const QString &kind);
     QVector<int> validities(const CMainStatus &status) const;
-    void noteRowsBuilt(bool inGroups, const CMainStatus &status);
+    void noteRowsBuilt(bool inGroups, const QVector<int> &validity);
     // Builds the prepared rows when they are still wanted.
     void buildPreparedRows();
     // The record the index's row shows; -1 for a group header or no row.
