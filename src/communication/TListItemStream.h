@@ -50,9 +50,6 @@ public:
     // list order, to records. Once, after the answer has been read whole.
     void finish(QList<Record> &records);
 
-    // How many items were converted while the answer was being read.
-    qsizetype convertedEarly() const { return m_early; }
-
 private:
     void convertRead(struct soap *soap);
     // The list as read so far; a list other than the one converted from
@@ -79,7 +76,6 @@ private:
     std::vector<Item *> *m_list = nullptr;
     std::size_t m_taken = 0;
     std::size_t m_skipped = 0;
-    qsizetype m_early = 0;
     bool m_inResponse = false;
     bool m_references = false;
 };
@@ -112,7 +108,6 @@ void TListItemStream<Record, Item>::convertRead(struct soap *soap)
         m_records.append(m_convert(*item, m_shared));
         CListItemRelease::release(soap, *item);
         item = nullptr;
-        ++m_early;
     }
     CListItemRelease::releaseTexts(soap);
 }
