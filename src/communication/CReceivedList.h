@@ -31,11 +31,17 @@ public:
             else
                 ++skipped;
         }
+        noteSkipped(listName, skipped, items->size());
+    }
+
+    // The debug line of a list with nil items (none without).
+    static void noteSkipped(const char *listName, std::size_t skipped, std::size_t items)
+    {
         if (skipped > 0)
             CLogger::Debug(QStringLiteral("CWebServiceProxy: nil item skipped in %1 (%2 of %3 items)")
                                .arg(QLatin1String(listName))
                                .arg(skipped)
-                               .arg(items->size()));
+                               .arg(items));
     }
 
     // Appends every present item, converted by convert(const Item &,

@@ -18,6 +18,7 @@
 #include <string>
 
 class CCplInfo;
+class IListItemStream;
 class CKdmInfo;
 class CShowInfo;
 class CSharedTexts;
@@ -313,6 +314,11 @@ private:
     template <typename Request, typename Response>
     int callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                    Request &request, Response &response, unsigned int Response::*result);
+    // callServer, the stream told of every element start of the answer.
+    template <typename Request, typename Response>
+    int callServerStreaming(IListItemStream *stream, const char *failureText,
+                            int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), Request &request,
+                            Response &response, unsigned int Response::*result);
     // The pattern of an operation without fields and nothing to convert.
     template <typename Request, typename Response>
     int callSimple(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
@@ -478,6 +484,9 @@ private:
     // The name of the first element in the answer's Body, as the answer
     // wrote it (noteElementBegin).
     QString m_answerBodyElement;
+    // The list answer being read, told of every element start while it is
+    // (getCplList, getKdmList); null otherwise.
+    IListItemStream *m_itemStream = nullptr;
     // gSOAP's own output function, and the socket error of the last write
     // that failed (0: none) while the current request was written.
     int (*m_socketSend)(struct soap *, const char *, size_t) = nullptr;

@@ -144,6 +144,16 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
 }
 
 template <typename Request, typename Response>
+int CWebServiceProxy::callServerStreaming(IListItemStream *stream, const char *failureText,
+                                          int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
+                                          Request &request, Response &response, unsigned int Response::*result)
+{
+    m_itemStream = stream;
+    const auto unset = qScopeGuard([this] { m_itemStream = nullptr; });
+    return callServer(failureText, forwarder, request, response, result);
+}
+
+template <typename Request, typename Response>
 int CWebServiceProxy::callSimple(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                                  unsigned int Response::*result)
 {

@@ -4,6 +4,7 @@
 #include "CRegularFile.h"
 #include "CServerEndpoint.h"
 #include "CWebServiceProxyCall.h"
+#include "IListItemStream.h"
 #include "ResultCode.h"
 
 #include <QFile>
@@ -159,6 +160,10 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
         if (!adapter->m_answerHasBodyElement && tag)
             adapter->m_answerBodyElement = QString::fromUtf8(tag).left(100);
         adapter->m_answerHasBodyElement = true;
+    }
+    if (soap->user) {
+        if (IListItemStream *stream = static_cast<CWebServiceProxy *>(soap->user)->m_itemStream)
+            stream->elementBegins(soap, tag);
     }
     return SOAP_OK;
 }

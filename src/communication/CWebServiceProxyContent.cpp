@@ -13,6 +13,7 @@
 #include "CSpecialClipInfo.h"
 #include "CSpecialClipInformation.h"
 #include "CWebServiceProxyCall.h"
+#include "TListItemStream.h"
 #include "ResultCode.h"
 
 namespace {
@@ -67,11 +68,16 @@ int CWebServiceProxy::getCplList(CCplInformation *cpls)
 {
     _ns1__GetCplList request;
     _ns1__GetCplListResponse response;
-    const int result = callServer("CWebServiceProxy::getCplList() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
-                                  &_ns1__GetCplListResponse::GetCplListResult);
+    // Converted while it is read: the whole answer never stands beside its
+    // records.
+    TListItemStream<CCplInfo, ns1__CplInformation> stream(
+        "GetCplList", "ns1:GetCplListResponse", "ns1:CplInformation",
+        [&response] { return response.list ? &response.list->CplInformation : nullptr; }, &setCplInfo);
+    const int result = callServerStreaming(&stream, "CWebServiceProxy::getCplList() Soap error %d\n",
+                                           &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
+                                           &_ns1__GetCplListResponse::GetCplListResult);
     if (result == ResultCode::Success && response.list && cpls)
-        CReceivedList::appendConverted(*cpls->getCplList(), &response.list->CplInformation, "GetCplList", &setCplInfo);
+        stream.finish(*cpls->getCplList());
     // The composition list is the largest answer: its memory goes at once.
     freeAllocatedSoapMemory();
     return result;

@@ -7,6 +7,7 @@
 #include "CKdmInformation.h"
 #include "CReceivedList.h"
 #include "CWebServiceProxyCall.h"
+#include "TListItemStream.h"
 #include "ResultCode.h"
 
 
@@ -54,11 +55,14 @@ int CWebServiceProxy::getKdmList(CKdmInformation *kdms)
 {
     _ns1__GetKdmList request;
     _ns1__GetKdmListResponse response;
-    const int result = callServer("CWebServiceProxy::getKdmList() Soap error %d\n",
-                                  &sms_USCORE1Soap12::__ns1__GetKdmList, request, response,
-                                  &_ns1__GetKdmListResponse::GetKdmListResult);
+    TListItemStream<CKdmInfo, ns1__KdmInformation> stream(
+        "GetKdmList", "ns1:GetKdmListResponse", "ns1:KdmInformation",
+        [&response] { return response.list ? &response.list->KdmInformation : nullptr; }, &setKdmInfo);
+    const int result = callServerStreaming(&stream, "CWebServiceProxy::getKdmList() Soap error %d\n",
+                                           &sms_USCORE1Soap12::__ns1__GetKdmList, request, response,
+                                           &_ns1__GetKdmListResponse::GetKdmListResult);
     if (result == ResultCode::Success && response.list && kdms)
-        CReceivedList::appendConverted(*kdms->getKdmList(), &response.list->KdmInformation, "GetKdmList", &setKdmInfo);
+        stream.finish(*kdms->getKdmList());
     // A library's key list is a large answer: its memory goes at once
     // rather than with the next request.
     freeAllocatedSoapMemory();

@@ -14,6 +14,7 @@
 #include "PendrelTestMain.h"
 #include "TestLog.h"
 
+#include <QDebug>
 #include <QHash>
 
 #include <functional>
@@ -128,12 +129,59 @@ std::string withNilItemIn(std::string xml, const std::string &listElement, const
     return xml;
 }
 
+// The element's text replaced (an empty text kept as an empty element); a
+// null text drops the element. The first such element only.
+std::string withText(std::string xml, const std::string &element, const char *text)
+{
+    const std::string start = "<ns1:" + element + ">";
+    const std::string end = "</ns1:" + element + ">";
+    const std::size_t from = xml.find(start);
+    const std::size_t to = xml.find(end, from);
+    if (from == std::string::npos || to == std::string::npos)
+        return xml;
+    if (!text)
+        return xml.erase(from, to + end.size() - from);
+    return xml.replace(from + start.size(), to - from - start.size(), text);
+}
+
+// Every field of a record, as one text.
+QString recordText(CCplInfo cpl)
+{
+    QString text;
+    QDebug(&text) << cpl.toJsonVariantMap() << windowsText(cpl.getTimeWindows()) << ratingsText(cpl)
+                  << cpl.getClosedSubtitleLanguages() << cpl.getClosedCaptionLanguages();
+    return text;
+}
+
+QString recordText(CKdmInfo kdm)
+{
+    QString text;
+    QDebug(&text) << kdm.toJsonVariantMap() << kdm.getMatchingCertificateKind();
+    return text;
+}
+
+// The records of a list answer, one text each, in list order; the adapter's
+// result first.
+template <typename List, typename Record>
+QStringList listTexts(CWebServiceProxy &adapter, CSimulator &sim, const std::string &operation,
+                      const std::string &body, int (CWebServiceProxy::*get)(List *),
+                      QVector<Record> *(List::*records)())
+{
+    sim.faults().add(operation, CSimFault::rawBody(body));
+    List list;
+    QStringList texts = {QString::number((adapter.*get)(&list))};
+    for (const Record &record : *(list.*records)())
+        texts << recordText(record);
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CplField)
 Q_DECLARE_METATYPE(KdmField)
 Q_DECLARE_METATYPE(ShowField)
 Q_DECLARE_METATYPE(FieldTexts)
+Q_DECLARE_METATYPE(std::vector<std::string>)
 
 #define CPL(expression) CplField([](const CCplInfo &c) { return QVariant::fromValue(expression); })
 #define KDM(expression) KdmField([](const CKdmInfo &k) { return QVariant::fromValue(expression); })
@@ -527,6 +575,67 @@ private slots:
         const QString log = PendrelTest::readLogFiles();
         QVERIFY(log.contains(QStringLiteral("nil item skipped in TimeWindows")));
         QVERIFY(log.contains(QStringLiteral("nil item skipped in MaturityRatings")));
+    }
+
+    // A list answer is converted while it is read, each item as the next
+    // begins, and the last item once the answer is whole: whatever the
+    // item's place, its record is the one the item gives alone, and the
+    // records keep the list's order, nil items skipped. Texts empty,
+    // missing, long, accented and CJK; an element with an id stops the early
+    // conversion there, which changes no record either.
+    void listConvertedWhileReadEqualsItemsAlone_data()
+    {
+        QTest::addColumn<std::string>("operation");
+        QTest::addColumn<std::vector<std::string>>("items");
+        CSimulator &sim = m_server->env.sim;
+        const std::string clear = compositionXml(sim, "cpl-clear");
+        const std::string huge = compositionXml(sim, "cpl-huge");
+        const std::string bare = compositionXml(sim, "cpl-bare");
+        const std::string longTitle = "千と千尋の神隠し – Über den Dächern, Żółty dom, Лето: " + std::string(300, 'x');
+        const std::vector<std::string> compositions
+            = {clear, huge, NilItem("CplInformation"), bare,
+               withText(clear, "Title", longTitle.c_str()), withText(huge, "Title", ""),
+               withText(withText(bare, "Title", nullptr), "AnnotationText", nullptr), NilItem("CplInformation"),
+               withText(huge, "ContentKind", "기생충"), clear};
+        QTest::newRow("compositions") << std::string("GetCplList") << compositions;
+        std::vector<std::string> referring = compositions;
+        const std::string windows = "<ns1:TimeWindows>";
+        referring[1].replace(referring[1].find(windows), windows.size(), "<ns1:TimeWindows id=\"w1\">");
+        QTest::newRow("compositions, an element with an id") << std::string("GetCplList") << referring;
+        auto key = [&](const std::string &id) {
+            return storeItem(sim, "ns1:KdmInformation", [&](struct soap *soap, const CSimContentStore &store) {
+                return CSimContentRecords::key(soap, *store.keys().find(id));
+            });
+        };
+        QTest::newRow("keys") << std::string("GetKdmList")
+                              << std::vector<std::string>{key("key-media"), NilItem("KdmInformation"),
+                                                          key("key-sound"), withText(key("key-other"), "Title", ""),
+                                                          withText(key("key-forever"), "Title", longTitle.c_str()),
+                                                          withText(key("key-media"), "Title", nullptr)};
+    }
+
+    void listConvertedWhileReadEqualsItemsAlone()
+    {
+        QFETCH(std::string, operation);
+        QFETCH(std::vector<std::string>, items);
+        CWebServiceProxy &adapter = *m_server->adapter;
+        CSimulator &sim = m_server->env.sim;
+        auto texts = [&](const std::vector<std::string> &answerItems) {
+            const std::string body = listAnswer(operation, answerItems);
+            if (operation == "GetCplList")
+                return listTexts(adapter, sim, operation, body, &CWebServiceProxy::getCplList,
+                                 &CCplInformation::getCplList);
+            return listTexts(adapter, sim, operation, body, &CWebServiceProxy::getKdmList,
+                             &CKdmInformation::getKdmList);
+        };
+        QStringList alone = {QStringLiteral("0")};
+        for (const std::string &item : items) {
+            const QStringList one = texts({item});
+            QCOMPARE(one.value(0), QStringLiteral("0"));
+            alone << one.mid(1);
+        }
+        QVERIFY(alone.size() > 4);
+        QCOMPARE(texts(items), alone);
     }
 
     // A list answer without its list converts nothing and keeps what the

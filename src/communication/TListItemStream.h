@@ -1,0 +1,133 @@
+#pragma once
+
+#include "CListItemRelease.h"
+#include "CReceivedList.h"
+#include "CSharedTexts.h"
+#include "IListItemStream.h"
+
+#include <QList>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+// Converts the items of a large list answer while gSOAP is still reading it:
+// when the next item's element begins, the items read whole since the last
+// time are converted in list order and deleted at once (CListItemRelease),
+// with gSOAP's copies of their texts. The answer then never stands whole
+// beside its records; the memory of one item is taken up by the next.
+//
+// Items go only while the answer is plainly a tree: from the first element
+// with an id or a reference on, nothing more is converted early, as an item
+// read later could share a part with, or fill in, one already read; the rest
+// is converted by finish(), after gSOAP has resolved the references.
+//
+// The records are kept apart until finish(): an answer that fails half-way
+// leaves the caller's list as it was. A nil item is skipped as
+// CReceivedList skips it, and told in the same debug line.
+template <typename Record, typename Item>
+class TListItemStream : public IListItemStream
+{
+public:
+    using Items = std::function<std::vector<Item *> *()>;
+    using Convert = Record (*)(const Item &, CSharedTexts &);
+
+    // listName names the list in the log; responseTag and itemTag are the
+    // answer's element in the Body and the list's item element as gSOAP
+    // names them ("ns1:GetCplListResponse", "ns1:CplInformation"); items
+    // gives the list as read so far (null before it begins).
+    TListItemStream(const char *listName, const char *responseTag, const char *itemTag, Items items, Convert convert)
+        : m_listName(listName)
+        , m_responseTag(responseTag)
+        , m_itemTag(itemTag)
+        , m_items(std::move(items))
+        , m_convert(convert)
+    { }
+
+    void elementBegins(struct soap *soap, const char *tag) override;
+
+    // Converts the items not yet converted and appends every record, in
+    // list order, to records. Once, after the answer has been read whole.
+    void finish(QList<Record> &records);
+
+private:
+    void convertRead(struct soap *soap);
+    // The list as read so far; a list other than the one converted from
+    // (the answer read anew) starts the records again.
+    std::vector<Item *> *listRead()
+    {
+        std::vector<Item *> *items = m_items();
+        if (items != m_list || (items && items->size() < m_taken)) {
+            m_list = items;
+            m_records.clear();
+            m_taken = 0;
+            m_skipped = 0;
+        }
+        return items;
+    }
+
+    const char *m_listName;
+    const char *m_responseTag;
+    const char *m_itemTag;
+    Items m_items;
+    Convert m_convert;
+    CSharedTexts m_shared;
+    QList<Record> m_records;
+    std::vector<Item *> *m_list = nullptr;
+    std::size_t m_taken = 0;
+    std::size_t m_skipped = 0;
+    bool m_inResponse = false;
+    bool m_references = false;
+};
+
+template <typename Record, typename Item>
+void TListItemStream<Record, Item>::elementBegins(struct soap *soap, const char *tag)
+{
+    if (*soap->id || *soap->href)
+        m_references = true;
+    // Level 2 is an element directly inside the SOAP Body, 4 an item of the
+    // list inside the answer.
+    if (soap->level == 2)
+        m_inResponse = tag && std::strcmp(tag, m_responseTag) == 0;
+    else if (soap->level == 4 && m_inResponse && !m_references && tag && std::strcmp(tag, m_itemTag) == 0)
+        convertRead(soap);
+}
+
+template <typename Record, typename Item>
+void TListItemStream<Record, Item>::convertRead(struct soap *soap)
+{
+    std::vector<Item *> *items = listRead();
+    if (!items || m_taken >= items->size())
+        return;
+    for (; m_taken < items->size(); ++m_taken) {
+        Item *&item = (*items)[m_taken];
+        if (!item) {
+            ++m_skipped;
+            continue;
+        }
+        m_records.append(m_convert(*item, m_shared));
+        CListItemRelease::release(soap, *item);
+        item = nullptr;
+    }
+    CListItemRelease::releaseTexts(soap);
+}
+
+template <typename Record, typename Item>
+void TListItemStream<Record, Item>::finish(QList<Record> &records)
+{
+    std::vector<Item *> *items = listRead();
+    if (!items)
+        return;
+    for (; m_taken < items->size(); ++m_taken) {
+        if (const Item *item = (*items)[m_taken])
+            m_records.append(m_convert(*item, m_shared));
+        else
+            ++m_skipped;
+    }
+    CReceivedList::noteSkipped(m_listName, m_skipped, items->size());
+    if (records.isEmpty())
+        records = std::move(m_records);
+    else
+        records.append(m_records);
+    m_records.clear();
+}
