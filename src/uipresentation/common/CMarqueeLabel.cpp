@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontInfo>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -238,7 +239,7 @@ void CMarqueeLabel::step(int textWidth)
     }
 }
 
-void CMarqueeLabel::paintEvent(QPaintEvent *)
+void CMarqueeLabel::paintEvent(QPaintEvent *event)
 {
     const QString shown = text();
     step(m_strip.textWidth(shown, font()));
@@ -250,7 +251,8 @@ void CMarqueeLabel::paintEvent(QPaintEvent *)
     const QRect area = textArea();
     m_paintedTextArea = area;
     QPainter painter(this);
-    const bool covered = area != rect();
+    // A step paints within the area, clipped to it already.
+    const bool covered = area != rect() && !area.contains(event->rect());
     if (m_flatBackdrop) {
         const CMarqueeTextStrip::Look look {painter.font(), painter.pen().color(), *m_flatBackdrop,
                                             painter.layoutDirection(), height(), baseline, devicePixelRatio()};

@@ -34,10 +34,12 @@ QRect largestBeside(const QRect &open, const QRect &cover)
 QRect uncoveredRect(const QWidget *widget)
 {
     QRect open = widget->rect();
+    // Where the widget stands in the coordinates of the level's parent.
+    QPoint offset;
     for (const QWidget *level = widget; !level->isWindow() && level->parentWidget();
          level = level->parentWidget()) {
-        const QWidget *parent = level->parentWidget();
-        const QObjectList &siblings = parent->children();
+        offset += level->pos();
+        const QObjectList &siblings = level->parentWidget()->children();
         // Children are stacked in their order: the later ones stand above.
         for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(level)) + 1; i < siblings.size(); ++i) {
             if (!siblings.at(i)->isWidgetType())
@@ -45,7 +47,7 @@ QRect uncoveredRect(const QWidget *widget)
             const auto *sibling = static_cast<const QWidget *>(siblings.at(i));
             if (sibling->isWindow() || !sibling->isVisible())
                 continue;
-            open = largestBeside(open, QRect(widget->mapFrom(parent, sibling->pos()), sibling->size()));
+            open = largestBeside(open, sibling->geometry().translated(-offset));
             if (open.isEmpty())
                 return open;
         }
