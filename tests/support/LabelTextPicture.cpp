@@ -6,10 +6,11 @@
 
 namespace PendrelTest {
 
-void drawLabelText(QImage &picture, const QLabel *label, QPoint labelAt, int x, int baseline, const QString &text)
+void drawLabelText(QImage &picture, const QLabel *label, QPoint labelAt, int x, int baseline, const QString &text,
+                   const QRect &part)
 {
     QPainter painter(&picture);
-    painter.setClipRect(QRect(labelAt, label->size()));
+    painter.setClipRect((part.isNull() ? label->rect() : part).translated(labelAt));
     painter.translate(labelAt);
     painter.setFont(label->font());
     painter.setPen(label->palette().color(label->foregroundRole()));

@@ -4,6 +4,7 @@
 #include "CDelegateEditorWidget.h"
 #include "CHtmlDelegate.h"
 #include "CMarqueeLabel.h"
+#include "CPopupOptionFrame.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
@@ -14,6 +15,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QStandardItemModel>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -114,6 +118,33 @@ private slots:
         QCOMPARE(metadata.paints, 0);
     }
 
+    // The option frame over the row's right end is see-through between its
+    // round buttons, so a step that touched the frame's area would paint
+    // the frame and its buttons again, through the whole window: a step
+    // leaves the frame and the buttons alone, and the title still moves.
+    void aStepLeavesTheOptionFrameAlone()
+    {
+        OpenRow open(LongTitle);
+        QVERIFY(open.title);
+        QWidget *frame = open.view.optionFrame();
+        QVERIFY(frame->isVisible());
+        const QRect frameOnTitle(open.title->mapFrom(&open.view, frame->pos()), frame->size());
+        QVERIFY(frameOnTitle.intersects(open.title->rect()));
+        PaintCounter framePaints(frame);
+        std::vector<std::unique_ptr<PaintCounter>> buttonPaints;
+        for (QWidget *button : frame->findChildren<QWidget *>())
+            buttonPaints.push_back(std::make_unique<PaintCounter>(button));
+        PaintCounter title(open.title);
+        const int startX = open.title->getTextX();
+        for (int step = 0; step < 5; ++step)
+            tick(open.title);
+        QCOMPARE(open.title->getTextX(), startX - 5);
+        QCOMPARE(title.paints, 5);
+        QCOMPARE(framePaints.paints, 0);
+        for (const auto &button : buttonPaints)
+            QCOMPARE(button->paints, 0);
+    }
+
     // The title line is laid out and drawn once for its text, not at each
     // step; a new text is laid out once more.
     void theTitleIsLaidOutOncePerText()
@@ -134,7 +165,8 @@ private slots:
 
     // The title line shows the title drawn over the editor's background at
     // its place, in every script the console's languages write: the same
-    // pixels as the label drawing its text over the editor at each paint.
+    // pixels as the label drawing its text over the editor at each paint,
+    // left of the option frame (under it, the editor's background).
     void theTitleLineIsTheTitleOverTheEditor_data()
     {
         QTest::addColumn<QString>("title");
@@ -165,11 +197,16 @@ private slots:
         const int x = label->getTextX();
 
         // The same editor with an empty title line, the title drawn over it
-        // as a painter on the label draws it.
+        // as a painter on the label draws it, up to the option frame that
+        // stands over the line's right end.
+        const QRect frameOnTitle(label->mapFrom(&open.view, open.view.optionFrame()->pos()),
+                                 open.view.optionFrame()->size());
+        QVERIFY(frameOnTitle.intersects(label->rect()));
+        const QRect leftOfFrame(0, 0, frameOnTitle.left(), label->height());
         label->setText(QString());
         QImage expected = open.editor->grab().toImage().convertToFormat(QImage::Format_RGB32);
         PendrelTest::drawLabelText(expected, label, label->pos(), x,
-                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, title);
+                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, title, leftOfFrame);
         PendrelTest::saveImage(shown, QStringLiteral("title-line-%1").arg(QTest::currentDataTag()));
         QCOMPARE(shown, expected);
     }

@@ -258,18 +258,25 @@ private slots:
     // there, whatever that is (one colour, a gradient, a style sheet's
     // background, nothing at all), and a text too long to keep as a picture
     // too: the same pixels as that widget with an empty label, the text
-    // drawn over it. It stands opaque over a backdrop that covers it.
+    // drawn over it. It stands opaque over a backdrop that covers it. Under
+    // a see-through widget standing over its right end the moving text is
+    // not drawn: there, what stands under the label shows.
     void paintsTheTextOverWhatStandsUnderIt_data()
     {
         QTest::addColumn<QString>("backdrop");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("opaque");
+        QTest::addColumn<bool>("covered");
         const QString veryLong = kLongText.repeated(60);
-        QTest::newRow("one colour") << QStringLiteral("colour") << kLongText << true;
-        QTest::newRow("one colour, very long text") << QStringLiteral("colour") << veryLong << true;
-        QTest::newRow("gradient") << QStringLiteral("gradient") << kLongText << true;
-        QTest::newRow("style sheet") << QStringLiteral("style sheet") << kLongText << true;
-        QTest::newRow("nothing") << QStringLiteral("nothing") << kLongText << false;
+        QTest::newRow("one colour") << QStringLiteral("colour") << kLongText << true << false;
+        QTest::newRow("one colour, very long text") << QStringLiteral("colour") << veryLong << true << false;
+        QTest::newRow("gradient") << QStringLiteral("gradient") << kLongText << true << false;
+        QTest::newRow("style sheet") << QStringLiteral("style sheet") << kLongText << true << false;
+        QTest::newRow("nothing") << QStringLiteral("nothing") << kLongText << false << false;
+        QTest::newRow("one colour, covered") << QStringLiteral("colour") << kLongText << true << true;
+        QTest::newRow("one colour, very long text, covered") << QStringLiteral("colour") << veryLong << true << true;
+        QTest::newRow("gradient, covered") << QStringLiteral("gradient") << kLongText << true << true;
+        QTest::newRow("nothing, covered") << QStringLiteral("nothing") << kLongText << false << true;
     }
 
     void paintsTheTextOverWhatStandsUnderIt()
@@ -277,6 +284,7 @@ private slots:
         QFETCH(QString, backdrop);
         QFETCH(QString, text);
         QFETCH(bool, opaque);
+        QFETCH(bool, covered);
         QWidget page;
         page.resize(200, 60);
         QPalette colours = page.palette();
@@ -301,6 +309,12 @@ private slots:
         auto *label = new CMarqueeLabel(&under);
         label->setText(text);
         label->setGeometry(10, 10, 120, 30);
+        // Over the label's last 25 pixels (it stands at 15, 15 on the page),
+        // painting nothing itself.
+        QWidget cover(&page);
+        cover.setGeometry(110, 12, 30, 20);
+        cover.setVisible(covered);
+        const QRect textPart(0, 0, covered ? 95 : 120, 30);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QCOMPARE(label->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
@@ -315,7 +329,7 @@ private slots:
         label->setText(QString());
         QImage expected = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
         PendrelTest::drawLabelText(expected, label, label->mapTo(&page, QPoint()), x,
-                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, text);
+                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, text, textPart);
         PendrelTest::saveImage(shown, QStringLiteral("marquee-over-%1").arg(QTest::currentDataTag()));
         QCOMPARE(shown, expected);
     }

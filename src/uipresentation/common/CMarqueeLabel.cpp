@@ -1,7 +1,10 @@
 #include "CMarqueeLabel.h"
 
+#include "UncoveredRect.h"
+
 #include <QEvent>
 #include <QFontInfo>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -84,7 +87,13 @@ void CMarqueeLabel::setAlignment(Qt::Alignment alignment)
 
 void CMarqueeLabel::refreshLabel()
 {
-    repaint();
+    // A widget shown, hidden or moved over the label since the last paint
+    // changes where the text is drawn: the whole label is painted then.
+    const QRect area = textArea();
+    if (area == m_paintedTextArea)
+        repaint(area);
+    else
+        repaint();
     // Setting an interval starts the timer anew: only the first step's does.
     if (m_scrollTimer.interval() != kStepInterval)
         m_scrollTimer.setInterval(kStepInterval);
@@ -205,6 +214,16 @@ void CMarqueeLabel::takeBackdrop()
     setAttribute(Qt::WA_OpaquePaintEvent, fill.opaque);
 }
 
+bool CMarqueeLabel::textMoves()
+{
+    return m_scrollEnabled && m_speed != 0 && m_strip.textWidth(text(), font()) > width();
+}
+
+QRect CMarqueeLabel::textArea()
+{
+    return textMoves() ? uncoveredRect(this) : rect();
+}
+
 void CMarqueeLabel::step(int textWidth)
 {
     const int w = width();
@@ -220,7 +239,7 @@ void CMarqueeLabel::step(int textWidth)
     }
 }
 
-void CMarqueeLabel::paintEvent(QPaintEvent *)
+void CMarqueeLabel::paintEvent(QPaintEvent *event)
 {
     const QString shown = text();
     step(m_strip.textWidth(shown, font()));
@@ -229,14 +248,25 @@ void CMarqueeLabel::paintEvent(QPaintEvent *)
     const int baseline = m_textY + m_halfPointSize;
     if (!m_backdropTaken)
         takeBackdrop();
+    const QRect area = textArea();
+    m_paintedTextArea = area;
     QPainter painter(this);
+    // A step paints within the area, clipped to it already.
+    const bool covered = area != rect() && !area.contains(event->rect());
     if (m_flatBackdrop) {
         const CMarqueeTextStrip::Look look {painter.font(), painter.pen().color(), *m_flatBackdrop,
                                             painter.layoutDirection(), height(), baseline, devicePixelRatio()};
-        m_strip.paint(painter, rect(), m_textX, shown, look);
+        if (covered) {
+            for (const QRect &part : QRegion(rect()).subtracted(area))
+                painter.fillRect(part, *m_flatBackdrop);
+            painter.setClipRect(area);
+        }
+        m_strip.paint(painter, area, m_textX, shown, look);
         return;
     }
     if (!m_backdrop.isNull())
         painter.drawImage(0, 0, m_backdrop);
+    if (covered)
+        painter.setClipRect(area);
     painter.drawText(m_textX, baseline, shown);
 }

@@ -19,6 +19,12 @@
 // flat colour the line is laid out and drawn once and each step only copies
 // it to its new place. The timer runs only while the label is shown and its
 // text has somewhere to move.
+//
+// A widget standing over the label (the option frame of a list, over the
+// right end of the title line) would be painted again at every step, and
+// through the whole window when it is see-through: a moving text is drawn
+// only in the part of the label nothing covers, and a step repaints only
+// that part. The covered part shows what is under the label.
 class CMarqueeLabel : public QLabel
 {
     Q_OBJECT
@@ -68,6 +74,11 @@ private:
     // The label's place, size or style changed: what stands under it is
     // taken again (at once while shown).
     void backdropChanged();
+    // Whether the text moves when the label steps.
+    bool textMoves();
+    // Where the text is drawn: the part of the label that nothing covers
+    // while the text moves, the whole label otherwise.
+    QRect textArea();
     // Takes what the widget under the label paints there. When that covers
     // the label, the label stands opaque and paints it under its text
     // itself (over one flat colour, through the text strip).
@@ -85,6 +96,10 @@ private:
     bool m_scrolling = false;
     // Between a show and a hide event.
     bool m_shown = false;
+
+    // The text area of the last paint: a step repaints only that while it
+    // stays the same.
+    QRect m_paintedTextArea;
 
     CMarqueeTextStrip m_strip;
     // What the label paints under its text when that is not one colour;
