@@ -19,7 +19,12 @@ bool CFoldedSortTexts::fold(int row, QStringView text)
     if (text.size() > std::numeric_limits<qint32>::max() - m_bytes.size())
         return false;
     const qsizetype start = m_bytes.size();
-    m_bytes.resize(start + text.size());
+    // Grown by doubling: growing the run by each text alone moved it at
+    // nearly every text.
+    const qsizetype needed = start + text.size();
+    if (needed > m_bytes.capacity())
+        m_bytes.reserve(std::max(needed, 2 * m_bytes.capacity()));
+    m_bytes.resize(needed);
     char *out = m_bytes.data() + start;
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
