@@ -284,15 +284,10 @@ CCustomFilterProxyModel::ColumnCells CCustomFilterProxyModel::cellsOf(const QAbs
         case QMetaType::UnknownType:
             break;
         case QMetaType::QString:
-            if (cells.texts.isEmpty()) {
+            if (cells.texts.isEmpty())
                 cells.texts.resize(rows);
-                if (foldTexts)
-                    cells.folded.resize(rows);
-            }
             cells.kinds[row] = CellKind::Text;
             cells.texts[row] = value.toString();
-            if (foldTexts)
-                cells.folded.fold(row, cells.texts.at(row));
             break;
         case QMetaType::Int:
         case QMetaType::LongLong:
@@ -315,6 +310,8 @@ CCustomFilterProxyModel::ColumnCells CCustomFilterProxyModel::cellsOf(const QAbs
             break;
         }
     }
+    if (foldTexts && !cells.texts.isEmpty())
+        cells.folded.fold(cells.texts);
     return cells;
 }
 

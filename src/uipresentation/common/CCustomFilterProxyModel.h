@@ -88,7 +88,7 @@ private:
     {
         QVector<CellKind> kinds;
         QVector<QString> texts; // sized at the first text
-        CFoldedSortTexts folded; // sized at the first text, when folding
+        CFoldedSortTexts folded; // when folding, once the texts are read
         QVector<quint64> numbers; // sized at the first number
         QHash<int, QVariant> others;
     };

@@ -4,40 +4,37 @@
 #include <cstring>
 #include <limits>
 
-void CFoldedSortTexts::resize(int rows)
+void CFoldedSortTexts::fold(const QVector<QString> &texts)
 {
-    m_bytes.clear();
-    m_spans.fill(Span(), rows);
-}
-
-bool CFoldedSortTexts::fold(int row, QStringView text)
-{
-    Span &span = m_spans[row];
-    span = Span();
-    // The run's offsets are 32 bits; a column that would outgrow them keeps
-    // its further texts unfolded.
-    if (text.size() > std::numeric_limits<qint32>::max() - m_bytes.size())
-        return false;
-    const qsizetype start = m_bytes.size();
-    // Grown by doubling: growing the run by each text alone moved it at
-    // nearly every text.
-    const qsizetype needed = start + text.size();
-    if (needed > m_bytes.capacity())
-        m_bytes.reserve(std::max(needed, 2 * m_bytes.capacity()));
-    m_bytes.resize(needed);
-    char *out = m_bytes.data() + start;
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
-        if (unit >= 0x80) {
-            m_bytes.truncate(start);
-            return false;
+    // The run's offsets are 32 bits: the texts beyond them are not held.
+    qsizetype total = 0;
+    for (const QString &text : texts)
+        total += std::min<qsizetype>(text.size(), std::numeric_limits<qint32>::max() - total);
+    // One allocation for the whole run, not one growth after another.
+    m_bytes = QByteArray(total, Qt::Uninitialized);
+    m_spans.fill(Span(), texts.size());
+    char *const bytes = m_bytes.data();
+    qsizetype end = 0;
+    for (qsizetype row = 0; row < texts.size(); ++row) {
+        const QString &text = texts.at(row);
+        if (text.size() > total - end)
+            continue;
+        char *out = bytes + end;
+        bool ascii = true;
+        for (const QChar character : text) {
+            const char16_t unit = character.unicode();
+            if (unit >= 0x80) {
+                ascii = false;
+                break;
+            }
+            // Case-insensitive comparison folds only A to Z among ASCII.
+            *out++ = char(unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit);
         }
-        // Case-insensitive comparison folds only A to Z among ASCII.
-        *out++ = char(unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit);
+        if (!ascii)
+            continue;
+        m_spans[row] = {qint32(end), qint32(text.size())};
+        end += text.size();
     }
-    span.start = qint32(start);
-    span.length = qint32(text.size());
-    return true;
 }
 
 int CFoldedSortTexts::compare(int left, int right) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringView>
+#include <QString>
 #include <QVector>
 
 // A column's texts folded to lower case once, for the case-insensitive
@@ -15,12 +15,10 @@
 class CFoldedSortTexts
 {
 public:
-    // Room for the rows, none held.
-    void resize(int rows);
+    // Holds the texts, by row, folded where they are all ASCII (a null or
+    // empty text is held empty); the others are not held.
+    void fold(const QVector<QString> &texts);
     bool isEmpty() const { return m_spans.isEmpty(); }
-    // Holds the row's text folded when it is all ASCII; false (and the row
-    // not held) otherwise.
-    bool fold(int row, QStringView text);
     bool holds(int row) const { return m_spans.at(row).length >= 0; }
     // -1, 0 or 1 as the left row's text orders before, alike or after the
     // right one's, letter case aside; both rows must be held.
