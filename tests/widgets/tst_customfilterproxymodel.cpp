@@ -233,6 +233,7 @@ private slots:
         pair("empty", QString(), QStringLiteral("a"));
         pair("underscore against a capital", QStringLiteral("B"), QStringLiteral("_"));
         pair("underscore against a small letter", QStringLiteral("a"), QStringLiteral("_"));
+        pair("underscore against the last capital", QStringLiteral("Z"), QStringLiteral("_"));
         pair("brackets and at", QStringLiteral("[x"), QStringLiteral("@x"));
         pair("digits and letters", QStringLiteral("9f"), QStringLiteral("F9"));
         pair("DEL and tilde", QStringLiteral("a\x7f"), QStringLiteral("A~"));

@@ -19,19 +19,21 @@ void CFoldedSortTexts::fold(const QVector<QString> &texts)
         const QString &text = texts.at(row);
         if (text.size() > total - end)
             continue;
-        char *out = bytes + end;
-        bool ascii = true;
-        for (const QChar character : text) {
-            const char16_t unit = character.unicode();
-            if (unit >= 0x80) {
-                ascii = false;
-                break;
-            }
-            // Case-insensitive comparison folds only A to Z among ASCII.
-            *out++ = char(unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit);
-        }
-        if (!ascii)
+        // Two plain passes over the text, which the compiler turns into
+        // vector code: is it ASCII, then fold it.
+        const auto *units = reinterpret_cast<const char16_t *>(text.constData());
+        const qsizetype length = text.size();
+        char16_t all = 0;
+        for (qsizetype i = 0; i < length; ++i)
+            all |= units[i];
+        if (all >= 0x80)
             continue;
+        // Case-insensitive comparison folds only A to Z among ASCII.
+        char *const out = bytes + end;
+        for (qsizetype i = 0; i < length; ++i) {
+            const char16_t unit = units[i];
+            out[i] = char(char16_t(unit - u'A') < 26 ? unit + (u'a' - u'A') : unit);
+        }
         m_spans[row] = {qint32(end), qint32(text.size())};
         end += text.size();
     }
