@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 namespace {
 
 // Two groups of titles, one with a third level:
@@ -208,6 +210,88 @@ private slots:
             proxy.sort(0, order);
             QCOMPARE(rows(proxy), rows(base));
         }
+    }
+
+    // The texts of a case-insensitive sort are folded once as they are read
+    // (ASCII ones only): two texts order as QString's case-insensitive
+    // compare orders them, whichever comes first in the source, ties in the
+    // source order, ASCII or not.
+    void sortsTextsAsACaseInsensitiveCompare_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        const auto pair = [](const char *name, const QString &left, const QString &right) {
+            QTest::addRow("%s", name) << left << right;
+        };
+        pair("ids, mixed case", QStringLiteral("urn:uuid:0A1b2C3d-0000-4000-8000-00000000000f"),
+             QStringLiteral("urn:uuid:0a1B2c3D-0000-4000-8000-00000000000E"));
+        pair("ids, alike but for case", QStringLiteral("urn:uuid:ABCDEF01-2345-4000-8000-0000000000AB"),
+             QStringLiteral("urn:uuid:abcdef01-2345-4000-8000-0000000000ab"));
+        pair("ids, the digits", QStringLiteral("urn:uuid:22222222-0000-4000-8000-100000000019"),
+             QStringLiteral("urn:uuid:22222222-0000-4000-8000-100000000010"));
+        pair("a prefix first", QStringLiteral("urn:uuid:ABC"), QStringLiteral("urn:uuid:abc-key-1"));
+        pair("empty", QString(), QStringLiteral("a"));
+        pair("underscore against a capital", QStringLiteral("B"), QStringLiteral("_"));
+        pair("underscore against a small letter", QStringLiteral("a"), QStringLiteral("_"));
+        pair("underscore against the last capital", QStringLiteral("Z"), QStringLiteral("_"));
+        pair("brackets and at", QStringLiteral("[x"), QStringLiteral("@x"));
+        pair("digits and letters", QStringLiteral("9f"), QStringLiteral("F9"));
+        pair("DEL and tilde", QStringLiteral("a\x7f"), QStringLiteral("A~"));
+        pair("accented against ASCII", QStringLiteral("Été"), QStringLiteral("ete"));
+        pair("accented, mixed case", QStringLiteral("ÉTÉ indien"), QStringLiteral("été Indien"));
+        pair("ASCII prefix of accented", QStringLiteral("Amélie"), QStringLiteral("AME"));
+        pair("German sharp s", QStringLiteral("Straße"), QStringLiteral("STRASSE"));
+        pair("Cyrillic", QStringLiteral("Лето"), QStringLiteral("ЛЕТО 2"));
+        pair("CJK against Latin", QStringLiteral("千と千尋の神隠し"), QStringLiteral("Ponyo"));
+        pair("outside the basic plane", QStringLiteral("\U0001D400x"), QStringLiteral("\U0001D41Ax"));
+        pair("Deseret capital and small", QStringLiteral("\U00010400"), QStringLiteral("\U00010428"));
+    }
+
+    void sortsTextsAsACaseInsensitiveCompare()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        const int compared = left.compare(right, Qt::CaseInsensitive);
+        for (const bool leftFirst : {true, false}) {
+            const QStringList source = leftFirst ? QStringList {left, right} : QStringList {right, left};
+            QStandardItemModel model;
+            for (const QString &text : source)
+                model.appendRow(new QStandardItem(text));
+            CCustomFilterProxyModel proxy;
+            proxy.setSourceModel(&model);
+            for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                proxy.sort(0, order);
+                QStringList expected = compared < 0 ? QStringList {left, right}
+                                                    : (compared > 0 ? QStringList {right, left} : source);
+                if (compared != 0 && order == Qt::DescendingOrder)
+                    std::reverse(expected.begin(), expected.end());
+                QCOMPARE(shown(proxy), expected);
+            }
+        }
+    }
+
+    // Texts read for a case-insensitive sort are not held folded for a sort
+    // that asks for exact case or the locale's order, even one in the same
+    // turn of the event loop as the first.
+    void sortsByTheLetterCaseAskedFor()
+    {
+        QStandardItemModel model;
+        for (const char *text : {"b", "B", "a", "A", "_"})
+            model.appendRow(new QStandardItem(QString::fromLatin1(text)));
+        CCustomFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.sort(0);
+        QCOMPARE(shown(proxy), (QStringList {"_", "a", "A", "b", "B"}));
+        proxy.setSortCaseSensitivity(Qt::CaseSensitive);
+        QCOMPARE(shown(proxy), (QStringList {"A", "B", "_", "a", "b"}));
+        // Ties stay as they were shown.
+        proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
+        QCOMPARE(shown(proxy), (QStringList {"_", "A", "a", "B", "b"}));
+        proxy.setSortLocaleAware(true);
+        QStringList expected {"_", "A", "a", "B", "b"};
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const QString &l, const QString &r) { return l.localeAwareCompare(r) < 0; });
+        QCOMPARE(shown(proxy), expected);
     }
 
     // A sort by several columns in one pass orders the rows as the sorts by

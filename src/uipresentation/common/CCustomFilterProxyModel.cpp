@@ -59,8 +59,11 @@ CCustomFilterProxyModel::CCustomFilterProxyModel(QObject *parent)
     // arrives below it (the descendant rule below alone is only asked when
     // the parent itself changes).
     setRecursiveFilteringEnabled(true);
-    // The cells read are those of the sort role.
+    // The cells read are those of the sort role, their texts folded or not
+    // as the sort's letter case and locale ask.
     connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &CCustomFilterProxyModel::forgetKeys);
+    connect(this, &QSortFilterProxyModel::sortCaseSensitivityChanged, this, &CCustomFilterProxyModel::forgetKeys);
+    connect(this, &QSortFilterProxyModel::sortLocaleAwareChanged, this, &CCustomFilterProxyModel::forgetKeys);
     // The filter's letter case is carried by its expression (built
     // case-insensitive by filterExpression()); the proxy's own case
     // property would override an expression that asks for exact case.
@@ -237,8 +240,9 @@ const CCustomFilterProxyModel::ParentKeys &CCustomFilterProxyModel::keysOf(const
         ParentKeys keys {sourceParent, {}};
         const QAbstractItemModel *source = sourceModel();
         const int role = sortRole();
+        const bool foldTexts = foldsTexts();
         for (const SortKey &key : std::as_const(m_sortKeys))
-            keys.columns.append(cellsOf(*source, sourceParent, key.column, role));
+            keys.columns.append(cellsOf(*source, sourceParent, key.column, role, foldTexts));
         found = m_keys.insert(sourceParent, keys);
         // Held for the sorts and layouts of this turn of the event loop
         // (a filter, or a view that lays out rows its source built anew,
@@ -256,9 +260,14 @@ const CCustomFilterProxyModel::ParentKeys &CCustomFilterProxyModel::keysOf(const
     return *m_lastKeys;
 }
 
+bool CCustomFilterProxyModel::foldsTexts() const
+{
+    return sortCaseSensitivity() == Qt::CaseInsensitive && !isSortLocaleAware();
+}
+
 CCustomFilterProxyModel::ColumnCells CCustomFilterProxyModel::cellsOf(const QAbstractItemModel &source,
                                                                        const QModelIndex &parent, int column,
-                                                                       int role)
+                                                                       int role, bool foldTexts)
 {
     ColumnCells cells;
     const int rows = source.rowCount(parent);
@@ -301,6 +310,8 @@ CCustomFilterProxyModel::ColumnCells CCustomFilterProxyModel::cellsOf(const QAbs
             break;
         }
     }
+    if (foldTexts && !cells.texts.isEmpty())
+        cells.folded.fold(cells.texts);
     return cells;
 }
 
@@ -339,6 +350,11 @@ int CCustomFilterProxyModel::compareRows(const ColumnCells &cells, int left, int
         const auto order = [](const auto &a, const auto &b) { return a < b ? -1 : (b < a ? 1 : 0); };
         switch (leftKind) {
         case CellKind::Text: {
+            // Held folded for a case-insensitive sort that is not locale
+            // aware; the base proxy sorts again on a change of either
+            // before it tells of the change, with the cells read before.
+            if (!cells.folded.isEmpty() && cells.folded.holds(left) && cells.folded.holds(right) && foldsTexts())
+                return cells.folded.compare(left, right);
             const QString &leftText = cells.texts.at(left);
             const QString &rightText = cells.texts.at(right);
             const int compared = isSortLocaleAware() ? leftText.localeAwareCompare(rightText)

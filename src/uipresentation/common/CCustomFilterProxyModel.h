@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CFoldedSortTexts.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -79,11 +81,14 @@ private:
     // cell's kind, and its value where its kind keeps it (a text, the bits
     // of a number, any other data as read). A column of ten thousand texts
     // or numbers takes 25 or 9 bytes a row: every sort reads its cells
-    // anew, and fresh memory costs more to touch than to compare.
+    // anew, and fresh memory costs more to touch than to compare. A
+    // case-insensitive sort that is not locale aware also holds the ASCII
+    // texts folded (some 8 bytes a row and the text's length).
     struct ColumnCells
     {
         QVector<CellKind> kinds;
         QVector<QString> texts; // sized at the first text
+        CFoldedSortTexts folded; // when folding, once the texts are read
         QVector<quint64> numbers; // sized at the first number
         QHash<int, QVariant> others;
     };
@@ -105,7 +110,10 @@ private:
     // -1, 0 or 1 as the left cell orders before, alike or after the right.
     int compareCells(const QVariant &left, const QVariant &right) const;
     int compareRows(const ColumnCells &cells, int left, int right) const;
-    static ColumnCells cellsOf(const QAbstractItemModel &source, const QModelIndex &parent, int column, int role);
+    // Whether the sort folds its texts' case once, as it reads them.
+    bool foldsTexts() const;
+    static ColumnCells cellsOf(const QAbstractItemModel &source, const QModelIndex &parent, int column, int role,
+                               bool foldTexts);
     static QVariant cellValue(const ColumnCells &cells, int row);
 
     QVector<SortKey> m_sortKeys;
