@@ -12,7 +12,15 @@ const int kTextIndent = 3;
 
 CCustomComboBox::CCustomComboBox(bool elide, QWidget *parent) : QComboBox(parent), m_elide(elide)
 {
-    setView(new QListView);
+}
+
+void CCustomComboBox::showPopup()
+{
+    if (!m_listMade) {
+        m_listMade = true;
+        setView(new QListView);
+    }
+    QComboBox::showPopup();
 }
 
 void CCustomComboBox::setElidedText()

@@ -5,7 +5,9 @@
 // A combo box that paints its current text elided to its width (32 pixels
 // stay free at the right for the drop-down area) and reports the Return key.
 // Built with elision off (editable boxes), it paints no text of its own and
-// leaves the text to its line edit.
+// leaves the text to its line edit. Its list of entries is a plain list view,
+// which the style sheet draws, made when the list is first opened: a page
+// holds many combo boxes whose lists are never opened.
 class CCustomComboBox : public QComboBox
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ public:
     QString getElidedText() const { return m_elidedText; }
 
     QSize sizeHint() const override;
+    void showPopup() override;
 
 signals:
     void signalReturnPressed();
@@ -28,4 +31,5 @@ protected:
 private:
     QString m_elidedText;
     bool m_elide;
+    bool m_listMade = false;
 };
