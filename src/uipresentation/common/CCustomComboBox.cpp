@@ -12,15 +12,7 @@ const int kTextIndent = 3;
 
 CCustomComboBox::CCustomComboBox(bool elide, QWidget *parent) : QComboBox(parent), m_elide(elide)
 {
-}
-
-void CCustomComboBox::showPopup()
-{
-    if (!m_listMade) {
-        m_listMade = true;
-        setView(new QListView);
-    }
-    QComboBox::showPopup();
+    setView(new QListView);
 }
 
 void CCustomComboBox::setElidedText()

@@ -5,9 +5,7 @@
 // A combo box that paints its current text elided to its width (32 pixels
 // stay free at the right for the drop-down area) and reports the Return key.
 // Built with elision off (editable boxes), it paints no text of its own and
-// leaves the text to its line edit. Its list of entries is a plain list view,
-// which the style sheet draws, made when the list is first opened: a page
-// holds many combo boxes whose lists are never opened.
+// leaves the text to its line edit.
 class CCustomComboBox : public QComboBox
 {
     Q_OBJECT
@@ -19,7 +17,6 @@ public:
     QString getElidedText() const { return m_elidedText; }
 
     QSize sizeHint() const override;
-    void showPopup() override;
 
 signals:
     void signalReturnPressed();
@@ -31,5 +28,4 @@ protected:
 private:
     QString m_elidedText;
     bool m_elide;
-    bool m_listMade = false;
 };
