@@ -408,7 +408,7 @@ private slots:
         auto *remove = page->findChild<QPushButton *>(QStringLiteral("m_btnDelete"));
         for (int tab = 0; tab < CContentBrowserWidget::TabCount; ++tab) {
             if (tab != page->tabs()->currentIndex()) {
-                QSignalSpy refreshed(page->tabs()->widget(tab), SIGNAL(signalViewRefreshed()));
+                QSignalSpy refreshed(page->list(tab), SIGNAL(signalViewRefreshed()));
                 page->tabs()->setCurrentIndex(tab);
                 QVERIFY(refreshed.wait(10000));
             }
@@ -733,6 +733,36 @@ private slots:
         QVERIFY(clips->view()->isExpanded(clips->view()->model()->index(0, 0)));
     }
 
+    // The page shows its current tab first: the Clips and Keys lists enter
+    // the window from the event loop, in its style, and settle hidden there.
+    // A tab chosen in the turn that made the page has its list at once.
+    void hiddenTabsTakeTheirListsLater()
+    {
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        QVERIFY(m_console->click(QStringLiteral("m_contentBrowserButton")));
+        auto *page = static_cast<CContentBrowserWidget *>(m_console->pages()->page(content_widget_index));
+        QTabWidget *tabs = page->tabs();
+        QCOMPARE(tabs->currentIndex(), int(CContentBrowserWidget::ShowTab));
+        QCOMPARE(page->showList()->parentWidget()->parentWidget(), tabs);
+        QVERIFY(!page->cplList()->parentWidget());
+        QVERIFY(!page->kdmList()->parentWidget());
+
+        tabs->setCurrentIndex(CContentBrowserWidget::KdmTab);
+        QCOMPARE(page->kdmList()->parentWidget(), tabs->currentWidget());
+        QCOMPARE(tabs->currentWidget()->findChild<CCustomView *>(), page->kdmList()->view());
+        QVERIFY(!page->cplList()->parentWidget());
+        QVERIFY(m_console->waitForPage(content_widget_index));
+        QVERIFY(page->kdmList()->isVisible());
+
+        QTRY_COMPARE(page->cplList()->parentWidget(), tabs->widget(CContentBrowserWidget::CplTab));
+        QCOMPARE(page->cplList()->style(), page->style());
+        QTRY_COMPARE(shownIds(page, CContentBrowserWidget::CplTab), QStringList({"cpl-a", "cpl-c", "cpl-b"}));
+        QTRY_VERIFY(!page->cplList()->settlePending());
+        QVERIFY(!page->cplList()->isVisible());
+        tabs->setCurrentIndex(CContentBrowserWidget::CplTab);
+        QVERIFY(page->cplList()->isVisible());
+    }
+
     // A list sorted while hidden is not sorted again by its show when
     // nothing changed since.
     void clipsShowSortsNothingAgain()
@@ -779,7 +809,7 @@ private:
         if (!QTest::qWaitFor([&] { return !page->progressIndicator()->isVisible(); }, 10000))
             return nullptr;
         if (tab != page->tabs()->currentIndex()) {
-            QSignalSpy refreshed(page->tabs()->widget(tab), SIGNAL(signalViewRefreshed()));
+            QSignalSpy refreshed(page->list(tab), SIGNAL(signalViewRefreshed()));
             page->tabs()->setCurrentIndex(tab);
             if (!refreshed.wait(10000))
                 return nullptr;

@@ -18,6 +18,7 @@
 #include "CCustomShowItemModel.h"
 #include "CDayScheduleContainer.h"
 #include "CDayViewWidget.h"
+#include "CDeferredTabPage.h"
 #include "CKdmWidget.h"
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
@@ -74,6 +75,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -327,7 +329,18 @@ class TestConsoleRights : public QObject
 {
     Q_OBJECT
 
-    QWidget *page(int index) const { return m_console->pages()->page(index); }
+    // The page, made now if it was not; a page made now takes the lists of
+    // its hidden tabs in from the event loop, which is waited for.
+    QWidget *page(int index) const
+    {
+        QWidget *made = m_console->pages()->page(index);
+        if (made)
+            QTest::qWaitFor([made] {
+                const QList<CDeferredTabPage *> tabs = made->findChildren<CDeferredTabPage *>();
+                return std::all_of(tabs.cbegin(), tabs.cend(), [](const auto *tab) { return tab->contentTaken(); });
+            });
+        return made;
+    }
 
     QList<QObject *> find(const Control &control) const
     {

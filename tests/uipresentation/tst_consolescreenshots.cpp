@@ -85,7 +85,7 @@ bool contentPage(ConsoleHarness &console)
         return false;
     if (!QTest::qWaitFor([page] { return !page->progressIndicator()->isVisible(); }, 10000))
         return false;
-    QSignalSpy refreshed(page->tabs()->widget(CContentBrowserWidget::CplTab), SIGNAL(signalViewRefreshed()));
+    QSignalSpy refreshed(page->list(CContentBrowserWidget::CplTab), SIGNAL(signalViewRefreshed()));
     page->tabs()->setCurrentIndex(CContentBrowserWidget::CplTab);
     return refreshed.wait(10000) && console.waitForStatusAnswered();
 }

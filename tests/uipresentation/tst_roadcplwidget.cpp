@@ -13,6 +13,7 @@
 #include "CCustomCplItemModel.h"
 #include "CCustomKdmItemModel.h"
 #include "CCustomView.h"
+#include "CDeferredTabPage.h"
 #include "CKdmWidget.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
@@ -167,6 +168,7 @@ private slots:
     void hiddenKeysDefaultOrderInOneSort();
     void hiddenClipsSortWhileHidden_data();
     void hiddenClipsSortWhileHidden();
+    void listOutsideAWindowSortsOnceTakenIn();
     void hiddenFilterValueLeavesTheSort();
     void filterChoicesShowTheirControlAndApply();
     void menusOfTheVariants();
@@ -658,6 +660,32 @@ void TestRoadCplWidget::hiddenClipsSortWhileHidden()
     QVERIFY(!hidden.settlePending());
     QCOMPARE(resorted.count(), 0);
     QCOMPARE(shownTitles(hidden.view()), settled);
+}
+
+// A list made outside any window, for a tab page to take in later, does
+// not sort while it is outside (the window's style sheet may still change
+// its fonts, and with them its rows' layout); taken in, it settles hidden as
+// a list made inside, to the same rows.
+void TestRoadCplWidget::listOutsideAWindowSortsOnceTakenIn()
+{
+    HiddenSortingList<CContentBrowserCplWidget> inside;
+    auto *outside = new CContentBrowserCplWidget;
+    outside->setSettlesWhenShown(true);
+    outside->setSortsWhileHidden(true);
+    auto *tab = new CDeferredTabPage(outside, &inside.page);
+    tab->hide();
+    answeredList(*outside);
+    answeredList(inside.list);
+    QVERIFY(outside->settlePending());
+    // The list answered second settles; the one outside, answered first,
+    // still waits.
+    QTRY_VERIFY(!inside.list.settlePending());
+    QVERIFY(outside->settlePending());
+
+    tab->takeContent();
+    QTRY_VERIFY(!outside->settlePending());
+    QVERIFY(!outside->isVisible());
+    QCOMPARE(shownTitles(outside->view()), shownTitles(inside.list.view()));
 }
 
 // The value of a filter input that is not shown filters nothing: new

@@ -9,6 +9,7 @@
 #include "CCustomMessageBox.h"
 #include "CCustomProgressBar.h"
 #include "CCustomShowItemModel.h"
+#include "CDeferredTabPage.h"
 #include "CDeleteResponseGetterDialog.h"
 #include "CKdmWidget.h"
 #include "CLogger.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -88,12 +90,20 @@ void CContentBrowserWidget::setUI()
     cornerRow->addLayout(diskColumn);
     m_contentTab->setCornerWidget(corner, Qt::TopRightCorner);
 
-    m_cplWidget = new CContentBrowserCplWidget(this);
-    m_kdmWidget = new CKdmWidget(this);
+    // The hidden tabs' lists enter the window after the page has shown,
+    // one a turn (takeHiddenTabs()), or at once when their tab is chosen.
+    m_cplWidget = new CContentBrowserCplWidget;
+    m_kdmWidget = new CKdmWidget;
     m_showWidget = new CContentBrowserShowWidget(this);
     m_contentTab->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
-    m_contentTab->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
-    m_contentTab->addTab(m_kdmWidget, QIcon(QStringLiteral(":images/keyTab")), tr("Keys"));
+    m_contentTab->addTab(
+        new CDeferredTabPage(m_cplWidget), QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
+    m_contentTab->addTab(
+        new CDeferredTabPage(m_kdmWidget), QIcon(QStringLiteral(":images/keyTab")), tr("Keys"));
+    connect(m_contentTab, &QTabWidget::currentChanged, this, &CContentBrowserWidget::takeTab);
+    // Two turns: the page's first paint goes first.
+    QTimer::singleShot(
+        0, this, [this] { QTimer::singleShot(0, this, &CContentBrowserWidget::takeHiddenTabs); });
     // One tab shows at a time: the large lists do not sort, filter and
     // expand their rows at every answer while hidden, but once after it,
     // from the event loop in steps, so that their show only lays out and
@@ -148,6 +158,38 @@ void CContentBrowserWidget::setUI()
     connect(m_kdmWidget, &CKdmWidget::signalDeleteErrorsFailed, this,
         &CContentBrowserWidget::slotDeleteErrorsFailed);
     updateTabTexts();
+}
+
+QWidget *CContentBrowserWidget::list(int tab) const
+{
+    switch (tab) {
+    case ShowTab:
+        return m_showWidget;
+    case CplTab:
+        return m_cplWidget;
+    case KdmTab:
+        return m_kdmWidget;
+    default:
+        return nullptr;
+    }
+}
+
+void CContentBrowserWidget::takeTab(int tab)
+{
+    if (auto *page = qobject_cast<CDeferredTabPage *>(m_contentTab->widget(tab)))
+        page->takeContent();
+}
+
+void CContentBrowserWidget::takeHiddenTabs()
+{
+    for (int tab = 0; tab < m_contentTab->count(); ++tab) {
+        auto *page = qobject_cast<CDeferredTabPage *>(m_contentTab->widget(tab));
+        if (page && !page->contentTaken()) {
+            page->takeContent();
+            QTimer::singleShot(0, this, &CContentBrowserWidget::takeHiddenTabs);
+            return;
+        }
+    }
 }
 
 QWidget *CContentBrowserWidget::createToolBoxWidget()

@@ -48,7 +48,12 @@ public:
     CContentBrowserShowWidget *showList() const { return m_showWidget; }
     CContentBrowserCplWidget *cplList() const { return m_cplWidget; }
     CKdmWidget *kdmList() const { return m_kdmWidget; }
+    // The tab widget; the pages of the Clips and Keys tabs hold their lists
+    // (list()) from the turns after the page first showed, or from the
+    // tab's first choice if that came sooner.
     QTabWidget *tabs() const { return m_contentTab; }
+    // The list of the tab (Tab); null for another index.
+    QWidget *list(int tab) const;
     CDeleteResponseGetterDialog *deleteDialog() const { return m_deleteDialog; }
     CProgressIndicator *progressIndicator() const { return m_progressIndicator; }
     QLabel *diskSpaceLabel() const { return m_diskSpaceValue; }
@@ -87,6 +92,11 @@ protected:
 
 private:
     void setUI();
+    // The list of a chosen tab into the window now.
+    void takeTab(int tab);
+    // The next hidden tab's list into the window, then the next in the
+    // following turn of the event loop.
+    void takeHiddenTabs();
     QWidget *createToolBoxWidget();
     void createProgressIndicator();
     void showProgressIndicator();

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -256,6 +257,10 @@ void CSortFilterListWidget::sortWhileHidden()
     // Shown meanwhile, the show has sorted.
     if (!m_settlePending || isVisible())
         return;
+    // Not yet in its window: the window's style may still change its fonts
+    // and with them its rows' layout. It sorts once it is in (changeEvent).
+    if (!parentWidget())
+        return;
     m_sortingHidden = true;
     const int next = sortHiddenStep(m_hiddenSortStep);
     m_sortingHidden = false;
@@ -275,6 +280,16 @@ int CSortFilterListWidget::sortHiddenStep(int)
 {
     slotSortItems();
     return HiddenSortDone;
+}
+
+void CSortFilterListWidget::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::ParentChange && parentWidget() && m_settlePending && m_sortsWhileHidden
+        && !m_hiddenSortQueued && !isVisible()) {
+        m_hiddenSortQueued = true;
+        QTimer::singleShot(0, this, &CSortFilterListWidget::sortWhileHidden);
+    }
 }
 
 void CSortFilterListWidget::showEvent(QShowEvent *event)

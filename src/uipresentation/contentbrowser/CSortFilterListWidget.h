@@ -238,6 +238,7 @@ protected:
     // asked for now is noted for the next show, and the caller leaves it.
     bool settleWhenShown();
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // The put-off re-sort of a list that sorts while hidden: runs its next
     // step and queues the one after.
     void sortWhileHidden();
