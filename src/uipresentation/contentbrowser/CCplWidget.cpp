@@ -16,6 +16,7 @@
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CRowFontPreparer.h"
 #include "CPropertyWidget.h"
 #include "CSmsMediatorManager.h"
 #include "IKdmListMediatorInterface.h"
@@ -120,7 +121,10 @@ void CCplWidget::createView(bool showDragButton)
     createListView(showDragButton, QStringLiteral("m_clipsTable"), tr("No clips available"));
     m_view->setModel(m_model, false, true);
     addSelectionColumn();
-    m_view->setItemDelegate(new CClipHtmlDelegate(this));
+    auto *rows = new CClipHtmlDelegate(this);
+    m_view->setItemDelegate(rows);
+    m_fontPreparer
+        = new CRowFontPreparer(this, [rows](const QModelIndex &cell) { rows->prepareFonts(cell); });
     m_view->setItemDelegateForColumn(0, new CCheckBoxDelegate(this));
     hideDataColumns();
     m_view->setColumnWidth(2, 45);
@@ -375,6 +379,8 @@ int CCplWidget::sortHiddenStep(int step)
     }
     m_view->expandRows();
     finishSort(m_hiddenSelectAll, controlsKey());
+    if (m_fontPreparer)
+        m_fontPreparer->start(m_view->model(), CCustomCplItemModel::HtmlColumn);
     return HiddenSortDone;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+class CRowFontPreparer;
+
 // The list of the server's compositions over the shared CPL model: sorting
 // (by kind the rows are grouped), the filters by kind and format besides
 // the shared ones, a context menu per row and the checks before a
@@ -84,6 +86,8 @@ protected:
     CCustomContextMenuAction *m_deleteKeysAction = nullptr;
     CCustomContextMenuAction *m_startCheckAction = nullptr;
     CCustomContextMenuAction *m_cancelCheckAction = nullptr;
+    // After a hidden sort, the fonts of the rows' titles (CRowFontPreparer).
+    CRowFontPreparer *m_fontPreparer = nullptr;
 
 private:
     enum HiddenSortStep { RowsStep = 0, ArrangeStep = 1, FilterStep = 2, FirstGroupStep = 3 };

@@ -141,6 +141,10 @@ public:
         return qCeil(document.size().height());
     }
 
+    // Lays the row's record out once and forgets it: the fonts its texts
+    // are drawn in are loaded now rather than when the list is measured.
+    void prepareFonts(const QModelIndex &index) const { recordHeight(index); }
+
     // The plain title elided to the cell's width, then escaped.
     QString getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
