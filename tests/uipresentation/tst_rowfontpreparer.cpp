@@ -9,6 +9,8 @@
 #include <QStandardItemModel>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 constexpr int RecordColumn = 1;
@@ -109,6 +111,21 @@ private slots:
         list.show();
         QTRY_VERIFY(!fresh.running());
         QVERIFY(prepared.isEmpty());
+    }
+
+    // The list's model replaced and deleted before the turn that gathers
+    // its rows: nothing is laid out.
+    void modelGoneBeforeItsRowsAreGathered()
+    {
+        QWidget list;
+        int prepared = 0;
+        CRowFontPreparer preparer(&list, [&](const QModelIndex &) { ++prepared; });
+        auto model = std::make_unique<QStandardItemModel>();
+        fill(*model);
+        preparer.start(model.get(), RecordColumn);
+        model.reset();
+        QTRY_VERIFY(!preparer.running());
+        QCOMPARE(prepared, 0);
     }
 };
 

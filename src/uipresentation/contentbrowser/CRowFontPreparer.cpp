@@ -70,7 +70,7 @@ void CRowFontPreparer::queue(void (CRowFontPreparer::*step)())
 
 void CRowFontPreparer::gather()
 {
-    const QList<QModelIndex> rows = representativeRows(m_model, m_column, m_prepared);
+    const QList<QModelIndex> rows = representativeRows(m_model.data(), m_column, m_prepared);
     m_rows = QList<QPersistentModelIndex>(rows.cbegin(), rows.cend());
     if (!m_rows.isEmpty())
         queue(&CRowFontPreparer::prepareNext);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -45,7 +46,8 @@ private:
 
     QWidget *m_list;
     Prepare m_prepare;
-    const QAbstractItemModel *m_model = nullptr;
+    // The list's model may be replaced (and deleted) between turns.
+    QPointer<const QAbstractItemModel> m_model;
     int m_column = 0;
     QList<QPersistentModelIndex> m_rows;
     QSet<QString> m_prepared;
