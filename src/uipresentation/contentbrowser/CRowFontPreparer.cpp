@@ -1,7 +1,6 @@
 #include "CRowFontPreparer.h"
 
 #include "CRowHeightCache.h"
-#include "ItemDataRoles.h"
 
 #include <QAbstractItemModel>
 #include <QTimer>
@@ -25,10 +24,7 @@ void CRowFontPreparer::start(const QAbstractItemModel *model, int column)
 
 QString CRowFontPreparer::key(const QModelIndex &cell)
 {
-    if (cell.data(IdRole).toString().isEmpty())
-        return QString();
-    return QString::number(cell.data(ItemTypeRole).toInt()) + QLatin1Char('/')
-        + CRowHeightCache::scriptKey(cell.data(TitleRole).toString());
+    return CRowHeightCache::recordKey(cell);
 }
 
 QList<QModelIndex> CRowFontPreparer::representativeRows(

@@ -1,6 +1,7 @@
 #include "CRowHeightCache.h"
 
 #include "CApplicationFontSerial.h"
+#include "ItemDataRoles.h"
 
 #include <QVarLengthArray>
 
@@ -54,4 +55,12 @@ QString CRowHeightCache::scriptKey(QStringView text)
     }
     std::sort(scripts.begin(), scripts.end());
     return QString(reinterpret_cast<const QChar *>(scripts.constData()), scripts.size());
+}
+
+QString CRowHeightCache::recordKey(const QModelIndex &cell)
+{
+    if (cell.data(IdRole).toString().isEmpty())
+        return QString();
+    return QString::number(cell.data(ItemTypeRole).toInt()) + QLatin1Char('/')
+        + scriptKey(cell.data(TitleRole).toString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QModelIndex>
 #include <QString>
 
 #include <functional>
@@ -27,6 +28,10 @@ public:
     // empty for a Latin text; two texts with equal keys are drawn in the
     // same fonts.
     static QString scriptKey(QStringView text);
+    // The key of a record row's cell (IdRole set): its kind (ItemTypeRole)
+    // and the scriptKey() of its title (TitleRole); empty for a cell
+    // without a record.
+    static QString recordKey(const QModelIndex &cell);
 
 private:
     int m_fontSerial = -1;

@@ -117,11 +117,10 @@ public:
     QSize measuredSizeHint(const QStyleOptionViewItem &option, const QModelIndex &index, int width) const
     {
         QSize hint = CHtmlDelegate::sizeHint(option, index);
-        if (!m_model || index.data(IdRole).toString().isEmpty())
+        const QString record = CRowHeightCache::recordKey(index);
+        if (!m_model || record.isEmpty())
             return hint;
-        const QString key = QString::number(index.data(ItemTypeRole).toInt()) + QLatin1Char('/')
-            + CRowHeightCache::scriptKey(index.data(TitleRole).toString()) + QLatin1Char('/')
-            + QString::number(width);
+        const QString key = record + QLatin1Char('/') + QString::number(width);
         const int height = m_recordHeights.height(key, [&] { return recordHeight(index, width); });
         hint.setHeight(qMax(hint.height(), height));
         return hint;
