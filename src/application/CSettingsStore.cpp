@@ -9,7 +9,7 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QSet>
-#include <QStringDecoder>
+#include <QStringList>
 #include <QtDebug>
 
 #include <fcntl.h>
@@ -51,12 +51,39 @@ QString pathOf(QSettings::Scope scope, const QString &application)
     return path + Extension;
 }
 
-bool isUtf8(const QByteArray &bytes)
+// The lines told in the log after a conversion: so many, each cut to so
+// many characters.
+constexpr int MaxToldLines = 10;
+constexpr int MaxToldLineLength = 80;
+
+// The changed lines as the log tells them: each line's number and its text
+// as it reads now, quoted.
+QString describeLines(const QString &text, const QList<int> &lines)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    Q_UNUSED(text);
-    return !decoder.hasError();
+    const QStringList textLines = text.split(QLatin1Char('\n'));
+    QStringList told;
+    for (const int line : lines) {
+        if (told.size() == MaxToldLines) {
+            told.append(QStringLiteral("and %1 more").arg(lines.size() - MaxToldLines));
+            break;
+        }
+        QString lineText = textLines.value(line - 1);
+        if (lineText.endsWith(QLatin1Char('\r')))
+            lineText.chop(1);
+        if (lineText.size() > MaxToldLineLength)
+            lineText = lineText.left(MaxToldLineLength) + QStringLiteral("...");
+        // Control characters (the bytes Windows-1252 leaves unassigned
+        // give some) are shown by their numbers.
+        QString shown;
+        for (const QChar c : std::as_const(lineText)) {
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+                shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                shown += c;
+        }
+        told.append(QStringLiteral("%1 \"%2\"").arg(line).arg(shown));
+    }
+    return told.join(QStringLiteral(", "));
 }
 
 QMutex &stateMutex()
@@ -137,7 +164,7 @@ QStringList CSettingsStore::fallbackFilePaths()
         pathOf(QSettings::SystemScope, QString())};
 }
 
-CSettingsStore::FileText CSettingsStore::prepare(const QString &path, QString *reason)
+CSettingsStore::FileText CSettingsStore::prepare(const QString &path, QString *reason, QString *changedLines)
 {
     const CRegularFile::Content file = CRegularFile::read(path, MaxFileSize);
     if (file.status == CRegularFile::Status::Missing)
@@ -153,31 +180,64 @@ CSettingsStore::FileText CSettingsStore::prepare(const QString &path, QString *r
             *reason = QStringLiteral("it is not text in UTF-8 or Windows-1252 (it holds NUL bytes, as UTF-16 does)");
         return FileText::Refused;
     }
-    if (isUtf8(bytes))
+    QList<int> strayLines;
+    const QString text = CWindows1252Text::fromUtf8OrWindows1252(bytes, &strayLines);
+    if (strayLines.isEmpty())
         return FileText::Utf8;
     QSaveFile converted(path);
-    if (!converted.open(QIODevice::WriteOnly)
-        || converted.write(CWindows1252Text::toUnicode(bytes).toUtf8()) < 0 || !converted.commit()) {
+    if (!converted.open(QIODevice::WriteOnly) || converted.write(text.toUtf8()) < 0 || !converted.commit()) {
         if (reason)
             *reason = QStringLiteral("it is in Windows-1252 (Latin-1) and could not be rewritten in UTF-8: %1")
                           .arg(converted.errorString());
         return FileText::Refused;
     }
+    if (changedLines)
+        *changedLines = describeLines(text, strayLines);
     return FileText::ConvertedFromWindows1252;
 }
+
+namespace {
+
+// A store on the user's file (path empty) or on the file at path alone.
+// Qt's INI reader marks the store with a format error when the file holds
+// a line it skips (a line without "=" that is no ";" comment, a byte order
+// mark), and the mark stays for the store's life, where save() would take
+// it for a failed write: one reader reads the file first (every group of
+// it), and the store returned shares what it read, with no mark.
+QSettings iniStore(const QString &path = QString())
+{
+    const auto make = [&]() {
+        return path.isEmpty() ? QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application)
+                              : QSettings(path, QSettings::IniFormat);
+    };
+    QSettings reader = make();
+    reader.allKeys();
+    if (reader.status() == QSettings::FormatError) {
+        tellOnce(QStringLiteral("Settings file %1 holds lines that are not read as settings (a line without \"=\" "
+                                "that is no \";\" comment, or a byte order mark): they are left out when a setting "
+                                "is saved")
+                     .arg(reader.fileName()),
+            false);
+    }
+    return make();
+}
+
+} // namespace
 
 QSettings CSettingsStore::open()
 {
     const QString path = filePath();
     QString reason;
-    switch (prepare(path, &reason)) {
+    QString changedLines;
+    switch (prepare(path, &reason, &changedLines)) {
     case FileText::Utf8:
         break;
     case FileText::ConvertedFromWindows1252:
-        tellOnce(QStringLiteral("Settings file %1 was not UTF-8: read as Windows-1252 (Latin-1) and rewritten in "
-                                "UTF-8")
-                     .arg(path),
-            false);
+        tellOnce(QStringLiteral("Settings file %1 was not all UTF-8: the bytes that were not are read as "
+                                "Windows-1252 (Latin-1), the rest as UTF-8, and the file is rewritten in UTF-8 - "
+                                "check the lines changed: %2")
+                     .arg(path, changedLines),
+            true);
         break;
     case FileText::Refused:
         tellOnce(QStringLiteral("Settings file %1 cannot be used - %2 - it is left as it is; the settings of this "
@@ -191,9 +251,9 @@ QSettings CSettingsStore::open()
         tellOnce(QStringLiteral("Settings file %1 is not read - %2 - the settings come from %3 alone")
                      .arg(fallback, reason, path),
             true);
-        return QSettings(path, QSettings::IniFormat);
+        return iniStore(path);
     }
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+    return iniStore();
 }
 
 bool CSettingsStore::save(QSettings &settings)

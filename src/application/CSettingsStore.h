@@ -12,10 +12,14 @@
 //   /dev/zero would be read for ever), a file larger than MaxFileSize or one
 //   that cannot be read is refused and left untouched;
 // - valid UTF-8 (or ASCII) is used as it is;
-// - any other file without NUL bytes is a hand-edited one in Windows-1252
-//   (Latin-1 with the euro sign, dashes and quotes): Qt reads an INI file as
-//   UTF-8 only, so it is rewritten in UTF-8, every character kept, before Qt
-//   reads it;
+// - any other file without NUL bytes was hand-edited: in Windows-1252
+//   (Latin-1 with the euro sign, dashes and quotes), or in UTF-8 with a few
+//   bytes of Windows-1252 put in by an editor (a euro sign as 0x80) or a
+//   last character cut. Qt reads an INI file as UTF-8 only, so the file is
+//   rewritten in UTF-8 before Qt reads it: each byte that is not part of a
+//   UTF-8 sequence becomes its Windows-1252 character, every UTF-8 sequence
+//   (and every other byte) stays as it was. The log names the lines that
+//   changed;
 // - a file with NUL bytes (UTF-16, UTF-32 or not text at all) is refused and
 //   left untouched.
 // A refused file is replaced for the run by a store that reads nothing and
@@ -54,5 +58,7 @@ public:
     enum class FileText { Utf8, ConvertedFromWindows1252, Refused };
     // Looks at the file at path and converts it as above; reason says why a
     // file was refused (or could not be converted, which refuses it too).
-    static FileText prepare(const QString &path, QString *reason = nullptr);
+    // For a converted file, changedLines says which lines (counted from 1)
+    // held bytes that were read as Windows-1252 and how they read now.
+    static FileText prepare(const QString &path, QString *reason = nullptr, QString *changedLines = nullptr);
 };

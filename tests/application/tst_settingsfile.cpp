@@ -266,6 +266,74 @@ private slots:
         QVERIFY2(after.contains(QStringLiteral("Price=%1\n").arg(price).toUtf8()), after.constData());
     }
 
+    // A file that is UTF-8 but for a few bytes (an editor's euro sign 0x80, a
+    // last character cut after its first byte), wholly UTF-8 or wholly
+    // Windows-1252: only the bytes that are not UTF-8 are read as
+    // Windows-1252, every UTF-8 character keeps its bytes, line ends and a
+    // byte order mark stay, and a warning names the lines that changed. A
+    // setting saved afterwards keeps every character and is told as saved.
+    void mixedEncodingFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("afterStart");
+        QTest::addColumn<QString>("changedLines"); // as the warning names them; empty: no warning
+        QTest::addColumn<QString>("saal");
+        QTest::addColumn<QByteArray>("afterChange");
+        const QByteArray groesse("Gr\xc3\xb6\xc3\x9f" "e");
+        const QByteArray summer("\xc3\xa9t\xc3\xa9 \xf0\x9f\x8e\xac");
+        const QString saal = QStringLiteral("Kinosaal Gr\u00f6\u00dfe");
+        const QByteArray saved("[Language-Info]\nLanguage=de\n\n[Misc]\n");
+        QTest::newRow("stray euro byte")
+            << "[Misc]\nSaal=Kinosaal " + groesse + "\nPreis=5 \x80\n"
+            << "[Misc]\nSaal=Kinosaal " + groesse + "\nPreis=5 \xe2\x82\xac\n" << QStringLiteral("3 \"Preis=5 \u20ac\"")
+            << saal << saved + "Preis=5 \xe2\x82\xac\nSaal=Kinosaal " + groesse + "\n";
+        QTest::newRow("cut last character")
+            << "[Misc]\nSaal=Kinosaal " + groesse + "\nSommer=" + summer + "\nEnde=Gr\xc3"
+            << "[Misc]\nSaal=Kinosaal " + groesse + "\nSommer=" + summer + "\nEnde=Gr\xc3\x83"
+            << QStringLiteral("4 \"Ende=Gr\u00c3\"") << saal
+            << saved + "Ende=Gr\xc3\x83\nSaal=Kinosaal " + groesse + "\nSommer=" + summer + "\n";
+        QTest::newRow("pure UTF-8")
+            << "[Misc]\nSaal=Kinosaal " + groesse + "\nSommer=" + summer + "\n"
+            << "[Misc]\nSaal=Kinosaal " + groesse + "\nSommer=" + summer + "\n" << QString() << saal
+            << saved + "Saal=Kinosaal " + groesse + "\nSommer=" + summer + "\n";
+        QTest::newRow("pure Windows-1252")
+            << QByteArray("[Misc]\nSaal=Kinosaal Gr\xf6\xdf" "e\nSommer=\xe9t\xe9\nPreis=6 \x80\n")
+            << "[Misc]\nSaal=Kinosaal " + groesse + "\nSommer=\xc3\xa9t\xc3\xa9\nPreis=6 \xe2\x82\xac\n"
+            << QStringLiteral("2 \"Saal=Kinosaal Gr\u00f6\u00dfe\", 3 \"Sommer=\u00e9t\u00e9\", 4 \"Preis=6 \u20ac\"")
+            << saal << saved + "Preis=6 \xe2\x82\xac\nSaal=Kinosaal " + groesse + "\nSommer=\xc3\xa9t\xc3\xa9\n";
+        QTest::newRow("CRLF lines, byte order mark and a stray byte")
+            << "\xef\xbb\xbf[Misc]\r\nSaal=Kinosaal " + groesse + "\r\nPreis=7 \x80\r\n"
+            << "\xef\xbb\xbf[Misc]\r\nSaal=Kinosaal " + groesse + "\r\nPreis=7 \xe2\x82\xac\r\n"
+            << QStringLiteral("3 \"Preis=7 \u20ac\"") << saal
+            << saved + "Preis=7 \xe2\x82\xac\nSaal=Kinosaal " + groesse + "\n";
+        QTest::newRow("byte order mark, UTF-8")
+            << "\xef\xbb\xbf[Misc]\nSaal=Kinosaal " + groesse + "\n"
+            << "\xef\xbb\xbf[Misc]\nSaal=Kinosaal " + groesse + "\n" << QString() << saal
+            << saved + "Saal=Kinosaal " + groesse + "\n";
+    }
+    void mixedEncodingFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, afterStart);
+        QFETCH(QString, changedLines);
+        QFETCH(QString, saal);
+        QFETCH(QByteArray, afterChange);
+        const QString path = CSettingsStore::filePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(PendrelTest::writeFileBytes(path, bytes));
+        if (!changedLines.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression("^Settings file " + QRegularExpression::escape(path)
+                    + " was not all UTF-8: .* check the lines changed: " + QRegularExpression::escape(changedLines)
+                    + "$"));
+        }
+        QTest::failOnWarning(QRegularExpression("Settings file"));
+        QCOMPARE(CUtil::readSettingOption(QStringLiteral("Misc/Saal")), saal);
+        QCOMPARE(PendrelTest::readFileBytes(path), afterStart);
+        QVERIFY(CUtil::saveSettingOption(CUtil::LanguageKey, QStringLiteral("de")));
+        QCOMPARE(PendrelTest::readFileBytes(path), afterChange);
+    }
+
     // What stands where the settings file belongs and is no readable regular
     // file is neither waited on nor read: every value has its default, a
     // save fails and says why once, and the thing is left as it was. The
