@@ -1,6 +1,7 @@
 #include "CLogger.h"
 
 #include "CRegularFile.h"
+#include "CUtf8TextCheck.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -57,17 +58,21 @@ void CLogger::Init(const QString &propertiesFile, const QString &loggerName)
     qInstallMessageHandler(LoggerMsgHandler);
 
     // log4cplus reads the file by name: a FIFO in its place would block the
-    // start, /dev/zero would be read for ever. Neither is handed to it.
-    const CRegularFile::Content file = CRegularFile::check(propertiesFile, kMaxPropertiesFileSize);
+    // start, /dev/zero would be read for ever. Neither is handed to it, nor
+    // is a file that is no text log4cplus could read (empty, UTF-16).
+    const CRegularFile::Content file = CRegularFile::read(propertiesFile, kMaxPropertiesFileSize);
     if (file.status != CRegularFile::Status::Missing) {
-        if (CRegularFile::usable(file.status) && configureFromFile(propertiesFile)) {
+        QString fault = CRegularFile::usable(file.status) ? CUtf8TextCheck::fault(file.bytes, true) : file.error;
+        if (fault.isEmpty() && !configureFromFile(propertiesFile))
+            fault = QStringLiteral("it gives the root logger no appender that could be made (log4cplus.rootLogger)");
+        if (fault.isEmpty()) {
             qInfo() << "LoggerProperties file loaded: " << propertiesFile;
         } else {
             addFallbackAppender(loggerName);
             qInfo() << "LoggerProperties file: " << propertiesFile
                     << " could not be loaded !!.  Added default appender";
-            if (!CRegularFile::usable(file.status))
-                qWarning().noquote() << QStringLiteral("Log configuration %1 is not read - %2").arg(propertiesFile, file.error);
+            qWarning().noquote() << QStringLiteral("Log configuration %1 is not read - %2 - the log goes to %3.log")
+                                        .arg(propertiesFile, fault, loggerName);
         }
     } else {
         addFallbackAppender(loggerName);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -49,6 +50,8 @@ private slots:
         QTest::addColumn<int>("odd");
         QTest::addColumn<QString>("logFile");
         QTest::addColumn<QString>("firstLine");
+        // Why the file is not read, as the warning says; empty: no warning.
+        QTest::addColumn<QString>("reason");
 
         const QString notFound = QStringLiteral(
             "INFO root <> - LoggerProperties file:  \"%1\"  could not be found !!.  Added default appender");
@@ -56,26 +59,42 @@ private slots:
             "INFO root <> - LoggerProperties file:  \"%1\"  could not be loaded !!.  Added default appender");
 
         const int none = -1;
-        QTest::newRow("missing") << QByteArray() << none << "pendrel.log" << notFound;
+        const QString noRootAppender
+            = QStringLiteral("it gives the root logger no appender that could be made (log4cplus.rootLogger)");
+        QTest::newRow("missing") << QByteArray() << none << "pendrel.log" << notFound << QString();
         QTest::newRow("garbage") << QByteArray("\x01\x02 this is not = a\nlog4cplus configuration\n")
-                                 << none << "pendrel.log" << notLoaded;
+                                 << none << "pendrel.log" << notLoaded << noRootAppender;
         QTest::newRow("unknown appender class")
             << QByteArray("log4cplus.rootLogger=DEBUG, A\n"
                           "log4cplus.appender.A=log4cplus::NoSuchAppender\n")
-            << none << "pendrel.log" << notLoaded;
+            << none << "pendrel.log" << notLoaded << noRootAppender;
         QTest::newRow("root without appender")
             << QByteArray("log4cplus.logger.other=DEBUG, A\n"
                           "log4cplus.appender.A=log4cplus::FileAppender\n"
                           "log4cplus.appender.A.File=other.log\n")
-            << none << "pendrel.log" << notLoaded;
+            << none << "pendrel.log" << notLoaded << noRootAppender;
+        QTest::newRow("empty") << QByteArray("") << none << "pendrel.log" << notLoaded
+                               << QStringLiteral("it is empty");
+        QStringEncoder littleEndian(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("UTF-16 with byte order mark")
+            << QByteArray(littleEndian.encode(QString::fromLatin1(kValidProperties))) << none << "pendrel.log"
+            << notLoaded << QStringLiteral("it is not UTF-8 text (it is UTF-16)");
+        QStringEncoder bigEndian(QStringConverter::Utf16BE);
+        QTest::newRow("UTF-16 without byte order mark")
+            << QByteArray(bigEndian.encode(QString::fromLatin1(kValidProperties))) << none << "pendrel.log"
+            << notLoaded << QStringLiteral("it is not UTF-8 text (it is UTF-16)");
         QTest::newRow("directory") << QByteArray() << int(PendrelTest::OddFile::Directory) << "pendrel.log"
-                                   << notLoaded;
+                                   << notLoaded << QStringLiteral("it is a directory, not a regular file");
         // Neither blocks the start nor is read for ever.
-        QTest::newRow("FIFO") << QByteArray() << int(PendrelTest::OddFile::Fifo) << "pendrel.log" << notLoaded;
+        QTest::newRow("FIFO") << QByteArray() << int(PendrelTest::OddFile::Fifo) << "pendrel.log" << notLoaded
+                              << QStringLiteral("it is a FIFO, not a regular file");
         QTest::newRow("link to /dev/zero") << QByteArray() << int(PendrelTest::OddFile::DeviceLink) << "pendrel.log"
-                                           << notLoaded;
+                                           << notLoaded << QStringLiteral("it is a character device, not a regular file");
         QTest::newRow("valid") << QByteArray(kValidProperties) << none << "custom.log"
-                               << QStringLiteral("INFO root <> - LoggerProperties file loaded:  \"%1\"");
+                               << QStringLiteral("INFO root <> - LoggerProperties file loaded:  \"%1\"") << QString();
+        QTest::newRow("valid, a comment in Latin-1")
+            << QByteArray("# Gr\xf6\xdf" "e\n" + QByteArray(kValidProperties)) << none << "custom.log"
+            << QStringLiteral("INFO root <> - LoggerProperties file loaded:  \"%1\"") << QString();
     }
     void configuration()
     {
@@ -83,6 +102,7 @@ private slots:
         QFETCH(int, odd);
         QFETCH(QString, logFile);
         QFETCH(QString, firstLine);
+        QFETCH(QString, reason);
 
         QTemporaryDir work;
         QVERIFY(work.isValid());
@@ -117,6 +137,15 @@ private slots:
         QVERIFY(!lines.isEmpty());
         QVERIFY2(lines.first().contains(firstLine.arg(propertiesFile)), qPrintable(lines.first()));
         QCOMPARE(lines.filter(QStringLiteral("LoggerProperties")).size(), 1);
+        const QStringList refusals = lines.filter(QStringLiteral("Log configuration "));
+        if (reason.isEmpty()) {
+            QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(refusals.size(), 1);
+            QVERIFY2(refusals.first().contains(QStringLiteral(" WARN root <> - Log configuration %1 is not read - %2 - ")
+                                                   .arg(propertiesFile, reason)),
+                     qPrintable(refusals.first()));
+        }
 
         const QList<QPair<QString, QString>> levels = {
             {QStringLiteral("DEBUG"), kProbeMessages[0]}, {QStringLiteral("INFO"), kProbeMessages[1]},
