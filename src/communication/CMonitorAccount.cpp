@@ -3,6 +3,7 @@
 #include "CApplication.h"
 #include "CLogger.h"
 #include "CRegularFile.h"
+#include "CUtf8TextCheck.h"
 
 #include <sys/stat.h>
 
@@ -20,13 +21,16 @@ QString CMonitorAccount::readPassword(const QString &filePath)
     // the start (a FIFO until someone writes to it, /dev/zero for ever).
     const CRegularFile::Content file = CRegularFile::read(filePath, MAX_FILE_SIZE);
     if (file.status == CRegularFile::Status::Missing || file.status == CRegularFile::Status::Unreadable) {
-        CLogger::Warning(QStringLiteral("Monitoring account: cannot read the password file %1 - the console will not "
-                                        "log in as the monitoring user")
-                             .arg(filePath));
+        const QString reason
+            = file.status == CRegularFile::Status::Missing ? QStringLiteral("it does not exist") : file.error;
+        CLogger::Warning(QStringLiteral("Monitoring account: cannot read the password file %1 - %2 - the console "
+                                        "will not log in as the monitoring user")
+                             .arg(filePath, reason));
         return QString();
     }
     if (file.status == CRegularFile::Status::NotRegular) {
-        CLogger::Warning(QStringLiteral("Monitoring account: %1 is not a regular file - ignored").arg(filePath));
+        CLogger::Warning(
+            QStringLiteral("Monitoring account: %1 is not a regular file - ignored - %2").arg(filePath, file.error));
         return QString();
     }
     if (file.permissions & (S_IRWXG | S_IRWXO)) {
@@ -37,15 +41,26 @@ QString CMonitorAccount::readPassword(const QString &filePath)
         return QString();
     }
     if (file.status == CRegularFile::Status::TooLarge) {
-        CLogger::Warning(QStringLiteral("Monitoring account: the password file %1 is too long - ignored").arg(filePath));
+        CLogger::Warning(QStringLiteral("Monitoring account: the password file %1 is too long - ignored - %2")
+                             .arg(filePath, file.error));
         return QString();
     }
-    const QByteArray &content = file.bytes;
-    const int lineEnd = content.indexOf('\n');
-    QString password = QString::fromUtf8(lineEnd < 0 ? content : content.left(lineEnd));
-    if (password.endsWith(QLatin1Char('\r')))
-        password.chop(1);
-    if (password.isEmpty())
-        CLogger::Warning(QStringLiteral("Monitoring account: the password file %1 is empty - ignored").arg(filePath));
-    return password;
+    // A password in another encoding than UTF-8 (an editor's "Unicode",
+    // which is UTF-16) would be sent as other characters than the ones
+    // typed: it is refused, not sent.
+    QByteArray content = file.bytes;
+    if (content.startsWith("\xef\xbb\xbf"))
+        content.remove(0, 3);
+    const qsizetype lineEnd = content.indexOf('\n');
+    QByteArray line = lineEnd < 0 ? content : content.left(lineEnd);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    const QString fault = CUtf8TextCheck::isUtf16(file.bytes) ? CUtf8TextCheck::fault(file.bytes)
+                                                              : CUtf8TextCheck::fault(line);
+    if (!fault.isEmpty()) {
+        CLogger::Warning(
+            QStringLiteral("Monitoring account: the password file %1 is not used - %2 - ignored").arg(filePath, fault));
+        return QString();
+    }
+    return QString::fromUtf8(line);
 }

@@ -18,8 +18,10 @@ public:
 
     // The application directory's password file.
     static QString defaultFilePath();
-    // The password from the file, or empty with a logged warning when the
-    // file is missing, unreadable, too long, empty, or open to the group or
-    // to others.
+    // The password from the file (a UTF-8 byte order mark is skipped), or
+    // empty with a logged warning that names the file and the reason when
+    // the file is missing, unreadable, too long, open to the group or to
+    // others, or when its first line is empty or no UTF-8 text (UTF-16, for
+    // one, is never sent as a password).
     static QString readPassword(const QString &filePath);
 };
