@@ -3,6 +3,7 @@
 #include "CMonitorAccount.h"
 #include "CRegularFile.h"
 #include "CServerEndpoint.h"
+#include "CUtf8TextCheck.h"
 #include "CWebServiceProxyCall.h"
 #include "IListItemStream.h"
 #include "ResultCode.h"
@@ -15,7 +16,10 @@
 #include <csignal>
 #include <mutex>
 
+#include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -44,6 +48,44 @@ namespace {
 
 // A CA file holds a few certificates; a larger file is no CA file.
 constexpr qint64 MAX_CA_FILE_SIZE = 4 * 1024 * 1024;
+
+// Why the CA file cannot give the certificates the server is checked
+// against; empty when it holds at least one certificate in PEM form.
+QString caFileFault(const QString &path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("no CA file is configured");
+    const CRegularFile::Content file = CRegularFile::read(path, MAX_CA_FILE_SIZE);
+    if (file.status == CRegularFile::Status::Missing)
+        return QStringLiteral("it does not exist");
+    if (!CRegularFile::usable(file.status))
+        return file.error;
+    const auto *der = reinterpret_cast<const unsigned char *>(file.bytes.constData());
+    if (X509 *certificate = d2i_X509(nullptr, &der, long(file.bytes.size()))) {
+        X509_free(certificate);
+        return QStringLiteral("it is not PEM: it holds a certificate in DER form (openssl x509 -inform DER "
+                              "-outform PEM converts it)");
+    }
+    ERR_clear_error();
+    const QString textFault = CUtf8TextCheck::fault(file.bytes, true);
+    if (!textFault.isEmpty())
+        return textFault;
+    int certificates = 0;
+    BIO *bytes = BIO_new_mem_buf(file.bytes.constData(), int(file.bytes.size()));
+    if (bytes) {
+        while (X509 *certificate = PEM_read_bio_X509_AUX(bytes, nullptr, nullptr, nullptr)) {
+            X509_free(certificate);
+            ++certificates;
+        }
+        BIO_free(bytes);
+    }
+    // The end of the file is reported as an error too.
+    ERR_clear_error();
+    if (certificates == 0)
+        return QStringLiteral("it is not PEM: it holds no certificate between \"-----BEGIN CERTIFICATE-----\" and "
+                              "\"-----END CERTIFICATE-----\"");
+    return QString();
+}
 
 // Up to this size gSOAP's look-aside buffer (where it gathers each text of
 // an answer) is kept from one request to the next.
@@ -214,19 +256,23 @@ bool CWebServiceProxy::configureTls()
                              .arg(QLatin1String(SKIP_HOST_NAME_CHECK_KEY)));
     }
     // OpenSSL reads the CA file by name: a FIFO in its place would hold this
-    // thread, /dev/zero would be read for ever. Neither is handed to it.
-    const CRegularFile::Content caFile
-        = CRegularFile::check(QFile::decodeName(m_certificateFile.c_str()), MAX_CA_FILE_SIZE);
-    bool ok = !m_certificateFile.empty() && CRegularFile::usable(caFile.status);
-    if (!ok && !caFile.error.isEmpty()) {
-        CLogger::Error(QStringLiteral("CWebServiceProxy: the CA file %1 is not read - %2")
-                           .arg(QFile::decodeName(m_certificateFile.c_str()), caFile.error));
-    }
+    // thread, /dev/zero would be read for ever. Neither is handed to it, nor
+    // is a file that holds no certificate it could read.
+    const QString caFile = QFile::decodeName(m_certificateFile.c_str());
+    const QString caFault = caFileFault(caFile);
+    bool ok = caFault.isEmpty();
+    if (!ok)
+        CLogger::Error(QStringLiteral("CWebServiceProxy: the CA file %1 is not read - %2").arg(caFile, caFault));
     if (ok) {
         soap_ssl_init();
         soap->fsslverify = &CWebServiceProxy::noteCertificateCheck;
         ok = soap_ssl_client_context(soap, flags, nullptr, nullptr, m_certificateFile.c_str(), nullptr, nullptr)
              == SOAP_OK;
+        if (!ok) {
+            const char *fault = soap_fault_string(soap);
+            CLogger::Error(QStringLiteral("CWebServiceProxy: the CA file %1 is not read - OpenSSL refused it: %2")
+                               .arg(caFile, QString::fromUtf8(fault ? fault : "")));
+        }
         // OpenSSL reads whatever has arrived at once instead of each
         // record's header and its body on their own: one system call less
         // per record of an answer. gSOAP always asks OpenSSL before it waits

@@ -14,6 +14,8 @@
 #include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QStringEncoder>
 
 // The adapter against the simulator: the start-up requests, server
 // authentication, logins and their fall-back, the version gates, and what
@@ -150,6 +152,53 @@ private slots:
         QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("initSoapSsl failed")));
     }
 
+    // A CA file that cannot serve is named in the log with the reason, and
+    // nothing is sent.
+    void caFileFaultIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file
+        QTest::addColumn<QString>("reason");
+        QFile trusted(AdapterTestServer::caFile());
+        QVERIFY(trusted.open(QIODevice::ReadOnly));
+        const QByteArray pem = trusted.readAll();
+        const qsizetype begin = pem.indexOf("-----\n") + 6;
+        const QByteArray der = QByteArray::fromBase64(pem.mid(begin, pem.indexOf("-----END") - begin));
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("it does not exist");
+        QTest::newRow("empty") << QByteArray("") << QStringLiteral("it is empty");
+        QTest::newRow("not PEM") << QByteArray("this is no certificate\n")
+                                 << QStringLiteral("it is not PEM: it holds no certificate between");
+        QTest::newRow("PEM cut short") << pem.left(pem.size() / 2)
+                                       << QStringLiteral("it is not PEM: it holds no certificate between");
+        QTest::newRow("UTF-16") << QByteArray(utf16.encode(QString::fromLatin1(pem)))
+                                << QStringLiteral("it is not UTF-8 text (it is UTF-16)");
+        QTest::newRow("DER") << der << QStringLiteral("it is not PEM: it holds a certificate in DER form");
+    }
+    void caFileFaultIsNamed()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = AdapterTestServer::applicationDirectory() + QStringLiteral("odd-ca.pem");
+        QFile::remove(path);
+        if (!content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
+        const auto removeFile = qScopeGuard([&] { QFile::remove(path); });
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
+        CWebServiceProxy adapter(env.url(), path, true, QString(), QString(), QString(),
+                                 AdapterTestServer::monitorPasswordFile());
+        QVERIFY(!adapter.isConnected());
+        QCOMPARE(env.sim.acceptedConnections(), 0);
+        const QString log = PendrelTest::readLogFiles().mid(logStart);
+        QVERIFY2(log.contains(QStringLiteral("ERROR root <> - CWebServiceProxy: the CA file %1 is not read - %2")
+                                  .arg(path, reason)),
+                 qPrintable(log));
+    }
+
     // The endpoint is built from a valid host and port only.
     void badHostOrPortSendsNothing_data()
     {
@@ -205,30 +254,43 @@ private slots:
         QVERIFY(!adapter->isLoggedIn());
     }
 
-    // Without the deployment's password file (or with one others can read)
-    // the monitoring login is skipped; an operator can still log in.
+    // Without the deployment's password file (or with one others can read,
+    // or one in UTF-16) the monitoring login is skipped, and the log says
+    // why; an operator can still log in. No password of a file in UTF-16 is
+    // sent: it would be other characters than the ones typed.
     void withoutMonitorPasswordOnlyOperatorsLogIn_data()
     {
-        QTest::addColumn<bool>("fileExists");
-        QTest::newRow("no file") << false;
-        QTest::newRow("file readable by others") << true;
+        QTest::addColumn<QByteArray>("content"); // null: no file
+        QTest::addColumn<int>("permissions");
+        QTest::addColumn<QString>("told");
+        const QByteArray password = QByteArray::fromStdString(SimTestServer::MonitorPassword);
+        const int owner = int(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QTest::newRow("no file") << QByteArray() << owner << QStringLiteral("- it does not exist -");
+        QTest::newRow("file readable by others") << password << int(owner | QFileDevice::ReadOther)
+                                                 << QStringLiteral("is open to the group or to others");
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("file in UTF-16") << QByteArray(utf16.encode(QString::fromLatin1(password + "\r\n"))) << owner
+                                        << QStringLiteral("is not used - it is not UTF-8 text (it is UTF-16)");
     }
 
     void withoutMonitorPasswordOnlyOperatorsLogIn()
     {
-        QFETCH(bool, fileExists);
+        QFETCH(QByteArray, content);
+        QFETCH(int, permissions);
+        QFETCH(QString, told);
         QFile::remove(AdapterTestServer::monitorPasswordFile());
-        if (fileExists)
-            AdapterTestServer::writeMonitorPasswordFile(QByteArray::fromStdString(SimTestServer::MonitorPassword),
-                                                        QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                            | QFileDevice::ReadOther);
+        if (!content.isNull())
+            AdapterTestServer::writeMonitorPasswordFile(content, QFileDevice::Permissions(permissions));
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
         AdapterTestServer env;
         auto adapter = env.adapter();
 
         const std::vector<std::string> expected = {"GetVersion"};
         QCOMPARE(operations(env.sim), expected);
         QVERIFY(!adapter->isLoggedIn());
-        QVERIFY(PendrelTest::readLogFiles().contains(QStringLiteral("the monitoring login is skipped")));
+        const QString log = PendrelTest::readLogFiles().mid(logStart);
+        QVERIFY(log.contains(QStringLiteral("the monitoring login is skipped")));
+        QVERIFY2(log.contains(AdapterTestServer::monitorPasswordFile() + QLatin1Char(' ') + told), qPrintable(log));
         QCOMPARE(adapter->login(Alice, alicePassword()), 0);
         QVERIFY(adapter->isLoggedIn());
     }
