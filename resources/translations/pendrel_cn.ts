@@ -841,6 +841,54 @@
         <source>Login failed</source>
         <translation>登录失败</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>为空</translation>
+    </message>
+    <message>
+        <source>not PEM</source>
+        <translation>不是 PEM 格式</translation>
+    </message>
+    <message>
+        <source>UTF-16, not UTF-8</source>
+        <translation>是 UTF-16，不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>过大</translation>
+    </message>
+    <message>
+        <source>readable by others (mode 0600 needed)</source>
+        <translation>其他用户可读（需要模式 0600）</translation>
+    </message>
+    <message>
+        <source>refused by OpenSSL</source>
+        <translation>被 OpenSSL 拒绝</translation>
+    </message>
+    <message>
+        <source>CA file %1: %2</source>
+        <translation>CA 文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Password file %1: %2</source>
+        <translation>密码文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CLogoutIndicator</name>

@@ -841,6 +841,54 @@
         <source>Login failed</source>
         <translation>Přihlášení se nezdařilo</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>chybí</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdný</translation>
+    </message>
+    <message>
+        <source>not PEM</source>
+        <translation>není PEM</translation>
+    </message>
+    <message>
+        <source>UTF-16, not UTF-8</source>
+        <translation>UTF-16, ne UTF-8</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>není text UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>není běžný soubor</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nelze číst</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>příliš velký</translation>
+    </message>
+    <message>
+        <source>readable by others (mode 0600 needed)</source>
+        <translation>čitelný pro ostatní (nutný režim 0600)</translation>
+    </message>
+    <message>
+        <source>refused by OpenSSL</source>
+        <translation>odmítnut knihovnou OpenSSL</translation>
+    </message>
+    <message>
+        <source>CA file %1: %2</source>
+        <translation>Soubor CA %1: %2</translation>
+    </message>
+    <message>
+        <source>Password file %1: %2</source>
+        <translation>Soubor hesla %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLogoutIndicator</name>

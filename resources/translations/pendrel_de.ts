@@ -841,6 +841,54 @@
         <source>Login failed</source>
         <translation>Anmeldung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>not PEM</source>
+        <translation>kein PEM</translation>
+    </message>
+    <message>
+        <source>UTF-16, not UTF-8</source>
+        <translation>UTF-16, nicht UTF-8</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>readable by others (mode 0600 needed)</source>
+        <translation>für andere lesbar (Modus 0600 nötig)</translation>
+    </message>
+    <message>
+        <source>refused by OpenSSL</source>
+        <translation>von OpenSSL abgelehnt</translation>
+    </message>
+    <message>
+        <source>CA file %1: %2</source>
+        <translation>CA-Datei %1: %2</translation>
+    </message>
+    <message>
+        <source>Password file %1: %2</source>
+        <translation>Passwortdatei %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLogoutIndicator</name>

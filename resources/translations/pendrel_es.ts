@@ -841,6 +841,54 @@
         <source>Login failed</source>
         <translation>Error al iniciar sesión</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>not PEM</source>
+        <translation>no es PEM</translation>
+    </message>
+    <message>
+        <source>UTF-16, not UTF-8</source>
+        <translation>UTF-16, no UTF-8</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>readable by others (mode 0600 needed)</source>
+        <translation>legible por otros (se necesita el modo 0600)</translation>
+    </message>
+    <message>
+        <source>refused by OpenSSL</source>
+        <translation>rechazado por OpenSSL</translation>
+    </message>
+    <message>
+        <source>CA file %1: %2</source>
+        <translation>Archivo de CA %1: %2</translation>
+    </message>
+    <message>
+        <source>Password file %1: %2</source>
+        <translation>Archivo de contraseña %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLogoutIndicator</name>

@@ -841,6 +841,54 @@
         <source>Login failed</source>
         <translation>Échec de la connexion</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>not PEM</source>
+        <translation>pas au format PEM</translation>
+    </message>
+    <message>
+        <source>UTF-16, not UTF-8</source>
+        <translation>UTF-16, pas UTF-8</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop volumineux</translation>
+    </message>
+    <message>
+        <source>readable by others (mode 0600 needed)</source>
+        <translation>lisible par d&apos;autres (mode 0600 requis)</translation>
+    </message>
+    <message>
+        <source>refused by OpenSSL</source>
+        <translation>refusé par OpenSSL</translation>
+    </message>
+    <message>
+        <source>CA file %1: %2</source>
+        <translation>Fichier CA %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Password file %1: %2</source>
+        <translation>Fichier de mot de passe %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLogoutIndicator</name>

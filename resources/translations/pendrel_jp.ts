@@ -841,6 +841,54 @@
         <source>Login failed</source>
         <translation>ログインに失敗しました</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>not PEM</source>
+        <translation>PEM 形式ではありません</translation>
+    </message>
+    <message>
+        <source>UTF-16, not UTF-8</source>
+        <translation>UTF-16 です（UTF-8 ではありません）</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>readable by others (mode 0600 needed)</source>
+        <translation>他のユーザーが読み取れます（モード 0600 が必要）</translation>
+    </message>
+    <message>
+        <source>refused by OpenSSL</source>
+        <translation>OpenSSL が拒否しました</translation>
+    </message>
+    <message>
+        <source>CA file %1: %2</source>
+        <translation>CA ファイル %1: %2</translation>
+    </message>
+    <message>
+        <source>Password file %1: %2</source>
+        <translation>パスワードファイル %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLogoutIndicator</name>

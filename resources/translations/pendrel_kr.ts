@@ -841,6 +841,54 @@
         <source>Login failed</source>
         <translation>로그인 실패</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>not PEM</source>
+        <translation>PEM 형식 아님</translation>
+    </message>
+    <message>
+        <source>UTF-16, not UTF-8</source>
+        <translation>UTF-16 (UTF-8 아님)</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>UTF-8 텍스트 아님</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일 아님</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>너무 큼</translation>
+    </message>
+    <message>
+        <source>readable by others (mode 0600 needed)</source>
+        <translation>다른 사용자가 읽을 수 있음 (모드 0600 필요)</translation>
+    </message>
+    <message>
+        <source>refused by OpenSSL</source>
+        <translation>OpenSSL이 거부함</translation>
+    </message>
+    <message>
+        <source>CA file %1: %2</source>
+        <translation>CA 파일 %1: %2</translation>
+    </message>
+    <message>
+        <source>Password file %1: %2</source>
+        <translation>암호 파일 %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLogoutIndicator</name>

@@ -841,6 +841,54 @@
         <source>Login failed</source>
         <translation>Falha ao iniciar sessão</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>em falta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>not PEM</source>
+        <translation>não é PEM</translation>
+    </message>
+    <message>
+        <source>UTF-16, not UTF-8</source>
+        <translation>UTF-16, não UTF-8</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegível</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>readable by others (mode 0600 needed)</source>
+        <translation>legível por outros (modo 0600 necessário)</translation>
+    </message>
+    <message>
+        <source>refused by OpenSSL</source>
+        <translation>recusado pelo OpenSSL</translation>
+    </message>
+    <message>
+        <source>CA file %1: %2</source>
+        <translation>Ficheiro de CA %1: %2</translation>
+    </message>
+    <message>
+        <source>Password file %1: %2</source>
+        <translation>Ficheiro da palavra-passe %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLogoutIndicator</name>

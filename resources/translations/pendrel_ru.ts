@@ -841,6 +841,54 @@
         <source>Login failed</source>
         <translation>Не удалось войти</translation>
     </message>
+    <message>
+        <source>missing</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message>
+        <source>not PEM</source>
+        <translation>не в формате PEM</translation>
+    </message>
+    <message>
+        <source>UTF-16, not UTF-8</source>
+        <translation>UTF-16, а не UTF-8</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>слишком велик</translation>
+    </message>
+    <message>
+        <source>readable by others (mode 0600 needed)</source>
+        <translation>доступен для чтения другим (нужен режим 0600)</translation>
+    </message>
+    <message>
+        <source>refused by OpenSSL</source>
+        <translation>отклонён OpenSSL</translation>
+    </message>
+    <message>
+        <source>CA file %1: %2</source>
+        <translation>Файл ЦС %1: %2</translation>
+    </message>
+    <message>
+        <source>Password file %1: %2</source>
+        <translation>Файл пароля %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CLogoutIndicator</name>

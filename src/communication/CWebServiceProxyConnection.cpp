@@ -1,5 +1,6 @@
 // Connection, TLS, login and interface version of the server adapter.
 
+#include "CDeploymentFileFaults.h"
 #include "CMonitorAccount.h"
 #include "CRegularFile.h"
 #include "CServerEndpoint.h"
@@ -49,17 +50,26 @@ namespace {
 // A CA file holds a few certificates; a larger file is no CA file.
 constexpr qint64 MAX_CA_FILE_SIZE = 4 * 1024 * 1024;
 
+using FaultReason = CDeploymentFileFaults::Reason;
+
 // Why the CA file cannot give the certificates the server is checked
-// against; empty when it holds at least one certificate in PEM form.
-QString caFileFault(const QString &path)
+// against, and its kind for the login page; empty when it holds at least one
+// certificate in PEM form.
+QString caFileFault(const QString &path, FaultReason &kind)
 {
+    kind = FaultReason::Missing;
     if (path.isEmpty())
         return QStringLiteral("no CA file is configured");
     const CRegularFile::Content file = CRegularFile::read(path, MAX_CA_FILE_SIZE);
     if (file.status == CRegularFile::Status::Missing)
         return QStringLiteral("it does not exist");
-    if (!CRegularFile::usable(file.status))
+    if (!CRegularFile::usable(file.status)) {
+        kind = file.status == CRegularFile::Status::NotRegular ? FaultReason::NotRegularFile
+               : file.status == CRegularFile::Status::TooLarge ? FaultReason::TooLarge
+                                                               : FaultReason::Unreadable;
         return file.error;
+    }
+    kind = FaultReason::NotPem;
     const auto *der = reinterpret_cast<const unsigned char *>(file.bytes.constData());
     if (X509 *certificate = d2i_X509(nullptr, &der, long(file.bytes.size()))) {
         X509_free(certificate);
@@ -68,8 +78,12 @@ QString caFileFault(const QString &path)
     }
     ERR_clear_error();
     const QString textFault = CUtf8TextCheck::fault(file.bytes, true);
-    if (!textFault.isEmpty())
+    if (!textFault.isEmpty()) {
+        kind = file.bytes.isEmpty()                      ? FaultReason::Empty
+               : CUtf8TextCheck::isUtf16(file.bytes) ? FaultReason::Utf16
+                                                         : FaultReason::NotPem;
         return textFault;
+    }
     int certificates = 0;
     BIO *bytes = BIO_new_mem_buf(file.bytes.constData(), int(file.bytes.size()));
     if (bytes) {
@@ -259,10 +273,13 @@ bool CWebServiceProxy::configureTls()
     // thread, /dev/zero would be read for ever. Neither is handed to it, nor
     // is a file that holds no certificate it could read.
     const QString caFile = QFile::decodeName(m_certificateFile.c_str());
-    const QString caFault = caFileFault(caFile);
+    FaultReason faultKind = FaultReason::Missing;
+    const QString caFault = caFileFault(caFile, faultKind);
     bool ok = caFault.isEmpty();
-    if (!ok)
+    if (!ok) {
         CLogger::Error(QStringLiteral("CWebServiceProxy: the CA file %1 is not read - %2").arg(caFile, caFault));
+        CDeploymentFileFaults::set(CDeploymentFileFaults::File::CaFile, caFile, faultKind);
+    }
     if (ok) {
         soap_ssl_init();
         soap->fsslverify = &CWebServiceProxy::noteCertificateCheck;
@@ -272,6 +289,9 @@ bool CWebServiceProxy::configureTls()
             const char *fault = soap_fault_string(soap);
             CLogger::Error(QStringLiteral("CWebServiceProxy: the CA file %1 is not read - OpenSSL refused it: %2")
                                .arg(caFile, QString::fromUtf8(fault ? fault : "")));
+            CDeploymentFileFaults::set(CDeploymentFileFaults::File::CaFile, caFile, FaultReason::RefusedByOpenSsl);
+        } else {
+            CDeploymentFileFaults::clear(CDeploymentFileFaults::File::CaFile);
         }
         // OpenSSL reads whatever has arrived at once instead of each
         // record's header and its body on their own: one system call less

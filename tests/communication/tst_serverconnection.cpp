@@ -1,5 +1,6 @@
 #include "AdapterTestServer.h"
 #include "CApplication.h"
+#include "CDeploymentFileFaults.h"
 #include "CMainStatus.h"
 #include "CPlayerStatus.h"
 #include "CRemoteAccessFactory.h"
@@ -158,26 +159,34 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content"); // null: no file
         QTest::addColumn<QString>("reason");
+        // What the login page is told.
+        QTest::addColumn<int>("kind");
         QFile trusted(AdapterTestServer::caFile());
         QVERIFY(trusted.open(QIODevice::ReadOnly));
         const QByteArray pem = trusted.readAll();
         const qsizetype begin = pem.indexOf("-----\n") + 6;
         const QByteArray der = QByteArray::fromBase64(pem.mid(begin, pem.indexOf("-----END") - begin));
         QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-        QTest::newRow("missing") << QByteArray() << QStringLiteral("it does not exist");
-        QTest::newRow("empty") << QByteArray("") << QStringLiteral("it is empty");
+        using Reason = CDeploymentFileFaults::Reason;
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("it does not exist") << int(Reason::Missing);
+        QTest::newRow("empty") << QByteArray("") << QStringLiteral("it is empty") << int(Reason::Empty);
         QTest::newRow("not PEM") << QByteArray("this is no certificate\n")
-                                 << QStringLiteral("it is not PEM: it holds no certificate between");
+                                 << QStringLiteral("it is not PEM: it holds no certificate between")
+                                 << int(Reason::NotPem);
         QTest::newRow("PEM cut short") << pem.left(pem.size() / 2)
-                                       << QStringLiteral("it is not PEM: it holds no certificate between");
+                                       << QStringLiteral("it is not PEM: it holds no certificate between")
+                                       << int(Reason::NotPem);
         QTest::newRow("UTF-16") << QByteArray(utf16.encode(QString::fromLatin1(pem)))
-                                << QStringLiteral("it is not UTF-8 text (it is UTF-16)");
-        QTest::newRow("DER") << der << QStringLiteral("it is not PEM: it holds a certificate in DER form");
+                                << QStringLiteral("it is not UTF-8 text (it is UTF-16)")
+                                << int(Reason::Utf16);
+        QTest::newRow("DER") << der << QStringLiteral("it is not PEM: it holds a certificate in DER form")
+                             << int(Reason::NotPem);
     }
     void caFileFaultIsNamed()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
+        QFETCH(int, kind);
         const QString path = AdapterTestServer::applicationDirectory() + QStringLiteral("odd-ca.pem");
         QFile::remove(path);
         if (!content.isNull()) {
@@ -197,6 +206,17 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("ERROR root <> - CWebServiceProxy: the CA file %1 is not read - %2")
                                   .arg(path, reason)),
                  qPrintable(log));
+        const QList<CDeploymentFileFaults::Fault> faults = CDeploymentFileFaults::current();
+        QVERIFY(!faults.isEmpty());
+        QCOMPARE(int(faults.first().file), int(CDeploymentFileFaults::File::CaFile));
+        QCOMPARE(faults.first().path, path);
+        QCOMPARE(int(faults.first().reason), kind);
+        // A CA file that serves clears the fault.
+        CWebServiceProxy trusted(env.url(), AdapterTestServer::caFile(), true, QString(), QString(), QString(),
+                                 AdapterTestServer::monitorPasswordFile());
+        QVERIFY(trusted.isConnected());
+        for (const CDeploymentFileFaults::Fault &fault : CDeploymentFileFaults::current())
+            QVERIFY(fault.file != CDeploymentFileFaults::File::CaFile);
     }
 
     // The endpoint is built from a valid host and port only.

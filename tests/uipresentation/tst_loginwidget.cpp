@@ -3,6 +3,7 @@
 // password field and a language change.
 #include "CApplication.h"
 #include "CCacheData.h"
+#include "CDeploymentFileFaults.h"
 #include "CLoginWidget.h"
 #include "CRecordingCommandHandler.h"
 #include "CServerComboboxDelegate.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -131,6 +133,38 @@ private slots:
         QVERIFY(child<QPushButton>(page, "m_connectButton")->isEnabled());
         QVERIFY(!child<QFrame>(page, "m_loginFrame")->isEnabled());
         QCOMPARE(page.connectionStatus(), 1);
+    }
+
+    // Under "Not connected" the page names the deployment's file that keeps
+    // the console from the server, and why; its path is shown as text.
+    void notConnectedNamesTheFileAtFault_data()
+    {
+        QTest::addColumn<int>("file");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("shown");
+        using Faults = CDeploymentFileFaults;
+        QTest::newRow("CA file missing") << int(Faults::File::CaFile) << int(Faults::Reason::Missing)
+                                         << QStringLiteral("CA file &lt;ca&gt;.pem: missing");
+        QTest::newRow("CA file not PEM") << int(Faults::File::CaFile) << int(Faults::Reason::NotPem)
+                                         << QStringLiteral("CA file &lt;ca&gt;.pem: not PEM");
+        QTest::newRow("password file in UTF-16")
+            << int(Faults::File::MonitorPasswordFile) << int(Faults::Reason::Utf16)
+            << QStringLiteral("Password file &lt;ca&gt;.pem: UTF-16, not UTF-8");
+    }
+    void notConnectedNamesTheFileAtFault()
+    {
+        QFETCH(int, file);
+        QFETCH(int, reason);
+        QFETCH(QString, shown);
+        using Faults = CDeploymentFileFaults;
+        Faults::set(Faults::File(file), QStringLiteral("/app/<ca>.pem"), Faults::Reason(reason));
+        const auto clear = qScopeGuard([&] { Faults::clear(Faults::File(file)); });
+        CLoginWidget page;
+        page.slotConnectionStatus(1, QStringLiteral("media"), 43758);
+        QVERIFY2(statusText(page).contains(QStringLiteral("Not connected<br>") + shown), qPrintable(statusText(page)));
+        Faults::clear(Faults::File(file));
+        page.slotConnectionStatus(1, QStringLiteral("media"), 43758);
+        QVERIFY2(!statusText(page).contains(QStringLiteral("<br>")), qPrintable(statusText(page)));
     }
 
     void connectingRemembersTheServerAndListsTheUsers()

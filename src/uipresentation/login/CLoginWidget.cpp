@@ -3,6 +3,7 @@
 #include "CApplication.h"
 #include "CCustomComboBox.h"
 #include "CCustomStyle.h"
+#include "CDeploymentFileFaults.h"
 #include "CErrorMessageMapManager.h"
 #include "CLogger.h"
 #include "CProgressIndicator.h"
@@ -18,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QCompleter>
 #include <QGridLayout>
 #include <QLabel>
@@ -374,7 +376,7 @@ void CLoginWidget::setConnectionStatusText()
     case LoginWidget::NotConnected:
         icon = QStringLiteral(":images/connectionError");
         colour = QStringLiteral("red");
-        text = tr("Not connected");
+        text = tr("Not connected") + deploymentFaultsText();
         break;
     case LoginWidget::ServerFieldEmpty:
         icon = QStringLiteral(":images/iconWarning");
@@ -388,6 +390,54 @@ void CLoginWidget::setConnectionStatusText()
     m_connectionStatusValue->setText(QStringLiteral("<table> <tr> <td valign = bottom> <img src=") + icon
                                      + QStringLiteral("> </td> <td valign = middle>") + QStringLiteral("<font color=")
                                      + colour + QStringLiteral(">") + text + QStringLiteral("</td> </tr> </table>"));
+}
+
+QString CLoginWidget::deploymentFaultsText()
+{
+    using Faults = CDeploymentFileFaults;
+    QString text;
+    for (const Faults::Fault &fault : Faults::current()) {
+        QString reason;
+        switch (fault.reason) {
+        case Faults::Reason::Missing:
+            reason = tr("missing");
+            break;
+        case Faults::Reason::Empty:
+            reason = tr("empty");
+            break;
+        case Faults::Reason::NotPem:
+            reason = tr("not PEM");
+            break;
+        case Faults::Reason::Utf16:
+            reason = tr("UTF-16, not UTF-8");
+            break;
+        case Faults::Reason::NotUtf8:
+            reason = tr("not UTF-8 text");
+            break;
+        case Faults::Reason::NotRegularFile:
+            reason = tr("not a regular file");
+            break;
+        case Faults::Reason::Unreadable:
+            reason = tr("unreadable");
+            break;
+        case Faults::Reason::TooLarge:
+            reason = tr("too large");
+            break;
+        case Faults::Reason::OpenToOthers:
+            reason = tr("readable by others (mode 0600 needed)");
+            break;
+        case Faults::Reason::RefusedByOpenSsl:
+            reason = tr("refused by OpenSSL");
+            break;
+        }
+        // The file's name: its folder is the application directory (the
+        // log names the whole path), and a whole path would widen the page.
+        const QString name = QFileInfo(fault.path).fileName().toHtmlEscaped();
+        text += QStringLiteral("<br>")
+                + (fault.file == Faults::File::CaFile ? tr("CA file %1: %2") : tr("Password file %1: %2"))
+                      .arg(name, reason.toHtmlEscaped());
+    }
+    return text;
 }
 
 void CLoginWidget::slotUserList(int status, CUserInformation userList)

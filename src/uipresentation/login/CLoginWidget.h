@@ -101,6 +101,9 @@ private:
     void manageDisonnectedState();
     void manageConnectedState(const QString &hostName, int port);
     void setConnectionStatusText();
+    // Why the deployment's CA file or monitoring password file keeps the
+    // console from the server, one line each (markup); empty when neither.
+    static QString deploymentFaultsText();
     void requestErrorMessageMap();
     static IConnectionMediatorInterface *connectionMediator();
     static IAuthenticationMediatorInterface *authenticationMediator();
