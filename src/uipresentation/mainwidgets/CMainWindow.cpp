@@ -10,6 +10,7 @@
 #include "CErrorMessageMapManager.h"
 #include "CFileSystemStateRule.h"
 #include "CFsckStatusDialog.h"
+#include "CKeptShowFile.h"
 #include "CLeaveGate.h"
 #include "CLogger.h"
 #include "CLogoutIndicator.h"
@@ -18,6 +19,7 @@
 #include "CNotificationWidget.h"
 #include "CPlayListEditorWidget.h"
 #include "CSettingsWidget.h"
+#include "CShowDetailedInformation.h"
 #include "CShowEditorWidget.h"
 #include "CSmsMediatorManager.h"
 #include "CTopWidget.h"
@@ -330,6 +332,7 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
         m_userRole = role;
         connect(m_notificationManager, &CNotificationManager::signalShowLoginWidget, this,
                 &CMainWindow::slotShowLoginWidget, Qt::UniqueConnection);
+        openKeptShow();
     }
     if (m_loginStage == LoginStage::Working && role != m_userRole)
         handleRoleChange(role);
@@ -337,6 +340,18 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
         CFileSystemStateRule::applyMainStatus(status.getFileSystemState(), this, m_fsckStatusDialog,
                                               m_dbUpdateStatusDialog, raidMediator());
     }
+}
+
+void CMainWindow::openKeptShow()
+{
+    if (!CPlayListEditorWidget::userMayEditShows())
+        return;
+    CShowDetailedInformation show;
+    if (CKeptShowFile::read(CKeptShowFile::currentServer(), show) != CKeptShowFile::State::Kept)
+        return;
+    auto *editor = qobject_cast<CShowEditorWidget *>(m_centralWidget->page(smsConstants::show_editor_widget_index));
+    if (editor)
+        editor->getCPlayListEditorWidget()->openKeptShow(show);
 }
 
 void CMainWindow::handleRoleChange(UserRoles role)

@@ -180,6 +180,9 @@ private:
     void leavePages();
     // The quit sequence, not asked before.
     void runQuitSequence();
+    // After a login: a show kept at an earlier session for this server is
+    // opened in the show editor, when the user may edit shows.
+    void openKeptShow();
     void finishQuit();
     static IMainStatusMediatorInterface *mainStatusMediator();
     static IRaidMediatorInterface *raidMediator();
