@@ -1283,6 +1283,24 @@ The server cannot be reached to save them.</source>
 无法连接服务器，无法保存。</translation>
     </message>
     <message>
+        <source>Keep for next login</source>
+        <translation>保留到下次登录</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+They can be saved only after a new login.</source>
+        <translation>节目有未保存的更改。
+只有重新登录后才能保存。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next login.</source>
+        <translation>无法为下次登录保留“%1”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
+        <translation>上次会话保留的“%1”已在节目编辑器中重新打开。请保存以保留它。</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>节目名称 </translation>
     </message>

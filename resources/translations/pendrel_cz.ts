@@ -1283,6 +1283,24 @@ The server cannot be reached to save them.</source>
 Server není dostupný, nelze je uložit.</translation>
     </message>
     <message>
+        <source>Keep for next login</source>
+        <translation>Ponechat do příštího přihlášení</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+They can be saved only after a new login.</source>
+        <translation>Představení má neuložené změny.
+Uložit je lze až po novém přihlášení.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next login.</source>
+        <translation>„%1“ nelze ponechat do příštího přihlášení.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
+        <translation>„%1“, ponechané z minulého přihlášení, je znovu otevřené v editoru. Uložte je, aby zůstalo.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Název představení </translation>
     </message>

@@ -1283,6 +1283,24 @@ The server cannot be reached to save them.</source>
 Der Server ist nicht erreichbar, sie können nicht gespeichert werden.</translation>
     </message>
     <message>
+        <source>Keep for next login</source>
+        <translation>Bis zur nächsten Anmeldung behalten</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+They can be saved only after a new login.</source>
+        <translation>Die Show hat ungespeicherte Änderungen.
+Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next login.</source>
+        <translation>„%1“ konnte nicht für die nächste Anmeldung behalten werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
+        <translation>„%1“, bei der letzten Sitzung behalten, ist wieder im Show-Editor geöffnet. Speichern Sie die Show, um sie zu behalten.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Name der Show </translation>
     </message>

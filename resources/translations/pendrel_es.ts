@@ -1283,6 +1283,24 @@ The server cannot be reached to save them.</source>
 No se puede acceder al servidor para guardarlos.</translation>
     </message>
     <message>
+        <source>Keep for next login</source>
+        <translation>Conservar para la próxima sesión</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+They can be saved only after a new login.</source>
+        <translation>El programa tiene cambios sin guardar.
+Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next login.</source>
+        <translation>No se ha podido conservar «%1» para la próxima sesión.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
+        <translation>«%1», conservado en la última sesión, está abierto de nuevo en el editor. Guárdelo para conservarlo.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nombre del programa </translation>
     </message>

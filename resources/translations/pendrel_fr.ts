@@ -1283,6 +1283,24 @@ The server cannot be reached to save them.</source>
 Le serveur est injoignable : elles ne peuvent pas être enregistrées.</translation>
     </message>
     <message>
+        <source>Keep for next login</source>
+        <translation>Garder pour la prochaine connexion</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+They can be saved only after a new login.</source>
+        <translation>La séance contient des modifications non enregistrées.
+Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next login.</source>
+        <translation>« %1 » n&apos;a pas pu être gardée pour la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
+        <translation>« %1 », gardée lors de la dernière connexion, est de nouveau ouverte dans l&apos;éditeur. Enregistrez-la pour la conserver.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nom de la séance </translation>
     </message>

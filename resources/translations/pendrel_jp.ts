@@ -1283,6 +1283,24 @@ The server cannot be reached to save them.</source>
 サーバーに接続できないため保存できません。</translation>
     </message>
     <message>
+        <source>Keep for next login</source>
+        <translation>次回ログインまで保持</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+They can be saved only after a new login.</source>
+        <translation>ショーに未保存の変更があります。
+再ログイン後にのみ保存できます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next login.</source>
+        <translation>「%1」を次回ログインまで保持できませんでした。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
+        <translation>前回のセッションで保持された「%1」をショー編集で再び開きました。保持するには保存してください。</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>ショー名 </translation>
     </message>

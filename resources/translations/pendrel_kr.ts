@@ -1283,6 +1283,24 @@ The server cannot be reached to save them.</source>
 서버에 연결할 수 없어 저장할 수 없습니다.</translation>
     </message>
     <message>
+        <source>Keep for next login</source>
+        <translation>다음 로그인까지 보관</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+They can be saved only after a new login.</source>
+        <translation>쇼에 저장하지 않은 변경 사항이 있습니다.
+다시 로그인한 후에만 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next login.</source>
+        <translation>&quot;%1&quot;을(를) 다음 로그인까지 보관할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
+        <translation>지난 세션에서 보관한 &quot;%1&quot;을(를) 쇼 편집기에서 다시 열었습니다. 유지하려면 저장하십시오.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>쇼 이름 </translation>
     </message>

@@ -1283,6 +1283,24 @@ The server cannot be reached to save them.</source>
 Não é possível contactar o servidor para as guardar.</translation>
     </message>
     <message>
+        <source>Keep for next login</source>
+        <translation>Manter para a próxima sessão</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+They can be saved only after a new login.</source>
+        <translation>O programa tem alterações não guardadas.
+Só poderão ser guardadas após iniciar sessão de novo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next login.</source>
+        <translation>Não foi possível manter «%1» para a próxima sessão.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
+        <translation>«%1», mantido na última sessão, está de novo aberto no editor. Guarde-o para o manter.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nome do programa </translation>
     </message>

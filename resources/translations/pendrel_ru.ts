@@ -1283,6 +1283,24 @@ The server cannot be reached to save them.</source>
 Сервер недоступен, сохранить их нельзя.</translation>
     </message>
     <message>
+        <source>Keep for next login</source>
+        <translation>Оставить до следующего входа</translation>
+    </message>
+    <message>
+        <source>Show has unsaved changes. 
+They can be saved only after a new login.</source>
+        <translation>В сеансе есть несохранённые изменения.
+Сохранить их можно только после нового входа.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next login.</source>
+        <translation>«%1» не удалось оставить до следующего входа.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
+        <translation>«%1», оставленный при прошлом входе, снова открыт в редакторе. Сохраните его, чтобы не потерять.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Название сеанса </translation>
     </message>

@@ -8,6 +8,7 @@
 #include "CDataObjectRegistration.h"
 #include "CHeapReturn.h"
 #include "CMainWindow.h"
+#include "CStopSignals.h"
 #include "CUtil.h"
 #include "CVersionApp.h"
 
@@ -167,6 +168,11 @@ int startMainApplication(int argc, char **argv)
 
     CMainWindow *mainWindow = createMainWindow(settings);
     CApplication::setRestartValue(false);
+    // SIGTERM, SIGINT and SIGHUP end the run as Close does, without a
+    // question; a second one ends the process at once.
+    CStopSignals stopSignals;
+    QObject::connect(&stopSignals, &CStopSignals::stopAsked, mainWindow,
+                     [mainWindow](int signalNumber) { mainWindow->stopOnSignal(CStopSignals::name(signalNumber)); });
     QTimer::singleShot(g_displayDelay, mainWindow, &QWidget::show);
     QCoreApplication::processEvents();
     qInfo() << QStringLiteral("Pendrel %1 started").arg(CVersionApp::getVersion());

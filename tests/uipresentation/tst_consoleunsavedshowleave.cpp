@@ -5,6 +5,7 @@
 // once the server has accepted it, Discard goes on and sends nothing, a
 // refused save keeps the operator where they were; nothing unsaved asks
 // nothing, and with the server lost the question offers no Save.
+// (Keeping the show for the next login: tst_consolekeptshow.)
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CMainWindow.h"
@@ -334,7 +335,8 @@ void TestConsoleUnsavedShowLeave::aLostServerOffersNoSave_data()
     QTest::newRow("Logout, Discard") << true << QStringLiteral("Discard");
 }
 
-// The server is gone: the question says so and offers Cancel and Discard.
+// The server is gone: the question says so and offers Cancel, keeping the
+// show for the next login, and Discard.
 // Cancel keeps the pages and the console watches the server again.
 void TestConsoleUnsavedShowLeave::aLostServerOffersNoSave()
 {
@@ -360,7 +362,8 @@ void TestConsoleUnsavedShowLeave::aLostServerOffersNoSave()
     QCOMPARE(question.titles(), QStringList {QStringLiteral("Unsaved show")});
     QCOMPARE(question.texts().first(),
         QStringList {QStringLiteral("Show has unsaved changes. \nThe server cannot be reached to save them.")});
-    QCOMPARE(question.buttons().first(), (QStringList {QStringLiteral("Cancel"), QStringLiteral("Discard")}));
+    QCOMPARE(question.buttons().first(),
+        (QStringList {QStringLiteral("Cancel"), QStringLiteral("Keep for next login"), QStringLiteral("Discard")}));
 
     if (answer == QStringLiteral("Discard")) {
         QTRY_VERIFY_WITH_TIMEOUT(!m_page, ConsoleHarness::WaitMs);

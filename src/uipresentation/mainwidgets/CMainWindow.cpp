@@ -10,6 +10,7 @@
 #include "CErrorMessageMapManager.h"
 #include "CFileSystemStateRule.h"
 #include "CFsckStatusDialog.h"
+#include "CKeptShowFile.h"
 #include "CLeaveGate.h"
 #include "CLogger.h"
 #include "CLogoutIndicator.h"
@@ -17,7 +18,9 @@
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CPlayListEditorWidget.h"
+#include "CSchedulerWidget.h"
 #include "CSettingsWidget.h"
+#include "CShowDetailedInformation.h"
 #include "CShowEditorWidget.h"
 #include "CSmsMediatorManager.h"
 #include "CTopWidget.h"
@@ -27,6 +30,7 @@
 #include "PageIndexes.h"
 #include "ResultCode.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -330,6 +334,7 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
         m_userRole = role;
         connect(m_notificationManager, &CNotificationManager::signalShowLoginWidget, this,
                 &CMainWindow::slotShowLoginWidget, Qt::UniqueConnection);
+        openKeptShow();
     }
     if (m_loginStage == LoginStage::Working && role != m_userRole)
         handleRoleChange(role);
@@ -337,6 +342,18 @@ void CMainWindow::slotMainStatus(int result, CMainStatus status)
         CFileSystemStateRule::applyMainStatus(status.getFileSystemState(), this, m_fsckStatusDialog,
                                               m_dbUpdateStatusDialog, raidMediator());
     }
+}
+
+void CMainWindow::openKeptShow()
+{
+    if (!CPlayListEditorWidget::userMayEditShows())
+        return;
+    CShowDetailedInformation show;
+    if (CKeptShowFile::read(CKeptShowFile::currentServer(), show) != CKeptShowFile::State::Kept)
+        return;
+    auto *editor = qobject_cast<CShowEditorWidget *>(m_centralWidget->page(smsConstants::show_editor_widget_index));
+    if (editor)
+        editor->getCPlayListEditorWidget()->openKeptShow(show);
 }
 
 void CMainWindow::handleRoleChange(UserRoles role)
@@ -526,6 +543,76 @@ void CMainWindow::runQuitSequence()
     m_leaveGate->open();
     emit signalBeforeQuit();
     m_leaveGate->proceedWhenFree([this] { finishQuit(); });
+}
+
+void CMainWindow::stopOnSignal(const QString &signalName)
+{
+    // A stop ends the process, whatever restart was asked for.
+    CApplication::setRestartValue(false);
+    if (m_quitStarted || m_stopping) {
+        CLogger::Warning(QStringLiteral("%1 received while the console is already quitting").arg(signalName));
+        return;
+    }
+    // A question nobody may answer is closed first, unanswered (its
+    // road stays where it was); the stop goes on once it has returned.
+    if (QWidget *question = QApplication::activeModalWidget()) {
+        m_stopping = true;
+        question->close();
+        QTimer::singleShot(0, this, [this, signalName] {
+            m_stopping = false;
+            if (QWidget *still = QApplication::activeModalWidget())
+                still->hide();
+            stopOnSignal(signalName);
+        });
+        return;
+    }
+    m_stopping = true;
+    QStringList kept;
+    CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr;
+    CPlayListEditorWidget *tab = editor ? editor->getCPlayListEditorWidget() : nullptr;
+    if (tab && tab->isModified()) {
+        QString name;
+        kept.append(tab->keepForNextLogin(&name)
+                ? QStringLiteral("the unsaved show \"%1\" kept for the next login").arg(name)
+                : QStringLiteral("the unsaved show \"%1\" lost: it could not be kept").arg(name));
+    }
+    auto *scheduler = m_centralWidget && m_loginStage == LoginStage::Working
+        ? qobject_cast<CSchedulerWidget *>(m_centralWidget->page(smsConstants::scheduler_widget_index))
+        : nullptr;
+    const QList<QDate> daysBefore = scheduler ? scheduler->pendingDays() : QList<QDate>();
+    QPointer<CSchedulerWidget> days(scheduler);
+    connect(
+        m_leaveGate, &CLeaveGate::signalFinishing, this,
+        [this, signalName, kept, daysBefore, days] {
+            logStop(signalName, kept, daysBefore, days ? days->pendingDays() : QList<QDate>());
+        },
+        Qt::SingleShotConnection);
+    runQuitSequence();
+}
+
+void CMainWindow::logStop(const QString &signalName, QStringList said, const QList<QDate> &daysBefore,
+                          const QList<QDate> &daysLost)
+{
+    QList<QDate> saved;
+    for (const QDate &day : daysBefore) {
+        if (!daysLost.contains(day))
+            saved.append(day);
+    }
+    bool lost = !daysLost.isEmpty();
+    for (const QString &part : std::as_const(said))
+        lost = lost || part.contains(QStringLiteral(" lost"));
+    if (!daysLost.isEmpty())
+        said.prepend(QStringLiteral("scheduler changes of %1 lost: the server did not confirm them")
+                         .arg(CSchedulerWidget::dayList(daysLost)));
+    if (!saved.isEmpty())
+        said.prepend(QStringLiteral("scheduler changes of %1 saved").arg(CSchedulerWidget::dayList(saved)));
+    const QString line = QStringLiteral("%1 received: the console quits - %2")
+                             .arg(signalName, said.isEmpty() ? QStringLiteral("nothing was unsaved")
+                                                             : said.join(QStringLiteral("; ")));
+    if (lost)
+        CLogger::Warning(line);
+    else
+        CLogger::Info(line);
 }
 
 void CMainWindow::finishQuit()

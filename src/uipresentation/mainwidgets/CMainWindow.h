@@ -7,7 +7,10 @@
 #include "IMainStatusObserverInterface.h"
 #include "IRaidObserverInterface.h"
 
+#include <QDate>
+#include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -98,6 +101,12 @@ public:
     // question or save is already under way. While the server is known to
     // be lost the question offers no Save.
     void askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay = {});
+    // A stop signal (its name, "SIGTERM" ...) ends the console as Close does,
+    // without a question (nobody may be there to answer it): an unsaved
+    // show is kept for the next login, changed scheduler days are saved
+    // within the quit's bounded wait, and one log line says what was saved,
+    // kept or lost. A question open meanwhile is closed unanswered first.
+    void stopOnSignal(const QString &signalName);
     // The last main status request failed for want of the server.
     bool isServerLost() const { return m_mainStatusLost; }
 
@@ -180,6 +189,12 @@ private:
     void leavePages();
     // The quit sequence, not asked before.
     void runQuitSequence();
+    // After a login: a show kept at an earlier session for this server is
+    // opened in the show editor, when the user may edit shows.
+    void openKeptShow();
+    // The stop's one log line, once the quit's wait is over.
+    void logStop(const QString &signalName, QStringList said, const QList<QDate> &daysBefore,
+                 const QList<QDate> &daysLost);
     void finishQuit();
     static IMainStatusMediatorInterface *mainStatusMediator();
     static IRaidMediatorInterface *raidMediator();
@@ -209,4 +224,6 @@ private:
     bool m_leaving = false;
     // The question before a leave is open.
     bool m_askingBeforeLeave = false;
+    // A stop signal is being handled.
+    bool m_stopping = false;
 };

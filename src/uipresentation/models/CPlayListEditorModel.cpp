@@ -823,6 +823,20 @@ void CPlayListEditorModel::slotShowDetailedInformation(int status, const CShowDe
     answerArrived();
 }
 
+void CPlayListEditorModel::openUnsavedShow(const CShowDetailedInformation &show)
+{
+    if (!m_show)
+        return;
+    {
+        QScopedValueRollback<bool> keep(m_keepPlaceholders, true);
+        replaceByFetchedShow(show);
+    }
+    int changedRow = 0;
+    m_show->getClipTimeLineList(changedRow);
+    updateClipHTML(0, 0);
+    emit signalDataModified(true);
+}
+
 bool CPlayListEditorModel::addShow(QString title, QString id)
 {
     IShowMediatorInterface *shows = mediator();

@@ -104,6 +104,9 @@ public:
     void getShow(QString id);
     void setShowDroppedInsidePlaylist(bool inside, QModelIndex target);
     void setAbortShowAdd(bool abort) { m_abortShowAdd = abort; }
+    // Opens a show that was never saved in place of the playlist (a show
+    // kept at an earlier session), marked modified, under its id.
+    void openUnsavedShow(const CShowDetailedInformation &show);
     // Sends the edited show under the title; under the given id, or a new
     // one when it is empty. False when nothing could be sent.
     bool addShow(QString title, QString id = QString());

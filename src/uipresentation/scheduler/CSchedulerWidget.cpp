@@ -183,6 +183,11 @@ void CSchedulerWidget::releaseWhenSaved()
         window->releaseLeave();
 }
 
+QList<QDate> CSchedulerWidget::pendingDays() const
+{
+    return m_schedulerWidget->dayView()->scene()->schedulerData()->pendingDays();
+}
+
 QString CSchedulerWidget::dayList(const QList<QDate> &days)
 {
     QStringList texts;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QFrame>
+#include <QList>
 
 class CProgressIndicator;
 class CSchedulerShowWidget;
@@ -23,6 +25,9 @@ public:
     CShowSchedulerWidget *calendarPart() const { return m_schedulerWidget; }
     CProgressIndicator *progressIndicator() const { return m_progressIndicator; }
     QTabWidget *tabWidget() const { return m_tabWidget; }
+
+    // The days changed and not yet confirmed by the server, in date order.
+    QList<QDate> pendingDays() const;
 
     // "dd/MM" of the days, joined by ", ".
     static QString dayList(const QList<QDate> &days);

@@ -8,7 +8,11 @@
 #include "CCustomMimeData.h"
 #include "CCustomPushButton.h"
 #include "CCustomShowItemModel.h"
+#include "CKeptShowFile.h"
+#include "CLogger.h"
 #include "CModelFactory.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
 #include "CPlayListEditorModel.h"
 #include "CPlayListWidget.h"
 #include "CShowEditorWidget.h"
@@ -27,6 +31,8 @@
 
 namespace {
 constexpr int TabTitleWidth = 40;
+// The server's answer to a request of a session that has ended.
+constexpr int NotLoggedIn = 10509;
 // The Show menu opens left of and above the button's bottom-right corner.
 const QPoint ShowMenuOffset(52, 10);
 const QString ShowInfoFormat = QStringLiteral("CShowInfo");
@@ -143,11 +149,16 @@ void CPlayListEditorWidget::createMenu()
     m_showAutomationAction->hide();
 }
 
-void CPlayListEditorWidget::applyUserRights()
+bool CPlayListEditorWidget::userMayEditShows()
 {
     CCredentialManager *rights = CCredentialManager::getInstance();
-    m_mayEdit = rights->IsAllowed(QStringLiteral("showEditor"), AccessLevel::ReadWrite)
+    return rights->IsAllowed(QStringLiteral("showEditor"), AccessLevel::ReadWrite)
         && rights->IsAllowed(QStringLiteral("showEditor.CreateShow"), AccessLevel::ReadWrite);
+}
+
+void CPlayListEditorWidget::applyUserRights()
+{
+    m_mayEdit = userMayEditShows();
     updateEditingState();
 }
 
@@ -226,8 +237,10 @@ bool CPlayListEditorWidget::askToSave(std::function<void()> heldAction, std::fun
     CCustomMessageBox box(this);
     const QString answer = box.showMessageBox(tr("Save show"), tr("Show has unsaved changes. \nDo you want to save?"),
         {cancel, save, discard}, CustomMessageBox::Question);
-    if (answer == discard)
+    if (answer == discard) {
+        discarded();
         return true;
+    }
     if (answer == save && slotSaveShow() && heldAction) {
         m_pendingSaves.last().decidesHeldAction = true;
         holdAction(std::move(heldAction), std::move(droppedAction));
@@ -235,14 +248,18 @@ bool CPlayListEditorWidget::askToSave(std::function<void()> heldAction, std::fun
     return false;
 }
 
-bool CPlayListEditorWidget::askToDiscard()
+CPlayListEditorWidget::NoSaveAnswer CPlayListEditorWidget::askWithoutSave(bool serverLost)
 {
+    const QString keep = tr("Keep for next login");
     const QString discard = tr("Discard");
     CCustomMessageBox box(this);
-    return box.showMessageBox(tr("Unsaved show"),
-               tr("Show has unsaved changes. \nThe server cannot be reached to save them."),
-               {tr("Cancel"), discard}, CustomMessageBox::Question)
-        == discard;
+    const QString answer = box.showMessageBox(tr("Unsaved show"),
+        serverLost ? tr("Show has unsaved changes. \nThe server cannot be reached to save them.")
+                   : tr("Show has unsaved changes. \nThey can be saved only after a new login."),
+        {tr("Cancel"), keep, discard}, CustomMessageBox::Question);
+    if (answer == keep)
+        return NoSaveAnswer::Keep;
+    return answer == discard ? NoSaveAnswer::Discard : NoSaveAnswer::Cancel;
 }
 
 bool CPlayListEditorWidget::askBeforeLeaving(
@@ -252,12 +269,84 @@ bool CPlayListEditorWidget::askBeforeLeaving(
         return true;
     // An earlier "Save" still waits for its answer: the operator stays.
     const bool heldBefore = bool(m_heldAction);
-    if (!heldBefore && (!canSave ? askToDiscard() : askToSave(std::move(goOn), stay)))
+    if (!heldBefore && (!canSave || !canSaveNow())) {
+        switch (askWithoutSave(!canSave)) {
+        case NoSaveAnswer::Discard:
+            discarded();
+            return true;
+        case NoSaveAnswer::Keep:
+            if (keepForNextLogin())
+                return true;
+            break;
+        case NoSaveAnswer::Cancel:
+            break;
+        }
+    } else if (!heldBefore && askToSave(std::move(goOn), stay)) {
         return true;
+    }
     // Unless the show was sent now, with `goOn` waiting for its answer.
     if ((heldBefore || !m_heldAction) && stay)
         stay();
     return false;
+}
+
+CShowDetailedInformation CPlayListEditorWidget::showToKeep() const
+{
+    const CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
+    CShowDetailedInformation show = model->show() ? *model->show() : CShowDetailedInformation();
+    // The sentinel's empty clip is not the show's.
+    show.removeClip(0);
+    QString name = m_showTitle;
+    name.remove(QLatin1Char('*'));
+    show.setContentTitleText(m_isShowNamed ? name : QString());
+    show.setId(m_isShowNamed ? model->getKeptShowId() : QString());
+    return show;
+}
+
+bool CPlayListEditorWidget::keepForNextLogin(QString *name)
+{
+    if (!m_isModified)
+        return false;
+    const CShowDetailedInformation show = showToKeep();
+    const QString shown = show.getContentTitleText().isEmpty() ? tr("untitled") : show.getContentTitleText();
+    if (name)
+        *name = shown;
+    if (CKeptShowFile::write(CKeptShowFile::currentServer(), show))
+        return true;
+    CNotificationManager::instance()->showNotification(tr("Unsaved show"),
+        tr("\"%1\" could not be kept for the next login.").arg(shown), false, ErrorSeverityLevel::Error);
+    return false;
+}
+
+bool CPlayListEditorWidget::holdsKeptShow() const
+{
+    return m_keptShowOpen && m_keptShowGeneration == m_playListWidget->getPlaylistModel()->playlistGeneration();
+}
+
+void CPlayListEditorWidget::openKeptShow(const CShowDetailedInformation &show)
+{
+    CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
+    model->openUnsavedShow(show);
+    // A show never saved has no name yet: a save asks for one.
+    m_isShowNamed = !show.getId().isEmpty();
+    m_showTitle = m_isShowNamed ? show.getContentTitleText() : tr("untitled");
+    slotDataModified(true);
+    m_keptShowOpen = true;
+    m_keptShowGeneration = model->playlistGeneration();
+    const QString shown = m_showTitle.mid(1);
+    CLogger::Info(QStringLiteral("Show editor: the show \"%1\" kept at an earlier session is open again, unsaved")
+                      .arg(shown));
+    CNotificationManager::instance()->showNotification(tr("Unsaved show"),
+        tr("\"%1\", kept at the last session, is open again in the Show editor. Save it to keep it.").arg(shown),
+        false, ErrorSeverityLevel::Warning);
+}
+
+void CPlayListEditorWidget::discarded()
+{
+    if (!holdsKeptShow())
+        return;
+    m_keptShowOpen = false;
+    CKeptShowFile::remove(CKeptShowFile::currentServer());
 }
 
 void CPlayListEditorWidget::runAfterAsking(const std::function<void()> &action)
@@ -349,6 +438,11 @@ void CPlayListEditorWidget::slotAddShowSuccessful()
     // changes nothing here.
     if (!sent.title.isEmpty()
         && sent.playlistGeneration == m_playListWidget->getPlaylistModel()->playlistGeneration()) {
+        // The kept show has reached the server: its file goes.
+        if (holdsKeptShow()) {
+            m_keptShowOpen = false;
+            CKeptShowFile::remove(CKeptShowFile::currentServer());
+        }
         m_isShowNamed = true;
         if (sent.changeCount == m_changeCount) {
             m_isModified = false;
@@ -372,12 +466,17 @@ void CPlayListEditorWidget::slotAddShowSuccessful()
 
 void CPlayListEditorWidget::slotAddShowFailed(int status)
 {
-    Q_UNUSED(status)
+    // Refused for want of a login: no save is accepted before the next one.
+    if (status == NotLoggedIn)
+        m_sessionGone = true;
     const PendingSave sent = m_pendingSaves.isEmpty() ? PendingSave{} : m_pendingSaves.dequeue();
     // The playlist and its mark stay; the action that waited is dropped.
     if (sent.decidesHeldAction && m_heldAction) {
         const std::function<void()> dropped = std::move(m_droppedAction);
         endHold();
+        // The refusal waits for the operator to be back in the window,
+        // which the closed question may not have given back: it is now.
+        window()->activateWindow();
         if (dropped)
             dropped();
     }

@@ -3,6 +3,7 @@
 #include "CCplInfo.h"
 #include "CCueInfo.h"
 #include "CInputClip.h"
+#include "CShowDetailedInformation.h"
 #include "CShowInfo.h"
 #include "CSpecialClipInfo.h"
 
@@ -59,9 +60,27 @@ public:
     // save sent, an earlier save still unanswered) or the show was sent:
     // `goOn` then runs once the server accepts it, from the answer's slot
     // (the caller defers what deletes this page), and `stay` when the
-    // server refuses it. Without `canSave` (the server is known lost) the
-    // question offers Cancel and Discard only.
+    // server refuses it. Without `canSave` (the server is known lost), or
+    // while the show cannot be saved now (canSaveNow()), the question offers
+    // no Save but keeping the show for the next login (CKeptShowFile): kept,
+    // the caller goes on; a show that could not be kept is told and the
+    // operator stays.
     bool askBeforeLeaving(bool canSave, std::function<void()> goOn, std::function<void()> stay);
+    // Whether a save could be accepted now: the user may edit shows and the
+    // server has not refused a save for want of a login since.
+    bool canSaveNow() const { return m_mayEdit && !m_sessionGone; }
+    // Whether the user logged in may edit and save shows.
+    static bool userMayEditShows();
+    // Keeps the unsaved show for the next login, without a question (the
+    // console is stopped); false when nothing was unsaved or it could not
+    // be kept. name is the show's name.
+    bool keepForNextLogin(QString *name = nullptr);
+    // Opens a show kept at an earlier session in place of the playlist,
+    // marked unsaved, and tells the operator its name.
+    void openKeptShow(const CShowDetailedInformation &show);
+    // The playlist is the kept show opened by openKeptShow, not yet saved
+    // or discarded.
+    bool holdsKeptShow() const;
     // Sends the show, asking a name first with askName; whether it was sent.
     bool displaySaveShowDialog(bool askName);
     void handleShowInfoDrop(CCustomMimeData *payload);
@@ -144,8 +163,14 @@ private:
     void runAfterAsking(const std::function<void()> &action);
     bool isShowTitleAvailable(const QString &title) const;
     void holdAction(std::function<void()> action, std::function<void()> dropped);
-    // The question when the server cannot take a save: whether to discard.
-    bool askToDiscard();
+    enum class NoSaveAnswer { Cancel, Keep, Discard };
+    // The question when the server cannot take a save now (serverLost: it
+    // cannot be reached; else the session is gone).
+    NoSaveAnswer askWithoutSave(bool serverLost);
+    // The show as a save sends it, under its name and kept id.
+    CShowDetailedInformation showToKeep() const;
+    // The unsaved show was dropped: a kept show it came from goes too.
+    void discarded();
     void endHold();
     void updateEditingState();
     bool isPointOnTab(const QPoint &pos) const;
@@ -172,6 +197,11 @@ private:
 
     bool m_dropEnabled = true;
     bool m_mayEdit = true;
+    // A save was refused for want of a login (the session is gone).
+    bool m_sessionGone = false;
+    // The playlist generation of the kept show opened, while it is held.
+    bool m_keptShowOpen = false;
+    quint64 m_keptShowGeneration = 0;
     // Counts the changes of the playlist, so that an accepted save clears
     // the mark only when nothing changed after it was sent.
     quint64 m_changeCount = 0;

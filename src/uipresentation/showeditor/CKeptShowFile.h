@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+class CShowDetailedInformation;
+
+// A show the operator kept for the next login because it could not be saved
+// (the server lost, the session gone), in a file of the console's own
+// beside its settings file: one file per server (its host), so that a show
+// kept for one server is never opened against another. The file holds
+// the document a save sends ("ShowPlaylist"); it is written atomically
+// (readable by the console's user alone) and removed once the show has been
+// saved or discarded.
+//
+// As with the settings file, a file that is no regular file of bounded size
+// (a directory, FIFO or device), that belongs to another user, that cannot
+// be read or that holds no show document is refused: it is neither read,
+// replaced nor removed, and the refusal is told once in the log.
+class CKeptShowFile
+{
+public:
+    CKeptShowFile() = delete;
+
+    // A show document larger than this was not written by the console.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
+    // The host of the server the console works with; empty without one.
+    static QString currentServer();
+    // The file of the server's kept show (whether or not it exists).
+    static QString filePath(const QString &server);
+
+    enum class State {
+        None,    // nothing kept
+        Kept,    // a kept show was read
+        Refused, // a file stands there that is not used (reason says why)
+    };
+    // Reads the show kept for the server into show; anything but Kept
+    // leaves show as it was.
+    static State read(const QString &server, CShowDetailedInformation &show, QString *reason = nullptr);
+    // Keeps the show for the server in place of the one kept before. False,
+    // with the reason (also logged), when it could not be written or a
+    // refused file stands in its place.
+    static bool write(const QString &server, const CShowDetailedInformation &show, QString *reason = nullptr);
+    // Forgets the show kept for the server; a refused file stays.
+    static void remove(const QString &server);
+};

@@ -1,0 +1,241 @@
+// A stop signal sent to the console with a changed scheduler day and an
+// unsaved show: it ends as Close does, without a question. The day is sent
+// first (within the quit's bounded wait), the show is kept for the next
+// login, and one log line says what was saved, kept or lost.
+#include "CCentralWidget.h"
+#include "CCustomMimeData.h"
+#include "CDayScheduleContainer.h"
+#include "CDayViewWidget.h"
+#include "CKeptShowFile.h"
+#include "CLeaveGate.h"
+#include "CMainWindow.h"
+#include "CPlayListEditorModel.h"
+#include "CPlayListEditorWidget.h"
+#include "CPlayListWidget.h"
+#include "CSchedulerData.h"
+#include "CSchedulerScene.h"
+#include "CSchedulerWidget.h"
+#include "CShowDetailedInformation.h"
+#include "CShowEditorWidget.h"
+#include "CShowInfo.h"
+#include "CShowSchedulerWidget.h"
+#include "CSimFault.h"
+#include "CSimStateData.h"
+#include "CSimulator.h"
+#include "CStopSignals.h"
+#include "ConsoleHarness.h"
+#include "GuiTestMain.h"
+#include "PageIndexes.h"
+#include "SchedulerConsole.h"
+#include "SettingsFile.h"
+#include "ShowEditorConsole.h"
+#include "TestLog.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace PendrelTest;
+using namespace PendrelTest::ShowEditorConsole;
+using namespace SchedulerConsole;
+using namespace smsConstants;
+
+class TestConsoleStopSignal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startTestLog(); }
+    void init();
+    void cleanup();
+
+    void stopSavesKeepsAndSays_data();
+    void stopSavesKeepsAndSays();
+    void nothingUnsavedIsSaidToo();
+    void anOpenQuestionIsClosedFirst();
+
+private:
+    // "Evening" loaded with Edit and the trailer added: "*Evening".
+    bool editEvening();
+    // Page 12 in week view with "Evening" placed at 20:00 on the day.
+    bool changeDay(const QDate &date);
+    // A watcher as the start routine has it, and the signal sent to this
+    // process.
+    void sendStop(int signalNumber);
+
+    std::unique_ptr<ConsoleHarness> m_console;
+    std::unique_ptr<CStopSignals> m_watcher;
+    QPointer<CShowEditorWidget> m_page;
+    QPointer<CPlayListEditorWidget> m_tab;
+};
+
+void TestConsoleStopSignal::init()
+{
+    writeSettingsFile({});
+    m_console = std::make_unique<ConsoleHarness>();
+    QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+    m_console->sim().state().access(
+        [](CSimStateData &data) { data.mainStatus.timeZoneOffsetInMinutes = OffsetMinutes; });
+    m_console->sim().clock().setManual((utc(Today, QTime(11, 0)) - OffsetMinutes * 60) * 1000);
+    QVERIFY(seedEvening(*m_console));
+    m_page = open(*m_console, QStringLiteral("admin"), QString::fromLatin1(ConsoleHarness::AdminPassword));
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(setServerWallClock(*m_console, Today, QTime(11, 0)));
+}
+
+void TestConsoleStopSignal::cleanup()
+{
+    m_watcher.reset();
+    const QString kept = m_console ? CKeptShowFile::filePath(CKeptShowFile::currentServer()) : QString();
+    m_console.reset();
+    if (!kept.isEmpty())
+        QFile::remove(kept);
+}
+
+bool TestConsoleStopSignal::editEvening()
+{
+    if (!selectListedShow(m_page, QStringLiteral("show-evening")) || !editSelectedShow(m_page))
+        return false;
+    QSignalSpy loaded(m_tab->getCPlayListWidget(), &CPlayListWidget::signalShowDroppedOnTab);
+    if (!loaded.wait(ConsoleHarness::WaitMs))
+        return false;
+    return dragComposition(m_page, QStringLiteral("cpl-trailer")) && m_tab->isModified();
+}
+
+bool TestConsoleStopSignal::changeDay(const QDate &date)
+{
+    auto *page = static_cast<CSchedulerWidget *>(m_console->pages()->page(scheduler_widget_index));
+    CSchedulerScene *scene = page->calendarPart()->dayView()->scene();
+    QSignalSpy rebuilt(scene->schedulerData(), &CSchedulerData::signalUpdateScene);
+    m_console->pages()->slotShowCurrentWidget(scheduler_widget_index);
+    if (!m_console->waitForPage(scheduler_widget_index) || !(rebuilt.count() > 0 || rebuilt.wait(15000)))
+        return false;
+    page->calendarPart()->slotShowWeekView();
+    rebuilt.wait(15000);
+    CDayScheduleContainer *column = scene->getDayScheduleContainer(date);
+    if (!column)
+        return false;
+    scene->updateMagnetValue(6);
+    CCustomMimeData payload;
+    payload.setMimeType(QStringLiteral("CShowInfo"));
+    payload.setShowInfo(new CShowInfo(makeShow(QStringLiteral("Evening"), 60)));
+    const QPointF at(column->xOnScene() + 100, column->yOnScene() + 1200 + 0.5);
+    return deliverDrop(*scene, &payload, at) && page->pendingDays() == QList<QDate> {date};
+}
+
+void TestConsoleStopSignal::sendStop(int signalNumber)
+{
+    m_watcher = std::make_unique<CStopSignals>();
+    CMainWindow *window = m_console->window();
+    connect(m_watcher.get(), &CStopSignals::stopAsked, window,
+        [window](int number) { window->stopOnSignal(CStopSignals::name(number)); });
+    QCOMPARE(::raise(signalNumber), 0);
+}
+
+void TestConsoleStopSignal::stopSavesKeepsAndSays_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("SIGTERM") << SIGTERM << false
+                             << QStringLiteral("INFO root <> - SIGTERM received: the console quits - scheduler changes "
+                                               "of 15/06 saved; the unsaved show \"Evening\" kept for the next login");
+    QTest::newRow("SIGHUP, the day refused")
+        << SIGHUP << true
+        << QStringLiteral("WARN root <> - SIGHUP received: the console quits - scheduler changes of 15/06 lost: the "
+                          "server did not confirm them; the unsaved show \"Evening\" kept for the next login");
+}
+
+void TestConsoleStopSignal::stopSavesKeepsAndSays()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, refused);
+    QFETCH(QString, line);
+    QVERIFY(editEvening());
+    const QDate day = Today.addDays(3);
+    QVERIFY(changeDay(day));
+    if (refused)
+        QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::result(65000)));
+    const QString keptPath = CKeptShowFile::filePath(CKeptShowFile::currentServer());
+    const std::size_t updates = m_console->requestCount("UpdateSchedule");
+    const qsizetype logStart = readLogFiles().size();
+
+    sendStop(signalNumber);
+    if (QTest::currentTestFailed())
+        return;
+    if (refused) {
+        // The refused day holds the quit until its bound.
+        QVERIFY(m_console->waitForRequest("UpdateSchedule", updates + 1));
+        CLeaveGate *gate = m_console->window()->leaveGate();
+        QTRY_VERIFY_WITH_TIMEOUT(gate->isWaiting() && gate->holds() > 0, ConsoleHarness::WaitMs);
+        QVERIFY(m_console->window()->isVisible());
+        gate->runOutBound();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    QVERIFY(m_console->requestCount("UpdateSchedule") > updates);
+    QCOMPARE(serverShows(*m_console),
+        refused ? QStringList() : QStringList {day.toString(Qt::ISODate) + QStringLiteral("T18:00 Evening")});
+    // No question was asked, no show sent.
+    QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
+
+    QVERIFY(QFileInfo(keptPath).isFile());
+    CShowDetailedInformation kept;
+    QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), kept), CKeptShowFile::State::Kept);
+    QCOMPARE(kept.getContentTitleText(), QStringLiteral("Evening"));
+    QCOMPARE(kept.getId(), QStringLiteral("show-evening"));
+    QCOMPARE(kept.getClips()->size(), 3);
+
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(line), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
+}
+
+// On the login page there is nothing to keep: the line says so.
+void TestConsoleStopSignal::nothingUnsavedIsSaidToo()
+{
+    QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
+    QVERIFY(m_console->waitForLoginPage());
+    const qsizetype logStart = readLogFiles().size();
+    sendStop(SIGINT);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    QVERIFY(readLogFiles().mid(logStart).contains(
+        QStringLiteral("SIGINT received: the console quits - nothing was unsaved")));
+    QVERIFY(!QFileInfo::exists(CKeptShowFile::filePath(CKeptShowFile::currentServer())));
+}
+
+// The signal comes while Close asks about the show: the question closes
+// unanswered, nothing is sent, the show is kept and the console quits.
+void TestConsoleStopSignal::anOpenQuestionIsClosedFirst()
+{
+    QVERIFY(editEvening());
+    m_watcher = std::make_unique<CStopSignals>();
+    CMainWindow *window = m_console->window();
+    connect(m_watcher.get(), &CStopSignals::stopAsked, window,
+        [window](int number) { window->stopOnSignal(CStopSignals::name(number)); });
+    bool asked = false;
+    QTimer question;
+    connect(&question, &QTimer::timeout, this, [&] {
+        if (asked || !QApplication::activeModalWidget())
+            return;
+        asked = true;
+        ::raise(SIGTERM);
+    });
+    question.start(20);
+    const qsizetype logStart = readLogFiles().size();
+    // Returns once the question has been closed.
+    QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
+    QVERIFY(asked);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
+    QVERIFY(QFileInfo(CKeptShowFile::filePath(CKeptShowFile::currentServer())).isFile());
+    QVERIFY(readLogFiles().mid(logStart).contains(QStringLiteral(
+        "SIGTERM received: the console quits - the unsaved show \"Evening\" kept for the next login")));
+}
+
+PENDREL_GUI_TEST_MAIN(TestConsoleStopSignal)
+#include "tst_consolestopsignal.moc"

@@ -1,0 +1,420 @@
+// A show edited while the server restarted: every request of the ended
+// session is refused (10509), so the show can only be saved after a new
+// login. The question of every road out then offers to keep it for the
+// next login, in a file beside the settings file; the next login of a user
+// who may edit shows opens it again, unsaved, and a save sends it as usual.
+// The file goes once the show is saved or discarded, outlives the console
+// object, and an odd file in its place is left alone.
+#include "CApplication.h"
+#include "CCentralWidget.h"
+#include "CKeptShowFile.h"
+#include "CMainWindow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CPlayListEditorModel.h"
+#include "CPlayListEditorWidget.h"
+#include "CPlayListWidget.h"
+#include "CShowDetailedInformation.h"
+#include "CShowEditorWidget.h"
+#include "CSimStateData.h"
+#include "CSimulator.h"
+#include "ConsoleHarness.h"
+#include "GuiTestMain.h"
+#include "ModalSequence.h"
+#include "OddFiles.h"
+#include "PageIndexes.h"
+#include "SettingsFile.h"
+#include "ShowEditorConsole.h"
+#include "TestLog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QtTest>
+
+using namespace PendrelTest;
+using namespace PendrelTest::ShowEditorConsole;
+using namespace smsConstants;
+
+namespace {
+
+enum class Leave { Logout, Close, CloseEvent, Relogin };
+
+const QString Keep = QStringLiteral("Keep for next login");
+const QString SessionGoneText = QStringLiteral("Show has unsaved changes. \nThey can be saved only after a new login.");
+
+QString keptFile()
+{
+    return CKeptShowFile::filePath(CKeptShowFile::currentServer());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
+
+class TestConsoleKeptShow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void keptAcrossARestartedServer_data();
+    void keptAcrossARestartedServer();
+    void aRefusedSaveIsShownAndThenKeepIsOffered();
+    void discardedKeptShowGoes();
+    void oddFilesAreLeftAlone_data();
+    void oddFilesAreLeftAlone();
+    void questionInEachLanguage_data();
+    void questionInEachLanguage();
+
+private:
+    // A console on a fresh simulator with "Evening", the manager on the
+    // show editor.
+    bool startConsole();
+    // "Evening" loaded with Edit and the trailer added: "*Evening", three
+    // clips.
+    bool editEvening();
+    // The server restarts: the session is gone, the next main status has no
+    // user and its notification offers Re-login.
+    bool restartServer();
+    bool leave(Leave how);
+    // The leave went on: the login page, or the window gone at the quit.
+    bool hasLeft(Leave how);
+    int clipCount() const { return m_tab->getCPlayListWidget()->getPlaylistModel()->getClipCount(); }
+    int storedClips();
+
+    std::unique_ptr<ConsoleHarness> m_console;
+    QPointer<CShowEditorWidget> m_page;
+    QPointer<CPlayListEditorWidget> m_tab;
+};
+
+void TestConsoleKeptShow::initTestCase()
+{
+    startTestLog();
+}
+
+void TestConsoleKeptShow::init()
+{
+    writeSettingsFile({});
+    QVERIFY(startConsole());
+}
+
+void TestConsoleKeptShow::cleanup()
+{
+    // Named while the console still knows its server.
+    const QString kept = m_console ? keptFile() : QString();
+    m_console.reset();
+    if (!kept.isEmpty())
+        removeOddFile(kept);
+    CApplication::setRestartValue(false);
+}
+
+bool TestConsoleKeptShow::startConsole()
+{
+    m_console.reset();
+    m_console = std::make_unique<ConsoleHarness>();
+    if (!m_console->started() || !seedEvening(*m_console))
+        return false;
+    m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+    m_tab = m_page ? m_page->getCPlayListEditorWidget() : nullptr;
+    return m_page;
+}
+
+bool TestConsoleKeptShow::editEvening()
+{
+    if (!selectListedShow(m_page, QStringLiteral("show-evening")) || !editSelectedShow(m_page))
+        return false;
+    QSignalSpy loaded(m_tab->getCPlayListWidget(), &CPlayListWidget::signalShowDroppedOnTab);
+    if (!loaded.wait(ConsoleHarness::WaitMs) || clipCount() != 2)
+        return false;
+    return dragComposition(m_page, QStringLiteral("cpl-trailer")) && clipCount() == 3
+        && m_tab->tabText(0) == shownTitle(QStringLiteral("*Evening"));
+}
+
+bool TestConsoleKeptShow::restartServer()
+{
+    if (!m_console->waitForStatusAnswered())
+        return false;
+    m_console->sim().reboot();
+    if (!m_console->pollTick() || !m_console->waitForStatusAnswered())
+        return false;
+    return QTest::qWaitFor([] { return CNotificationManager::instance()->currentNotification() != nullptr; },
+        ConsoleHarness::WaitMs);
+}
+
+bool TestConsoleKeptShow::leave(Leave how)
+{
+    switch (how) {
+    case Leave::Logout:
+        return m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout"));
+    case Leave::Close:
+        return m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose"));
+    case Leave::CloseEvent:
+        m_console->window()->close();
+        return true;
+    case Leave::Relogin: {
+        CNotificationWidget *note = CNotificationManager::instance()->currentNotification();
+        auto *button = note ? note->findChild<QAbstractButton *>(QStringLiteral("m_notificationButton")) : nullptr;
+        if (!button)
+            return false;
+        button->click();
+        return true;
+    }
+    }
+    return false;
+}
+
+bool TestConsoleKeptShow::hasLeft(Leave how)
+{
+    if (how == Leave::Logout || how == Leave::Relogin)
+        return m_console->waitForLoginPage();
+    return QTest::qWaitFor([this] { return !m_console->window()->isVisible(); }, ConsoleHarness::WaitMs);
+}
+
+int TestConsoleKeptShow::storedClips()
+{
+    return m_console->sim().state().access([](CSimStateData &data) {
+        const CSimShow *show = data.content.shows().find("show-evening");
+        return show ? int(show->summary.clips.size()) : -1;
+    });
+}
+
+void TestConsoleKeptShow::keptAcrossARestartedServer_data()
+{
+    QTest::addColumn<Leave>("how");
+    QTest::newRow("Logout") << Leave::Logout;
+    QTest::newRow("Close") << Leave::Close;
+    QTest::newRow("close event") << Leave::CloseEvent;
+    QTest::newRow("Re-login") << Leave::Relogin;
+}
+
+// Kept on the way out; the next login (in a new console object after a
+// quit) opens it unsaved and names it; a save sends it and the file goes.
+void TestConsoleKeptShow::keptAcrossARestartedServer()
+{
+    QFETCH(Leave, how);
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(how));
+        QVERIFY(question.done());
+        QCOMPARE(question.unexpected(), 0);
+        QCOMPARE(question.titles(), QStringList {QStringLiteral("Unsaved show")});
+        QCOMPARE(question.texts().first(), QStringList {SessionGoneText});
+        QCOMPARE(question.buttons().first(), (QStringList {QStringLiteral("Cancel"), Keep, QStringLiteral("Discard")}));
+    }
+    QVERIFY(hasLeft(how));
+    QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
+    QVERIFY(QFileInfo(keptFile()).isFile());
+    QCOMPARE(QFileInfo(keptFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+    // After a quit, as after the process ends: a new console on a server
+    // that holds "Evening" as before.
+    if (how == Leave::Close || how == Leave::CloseEvent) {
+        QVERIFY(startConsole());
+    } else {
+        m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+        QVERIFY(m_page);
+        m_tab = m_page->getCPlayListEditorWidget();
+    }
+    QVERIFY(m_tab->isModified());
+    QVERIFY(m_tab->holdsKeptShow());
+    QCOMPARE(m_tab->tabText(0), shownTitle(QStringLiteral("*Evening")));
+    QCOMPARE(clipCount(), 3);
+    CNotificationWidget *note = CNotificationManager::instance()->persistentNotification();
+    QVERIFY(note);
+    QCOMPARE(note->title(), QStringLiteral("Unsaved show"));
+    QCOMPARE(note->text(),
+        QStringLiteral("\"Evening\", kept at the last session, is open again in the Show editor. Save it to keep it."));
+    QCOMPARE(storedClips(), 2);
+
+    QSignalSpy saved(m_tab->getCPlayListWidget(), &CPlayListWidget::signalAddShowSuccessful);
+    QVERIFY(chooseMenuEntry(*m_console, m_tab, QStringLiteral("contextMenuActionSave")));
+    QVERIFY(saved.wait(ConsoleHarness::WaitMs));
+    QCOMPARE(storedClips(), 3);
+    QCOMPARE(storedIds(*m_console, "Evening"), QStringList {QStringLiteral("show-evening")});
+    QVERIFY(!m_tab->isModified());
+    QVERIFY(!QFileInfo::exists(keptFile()));
+}
+
+// Before the console has read a main status since the restart, the
+// question still offers Save: the refusal is shown at once, and the next
+// question offers keeping the show.
+void TestConsoleKeptShow::aRefusedSaveIsShownAndThenKeepIsOffered()
+{
+    QVERIFY(editEvening());
+    QVERIFY(m_console->waitForStatusAnswered());
+    m_console->sim().reboot();
+    QSignalSpy refused(m_tab->getCPlayListWidget(), &CPlayListWidget::signalAddShowFailed);
+    NotificationSpy told;
+    {
+        ModalSequence save({ModalSequence::press(QStringLiteral("Save"))});
+        QVERIFY(leave(Leave::Logout));
+        QVERIFY(save.done());
+        QCOMPARE(save.titles(), QStringList {QStringLiteral("Save show")});
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty(), ConsoleHarness::WaitMs);
+    QCOMPARE(refused.first().first().toInt(), 10509);
+    // Shown without the operator having to come back to the window first.
+    QTRY_COMPARE_WITH_TIMEOUT(told.shown(), 1, ConsoleHarness::WaitMs);
+    QCOMPARE(CNotificationManager::instance()->persistentNotification()->text(),
+        QStringLiteral("no user logged in - command rejected"));
+    QVERIFY(m_tab->isModified());
+    QCOMPARE(m_console->currentPage(), show_editor_widget_index);
+
+    ModalSequence question({ModalSequence::press(Keep)});
+    QVERIFY(leave(Leave::Logout));
+    QVERIFY(question.done());
+    QCOMPARE(question.texts().first(), QStringList {SessionGoneText});
+    QVERIFY(hasLeft(Leave::Logout));
+    QVERIFY(QFileInfo(keptFile()).isFile());
+}
+
+// The kept show opened again and discarded: the file goes, nothing is sent.
+void TestConsoleKeptShow::discardedKeptShowGoes()
+{
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Relogin));
+        QVERIFY(question.done());
+    }
+    QVERIFY(hasLeft(Leave::Relogin));
+    m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(m_tab->holdsKeptShow());
+
+    // The server can take it now: the usual question.
+    ModalSequence question({ModalSequence::press(QStringLiteral("Discard"))});
+    QVERIFY(leave(Leave::Logout));
+    QVERIFY(question.done());
+    QCOMPARE(question.titles(), QStringList {QStringLiteral("Save show")});
+    QVERIFY(hasLeft(Leave::Logout));
+    QVERIFY(!QFileInfo::exists(keptFile()));
+    QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
+    QCOMPARE(storedClips(), 2);
+}
+
+void TestConsoleKeptShow::oddFilesAreLeftAlone_data()
+{
+    QTest::addColumn<int>("odd");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << int(OddFile::Fifo) << QByteArray() << QString();
+    QTest::newRow("directory") << int(OddFile::Directory) << QByteArray() << QString();
+    QTest::newRow("device link") << int(OddFile::DeviceLink) << QByteArray() << QString();
+    QTest::newRow("unreadable") << int(OddFile::Unreadable) << QByteArray() << QString();
+    QTest::newRow("garbage") << -1 << QByteArray("\x01\x02 not a show <<<") << QStringLiteral("holds no show document");
+    QTest::newRow("another document") << -1 << QByteArray("<?xml version=\"1.0\"?><UserAccess/>")
+                                      << QStringLiteral("holds no show document");
+    QTest::newRow("oversize") << -1 << QByteArray(int(CKeptShowFile::MaxFileSize) + 1, ' ') << QString();
+}
+
+// An odd file in the kept show's place: the login opens nothing and the
+// file stays as it was, told once in the log; keeping a show fails with a
+// notice and the operator stays.
+void TestConsoleKeptShow::oddFilesAreLeftAlone()
+{
+    QFETCH(int, odd);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    ScopedFilePermissions obeyPermissions;
+    const QString path = keptFile();
+    if (odd >= 0) {
+        QVERIFY(makeOddFile(OddFile(odd), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(content) == content.size());
+    }
+    const QFileInfo before(path);
+
+    // Logged in again: nothing opened.
+    m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout"));
+    QVERIFY(m_console->waitForLoginPage());
+    m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(!m_tab->isModified());
+    QVERIFY(!m_tab->holdsKeptShow());
+    // Told once per file and reason in the process (an earlier row may
+    // have told it).
+    const QString log = readLogFiles();
+    QVERIFY(log.contains(QStringLiteral("Kept show: %1 is not used and left as it is").arg(path)));
+    if (!reason.isEmpty())
+        QVERIFY(log.contains(reason));
+
+    // Keeping fails: told, and the operator stays with the show.
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+    ModalSequence question({ModalSequence::press(Keep)});
+    QVERIFY(leave(Leave::Logout));
+    QVERIFY(question.done());
+    QTRY_COMPARE_WITH_TIMEOUT(CNotificationManager::instance()->persistentNotification()->text(),
+        QStringLiteral("\"Evening\" could not be kept for the next login."), ConsoleHarness::WaitMs);
+    QCOMPARE(m_console->window()->loginStage(), CMainWindow::LoginStage::Working);
+    QVERIFY(m_tab);
+    QVERIFY(m_tab->isModified());
+
+    const QFileInfo after(path);
+    QCOMPARE(after.exists(), before.exists());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
+}
+
+void TestConsoleKeptShow::questionInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"fr", "ru", "de"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The question without Save, grabbed in the languages whose texts are the
+// longest (the pictures are in the test's artifacts): every button whole.
+void TestConsoleKeptShow::questionInEachLanguage()
+{
+    QFETCH(QString, language);
+    CApplication::loadLanguageSettings(language);
+    const auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+    QVERIFY(startConsole());
+    QVERIFY(selectListedShow(m_page, QStringLiteral("show-evening")) && editSelectedShow(m_page));
+    QSignalSpy loaded(m_tab->getCPlayListWidget(), &CPlayListWidget::signalShowDroppedOnTab);
+    QVERIFY(loaded.wait(ConsoleHarness::WaitMs));
+    QVERIFY(dragComposition(m_page, QStringLiteral("cpl-trailer")) && m_tab->isModified());
+    QVERIFY(restartServer());
+    QStringList cut;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        look.stop();
+        m_console->grab(QStringLiteral("keep-question-") + language, box);
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && button->fontMetrics().horizontalAdvance(button->text()) > button->width())
+                cut.append(button->text());
+        }
+        box->close();
+    });
+    look.start(20);
+    QVERIFY(leave(Leave::Logout));
+    QTRY_VERIFY_WITH_TIMEOUT(!look.isActive(), ConsoleHarness::WaitMs);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    QVERIFY(m_tab && m_tab->isModified());
+}
+
+PENDREL_GUI_TEST_MAIN(TestConsoleKeptShow)
+#include "tst_consolekeptshow.moc"
