@@ -1091,6 +1091,14 @@
         <source>request %1 refused by the server</source>
         <translation>请求 %1 被服务器拒绝</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>服务器无应答</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>连接已断开：请求可能未执行。</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>

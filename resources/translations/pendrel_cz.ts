@@ -1091,6 +1091,14 @@
         <source>request %1 refused by the server</source>
         <translation>požadavek %1 odmítnut serverem</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Server neodpovídá</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>Spojení se přerušilo: požadavek možná nebyl proveden.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>

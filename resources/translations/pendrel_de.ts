@@ -1091,6 +1091,14 @@
         <source>request %1 refused by the server</source>
         <translation>Anfrage %1 vom Server abgelehnt</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Keine Antwort vom Server</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>Die Verbindung ist abgebrochen: Die Anfrage wurde möglicherweise nicht ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>

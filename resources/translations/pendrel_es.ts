@@ -1091,6 +1091,14 @@
         <source>request %1 refused by the server</source>
         <translation>solicitud %1 rechazada por el servidor</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Sin respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>La conexión se cortó: es posible que la solicitud no se haya realizado.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>

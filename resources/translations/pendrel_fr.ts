@@ -1091,6 +1091,14 @@
         <source>request %1 refused by the server</source>
         <translation>requête %1 refusée par le serveur</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Pas de réponse du serveur</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>La connexion a été coupée : la requête n&apos;a peut-être pas été exécutée.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>

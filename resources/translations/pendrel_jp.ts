@@ -1091,6 +1091,14 @@
         <source>request %1 refused by the server</source>
         <translation>要求 %1 がサーバーに拒否されました</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>サーバーから応答がありません</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>接続が切断されました。要求は実行されていない可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>

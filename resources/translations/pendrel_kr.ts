@@ -1091,6 +1091,14 @@
         <source>request %1 refused by the server</source>
         <translation>서버가 요청 %1을(를) 거부했습니다</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>서버 응답 없음</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>연결이 끊겼습니다. 요청이 실행되지 않았을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>

@@ -1091,6 +1091,14 @@
         <source>request %1 refused by the server</source>
         <translation>pedido %1 recusado pelo servidor</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Sem resposta do servidor</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>A ligação caiu: o pedido pode não ter sido executado.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>

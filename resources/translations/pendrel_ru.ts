@@ -1091,6 +1091,14 @@
         <source>request %1 refused by the server</source>
         <translation>запрос %1 отклонён сервером</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Нет ответа от сервера</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>Соединение прервалось: запрос, возможно, не выполнен.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
