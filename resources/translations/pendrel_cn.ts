@@ -1880,6 +1880,33 @@ The server cannot be reached to save them.</source>
     </message>
 </context>
 <context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>采用服务器副本</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>节目已在服务器上更改</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>节目“%1”在此处打开后已在服务器上更改。&lt;br&gt;覆盖它、采用服务器的副本（此处所做的更改将丢失），还是以其他名称保存此处所做的更改？</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Show duration</source>

@@ -1880,6 +1880,33 @@ No se puede acceder al servidor para guardarlos.</translation>
     </message>
 </context>
 <context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Tomar la copia del servidor</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Programa modificado en el servidor</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>El programa &quot;%1&quot; se modificó en el servidor desde que se abrió aquí.&lt;br&gt;¿Sobrescribirlo, tomar la copia del servidor (se pierden los cambios hechos aquí) o guardar los cambios hechos aquí con otro nombre?</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Show duration</source>

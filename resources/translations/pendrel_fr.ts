@@ -1880,6 +1880,33 @@ Le serveur est injoignable : elles ne peuvent pas être enregistrées.</translat
     </message>
 </context>
 <context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Reprendre la copie du serveur</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Séance modifiée sur le serveur</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>La séance « %1 » a été modifiée sur le serveur depuis son ouverture ici.&lt;br&gt;La remplacer, reprendre la copie du serveur (les modifications faites ici sont perdues) ou enregistrer les modifications faites ici sous un autre nom ?</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Show duration</source>

@@ -1880,6 +1880,33 @@ The server cannot be reached to save them.</source>
     </message>
 </context>
 <context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>서버 사본 사용</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>새 이름 저장</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>서버에서 쇼가 변경됨</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>쇼 &quot;%1&quot;이(가) 여기에서 연 후 서버에서 변경되었습니다.&lt;br&gt;덮어쓰시겠습니까, 서버의 사본을 사용하시겠습니까(여기에서 변경한 내용은 사라집니다), 아니면 여기에서 변경한 내용을 다른 이름으로 저장하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Show duration</source>

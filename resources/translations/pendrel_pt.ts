@@ -1880,6 +1880,33 @@ Não é possível contactar o servidor para as guardar.</translation>
     </message>
 </context>
 <context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Usar a cópia do servidor</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Programa alterado no servidor</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>O programa &quot;%1&quot; foi alterado no servidor desde que foi aberto aqui.&lt;br&gt;Substituí-lo, usar a cópia do servidor (as alterações feitas aqui perdem-se) ou guardar as alterações feitas aqui com outro nome?</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Show duration</source>

@@ -1880,6 +1880,33 @@ The server cannot be reached to save them.</source>
     </message>
 </context>
 <context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Взять копию сервера</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Сеанс изменён на сервере</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>Сеанс «%1» был изменён на сервере после того, как его открыли здесь.&lt;br&gt;Перезаписать его, взять копию сервера (изменения, сделанные здесь, будут потеряны) или сохранить изменения, сделанные здесь, под другим названием?</translation>
+    </message>
+</context>
+<context>
     <name>CShowEditorWidget</name>
     <message>
         <source>Show duration</source>

@@ -3,6 +3,7 @@
 #include "CCplInfo.h"
 #include "CCueInfo.h"
 #include "CInputClip.h"
+#include "CShowDetailedInformation.h"
 #include "CShowInfo.h"
 #include "CSpecialClipInfo.h"
 
@@ -74,6 +75,8 @@ public:
     bool isShowNamed() const { return m_isShowNamed; }
     // An action waits for the server's answer to a save.
     bool isActionHeld() const { return bool(m_heldAction); }
+    // A save waits for the server's copy of the show it replaces.
+    bool isCheckingServerCopy() const { return m_serverCopyCheck.pending; }
 
 signals:
     void signalSetCurrentWidget(int index);
@@ -110,6 +113,9 @@ public slots:
     void slotAddShowSuccessful();
     // The server refused a saved show (a transport failure counts as 1).
     void slotAddShowFailed(int status);
+    // The server's copy of the show a save replaces: sent when it is what
+    // this console read, else the operator is asked.
+    void slotServerCopyRead(int status, const CShowDetailedInformation &show, bool unchanged);
     void slotShowToolBoxWidgets();
     void slotHideToolBoxWidgets();
     void slotDelete();
@@ -147,6 +153,13 @@ private:
     // The question when the server cannot take a save: whether to discard.
     bool askToDiscard();
     void endHold();
+    // Sends a save that waited for the server's copy; false when nothing
+    // could be sent (the save is then dropped).
+    void sendCheckedSave();
+    // Ends the save that waited for the server's copy without sending it:
+    // the held action runs when nothing is left unsaved, else its dropped
+    // action does.
+    void dropCheckedSave();
     void updateEditingState();
     bool isPointOnTab(const QPoint &pos) const;
 
@@ -179,4 +192,14 @@ private:
     std::function<void()> m_heldAction;
     // Runs when the save the held action waits for is refused.
     std::function<void()> m_droppedAction;
+    // A save of a show read from the server waits for the server's copy
+    // before it is sent (another console may have saved the show since).
+    struct ServerCopyCheck
+    {
+        bool pending = false;
+        QString name;
+        QString id;
+        quint64 playlistGeneration = 0;
+    };
+    ServerCopyCheck m_serverCopyCheck;
 };
