@@ -1139,6 +1139,14 @@
         <source>request %1 refused by the server</source>
         <translation>请求 %1 被服务器拒绝</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>服务器无应答</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>连接已断开：请求可能未执行。</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
@@ -1935,6 +1943,33 @@ They can be saved only after a new login.</source>
     <message>
         <source>Alternative</source>
         <translation>替代内容</translation>
+    </message>
+</context>
+<context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>采用服务器副本</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>节目已在服务器上更改</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>节目“%1”在此处打开后已在服务器上更改。&lt;br&gt;覆盖它、采用服务器的副本（此处所做的更改将丢失），还是以其他名称保存此处所做的更改？</translation>
     </message>
 </context>
 <context>

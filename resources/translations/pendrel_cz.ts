@@ -1139,6 +1139,14 @@
         <source>request %1 refused by the server</source>
         <translation>požadavek %1 odmítnut serverem</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Server neodpovídá</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>Spojení se přerušilo: požadavek možná nebyl proveden.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
@@ -1935,6 +1943,33 @@ Uložit je lze až po novém přihlášení.</translation>
     <message>
         <source>Alternative</source>
         <translation>Alternativní</translation>
+    </message>
+</context>
+<context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Přepsat</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Převzít kopii ze serveru</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Představení bylo změněno na serveru</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>Představení „%1“ bylo od otevření zde změněno na serveru.&lt;br&gt;Přepsat ho, převzít kopii ze serveru (zdejší změny se ztratí), nebo uložit zdejší změny pod jiným názvem?</translation>
     </message>
 </context>
 <context>

@@ -1139,6 +1139,14 @@
         <source>request %1 refused by the server</source>
         <translation>Anfrage %1 vom Server abgelehnt</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Keine Antwort vom Server</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>Die Verbindung ist abgebrochen: Die Anfrage wurde möglicherweise nicht ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
@@ -1935,6 +1943,33 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     <message>
         <source>Alternative</source>
         <translation>Alternativ</translation>
+    </message>
+</context>
+<context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Fassung des Servers übernehmen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Show auf dem Server geändert</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>Die Show „%1“ wurde auf dem Server geändert, seit sie hier geöffnet wurde.&lt;br&gt;Überschreiben, die Fassung des Servers übernehmen (die hier gemachten Änderungen gehen verloren) oder die hier gemachten Änderungen unter einem anderen Namen speichern?</translation>
     </message>
 </context>
 <context>

@@ -1139,6 +1139,14 @@
         <source>request %1 refused by the server</source>
         <translation>solicitud %1 rechazada por el servidor</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Sin respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>La conexión se cortó: es posible que la solicitud no se haya realizado.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
@@ -1935,6 +1943,33 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     <message>
         <source>Alternative</source>
         <translation>Alternativo</translation>
+    </message>
+</context>
+<context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Tomar la copia del servidor</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Programa modificado en el servidor</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>El programa &quot;%1&quot; se modificó en el servidor desde que se abrió aquí.&lt;br&gt;¿Sobrescribirlo, tomar la copia del servidor (se pierden los cambios hechos aquí) o guardar los cambios hechos aquí con otro nombre?</translation>
     </message>
 </context>
 <context>

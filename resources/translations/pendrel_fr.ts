@@ -1139,6 +1139,14 @@
         <source>request %1 refused by the server</source>
         <translation>requête %1 refusée par le serveur</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Pas de réponse du serveur</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>La connexion a été coupée : la requête n&apos;a peut-être pas été exécutée.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
@@ -1935,6 +1943,33 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     <message>
         <source>Alternative</source>
         <translation>Alternatif</translation>
+    </message>
+</context>
+<context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Reprendre la copie du serveur</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Séance modifiée sur le serveur</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>La séance « %1 » a été modifiée sur le serveur depuis son ouverture ici.&lt;br&gt;La remplacer, reprendre la copie du serveur (les modifications faites ici sont perdues) ou enregistrer les modifications faites ici sous un autre nom ?</translation>
     </message>
 </context>
 <context>

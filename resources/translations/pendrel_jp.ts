@@ -1139,6 +1139,14 @@
         <source>request %1 refused by the server</source>
         <translation>要求 %1 がサーバーに拒否されました</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>サーバーから応答がありません</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>接続が切断されました。要求は実行されていない可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
@@ -1935,6 +1943,33 @@ They can be saved only after a new login.</source>
     <message>
         <source>Alternative</source>
         <translation>代替</translation>
+    </message>
+</context>
+<context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>サーバーのコピーを使用</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>別名で保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>サーバー上でショーが変更されました</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>ショー「%1」は、ここで開いた後にサーバー上で変更されました。&lt;br&gt;上書きしますか、サーバーのコピーを使用しますか（ここでの変更は失われます）、それともここでの変更を別名で保存しますか？</translation>
     </message>
 </context>
 <context>

@@ -1139,6 +1139,14 @@
         <source>request %1 refused by the server</source>
         <translation>서버가 요청 %1을(를) 거부했습니다</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>서버 응답 없음</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>연결이 끊겼습니다. 요청이 실행되지 않았을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
@@ -1935,6 +1943,33 @@ They can be saved only after a new login.</source>
     <message>
         <source>Alternative</source>
         <translation>대체</translation>
+    </message>
+</context>
+<context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>서버 사본 사용</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>새 이름 저장</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>서버에서 쇼가 변경됨</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>쇼 &quot;%1&quot;이(가) 여기에서 연 후 서버에서 변경되었습니다.&lt;br&gt;덮어쓰시겠습니까, 서버의 사본을 사용하시겠습니까(여기에서 변경한 내용은 사라집니다), 아니면 여기에서 변경한 내용을 다른 이름으로 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>

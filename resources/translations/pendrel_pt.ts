@@ -1139,6 +1139,14 @@
         <source>request %1 refused by the server</source>
         <translation>pedido %1 recusado pelo servidor</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Sem resposta do servidor</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>A ligação caiu: o pedido pode não ter sido executado.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
@@ -1935,6 +1943,33 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     <message>
         <source>Alternative</source>
         <translation>Alternativo</translation>
+    </message>
+</context>
+<context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Usar a cópia do servidor</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Programa alterado no servidor</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>O programa &quot;%1&quot; foi alterado no servidor desde que foi aberto aqui.&lt;br&gt;Substituí-lo, usar a cópia do servidor (as alterações feitas aqui perdem-se) ou guardar as alterações feitas aqui com outro nome?</translation>
     </message>
 </context>
 <context>

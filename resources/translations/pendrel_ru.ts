@@ -1139,6 +1139,14 @@
         <source>request %1 refused by the server</source>
         <translation>запрос %1 отклонён сервером</translation>
     </message>
+    <message>
+        <source>No answer from the server</source>
+        <translation>Нет ответа от сервера</translation>
+    </message>
+    <message>
+        <source>The connection dropped: the request may not have been carried out.</source>
+        <translation>Соединение прервалось: запрос, возможно, не выполнен.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationWidget</name>
@@ -1935,6 +1943,33 @@ They can be saved only after a new login.</source>
     <message>
         <source>Alternative</source>
         <translation>Альтернатива</translation>
+    </message>
+</context>
+<context>
+    <name>CShowConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Взять копию сервера</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Show changed on the server</source>
+        <translation>Сеанс изменён на сервере</translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; was changed on the server since it was opened here.&lt;br&gt;Overwrite it, take the server&apos;s copy (the changes made here are lost) or save the changes made here under another name?</source>
+        <translation>Сеанс «%1» был изменён на сервере после того, как его открыли здесь.&lt;br&gt;Перезаписать его, взять копию сервера (изменения, сделанные здесь, будут потеряны) или сохранить изменения, сделанные здесь, под другим названием?</translation>
     </message>
 </context>
 <context>

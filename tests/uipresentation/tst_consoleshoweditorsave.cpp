@@ -8,6 +8,9 @@
 #include "CCustomContextMenuAction.h"
 #include "CCustomShowItemModel.h"
 #include "CMainWindow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
+#include "CSimFault.h"
 #include "CModelFactory.h"
 #include "CPlayListEditorModel.h"
 #include "CPlayListEditorWidget.h"
@@ -45,6 +48,7 @@ enum class Replace { New, DropOnTab, Edit };
 } // namespace
 
 Q_DECLARE_METATYPE(Replace)
+Q_DECLARE_METATYPE(CSimFault)
 
 class TestConsoleShowEditorSave : public QObject
 {
@@ -60,6 +64,8 @@ private slots:
     void replacingAModifiedPlaylistAsks();
     void actionWaitsForTheSavesAnswer_data();
     void actionWaitsForTheSavesAnswer();
+    void aFailedSaveReachesTheScreenWithoutActivation_data();
+    void aFailedSaveReachesTheScreenWithoutActivation();
 
 private:
     bool openShowEditor();
@@ -287,7 +293,8 @@ void TestConsoleShowEditorSave::actionWaitsForTheSavesAnswer()
         QTRY_COMPARE(told.shown(), 1);
         QCOMPARE(clipCount(), 2);
         QCOMPARE(tabText(), shownTitle(QStringLiteral("*Matinee")));
-        QCOMPARE(m_console->requestCount("GetShow"), std::size_t(0));
+        // Only the save's read of the server's copy: no show was loaded.
+        QCOMPARE(m_console->requestCount("GetShow"), std::size_t(1));
         return;
     }
     if (how == Replace::New) {
@@ -299,6 +306,47 @@ void TestConsoleShowEditorSave::actionWaitsForTheSavesAnswer()
     }
     QCOMPARE(told.shown(), 0);
     QCOMPARE(storedIds("Matinee").size(), 1);
+}
+
+void TestConsoleShowEditorSave::aFailedSaveReachesTheScreenWithoutActivation_data()
+{
+    QTest::addColumn<CSimFault>("fault");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("refused") << CSimFault::result(Refused) << QString();
+    QTest::newRow("connection dropped") << CSimFault::closeBeforeAnswer()
+                                        << QStringLiteral("No answer from the server");
+}
+
+// Without a window manager the main window is not activated again once it
+// lost the activation: another window keeps it here. A save the server
+// refuses, and one whose connection drops, still reach the screen.
+void TestConsoleShowEditorSave::aFailedSaveReachesTheScreenWithoutActivation()
+{
+    QFETCH(CSimFault, fault);
+    QFETCH(QString, title);
+    QVERIFY(dragComposition(QStringLiteral("cpl-feature")));
+    QVERIFY(saveAs(QStringLiteral("Matinee")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->showTitle(), QStringLiteral("Matinee"), ConsoleHarness::WaitMs);
+    QVERIFY(dragComposition(QStringLiteral("cpl-trailer")));
+
+    NotificationSpy told;
+    QWidget other;
+    other.setGeometry(10, 10, 120, 80);
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+    QVERIFY(m_console->sim().faults().add("AddShow", fault, 1));
+    QSignalSpy failed(m_tab->getCPlayListWidget(), &CPlayListWidget::signalAddShowFailed);
+    QVERIFY(chooseMenuEntry(QStringLiteral("contextMenuActionSave")));
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), ConsoleHarness::WaitMs);
+    QTRY_COMPARE(told.shown(), 1);
+    CNotificationWidget *popup = CNotificationManager::instance()->persistentNotification();
+    QVERIFY(popup->isVisible());
+    if (!title.isEmpty())
+        QCOMPARE(popup->title(), title);
+    QVERIFY(QApplication::activeWindow() != m_console->window());
+    QCOMPARE(tabText(), shownTitle(QStringLiteral("*Matinee")));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleShowEditorSave)

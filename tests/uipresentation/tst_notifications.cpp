@@ -163,10 +163,59 @@ private slots:
         QVERIFY2(logged.first().contains(QStringLiteral("GetCplList")), qPrintable(logged.first()));
     }
 
+    // Polling answers with 1 (no connection) show nothing: the main window
+    // tells the lost server once.
     void noConnectionShowsNothing()
     {
         manager()->showNotificationForErrorCode(1);
         QVERIFY(!persistent()->isVisible());
+    }
+
+    // A request of the operator whose connection dropped is told as a
+    // refusal is; its refusals read as before.
+    void aDroppedRequestOfTheOperatorIsShown()
+    {
+        manager()->showRequestFailure(1);
+        QVERIFY(persistent()->isVisible());
+        QCOMPARE(persistent()->title(), QStringLiteral("No answer from the server"));
+        QCOMPARE(persistent()->text(),
+                 QStringLiteral("The connection dropped: the request may not have been carried out."));
+        QCOMPARE(persistent()->iconPath(), QStringLiteral(":/images/iconError"));
+        PendrelTest::saveGrab(persistent(), QStringLiteral("notification_dropped_request"));
+
+        manager()->slotHide();
+        manager()->showRequestFailure(10507);
+        QVERIFY(persistent()->isVisible());
+        QCOMPARE(persistent()->title(), QStringLiteral("zolt "));
+    }
+
+    // Without a window manager the main window is never activated again
+    // after a question: another window keeps the activation here. A
+    // notification is shown at once, and one held back by a modal
+    // question as soon as the question is gone.
+    void aNotificationNeedsNoActivationOfTheWindow()
+    {
+        QWidget other;
+        other.setGeometry(20, 20, 100, 60);
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+        manager()->showNotificationForErrorCode(10507);
+        QVERIFY(persistent()->isVisible());
+        manager()->slotHide();
+
+        QDialog question(CMainWindow::getInstance());
+        question.setWindowModality(Qt::ApplicationModal);
+        question.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&question));
+        manager()->showRequestFailure(1);
+        QVERIFY(!persistent()->isVisible());
+        question.close();
+        other.activateWindow();
+        QTRY_VERIFY(persistent()->isVisible());
+        QCOMPARE(persistent()->title(), QStringLiteral("No answer from the server"));
+        QVERIFY(QApplication::activeWindow() != CMainWindow::getInstance());
     }
 
     void thePersistentIconFollowsTheSeverity_data()
@@ -203,9 +252,9 @@ private slots:
         QVERIFY(!persistent()->isVisible());
         QCOMPARE(persistent()->title(), QStringLiteral("zolt "));
 
+        // Shown once the question is gone, whether or not the main window
+        // is activated again.
         question.close();
-        CMainWindow::getInstance()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(CMainWindow::getInstance()));
         QTRY_VERIFY(persistent()->isVisible());
     }
 

@@ -431,7 +431,8 @@ void TestRoadPlaylistTab::heldActionWaitsForTheSave()
     ModalSequence none({});
     replace(how);
     QCOMPARE(none.unexpected(), 0);
-    QCOMPARE(m_road.requests("GetShow"), std::size_t(0));
+    // Only the save's read of the server's copy of "Draft": nothing loaded.
+    QCOMPARE(m_road.requests("GetShow"), std::size_t(1));
 
     NotificationCounter shown;
     QVERIFY(shown.windowActive());
@@ -452,7 +453,7 @@ void TestRoadPlaylistTab::heldActionWaitsForTheSave()
         QVERIFY2(titleIs(QStringLiteral("*Draft")), qPrintable(m_tab->showTitle()));
         QVERIFY(m_tab->isModified());
         QTRY_COMPARE(shown.shown(), 1);
-        QCOMPARE(m_road.requests("GetShow"), std::size_t(0));
+        QCOMPARE(m_road.requests("GetShow"), std::size_t(1));
         QVERIFY(!m_view->findChild<CProgressIndicator *>(QStringLiteral("m_progressIndicator"))->isVisible());
         QCOMPARE(none.unexpected(), 0);
         return;

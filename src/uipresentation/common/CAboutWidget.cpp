@@ -228,7 +228,7 @@ void CAboutWidget::slotGetCertificate(int result, const QString &certificate)
 {
     m_certificate.clear();
     if (result != ResultCode::Success) {
-        CNotificationManager::instance()->showNotificationForErrorCode(result);
+        CNotificationManager::instance()->showRequestFailure(result);
         return;
     }
     if (certificate.isEmpty()) {

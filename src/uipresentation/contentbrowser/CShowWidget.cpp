@@ -250,7 +250,7 @@ void CShowWidget::slotShowExported(int status, QString show)
         return;
     m_exportPending = false;
     if (status != ResultCode::Success) {
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        CNotificationManager::instance()->showRequestFailure(status);
         return;
     }
     if (!isVisible()) {

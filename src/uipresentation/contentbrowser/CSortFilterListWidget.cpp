@@ -534,7 +534,7 @@ bool CSortFilterListWidget::deleteErrorsAnswered(int status)
 {
     if (status == ResultCode::Success)
         return true;
-    CNotificationManager::instance()->showNotificationForErrorCode(status);
+    CNotificationManager::instance()->showRequestFailure(status);
     emit signalDeleteErrorsFailed();
     return false;
 }

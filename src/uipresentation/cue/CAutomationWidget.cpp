@@ -138,5 +138,5 @@ void CAutomationWidget::notifyTriggerAutomation(int result, QString cueId)
 void CAutomationWidget::slotTriggerStatus(int result, const QString &)
 {
     if (result != ResultCode::Success)
-        CNotificationManager::instance()->showNotificationForErrorCode(result);
+        CNotificationManager::instance()->showRequestFailure(result);
 }

@@ -204,7 +204,7 @@ void CLensControlWidget::slotGetProjectorLensInformation(int status, const CProj
 void CLensControlWidget::slotControlProjectorLens(int status)
 {
     if (status != ResultCode::Success)
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        CNotificationManager::instance()->showRequestFailure(status);
 }
 
 void CLensControlWidget::setControlsEnabled(bool enabled)

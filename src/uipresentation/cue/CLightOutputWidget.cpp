@@ -169,7 +169,7 @@ void CLightOutputWidget::slotGetProjectorLightOutputMode(int status, const CProj
 void CLightOutputWidget::slotSetProjectorLightOutputMode(int status)
 {
     if (status != ResultCode::Success)
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        CNotificationManager::instance()->showRequestFailure(status);
 }
 
 void CLightOutputWidget::setControlsEnabled(bool enabled)

@@ -303,27 +303,33 @@ void CProjectionWidget::slotSleepProjector()
 
 void CProjectionWidget::slotNotifyLampStatus(int result)
 {
-    if (result != ResultCode::Success)
+    if (result != ResultCode::Success) {
         applyButtonLook(m_btnLamp, "lampOn", m_lampOn);
+        CNotificationManager::instance()->showRequestFailure(result);
+    }
 }
 
 void CProjectionWidget::slotNotifyDowserStatus(int result)
 {
-    if (result != ResultCode::Success)
+    if (result != ResultCode::Success) {
         applyButtonLook(m_btnDowser, "dowserClosed", m_dowserClosed);
+        CNotificationManager::instance()->showRequestFailure(result);
+    }
 }
 
 void CProjectionWidget::slotNotifyTestPatternStatus(int result)
 {
-    if (result != ResultCode::Success)
+    if (result != ResultCode::Success) {
         applyButtonLook(m_btnTestPattern, "testPatternOn", m_testPatternOn);
+        CNotificationManager::instance()->showRequestFailure(result);
+    }
 }
 
 void CProjectionWidget::slotNotifySleepStatus(int result)
 {
     // Otherwise a refused sleep request would look accepted.
     if (result != ResultCode::Success)
-        CNotificationManager::instance()->showNotificationForErrorCode(result);
+        CNotificationManager::instance()->showRequestFailure(result);
 }
 
 void CProjectionWidget::slotProjectorStatus(int result, const CProjectorStatus &status)

@@ -188,7 +188,7 @@ void CTestPatternWidget::slotGetProjectorTestPattern(int status, const QStringLi
 void CTestPatternWidget::slotNotifyTestPatternStatus(int status)
 {
     if (status != ResultCode::Success)
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        CNotificationManager::instance()->showRequestFailure(status);
 }
 
 void CTestPatternWidget::setControlsEnabled(bool enabled)

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 CNotificationManager *CNotificationManager::m_notificationManager = nullptr;
 
@@ -27,6 +28,8 @@ CNotificationManager::~CNotificationManager()
 {
     if (m_parent)
         m_parent->removeEventFilter(this);
+    if (m_watchedModal)
+        m_watchedModal->removeEventFilter(this);
     delete m_persistentNotification;
     m_notificationManager = nullptr;
     delete m_currentNotification;
@@ -70,13 +73,29 @@ void CNotificationManager::showNotification(QString title, QString text, bool wi
     }
     m_persistentNotification->setGeometry(m_x, m_y, width, height);
     m_persistentNotification->updateText(severity, title, text);
-    if (QApplication::activeWindow() == m_parent) {
+    // Never wait for a window activation: without a window manager (the
+    // console full-screen under a bare X server) none comes. Only a modal
+    // question holds the notification back, as the pop-up would close at
+    // the operator's first click on the question.
+    m_persistentPending = true;
+    showPendingWhenFree();
+}
+
+void CNotificationManager::showPendingWhenFree()
+{
+    if (!m_persistentPending || !m_persistentNotification)
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal) {
         m_persistentPending = false;
         m_persistentNotification->show();
-    } else {
-        // Shown when the operator is back in the main window, so that a
-        // result arriving during a modal question is not lost.
-        m_persistentPending = true;
+        return;
+    }
+    if (m_watchedModal != modal) {
+        if (m_watchedModal)
+            m_watchedModal->removeEventFilter(this);
+        m_watchedModal = modal;
+        modal->installEventFilter(this);
     }
 }
 
@@ -90,6 +109,17 @@ void CNotificationManager::showNotificationForErrorCode(int code)
         return;
     }
     showDescription(description, ErrorSeverityLevel::Warning);
+}
+
+void CNotificationManager::showRequestFailure(int code)
+{
+    if (code != ResultCode::TransportFailure) {
+        showNotificationForErrorCode(code);
+        return;
+    }
+    showNotification(tr("No answer from the server"),
+        tr("The connection dropped: the request may not have been carried out."), false,
+        ErrorSeverityLevel::Error);
 }
 
 void CNotificationManager::showDescription(const QString &description, ErrorSeverityLevel severity)
@@ -153,6 +183,14 @@ bool CNotificationManager::eventFilter(QObject *watched, QEvent *event)
         m_persistentPending = false;
         if (m_persistentNotification)
             m_persistentNotification->show();
+    }
+    if (watched == m_watchedModal && m_watchedModal
+        && (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
+        m_watchedModal->removeEventFilter(this);
+        m_watchedModal = nullptr;
+        // The question is still the modal widget while it hides: looked at
+        // again once it is gone.
+        QTimer::singleShot(0, this, &CNotificationManager::showPendingWhenFree);
     }
     return QObject::eventFilter(watched, event);
 }

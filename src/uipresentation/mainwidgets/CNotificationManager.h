@@ -21,8 +21,10 @@ public:
     static CNotificationManager *instance();
     ~CNotificationManager() override;
 
-    // A notification without a button is shown at once while the main window
-    // is the active window, else as soon as it becomes active again.
+    // A notification without a button is shown at once, window manager or
+    // not; while a modal question is open it waits until no modal question
+    // is left (or the main window is activated again), so that the question
+    // does not close it.
     void showNotification(QString title, QString text, bool withButton, ErrorSeverityLevel severity);
     // The code's text from the error map, split at its first "-" into title
     // and text, as a warning without a button. Code 1 (no connection) shows
@@ -30,6 +32,10 @@ public:
     // operation the server refused with it, and is logged as a warning once
     // per refusal.
     void showNotificationForErrorCode(int code);
+    // The failure of a request the operator made (a save, a delete, a
+    // command): as showNotificationForErrorCode, and code 1 (the connection
+    // dropped, the answer never came) is shown too, as an error.
+    void showRequestFailure(int code);
     // A text of the console's error style ("area - problem - consequence"),
     // split at its first "-" into title and text, without a button.
     void showDescription(const QString &description, ErrorSeverityLevel severity);
@@ -58,6 +64,9 @@ private:
     // any more) and makes the reused pop-up on it. False without a window.
     bool attachToMainWindow();
     void showUnknownCode(int code);
+    // Shows the waiting notification once no modal question is open, else
+    // watches the open one.
+    void showPendingWhenFree();
 
     QPointer<CMainWindow> m_parent;
     QPointer<CNotificationWidget> m_persistentNotification;
@@ -67,6 +76,8 @@ private:
     int m_y = 0;
     // A notification without a button waits for the main window.
     bool m_persistentPending = false;
+    // The modal question a waiting notification watches.
+    QPointer<QWidget> m_watchedModal;
 
     static CNotificationManager *m_notificationManager;
 };

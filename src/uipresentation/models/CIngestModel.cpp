@@ -133,7 +133,7 @@ void CIngestModel::slotIngestJobList(int status, const CIngestJobInformation &jo
 void CIngestModel::slotAbortIngestJobs(int status)
 {
     if (status != ResultCode::Success)
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        CNotificationManager::instance()->showRequestFailure(status);
 }
 
 int CIngestModel::rowOf(const QString &jobId) const

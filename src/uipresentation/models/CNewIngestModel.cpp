@@ -37,6 +37,12 @@ void showFailure(int result)
     CNotificationManager::instance()->showNotificationForErrorCode(result);
 }
 
+// A request the operator made: a dropped connection is told too.
+void showRequestFailure(int result)
+{
+    CNotificationManager::instance()->showRequestFailure(result);
+}
+
 // The record at the indexed position of the list, when the id is known.
 template <typename Record>
 bool findIndexed(
@@ -311,7 +317,7 @@ void CNewIngestModel::slotParseExternalStorage(int result)
 void CNewIngestModel::slotStopExternalStorageParsing(int result)
 {
     if (result != ResultCode::Success) {
-        showFailure(result);
+        showRequestFailure(result);
         return;
     }
     manageParsingEndedState();
@@ -367,7 +373,7 @@ void CNewIngestModel::slotAddIngestJobs(int result)
 {
     emit signalAddIngestJobs(result != ResultCode::Success);
     if (result != ResultCode::Success)
-        showFailure(result);
+        showRequestFailure(result);
 }
 
 void CNewIngestModel::sendParseRequest()

@@ -13,6 +13,7 @@
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CShowContentKey.h"
 #include "CSmsMediatorManager.h"
 #include "CSpecialClipInfo.h"
 #include "CUtil.h"
@@ -100,6 +101,7 @@ void CPlayListEditorModel::createNewPlayList()
     delete m_show;
     m_show = new CShowDetailedInformation;
     m_keptShowId.clear();
+    m_readContent.clear();
     ++m_playlistGeneration;
     addSentinelItem();
     emit signalShowDuration(0);
@@ -734,6 +736,7 @@ void CPlayListEditorModel::getShow(QString id)
     if (!shows)
         return;
     observeShowMediator();
+    m_showReads.enqueue(ShowRead::Load);
     shows->getShow(id);
 }
 
@@ -797,12 +800,26 @@ void CPlayListEditorModel::replaceByFetchedShow(const CShowDetailedInformation &
     }
     ++m_playlistGeneration;
     m_keptShowId = show.getId();
+    m_readContent = CShowContentKey::of(show);
     emit signalShowDroppedOnTab(show.getContentTitleText());
     emit signalDataModified(false);
 }
 
+void CPlayListEditorModel::refreshAfterFetch()
+{
+    int changedRow = 0;
+    m_show->getClipTimeLineList(changedRow);
+    updateClipHTML(0, 0);
+}
+
 void CPlayListEditorModel::slotShowDetailedInformation(int status, const CShowDetailedInformation &show)
 {
+    if (!m_showReads.isEmpty() && m_showReads.dequeue() == ShowRead::ServerCopy) {
+        answerArrived();
+        const bool unchanged = status == ResultCode::Success && CShowContentKey::of(show) == m_readContent;
+        emit signalServerCopyRead(status, show, unchanged);
+        return;
+    }
     emit signalShowAddedToPlayList(status);
     if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
@@ -814,9 +831,7 @@ void CPlayListEditorModel::slotShowDetailedInformation(int status, const CShowDe
             else if (!m_abortShowAdd)
                 replaceByFetchedShow(show);
         }
-        int changedRow = 0;
-        m_show->getClipTimeLineList(changedRow);
-        updateClipHTML(0, 0);
+        refreshAfterFetch();
     }
     emit signalHideProgressIndicator();
     m_isShowDroppedInsidePlaylist = false;
@@ -851,11 +866,11 @@ bool CPlayListEditorModel::addShow(QString title, QString id)
     m_show->setId(showId);
     m_show->setIssueDate(
         CUtil::secondsToISODateTime(status.getLocalTimeWithTimeZoneDiff()) + status.getTimeZone());
-    // The id is kept only once the server has accepted the show.
-    m_pendingSaves.enqueue({showId, m_playlistGeneration});
     observeShowMediator();
     // The sentinel's empty clip is not sent: the clips go out keyed 0..n-1.
     m_show->removeClip(0);
+    // The id is kept only once the server has accepted the show.
+    m_pendingSaves.enqueue({showId, m_playlistGeneration, CShowContentKey::of(*m_show)});
     shows->addShow(m_show);
     m_show->addClipItem(0, CClipItem());
     return true;
@@ -866,11 +881,41 @@ void CPlayListEditorModel::slotAddShowNotify(int status)
     answerArrived();
     const PendingSave sent = m_pendingSaves.isEmpty() ? PendingSave{} : m_pendingSaves.dequeue();
     if (status != ResultCode::Success) {
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        CNotificationManager::instance()->showRequestFailure(status);
         emit signalAddShowFailed(status);
         return;
     }
-    if (!sent.id.isEmpty() && sent.playlistGeneration == m_playlistGeneration)
+    if (!sent.id.isEmpty() && sent.playlistGeneration == m_playlistGeneration) {
         m_keptShowId = sent.id;
+        m_readContent = sent.content;
+    }
     emit signalAddShowSuccessful();
+}
+
+bool CPlayListEditorModel::replacesShowRead(const QString &id) const
+{
+    return !id.isEmpty() && id == m_keptShowId && !m_readContent.isEmpty();
+}
+
+void CPlayListEditorModel::readServerCopy(const QString &id)
+{
+    IShowMediatorInterface *shows = mediator();
+    if (!shows) {
+        emit signalServerCopyRead(ResultCode::TransportFailure, CShowDetailedInformation(), false);
+        return;
+    }
+    observeShowMediator();
+    m_showReads.enqueue(ShowRead::ServerCopy);
+    shows->getShow(id);
+}
+
+void CPlayListEditorModel::takeServerCopy(const CShowDetailedInformation &show)
+{
+    if (!m_show)
+        return;
+    {
+        QScopedValueRollback<bool> keep(m_keepPlaceholders, true);
+        replaceByFetchedShow(show);
+    }
+    refreshAfterFetch();
 }

@@ -113,6 +113,15 @@ public:
     // The id the playlist was loaded under or last accepted by the server
     // under; empty for a new one.
     QString getKeptShowId() const { return m_keptShowId; }
+    // Whether a save under that id replaces the show this playlist was read
+    // from (loaded, or last accepted by the server): another console may
+    // have changed it on the server since.
+    bool replacesShowRead(const QString &id) const;
+    // Reads the server's copy of the show; the answer comes as
+    // signalServerCopyRead.
+    void readServerCopy(const QString &id);
+    // The server's copy replaces the playlist, as a show opened for editing.
+    void takeServerCopy(const CShowDetailedInformation &show);
     // Grows whenever a new or fetched show replaces the playlist, so that a
     // late answer can tell whether it still concerns the playlist shown.
     quint64 playlistGeneration() const { return m_playlistGeneration; }
@@ -143,6 +152,9 @@ signals:
     // The server refused a saved show, or it could not be reached (1).
     void signalAddShowFailed(int status);
     void signalExpandViewItems();
+    // The server's copy asked for by readServerCopy, and whether it holds
+    // what this playlist was read from (false when it could not be read).
+    void signalServerCopyRead(int status, CShowDetailedInformation show, bool unchanged);
 
 private:
     int addCpl(CClipItem &clip, const QModelIndex &target);
@@ -165,6 +177,7 @@ private:
     bool findAlternativeClipError(const QString &title, qint32 &error) const;
     void insertFetchedShow(const CShowDetailedInformation &show);
     void replaceByFetchedShow(const CShowDetailedInformation &show);
+    void refreshAfterFetch();
     void clipItemMimeData(CCustomMimeData *payload, QModelIndex index) const;
     void cueItemMimeData(CCustomMimeData *payload, QModelIndex index) const;
     void observeShowMediator();
@@ -191,8 +204,16 @@ private:
     {
         QString id;
         quint64 playlistGeneration = 0;
+        // The content sent (see CShowContentKey).
+        QString content;
     };
     QQueue<PendingSave> m_pendingSaves;
+    // The content of the show m_keptShowId names, as this console read it
+    // from the server or had it accepted; empty when unknown.
+    QString m_readContent;
+    // What each show request waits for, in the order sent.
+    enum class ShowRead { Load, ServerCopy };
+    QQueue<ShowRead> m_showReads;
     // The mediator the model registered with while requests are pending.
     IShowMediatorInterface *m_observedMediator = nullptr;
 };

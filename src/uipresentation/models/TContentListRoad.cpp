@@ -20,6 +20,11 @@ void showError(int status)
     CNotificationManager::instance()->showNotificationForErrorCode(status);
 }
 
+void showRequestFailure(int status)
+{
+    CNotificationManager::instance()->showRequestFailure(status);
+}
+
 CMainStatus mainStatus()
 {
     CMainStatus status;

@@ -19,6 +19,9 @@ namespace ContentListRoad {
 // Shows a failed request's code through the notification manager (code 1,
 // no connection, shows nothing).
 void showError(int status);
+// The failure of a request the operator made (a delete, a check): a
+// dropped connection is shown too.
+void showRequestFailure(int status);
 // A copy of the cached main status (a default one without a cache).
 CMainStatus mainStatus();
 // Whether two records of a list answer are alike in every field the server
@@ -147,12 +150,13 @@ public:
         return items;
     }
 
-    // A non-zero result of any other request is shown the same way.
+    // A non-zero result of any other request (the operator's: a delete, a
+    // check) is shown the same way, a dropped connection included.
     static bool succeeded(int status)
     {
         if (status == ResultCode::Success)
             return true;
-        ContentListRoad::showError(status);
+        ContentListRoad::showRequestFailure(status);
         return false;
     }
 

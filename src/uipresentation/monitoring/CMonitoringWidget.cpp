@@ -368,7 +368,7 @@ void CMonitoringWidget::slotFetchHealthReport()
 void CMonitoringWidget::slotExportHealthReport(int result, const QString &report)
 {
     if (result != ResultCode::Success) {
-        CNotificationManager::instance()->showNotificationForErrorCode(result);
+        CNotificationManager::instance()->showRequestFailure(result);
     } else {
         m_healthReport = report;
         CProductInformation product;

@@ -104,6 +104,19 @@ CPlayerWidget::CPlayerWidget(QWidget *parent, int slowPeriodMs, int fastPeriodMs
 
     connect(this, &CPlayerWidget::signalRecoveryInformation, this, &CPlayerWidget::slotPlayerRecoveryInformation,
             Qt::QueuedConnection);
+    // The operator's commands: a refusal, or a connection that dropped on
+    // the way, reaches the screen; the polled state shows the rest.
+    for (auto commandAnswer : {&CPlayerWidget::signalPlayStatus, &CPlayerWidget::signalPauseStatus,
+             &CPlayerWidget::signalStopStatus, &CPlayerWidget::signalClearStatus,
+             &CPlayerWidget::signalSelectClipStatus, &CPlayerWidget::signalRecoverStatus}) {
+        connect(
+            this, commandAnswer, this,
+            [](int result) {
+                if (result != ResultCode::Success)
+                    CNotificationManager::instance()->showRequestFailure(result);
+            },
+            Qt::QueuedConnection);
+    }
     connect(m_playListButton, &QPushButton::clicked, this, &CPlayerWidget::slotShowPlayerList);
     connect(m_playButton, &QPushButton::clicked, this, &CPlayerWidget::slotPlayClip);
     connect(m_pauseButton, &QPushButton::clicked, this, &CPlayerWidget::slotPauseClip);

@@ -250,7 +250,7 @@ void CAlternativeClipWidget::slotAddInputClipResponse(int status)
         --m_plainAddsPending;
     if (status != ResultCode::Success) {
         if (plainAdd)
-            CNotificationManager::instance()->showNotificationForErrorCode(status);
+            CNotificationManager::instance()->showRequestFailure(status);
         return;
     }
     refreshModel();
@@ -259,7 +259,7 @@ void CAlternativeClipWidget::slotAddInputClipResponse(int status)
 void CAlternativeClipWidget::slotDeleteInputClipResponse(int status, QString)
 {
     if (status != ResultCode::Success) {
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        CNotificationManager::instance()->showRequestFailure(status);
         return;
     }
     refreshModel();

@@ -15,6 +15,7 @@
 #include "CNotificationWidget.h"
 #include "CPlayListEditorModel.h"
 #include "CPlayListWidget.h"
+#include "CShowConflictQuestion.h"
 #include "CShowEditorWidget.h"
 #include "CUtil.h"
 #include "ResultCode.h"
@@ -116,6 +117,8 @@ CPlayListEditorWidget::CPlayListEditorWidget(CShowEditorWidget *showEditorPage)
     connect(view, &CPlayListWidget::signalRowClicked, this, &CPlayListEditorWidget::slotRowClicked);
     connect(view, &CPlayListWidget::signalAddShowSuccessful, this, &CPlayListEditorWidget::slotAddShowSuccessful);
     connect(view, &CPlayListWidget::signalAddShowFailed, this, &CPlayListEditorWidget::slotAddShowFailed);
+    connect(view->getPlaylistModel(), &CPlayListEditorModel::signalServerCopyRead, this,
+        &CPlayListEditorWidget::slotServerCopyRead);
     // Ticking a row in selection mode decides whether Delete may be used.
     connect(view->getPlaylistModel(), &QAbstractItemModel::dataChanged, this,
         [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
@@ -383,7 +386,8 @@ bool CPlayListEditorWidget::isShowTitleAvailable(const QString &title) const
 
 bool CPlayListEditorWidget::displaySaveShowDialog(bool askName)
 {
-    if (!m_isModified)
+    // One save at a time waits for the server's copy.
+    if (!m_isModified || m_serverCopyCheck.pending)
         return false;
     QString name = m_showTitle;
     name.remove(QLatin1Char('*'));
@@ -412,11 +416,85 @@ bool CPlayListEditorWidget::displaySaveShowDialog(bool askName)
         id = CModelFactory::instance()->getShowModel()->getShowIdByTitle(answer);
         break;
     }
-    const quint64 generation = m_playListWidget->getPlaylistModel()->playlistGeneration();
+    CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
+    const quint64 generation = model->playlistGeneration();
+    if (model->replacesShowRead(id)) {
+        // Sent once the server's copy is known to be the one read here.
+        m_pendingSaves.enqueue({name, m_changeCount, generation, false});
+        m_serverCopyCheck = {true, name, id, generation};
+        m_playListWidget->showProgressIndicator();
+        model->readServerCopy(id);
+        return true;
+    }
     if (!m_playListWidget->addShow(name, id))
         return false;
     m_pendingSaves.enqueue({name, m_changeCount, generation, false});
     return true;
+}
+
+// ---- a show changed on the server since it was read --------------------------
+
+void CPlayListEditorWidget::slotServerCopyRead(int status, const CShowDetailedInformation &show, bool unchanged)
+{
+    if (!m_serverCopyCheck.pending)
+        return;
+    if (!m_heldAction)
+        m_playListWidget->slotHideProgressIndicator();
+    // New or another show replaced the playlist meanwhile: nothing to save.
+    if (m_serverCopyCheck.playlistGeneration != m_playListWidget->getPlaylistModel()->playlistGeneration()) {
+        dropCheckedSave();
+        return;
+    }
+    // A copy that cannot be read (the show deleted, the server lost) is no
+    // change to ask about: the save's own answer tells what happened.
+    if (unchanged || status != ResultCode::Success) {
+        sendCheckedSave();
+        return;
+    }
+    switch (CShowConflictQuestion::ask(this, m_serverCopyCheck.name)) {
+    case CShowConflictQuestion::Answer::Overwrite:
+        sendCheckedSave();
+        return;
+    case CShowConflictQuestion::Answer::TakeServerCopy:
+        m_playListWidget->getPlaylistModel()->takeServerCopy(show);
+        dropCheckedSave();
+        return;
+    case CShowConflictQuestion::Answer::SaveAs:
+        dropCheckedSave();
+        // Both stay: the server's show, and this one under a new name.
+        if (!m_heldAction)
+            slotSaveAsShow();
+        return;
+    case CShowConflictQuestion::Answer::Cancel:
+        dropCheckedSave();
+        return;
+    }
+}
+
+void CPlayListEditorWidget::sendCheckedSave()
+{
+    const ServerCopyCheck check = m_serverCopyCheck;
+    m_serverCopyCheck = {};
+    // Its entry stays queued for the server's answer.
+    if (!m_playListWidget->addShow(check.name, check.id))
+        dropCheckedSave();
+}
+
+void CPlayListEditorWidget::dropCheckedSave()
+{
+    m_serverCopyCheck = {};
+    // No later save was queued while this one waited: it is the last.
+    const PendingSave unsent = m_pendingSaves.isEmpty() ? PendingSave{} : m_pendingSaves.takeLast();
+    if (!unsent.decidesHeldAction || !m_heldAction)
+        return;
+    const std::function<void()> action = std::move(m_heldAction);
+    const std::function<void()> dropped = std::move(m_droppedAction);
+    endHold();
+    // Taking the server's copy leaves nothing unsaved: what waited goes on.
+    if (!m_isModified)
+        action();
+    else if (dropped)
+        dropped();
 }
 
 bool CPlayListEditorWidget::slotSaveShow()

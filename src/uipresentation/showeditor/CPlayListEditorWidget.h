@@ -93,6 +93,8 @@ public:
     bool isShowNamed() const { return m_isShowNamed; }
     // An action waits for the server's answer to a save.
     bool isActionHeld() const { return bool(m_heldAction); }
+    // A save waits for the server's copy of the show it replaces.
+    bool isCheckingServerCopy() const { return m_serverCopyCheck.pending; }
 
 signals:
     void signalSetCurrentWidget(int index);
@@ -129,6 +131,9 @@ public slots:
     void slotAddShowSuccessful();
     // The server refused a saved show (a transport failure counts as 1).
     void slotAddShowFailed(int status);
+    // The server's copy of the show a save replaces: sent when it is what
+    // this console read, else the operator is asked.
+    void slotServerCopyRead(int status, const CShowDetailedInformation &show, bool unchanged);
     void slotShowToolBoxWidgets();
     void slotHideToolBoxWidgets();
     void slotDelete();
@@ -172,6 +177,13 @@ private:
     // The unsaved show was dropped: a kept show it came from goes too.
     void discarded();
     void endHold();
+    // Sends a save that waited for the server's copy; false when nothing
+    // could be sent (the save is then dropped).
+    void sendCheckedSave();
+    // Ends the save that waited for the server's copy without sending it:
+    // the held action runs when nothing is left unsaved, else its dropped
+    // action does.
+    void dropCheckedSave();
     void updateEditingState();
     bool isPointOnTab(const QPoint &pos) const;
 
@@ -209,4 +221,14 @@ private:
     std::function<void()> m_heldAction;
     // Runs when the save the held action waits for is refused.
     std::function<void()> m_droppedAction;
+    // A save of a show read from the server waits for the server's copy
+    // before it is sent (another console may have saved the show since).
+    struct ServerCopyCheck
+    {
+        bool pending = false;
+        QString name;
+        QString id;
+        quint64 playlistGeneration = 0;
+    };
+    ServerCopyCheck m_serverCopyCheck;
 };
