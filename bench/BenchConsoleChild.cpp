@@ -2,6 +2,7 @@
 
 #include "BenchConsoleFigures.h"
 #include "BenchContentWalk.h"
+#include "BenchIngestWalk.h"
 #include "BenchListWalk.h"
 #include "BenchMarqueeRow.h"
 
@@ -191,7 +192,7 @@ private:
                 new BenchContentWalk(pages(), [this] {
                     new BenchListWalk(pages(), m_options.clipsWord, m_options.keysWord, [this] {
                         mark("rss-peak", std::to_string(BenchConsoleFigures::peakKilobytes()));
-                        finish();
+                        BenchIngestWalk::start(pages(), [this] { finish(); });
                     });
                 });
             });

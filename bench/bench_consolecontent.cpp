@@ -20,6 +20,12 @@
 // resident memory; goals: no GUI stall above 100 ms, at most 120 MB resident
 // after every step. Last the most resident memory of the run (VmHWM), with
 // the same goal.
+// Then the ingest steps (BenchIngestWalk): an external storage of 20 000
+// compositions listed on the Ingest page, and the page left for the player
+// with the listing whole, then while a new scan is still listing it; goals:
+// leaving within 100 ms and at most 120 MB after it with 10 000
+// compositions, no stall above 1 s with more, no stall above 1 s while
+// listing. Their peak is their own (taken after the run's above).
 //
 // usage: bench_consolecontent [rounds] [compositions] [keys] [multiplex compositions]
 //        (default 3 rounds, 10 000 compositions, 10 000 keys, 10 000
@@ -30,6 +36,7 @@
 #include "BenchConsoleMain.h"
 #include "BenchContentSeed.h"
 #include "BenchCpu.h"
+#include "BenchIngestWalk.h"
 #include "BenchListWalk.h"
 #include "CSimContentStore.h"
 #include "CSimulator.h"
@@ -115,8 +122,9 @@ struct Library
 
 // Runs the rounds on the library the simulator holds and prints their
 // figures and goals; false when a round failed.
-bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds)
+bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int compositions)
 {
+    BenchIngestWalk::Figures ingest;
     StepFigures figures[StepCount];
     const QStringList listSteps = BenchListWalk::stepNames();
     std::vector<ListStepFigures> listFigures(listSteps.size());
@@ -132,6 +140,7 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds)
             marks << QStringLiteral("step-") + QLatin1String(step);
         for (const QString &step : listSteps)
             marks << QStringLiteral("list-") + step;
+        marks << BenchIngestWalk::marks();
         if (!console.finish(900000, marks)) {
             std::fprintf(stderr, "bench_consolecontent: console: %s\n", qPrintable(console.error()));
             return false;
@@ -170,6 +179,7 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds)
                         figure.cpuMs.back(), figure.rows.back(), figure.residentMb.back());
         }
         std::printf("    peak resident (VmHWM) %.1f MB\n", peakMb.back());
+        ingest.add([&console](const QString &mark) { return console.values(mark); });
     }
 
     std::printf("median:\n");
@@ -206,6 +216,7 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds)
                 worst(peakMb));
     std::printf("goal: peak resident (VmHWM) at most %.0f MB: %s\n", MostResidentMb,
                 metText(worst(peakMb) <= MostResidentMb));
+    ingest.print(compositions);
     return true;
 }
 
@@ -226,10 +237,11 @@ int main(int argc, char *argv[])
     const CSimContentStore demo = sim.state().access([](CSimStateData &data) { return data.content; });
 
     BenchContentSeed::compositions(sim, compositions);
+    BenchIngestWalk::seed(sim);
     BenchContentSeed::keys(sim, keys, compositions);
     std::printf("content page with %d compositions and %d keys, %d rounds, platform %s; %s\n", compositions, keys,
                 rounds, qPrintable(host.platform()), BenchCpu::machine().c_str());
-    if (!runLibrary(host, {"benchmark", "Composition", "Key"}, rounds))
+    if (!runLibrary(host, {"benchmark", "Composition", "Key"}, rounds, compositions))
         return 1;
     if (multiplexCompositions == 0)
         return 0;
@@ -239,5 +251,5 @@ int main(int argc, char *argv[])
     std::printf("\nmultiplex library: content page with %d compositions and %d keys (versions per title, long, "
                 "accented and CJK titles, several keys per feature), %d rounds\n",
                 multiplexCompositions, multiplexKeys, rounds);
-    return runLibrary(host, {"multiplex", "VF", "Key"}, rounds) ? 0 : 1;
+    return runLibrary(host, {"multiplex", "VF", "Key"}, rounds, multiplexCompositions) ? 0 : 1;
 }

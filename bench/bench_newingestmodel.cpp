@@ -9,6 +9,9 @@
 // Usage: bench_newingestmodel [items] [rounds]
 // Prints the median thread CPU time of each side and their ratio (goal: at
 // most 3). Build in Release without sanitizers to measure.
+// Then what a listed item costs: the heap the model holds per item once the
+// answers are gone (its rows, records and look-ups; the texts counted once),
+// and the part of it that is the records found alone.
 
 #include "CExternalStorageParsingInformation.h"
 #include "CNewIngestModel.h"
@@ -24,7 +27,15 @@
 #include <log4cplus/logger.h>
 #include <log4cplus/nullappender.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's allocator: the bytes the program holds.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -125,6 +136,35 @@ int feedBaseline(std::vector<CExternalStorageParsingInformation> &answers)
     return model.rowCount();
 }
 
+// The heap in use, bytes: what the program asked for under
+// AddressSanitizer, glibc's figure (with its own overhead) otherwise; 0
+// where neither is there.
+double heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return double(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+#else
+    return 0;
+#endif
+}
+
+// Heap bytes per item held by what make() returns once the answers it was
+// made from are gone.
+template <typename Make>
+double heldPerItem(int items, Make make)
+{
+    const double before = heapInUse();
+    auto held = [&] {
+        std::vector<CExternalStorageParsingInformation> answers;
+        readAnswers(items, answers);
+        return make(answers);
+    }();
+    return (heapInUse() - before) / items;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -160,5 +200,20 @@ int main(int argc, char *argv[])
     std::printf("  CNewIngestModel                  %9.2f ms\n", model);
     std::printf(
         "  model / bare                     %9.2f (goal <= 3)\n", baseline > 0 ? model / baseline : 0.0);
+
+    answers.clear();
+    const double modelBytes = heldPerItem(items, [](std::vector<CExternalStorageParsingInformation> &all) {
+        auto held = std::make_unique<CNewIngestModel>();
+        for (CExternalStorageParsingInformation &answer : all)
+            held->notifyExternalStorageParsingStatus(0, &answer);
+        QCoreApplication::processEvents();
+        return held;
+    });
+    const double recordBytes = heldPerItem(items, [](std::vector<CExternalStorageParsingInformation> &all) {
+        return std::make_unique<CExternalStorageParsingInformation>(all.back());
+    });
+    std::printf("heap held per listed item (answers gone):\n");
+    std::printf("  CNewIngestModel                  %9.0f bytes\n", modelBytes);
+    std::printf("  of which the records found       %9.0f bytes\n", recordBytes);
     return 0;
 }

@@ -648,6 +648,65 @@ private slots:
         QCOMPARE(tab->scanningLabel()->text(), QString());
     }
 
+    // Leaving while the storage is still being listed, a status answer on
+    // its way (held by the server until the page is left): the list is
+    // empty at once and the page hears nothing more of that listing,
+    // neither its rows nor its end; the scan is asked to stop. Coming back,
+    // the page is as new and the storage lists as in a plain run.
+    void leavingMidListingComesBackClean()
+    {
+        CIngestWidget *page = enter();
+        QVERIFY(page);
+        CNewIngestWidget *tab = page->storageTab();
+        CNewIngestModel *model = CModelFactory::instance()->getNewIngestModel();
+        choose(tab, 2);
+        QVERIFY(m_console->waitForRequest("ParseExternalStorage"));
+        QTRY_VERIFY(fireTimer(model));
+        QTRY_COMPARE(model->getParsingState(), 1);
+        m_console->advanceClock(CSimExternalStorage::ScanDurationMs / 2);
+        QVERIFY(fireTimer(model));
+        QTRY_VERIFY(tab->view()->model()->rowCount() > 0);
+        m_console->sim().faults().add("GetExternalStorageParsingStatus", CSimFault::hold());
+        m_console->advanceClock(CSimExternalStorage::ScanDurationMs / 4);
+        QVERIFY(fireTimer(model));
+        QTRY_COMPARE(m_console->sim().faults().held("GetExternalStorageParsingStatus"), std::size_t(1));
+
+        QVERIFY(m_console->click(QStringLiteral("m_playerButton")));
+        QVERIFY(m_console->waitForPage(player_widget_index));
+        QCOMPARE(tab->view()->model()->rowCount(), 0);
+        QSignalSpy progress(model, &CNewIngestModel::signalScanProgress);
+        QSignalSpy ended(model, &CNewIngestModel::signalManageParsingCompletedState);
+        m_console->sim().faults().release("GetExternalStorageParsingStatus");
+        QVERIFY(m_console->waitForRequest("StopExternalStorageParsing"));
+        QVERIFY(settle());
+        QVERIFY(settle());
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(model->rowCount(), 0);
+        QTRY_VERIFY(!model->releasingDroppedRows());
+
+        QVERIFY(m_console->click(QStringLiteral("m_ingestButton")));
+        QVERIFY(m_console->waitForPage(ingest_widget_index));
+        page->tabs()->setCurrentIndex(CIngestWidget::StorageTab);
+        // The storage list asked for on entry has come.
+        QVERIFY(settle());
+        QTRY_VERIFY(!tab->progressIndicator()->isVisible());
+        QCOMPARE(tab->sourceCombo()->count(), 4);
+        QCOMPARE(tab->sourceCombo()->currentIndex(), 0);
+        QCOMPARE(tab->countLabel()->text(), QString());
+        QCOMPARE(tab->view()->model()->rowCount(), 0);
+        QVERIFY(!tab->stopButton()->isVisible());
+        // The stopped scan is listed anew, to its end.
+        choose(tab, 2);
+        QVERIFY(settle());
+        tab->slotScanExternalStorageButtonClicked();
+        QVERIFY(finishParse());
+        QCOMPARE(sorted(shownIds(tab)),
+            sorted({"beta-feature", "beta-trailer", "beta-advert", "beta-present", "key-valid", "key-near",
+                "key-expired", "key-refused", "key-future", "beta-show"}));
+        QCOMPARE(tab->getParsingState(), 3);
+    }
+
     // Without the read-write right of "ingest" the page is disabled.
     void pageNeedsTheRight()
     {

@@ -7,7 +7,9 @@
 #include "CCacheData.h"
 #include "CCplInfo.h"
 #include "CDataObjectRegistration.h"
+#include "CDroppedListing.h"
 #include "CExternalStorageInformation.h"
+#include "CHeapReturn.h"
 #include "CIngestHtmlDelegate.h"
 #include "CIngestJobInfo.h"
 #include "CIngestModel.h"
@@ -20,6 +22,7 @@
 #include "CParsingOptions.h"
 #include "CShowInfo.h"
 #include "CSimCannedBody.h"
+#include "CSimExternalStorages.h"
 #include "CUtil.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
@@ -546,6 +549,127 @@ private slots:
         QCOMPARE(m_road.count(Status), std::size_t(1));
         QVERIFY(fireTimer(&model));
         QTRY_COMPARE(m_road.count(Status), std::size_t(2));
+    }
+
+    // The page drops its listing while the scan runs: the rows go at once,
+    // the poll timer stops and the scan is asked to stop; neither the
+    // status answer on its way (held by the server until after the drop)
+    // nor the stop's answer changes anything. The next listing is the
+    // model's alone: the dropped one's answers leave it whole.
+    void droppedListingTakesNoLateAnswer_data()
+    {
+        QTest::addColumn<bool>("statusOnItsWay");
+        QTest::newRow("a status answer on its way") << true;
+        QTest::newRow("between two polls") << false;
+    }
+    void droppedListingTakesNoLateAnswer()
+    {
+        QFETCH(bool, statusOnItsWay);
+        CNewIngestModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(model.rowCount(), 2);
+        m_road.sim().clock().advance(500);
+        if (statusOnItsWay) {
+            m_road.sim().faults().add(Status, CSimFault::hold());
+            QVERIFY(fireTimer(&model));
+            QTRY_COMPARE(m_road.sim().faults().held(Status), std::size_t(1));
+        }
+
+        QSignalSpy progress(&model, &CNewIngestModel::signalScanProgress);
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        QSignalSpy cleared(&model, &CNewIngestModel::signalClearScanStatusWidgets);
+        model.dropListing();
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(timersOf(&model).isEmpty());
+        CCplInfo gone;
+        QVERIFY(!model.getCplById(Feature, gone));
+        m_road.sim().faults().release(Status);
+        QTRY_COMPARE(m_road.count("StopExternalStorageParsing"), std::size_t(1));
+        flush(model);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(cleared.count(), 0);
+        QVERIFY(timersOf(&model).isEmpty());
+        QCOMPARE(model.getParsingState(), int(ParsingState::Idle));
+        bool scanning = true;
+        m_road.sim().state().access(
+            [&scanning](CSimStateData &data) { scanning = data.externalStorages.find(Usb)->isBeingParsed(); });
+        QVERIFY(!scanning);
+
+        scanToTheEnd(model);
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer, Show, Key}));
+        flush(model);
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer, Show, Key}));
+    }
+
+    // Dropped before the server accepted the parse: the scan is asked to
+    // stop all the same, and the late acceptance starts no polling.
+    void droppedBeforeTheParseWasAccepted()
+    {
+        CNewIngestModel model;
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        model.dropListing();
+        flush(model);
+        QTRY_COMPARE(m_road.count("StopExternalStorageParsing"), std::size_t(1));
+        flush(model);
+        QVERIFY(timersOf(&model).isEmpty());
+        QCOMPARE(model.rowCount(), 0);
+        bool scanning = true;
+        m_road.sim().state().access(
+            [&scanning](CSimStateData &data) { scanning = data.externalStorages.find(Usb)->isBeingParsed(); });
+        QVERIFY(!scanning);
+    }
+
+    // A long listing cleared leaves the model at once; what its rows held
+    // is freed a slice at a time, then the heap's free memory goes back.
+    // A model deleted meanwhile frees the rest with it.
+    void droppedRowsAreFreedInSlices()
+    {
+        constexpr int Items = 3000;
+        const std::string url = "usb://long";
+        m_road.sim().state().access([&url](CSimStateData &data) {
+            data.externalStorages.add(CSimExternalStorages::generated(url, Items));
+        });
+        auto model = std::make_unique<CNewIngestModel>();
+        QSignalSpy ended(model.get(), &CNewIngestModel::signalManageParsingCompletedState);
+        CParsingOptions options;
+        model->parseExternalStorage(QString::fromStdString(url), &options);
+        QTRY_COMPARE(timersOf(model.get()).size(), 1);
+        m_road.sim().clock().advance(CSimExternalStorage::ScanDurationMs);
+        QVERIFY(fireTimer(model.get()));
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(model->rowCount(), Items);
+
+        const int returns = CHeapReturn::returns();
+        model->clearModelRows();
+        QCOMPARE(model->rowCount(), 0);
+        QVERIFY(model->releasingDroppedRows());
+        auto *dropped = model->findChild<CDroppedListing *>();
+        QVERIFY(dropped);
+        // Rows, records and look-up entries: three of each item.
+        QCOMPARE(dropped->left(), qsizetype(3 * Items));
+        QVERIFY(dropped->freeSlice());
+        QCOMPARE(dropped->left(), qsizetype(3 * Items - CDroppedListing::SliceItems));
+        QTRY_VERIFY(!model->releasingDroppedRows());
+        QTRY_COMPARE(CHeapReturn::returns(), returns + 1);
+
+        // Listed again, cleared and the model gone before the slices ran.
+        ended.clear();
+        model->parseExternalStorage(QString::fromStdString(url), &options);
+        QTRY_COMPARE(timersOf(model.get()).size(), 1);
+        m_road.sim().clock().advance(CSimExternalStorage::ScanDurationMs);
+        QVERIFY(fireTimer(model.get()));
+        QTRY_COMPARE(ended.count(), 1);
+        model->clearModelRows();
+        QVERIFY(model->releasingDroppedRows());
+        model.reset();
     }
 
     // The row delegates over the shared models: each found item paints as

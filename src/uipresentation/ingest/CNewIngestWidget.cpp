@@ -578,18 +578,22 @@ void CNewIngestWidget::slotShowNewIngestWidget()
 
 void CNewIngestWidget::leaveNewIngestWidget()
 {
-    // The end of the parse below reports a completed source: a scan of all
-    // sources must not go on with the next one.
+    // The listing is thrown away at once, whatever it holds: a scan still
+    // running is asked to stop, not waited for, and nothing of it comes
+    // back (neither its rows nor its end, which would go on with the next
+    // source of a scan of all sources). Neither marking the rows nor
+    // sorting them is worth it any more.
     m_scanAllSources = false;
     m_parseAllSources = false;
-    m_model->manageParsingEndedState();
-    m_model->stopExternalStorageParsing();
-    m_model->clearModelRows();
+    m_model->dropListing();
     m_sourceComboBox->setCurrentIndex(0);
     m_scanExternalStorageButton->setEnabled(false);
     uncheckSelectAll();
+    resetSelection();
     m_lastSourceIndex = -1;
-    m_model->setScanAllOn(false);
+    m_scanTotalFilesCount = 0;
+    m_scanProcessedFilesCount = 0;
+    m_countsBySource.clear();
     m_scanningLabel->clear();
     m_stopScan->hide();
     m_scanExternalStorageButton->show();

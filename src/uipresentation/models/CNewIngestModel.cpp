@@ -4,6 +4,7 @@
 #include "CApplication.h"
 #include "CCacheData.h"
 #include "CCplInfo.h"
+#include "CDroppedListing.h"
 #include "CKdmInfo.h"
 #include "CMainStatus.h"
 #include "CNewIngestRow.h"
@@ -15,8 +16,12 @@
 #include "ItemDataRoles.h"
 #include "ResultCode.h"
 
+#include <QSignalBlocker>
+#include <QStandardItem>
 #include <QTimerEvent>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -117,27 +122,69 @@ void CNewIngestModel::checkExternalStorageParsingStatus(QString url, CParsingOpt
     m_parsingOptions = options ? *options : CParsingOptions();
     m_scanAllOn = scanAll;
     clearModelRows();
-    if (m_ingestJobMediator)
-        m_ingestJobMediator->getExternalStorageParsingStatus(m_externalStorageUrl);
+    sendStatusRequest();
 }
 
 void CNewIngestModel::stopExternalStorageParsing()
 {
     if (m_parsingState == int(ParsingState::Idle) || m_parsingState == int(ParsingState::Completed))
         return;
-    if (m_ingestJobMediator)
-        m_ingestJobMediator->stopExternalStorageParsing(m_externalStorageUrl);
+    sendStopRequest();
 }
 
 void CNewIngestModel::clearModelRows()
 {
     if (m_scanAllOn)
         return;
-    removeRows(0, rowCount());
-    m_parsingResult = std::make_unique<CExternalStorageParsingInformation>();
-    m_showIndex.clear();
-    m_cplIndex.clear();
-    m_kdmIndex.clear();
+    dropRows();
+}
+
+void CNewIngestModel::dropListing()
+{
+    resetParsingReportTimer(newIngestModelTimer::Stop);
+    const bool scanning = m_parsingState == int(ParsingState::ScanInProgress)
+        || m_parsingState == int(ParsingState::UpdateInProgress) || m_parseAnswers.awaited();
+    if (scanning)
+        sendStopRequest();
+    m_statusAnswers.drop();
+    m_parseAnswers.drop();
+    m_stopAnswers.drop();
+    m_parsingState = int(ParsingState::Idle);
+    m_totalFilesCount = 0;
+    m_processedFilesCount = 0;
+    m_statusRequestAllowed = true;
+    m_scanAllOn = false;
+    dropRows();
+}
+
+bool CNewIngestModel::releasingDroppedRows() const
+{
+    return findChild<CDroppedListing *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void CNewIngestModel::dropRows()
+{
+    if (rowCount() > 0)
+        removeRows(0, rowCount());
+    if (m_rows.isEmpty() && m_parsingResult->getCplInfoList()->isEmpty()
+        && m_parsingResult->getShowInfoList()->isEmpty() && m_parsingResult->getKdmInfoList()->isEmpty())
+        return;
+    new CDroppedListing(std::exchange(m_rows, {}),
+        std::exchange(m_parsingResult, std::make_unique<CExternalStorageParsingInformation>()),
+        {std::exchange(m_showIndex, {}), std::exchange(m_cplIndex, {}), std::exchange(m_kdmIndex, {})}, this);
+}
+
+QVariant CNewIngestModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.parent().isValid() || index.row() >= m_rows.size())
+        return QStandardItemModel::data(index, role);
+    // A cell's own item (the check cell, a cell written to) answers first.
+    if (const QStandardItem *cell = item(index.row(), index.column())) {
+        const QVariant own = cell->data(role);
+        if (own.isValid())
+            return own;
+    }
+    return m_rows.at(index.row()).data(index.column(), role);
 }
 
 void CNewIngestModel::setScanAllOn(bool scanAllOn)
@@ -167,7 +214,7 @@ void CNewIngestModel::addIngestJob()
         job.setTitle(textAt(row, CNewIngestRow::TitleColumn));
         job.setItemId(textAt(row, CNewIngestRow::IdColumn));
         job.setExternalStorageUrl(textAt(row, CNewIngestRow::UrlColumn));
-        job.setItemType(ItemType(item(row, CNewIngestRow::TypeColumn)->data(Qt::DisplayRole).toInt()));
+        job.setItemType(ItemType(index(row, CNewIngestRow::TypeColumn).data().toInt()));
         jobs.addNewIngestJob(job);
     }
     // The engine copies the list when it queues the request.
@@ -178,7 +225,7 @@ void CNewIngestModel::addIngestJob()
 unsigned long long CNewIngestModel::getIngestItemSize(int row)
 {
     if (row < 0 || row >= rowCount()
-        || item(row, CNewIngestRow::TypeColumn)->data(Qt::DisplayRole).toInt() != int(ItemType::CPL))
+        || index(row, CNewIngestRow::TypeColumn).data().toInt() != int(ItemType::CPL))
         return 0;
     CCplInfo cpl;
     return getCplById(textAt(row, CNewIngestRow::IdColumn), cpl) ? cpl.getTotalSizeInBytes() : 0;
@@ -188,7 +235,7 @@ int CNewIngestModel::getFileType(QModelIndex index)
 {
     if (!index.isValid() || index.row() >= rowCount())
         return 0;
-    return item(index.row(), CNewIngestRow::TypeColumn)->data(Qt::DisplayRole).toInt();
+    return this->index(index.row(), CNewIngestRow::TypeColumn).data().toInt();
 }
 
 bool CNewIngestModel::getShowInfo(QModelIndex index, CShowInfo &show)
@@ -286,8 +333,7 @@ void CNewIngestModel::timerEvent(QTimerEvent *event)
     if (!m_statusRequestAllowed)
         return;
     m_statusRequestAllowed = false;
-    if (m_ingestJobMediator)
-        m_ingestJobMediator->getExternalStorageParsingStatus(m_externalStorageUrl);
+    sendStatusRequest();
 }
 
 void CNewIngestModel::slotExternalStorageList(int result, const CExternalStorageInformation &storages)
@@ -302,6 +348,8 @@ void CNewIngestModel::slotExternalStorageList(int result, const CExternalStorage
 
 void CNewIngestModel::slotParseExternalStorage(int result)
 {
+    if (m_parseAnswers.staleAnswer())
+        return;
     if (result != ResultCode::Success) {
         emit signalManageParsingCompletedState(result);
         showFailure(result);
@@ -316,6 +364,8 @@ void CNewIngestModel::slotParseExternalStorage(int result)
 
 void CNewIngestModel::slotStopExternalStorageParsing(int result)
 {
+    if (m_stopAnswers.staleAnswer())
+        return;
     if (result != ResultCode::Success) {
         showRequestFailure(result);
         return;
@@ -328,6 +378,8 @@ void CNewIngestModel::slotStopExternalStorageParsing(int result)
 void CNewIngestModel::slotGetExternalStorageParsingStatus(
     int result, const CExternalStorageParsingInformation &information)
 {
+    if (m_statusAnswers.staleAnswer())
+        return;
     if (result == SourceNeverScanned) {
         sendParseRequest();
         return;
@@ -379,8 +431,26 @@ void CNewIngestModel::slotAddIngestJobs(int result)
 void CNewIngestModel::sendParseRequest()
 {
     // The engine copies the options when it queues the request.
-    if (m_ingestJobMediator)
-        m_ingestJobMediator->parseExternalStorage(m_externalStorageUrl, &m_parsingOptions);
+    if (!m_ingestJobMediator)
+        return;
+    m_parseAnswers.sent();
+    m_ingestJobMediator->parseExternalStorage(m_externalStorageUrl, &m_parsingOptions);
+}
+
+void CNewIngestModel::sendStatusRequest()
+{
+    if (!m_ingestJobMediator)
+        return;
+    m_statusAnswers.sent();
+    m_ingestJobMediator->getExternalStorageParsingStatus(m_externalStorageUrl);
+}
+
+void CNewIngestModel::sendStopRequest()
+{
+    if (!m_ingestJobMediator)
+        return;
+    m_stopAnswers.sent();
+    m_ingestJobMediator->stopExternalStorageParsing(m_externalStorageUrl);
 }
 
 void CNewIngestModel::storeFoundItems(CExternalStorageParsingInformation answer)
@@ -388,12 +458,13 @@ void CNewIngestModel::storeFoundItems(CExternalStorageParsingInformation answer)
     const CMainStatus status = cachedMainStatus();
     const qint64 localTime = status.getLocalTime();
     const bool immersive = status.getIsImmersiveSoundConfigured();
+    QList<CNewIngestRow> rows;
     for (const CShowInfo &show : std::as_const(*answer.getShowInfoList())) {
         if (m_showIndex.contains(show.getId()))
             continue;
         m_showIndex.insert(show.getId(), m_parsingResult->getShowInfoList()->size());
         m_parsingResult->addShowInfo(show);
-        appendRow(CNewIngestRow::cells(show, localTime, immersive));
+        rows.append(CNewIngestRow(show, localTime, immersive));
     }
     QList<CCplInfo> &cpls = *m_parsingResult->getCplInfoList();
     for (const CCplInfo &cpl : std::as_const(*answer.getCplInfoList())) {
@@ -404,15 +475,31 @@ void CNewIngestModel::storeFoundItems(CExternalStorageParsingInformation answer)
         }
         m_cplIndex.insert(cpl.getId(), cpls.size());
         cpls.append(cpl);
-        appendRow(CNewIngestRow::cells(cpl, localTime, immersive));
+        rows.append(CNewIngestRow(cpl, localTime, immersive));
     }
     for (const CKdmInfo &kdm : std::as_const(*answer.getKdmInfoList())) {
         if (m_kdmIndex.contains(kdm.getId()))
             continue;
         m_kdmIndex.insert(kdm.getId(), m_parsingResult->getKdmInfoList()->size());
         m_parsingResult->addKdmInfo(kdm);
-        appendRow(CNewIngestRow::cells(kdm, localTime));
+        rows.append(CNewIngestRow(kdm, localTime));
     }
+    appendRows(rows);
+}
+
+void CNewIngestModel::appendRows(QList<CNewIngestRow> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    // One insertion for the answer's new rows: the records first, then
+    // their check cells, so that every row answers once it is announced.
+    const int first = rowCount();
+    QList<QStandardItem *> checks;
+    checks.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        checks.append(CNewIngestRow::checkCell());
+    m_rows.append(std::move(rows));
+    invisibleRootItem()->insertRows(first, checks);
 }
 
 void CNewIngestModel::markPresentItems()
@@ -425,26 +512,34 @@ void CNewIngestModel::markPresentItems()
     for (const CKdmInfo &kdm : std::as_const(*m_parsingResult->getKdmInfoList()))
         remaining.insert(kdm.getId(), kdm.getIngestRemainingSizeInBytes());
 
-    for (int row = 0; row < rowCount(); ++row) {
-        QStandardItem *check = item(row, CNewIngestRow::CheckColumn);
-        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        check->setCheckState(Qt::Unchecked);
-        const auto found = remaining.constFind(textAt(row, CNewIngestRow::IdColumn));
-        if (found == remaining.constEnd())
-            continue;
-        QStandardItem *present = item(row, CNewIngestRow::PresentColumn);
-        if (*found != 0) {
-            present->setData(QStringLiteral("0"), ContentPresentRole);
-            continue;
+    const int rows = rowCount();
+    if (rows == 0)
+        return;
+    {
+        // Every row changes: the views hear it once per column below
+        // rather than twice per row.
+        const QSignalBlocker quiet(this);
+        for (int row = 0; row < rows; ++row) {
+            QStandardItem *check = item(row, CNewIngestRow::CheckColumn);
+            check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            check->setCheckState(Qt::Unchecked);
+            CNewIngestRow &found = m_rows[row];
+            const auto size = remaining.constFind(found.id());
+            if (size == remaining.constEnd())
+                continue;
+            if (*size != 0) {
+                found.setPresence(CNewIngestRow::Presence::ToIngest);
+                continue;
+            }
+            found.setPresence(CNewIngestRow::Presence::Present);
+            check->setFlags(Qt::NoItemFlags);
         }
-        present->setData(CUtil::getTextForContentPresent(), Qt::DisplayRole);
-        present->setData(QStringLiteral("1"), ContentPresentRole);
-        check->setFlags(Qt::NoItemFlags);
     }
+    for (int column : {int(CNewIngestRow::CheckColumn), int(CNewIngestRow::PresentColumn)})
+        emit dataChanged(index(0, column), index(rows - 1, column));
 }
 
 QString CNewIngestModel::textAt(int row, int column) const
 {
-    const QStandardItem *cell = (row >= 0 && row < rowCount()) ? item(row, column) : nullptr;
-    return cell ? cell->data(Qt::DisplayRole).toString() : QString();
+    return row >= 0 && row < rowCount() ? index(row, column).data().toString() : QString();
 }

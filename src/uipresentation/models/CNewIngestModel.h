@@ -2,6 +2,7 @@
 
 #include "CExternalStorageInformation.h"
 #include "CExternalStorageParsingInformation.h"
+#include "CNewIngestRow.h"
 #include "CParsingOptions.h"
 #include "CParsingReport.h"
 #include "Enumerations.h"
@@ -37,6 +38,15 @@ enum Periodicity { Every1000Ms = 1000, Stop = 1001 };
 // flight; every status answer with result 0 and every accepted parse opens
 // it again. Results arrive on the command engine's thread and are handed to
 // the GUI thread by queued signals; everything else runs on the GUI thread.
+//
+// Rows: the check cell of a row is an item of the model; the other cells
+// are answered by data() from the row's CNewIngestRow (a cell written to
+// gets an item, whose roles answer first). Rows are appended a status
+// answer at a time and only ever removed all together: they leave the model
+// at once, and what they held is freed a slice at a time (CDroppedListing).
+// Answers come back in the order their requests were sent: once the page
+// drops its listing (dropListing()), the answers to every request sent
+// before are stale and change nothing.
 class CNewIngestModel : public QStandardItemModel, public IIngestJobObserverInterface
 {
     Q_OBJECT
@@ -59,6 +69,14 @@ public:
     void stopExternalStorageParsing();
     // Removes every row, except while all sources are being scanned.
     void clearModelRows();
+    // The page is left: the listing is thrown away at once, whatever state
+    // it is in. The poll timer stops; a scan in progress (or a parse not yet
+    // answered) is asked to stop, without waiting for it; no answer to a
+    // request sent before changes anything any more; the rows leave the
+    // model (also during a scan of all sources), freed a slice at a time.
+    void dropListing();
+    // Whether what dropped rows held is still being freed.
+    bool releasingDroppedRows() const;
     void setScanAllOn(bool scanAllOn);
     int getParsingState() const;
     // Marks what the server holds already, unticks every row, stops the
@@ -80,6 +98,8 @@ public:
     // Stops the poll timer and, for any period but 1001, starts it again.
     void resetParsingReportTimer(int periodicity);
     void makeConnections();
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     void notifyIngestJobList(int, CIngestJobInformation *) override { }
     void notifyExternalStorageList(int result, CExternalStorageInformation *storages) override;
@@ -128,7 +148,29 @@ private slots:
     void slotAddIngestJobs(int result);
 
 private:
+    // Requests of one kind and their answers, which come back in the order
+    // sent: the answers to the requests sent before drop() are stale.
+    class AnswerOrder
+    {
+    public:
+        void sent() { ++m_sent; }
+        // The next answer has come; true when it is stale.
+        bool staleAnswer() { return ++m_answered <= m_staleUpTo; }
+        bool awaited() const { return m_answered < m_sent; }
+        void drop() { m_staleUpTo = m_sent; }
+
+    private:
+        quint64 m_sent = 0;
+        quint64 m_answered = 0;
+        quint64 m_staleUpTo = 0;
+    };
+
     void sendParseRequest();
+    void sendStatusRequest();
+    void sendStopRequest();
+    // Removes every row; what they held is freed a slice at a time.
+    void dropRows();
+    void appendRows(QList<CNewIngestRow> &rows);
     // Appends a row for every item not seen before; a known CPL only takes
     // the new remaining size.
     void storeFoundItems(CExternalStorageParsingInformation answer);
@@ -137,6 +179,11 @@ private:
     bool pollTimerRuns() const { return m_parsingStatusTimerId != 0; }
 
     std::unique_ptr<CExternalStorageParsingInformation> m_parsingResult;
+    // By source row.
+    QList<CNewIngestRow> m_rows;
+    AnswerOrder m_statusAnswers;
+    AnswerOrder m_parseAnswers;
+    AnswerOrder m_stopAnswers;
     // Id -> position in m_parsingResult's lists, so that storing the
     // answers (each repeats everything found so far) and the delegates'
     // look-ups stay cheap.

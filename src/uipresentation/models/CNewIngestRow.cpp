@@ -9,84 +9,119 @@
 #include <QBrush>
 #include <QStandardItem>
 
-namespace {
+CNewIngestRow::CNewIngestRow(const CShowInfo &show, qint64 localTime, bool immersiveConfigured)
+    : m_id(show.getId())
+    , m_title(show.getTitle())
+    , m_url(show.getExternalStorageUrl())
+    , m_issueDate(show.getIssueDate())
+    , m_background(CUtil::getColorForShow(show.getTitle()))
+    , m_type(quint8(ItemType::Show))
+    , m_icon(show.getHasPlaceholderClips() ? Icon::Template : Icon::Show)
+    , m_validity(qint8(show.isShowValid(localTime, immersiveConfigured)))
+    , m_immersive(show.getHasImmersiveSoundTrack())
+{ }
 
-QStandardItem *displayed(const QVariant &value)
-{
-    auto *item = new QStandardItem;
-    item->setData(value, Qt::DisplayRole);
-    return item;
-}
+CNewIngestRow::CNewIngestRow(const CCplInfo &cpl, qint64 localTime, bool immersiveConfigured)
+    : m_id(cpl.getId())
+    , m_title(cpl.getTitle())
+    , m_url(cpl.getExternalStorageUrl())
+    , m_extra(cpl.getContentKind())
+    , m_issueDate(cpl.getIssueDate())
+    , m_background(CUtil::getColorCodeForClipByKind(cpl.getContentKind()))
+    , m_type(quint8(ItemType::CPL))
+    , m_icon(Icon::Clip)
+    , m_validity(qint8(cpl.isClipValid(localTime, immersiveConfigured)))
+    , m_immersive(cpl.getHasImmersiveSoundTrack())
+{ }
 
-// The cells every kind of row has; the caller fills what differs.
-QList<QStandardItem *> commonCells(ItemType type, const QString &id, const QString &title, const QString &url,
-    bool immersive, qint64 issueDate)
+CNewIngestRow::CNewIngestRow(const CKdmInfo &kdm, qint64 localTime)
+    : m_id(kdm.getId())
+    , m_title(kdm.getTitle())
+    , m_url(kdm.getExternalStorageUrl())
+    , m_extra(kdm.getCplId())
+    , m_issueDate(kdm.getIssueTime())
+    , m_type(quint8(ItemType::KDM))
+    , m_icon(Icon::Key)
+    , m_validity(qint8(kdm.isKdmValid(localTime)))
+    , m_certificate(qint8(kdm.getKdmCertKind()))
+    , m_immersive(kdm.getKdmCertKind() == KDMCertType::ImmersiveSoundRenderer)
+{ }
+
+QStandardItem *CNewIngestRow::checkCell()
 {
-    QList<QStandardItem *> row;
-    row.reserve(CNewIngestRow::ColumnCount);
     auto *check = new QStandardItem;
     check->setFlags(Qt::NoItemFlags);
-    row << check;
-    row << new QStandardItem;
-    auto *roles = new QStandardItem;
-    roles->setData(1, MarqueeEditorRole);
-    roles->setData(title, TitleRole);
-    roles->setData(id, IdRole);
-    roles->setData(int(type), ItemTypeRole);
-    row << roles;
-    row << displayed(int(type));
-    row << displayed(url);
-    row << displayed(title);
-    row << displayed(id);
-    auto *present = new QStandardItem;
-    present->setData(1, LeftLineRole);
-    row << present;
-    row << new QStandardItem;
-    row << displayed(id);
-    row << displayed(1);
-    row << displayed(immersive ? QStringLiteral("1") : QStringLiteral("0"));
-    row << displayed(issueDate);
-    return row;
+    return check;
 }
 
-} // namespace
-
-QList<QStandardItem *> CNewIngestRow::cells(const CShowInfo &show, qint64 localTime, bool immersiveConfigured)
+QVariant CNewIngestRow::data(int column, int role) const
 {
-    QList<QStandardItem *> row = commonCells(ItemType::Show, show.getId(), show.getTitle(),
-        show.getExternalStorageUrl(), show.getHasImmersiveSoundTrack(), show.getIssueDate());
-    const ItemValidity validity = show.isShowValid(localTime, immersiveConfigured);
-    row[IconColumn]->setData(show.getHasPlaceholderClips()
-            ? CUtil::getIconForTemplateByValidityInHtml(validity)
-            : CUtil::getIconForShowByValidityInHtml(validity),
-        Qt::DisplayRole);
-    row[IconColumn]->setData(QBrush(CUtil::getColorForShow(show.getTitle())), Qt::BackgroundRole);
-    return row;
-}
-
-QList<QStandardItem *> CNewIngestRow::cells(const CCplInfo &cpl, qint64 localTime, bool immersiveConfigured)
-{
-    QList<QStandardItem *> row = commonCells(ItemType::CPL, cpl.getId(), cpl.getTitle(),
-        cpl.getExternalStorageUrl(), cpl.getHasImmersiveSoundTrack(), cpl.getIssueDate());
-    row[IconColumn]->setData(
-        CUtil::getIconForClipByValidityInHtml(cpl.isClipValid(localTime, immersiveConfigured)),
-        Qt::DisplayRole);
-    row[IconColumn]->setData(
-        QBrush(CUtil::getColorCodeForClipByKind(cpl.getContentKind())), Qt::BackgroundRole);
-    row[TypeColumn]->setData(cpl.getContentKind(), ContentKindRole);
-    return row;
-}
-
-QList<QStandardItem *> CNewIngestRow::cells(const CKdmInfo &kdm, qint64 localTime)
-{
-    const bool immersiveRenderer = kdm.getKdmCertKind() == KDMCertType::ImmersiveSoundRenderer;
-    QList<QStandardItem *> row = commonCells(
-        ItemType::KDM, kdm.getId(), kdm.getTitle(), kdm.getExternalStorageUrl(), immersiveRenderer,
-        kdm.getIssueTime());
-    const ItemValidity validity = kdm.isKdmValid(localTime);
-    row[IconColumn]->setData(CUtil::getIconForKdmByValidityInHtml(validity), Qt::DisplayRole);
-    row[KeyValidityColumn]->setData(int(validity), Qt::DisplayRole);
-    row[SortIdColumn]->setData(kdm.getCplId(), Qt::DisplayRole);
-    row[CertificateColumn]->setData(int(kdm.getKdmCertKind()), Qt::DisplayRole);
-    return row;
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    const bool display = role == Qt::DisplayRole;
+    const bool key = m_type == quint8(ItemType::KDM);
+    switch (column) {
+    case IconColumn:
+        if (display) {
+            const ItemValidity validity = ItemValidity(m_validity);
+            switch (m_icon) {
+            case Icon::Clip:
+                return CUtil::getIconForClipByValidityInHtml(validity);
+            case Icon::Show:
+                return CUtil::getIconForShowByValidityInHtml(validity);
+            case Icon::Template:
+                return CUtil::getIconForTemplateByValidityInHtml(validity);
+            case Icon::Key:
+                return CUtil::getIconForKdmByValidityInHtml(validity);
+            }
+        }
+        if (role == Qt::BackgroundRole && m_background.isValid())
+            return QBrush(m_background);
+        return {};
+    case TitleRolesColumn:
+        switch (role) {
+        case MarqueeEditorRole:
+            return 1;
+        case TitleRole:
+            return m_title;
+        case IdRole:
+            return m_id;
+        case ItemTypeRole:
+            return int(m_type);
+        default:
+            return {};
+        }
+    case TypeColumn:
+        if (display)
+            return int(m_type);
+        if (role == ContentKindRole && m_type == quint8(ItemType::CPL))
+            return m_extra;
+        return {};
+    case UrlColumn:
+        return display ? QVariant(m_url) : QVariant();
+    case TitleColumn:
+        return display ? QVariant(m_title) : QVariant();
+    case IdColumn:
+        return display ? QVariant(m_id) : QVariant();
+    case PresentColumn:
+        if (role == LeftLineRole)
+            return 1;
+        if (role == ContentPresentRole && m_presence != Presence::Unknown)
+            return m_presence == Presence::Present ? QStringLiteral("1") : QStringLiteral("0");
+        if (display && m_presence == Presence::Present)
+            return CUtil::getTextForContentPresent();
+        return {};
+    case KeyValidityColumn:
+        return display && key ? QVariant(int(m_validity)) : QVariant();
+    case SortIdColumn:
+        return display ? QVariant(key ? m_extra : m_id) : QVariant();
+    case CertificateColumn:
+        return display ? QVariant(int(m_certificate)) : QVariant();
+    case ImmersiveColumn:
+        return display ? QVariant(m_immersive ? QStringLiteral("1") : QStringLiteral("0")) : QVariant();
+    case IssueDateColumn:
+        return display ? QVariant(m_issueDate) : QVariant();
+    default:
+        return {};
+    }
 }

@@ -1,16 +1,21 @@
 #pragma once
 
-#include <QList>
+#include <QColor>
+#include <QString>
+#include <QVariant>
 
 class CCplInfo;
 class CKdmInfo;
 class CShowInfo;
 class QStandardItem;
 
-// The thirteen cells of one row of the new-ingest model, for an item found on
-// an external storage. Validity icons are those at the given server local
-// time. Column 0 is the check cell, made without any flags (neither enabled
-// nor tickable) until the end of parsing decides.
+// One row of the new-ingest model, for an item found on an external
+// storage: the thirteen cells' values, kept in a few fields and handed out
+// by data(). Validity icons are those at the server local time the row was
+// made at. Only the check cell (column 0) is an item of the model's own
+// (checkCell()), made without any flags (neither enabled nor tickable)
+// until the end of parsing decides; every other cell is answered from here,
+// so that a listed item costs one small record instead of thirteen items.
 //
 //   0 check cell            6 id
 //   1 validity icon (HTML)  7 present mark (LeftLineRole; ContentPresentRole later)
@@ -23,8 +28,6 @@ class QStandardItem;
 class CNewIngestRow
 {
 public:
-    CNewIngestRow() = delete;
-
     static constexpr int ColumnCount = 13;
     enum Column {
         CheckColumn = 0,
@@ -41,8 +44,43 @@ public:
         ImmersiveColumn = 11,
         IssueDateColumn = 12,
     };
+    // What the end of parsing found out about the item.
+    enum class Presence : quint8 { Unknown, ToIngest, Present };
 
-    static QList<QStandardItem *> cells(const CShowInfo &show, qint64 localTime, bool immersiveConfigured);
-    static QList<QStandardItem *> cells(const CCplInfo &cpl, qint64 localTime, bool immersiveConfigured);
-    static QList<QStandardItem *> cells(const CKdmInfo &kdm, qint64 localTime);
+    CNewIngestRow(const CShowInfo &show, qint64 localTime, bool immersiveConfigured);
+    CNewIngestRow(const CCplInfo &cpl, qint64 localTime, bool immersiveConfigured);
+    CNewIngestRow(const CKdmInfo &kdm, qint64 localTime);
+
+    // The check cell of a new row: no flags.
+    static QStandardItem *checkCell();
+
+    // The value of the cell in the role, as an item holding it would give
+    // it (Qt::EditRole reads Qt::DisplayRole); invalid where the cell holds
+    // nothing. Column 0 holds nothing here.
+    QVariant data(int column, int role) const;
+
+    int type() const { return m_type; }
+    const QString &id() const { return m_id; }
+    const QString &title() const { return m_title; }
+    const QString &url() const { return m_url; }
+    Presence presence() const { return m_presence; }
+    void setPresence(Presence presence) { m_presence = presence; }
+
+private:
+    enum class Icon : quint8 { Clip, Show, Template, Key };
+
+    QString m_id;
+    QString m_title;
+    QString m_url;
+    // The content kind of a composition, the CPL id of a key.
+    QString m_extra;
+    qint64 m_issueDate = 0;
+    // Invalid for a key: its icon cell has no background.
+    QColor m_background;
+    quint8 m_type = 0;
+    Icon m_icon = Icon::Clip;
+    qint8 m_validity = 0;
+    qint8 m_certificate = 1;
+    bool m_immersive = false;
+    Presence m_presence = Presence::Unknown;
 };
