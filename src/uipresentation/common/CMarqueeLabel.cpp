@@ -85,6 +85,20 @@ void CMarqueeLabel::setAlignment(Qt::Alignment alignment)
     QLabel::setAlignment(alignment);
 }
 
+void CMarqueeLabel::setBaseline(int y)
+{
+    m_baseline = y;
+    updateCoordinates();
+}
+
+void CMarqueeLabel::setBackdropFromAncestors(bool fromAncestors)
+{
+    if (m_backdropFromAncestors == fromAncestors)
+        return;
+    m_backdropFromAncestors = fromAncestors;
+    backdropChanged();
+}
+
 void CMarqueeLabel::refreshLabel()
 {
     // A widget shown, hidden or moved over the label since the last paint
@@ -164,15 +178,19 @@ void CMarqueeLabel::changeEvent(QEvent *event)
 
 void CMarqueeLabel::updateCoordinates()
 {
+    // The style sheet gives fonts in pixels, so ask for the size in points.
+    m_halfPointSize = QFontInfo(font()).pointSize() / 2;
+    // The text is drawn with its base line half a point size under the
+    // vertical position.
+    if (m_baseline >= 0)
+        m_textY = m_baseline - m_halfPointSize;
     // Only a pure vertical alignment moves the text; combinations keep it.
-    if (m_alignment == Qt::AlignTop)
+    else if (m_alignment == Qt::AlignTop)
         m_textY = kTopBaseline;
     else if (m_alignment == Qt::AlignBottom)
         m_textY = height() - kBottomMargin;
     else if (m_alignment == Qt::AlignVCenter)
         m_textY = height() / 2;
-    // The style sheet gives fonts in pixels, so ask for the size in points.
-    m_halfPointSize = QFontInfo(font()).pointSize() / 2;
 }
 
 void CMarqueeLabel::backdropChanged()
@@ -194,6 +212,7 @@ void CMarqueeLabel::takeBackdrop()
     m_takingBackdrop = true;
     m_backdropTaken = true;
     QImage backdrop;
+    ImageFill fill;
     QWidget *under = parentWidget();
     if (under && !isWindow() && !size().isEmpty()) {
         const qreal ratio = devicePixelRatio();
@@ -201,11 +220,25 @@ void CMarqueeLabel::takeBackdrop()
         backdrop.setDevicePixelRatio(ratio);
         backdrop.fill(Qt::transparent);
         // What the widget under the label paints there itself, its children
-        // left out: its background (filled or styled) and its frame.
-        under->render(&backdrop, QPoint(), QRegion(geometry()), QWidget::RenderFlags());
+        // left out: its background (filled or styled) and its frame; and,
+        // from ancestors, what the widgets under it paint where it does not.
+        QRect area = geometry();
+        for (; under; under = under->parentWidget()) {
+            QImage level(backdrop.size(), QImage::Format_ARGB32_Premultiplied);
+            level.setDevicePixelRatio(ratio);
+            level.fill(Qt::transparent);
+            under->render(&level, QPoint(), QRegion(area), QWidget::RenderFlags());
+            QPainter below(&backdrop);
+            below.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+            below.drawImage(0, 0, level);
+            below.end();
+            fill = fillOf(backdrop);
+            if (!m_backdropFromAncestors || fill.opaque || under->isWindow())
+                break;
+            area.translate(under->pos());
+        }
     }
     m_takingBackdrop = false;
-    const ImageFill fill = fillOf(backdrop);
     // Kept only when it is painted: opaque, and more than one colour.
     m_backdrop = fill.opaque && !fill.flat ? backdrop : QImage();
     m_flatBackdrop = fill.flat;
@@ -221,7 +254,7 @@ bool CMarqueeLabel::textMoves()
 
 QRect CMarqueeLabel::textArea()
 {
-    return textMoves() ? uncoveredRect(this) : rect();
+    return textMoves() ? uncoveredSpan(this) : rect();
 }
 
 void CMarqueeLabel::step(int textWidth)
