@@ -19,6 +19,8 @@ struct ImageFill
 {
     bool opaque = false;
     std::optional<QColor> flat;
+    // Opaque, and each pixel row one colour.
+    bool rowsFlat = false;
 };
 
 ImageFill fillOf(const QImage &image)
@@ -30,14 +32,17 @@ ImageFill fillOf(const QImage &image)
     const QRgb first = pixels.pixel(0, 0);
     bool opaque = true;
     bool flat = true;
+    bool rowsFlat = true;
     for (int y = 0; y < pixels.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
         for (int x = 0; x < pixels.width(); ++x) {
             opaque = opaque && qAlpha(line[x]) == 255;
             flat = flat && line[x] == first;
+            rowsFlat = rowsFlat && line[x] == line[0];
         }
     }
     fill.opaque = opaque;
+    fill.rowsFlat = opaque && rowsFlat;
     if (opaque && flat)
         fill.flat = QColor::fromRgba(first);
     return fill;
@@ -240,8 +245,14 @@ void CMarqueeLabel::takeBackdrop()
     }
     m_takingBackdrop = false;
     // Kept only when it is painted: opaque, and more than one colour.
-    m_backdrop = fill.opaque && !fill.flat ? backdrop : QImage();
+    m_backdrop = fill.opaque && !fill.flat && !fill.rowsFlat ? backdrop : QImage();
     m_flatBackdrop = fill.flat;
+    // A backdrop of one colour per pixel row stays the same under a text
+    // moved sideways: the text strip is drawn over it as over one colour.
+    m_rowBackdrop = fill.rowsFlat && !fill.flat
+        ? backdrop.copy(0, 0, 1, backdrop.height()).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        : QImage();
+    m_rowBackdrop.setDevicePixelRatio(1);
     // Over a backdrop that covers it the label paints all of its rectangle:
     // a repaint of the label then paints nothing under it.
     setAttribute(Qt::WA_OpaquePaintEvent, fill.opaque);
@@ -286,12 +297,18 @@ void CMarqueeLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // A step paints within the area, clipped to it already.
     const bool covered = area != rect() && !area.contains(event->rect());
-    if (m_flatBackdrop) {
-        const CMarqueeTextStrip::Look look {painter.font(), painter.pen().color(), *m_flatBackdrop,
-                                            painter.layoutDirection(), height(), baseline, devicePixelRatio()};
+    if (m_flatBackdrop || !m_rowBackdrop.isNull()) {
+        const CMarqueeTextStrip::Look look {painter.font(),
+                                            painter.pen().color(),
+                                            m_flatBackdrop.value_or(QColor(Qt::transparent)),
+                                            m_rowBackdrop,
+                                            painter.layoutDirection(),
+                                            height(),
+                                            baseline,
+                                            devicePixelRatio()};
         if (covered) {
             for (const QRect &part : QRegion(rect()).subtracted(area))
-                painter.fillRect(part, *m_flatBackdrop);
+                CMarqueeTextStrip::fillBackdrop(painter, part, look);
             painter.setClipRect(area);
         }
         m_strip.paint(painter, area, m_textX, shown, look);

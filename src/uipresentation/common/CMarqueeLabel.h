@@ -123,6 +123,9 @@ private:
     // null otherwise.
     QImage m_backdrop;
     std::optional<QColor> m_flatBackdrop;
+    // One pixel wide, the colour of each pixel row of a backdrop that is one
+    // colour per row but not one colour; null otherwise.
+    QImage m_rowBackdrop;
     bool m_backdropTaken = false;
     bool m_takingBackdrop = false;
 };
