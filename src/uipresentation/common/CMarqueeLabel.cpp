@@ -19,6 +19,8 @@ struct ImageFill
 {
     bool opaque = false;
     std::optional<QColor> flat;
+    // Opaque, and each pixel row one colour.
+    bool rowsFlat = false;
 };
 
 ImageFill fillOf(const QImage &image)
@@ -30,14 +32,17 @@ ImageFill fillOf(const QImage &image)
     const QRgb first = pixels.pixel(0, 0);
     bool opaque = true;
     bool flat = true;
+    bool rowsFlat = true;
     for (int y = 0; y < pixels.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
         for (int x = 0; x < pixels.width(); ++x) {
             opaque = opaque && qAlpha(line[x]) == 255;
             flat = flat && line[x] == first;
+            rowsFlat = rowsFlat && line[x] == line[0];
         }
     }
     fill.opaque = opaque;
+    fill.rowsFlat = opaque && rowsFlat;
     if (opaque && flat)
         fill.flat = QColor::fromRgba(first);
     return fill;
@@ -83,6 +88,20 @@ void CMarqueeLabel::setAlignment(Qt::Alignment alignment)
     m_alignment = alignment;
     updateCoordinates();
     QLabel::setAlignment(alignment);
+}
+
+void CMarqueeLabel::setBaseline(int y)
+{
+    m_baseline = y;
+    updateCoordinates();
+}
+
+void CMarqueeLabel::setBackdropFromAncestors(bool fromAncestors)
+{
+    if (m_backdropFromAncestors == fromAncestors)
+        return;
+    m_backdropFromAncestors = fromAncestors;
+    backdropChanged();
 }
 
 void CMarqueeLabel::refreshLabel()
@@ -164,15 +183,19 @@ void CMarqueeLabel::changeEvent(QEvent *event)
 
 void CMarqueeLabel::updateCoordinates()
 {
+    // The style sheet gives fonts in pixels, so ask for the size in points.
+    m_halfPointSize = QFontInfo(font()).pointSize() / 2;
+    // The text is drawn with its base line half a point size under the
+    // vertical position.
+    if (m_baseline >= 0)
+        m_textY = m_baseline - m_halfPointSize;
     // Only a pure vertical alignment moves the text; combinations keep it.
-    if (m_alignment == Qt::AlignTop)
+    else if (m_alignment == Qt::AlignTop)
         m_textY = kTopBaseline;
     else if (m_alignment == Qt::AlignBottom)
         m_textY = height() - kBottomMargin;
     else if (m_alignment == Qt::AlignVCenter)
         m_textY = height() / 2;
-    // The style sheet gives fonts in pixels, so ask for the size in points.
-    m_halfPointSize = QFontInfo(font()).pointSize() / 2;
 }
 
 void CMarqueeLabel::backdropChanged()
@@ -194,6 +217,7 @@ void CMarqueeLabel::takeBackdrop()
     m_takingBackdrop = true;
     m_backdropTaken = true;
     QImage backdrop;
+    ImageFill fill;
     QWidget *under = parentWidget();
     if (under && !isWindow() && !size().isEmpty()) {
         const qreal ratio = devicePixelRatio();
@@ -201,14 +225,34 @@ void CMarqueeLabel::takeBackdrop()
         backdrop.setDevicePixelRatio(ratio);
         backdrop.fill(Qt::transparent);
         // What the widget under the label paints there itself, its children
-        // left out: its background (filled or styled) and its frame.
-        under->render(&backdrop, QPoint(), QRegion(geometry()), QWidget::RenderFlags());
+        // left out: its background (filled or styled) and its frame; and,
+        // from ancestors, what the widgets under it paint where it does not.
+        QRect area = geometry();
+        for (; under; under = under->parentWidget()) {
+            QImage level(backdrop.size(), QImage::Format_ARGB32_Premultiplied);
+            level.setDevicePixelRatio(ratio);
+            level.fill(Qt::transparent);
+            under->render(&level, QPoint(), QRegion(area), QWidget::RenderFlags());
+            QPainter below(&backdrop);
+            below.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+            below.drawImage(0, 0, level);
+            below.end();
+            fill = fillOf(backdrop);
+            if (!m_backdropFromAncestors || fill.opaque || under->isWindow())
+                break;
+            area.translate(under->pos());
+        }
     }
     m_takingBackdrop = false;
-    const ImageFill fill = fillOf(backdrop);
     // Kept only when it is painted: opaque, and more than one colour.
-    m_backdrop = fill.opaque && !fill.flat ? backdrop : QImage();
+    m_backdrop = fill.opaque && !fill.flat && !fill.rowsFlat ? backdrop : QImage();
     m_flatBackdrop = fill.flat;
+    // A backdrop of one colour per pixel row stays the same under a text
+    // moved sideways: the text strip is drawn over it as over one colour.
+    m_rowBackdrop = fill.rowsFlat && !fill.flat
+        ? backdrop.copy(0, 0, 1, backdrop.height()).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        : QImage();
+    m_rowBackdrop.setDevicePixelRatio(1);
     // Over a backdrop that covers it the label paints all of its rectangle:
     // a repaint of the label then paints nothing under it.
     setAttribute(Qt::WA_OpaquePaintEvent, fill.opaque);
@@ -221,7 +265,7 @@ bool CMarqueeLabel::textMoves()
 
 QRect CMarqueeLabel::textArea()
 {
-    return textMoves() ? uncoveredRect(this) : rect();
+    return textMoves() ? uncoveredSpan(this) : rect();
 }
 
 void CMarqueeLabel::step(int textWidth)
@@ -253,12 +297,18 @@ void CMarqueeLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // A step paints within the area, clipped to it already.
     const bool covered = area != rect() && !area.contains(event->rect());
-    if (m_flatBackdrop) {
-        const CMarqueeTextStrip::Look look {painter.font(), painter.pen().color(), *m_flatBackdrop,
-                                            painter.layoutDirection(), height(), baseline, devicePixelRatio()};
+    if (m_flatBackdrop || !m_rowBackdrop.isNull()) {
+        const CMarqueeTextStrip::Look look {painter.font(),
+                                            painter.pen().color(),
+                                            m_flatBackdrop.value_or(QColor(Qt::transparent)),
+                                            m_rowBackdrop,
+                                            painter.layoutDirection(),
+                                            height(),
+                                            baseline,
+                                            devicePixelRatio()};
         if (covered) {
             for (const QRect &part : QRegion(rect()).subtracted(area))
-                painter.fillRect(part, *m_flatBackdrop);
+                CMarqueeTextStrip::fillBackdrop(painter, part, look);
             painter.setClipRect(area);
         }
         m_strip.paint(painter, area, m_textX, shown, look);

@@ -20,10 +20,15 @@
 // it to its new place. The timer runs only while the label is shown and its
 // text has somewhere to move.
 //
+// Standing on a see-through widget (the row editor over a list's row), the
+// label may take what stands under it from the widgets below that one too
+// (setBackdropFromAncestors): the row the list draws there.
+//
 // A widget standing over the label (the option frame of a list, over the
 // right end of the title line) would be painted again at every step, and
 // through the whole window when it is see-through: a moving text is drawn
-// only in the part of the label nothing covers, and a step repaints only
+// only in the part of the label nothing covers (the whole height of it
+// beside the covers: a line is never cut across), and a step repaints only
 // that part. The covered part shows what is under the label.
 class CMarqueeLabel : public QLabel
 {
@@ -41,6 +46,16 @@ public:
     // Stores the alignment for the text's vertical position, then gives it to
     // the label.
     void setAlignment(Qt::Alignment alignment);
+
+    // Puts the text's base line at y from the label's top whatever the
+    // alignment (the base line of a line drawn elsewhere that the label
+    // stands over); a negative y leaves it to the alignment again.
+    void setBaseline(int y);
+
+    // Whether what stands under the label is taken, where the widget it
+    // stands on paints nothing, from the widgets under that one, up to the
+    // window (off: from that widget alone).
+    void setBackdropFromAncestors(bool fromAncestors);
 
     // Where the text was last drawn: x and the vertical base position.
     int getTextX() const { return m_textX; }
@@ -76,8 +91,8 @@ private:
     void backdropChanged();
     // Whether the text moves when the label steps.
     bool textMoves();
-    // Where the text is drawn: the part of the label that nothing covers
-    // while the text moves, the whole label otherwise.
+    // Where the text is drawn: the part of the label, of its whole height,
+    // that nothing covers while the text moves, the whole label otherwise.
     QRect textArea();
     // Takes what the widget under the label paints there. When that covers
     // the label, the label stands opaque and paints it under its text
@@ -91,6 +106,8 @@ private:
     Qt::Alignment m_alignment;
     int m_speed = 1;
     int m_halfPointSize = 0;
+    int m_baseline = -1;
+    bool m_backdropFromAncestors = false;
     bool m_scrollEnabled = false;
     // Between startScroll and stopScroll.
     bool m_scrolling = false;
@@ -106,6 +123,9 @@ private:
     // null otherwise.
     QImage m_backdrop;
     std::optional<QColor> m_flatBackdrop;
+    // One pixel wide, the colour of each pixel row of a backdrop that is one
+    // colour per row but not one colour; null otherwise.
+    QImage m_rowBackdrop;
     bool m_backdropTaken = false;
     bool m_takingBackdrop = false;
 };

@@ -5,8 +5,18 @@
 
 bool CMarqueeTextStrip::Look::operator==(const Look &other) const
 {
-    return font == other.font && pen == other.pen && backdrop == other.backdrop && direction == other.direction
+    return font == other.font && pen == other.pen && backdrop == other.backdrop && rows == other.rows
+           && direction == other.direction
            && height == other.height && baseline == other.baseline && pixelRatio == other.pixelRatio;
+}
+
+void CMarqueeTextStrip::fillBackdrop(QPainter &painter, const QRect &rect, const Look &look)
+{
+    if (look.rows.isNull())
+        painter.fillRect(rect, look.backdrop);
+    else // each pixel row is one colour: stretched sideways
+        painter.drawImage(rect, look.rows, QRect(0, qRound(rect.top() * look.pixelRatio), look.rows.width(),
+                                                  qRound(rect.height() * look.pixelRatio)));
 }
 
 int CMarqueeTextStrip::textWidth(const QString &text, const QFont &font)
@@ -32,6 +42,8 @@ void CMarqueeTextStrip::layOut(const QString &text, const Look &look)
     m_pixmap.setDevicePixelRatio(look.pixelRatio);
     m_pixmap.fill(look.backdrop);
     QPainter painter(&m_pixmap);
+    if (!look.rows.isNull())
+        fillBackdrop(painter, QRect(QPoint(), size), look);
     painter.setFont(look.font);
     painter.setPen(look.pen);
     painter.setLayoutDirection(look.direction);
@@ -49,7 +61,7 @@ void CMarqueeTextStrip::paint(QPainter &painter, const QRect &area, int x, const
         // A text too long to keep as a picture is drawn at each paint.
         m_pixmap = QPixmap();
         m_drawn = false;
-        painter.fillRect(area, look.backdrop);
+        fillBackdrop(painter, area, look);
         painter.drawText(x, look.baseline, text);
         return;
     }
@@ -58,8 +70,8 @@ void CMarqueeTextStrip::paint(QPainter &painter, const QRect &area, int x, const
     const int left = x - m_margin;
     const int right = left + m_pixmapWidth;
     if (left > area.left())
-        painter.fillRect(QRect(area.left(), area.top(), left - area.left(), area.height()), look.backdrop);
+        fillBackdrop(painter, QRect(area.left(), area.top(), left - area.left(), area.height()), look);
     if (right <= area.right())
-        painter.fillRect(QRect(right, area.top(), area.right() - right + 1, area.height()), look.backdrop);
+        fillBackdrop(painter, QRect(right, area.top(), area.right() - right + 1, area.height()), look);
     painter.drawPixmap(left, 0, m_pixmap);
 }

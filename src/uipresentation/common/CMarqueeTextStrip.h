@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -24,6 +25,10 @@ public:
         QFont font;
         QColor pen;
         QColor backdrop;
+        // The backdrop's colour in each pixel row, one pixel wide, when it
+        // is not one colour (a selection drawn as a vertical gradient); null
+        // otherwise.
+        QImage rows;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         int height = 0;
         int baseline = 0;
@@ -31,6 +36,10 @@ public:
 
         bool operator==(const Look &other) const;
     };
+
+    // Fills the rectangle (the label's whole height at the least) with the
+    // look's backdrop.
+    static void fillBackdrop(QPainter &painter, const QRect &rect, const Look &look);
 
     // The advance of the text in the font.
     int textWidth(const QString &text, const QFont &font);

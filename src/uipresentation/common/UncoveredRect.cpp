@@ -29,9 +29,9 @@ QRect largestBeside(const QRect &open, const QRect &cover)
     return largest;
 }
 
-} // namespace
-
-QRect uncoveredRect(const QWidget *widget)
+// The open part of the widget; with wholeHeight, a cover takes the whole
+// height of what is open where it covers any of it.
+QRect openPart(const QWidget *widget, bool wholeHeight)
 {
     QRect open = widget->rect();
     // Where the widget stands in the coordinates of the level's parent.
@@ -47,10 +47,25 @@ QRect uncoveredRect(const QWidget *widget)
             const auto *sibling = static_cast<const QWidget *>(siblings.at(i));
             if (sibling->isWindow() || !sibling->isVisible())
                 continue;
-            open = largestBeside(open, sibling->geometry().translated(-offset));
+            QRect cover = sibling->geometry().translated(-offset);
+            if (wholeHeight && cover.intersects(open))
+                cover = QRect(cover.left(), open.top(), cover.width(), open.height());
+            open = largestBeside(open, cover);
             if (open.isEmpty())
                 return open;
         }
     }
     return open;
+}
+
+} // namespace
+
+QRect uncoveredRect(const QWidget *widget)
+{
+    return openPart(widget, false);
+}
+
+QRect uncoveredSpan(const QWidget *widget)
+{
+    return openPart(widget, true);
 }

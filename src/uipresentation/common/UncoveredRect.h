@@ -10,3 +10,9 @@ class QWidget;
 // list, say). The whole rectangle when nothing covers it, an empty one when
 // something covers all of it.
 QRect uncoveredRect(const QWidget *widget);
+
+// The same for a widget that shows one line of text, which must not be cut
+// across: a widget stacked above it covers the whole height of what is
+// still open wherever it covers any of it, so the part left is the widest
+// band of full height beside the covers.
+QRect uncoveredSpan(const QWidget *widget);

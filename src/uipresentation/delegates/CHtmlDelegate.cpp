@@ -7,10 +7,13 @@
 #include "ItemDataRoles.h"
 #include "RowDocumentPainting.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -71,11 +74,10 @@ void CHtmlDelegate::drawMetadata(QPainter *painter, const QStyleOptionViewItem &
                                  const QString &styleSheet) const
 {
     QStyleOptionViewItem cell(option);
-    const bool onSelection = rowOnSelection(cell, index, true);
-    const QString html = rowHtmlForState(getMetaDataString(index, cell), cell, onSelection);
+    const RowText text = rowText(cell, index);
     QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
 
-    QTextDocument &document = rowDocument(html, styleSheet);
+    QTextDocument &document = rowDocument(text.html, styleSheet);
 
     cell.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
@@ -84,7 +86,18 @@ void CHtmlDelegate::drawMetadata(QPainter *painter, const QStyleOptionViewItem &
     const QRect clip(0, 0, cell.rect.width(), cell.rect.height());
     drawBackground(painter, cell, index, clip);
     drawVerticalLine(painter, cell, index, clip);
-    drawRowDocument(painter, document, clip, cell, onSelection);
+    drawRowDocument(painter, document, clip, cell, text.onSelection, titleOnEditor(index));
+}
+
+CHtmlDelegate::RowText CHtmlDelegate::rowText(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const bool onSelection = rowOnSelection(option, index, true);
+    return {rowHtmlForState(getMetaDataString(index, option), option, onSelection), onSelection};
+}
+
+bool CHtmlDelegate::titleOnEditor(const QModelIndex &index) const
+{
+    return m_editor && m_editedCell.isValid() && m_editedCell == index;
 }
 
 QString CHtmlDelegate::getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -199,7 +212,25 @@ QWidget *CHtmlDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
     auto *editor = new CDelegateEditorWidget(parent);
     editor->setFont(option.font);
     editor->startScroll(1000);
+    m_editedCell = index;
+    m_editor = editor;
+    // The title takes the selection's colours when the row is selected
+    // after it became current (a press makes a row current, then selects it).
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget); view && view->selectionModel()) {
+        auto *shown = const_cast<QAbstractItemView *>(view);
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, editor,
+            [shown] { QMetaObject::invokeMethod(shown, "updateEditorGeometries"); });
+    }
     return editor;
+}
+
+void CHtmlDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (editor == m_editor) {
+        m_editor = nullptr;
+        m_editedCell = QPersistentModelIndex();
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 void CHtmlDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -224,8 +255,31 @@ void CHtmlDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, con
 }
 
 void CHtmlDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                         const QModelIndex &) const
+                                         const QModelIndex &index) const
 {
-    if (editor)
-        editor->setGeometry(option.rect);
+    if (!editor)
+        return;
+    editor->setGeometry(option.rect);
+    auto *rowEditor = qobject_cast<CDelegateEditorWidget *>(editor);
+    if (!rowEditor || !index.isValid())
+        return;
+    // The cell as a paint has it: filled from the index, selected as the
+    // view's selection says (the view's option for an editor has no state).
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    if (view && view->selectionModel() && view->selectionModel()->isSelected(index))
+        cell.state |= QStyle::State_Selected;
+    else
+        cell.state &= ~QStyle::State_Selected;
+    const RowText text = rowText(cell, index);
+    QTextDocument &document = rowDocument(text.html, CUtil::getHTMLStyleSheet());
+    const RowTitleLine title = rowTitleLine(document);
+    if (!title.isValid())
+        return;
+    // The title moves from its start to the cell's right margin.
+    QRect place = title.place;
+    place.setRight(qMax(place.left(), option.rect.width() - 1 - qRound(document.documentMargin())));
+    rowEditor->setTitleLook(place, title.baseline, title.font,
+        title.colour.isValid() ? title.colour : rowTextColour(cell, text.onSelection));
 }

@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 // The base of the console's HTML item delegates: paints a cell as a small
@@ -12,8 +14,14 @@
 // carry MarqueeEditorRole and whose title does not fit, opens a
 // CDelegateEditorWidget over the cell that scrolls the whole title.
 //
-// Subclasses replace the five virtual steps below; the base calls each of
-// them through the virtual, so a subclass's version is used everywhere.
+// The row editor stands over the row as the list draws it: the row keeps
+// its look (the selection, its other lines, the buttons floating over it)
+// and the editor only takes the title's place on the title's line, in the
+// title's font and colour. While it is open, a paint of its cell leaves the
+// title out.
+//
+// Subclasses replace the virtual steps below; the base calls each of them
+// through the virtual, so a subclass's version is used everywhere.
 //
 // Rules for every subclass:
 // - Documents painted or measured are CSafeTextDocuments: row markup holds
@@ -44,8 +52,11 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    // The editor covers the cell; a row editor's title takes the place and
+    // look of the title the cell draws (as the view's selection shows it).
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
 
     // Paints the cell: the style's item (background, selection, focus,
     // check box) without text, then the background colour, the left line
@@ -65,6 +76,19 @@ public:
                                   const QRect &rect) const;
 
 protected:
+    // What a paint of the cell draws: the HTML, as the cell's state shows it,
+    // and whether it stands on the selection. The base: getMetaDataString()
+    // on the selection unless a background fill covers it.
+    struct RowText
+    {
+        QString html;
+        bool onSelection = false;
+    };
+    virtual RowText rowText(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // Whether the cell's title is drawn by the row editor open over it: a
+    // paint of the cell leaves the title out.
+    bool titleOnEditor(const QModelIndex &index) const;
+
     // The laid-out document of html in styleSheet, from the delegate's
     // cache of the rows drawn last.
     QTextDocument &rowDocument(const QString &html, const QString &styleSheet) const;
@@ -78,5 +102,8 @@ private:
     mutable CRowHeightCache m_lineHeights;
     mutable int m_markupFontSerial = -1;
     mutable QHash<QString, QSize> m_markupSizes;
+    // The cell whose row editor is open, and that editor.
+    mutable QPersistentModelIndex m_editedCell;
+    mutable QPointer<QWidget> m_editor;
     bool m_drawHorizontalLine = true;
 };

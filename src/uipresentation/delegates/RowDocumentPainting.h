@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QString>
 
 class QModelIndex;
 class QPainter;
-class QRect;
 class QStyleOptionViewItem;
 class QTextDocument;
 
@@ -23,7 +25,35 @@ bool rowOnSelection(const QStyleOptionViewItem &option, const QModelIndex &index
 // onSelection; otherwise with its grey a darker one that reads on white.
 QString rowHtmlForState(const QString &html, const QStyleOptionViewItem &option, bool onSelection);
 
+// The colour of a row's text that its HTML gives no colour of its own: the
+// selection's text colour when onSelection, else the application's.
+QColor rowTextColour(const QStyleOptionViewItem &option, bool onSelection);
+
+// Where a row's document draws its title: the first line of the first block
+// that holds text, the title being that block's text after the pictures it
+// may start with (the mark of a composition being ingested). Empty (no
+// start) for a document without text.
+struct RowTitleLine
+{
+    // Document positions of the title's first character and behind its last.
+    int start = -1;
+    int end = -1;
+    // From the title's left edge to the end of its text, the line's height,
+    // in the document's coordinates.
+    QRect place;
+    // The base line, from the place's top.
+    int baseline = 0;
+    QFont font;
+    // The colour the title's HTML gives it; invalid when it gives none.
+    QColor colour;
+
+    bool isValid() const { return start >= 0; }
+};
+RowTitleLine rowTitleLine(QTextDocument &document);
+
 // Draws the document into clip (painter coordinates), its default text in
 // the selection's text colour when onSelection, else in the application's.
+// Without its title, the title's line is laid out as ever but its text
+// left out: the row editor draws it there.
 void drawRowDocument(QPainter *painter, QTextDocument &document, const QRect &clip,
-    const QStyleOptionViewItem &option, bool onSelection);
+    const QStyleOptionViewItem &option, bool onSelection, bool withoutTitle = false);

@@ -70,11 +70,10 @@ public:
         const QString &styleSheet) const override
     {
         QStyleOptionViewItem cell(option);
-        const bool onSelection = rowOnSelection(cell, index, Traits::Fill);
-        const QString html = rowHtmlForState(rowHtml(cell, index), cell, onSelection);
+        const RowText text = rowText(cell, index);
 
         QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
-        QTextDocument &document = rowDocument(html, styleSheet);
+        QTextDocument &document = rowDocument(text.html, styleSheet);
 
         cell.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
@@ -84,7 +83,7 @@ public:
         if (Traits::Fill)
             drawBackground(painter, option, index, clip);
         drawVerticalLine(painter, option, index, clip);
-        drawRowDocument(painter, document, clip, cell, onSelection);
+        drawRowDocument(painter, document, clip, cell, text.onSelection, titleOnEditor(index));
     }
 
     // The height of the document a paint draws (the record's lines in the
@@ -187,6 +186,12 @@ public:
     }
 
 protected:
+    RowText rowText(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool onSelection = rowOnSelection(option, index, Traits::Fill);
+        return {rowHtmlForState(rowHtml(option, index), option, onSelection), onSelection};
+    }
+
     // The delegate filters the events of its row editors (the base's
     // handling: a lost focus commits and closes the editor) and those of
     // the view whose width it follows. The view is no editor: its events

@@ -27,10 +27,8 @@ void CErrorStatusViewHtmlDelegate::drawMetadata(QPainter *painter, const QStyleO
                                                 const QModelIndex &index, const QString &styleSheet) const
 {
     QStyleOptionViewItem cell(option);
-    CSafeTextDocument document;
-    document.setDefaultStyleSheet(styleSheet);
-    const bool onSelection = rowOnSelection(cell, index, false);
-    document.setHtml(rowHtmlForState(cellHtml(cell, index), cell, onSelection));
+    const RowText text = rowText(cell, index);
+    QTextDocument &document = rowDocument(text.html, styleSheet);
 
     QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
     cell.text.clear();
@@ -39,7 +37,14 @@ void CErrorStatusViewHtmlDelegate::drawMetadata(QPainter *painter, const QStyleO
     painter->translate(cell.rect.topLeft());
     const QRect clip(0, 0, cell.rect.width(), cell.rect.height());
     drawVerticalLine(painter, cell, index, clip);
-    drawRowDocument(painter, document, clip, cell, onSelection);
+    drawRowDocument(painter, document, clip, cell, text.onSelection, titleOnEditor(index));
+}
+
+CHtmlDelegate::RowText CErrorStatusViewHtmlDelegate::rowText(
+    const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const bool onSelection = rowOnSelection(option, index, false);
+    return {rowHtmlForState(cellHtml(option, index), option, onSelection), onSelection};
 }
 
 QString CErrorStatusViewHtmlDelegate::getTextCliped(const QStyleOptionViewItem &option,

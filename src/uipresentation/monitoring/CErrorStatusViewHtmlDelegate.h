@@ -23,4 +23,7 @@ public:
 
     // The HTML painted in the cell.
     static QString cellHtml(const QStyleOptionViewItem &option, const QModelIndex &index);
+
+protected:
+    RowText rowText(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
