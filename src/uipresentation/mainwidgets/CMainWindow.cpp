@@ -535,6 +535,27 @@ void CMainWindow::finishQuit()
     hide();
     if (m_logoutIndicator)
         m_logoutIndicator->hide();
+    // The request under way is broken off; the worker's end is waited for
+    // with the event loop turning, never in a blocking join.
+    CApplication::beginCleanUp();
+    if (CApplication::cleanUpReady()) {
+        endQuit();
+        return;
+    }
+    auto *wait = new QTimer(this);
+    wait->setInterval(EngineStopPollMs);
+    connect(wait, &QTimer::timeout, this, [this, wait] {
+        if (!CApplication::cleanUpReady())
+            return;
+        wait->stop();
+        wait->deleteLater();
+        endQuit();
+    });
+    wait->start();
+}
+
+void CMainWindow::endQuit()
+{
     CApplication::cleanUp();
     m_quitDone = true;
     QCoreApplication::quit();

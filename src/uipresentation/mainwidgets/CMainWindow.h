@@ -43,6 +43,8 @@ class CMainWindow : public QWidget, public IMainStatusObserverInterface, public 
 public:
     static constexpr int SlowPollingMs = 3000;
     static constexpr int FastPollingMs = 1000;
+    // How often the quit looks whether the command engine's worker ended.
+    static constexpr int EngineStopPollMs = 5;
 
     // Creates the window without a parent at the first call.
     static CMainWindow *getInstance();
@@ -100,6 +102,9 @@ public:
     void askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay = {});
     // The last main status request failed for want of the server.
     bool isServerLost() const { return m_mainStatusLost; }
+    // The quit sequence has ended: the engine is stopped, the event loop
+    // asked to quit.
+    bool hasQuit() const { return m_quitDone; }
 
     // In a receiver of signalBeforeLogout or signalBeforeQuit: the leave
     // waits until every hold is released (or CLeaveGate::BoundMs passed).
@@ -180,7 +185,10 @@ private:
     void leavePages();
     // The quit sequence, not asked before.
     void runQuitSequence();
+    // The quit's last steps: the access file, the window hidden, the
+    // engine told to stop; endQuit() once its worker has ended.
     void finishQuit();
+    void endQuit();
     static IMainStatusMediatorInterface *mainStatusMediator();
     static IRaidMediatorInterface *raidMediator();
 
