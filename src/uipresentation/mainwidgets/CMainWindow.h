@@ -92,7 +92,11 @@ public:
     UserRoles userRole() const { return m_userRole; }
 
     // Before a step that deletes the pages or ends the process: while the
-    // show editor holds an unsaved show, the operator is asked first.
+    // show editor holds an unsaved show, the operator is asked first; then,
+    // while a changed day of the scheduler is not confirmed by the server,
+    // about the days (CSchedulerWidget::askBeforeLeaving: Stay runs `stay`,
+    // "Leave without them" goes on; days on their way are waited for a
+    // short while first, with the logout indicator shown).
     // `goOn` runs now when nothing is unsaved or the operator discards it,
     // or on a later turn of the event loop once the server has accepted
     // the save the operator chose; `stay` runs on Cancel, when no save was
