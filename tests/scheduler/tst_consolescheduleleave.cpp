@@ -330,36 +330,41 @@ void TestConsoleScheduleLeave::daysOnTheirWayAreWaitedFor_data()
 // The day's update held by the server: Close waits with the logout
 // indicator shown and the event loop turning. Answered, the console ends
 // without a question and the server holds the day; not answered within the
-// wait, the operator is asked, and leaving ends the console without waiting
-// for the answer.
+// wait, the operator is asked, and Stay keeps the console.
 void TestConsoleScheduleLeave::daysOnTheirWayAreWaitedFor()
 {
     QFETCH(bool, confirmed);
     QVERIFY(enterWithAChange(Today.addDays(3)));
     QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
-    ModalSequence question({ModalSequence::press(LeaveWithout)});
+    ModalSequence question({ModalSequence::press(confirmed ? LeaveWithout : Stay)});
     QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
     QVERIFY(page()->isSettlingBeforeLeave());
     QVERIFY(m_console->window()->getLogoutIndicator()->isVisible());
     QVERIFY(m_console->waitForHeld("UpdateSchedule"));
     QVERIFY(!m_console->window()->hasQuit());
-    if (confirmed)
-        QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
-    QVERIFY(hasLeft(Road::Close));
     if (confirmed) {
+        QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
+        QVERIFY(hasLeft(Road::Close));
         QCOMPARE(question.answered(), 0);
         QCOMPARE(
             serverShows(*m_console), QStringList {Today.addDays(3).toString(Qt::ISODate) + "T18:00 Evening"});
         return;
     }
-    QCOMPARE(question.answered(), 1);
-    QVERIFY2(question.texts()
-                 .first()
-                 .join(QLatin1Char('\n'))
-                 .contains(QStringLiteral("15/06: no answer from the server yet")),
-        qPrintable(question.texts().first().join(QLatin1Char('\n'))));
-    // Ended while the answer was still held.
-    QCOMPARE(m_console->sim().faults().held("UpdateSchedule"), std::size_t(1));
+    // Not confirmed within the wait: asked, and Stay keeps the console.
+    QTRY_COMPARE_WITH_TIMEOUT(question.answered(), 1, ConsoleHarness::WaitMs);
+    QVERIFY2(question.texts().first().join(QLatin1Char('\n')).contains(
+                 QStringLiteral("15/06: no answer from the server yet")),
+             qPrintable(question.texts().first().join(QLatin1Char('\n'))));
+    QVERIFY(!m_console->window()->hasQuit());
+    QVERIFY(m_console->window()->isVisible());
+    QVERIFY(!m_console->window()->getLogoutIndicator()->isVisible());
+    QVERIFY(data()->hasPendingWork());
+    // Answered later: Close goes on without a question.
+    QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!data()->hasPendingWork(), ConsoleHarness::WaitMs);
+    QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
+    QVERIFY(hasLeft(Road::Close));
+    QCOMPARE(question.unexpected(), 0);
 }
 
 // An auto-save the server refuses at every pass: told once, not at every
