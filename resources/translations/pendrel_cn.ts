@@ -1784,6 +1784,45 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleLeaveQuestion</name>
+    <message>
+        <source>Leave without them</source>
+        <translation>不保存离开</translation>
+    </message>
+    <message>
+        <source>The server has not confirmed the schedule changes of:</source>
+        <translation>服务器尚未确认以下日期的排期更改：</translation>
+    </message>
+    <message>
+        <source>Stay to keep them and let the console save them again.</source>
+        <translation>选择“留下”可保留这些更改，控制台会再次保存。</translation>
+    </message>
+    <message>
+        <source>Unsaved schedule</source>
+        <translation>未保存的排期</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>留下</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>无法连接服务器</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>被服务器拒绝（%1）</translation>
+    </message>
+    <message>
+        <source>no answer from the server yet</source>
+        <translation>服务器尚未答复</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleOptionWidget</name>
     <message>
         <source>Properties</source>

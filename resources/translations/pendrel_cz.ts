@@ -1784,6 +1784,45 @@ Uložit je lze až po novém přihlášení.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleLeaveQuestion</name>
+    <message>
+        <source>Leave without them</source>
+        <translation>Odejít bez nich</translation>
+    </message>
+    <message>
+        <source>The server has not confirmed the schedule changes of:</source>
+        <translation>Server nepotvrdil změny plánu těchto dnů:</translation>
+    </message>
+    <message>
+        <source>Stay to keep them and let the console save them again.</source>
+        <translation>„Zůstat“ změny zachová a konzole je uloží znovu.</translation>
+    </message>
+    <message>
+        <source>Unsaved schedule</source>
+        <translation>Neuložený plán</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Zůstat</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>server je nedostupný</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>chyba %1</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>odmítnuto serverem (%1)</translation>
+    </message>
+    <message>
+        <source>no answer from the server yet</source>
+        <translation>server zatím neodpověděl</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleOptionWidget</name>
     <message>
         <source>Properties</source>

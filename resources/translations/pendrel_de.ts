@@ -1784,6 +1784,45 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleLeaveQuestion</name>
+    <message>
+        <source>Leave without them</source>
+        <translation>Ohne sie verlassen</translation>
+    </message>
+    <message>
+        <source>The server has not confirmed the schedule changes of:</source>
+        <translation>Der Server hat die Zeitplanänderungen dieser Tage nicht bestätigt:</translation>
+    </message>
+    <message>
+        <source>Stay to keep them and let the console save them again.</source>
+        <translation>„Bleiben“ behält sie, und die Konsole speichert sie erneut.</translation>
+    </message>
+    <message>
+        <source>Unsaved schedule</source>
+        <translation>Ungespeicherter Zeitplan</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Bleiben</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>der Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>vom Server abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>no answer from the server yet</source>
+        <translation>noch keine Antwort vom Server</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleOptionWidget</name>
     <message>
         <source>Properties</source>

@@ -1784,6 +1784,45 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleLeaveQuestion</name>
+    <message>
+        <source>Leave without them</source>
+        <translation>Salir sin ellos</translation>
+    </message>
+    <message>
+        <source>The server has not confirmed the schedule changes of:</source>
+        <translation>El servidor no ha confirmado los cambios de programación de:</translation>
+    </message>
+    <message>
+        <source>Stay to keep them and let the console save them again.</source>
+        <translation>«Quedarse» los conserva y la consola volverá a guardarlos.</translation>
+    </message>
+    <message>
+        <source>Unsaved schedule</source>
+        <translation>Programación sin guardar</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Quedarse</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>no se puede acceder al servidor</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>rechazados por el servidor (%1)</translation>
+    </message>
+    <message>
+        <source>no answer from the server yet</source>
+        <translation>el servidor aún no ha respondido</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleOptionWidget</name>
     <message>
         <source>Properties</source>

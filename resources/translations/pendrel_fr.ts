@@ -1784,6 +1784,45 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     </message>
 </context>
 <context>
+    <name>CScheduleLeaveQuestion</name>
+    <message>
+        <source>Leave without them</source>
+        <translation>Quitter sans elles</translation>
+    </message>
+    <message>
+        <source>The server has not confirmed the schedule changes of:</source>
+        <translation>Le serveur n’a pas confirmé les modifications du planning de :</translation>
+    </message>
+    <message>
+        <source>Stay to keep them and let the console save them again.</source>
+        <translation>« Rester » les conserve et la console les enregistrera à nouveau.</translation>
+    </message>
+    <message>
+        <source>Unsaved schedule</source>
+        <translation>Planning non enregistré</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>le serveur est injoignable</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>refusées par le serveur (%1)</translation>
+    </message>
+    <message>
+        <source>no answer from the server yet</source>
+        <translation>pas encore de réponse du serveur</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleOptionWidget</name>
     <message>
         <source>Properties</source>

@@ -1784,6 +1784,45 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleLeaveQuestion</name>
+    <message>
+        <source>Leave without them</source>
+        <translation>保存せずに離れる</translation>
+    </message>
+    <message>
+        <source>The server has not confirmed the schedule changes of:</source>
+        <translation>サーバーは次の日のスケジュール変更を確認していません：</translation>
+    </message>
+    <message>
+        <source>Stay to keep them and let the console save them again.</source>
+        <translation>「留まる」で変更を保持し、コンソールが再度保存します。</translation>
+    </message>
+    <message>
+        <source>Unsaved schedule</source>
+        <translation>未保存のスケジュール</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>留まる</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>サーバーに接続できません</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>サーバーに拒否されました（%1）</translation>
+    </message>
+    <message>
+        <source>no answer from the server yet</source>
+        <translation>サーバーからまだ応答がありません</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleOptionWidget</name>
     <message>
         <source>Properties</source>

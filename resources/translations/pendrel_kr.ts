@@ -1784,6 +1784,45 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleLeaveQuestion</name>
+    <message>
+        <source>Leave without them</source>
+        <translation>저장하지 않고 나가기</translation>
+    </message>
+    <message>
+        <source>The server has not confirmed the schedule changes of:</source>
+        <translation>서버가 다음 날짜의 스케줄 변경을 확인하지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>Stay to keep them and let the console save them again.</source>
+        <translation>'머무르기'를 선택하면 변경 사항이 유지되고 콘솔이 다시 저장합니다.</translation>
+    </message>
+    <message>
+        <source>Unsaved schedule</source>
+        <translation>저장하지 않은 스케줄</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>머무르기</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>서버에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>오류 %1</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>서버가 거부함 (%1)</translation>
+    </message>
+    <message>
+        <source>no answer from the server yet</source>
+        <translation>서버의 응답이 아직 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleOptionWidget</name>
     <message>
         <source>Properties</source>

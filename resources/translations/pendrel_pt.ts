@@ -1784,6 +1784,45 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleLeaveQuestion</name>
+    <message>
+        <source>Leave without them</source>
+        <translation>Sair sem elas</translation>
+    </message>
+    <message>
+        <source>The server has not confirmed the schedule changes of:</source>
+        <translation>O servidor não confirmou as alterações da programação de:</translation>
+    </message>
+    <message>
+        <source>Stay to keep them and let the console save them again.</source>
+        <translation>«Ficar» mantém-nas e a consola volta a guardá-las.</translation>
+    </message>
+    <message>
+        <source>Unsaved schedule</source>
+        <translation>Programação não guardada</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Ficar</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>o servidor não está acessível</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>recusadas pelo servidor (%1)</translation>
+    </message>
+    <message>
+        <source>no answer from the server yet</source>
+        <translation>ainda sem resposta do servidor</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleOptionWidget</name>
     <message>
         <source>Properties</source>

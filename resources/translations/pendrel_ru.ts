@@ -1784,6 +1784,45 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleLeaveQuestion</name>
+    <message>
+        <source>Leave without them</source>
+        <translation>Выйти без них</translation>
+    </message>
+    <message>
+        <source>The server has not confirmed the schedule changes of:</source>
+        <translation>Сервер не подтвердил изменения расписания за:</translation>
+    </message>
+    <message>
+        <source>Stay to keep them and let the console save them again.</source>
+        <translation>«Остаться» сохранит их на месте, и консоль снова попытается их записать.</translation>
+    </message>
+    <message>
+        <source>Unsaved schedule</source>
+        <translation>Несохранённое расписание</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Остаться</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>сервер недоступен</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>отклонены сервером (%1)</translation>
+    </message>
+    <message>
+        <source>no answer from the server yet</source>
+        <translation>сервер ещё не ответил</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleOptionWidget</name>
     <message>
         <source>Properties</source>

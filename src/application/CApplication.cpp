@@ -54,6 +54,17 @@ void CApplication::cleanUp()
         m_applicationObjects->cleanUp();
 }
 
+void CApplication::beginCleanUp()
+{
+    if (m_applicationObjects)
+        m_applicationObjects->beginCleanUp();
+}
+
+bool CApplication::cleanUpReady()
+{
+    return !m_applicationObjects || m_applicationObjects->cleanUpReady();
+}
+
 void CApplication::destroyInstances()
 {
     // The engine stops first: it must not run on a server adapter that is

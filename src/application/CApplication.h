@@ -89,6 +89,11 @@ public:
     static void init(const QString &host, int port);
     // Stops and deletes the command engine, when there is a command manager.
     static void cleanUp();
+    // The start of cleanUp that never blocks the GUI thread: the engine is
+    // told to stop and the request under way is broken off; cleanUpReady()
+    // says when cleanUp would no longer wait for the worker.
+    static void beginCleanUp();
+    static bool cleanUpReady();
     // Deletes the status cache, the remote-access factory, the mediator
     // manager and the command manager.
     static void destroyInstances();

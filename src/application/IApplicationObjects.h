@@ -18,6 +18,12 @@ public:
     virtual void init(const QString &host, int port) = 0;
     // Stops and deletes the command engine, when there is a command manager.
     virtual void cleanUp() = 0;
+    // The start of cleanUp that never waits: the command engine is told to
+    // stop and the request under way is broken off. Nothing by default.
+    virtual void beginCleanUp() { }
+    // Whether cleanUp would find the engine's worker ended (and join it at
+    // once).
+    virtual bool cleanUpReady() const { return true; }
     // Deletes the factory, the mediator manager and the command manager, and
     // clears the application object's members.
     virtual void destroyInstances() = 0;

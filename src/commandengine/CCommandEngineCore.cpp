@@ -94,6 +94,14 @@ void CCommandEngineCore::quitThread()
     cleanUp();
 }
 
+void CCommandEngineCore::requestStop()
+{
+    setThreadRunnable(false);
+    wakeThread();
+    if (m_smsComHandle)
+        m_smsComHandle->abortCalls();
+}
+
 void CCommandEngineCore::cleanUp()
 {
     std::vector<ICommandInterface *> dropped;

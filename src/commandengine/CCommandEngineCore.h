@@ -35,6 +35,14 @@ public:
     // Stops the worker and joins it (the batch in progress finishes), then
     // deletes the commands still queued without running them.
     void quitThread();
+    // Stops the worker without waiting: it is told to stop and the server
+    // interface breaks off the request under way (its connection is shut
+    // down) and every later one, so the rest of the batch fails at once and
+    // the worker ends without waiting for a server that does not answer.
+    // The interface stays so until its allowCalls(). Callable from any
+    // thread; isRunning() tells when the worker has ended, quitThread()
+    // then joins it at once.
+    void requestStop();
 
     void setThreadRunnable(bool runnable);
     bool getThreadRunnable();

@@ -1,6 +1,7 @@
 #include "CCommandManager.h"
 
 #include "CCommandEngine.h"
+#include "ISmsCommunicationInterface.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -23,6 +24,9 @@ CCommandManager::~CCommandManager()
 void CCommandManager::init(ISmsCommunicationInterface *smsComHandle)
 {
     Q_ASSERT_X(onGuiThread(), "CCommandManager::init", "called outside the GUI thread");
+    // The interface of a stopped run broke off its requests; this run's go.
+    if (smsComHandle)
+        smsComHandle->allowCalls();
     if (!m_commandHandler) {
         m_commandHandler = new CCommandEngine(smsComHandle);
         m_gate.setEngine(m_commandHandler, smsComHandle);
@@ -43,6 +47,20 @@ void CCommandManager::shutDown()
     m_commandHandler->quitThread();
     delete m_commandHandler;
     m_commandHandler = nullptr;
+}
+
+void CCommandManager::beginShutDown()
+{
+    Q_ASSERT_X(onGuiThread(), "CCommandManager::beginShutDown", "called outside the GUI thread");
+    if (!m_commandHandler)
+        return;
+    m_gate.setEngine(nullptr, nullptr);
+    m_commandHandler->requestStop();
+}
+
+bool CCommandManager::stopped() const
+{
+    return !m_commandHandler || !m_commandHandler->isRunning();
 }
 
 ICommandHandlerInterface *CCommandManager::getCommandHandler()

@@ -25,6 +25,13 @@ public:
     // commands are dropped unrun) and deletes the engine. Harmless when no
     // engine exists.
     void shutDown();
+    // The first half of shutDown, for the GUI thread that must not wait:
+    // requests made from now on are dropped, the worker is told to stop and
+    // the request under way is broken off. shutDown() then joins the worker
+    // at once once stopped() is true.
+    void beginShutDown();
+    // No worker runs (none was started, or it has ended).
+    bool stopped() const;
 
     // The request interface: the same object for the manager's whole life,
     // never null. Requests made while no engine runs are dropped.

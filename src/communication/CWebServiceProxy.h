@@ -3,6 +3,7 @@
 #include "CAdapterSettings.h"
 #include "CAnswerHeaderFields.h"
 #include "CAnswerXmlCheck.h"
+#include "CCallBreaker.h"
 #include "CChunkedContentEnd.h"
 #include "CDocumentTypeGuard.h"
 #include "CFailureBurstLog.h"
@@ -105,6 +106,10 @@ public:
     int getVersion(QString &version) override;
     int setSessionInfo(QString remoteAddress) override;
     int autoConnect() override;
+    // Any thread (CCallBreaker): the request under way ends at once, later
+    // ones fail before they are sent until allowCalls().
+    void abortCalls() override;
+    void allowCalls() override;
 
     // Status, users and sessions (CWebServiceProxyStatus.cpp).
     int getMainStatus(CMainStatus *status) override;
@@ -446,6 +451,9 @@ private:
     // for the server's; nothing is read from a connection once it is
     // closed, so the server's alert is not waited for.
     static int closeConnection(struct soap *soap);
+    // Socket close hook: the socket is forgotten by the call breaker before
+    // gSOAP's own close.
+    static int closeSocket(struct soap *soap, SOAP_SOCKET socket);
     // Certificate check hook: notes the first fault the check meets.
     static int noteCertificateCheck(int ok, X509_STORE_CTX *store);
     // Before each request: no certificate fault is known.
@@ -495,6 +503,7 @@ private:
     int (*m_parseHeader)(struct soap *) = nullptr;
     int (*m_parseHeaderField)(struct soap *, const char *, const char *) = nullptr;
     int (*m_closeConnection)(struct soap *) = nullptr;
+    int (*m_closeSocket)(struct soap *, SOAP_SOCKET) = nullptr;
     size_t (*m_socketReceive)(struct soap *, char *, size_t) = nullptr;
     // The bytes of the current answer's declared content still to come; -1
     // while no length is known (before the header, chunked content).
@@ -556,4 +565,6 @@ private:
     CDocumentTypeGuard m_documentTypeGuard;
     // The server was asked to restart: its sessions are gone.
     bool m_restartPending = false;
+    // Breaks off the request under way from another thread (abortCalls()).
+    CCallBreaker m_callBreaker;
 };

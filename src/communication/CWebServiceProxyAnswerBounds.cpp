@@ -60,6 +60,9 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
     if (!adapter || adapter->m_receiveStopped)
         return 0;
+    // Broken off (abortCalls()): nothing more is waited for.
+    if (!adapter->m_callBreaker.noteSocket(soap->socket))
+        return 0;
     if (adapter->m_chunked) {
         // After the last chunk gSOAP has nothing more to read.
         if (adapter->m_chunkEnd.lastChunkArrived())

@@ -67,6 +67,11 @@ template <typename Request, typename Response>
 int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                                  Request &request, Response &response, unsigned int Response::*result)
 {
+    // Broken off (abortCalls()): the console is stopping.
+    if (m_callBreaker.aborted()) {
+        m_lastSoapStatus = SOAP_EOM;
+        return ResultCode::TransportFailure;
+    }
     if (m_restartPending && !reconnectAfterRestart()) {
         m_lastSoapStatus = SOAP_EOM;
         return ResultCode::TransportFailure;

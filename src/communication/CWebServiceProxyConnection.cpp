@@ -183,6 +183,7 @@ void CWebServiceProxy::deleteProxy()
 {
     if (!m_soapProxy)
         return;
+    m_callBreaker.forgetSocket(-1);
     freeAllocatedSoapMemory();
     delete m_soapProxy;
     m_soapProxy = nullptr;
@@ -251,6 +252,8 @@ void CWebServiceProxy::configureLimits()
     soap->fparsehdr = &CWebServiceProxy::readAnswerHeaderField;
     m_closeConnection = soap->fclose;
     soap->fclose = &CWebServiceProxy::closeConnection;
+    m_closeSocket = soap->fclosesocket;
+    soap->fclosesocket = &CWebServiceProxy::closeSocket;
 }
 
 void CWebServiceProxy::replaceSocketTransfer(SocketSend send, SocketReceive receive)
@@ -432,6 +435,16 @@ int CWebServiceProxy::autoConnect()
     if (connected)
         return login(m_userName, m_password);
     return ResultCode::TransportFailure;
+}
+
+void CWebServiceProxy::abortCalls()
+{
+    m_callBreaker.abort();
+}
+
+void CWebServiceProxy::allowCalls()
+{
+    m_callBreaker.allow();
 }
 
 bool CWebServiceProxy::isConnected()

@@ -56,12 +56,25 @@ int CWebServiceProxy::closeConnection(struct soap *soap)
     // 6.1: the side that closes need not wait for the answering alert).
     if (soap->ssl)
         SSL_set_shutdown(soap->ssl, SSL_get_shutdown(soap->ssl) | SSL_RECEIVED_SHUTDOWN);
+    if (adapter)
+        adapter->m_callBreaker.forgetSocket(soap->socket);
     return adapter && adapter->m_closeConnection ? adapter->m_closeConnection(soap) : SOAP_OK;
+}
+
+int CWebServiceProxy::closeSocket(struct soap *soap, SOAP_SOCKET socket)
+{
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    if (adapter)
+        adapter->m_callBreaker.forgetSocket(socket);
+    return adapter && adapter->m_closeSocket ? adapter->m_closeSocket(soap, socket) : SOAP_OK;
 }
 
 int CWebServiceProxy::sendNotingFailure(struct soap *soap, const char *data, size_t length)
 {
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    // Broken off (abortCalls()): nothing more goes out.
+    if (!adapter->m_callBreaker.noteSocket(soap->socket))
+        return SOAP_EOF;
     const int status = adapter->m_socketSend(soap, data, length);
     if (status != SOAP_OK && adapter->m_sendError == 0)
         adapter->m_sendError = soap->errnum != 0 ? soap->errnum : -1;

@@ -198,4 +198,12 @@ public:
     virtual int selectFromUrl(ItemType type, QString id, QString url, QString options) = 0;
     virtual ~ISmsCommunicationInterface();
     virtual int getSelectedShow(QString &showPlaylist) = 0;
+
+    // Callable from any thread, while an operation runs on another: the
+    // operation under way ends at once (its connection is shut down), and
+    // every later one fails (1) without reaching the server, until
+    // allowCalls(). For stopping the console without waiting for a server
+    // that does not answer. Nothing to break off by default.
+    virtual void abortCalls() { }
+    virtual void allowCalls() { }
 };

@@ -46,6 +46,17 @@ void CApplicationObjects::cleanUp()
         m_cmdManager->shutDown();
 }
 
+void CApplicationObjects::beginCleanUp()
+{
+    if (m_cmdManager)
+        m_cmdManager->beginShutDown();
+}
+
+bool CApplicationObjects::cleanUpReady() const
+{
+    return !m_cmdManager || m_cmdManager->stopped();
+}
+
 void CApplicationObjects::destroyInstances()
 {
     cleanUp();

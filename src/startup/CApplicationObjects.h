@@ -31,6 +31,8 @@ public:
     // from the application directory.
     void init(const QString &host, int port) override;
     void cleanUp() override;
+    void beginCleanUp() override;
+    bool cleanUpReady() const override;
     void destroyInstances() override;
 
 private:

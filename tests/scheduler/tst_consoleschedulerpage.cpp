@@ -12,6 +12,7 @@
 #include "CDayScheduleContainer.h"
 #include "CDayViewWidget.h"
 #include "CLeaveGate.h"
+#include "CLogoutIndicator.h"
 #include "CMainWindow.h"
 #include "CMoveShowCommand.h"
 #include "CNotificationManager.h"
@@ -612,26 +613,26 @@ private slots:
         QCOMPARE(serverShows(*m_console), QStringList {day(2, "18:00", "Evening")});
     }
 
-    // With the update's answer held, logout goes on at the bound and names
-    // the day; Logout then waits behind the update on the one worker.
-    void logoutAtTheBoundReportsTheDay()
+    // With the update's answer held, logout waits for it before the pages
+    // go, the logout indicator shown; confirmed, it goes on without a
+    // question (the question when it is not: tst_consolescheduleleave).
+    void logoutWaitsForTheDayOnItsWay()
     {
         QVERIFY(relogin(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(enterWithAChange(Today.addDays(3)));
         QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
+        ModalAnswerer none(QStringLiteral("Stay"));
         QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
         QVERIFY(m_console->waitForHeld("UpdateSchedule"));
-        CLeaveGate *gate = m_console->window()->leaveGate();
-        QVERIFY(gate->isWaiting());
-        gate->runOutBound();
-        CNotificationWidget *note = CNotificationManager::instance()->persistentNotification();
-        QVERIFY(note);
-        QCOMPARE(note->title(), QStringLiteral("scheduler"));
-        QCOMPARE(note->text(), QStringLiteral("save not confirmed at logout - changes of 15/06 may be lost"));
+        QVERIFY(schedulerPage()->isSettlingBeforeLeave());
+        QVERIFY(m_console->window()->getLogoutIndicator()->isVisible());
         QCOMPARE(m_console->requestCount("Logout"), std::size_t(0));
+        QCOMPARE(m_console->window()->loginStage(), CMainWindow::LoginStage::Working);
         m_console->sim().faults().release("UpdateSchedule");
         QVERIFY(m_console->waitForRequest("Logout", 1, 15000));
         QVERIFY(m_console->waitForLoginPage(15000));
+        QVERIFY(!none.answered());
+        QCOMPARE(serverShows(*m_console), QStringList {day(3, "18:00", "Evening")});
     }
 
     // Without the right to change the schedule: the calendar is shown but

@@ -515,7 +515,8 @@ void TestRoadSchedulerData::heldAnswersAreMatchedInRequestOrder()
     QVERIFY(data.hasPendingWork()); // the newer edit is still under way
     QVERIFY(releaseUpdates(data, 1, refused.contains(1) ? QList<int> {0} : QList<int> {}));
     QCOMPARE(data.hasPendingWork(), stillModified);
-    QCOMPARE(data.notifications, QList<int>(refused.size(), int(Refused)));
+    // The day's refusal is told once, however many of its requests it hits.
+    QCOMPARE(data.notifications, QList<int>(refused.isEmpty() ? 0 : 1, int(Refused)));
     QCOMPARE(data.indicator.last(), false);
 
     m_env->sim.faults().clear();

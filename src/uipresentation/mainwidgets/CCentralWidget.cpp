@@ -384,6 +384,11 @@ CShowEditorWidget *CCentralWidget::showEditor() const
     return m_showEditorWidget;
 }
 
+CSchedulerWidget *CCentralWidget::schedulerPage() const
+{
+    return m_schedulerWidget;
+}
+
 QStringList CCentralWidget::readRightGroups(int index)
 {
     switch (index) {

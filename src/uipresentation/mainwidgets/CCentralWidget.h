@@ -68,6 +68,8 @@ public:
     // The show editor page; null while absent or waiting for its first
     // showing (it then holds nothing of the operator's).
     CShowEditorWidget *showEditor() const;
+    // The scheduler page; null while logged out.
+    CSchedulerWidget *schedulerPage() const;
     int lastMainPageIndex() const { return m_lastMainPageIndex; }
 
 public slots:

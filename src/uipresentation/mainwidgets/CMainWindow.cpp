@@ -453,28 +453,48 @@ void CMainWindow::slotRestartAsked(const QString &language)
 
 void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay)
 {
-    CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr;
-    if (!editor) {
-        goOn();
-        return;
-    }
-    if (m_askingBeforeLeave) {
+    CSchedulerWidget *scheduler = m_centralWidget ? m_centralWidget->schedulerPage() : nullptr;
+    if (m_askingBeforeLeave || (scheduler && scheduler->isSettlingBeforeLeave())) {
         if (stay)
             stay();
         return;
     }
-    m_askingBeforeLeave = true;
-    // A save's answer comes in a slot of the page that the step deletes:
-    // the step runs once that slot has returned.
+    // A save's answer comes in a slot of a page that the step deletes: a
+    // step that follows an answer runs once that slot has returned.
     QPointer<CMainWindow> self(this);
-    const auto later = [self, goOn] {
-        if (self)
-            QTimer::singleShot(0, self.data(), goOn);
+    const auto later = [self](std::function<void()> step) -> std::function<void()> {
+        return [self, step] {
+            if (self)
+                QTimer::singleShot(0, self.data(), step);
+        };
     };
-    const bool now = editor->getCPlayListEditorWidget()->askBeforeLeaving(!m_mainStatusLost, later, stay);
+    // The scheduler's days, once the show is settled.
+    const std::function<void()> askAboutDays = [self, goOn, stay, later] {
+        if (!self)
+            return;
+        CSchedulerWidget *days = self->m_centralWidget ? self->m_centralWidget->schedulerPage() : nullptr;
+        if (!days) {
+            goOn();
+            return;
+        }
+        self->m_askingBeforeLeave = true;
+        const bool now = days->askBeforeLeaving(self->m_mainStatusLost, later(goOn), stay);
+        if (self)
+            self->m_askingBeforeLeave = false;
+        if (now)
+            goOn();
+    };
+    CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr;
+    if (!editor) {
+        askAboutDays();
+        return;
+    }
+    m_askingBeforeLeave = true;
+    const bool now
+        = editor->getCPlayListEditorWidget()->askBeforeLeaving(!m_mainStatusLost, later(askAboutDays), stay);
     m_askingBeforeLeave = false;
     if (now)
-        goOn();
+        askAboutDays();
 }
 
 void CMainWindow::leavePages()
@@ -622,6 +642,27 @@ void CMainWindow::finishQuit()
     hide();
     if (m_logoutIndicator)
         m_logoutIndicator->hide();
+    // The request under way is broken off; the worker's end is waited for
+    // with the event loop turning, never in a blocking join.
+    CApplication::beginCleanUp();
+    if (CApplication::cleanUpReady()) {
+        endQuit();
+        return;
+    }
+    auto *wait = new QTimer(this);
+    wait->setInterval(EngineStopPollMs);
+    connect(wait, &QTimer::timeout, this, [this, wait] {
+        if (!CApplication::cleanUpReady())
+            return;
+        wait->stop();
+        wait->deleteLater();
+        endQuit();
+    });
+    wait->start();
+}
+
+void CMainWindow::endQuit()
+{
     CApplication::cleanUp();
     m_quitDone = true;
     QCoreApplication::quit();

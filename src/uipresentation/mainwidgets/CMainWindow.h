@@ -46,6 +46,8 @@ class CMainWindow : public QWidget, public IMainStatusObserverInterface, public 
 public:
     static constexpr int SlowPollingMs = 3000;
     static constexpr int FastPollingMs = 1000;
+    // How often the quit looks whether the command engine's worker ended.
+    static constexpr int EngineStopPollMs = 5;
 
     // Creates the window without a parent at the first call.
     static CMainWindow *getInstance();
@@ -93,7 +95,11 @@ public:
     UserRoles userRole() const { return m_userRole; }
 
     // Before a step that deletes the pages or ends the process: while the
-    // show editor holds an unsaved show, the operator is asked first.
+    // show editor holds an unsaved show, the operator is asked first; then,
+    // while a changed day of the scheduler is not confirmed by the server,
+    // about the days (CSchedulerWidget::askBeforeLeaving: Stay runs `stay`,
+    // "Leave without them" goes on; days on their way are waited for a
+    // short while first, with the logout indicator shown).
     // `goOn` runs now when nothing is unsaved or the operator discards it,
     // or on a later turn of the event loop once the server has accepted
     // the save the operator chose; `stay` runs on Cancel, when no save was
@@ -109,6 +115,9 @@ public:
     void stopOnSignal(const QString &signalName);
     // The last main status request failed for want of the server.
     bool isServerLost() const { return m_mainStatusLost; }
+    // The quit sequence has ended: the engine is stopped, the event loop
+    // asked to quit.
+    bool hasQuit() const { return m_quitDone; }
 
     // In a receiver of signalBeforeLogout or signalBeforeQuit: the leave
     // waits until every hold is released (or CLeaveGate::BoundMs passed).
@@ -195,7 +204,10 @@ private:
     // The stop's one log line, once the quit's wait is over.
     void logStop(const QString &signalName, QStringList said, const QList<QDate> &daysBefore,
                  const QList<QDate> &daysLost);
+    // The quit's last steps: the access file, the window hidden, the
+    // engine told to stop; endQuit() once its worker has ended.
     void finishQuit();
+    void endQuit();
     static IMainStatusMediatorInterface *mainStatusMediator();
     static IRaidMediatorInterface *raidMediator();
 

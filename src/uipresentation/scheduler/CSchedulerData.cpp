@@ -258,15 +258,37 @@ void CSchedulerData::slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDa
         return;
     }
     if (status != ResultCode::Success) {
-        CLogger::Warning(
-            QStringLiteral("CSchedulerData: saving %1 failed (%2); sent again with the next pass")
-                .arg(dayText(day))
-                .arg(status));
-        showErrorNotification(status);
+        const auto told = m_failures.constFind(day);
+        const bool toldBefore = told != m_failures.cend() && told.value() == status;
+        m_failures.insert(day, status);
+        if (toldBefore) {
+            CLogger::Info(
+                QStringLiteral("CSchedulerData: saving %1 failed again (%2); sent again with the next pass")
+                    .arg(dayText(day))
+                    .arg(status));
+        } else {
+            CLogger::Warning(
+                QStringLiteral("CSchedulerData: saving %1 failed (%2); sent again with the next pass")
+                    .arg(dayText(day))
+                    .arg(status));
+            showErrorNotification(status);
+        }
         emit signalAutoSaveProgressIndicatorStatus(false);
         return;
     }
+    m_failures.remove(day);
     emitIndicatorOffWhenIdle();
+}
+
+QMap<QDate, int> CSchedulerData::failedDays() const
+{
+    QMap<QDate, int> failed;
+    for (const QDate &day : m_modifiedDays.pendingDays()) {
+        const auto found = m_failures.constFind(day);
+        if (found != m_failures.cend())
+            failed.insert(day, found.value());
+    }
+    return failed;
 }
 
 void CSchedulerData::emitIndicatorOffWhenIdle()

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QObject>
 
 #include <memory>
@@ -67,6 +68,9 @@ public:
     // Whether a load or check waits for its answer, and how many update
     // requests do.
     bool loadInFlight() const { return !m_loadRanges.isEmpty(); }
+    // The days still pending whose latest update answer was a failure, with
+    // its result code (1: the server was not reached).
+    QMap<QDate, int> failedDays() const;
     int updatesInFlight() const { return m_modifiedDays.requestsInFlight(); }
 
     // ISchedulerObserverInterface, on the command engine's worker thread.
@@ -108,6 +112,10 @@ private:
     CScheduleModifiedDays m_modifiedDays;
     CScheduleLoadedDays m_loadedDays;
     CScheduleLoadRanges m_loadRanges;
+    // The latest failed update answer of each day, shown once: a failure
+    // of the same day with the same code is only logged, until the day is
+    // saved or fails otherwise.
+    QMap<QDate, int> m_failures;
     ISchedulerMediatorInterface *m_schedulerMediator = nullptr;
     QDate m_fromDate;
     QDate m_toDate;

@@ -4,11 +4,13 @@
 #include "CCustomView.h"
 #include "CDayViewWidget.h"
 #include "CLeaveGate.h"
+#include "CLogoutIndicator.h"
 #include "CLogger.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CProgressIndicator.h"
+#include "CScheduleLeaveQuestion.h"
 #include "CSchedulerData.h"
 #include "CSchedulerScene.h"
 #include "CSchedulerShowDelegate.h"
@@ -56,6 +58,16 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
 
     CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
     connect(data, &CSchedulerData::signalUpdateUiOnCommit, this, [this] { releaseWhenSaved(); });
+    m_leaveQuestion = new CScheduleLeaveQuestion(data, this);
+    connect(m_leaveQuestion, &CScheduleLeaveQuestion::signalSettling, this, [](bool settling) {
+        CMainWindow *window = CMainWindow::existingInstance();
+        if (!window)
+            return;
+        if (settling)
+            window->slotShowLogoutIndicator();
+        else if (window->getLogoutIndicator())
+            window->getLogoutIndicator()->hide();
+    });
 
     slotApplyRights();
     m_showBrowserWidget->refreshModel();
@@ -158,9 +170,22 @@ void CSchedulerWidget::slotBeforeQuit()
     beforeLeave(false);
 }
 
+bool CSchedulerWidget::askBeforeLeaving(bool serverLost, std::function<void()> goOn, std::function<void()> stay)
+{
+    return m_leaveQuestion->ask(serverLost, std::move(goOn), std::move(stay));
+}
+
+bool CSchedulerWidget::isSettlingBeforeLeave() const
+{
+    return m_leaveQuestion->isSettling();
+}
+
 void CSchedulerWidget::beforeLeave(bool logout)
 {
     m_schedulerWidget->stopScheduleAutoSaveTimer();
+    // The operator chose to leave without the days: nothing waits for them.
+    if (m_leaveQuestion->leftWithout())
+        return;
     CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
     data->flushModifiedDays();
     CMainWindow *window = CMainWindow::existingInstance();

@@ -4,7 +4,10 @@
 #include <QFrame>
 #include <QList>
 
+#include <functional>
+
 class CProgressIndicator;
+class CScheduleLeaveQuestion;
 class CSchedulerShowWidget;
 class CShowSchedulerWidget;
 class QHBoxLayout;
@@ -31,6 +34,15 @@ public:
 
     // "dd/MM" of the days, joined by ", ".
     static QString dayList(const QList<QDate> &days);
+
+    // Before a road out of the pages, after the show editor's question:
+    // while a changed day is not confirmed by the server, the operator is
+    // asked (CScheduleLeaveQuestion::ask, whose contract this is). While
+    // the days on their way are waited for, the window's logout indicator
+    // shows.
+    bool askBeforeLeaving(bool serverLost, std::function<void()> goOn, std::function<void()> stay);
+    // The wait before that question runs.
+    bool isSettlingBeforeLeave() const;
 
 signals:
     void signalSetCurrentWidget(int index);
@@ -64,6 +76,7 @@ private:
     QTabWidget *m_tabWidget = nullptr;
     QHBoxLayout *m_layout = nullptr;
     CProgressIndicator *m_progressIndicator = nullptr;
+    CScheduleLeaveQuestion *m_leaveQuestion = nullptr;
     // A logout or quit waits for this page's days.
     bool m_holding = false;
     bool m_leavingForLogout = false;
