@@ -1,13 +1,15 @@
 // The well-formedness check of an answer's content (CAnswerXmlCheck) on the
 // shapes that cost it most, each fed in pieces of 1 KiB (as a slow server's
-// answer arrives) and in one piece: one start tag of many attributes, deep
-// nesting, and deep nesting where every level declares a namespace prefix
-// and uses one declared at the root. The check must cost about the same
-// however its bytes are cut.
+// answer arrives) and in one piece: start tags of as many attributes as an
+// answer may have, nesting as deep as an answer may go, and such nesting
+// where every level declares a namespace prefix and uses one declared at the
+// root, each many times over (larger shapes are refused at once: see
+// AnswerXmlBounds.h). The check must cost about the same however its bytes
+// are cut.
 //
-// Usage: bench_answerxmlcheck [attributes] [depth] [--cpu=N]
-//   attributes  of the one start tag (default 1 000 000)
-//   depth       of the nested elements (default 1 000 000)
+// Usage: bench_answerxmlcheck [tags] [nests] [--cpu=N]
+//   tags   start tags of the most attributes (default 15 000)
+//   nests  nestings of the most depth, one after the other (default 15 000)
 // Prints, per shape, the size, the median process CPU time of five runs in
 // one piece and in pieces of 1 KiB, and their ratio. Goal: in pieces at most
 // 2 times the cost in one piece, for every shape. Pin it (taskset -c 6 or
@@ -38,37 +40,32 @@ QByteArray envelope(const QByteArray &body)
         + body + "</e:Body></e:Envelope>";
 }
 
-QByteArray manyAttributes(int count)
+// The envelope and its Body are two levels.
+constexpr int Depth = int(AnswerXmlBounds::MaxDepth) - 2;
+
+QByteArray manyAttributes(int tags)
 {
-    QByteArray body = "<n:Status";
-    body.reserve(qsizetype(count) * 14 + 64);
-    for (int i = 0; i < count; ++i)
-        body += " a" + QByteArray::number(i) + "=\"1\"";
-    body += "/>";
-    return envelope(body);
+    QByteArray tag = "<n:Status";
+    for (std::size_t i = 0; i < AnswerXmlBounds::MaxAttributes; ++i)
+        tag += " a" + QByteArray::number(qulonglong(i)) + "=\"1\"";
+    tag += "/>";
+    return envelope(tag.repeated(tags));
 }
 
-QByteArray deepNesting(int depth)
+QByteArray deepNesting(int nests)
 {
-    QByteArray body;
-    body.reserve(qsizetype(depth) * 13);
-    for (int i = 0; i < depth; ++i)
-        body += "<n:a>";
-    body += "x";
-    for (int i = 0; i < depth; ++i)
-        body += "</n:a>";
-    return envelope(body);
+    const QByteArray nest = QByteArray("<n:a>").repeated(Depth) + "x" + QByteArray("</n:a>").repeated(Depth);
+    return envelope(nest.repeated(nests));
 }
 
 // Every level declares a prefix of its own and its name uses the root's.
-QByteArray deepScopes(int depth)
+QByteArray deepScopes(int nests)
 {
-    QByteArray body;
-    for (int i = 0; i < depth; ++i)
-        body += "<n:a xmlns:p" + QByteArray::number(i) + "=\"urn:p\">";
-    for (int i = 0; i < depth; ++i)
-        body += "</n:a>";
-    return envelope(body);
+    QByteArray nest;
+    for (int i = 0; i < Depth; ++i)
+        nest += "<n:a xmlns:p" + QByteArray::number(i) + "=\"urn:p\">";
+    nest += QByteArray("</n:a>").repeated(Depth);
+    return envelope(nest.repeated(nests));
 }
 
 // The process CPU time, in milliseconds, of checking the content in pieces
@@ -99,7 +96,7 @@ double medianMs(const QByteArray &content, std::size_t piece)
     return runs[Runs / 2];
 }
 
-// The shape of `size` (attributes or depth).
+// The shape of `size` (tags or nests).
 bool measure(const char *name, int size, QByteArray (*make)(int))
 {
     const QByteArray content = make(size);
@@ -120,10 +117,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", cpu.error().c_str());
         return 2;
     }
-    const int attributes = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const int depth = argc > 2 ? std::atoi(argv[2]) : 1000000;
-    if (attributes <= 0 || depth <= 0) {
-        std::fprintf(stderr, "usage: bench_answerxmlcheck [attributes] [depth] [--cpu=N]\n");
+    const int tags = argc > 1 ? std::atoi(argv[1]) : 15000;
+    const int nests = argc > 2 ? std::atoi(argv[2]) : 15000;
+    if (tags <= 0 || nests <= 0) {
+        std::fprintf(stderr, "usage: bench_answerxmlcheck [tags] [nests] [--cpu=N]\n");
         return 2;
     }
 #ifndef NDEBUG
@@ -134,12 +131,12 @@ int main(int argc, char *argv[])
     std::printf("  %-40s %11s %13s %13s %7s\n", "shape (median of 5, process CPU)", "size", "one piece",
         "1 KiB pieces", "ratio");
     char name[96];
-    std::snprintf(name, sizeof name, "one start tag of %d attributes", attributes);
-    bool met = measure(name, attributes, &manyAttributes);
-    std::snprintf(name, sizeof name, "%d nested elements", depth);
-    met = measure(name, depth, &deepNesting) && met;
-    std::snprintf(name, sizeof name, "%d nested, each declaring a prefix", depth);
-    met = measure(name, depth, &deepScopes) && met;
+    std::snprintf(name, sizeof name, "%d start tags of %zu attributes", tags, AnswerXmlBounds::MaxAttributes);
+    bool met = measure(name, tags, &manyAttributes);
+    std::snprintf(name, sizeof name, "%d nests %d deep", nests, Depth);
+    met = measure(name, nests, &deepNesting) && met;
+    std::snprintf(name, sizeof name, "%d nests %d deep, each level a prefix", nests, Depth);
+    met = measure(name, nests, &deepScopes) && met;
     std::printf("goal: in 1 KiB pieces at most %.0f times the cost in one piece, every shape: %s\n", Goal,
         met ? "met" : "not met");
     return 0;

@@ -25,7 +25,9 @@
 //   relies on knows the older name characters and refuses it, libxml2
 //   takes it;
 // - what libxml2 refuses for its own limits (nesting deeper than it goes,
-//   overlong names or texts), which are no faults of the XML.
+//   overlong names or texts), which are no faults of the XML;
+// - an element beyond the bounds of any answer (more attributes, or deeper,
+//   than AnswerXmlBounds allows), which the check refuses and libxml2 reads.
 
 #include "CAnswerXmlCheck.h"
 
@@ -50,6 +52,7 @@ struct Verdict
 {
     bool accepted = true; // every add() returned true
     bool complete = false;
+    bool beyondBounds = false;
     QString reason;
 
     bool wellFormed() const { return accepted && complete; }
@@ -102,6 +105,7 @@ Verdict judgeWhole(const char *content, std::size_t size)
     if (size > 0)
         verdict.accepted = check.add(content, size);
     verdict.complete = check.isComplete();
+    verdict.beyondBounds = check.exceedsBounds();
     verdict.reason = verdict.accepted ? check.endReason() : check.reason();
     return verdict;
 }
@@ -243,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                || whole.reason.endsWith(QLatin1String(" is an invalid processing instruction name.")))
                            && std::any_of(content, content + length,
                                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (strict >= 0 && !newerName && (strict == 1) != whole.wellFormed()) {
+    if (strict >= 0 && !newerName && !whole.beyondBounds && (strict == 1) != whole.wellFormed()) {
         const QByteArray other = (strict == 1 ? QByteArray("libxml2 accepts") : QByteArray("libxml2 refuses"))
             + (detail.isEmpty() ? QByteArray() : " (" + detail.toUtf8() + ")");
         differ("the content as libxml2 reads it", whole, other.constData());

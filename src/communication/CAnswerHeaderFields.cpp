@@ -42,6 +42,8 @@ void CAnswerHeaderFields::add(const char *name, const char *value)
     const QByteArray text = QByteArray(value ? value : "").trimmed();
     if (qstricmp(name, "Content-Length") == 0)
         addLength(text);
+    else if (qstricmp(name, "Content-Encoding") == 0)
+        addCoding(text);
     else if (qstricmp(name, "Transfer-Encoding") == 0)
         m_transferEncoding = true;
     else if (qstricmp(name, "Content-Type") == 0)
@@ -68,6 +70,40 @@ void CAnswerHeaderFields::addLength(const QByteArray &value)
         m_length = Length::Declared;
         m_declared = *length;
     }
+}
+
+void CAnswerHeaderFields::addCoding(const QByteArray &value)
+{
+    for (const QByteArray &item : value.split(',')) {
+        const QByteArray coding = item.trimmed().toLower();
+        if (coding.isEmpty())
+            continue;
+        if (m_codings.size() < ShownValueLength)
+            m_codings += (m_codings.isEmpty() ? QByteArray() : QByteArray(", ")) + item.trimmed().left(ShownValueLength);
+        if (coding == "identity")
+            continue;
+        ++m_codingCount;
+        if (m_codingCount > 1)
+            m_coding = Coding::Unknown;
+        else if (coding == "gzip" || coding == "x-gzip")
+            m_coding = Coding::Gzip;
+        else if (coding == "deflate")
+            m_coding = Coding::Deflate;
+        else
+            m_coding = Coding::Unknown;
+    }
+}
+
+QString CAnswerHeaderFields::codingFault() const
+{
+    if (m_coding != Coding::Unknown)
+        return QString();
+    const QString codings = QString::fromLatin1(m_codings);
+    if (m_codingCount > 1)
+        return QStringLiteral("is coded more than once (Content-Encoding: %1): the console reads gzip or deflate, "
+                              "once")
+            .arg(codings);
+    return QStringLiteral("is coded as %1, which the console cannot read (it reads gzip and deflate)").arg(codings);
 }
 
 QString CAnswerHeaderFields::lengthFault() const

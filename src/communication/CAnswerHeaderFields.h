@@ -8,8 +8,10 @@
 // be one number (two different lengths, or a length that is no number,
 // leave the answer without a frame: it is refused, and its connection
 // closed), whether it is chunked as well (chunked it is read, but the
-// connection is not used again: RFC 9112, section 6.3), and whether its
-// content is an HTML page.
+// connection is not used again: RFC 9112, section 6.3), how its content is
+// coded (gzip, its old name x-gzip, or deflate, once: RFC 9110, 8.4; any
+// other coding, or a content coded twice, is one the console cannot read),
+// and whether its content is an HTML page.
 class CAnswerHeaderFields
 {
 public:
@@ -18,6 +20,13 @@ public:
         Declared,    // one length; the same value repeated counts once
         Invalid,     // a value that is no length: a sign, a letter, more than 64 bits
         Conflicting, // two different lengths
+    };
+
+    enum class Coding {
+        Identity, // none, or "identity"
+        Gzip,     // "gzip" or "x-gzip"
+        Deflate,  // "deflate": a zlib stream
+        Unknown,  // a coding the console does not read, or more than one
     };
 
     // A new answer's header begins.
@@ -32,6 +41,10 @@ public:
     // different lengths (Content-Length: 10 and 110)"); empty while it is
     // not.
     QString lengthFault() const;
+    Coding coding() const { return m_coding; }
+    // Why the content's coding is refused ("is coded as br, which the
+    // console cannot read"); empty while it is not.
+    QString codingFault() const;
     // A Transfer-Encoding field came.
     bool hasTransferEncoding() const { return m_transferEncoding; }
     // The content type is an HTML page.
@@ -40,10 +53,15 @@ public:
 private:
     // One Content-Length value: a list of numbers ("42" or "42, 42").
     void addLength(const QByteArray &value);
+    // One Content-Encoding value: a list of codings, in the order applied.
+    void addCoding(const QByteArray &value);
 
     Length m_length = Length::None;
     quint64 m_declared = 0;
     QByteArray m_lengthValues; // the values that made the length invalid or conflicting
+    Coding m_coding = Coding::Identity;
+    QByteArray m_codings; // the codings named, as the header named them
+    int m_codingCount = 0; // of them, "identity" left out
     bool m_transferEncoding = false;
     bool m_html = false;
 };

@@ -55,6 +55,7 @@ void CAnswerXmlCheck::begin()
     m_scanning = true;
     m_following = true;
     m_malformed = false;
+    m_exceeded = false;
     m_rootEnded = false;
     m_depth = 0;
 }
@@ -82,7 +83,10 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
         return readEpilogue(data, length);
     if (m_scanning) {
         m_scanned.append(data, static_cast<qsizetype>(length));
-        if (m_scan.read(m_scanned.constData(), std::size_t(m_scanned.size())) == CAnswerXmlScan::State::Reading) {
+        const CAnswerXmlScan::State state = m_scan.read(m_scanned.constData(), std::size_t(m_scanned.size()));
+        if (state == CAnswerXmlScan::State::Refused)
+            return refuseBeyond(m_scan.exceeded());
+        if (state == CAnswerXmlScan::State::Reading) {
             if (!m_scan.rootEnded()) {
                 m_scanned.truncate(qsizetype(m_scan.forget(m_scanned.data(), std::size_t(m_scanned.size()))));
                 return true;
@@ -108,6 +112,9 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
 bool CAnswerXmlCheck::readPiece(const char *data, std::size_t length)
 {
     const std::size_t inRoot = m_outline.read(data, length);
+    // The reader never sees an element beyond the bounds.
+    if (m_outline.exceeded() != AnswerXmlBounds::Exceeded::None)
+        return refuseBeyond(m_outline.exceeded());
     if (giveReader(data, inRoot) && !readFurther())
         return false;
     if (m_outline.textHoldsCDataEnd())
@@ -169,6 +176,14 @@ bool CAnswerXmlCheck::refuse(QString reason)
     m_malformed = true;
     m_reason = std::move(reason);
     return false;
+}
+
+bool CAnswerXmlCheck::refuseBeyond(AnswerXmlBounds::Exceeded exceeded)
+{
+    m_exceeded = true;
+    if (exceeded == AnswerXmlBounds::Exceeded::Attributes)
+        return refuse(QStringLiteral("has an element of more than %1 attributes").arg(AnswerXmlBounds::MaxAttributes));
+    return refuse(QStringLiteral("nests its elements more than %1 deep").arg(AnswerXmlBounds::MaxDepth));
 }
 
 QString CAnswerXmlCheck::endReason() const

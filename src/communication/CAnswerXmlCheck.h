@@ -24,7 +24,10 @@
 // to the root element's end (CAnswerXmlOutline finds it), and no further:
 // what follows the root element is judged on its own (CAnswerXmlEpilogue),
 // so that the verdict is the same however the content was cut into pieces.
-// Names the reader lets through are held to the rules of XML names.
+// Names the reader lets through are held to the rules of XML names. An
+// element beyond the bounds of any answer (more attributes, or deeper, than
+// AnswerXmlBounds allows) is refused before any reader sees it, whichever of
+// the two reads it.
 class CAnswerXmlCheck
 {
 public:
@@ -48,6 +51,10 @@ public:
     // The reason for the first fault of the last content followed; empty
     // while all is well.
     QString reason() const { return m_malformed ? m_reason : QString(); }
+    // Whether that fault is an element beyond the bounds (the content may
+    // be well-formed all the same): the reason says which, as "has an
+    // element of more than 64 attributes".
+    bool exceedsBounds() const { return m_malformed && m_exceeded; }
     // Why the content may not end here (it ends within its root element or
     // within a construct after it); empty when it is complete or malformed.
     QString endReason() const;
@@ -75,6 +82,7 @@ private:
     // declaration of the reader's current element comes twice.
     bool attributesAreUnique();
     bool refuse(QString reason);
+    bool refuseBeyond(AnswerXmlBounds::Exceeded exceeded);
 
     CAnswerXmlScan m_scan;
     // What the scan keeps of the content so far, and the piece after it,
@@ -92,6 +100,7 @@ private:
     QString m_reason;
     bool m_following = false;
     bool m_malformed = false;
+    bool m_exceeded = false;
     bool m_rootEnded = false;
     int m_depth = 0;
 };

@@ -10,6 +10,8 @@ void CAnswerXmlOutline::begin()
     m_quote = 0;
     m_matched = 0;
     m_depth = 0;
+    m_attributes = 0;
+    m_exceeded = AnswerXmlBounds::Exceeded::None;
     m_unfinished = 0;
     m_textHoldsCDataEnd = false;
 }
@@ -32,6 +34,17 @@ void CAnswerXmlOutline::endAfterDoubled(char c, char mark)
         toText();
     else
         m_matched = 0;
+}
+
+bool CAnswerXmlOutline::openElement()
+{
+    if (++m_depth > AnswerXmlBounds::MaxDepth) {
+        m_exceeded = AnswerXmlBounds::Exceeded::Depth;
+        m_state = State::Beyond;
+        return false;
+    }
+    toText();
+    return true;
 }
 
 void CAnswerXmlOutline::toText()
@@ -99,23 +112,35 @@ std::size_t CAnswerXmlOutline::follow(const char *data, std::size_t length)
                 m_state = State::Instruction;
                 m_matched = 0;
             } else if (c == '>') {
-                ++m_depth;
-                toText();
+                if (!openElement())
+                    return i;
             } else {
                 m_state = State::StartTag;
+                m_attributes = 0;
             }
             break;
         case State::StartTag:
         case State::Slash:
             if (c == '"' || c == '\'') {
+                // Each attribute has one quoted value.
+                if (++m_attributes > AnswerXmlBounds::MaxAttributes) {
+                    m_exceeded = AnswerXmlBounds::Exceeded::Attributes;
+                    m_state = State::Beyond;
+                    return i;
+                }
                 m_quote = c;
                 m_state = State::Quoted;
             } else if (c == '>') {
                 if (m_state == State::Slash) {
+                    // An empty element is as deep as one with content.
+                    if (m_depth + 1 > AnswerXmlBounds::MaxDepth) {
+                        m_exceeded = AnswerXmlBounds::Exceeded::Depth;
+                        m_state = State::Beyond;
+                        return i;
+                    }
                     closeElement();
-                } else {
-                    ++m_depth;
-                    toText();
+                } else if (!openElement()) {
+                    return i;
                 }
             } else {
                 m_state = c == '/' ? State::Slash : State::StartTag;
@@ -168,6 +193,7 @@ std::size_t CAnswerXmlOutline::follow(const char *data, std::size_t length)
                 m_matched = c == '?' ? 1 : 0;
             break;
         case State::Declaration:
+        case State::Beyond:
         case State::Ended:
             return i;
         }

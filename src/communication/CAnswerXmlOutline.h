@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnswerXmlBounds.h"
+
 #include <cstddef>
 
 // Finds, byte by byte, where an answer's root element ends, for content
@@ -8,7 +10,10 @@
 // same wherever the content was cut. It follows tags, quoted attribute
 // values, comments, CDATA sections and processing instructions, no more:
 // whether the content is well-formed is the reader's to say. A document
-// type declaration is not followed (answers may declare none).
+// type declaration is not followed (answers may declare none), nor is
+// anything after an element beyond the bounds of any answer (more
+// attributes, or deeper, than AnswerXmlBounds allows): the reader is never
+// given such an element.
 class CAnswerXmlOutline
 {
 public:
@@ -20,6 +25,9 @@ public:
     // A document type declaration ("<!" other than a comment or a CDATA
     // section) was met.
     bool declaresDocumentType() const { return m_state == State::Declaration; }
+    // The bound an element went beyond: the outline stopped before the byte
+    // that passed it.
+    AnswerXmlBounds::Exceeded exceeded() const { return m_exceeded; }
     // "]]>" stands in text (outside CDATA sections and attribute values).
     bool textHoldsCDataEnd() const { return m_textHoldsCDataEnd; }
     // How many of the last bytes read belong to a comment, CDATA section or
@@ -42,6 +50,7 @@ private:
         CDataText, // within a CDATA section
         Instruction, // within "<?"
         Declaration, // "<!" of anything else: not followed
+        Beyond, // an element beyond the bounds: not followed
         Ended,
     };
 
@@ -52,12 +61,17 @@ private:
     void closeElement();
     void toText();
     void endAfterDoubled(char c, char mark);
+    // An element opens (a start tag ends); false, and the outline stops,
+    // when it is deeper than the bound.
+    bool openElement();
 
     State m_state = State::Text;
     char m_quote = 0;
     // How much of a closing sequence ("-->", "]]>", "?>") or of "CDATA[" has been seen.
     int m_matched = 0;
     std::size_t m_depth = 0;
+    std::size_t m_attributes = 0; // of the start tag being read
+    AnswerXmlBounds::Exceeded m_exceeded = AnswerXmlBounds::Exceeded::None;
     std::size_t m_unfinished = 0;
     std::size_t m_constructStart = 0; // where in the last piece the open construct began
     bool m_textHoldsCDataEnd = false;

@@ -106,11 +106,14 @@ void CAnswerXmlScan::begin()
     m_inScope.clear();
     forgetAttributes();
     m_gaveUp = false;
+    m_exceeded = AnswerXmlBounds::Exceeded::None;
     m_rootEnded = false;
 }
 
 CAnswerXmlScan::State CAnswerXmlScan::read(const char *content, std::size_t length)
 {
+    if (m_exceeded != AnswerXmlBounds::Exceeded::None)
+        return State::Refused;
     if (m_gaveUp)
         return State::GaveUp;
     m_data = content;
@@ -135,6 +138,8 @@ CAnswerXmlScan::State CAnswerXmlScan::read(const char *content, std::size_t leng
             m_gaveUp = true;
             return State::GaveUp;
         }
+        if (step == Step::Refuse)
+            return State::Refused;
     }
     return State::Reading;
 }
@@ -222,7 +227,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
         const Step step = readTagPart(at);
         if (step == Step::NeedMore)
             return cutShort(at);
-        if (step == Step::GiveUp || m_at == at)
+        if (step == Step::GiveUp || step == Step::Refuse || m_at == at)
             return step; // the tag has ended: finishStartTag() moved m_at past it
     }
 }
@@ -331,6 +336,10 @@ bool CAnswerXmlScan::attributeRepeated(const Name &attribute)
 CAnswerXmlScan::Step CAnswerXmlScan::takeAttribute(Span value)
 {
     const Name &attribute = m_tag.attribute;
+    if (m_attributeCount >= AnswerXmlBounds::MaxAttributes) {
+        m_exceeded = AnswerXmlBounds::Exceeded::Attributes;
+        return Step::Refuse;
+    }
     if (attributeRepeated(attribute))
         return Step::GiveUp;
     if (++m_attributeCount <= FewAttributes)
@@ -356,6 +365,10 @@ CAnswerXmlScan::Step CAnswerXmlScan::takeAttribute(Span value)
 CAnswerXmlScan::Step CAnswerXmlScan::finishStartTag(std::size_t at, bool empty)
 {
     const std::size_t depth = m_open.size() + 1;
+    if (depth > AnswerXmlBounds::MaxDepth) {
+        m_exceeded = AnswerXmlBounds::Exceeded::Depth;
+        return Step::Refuse;
+    }
     for (const Span prefix : m_declared)
         declare(prefix, depth);
     if (!prefixDeclared(m_tag.name.prefix))
@@ -682,7 +695,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readDeclaration()
 
 std::size_t CAnswerXmlScan::forget(char *content, std::size_t length)
 {
-    if (m_gaveUp || m_rootEnded)
+    if (m_gaveUp || m_rootEnded || m_exceeded != AnswerXmlBounds::Exceeded::None)
         return length;
     const std::size_t kept = m_prologEnd + m_openTagBytes + (length - m_at);
     if (length - kept < kept)

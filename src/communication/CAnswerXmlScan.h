@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerXmlBounds.h"
 #include "CAnswerXmlNameCounts.h"
 
 #include <cstddef>
@@ -14,7 +15,9 @@
 // be well-formed (a comment, a CDATA section, a processing instruction, a
 // document type, a name outside ASCII, a control character, any malformed
 // construct) makes it give up, and the caller then lets a full XML reader
-// judge the whole content instead.
+// judge the whole content instead. The one thing it refuses is an element
+// beyond the bounds of any answer (AnswerXmlBounds.h): more attributes, or
+// deeper, than any reader should be asked to take.
 //
 // The content may arrive in pieces cut anywhere; a tag cut short goes on
 // where it was cut once the next piece has arrived, so that every byte is
@@ -33,7 +36,7 @@
 class CAnswerXmlScan
 {
 public:
-    enum class State { Reading, GaveUp };
+    enum class State { Reading, GaveUp, Refused };
 
     // A new content begins.
     void begin();
@@ -51,6 +54,9 @@ public:
     // gave up or the root element ended.
     std::size_t forget(char *content, std::size_t length);
 
+    // Which bound the content went beyond, once refused.
+    AnswerXmlBounds::Exceeded exceeded() const { return m_exceeded; }
+
     // Whether the root element has ended. The scan reads nothing after it:
     // what follows is the caller's to judge, from rootEnd() on.
     bool rootEnded() const { return m_rootEnded; }
@@ -63,7 +69,7 @@ public:
 
 private:
     // What reading one construct found.
-    enum class Step { Done, NeedMore, GiveUp };
+    enum class Step { Done, NeedMore, GiveUp, Refuse };
 
     // Bytes of the content by their place in it: the content may move from
     // one piece to the next, the places of the bytes read before do not,
@@ -158,5 +164,6 @@ private:
     std::vector<Span> m_prefixes;
     std::vector<Span> m_declared;
     bool m_gaveUp = false;
+    AnswerXmlBounds::Exceeded m_exceeded = AnswerXmlBounds::Exceeded::None;
     bool m_rootEnded = false;
 };

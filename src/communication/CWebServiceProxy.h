@@ -361,6 +361,9 @@ private:
     // notes whether a time-out or the server's end of the connection ended
     // the answer, for the warning of its request.
     void noteReceiveEnd(qint64 waitedMs);
+    // Why the transfer time-out ended the answer: its bytes did not come in
+    // time, or they came and reading them did not finish.
+    QString transferTimeOutReason() const;
     // Input hook: reads no further than the declared content (or the last
     // chunk). Once that is in, a reader asking for more gets the end of the
     // input at once instead of waiting for bytes the server will never send;
@@ -394,6 +397,9 @@ private:
     // Whether all of the answer arrived (its declared length, its last
     // chunk), and nothing beyond it.
     bool answerArrivedWhole() const;
+    // The bytes of a compressed answer that follow the end of its
+    // compressed stream: left unread by gSOAP, or still to come (its length).
+    quint64 bytesAfterCompressedContent() const;
     // Why a request failed, for the log: the adapter's own reason when it
     // refused the answer (refuseAnswer()) or the answer ended on a time-out
     // or a closed connection (noteReceiveEnd()), else gSOAP's account of the
@@ -489,6 +495,14 @@ private:
     QString m_defaultPassword;
     // Set by noteElementBegin while an answer is read.
     bool m_answerHasBodyElement = false;
+    // The local name of the record the current answer must carry
+    // (TAnswerRecord.h), null for none; whether its element was met, the
+    // element being read within the response is it, and an element was met
+    // within it (noteElementBegin).
+    const char *m_recordElement = nullptr;
+    bool m_recordSeen = false;
+    bool m_withinRecord = false;
+    bool m_recordHasField = false;
     // The name of the first element in the answer's Body, as the answer
     // wrote it (noteElementBegin).
     QString m_answerBodyElement;
@@ -549,6 +563,9 @@ private:
     // How the current answer's bytes stopped coming, when they did
     // (noteReceiveEnd()); empty while they have not.
     QString m_receiveEnd;
+    // How long the current request waited in the socket for its answer's
+    // bytes.
+    qint64 m_receiveWaitMs = 0;
     // The current answer's HTTP header has been read.
     bool m_answerHeaderRead = false;
     // Runs from the start of the current request.

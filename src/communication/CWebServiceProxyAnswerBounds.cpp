@@ -48,8 +48,12 @@ int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size
         adapter->m_uncheckedContent -= qint64(content);
     }
     if (!adapter->m_answerXml.add(data, content)) {
-        adapter->refuseAnswer("checkAnswerBytes",
-                              QStringLiteral("is not well-formed XML: %1").arg(adapter->m_answerXml.reason()));
+        // An element beyond the bounds is no fault of form: the reason says
+        // which bound.
+        const CAnswerXmlCheck &xml = adapter->m_answerXml;
+        adapter->refuseAnswer("checkAnswerBytes", xml.exceedsBounds()
+                                                      ? xml.reason()
+                                                      : QStringLiteral("is not well-formed XML: %1").arg(xml.reason()));
         return SOAP_SYNTAX_ERROR;
     }
     return SOAP_OK;
@@ -70,6 +74,7 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
         QElapsedTimer wait;
         wait.start();
         const size_t received = adapter->m_socketReceive(soap, data, length);
+        adapter->m_receiveWaitMs += wait.elapsed();
         if (received == 0)
             adapter->noteReceiveEnd(wait.elapsed());
         // gSOAP reads what arrived as it can; a broken frame fails the
@@ -85,6 +90,7 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
     QElapsedTimer wait;
     wait.start();
     const size_t received = adapter->m_socketReceive(soap, data, asked);
+    adapter->m_receiveWaitMs += wait.elapsed();
     if (received == 0)
         adapter->noteReceiveEnd(wait.elapsed());
     if (adapter->m_contentLeft > 0)
@@ -136,7 +142,11 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_answerXml.stop();
     m_answerRefusal.clear();
     m_answerBodyElement.clear();
+    m_recordSeen = false;
+    m_withinRecord = false;
+    m_recordHasField = false;
     m_receiveEnd.clear();
+    m_receiveWaitMs = 0;
     m_answerHeaderRead = false;
     m_requestTimer.start();
 }
@@ -167,10 +177,27 @@ void CWebServiceProxy::noteReceiveEnd(qint64 waitedMs)
                                            : QStringLiteral("no answer within %1 s"))
                            .arg(soap->recv_timeout);
     else if (soap->transfer_timeout > 0 && m_requestTimer.elapsed() >= transferMs - 1250)
-        m_receiveEnd = QStringLiteral("the answer did not arrive whole within %1 s").arg(soap->transfer_timeout);
+        m_receiveEnd = transferTimeOutReason();
     else
         m_receiveEnd = m_answerHeaderRead ? QStringLiteral("the server closed the connection within the answer")
                                           : QStringLiteral("the server closed the connection without answering");
+}
+
+QString CWebServiceProxy::transferTimeOutReason() const
+{
+    const int seconds = m_soapProxy->soap->transfer_timeout;
+    // The time the request took beyond what it waited for bytes went to
+    // reading them: when that is most of it, the answer's bytes came as they
+    // were asked for, and reading them is what did not finish.
+    const qint64 elapsedMs = m_requestTimer.elapsed();
+    const qint64 readingMs = elapsedMs - m_receiveWaitMs;
+    if (m_answerHeaderRead && readingMs > elapsedMs / 2)
+        return QStringLiteral("reading the answer did not finish within %1 s: its bytes came without delay "
+                              "(%2 s of waiting for them), reading them took %3 s")
+            .arg(seconds)
+            .arg(double(m_receiveWaitMs) / 1000, 0, 'f', 1)
+            .arg(double(readingMs) / 1000, 0, 'f', 1);
+    return QStringLiteral("the answer did not arrive whole within %1 s").arg(seconds);
 }
 
 int CWebServiceProxy::completeAnswer()
@@ -193,10 +220,7 @@ int CWebServiceProxy::completeAnswer()
     // declared length would follow it, not the content it decompresses
     // to, and is no part of either.
     if (m_compressed) {
-        // What arrived of it and gSOAP left unread, and what is still to come.
-        const size_t unread = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
-        const quint64 after = quint64(std::max<qint64>(m_contentLeft, 0)) + unread
-                              - std::min<quint64>(unread, m_bytesBeyondLength);
+        const quint64 after = bytesAfterCompressedContent();
         if (after == 0)
             return SOAP_OK;
         m_answerBoundsFault = QStringLiteral("the answer has %1 bytes after its compressed content").arg(after);
@@ -222,6 +246,14 @@ int CWebServiceProxy::completeAnswer()
             return status;
     }
     return SOAP_OK;
+}
+
+quint64 CWebServiceProxy::bytesAfterCompressedContent() const
+{
+    const struct soap *soap = m_soapProxy->soap;
+    // What arrived of it and gSOAP left unread, and what is still to come.
+    const size_t unread = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
+    return quint64(std::max<qint64>(m_contentLeft, 0)) + unread - std::min<quint64>(unread, m_bytesBeyondLength);
 }
 
 bool CWebServiceProxy::answerArrivedWhole() const

@@ -3,6 +3,7 @@
 // length that is no number, a line longer than gSOAP reads, a length beyond
 // the answer's limit), and the bounds of its content are set from it.
 
+#include "CContentCodingFault.h"
 #include "CWebServiceProxyCall.h"
 
 #include <algorithm>
@@ -45,6 +46,19 @@ int CWebServiceProxy::readAnswerHeader(struct soap *soap)
     const QString lengthFault = adapter->m_headerFields.lengthFault();
     if (!lengthFault.isEmpty())
         return adapter->refuseAtHeader(lengthFault);
+    // A content the console cannot decode is refused before gSOAP reads it
+    // as plain XML; x-gzip is gzip's old name (RFC 9110, 8.4.1.3), which
+    // gSOAP does not know.
+    if (carriesSoapContent(soap->status)) {
+        const QString codingFault = adapter->m_headerFields.codingFault();
+        if (!codingFault.isEmpty())
+            return adapter->refuseAtHeader(codingFault);
+        if (adapter->m_headerFields.coding() == CAnswerHeaderFields::Coding::Gzip)
+            soap->zlib_in = SOAP_ZLIB_GZIP;
+    }
+    // An answer of no content may carry none (RFC 9110, 15.3.5).
+    if (soap->status == 204 && (soap->length > 0 || adapter->m_headerFields.hasTransferEncoding()))
+        return adapter->refuseAtHeader(QStringLiteral("is HTTP 204 (No Content), but carries a content"));
     if (soap->recv_maxlength > 0 && soap->length > soap->recv_maxlength)
         return adapter->refuseAtHeader(QStringLiteral("is larger than %1 MiB: its body has %2 bytes")
                                            .arg(static_cast<quint64>(soap->recv_maxlength) / (1024 * 1024))
@@ -53,6 +67,16 @@ int CWebServiceProxy::readAnswerHeader(struct soap *soap)
     // Chunks that arrived with the header may be broken already.
     if (adapter->m_receiveStopped)
         return adapter->refuseAtHeader(QString());
+    // A compressed content whose first bytes are none of its coding's.
+    if (adapter->m_compressed) {
+        const size_t buffered = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
+        const char *content = soap->buf + soap->bufidx;
+        const QByteArray start = adapter->m_chunked ? CContentCodingFault::chunkedStart(content, buffered)
+                                                    : QByteArray(content, qsizetype(std::min<size_t>(buffered, 8)));
+        const QString startFault = CContentCodingFault::startFault(adapter->m_headerFields.coding(), start);
+        if (!startFault.isEmpty())
+            return adapter->refuseAtHeader(startFault);
+    }
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "CRefusedRequests.h"
 #include "CWebServiceProxy.h"
 #include "ResultCode.h"
+#include "TAnswerRecord.h"
 #include "TAnswerTextLimit.h"
 #include "soapsms_USCORE1Soap12Proxy.h"
 
@@ -28,9 +29,10 @@
 // - 1 without a proxy, when a restart of the server was asked for and the
 //   connection and login cannot be made again (reconnectAfterRestart()),
 //   when the request fails on its way (transport, TLS,
-//   time-out, SOAP Fault, unreadable answer) or when the answer's Body holds
+//   time-out, SOAP Fault, unreadable answer), when the answer's Body holds
 //   no element at all (gSOAP would take that for a response with every
-//   default); failureText, when not null, is logged with the gSOAP status
+//   default) or when an answer with result 0 lacks the record it must carry
+//   (TAnswerRecord.h); failureText, when not null, is logged with the gSOAP status
 //   (debug), and the failure once per burst (warning, CFailureBurstLog);
 // - otherwise the response's result code, which the caller converts on 0;
 //   a refusal (neither 0 nor 1) is noted with its operation
@@ -63,6 +65,27 @@ inline quint64 answerSizeLimit<_ns1__GetKdmListResponse>()
     return CWebServiceProxy::MAX_LIST_MESSAGE_SIZE;
 }
 
+// Why an answer with result 0 lacks the record it must carry (TAnswerRecord):
+// its element is missing, nil where the console needs the record, or holds
+// no field (text or a CDATA section in place of the record's fields); empty
+// when it has it, or needs none. `seen` and `hasField` say what was met of
+// the record's element while the answer was read.
+template <typename Response>
+QString answerRecordFault(const Response &response, bool seen, bool hasField)
+{
+    using Record = TAnswerRecord<Response>;
+    if (!Record::element)
+        return QString();
+    const QLatin1String name(Record::element);
+    if (!seen)
+        return QStringLiteral("has no %1 record").arg(name);
+    if (Record::isNull(response))
+        return Record::nilAllowed ? QString() : QStringLiteral("has no %1 record (it is nil)").arg(name);
+    if (!hasField)
+        return QStringLiteral("has no %1 record (its element holds no fields)").arg(name);
+    return QString();
+}
+
 template <typename Request, typename Response>
 int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                                  Request &request, Response &response, unsigned int Response::*result)
@@ -88,6 +111,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     forgetAnswerBounds();
     forgetCertificateFault();
     m_soapProxy->soap->recv_maxlength = answerSizeLimit<Response>();
+    m_recordElement = TAnswerRecord<Response>::element;
     // Whatever way the call ends, the answer's text is not kept for the
     // next one.
     const auto finishAnswer = qScopeGuard([this] { m_answerXml.finish(); });
@@ -108,6 +132,15 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
         status = completeAnswer();
     if (status == SOAP_OK && !m_answerHasBodyElement)
         status = SOAP_NO_DATA;
+    // An answer that says it succeeded without the record it must carry is
+    // a broken answer, not an empty status.
+    if (status == SOAP_OK && static_cast<int>(response.*result) == ResultCode::Success) {
+        const QString recordFault = answerRecordFault(response, m_recordSeen, m_recordHasField);
+        if (!recordFault.isEmpty()) {
+            refuseAnswer("callServer", recordFault);
+            status = SOAP_NO_DATA;
+        }
+    }
     // An answer that ended within its declared length, or whose XML is not
     // whole, is a broken document, whatever gSOAP made of it.
     const bool answerWhole = status == SOAP_OK || status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT

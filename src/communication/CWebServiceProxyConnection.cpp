@@ -6,6 +6,8 @@
 #include "CServerEndpoint.h"
 #include "CUtf8TextCheck.h"
 #include "CWebServiceProxyCall.h"
+
+#include <cstring>
 #include "IListItemStream.h"
 #include "ResultCode.h"
 
@@ -217,6 +219,17 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
         if (!adapter->m_answerHasBodyElement && tag)
             adapter->m_answerBodyElement = QString::fromUtf8(tag).left(100);
         adapter->m_answerHasBodyElement = true;
+    }
+    // Level 3 is an element of the response, 4 one within it.
+    if (soap->user && tag) {
+        auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+        if (soap->level == 3 && adapter->m_recordElement) {
+            const char *colon = std::strchr(tag, ':');
+            adapter->m_withinRecord = std::strcmp(colon ? colon + 1 : tag, adapter->m_recordElement) == 0;
+            adapter->m_recordSeen = adapter->m_recordSeen || adapter->m_withinRecord;
+        } else if (soap->level == 4 && adapter->m_withinRecord) {
+            adapter->m_recordHasField = true;
+        }
     }
     if (soap->user) {
         if (IListItemStream *stream = static_cast<CWebServiceProxy *>(soap->user)->m_itemStream)

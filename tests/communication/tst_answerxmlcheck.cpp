@@ -272,6 +272,56 @@ private slots:
         QVERIFY(check.isComplete());
     }
 
+    // An element beyond the bounds of any answer (more attributes, or
+    // deeper) is refused with its reason before any reader sees it: by the
+    // scan, or, after a construct only the full XML reader reads, before
+    // that reader is given the element.
+    void beyondTheBoundsRefusedBeforeTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QByteArray attributes;
+        for (int i = 0; i < 100000; ++i)
+            attributes += " a" + QByteArray::number(i) + "='1'";
+        const QByteArray tooMany = "<n:t" + attributes + "/>";
+        const QByteArray tooDeep = QByteArray("<n:a>").repeated(1000000);
+        const QString manyReason = QStringLiteral("has an element of more than %1 attributes")
+                                       .arg(AnswerXmlBounds::MaxAttributes);
+        const QString deepReason
+            = QStringLiteral("nests its elements more than %1 deep").arg(AnswerXmlBounds::MaxDepth);
+        const auto answer = [](const QByteArray &before, const QByteArray &inner) {
+            return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e:Envelope xmlns:e=\"urn:e\" xmlns:n=\"urn:n\">"
+                   "<e:Body>"
+                + before + inner + "</e:Body></e:Envelope>";
+        };
+        const std::pair<const char *, QByteArray> befores[] = {{"scanned", ""},
+            {"after a comment", "<!-- c -->"}, {"after a CDATA section", "<n:c><![CDATA[c]]></n:c>"},
+            {"after a processing instruction", "<?pi c?>"}};
+        for (const auto &[name, before] : befores) {
+            QTest::addRow("100 000 attributes, %s", name) << answer(before, tooMany) << manyReason;
+            QTest::addRow("1 000 000 levels, %s", name) << answer(before, tooDeep) << deepReason;
+        }
+    }
+    void beyondTheBoundsRefusedBeforeTheReader()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        for (const qsizetype piece : {content.size(), qsizetype(65536), qsizetype(7)}) {
+            CAnswerXmlCheck check;
+            check.begin();
+            bool accepted = true;
+            for (qsizetype at = 0; at < content.size() && accepted; at += piece)
+                accepted = check.add(content.constData() + at, std::size_t(qMin(piece, content.size() - at)));
+            QVERIFY(!accepted);
+            QVERIFY(check.exceedsBounds());
+            QCOMPARE(check.reason(), reason);
+            // The reader had no more than the bytes before the piece that
+            // went beyond the bound.
+            QVERIFY2(check.readerWork() <= 4096 + std::size_t(piece) && check.readerWork() < 200000,
+                qPrintable(QString("pieces of %1: the reader read %2 bytes").arg(piece).arg(check.readerWork())));
+        }
+    }
+
     // What is held while an answer is read follows what the scan has not
     // finished with and the elements still open, not the answer's size: a
     // list answer of many records is not held whole, however it is cut.
@@ -290,12 +340,14 @@ private slots:
             << QByteArray(list).replace("</n:List>", "<!-- c --></n:List>") << qsizetype(200);
         QTest::newRow("white space before the root element") << QByteArray(1024 * 1024, ' ') + "<a>x</a>"
                                                              << qsizetype(16);
+        // As deep as an answer may nest, many times over.
+        const int depth = int(AnswerXmlBounds::MaxDepth) - 1;
         QByteArray deep;
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < depth; ++i)
             deep += "<n:a xmlns:p" + QByteArray::number(i) + "=\"urn:p\">" + QByteArray(100, 't');
+        deep += QByteArray("</n:a>").repeated(depth);
         QTest::newRow("deep nesting, a prefix declared at every level")
-            << "<n:r xmlns:n=\"urn:n\">" + deep + QByteArray("</n:a>").repeated(2000) + "</n:r>"
-            << qsizetype(2000 * 30);
+            << "<n:r xmlns:n=\"urn:n\">" + deep.repeated(40) + "</n:r>" << qsizetype(depth * 30);
     }
     void heldBytesFollowWhatIsOpen()
     {

@@ -1,6 +1,8 @@
 #include "CAnswerXmlScan.h"
 #include "PendrelTestMain.h"
 
+Q_DECLARE_METATYPE(AnswerXmlBounds::Exceeded)
+
 #include <QByteArray>
 
 #include <functional>
@@ -38,22 +40,32 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         const auto number = [](int i) { return QByteArray::number(i); };
-        const QByteArray manyAttributes
-            = envelope("<n:t" + repeated(3000, [&](int i) { return " a" + number(i) + "=\"1\""; }) + "/>");
-        const QByteArray declarations = repeated(3000, [&](int i) { return " xmlns:p" + number(i) + "=\"urn:p\""; });
+        // Tags and nesting as large as an answer may have, many times over
+        // (the envelope and its Body are two levels).
+        const int attributes = int(AnswerXmlBounds::MaxAttributes);
+        const int depth = int(AnswerXmlBounds::MaxDepth) - 2;
+        const QByteArray manyAttributes = repeated(50, [&](int) {
+            return "<n:t" + repeated(attributes, [&](int i) { return " a" + number(i) + "=\"1\""; }) + "/>";
+        });
+        const QByteArray declarations
+            = repeated(attributes, [&](int i) { return " xmlns:p" + number(i) + "=\"urn:p\""; });
         const QByteArray longName = "n:" + QByteArray(30000, 'x');
         const QByteArray space(30000, ' ');
-        QTest::newRow("one start tag of many attributes") << manyAttributes;
-        QTest::newRow("many prefixed attributes")
-            << envelope("<n:t" + repeated(3000, [&](int i) { return " n:a" + number(i) + "='1'"; }) + "/>");
+        QTest::newRow("start tags of many attributes") << envelope(manyAttributes);
+        QTest::newRow("many prefixed attributes") << envelope(repeated(50, [&](int) {
+            return "<n:t" + repeated(attributes, [&](int i) { return " n:a" + number(i) + "='1'"; }) + "/>";
+        }));
         QTest::newRow("many prefixes declared on one tag, the first used below")
             << envelope("<n:t" + declarations + ">" + repeated(3000, [](int) { return QByteArray("<p0:a/>"); })
                         + "</n:t>");
-        QTest::newRow("deep nesting") << envelope(repeated(3000, [](int) { return QByteArray("<n:a>"); }) + "x"
-                                                  + repeated(3000, [](int) { return QByteArray("</n:a>"); }));
-        QTest::newRow("deep nesting, a prefix declared at every level")
-            << envelope(repeated(3000, [&](int i) { return "<n:a xmlns:p" + number(i) + "=\"urn:p\">"; })
-                        + repeated(3000, [](int) { return QByteArray("</n:a>"); }));
+        QTest::newRow("deep nesting") << envelope(repeated(50, [&](int) {
+            return repeated(depth, [](int) { return QByteArray("<n:a>"); }) + "x"
+                + repeated(depth, [](int) { return QByteArray("</n:a>"); });
+        }));
+        QTest::newRow("deep nesting, a prefix declared at every level") << envelope(repeated(50, [&](int) {
+            return repeated(depth, [&](int i) { return "<n:a xmlns:p" + number(i) + "=\"urn:p\">"; })
+                + repeated(depth, [](int) { return QByteArray("</n:a>"); });
+        }));
         QTest::newRow("a long element name") << envelope("<" + longName + ">x</" + longName + ">");
         QTest::newRow("a long attribute name") << envelope("<n:t " + longName + "='1'/>");
         QTest::newRow("a long attribute value") << envelope("<n:t a=\"" + QByteArray(30000, 'v') + "\"/>");
@@ -93,6 +105,58 @@ private slots:
             QVERIFY2(scan.work() <= 8 * std::size_t(content.size()) + 4096,
                 qPrintable(QString("pieces of %1, forgetting: work %2 for %3 bytes")
                                .arg(piece).arg(scan.work()).arg(content.size())));
+        }
+    }
+
+    // An element beyond the bounds of any answer is refused where it passes
+    // them, however the content was cut: nothing after it is read.
+    void refusedBeyondTheBounds_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<AnswerXmlBounds::Exceeded>("exceeded");
+        const auto number = [](int i) { return QByteArray::number(i); };
+        const auto attributes = [&](int count) {
+            return repeated(count, [&](int i) { return " a" + number(i) + "='1'"; });
+        };
+        // Elements open within the envelope and its Body.
+        const auto nested = [](int count) { return QByteArray("<n:a>").repeated(count); };
+        const int maxAttributes = int(AnswerXmlBounds::MaxAttributes);
+        const int maxDepth = int(AnswerXmlBounds::MaxDepth);
+        // A long tail after the fault: the scan never reads it.
+        const QByteArray tail = QByteArray("<n:b c='1'>text</n:b>").repeated(20000);
+        using E = AnswerXmlBounds::Exceeded;
+        QTest::newRow("one attribute more than the bound")
+            << envelope("<n:t" + attributes(maxAttributes + 1) + tail) << E::Attributes;
+        QTest::newRow("100 000 attributes") << envelope("<n:t" + attributes(100000) + "/>") << E::Attributes;
+        QTest::newRow("namespace declarations beyond the bound")
+            << envelope("<n:t" + QByteArray(attributes(maxAttributes + 1)).replace(" a", " xmlns:a") + tail)
+            << E::Attributes;
+        QTest::newRow("one level deeper than the bound") << envelope(nested(maxDepth - 1) + tail) << E::Depth;
+        QTest::newRow("an empty element one level deeper than the bound")
+            << envelope(nested(maxDepth - 2) + "<n:e/>" + tail) << E::Depth;
+        QTest::newRow("1 000 000 levels") << envelope(nested(1000000)) << E::Depth;
+    }
+    void refusedBeyondTheBounds()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(AnswerXmlBounds::Exceeded, exceeded);
+        for (const qsizetype piece : {content.size(), qsizetype(1024), qsizetype(7)}) {
+            CAnswerXmlScan scan;
+            scan.begin();
+            QByteArray held;
+            CAnswerXmlScan::State state = CAnswerXmlScan::State::Reading;
+            qsizetype at = 0;
+            for (; at < content.size() && state == CAnswerXmlScan::State::Reading; at += piece) {
+                held += content.mid(at, piece);
+                state = scan.read(held.constData(), std::size_t(held.size()));
+                held.truncate(qsizetype(scan.forget(held.data(), std::size_t(held.size()))));
+            }
+            QCOMPARE(state, CAnswerXmlScan::State::Refused);
+            QCOMPARE(scan.exceeded(), exceeded);
+            QVERIFY(!scan.rootEnded());
+            // Stopped at the fault: the bound's worth of work, not the tail's.
+            QVERIFY2(scan.work() <= 8 * 4096,
+                qPrintable(QString("pieces of %1: work %2").arg(piece).arg(scan.work())));
         }
     }
 };

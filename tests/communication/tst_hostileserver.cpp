@@ -472,12 +472,15 @@ QString reasonOf(Family family, Misbehaviour misbehaviour)
     case Misbehaviour::UnknownEnumeration:
         return QStringLiteral("invalid value");
     case Misbehaviour::NilRecord:
-        return QStringLiteral("empty value provided where a value is required in element");
+        return family == Family::Status ? QStringLiteral("the answer has no status record (it is nil)")
+                                        : QStringLiteral("empty value provided where a value is required in element");
     case Misbehaviour::NilItems:
         return documentRefused;
     case Misbehaviour::EntityDeclaration:
         return QStringLiteral("the answer declares a document type");
     case Misbehaviour::TooManyItems:
+        if (family == Family::Status)
+            return QStringLiteral("the answer has no status record");
         return family == Family::Document ? documentRefused
                                           : QStringLiteral("occurrence constraint violation in element");
     case Misbehaviour::TooLargeBody:
@@ -674,7 +677,6 @@ private slots:
             {Family::List, "list read"}, {Family::Document, "document read"}, {Family::Action, "action"}};
         for (const auto &[family, familyName] : families) {
             const bool hasList = family == Family::List;
-            const bool hasRecord = family == Family::Status || family == Family::List;
             const bool hasText = family != Family::Action;
             const bool readsDocument = family == Family::Document;
             // A normal answer: the monitoring user may read, not play.
@@ -701,13 +703,16 @@ private slots:
             row("empty Body", Misbehaviour::EmptyBody, 1);
             row("text in a number", Misbehaviour::WrongNumberType, 1);
             row("unknown enumeration name", Misbehaviour::UnknownEnumeration, 1);
-            // A nil record is an answer without it: 0, nothing converted. A
+            // A nil list is an empty one: 0, nothing converted. A nil main
+            // status leaves the console nothing to show: a failed read. A
             // nil result is no result; a document-less answer is unreadable.
-            row("nil record", Misbehaviour::NilRecord, hasRecord ? 0 : 1);
+            row("nil record", Misbehaviour::NilRecord, hasList ? 0 : 1);
             // Nil items are skipped; the action ignores what it does not know.
             row("nil items", Misbehaviour::NilItems, readsDocument ? 1 : 0, kept);
             row("entity declaration", Misbehaviour::EntityDeclaration, 1);
-            row("list above the item limit", Misbehaviour::TooManyItems, hasList || readsDocument ? 1 : 0,
+            // The status answer's items stand in place of its record.
+            row("list above the item limit", Misbehaviour::TooManyItems,
+                hasList || readsDocument || family == Family::Status ? 1 : 0,
                 readsDocument ? std::optional(kept) : std::nullopt);
             row("body above the size limit", Misbehaviour::TooLargeBody, 1);
             row("10 MB text field", Misbehaviour::HugeText, hasText ? 1 : 0);

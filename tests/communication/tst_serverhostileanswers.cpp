@@ -6,6 +6,21 @@
 #include "CPlayerStatus.h"
 #include "CSimCannedBody.h"
 #include "CSimRawAnswer.h"
+#include "CCplCheckStatus.h"
+#include "CExternalStorageParsingInformation.h"
+#include "CFileSystemCheckStatus.h"
+#include "CLiveIpStreamingDetectionStatus.h"
+#include "CParsingReport.h"
+#include "CPlayerRecoveryInformation.h"
+#include "CProductInformation.h"
+#include "CProjectorLightOutputMode.h"
+#include "CProjectorStatus.h"
+#include "CRAIDStatus.h"
+#include "CSecureLogExportStatus.h"
+#include "CStorageStatus.h"
+#include "CSystemLogExportStatus.h"
+#include "CTestSettingsStatus.h"
+#include "CUserInfo.h"
 #include "CWebServiceProxy.h"
 #include "CapturedWarnings.h"
 #include "ContentCoding.h"
@@ -14,6 +29,9 @@
 #include "TestLog.h"
 
 #include <QElapsedTimer>
+
+#include <iterator>
+#include <memory>
 
 // Answers that are slow, broken or hostile: each read fails with 1 within
 // its bound, without a crash, and leaves the caller's records (and the
@@ -71,6 +89,21 @@ std::string httpAnswerOf(ContentCoding::Kind coding, const std::string &compress
     return answer + CSimRawAnswer::lastChunk();
 }
 
+// An answer of `content` as it stands, with these codings named in its
+// Content-Encoding field (none when empty), its length or in chunks.
+std::string codedAnswer(const std::string &codings, const std::string &content, bool chunked, int status = 200)
+{
+    std::vector<std::string> fields {"Content-Type: application/soap+xml; charset=utf-8"};
+    if (!codings.empty())
+        fields.push_back("Content-Encoding: " + codings);
+    if (!chunked) {
+        fields.push_back("Content-Length: " + std::to_string(content.size()));
+        return CSimRawAnswer::header(fields, status) + content;
+    }
+    fields.push_back("Transfer-Encoding: chunked");
+    return CSimRawAnswer::header(fields, status) + CSimRawAnswer::chunk(content) + CSimRawAnswer::lastChunk();
+}
+
 // Reads the status of `operation` into a copy of the sentinel; its result,
 // and the text field the tests fill.
 std::pair<int, QString> readStatus(CWebServiceProxy &adapter, const std::string &operation)
@@ -84,6 +117,45 @@ std::pair<int, QString> readStatus(CWebServiceProxy &adapter, const std::string 
     const int result = adapter.getPlayerStatus(&status);
     return {result, status.getTitle()};
 }
+
+// Each operation whose answer carries a single record, its record's element,
+// and a call of it into a default record.
+struct RecordOperation
+{
+    const char *operation;
+    const char *record;
+    int (*call)(CWebServiceProxy &adapter);
+};
+
+const RecordOperation RecordOperations[] = {
+    {"GetMainStatus", "status", [](CWebServiceProxy &a) { CMainStatus r; return a.getMainStatus(&r); }},
+    {"GetPlayerStatus", "status", [](CWebServiceProxy &a) { CPlayerStatus r; return a.getPlayerStatus(&r); }},
+    {"GetPlayerRecoveryInformation", "recovery",
+     [](CWebServiceProxy &a) { CPlayerRecoveryInformation r; return a.getPlayerRecoveryInformation(&r); }},
+    {"GetCurrentUser", "user", [](CWebServiceProxy &a) { CUserInfo r; return a.getCurrentUser(&r); }},
+    {"GetProductInformation", "productInfo",
+     [](CWebServiceProxy &a) { CProductInformation r; return a.getProductInformation(&r); }},
+    {"GetCplCheckStatus", "status", [](CWebServiceProxy &a) { CCplCheckStatus r; return a.getCplCheckStatus(&r); }},
+    {"GetExternalStorageParsingStatus", "status",
+     [](CWebServiceProxy &a) { CExternalStorageParsingInformation r; return a.getExternalStorageParsingStatus(&r); }},
+    {"GetParsingReport", "report",
+     [](CWebServiceProxy &a) { CParsingReport r; return a.getParsingReport(QStringLiteral("usb://a"), &r); }},
+    {"GetProjectorStatus", "status", [](CWebServiceProxy &a) { CProjectorStatus r; return a.getProjectorStatus(&r); }},
+    {"GetProjectorLightOutputMode", "lightOutputMode",
+     [](CWebServiceProxy &a) { CProjectorLightOutputMode r; return a.getProjectorLightOutputMode(&r); }},
+    {"GetLiveIpStreamingDetectionStatus", "status",
+     [](CWebServiceProxy &a) { CLiveIpStreamingDetectionStatus r; return a.getLiveIpStreamingDetectionStatus(&r); }},
+    {"GetStorageStatus", "status", [](CWebServiceProxy &a) { CStorageStatus r; return a.getStorageStatus(r); }},
+    {"GetRAIDStatus", "status", [](CWebServiceProxy &a) { CRAIDStatus r; return a.getRAIDStatus(&r); }},
+    {"GetFileSystemCheckStatus", "status",
+     [](CWebServiceProxy &a) { CFileSystemCheckStatus r; return a.getFileSystemCheckStatus(&r); }},
+    {"GetTestSettingsStatus", "status",
+     [](CWebServiceProxy &a) { CTestSettingsStatus r; return a.getTestSettingsStatus(&r); }},
+    {"GetSecureLogExportStatus", "status",
+     [](CWebServiceProxy &a) { CSecureLogExportStatus r; return a.getSecureLogExportStatus(&r); }},
+    {"GetSystemLogExportStatus", "status",
+     [](CWebServiceProxy &a) { CSystemLogExportStatus r; return a.getSystemLogExportStatus(&r); }},
+};
 
 } // namespace
 
@@ -123,7 +195,7 @@ private slots:
             row("SOAP Fault") << CSimFault::soapFault() << 1;
             row("SOAP Fault, sender") << CSimFault::soapFault(true) << 1;
             row("refusal") << CSimFault::result(10900) << 10900;
-            row("nil status") << CSimFault::rawBody(CSimCannedBody::nilRecord(operation, "status")) << 0;
+            row("nil status") << CSimFault::rawBody(CSimCannedBody::nilRecord(operation, "status")) << 1;
         }
         // A time-zone offset no place has (beyond 14 hours either way).
         for (const char *minutes : {"841", "-841", "2147483647", "-2147483648"}) {
@@ -169,6 +241,71 @@ private slots:
         QCOMPARE(adapter->getMainStatus(&mainStatus), 0);
         QCOMPARE(mainStatus.getAuditoriumName(), QStringLiteral("Auditorium 1"));
     }
+
+    // An answer with result 0 that lacks the record its operation must
+    // carry is a failed read: 1, one warning that names the operation and
+    // the missing record. A record the server sends as nil says it has none,
+    // which only the main status and the player status cannot do without.
+    void answerWithoutItsRecord_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<std::string>("body");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("reason");
+        for (int index = 0; index < int(std::size(RecordOperations)); ++index) {
+            const RecordOperation &op = RecordOperations[index];
+            const std::string result = CSimCannedBody::resultElement(op.operation, 0);
+            const std::string record = op.record;
+            const QString noRecord = QStringLiteral("the answer has no %1 record").arg(QLatin1String(op.record));
+            const auto row = [&](const char *shape, const std::string &children, int expected, const QString &reason) {
+                QTest::addRow("%s: %s", op.operation, shape)
+                    << index << CSimCannedBody::response(op.operation, result + children) << expected << reason;
+            };
+            row("record missing", "", 1, noRecord);
+            row("a CDATA section in its place", "<![CDATA[<ns1:" + record + "/>]]>", 1, noRecord);
+            row("text in its place", "no record here", 1, noRecord);
+            row("its element holding text", CSimCannedBody::element(record, "text"), 1,
+                noRecord + QStringLiteral(" (its element holds no fields)"));
+            row("its element holding a CDATA section", CSimCannedBody::element(record, "<![CDATA[x]]>"), 1,
+                noRecord + QStringLiteral(" (its element holds no fields)"));
+            const bool nilAllowed = std::string(op.operation) != "GetMainStatus"
+                                    && std::string(op.operation) != "GetPlayerStatus";
+            QTest::addRow("%s: nil record", op.operation)
+                << index << CSimCannedBody::nilRecord(op.operation, record) << (nilAllowed ? 0 : 1)
+                << (nilAllowed ? QString() : noRecord + QStringLiteral(" (it is nil)"));
+        }
+    }
+
+    void answerWithoutItsRecord()
+    {
+        QFETCH(int, index);
+        QFETCH(std::string, body);
+        QFETCH(int, expected);
+        QFETCH(QString, reason);
+        const RecordOperation &op = RecordOperations[index];
+        if (!m_records) {
+            m_records = std::make_unique<AdapterTestServer>();
+            QVERIFY2(m_records->server.started(), m_records->server.error().c_str());
+        }
+        auto adapter = m_records->adapter();
+        QVERIFY(adapter->isLoggedIn());
+        m_records->sim.faults().clear();
+        QVERIFY(m_records->sim.faults().add(op.operation, CSimFault::rawBody(body)));
+
+        PendrelTest::CapturedWarnings captured;
+        const int result = op.call(*adapter);
+        const QStringList warnings = captured.take();
+        m_records->sim.faults().clear();
+        QCOMPARE(result, expected);
+        QCOMPARE(warnings.size(), expected == 1 ? 1 : 0);
+        if (expected == 1) {
+            QVERIFY2(warnings.first().contains(QLatin1String(op.operation), Qt::CaseInsensitive),
+                     qPrintable(warnings.first()));
+            QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
+        }
+    }
+
+    void cleanupTestCase() { m_records.reset(); }
 
     // A status answer shorter than its length says, whose missing bytes come
     // a moment later: the read fails, and those bytes are never taken for
@@ -293,6 +430,104 @@ private slots:
         QCOMPARE(readStatus(*adapter, operation).first, 0);
         if (expected == 0)
             QCOMPARE(env.sim.acceptedConnections(), connections);
+    }
+
+    // A content that cannot be decoded is refused with a reason that names
+    // its coding and what failed; x-gzip is gzip; a coding the console does
+    // not read is refused, over compressed and plain content alike; an
+    // answer of no content (HTTP 204) that carries one is refused.
+    void contentCodingFaults_data()
+    {
+        QTest::addColumn<std::string>("answer");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("reason");
+        using Kind = ContentCoding::Kind;
+        const std::string plain = CSimCannedBody::valueAt("GetMainStatus", titlePath("GetMainStatus"), "Compressed");
+        const std::string gzip = ContentCoding::encode(Kind::Gzip, plain);
+        const std::string zlib = ContentCoding::encode(Kind::Deflate, plain);
+        // A zlib stream is a raw deflate stream between a 2-byte header and
+        // an Adler-32; a gzip member ends with its CRC-32 and length.
+        const std::string rawDeflate = zlib.substr(2, zlib.size() - 6);
+        std::string badAdler = zlib;
+        badAdler.back() = char(badAdler.back() ^ 0x01);
+        std::string badCrc = gzip;
+        badCrc[badCrc.size() - 8] = char(badCrc[badCrc.size() - 8] ^ 0x01);
+        std::string badLength = gzip;
+        badLength[badLength.size() - 4] = char(badLength[badLength.size() - 4] ^ 0x01);
+        const std::size_t half = plain.size() / 2;
+        const std::string twoMembers = ContentCoding::encode(Kind::Gzip, plain.substr(0, half))
+                                       + ContentCoding::encode(Kind::Gzip, plain.substr(half));
+        const QString xmlStart = QStringLiteral("(it begins with \"<?xml ve\")");
+        for (const bool chunked : {false, true}) {
+            const auto row = [chunked](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", name, chunked ? "chunked" : "its length");
+            };
+            row("x-gzip") << codedAnswer("x-gzip", gzip, chunked) << 0 << QString();
+            row("raw deflate") << codedAnswer("deflate", rawDeflate, chunked) << 1
+                               << QStringLiteral("the answer's deflate content has no zlib header");
+            row("deflate of a bad Adler-32") << codedAnswer("deflate", badAdler, chunked) << 1
+                                             << QStringLiteral("the answer's deflate content fails its Adler-32 check");
+            row("gzip of a bad CRC-32") << codedAnswer("gzip", badCrc, chunked) << 1
+                                        << QStringLiteral("the answer's gzip content fails its CRC-32 or length check");
+            row("gzip of a bad length") << codedAnswer("gzip", badLength, chunked) << 1
+                                        << QStringLiteral("the answer's gzip content fails its CRC-32 or length check");
+            row("two gzip members") << codedAnswer("gzip", twoMembers, chunked) << 1
+                                    << QStringLiteral("the answer's gzip content ends before the answer does");
+            row("gzip over plain text") << codedAnswer("gzip", plain, chunked) << 1
+                                        << QStringLiteral("the answer is announced as gzip, but its content is no "
+                                                          "gzip member ")
+                                               + xmlStart;
+            row("deflate over plain text") << codedAnswer("deflate", plain, chunked) << 1
+                                           << QStringLiteral("the answer is announced as deflate, but its content "
+                                                             "is not compressed ")
+                                                  + xmlStart;
+            row("br over gzip") << codedAnswer("br", gzip, chunked) << 1
+                                << QStringLiteral("the answer is coded as br, which the console cannot read");
+            row("br over plain text") << codedAnswer("br", plain, chunked) << 1
+                                      << QStringLiteral("the answer is coded as br, which the console cannot read");
+            row("gzip, gzip") << codedAnswer("gzip, gzip", ContentCoding::encode(Kind::Gzip, gzip), chunked) << 1
+                              << QStringLiteral("the answer is coded more than once (Content-Encoding: gzip, gzip)");
+            row("gzip, then gzip in a second field")
+                << codedAnswer("gzip\r\nContent-Encoding: gzip", ContentCoding::encode(Kind::Gzip, gzip), chunked)
+                << 1 << QStringLiteral("the answer is coded more than once (Content-Encoding: gzip, gzip)");
+            row("identity") << codedAnswer("identity", plain, chunked) << 0 << QString();
+            row("HTTP 204 with a content") << codedAnswer("", plain, chunked, 204) << 1
+                                           << QStringLiteral("the answer is HTTP 204 (No Content), but carries a "
+                                                             "content");
+            row("HTTP 304 with a content") << codedAnswer("", plain, chunked, 304) << 1
+                                           << QStringLiteral("HTTP 304");
+        }
+    }
+
+    void contentCodingFaults()
+    {
+        QFETCH(std::string, answer);
+        QFETCH(int, expected);
+        QFETCH(QString, reason);
+        if (!m_records) {
+            m_records = std::make_unique<AdapterTestServer>();
+            QVERIFY2(m_records->server.started(), m_records->server.error().c_str());
+        }
+        auto adapter = m_records->adapter();
+        QVERIFY(adapter->isLoggedIn());
+        adapter->setTimeOut(10, 10);
+        m_records->sim.faults().clear();
+        QVERIFY(m_records->sim.faults().add("GetMainStatus", CSimFault::rawPieces({answer}, 0)));
+
+        PendrelTest::CapturedWarnings captured;
+        QElapsedTimer timer;
+        timer.start();
+        const auto [result, title] = readStatus(*adapter, "GetMainStatus");
+        const qint64 elapsed = timer.elapsed();
+        const QStringList warnings = captured.take();
+        m_records->sim.faults().clear();
+        QCOMPARE(result, expected);
+        // Whole answers: refused at once, never waited on.
+        QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        QCOMPARE(title, expected == 0 ? QStringLiteral("Compressed") : QStringLiteral("before"));
+        QCOMPARE(warnings.size(), expected == 1 ? 1 : 0);
+        if (expected == 1)
+            QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
     }
 
     // A compressed answer is held to the same limit as any other, on its
@@ -512,6 +747,10 @@ private slots:
         const bool showable = seconds >= 0 && seconds <= Q_INT64_C(4294967295);
         QCOMPARE(warnings.size(), showable ? 0 : 1);
     }
+
+private:
+    // The server of answerWithoutItsRecord(), one for every row.
+    std::unique_ptr<AdapterTestServer> m_records;
 };
 
 PENDREL_TEST_MAIN(TestServerHostileAnswers)

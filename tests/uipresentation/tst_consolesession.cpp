@@ -12,6 +12,8 @@
 #include "CPlayListEditorModel.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CSimCannedBody.h"
+#include "CSimFault.h"
 #include "CSimulator.h"
 #include "CSmsMediatorManager.h"
 #include "CTopWidget.h"
@@ -422,6 +424,34 @@ private slots:
         QVERIFY(m_console->waitForStatusAnswered());
         warnings = consoleWarnings(logBefore);
         QCOMPARE(warnings.filter(QStringLiteral("CMainWindow::slotMainStatus() the server's main status is read again")).size(), 1);
+    }
+
+    // A main status that says it succeeded but carries no status record is
+    // no status: the console does not show it (the epoch, no user), but
+    // takes it for a failed read, as a lost server, and offers Re-connect.
+    void statusWithoutItsRecordOffersReconnect()
+    {
+        PendrelTest::startTestLog();
+        const qsizetype logBefore = PendrelTest::readLogFiles().size();
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        QVERIFY(m_console->waitForStatusAnswered());
+        QVERIFY(m_console->sim().faults().add(
+            "GetMainStatus", CSimFault::rawBody(CSimCannedBody::response(
+                                 "GetMainStatus", CSimCannedBody::resultElement("GetMainStatus", 0)
+                                                      + "<![CDATA[no status]]>"))));
+        QVERIFY(m_console->pollTick());
+        QTRY_COMPARE(m_console->window()->pollingInterval(), 0);
+        QTRY_VERIFY(CNotificationManager::instance()->currentNotification());
+        const QStringList texts = notificationTexts();
+        QVERIFY2(texts.contains(QStringLiteral("Connection failure")), qPrintable(texts.join('|')));
+        auto *reconnect = CNotificationManager::instance()->currentNotification()->findChild<QAbstractButton *>(
+            QStringLiteral("m_notificationButton"));
+        QVERIFY(reconnect);
+        QCOMPARE(reconnect->text(), QStringLiteral("Re-connect"));
+        const QStringList warnings = consoleWarnings(logBefore);
+        QCOMPARE(warnings.filter(QStringLiteral("the answer has no status record")).size(), 1);
+        QCOMPARE(warnings.filter(QStringLiteral("the server's main status was lost")).size(), 1);
+        m_console->sim().faults().clear();
     }
 
     void roleChangeAppliesTheNewRights_data()

@@ -1,0 +1,185 @@
+// The command thread's time on one main-status answer of a hostile shape,
+// read through the server adapter from the simulator in process: a start tag
+// of many attributes (gSOAP's own parse of attributes is quadratic), the same
+// after a comment, a CDATA section or a processing instruction (where the
+// full XML reader takes over from the quick scan), deep nesting, and as many
+// elements as the size limit holds each with many attributes. Every answer
+// is sent whole at once: its bytes arrive in milliseconds, and the time is
+// the reading's.
+//
+// Usage: bench_hostileanswershapes [--cpu=N]
+// Prints, per shape, the answer's size, the call's result, its wall time and
+// the calling thread's CPU time, and the process's peak resident memory so
+// far. Goal: every shape read or refused in at most 1 s of the command
+// thread. Pin it (taskset -c 6 or --cpu=N) and build in Release to measure.
+
+#include "BenchCpu.h"
+#include "CMainStatus.h"
+#include "CSimCannedBody.h"
+#include "CSimFault.h"
+#include "CWebServiceProxy.h"
+#include "SimTestServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <log4cplus/logger.h>
+#include <log4cplus/nullappender.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+namespace {
+
+constexpr double GoalMs = 1000;
+
+std::string statusAnswer()
+{
+    return CSimCannedBody::valueAt("GetMainStatus", {"status", "AuditoriumName"}, "Auditorium 1");
+}
+
+// ` a0="1" a1="1" ...`
+std::string attributes(int count)
+{
+    std::string text;
+    text.reserve(std::size_t(count) * 11);
+    for (int i = 0; i < count; ++i)
+        text += " a" + std::to_string(i) + "=\"1\"";
+    return text;
+}
+
+// The status record's start tag carries `count` attributes, after `before`
+// (a comment, ...) in its place.
+std::string manyAttributes(int count, const std::string &before = std::string())
+{
+    std::string body = statusAnswer();
+    const std::size_t at = body.find("<ns1:status>");
+    body.insert(at + std::string("<ns1:status").size(), attributes(count));
+    body.insert(at, before);
+    return body;
+}
+
+// `depth` elements nested within the status record.
+std::string deepNesting(int depth)
+{
+    std::string body = statusAnswer();
+    std::string nested;
+    nested.reserve(std::size_t(depth) * 7);
+    for (int i = 0; i < depth; ++i)
+        nested += "<a>";
+    for (int i = 0; i < depth; ++i)
+        nested += "</a>";
+    body.insert(body.find("<ns1:status>") + std::string("<ns1:status>").size(), nested);
+    return body;
+}
+
+// Elements of `perElement` attributes each within the status record, up to
+// about `bytes` of answer.
+std::string manyElementsOfAttributes(int perElement, std::size_t bytes)
+{
+    std::string body = statusAnswer();
+    const std::string element = "<a" + attributes(perElement) + "/>";
+    std::string elements;
+    elements.reserve(bytes + element.size());
+    while (elements.size() + element.size() + body.size() < bytes)
+        elements += element;
+    body.insert(body.find("<ns1:status>") + std::string("<ns1:status>").size(), elements);
+    return body;
+}
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+long peakResidentMb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    BenchCpu cpu(argc, argv);
+    if (!cpu.valid()) {
+        std::fprintf(stderr, "bench_hostileanswershapes: %s\n", cpu.error().c_str());
+        return 2;
+    }
+    cpu.place(BenchCpu::Placement::Pinned);
+    QCoreApplication app(argc, argv);
+    // The adapter's log lines are not part of the measurement.
+    log4cplus::Logger::getRoot().addAppender(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
+
+    SimTestServer server;
+    if (!server.started()) {
+        std::fprintf(stderr, "the simulator did not start: %s\n", server.error().c_str());
+        return 1;
+    }
+    QTemporaryDir directory;
+    const QString passwordFile = directory.filePath(QStringLiteral("monitor-password"));
+    QFile file(passwordFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QByteArray::fromStdString(SimTestServer::MonitorPassword));
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString endpoint = QStringLiteral("https://localhost:%1").arg(server.port());
+    const QString caFile = QString::fromStdString(SimTestServer::pkiFile("cacert.pem"));
+    CWebServiceProxy adapter(endpoint, caFile, true, QString(), QString(), QString(), passwordFile);
+    // Long enough waits that the reading's whole cost shows, not a time-out.
+    adapter.setTimeOut(120, 120);
+
+    std::printf("bench_hostileanswershapes: %s, %s\n", cpu.describe(BenchCpu::Placement::Pinned).c_str(),
+                BenchCpu::machine().c_str());
+    std::printf("  %-52s %9s %6s %10s %10s %8s\n", "shape", "MB", "result", "wall ms", "thread ms", "peak MB");
+    const struct
+    {
+        const char *name;
+        std::string (*make)();
+    } shapes[] = {
+        {"a plain status answer", [] { return statusAnswer(); }},
+        {"30 000 attributes on one tag", [] { return manyAttributes(30000); }},
+        {"100 000 attributes on one tag", [] { return manyAttributes(100000); }},
+        {"a comment, then 30 000 attributes", [] { return manyAttributes(30000, "<!-- c -->"); }},
+        {"a comment, then 100 000 attributes", [] { return manyAttributes(100000, "<!-- c -->"); }},
+        {"a CDATA section, then 30 000 attributes", [] { return manyAttributes(30000, "<![CDATA[c]]>"); }},
+        {"a processing instruction, then 30 000 attributes", [] { return manyAttributes(30000, "<?pi c?>"); }},
+        {"elements of 64 attributes up to 60 MB", [] { return manyElementsOfAttributes(64, 60u << 20); }},
+        {"elements of 16 attributes up to 60 MB", [] { return manyElementsOfAttributes(16, 60u << 20); }},
+        {"1 000 000 nested elements", [] { return deepNesting(1000000); }},
+        {"8 000 000 nested elements", [] { return deepNesting(8000000); }},
+    };
+    bool withinGoal = true;
+    for (const auto &shape : shapes) {
+        const std::string body = shape.make();
+        server.sim.faults().clear();
+        server.sim.faults().add("GetMainStatus", CSimFault::rawBody(body));
+        CMainStatus status;
+        QElapsedTimer wall;
+        const double cpuStart = threadCpuMs();
+        wall.start();
+        const int result = adapter.getMainStatus(&status);
+        const double wallMs = double(wall.nsecsElapsed()) / 1e6;
+        const double cpuMs = threadCpuMs() - cpuStart;
+        std::printf("  %-52s %9.2f %6d %10.1f %10.1f %8ld\n", shape.name, double(body.size()) / 1e6, result, wallMs,
+                    cpuMs, peakResidentMb());
+        std::fflush(stdout);
+        withinGoal = withinGoal && wallMs <= GoalMs;
+        // The next shape on a connection of its own, the session kept.
+        server.sim.faults().clear();
+        adapter.getMainStatus(&status);
+    }
+    std::printf("  goal: every shape within %.0f ms of the command thread: %s\n", GoalMs,
+                withinGoal ? "met" : "NOT met");
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "CContentCodingFault.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Enough of a content's start to recognise it in the log.
+constexpr qsizetype ShownStart = 8;
+
+// The bytes as text when they are printable ASCII, else in hex.
+QString shown(const QByteArray &bytes)
+{
+    const QByteArray start = bytes.left(ShownStart);
+    for (const char c : start) {
+        if (c < 0x20 || c > 0x7E)
+            return QString::fromLatin1(start.toHex(' ').toUpper());
+    }
+    return QLatin1Char('"') + QString::fromLatin1(start) + QLatin1Char('"');
+}
+
+// A zlib stream's header: the method deflate, a window of at most 32 KiB,
+// and a check that makes the two bytes a multiple of 31 (RFC 1950, 2.2).
+bool isZlibHeader(unsigned char cmf, unsigned char flg)
+{
+    return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && ((unsigned(cmf) << 8) | flg) % 31 == 0;
+}
+
+} // namespace
+
+QString CContentCodingFault::nameOf(CAnswerHeaderFields::Coding coding)
+{
+    return coding == CAnswerHeaderFields::Coding::Deflate ? QStringLiteral("deflate") : QStringLiteral("gzip");
+}
+
+QByteArray CContentCodingFault::chunkedStart(const char *data, std::size_t length)
+{
+    const void *lineEnd = std::memchr(data, '\n', length);
+    if (!lineEnd)
+        return QByteArray();
+    const std::size_t at = std::size_t(static_cast<const char *>(lineEnd) - data) + 1;
+    return QByteArray(data + at, qsizetype(std::min<std::size_t>(length - at, ShownStart)));
+}
+
+QString CContentCodingFault::startFault(CAnswerHeaderFields::Coding coding, const QByteArray &start)
+{
+    if (start.size() < 2)
+        return QString();
+    const auto first = static_cast<unsigned char>(start[0]);
+    const auto second = static_cast<unsigned char>(start[1]);
+    if (coding == CAnswerHeaderFields::Coding::Gzip) {
+        if (first == 0x1F && second == 0x8B)
+            return QString();
+        return QStringLiteral("is announced as gzip, but its content is no gzip member (it begins with %1)")
+            .arg(shown(start));
+    }
+    if (coding != CAnswerHeaderFields::Coding::Deflate || isZlibHeader(first, second))
+        return QString();
+    if (first == '<')
+        return QStringLiteral("is announced as deflate, but its content is not compressed (it begins with %1)")
+            .arg(shown(start));
+    return QStringLiteral("'s deflate content has no zlib header (it begins with %1): raw deflate data, not the "
+                          "zlib stream deflate stands for")
+        .arg(shown(start));
+}
+
+QString CContentCodingFault::decodingFault(CAnswerHeaderFields::Coding coding, const char *zlibMessage)
+{
+    const QString name = nameOf(coding);
+    if (!zlibMessage || !*zlibMessage) {
+        if (coding == CAnswerHeaderFields::Coding::Gzip)
+            return QStringLiteral("'s gzip content fails its CRC-32 or length check");
+        return QStringLiteral("'s %1 content cannot be decoded").arg(name);
+    }
+    if (std::strcmp(zlibMessage, "incorrect data check") == 0)
+        return QStringLiteral("'s %1 content fails its %2 check")
+            .arg(name, coding == CAnswerHeaderFields::Coding::Deflate ? QStringLiteral("Adler-32")
+                                                                      : QStringLiteral("CRC-32"));
+    return QStringLiteral("'s %1 content cannot be decoded: %2").arg(name, QString::fromLatin1(zlibMessage));
+}
+
+QString CContentCodingFault::trailingFault(CAnswerHeaderFields::Coding coding, quint64 bytesAfter)
+{
+    if (coding == CAnswerHeaderFields::Coding::Gzip)
+        return QStringLiteral("'s gzip content ends before the answer does: %1 bytes follow its gzip member (a "
+                              "second member, which is not read)")
+            .arg(bytesAfter);
+    return QStringLiteral("'s %1 content ends before the answer does: %2 bytes follow its compressed stream")
+        .arg(nameOf(coding))
+        .arg(bytesAfter);
+}

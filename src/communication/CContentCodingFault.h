@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CAnswerHeaderFields.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+
+// Why a compressed answer's content cannot be decoded, in words that name its
+// coding and what failed: judged from its first bytes before gSOAP decodes
+// it (a gzip member begins with 1F 8B, a deflate content is a zlib stream
+// and begins with its header: RFC 9110, 8.4.1), and from zlib's account of
+// a failure while it is decoded. Each reason is said of the answer, as
+// "'s gzip content fails its CRC-32 or length check".
+class CContentCodingFault
+{
+public:
+    // "gzip" or "deflate".
+    static QString nameOf(CAnswerHeaderFields::Coding coding);
+    // The first bytes of a chunked content's data, from the bytes after the
+    // header (a chunk's size line, then its data); empty when they have not
+    // arrived.
+    static QByteArray chunkedStart(const char *data, std::size_t length);
+    // Why a content of `coding` that begins with `start` is none of that
+    // coding; empty when it may be (or fewer than two bytes are known).
+    static QString startFault(CAnswerHeaderFields::Coding coding, const QByteArray &start);
+    // Why decoding a content of `coding` failed, from zlib's message (null
+    // when it gave none: gSOAP's own check of a gzip member's trailer).
+    static QString decodingFault(CAnswerHeaderFields::Coding coding, const char *zlibMessage);
+    // Why a content of `coding` whose compressed stream ended `bytesAfter`
+    // bytes before the answer did is refused (gzip: a second member).
+    static QString trailingFault(CAnswerHeaderFields::Coding coding, quint64 bytesAfter);
+};
