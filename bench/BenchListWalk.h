@@ -75,7 +75,7 @@ public:
         QVector<Action> measured;
         // Between two measured actions.
         int gapMs = StrokeMs;
-        std::function<QWidget *()> list;
+        std::function<QWidget *()> list = {};
     };
 
 private:
