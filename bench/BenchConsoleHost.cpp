@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <algorithm>
+
 namespace {
 
 const char *const MonitorPassword = "Benchmon1234";
@@ -26,6 +28,8 @@ bool writeOwnerOnly(const QString &path, const QByteArray &content)
 
 const char *const BenchConsoleHost::DemoUser = "projectionist";
 const char *const BenchConsoleHost::DemoPassword = "demo-projection";
+const char *const BenchConsoleHost::AdminUser = "admin";
+const char *const BenchConsoleHost::AdminPassword = "demo-admin";
 
 BenchConsoleHost::BenchConsoleHost(const QString &program)
     : m_program(program)
@@ -75,7 +79,14 @@ bool BenchConsoleHost::start()
 QString BenchConsoleHost::platform() const
 {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    return platform.isEmpty() ? QStringLiteral("offscreen") : platform;
+    if (!platform.isEmpty())
+        return platform;
+    // On a display the children draw on it, as the console does there.
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return QStringLiteral("xcb");
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QStringLiteral("wayland");
+    return QStringLiteral("offscreen");
 }
 
 BenchConsoleHost::Child::Child(const BenchConsoleHost &host, const QString &kind, const QStringList &options)
@@ -93,8 +104,12 @@ BenchConsoleHost::Child::Child(const BenchConsoleHost &host, const QString &kind
     QStringList arguments = {QStringLiteral("--child=") + kind};
     arguments << options;
     if (kind == QLatin1String("console")) {
-        arguments << QStringLiteral("--user=") + DemoUser << QStringLiteral("--password=") + DemoPassword
-                  << QStringLiteral("--host") << QStringLiteral("127.0.0.1") << QStringLiteral("--port")
+        const bool userGiven = std::any_of(options.cbegin(), options.cend(), [](const QString &option) {
+            return option.startsWith(QLatin1String("--user="));
+        });
+        if (!userGiven)
+            arguments << QStringLiteral("--user=") + DemoUser << QStringLiteral("--password=") + DemoPassword;
+        arguments << QStringLiteral("--host") << QStringLiteral("127.0.0.1") << QStringLiteral("--port")
                   << QString::number(host.m_simulator->port()) << QStringLiteral("--language")
                   << QStringLiteral("en");
     }

@@ -22,6 +22,9 @@ public:
     // The demo seed's projectionist, who opens on the player page.
     static const char *const DemoUser;
     static const char *const DemoPassword;
+    // The demo seed's administrator, who may also select and delete.
+    static const char *const AdminUser;
+    static const char *const AdminPassword;
 
     explicit BenchConsoleHost(const QString &program);
     ~BenchConsoleHost();
@@ -33,11 +36,14 @@ public:
     QString error() const { return m_error; }
     // The simulator, once started: a benchmark may add to its content.
     CSimulator *simulator() const { return m_simulator.get(); }
-    // The platform the children draw on ("offscreen" unless
-    // QT_QPA_PLATFORM says otherwise).
+    // The platform the children draw on: QT_QPA_PLATFORM when set, else
+    // the display there is ("xcb" with DISPLAY, "wayland" with
+    // WAYLAND_DISPLAY), else "offscreen".
     QString platform() const;
 
-    // One child process, started at construction; under the profiler that
+    // One child process, started at construction, logged in as the demo's
+    // projectionist unless its options name another --user= and
+    // --password=; under the profiler that
     // the environment variable PENDREL_BENCH_CHILD_WRAPPER names with its
     // options, if set (e.g. "heaptrack -o /tmp/console"). Its marks are read by
     // finish().

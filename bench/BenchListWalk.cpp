@@ -6,8 +6,16 @@
 #include "CContentBrowserWidget.h"
 #include "CCustomView.h"
 #include "CKdmWidget.h"
+#include "CClipSelectionWidget.h"
+#include "CPlayerCplWidget.h"
+#include "CShowBrowserCplWidget.h"
+#include "CShowBrowserWidget.h"
+#include "CShowEditorWidget.h"
+#include "ModalAnswerer.h"
 #include "PageIndexes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -107,7 +115,7 @@ BenchListWalk::BenchListWalk(CCentralWidget *pages, const QString &clipsWord, co
 {
     m_page = qobject_cast<CContentBrowserWidget *>(m_pages->page(smsConstants::content_widget_index));
     if (m_page)
-        m_steps = steps(m_page, clipsWord, keysWord);
+        m_steps = steps(m_pages, m_page, clipsWord, keysWord);
     m_probe.setTimerType(Qt::PreciseTimer);
     connect(&m_probe, &QTimer::timeout, this, &BenchListWalk::probe);
     m_clock.start();
@@ -121,52 +129,153 @@ BenchListWalk::BenchListWalk(CCentralWidget *pages, const QString &clipsWord, co
 
 QStringList BenchListWalk::stepNames()
 {
+    // The steps built for no console: their actions are never run.
     QStringList names;
-    for (const ListSteps &list : lists()) {
-        for (const char *step : {"filter-title", "filter-letter", "filter-word", "filter-clear", "filter-none"})
-            names << QLatin1String(list.name) + QLatin1Char('-') + QLatin1String(step);
-        for (const auto &sort : list.sorts)
-            names << QLatin1String(list.name) + QStringLiteral("-sort-") + QLatin1String(sort.first);
-        names << QLatin1String(list.name) + QStringLiteral("-filter-none-typing");
-        if (list.flatSort != 0) {
-            for (int gapMs : SwitchBackMs)
-                names << QLatin1String(list.name) + QStringLiteral("-sort-switch-back-%1ms").arg(gapMs);
-        }
-    }
+    for (const Step &step : steps(nullptr, nullptr, QStringLiteral("Composition"), QStringLiteral("Key")))
+        names << step.name;
     return names;
 }
 
-QVector<BenchListWalk::Step> BenchListWalk::steps(CContentBrowserWidget *page, const QString &clipsWord,
-                                                  const QString &keysWord)
+QVector<BenchListWalk::Step> BenchListWalk::steps(CCentralWidget *pages, CContentBrowserWidget *page,
+                                                  const QString &clipsWord, const QString &keysWord)
 {
     QVector<Step> all;
-    const QStringList names = stepNames();
     for (const ListSteps &list : lists(clipsWord, keysWord)) {
-        QWidget *widget = list.tab == CContentBrowserWidget::CplTab ? static_cast<QWidget *>(page->cplList())
-                                                                    : static_cast<QWidget *>(page->kdmList());
+        QWidget *widget = nullptr;
+        if (page)
+            widget = list.tab == CContentBrowserWidget::CplTab ? static_cast<QWidget *>(page->cplList())
+                                                               : static_cast<QWidget *>(page->kdmList());
         const int tab = list.tab;
         const Action showTab = [page, tab] { page->tabs()->setCurrentIndex(tab); };
         const QString letter = list.word.left(1);
         const Action filterTitle = choose(widget, "m_filterCombo", list.titleColumn);
         const Action filterNone = choose(widget, "m_filterCombo", -1);
-        all << Step {QString(), {showTab}, {filterTitle}}
-            << Step {QString(), {}, typing(widget, letter)}
-            << Step {QString(), {}, typing(widget, list.word.mid(1))}
-            << Step {QString(), {}, backspaces(widget, int(list.word.size()))}
-            << Step {QString(), typing(widget, letter), {filterNone}};
+        const QString name = QLatin1String(list.name) + QLatin1Char('-');
+        all << Step {name + QStringLiteral("filter-title"), {showTab}, {filterTitle}}
+            << Step {name + QStringLiteral("filter-letter"), {}, typing(widget, letter)}
+            << Step {name + QStringLiteral("filter-word"), {}, typing(widget, list.word.mid(1))}
+            << Step {name + QStringLiteral("filter-clear"), {}, backspaces(widget, int(list.word.size()))}
+            << Step {name + QStringLiteral("filter-none"), typing(widget, letter), {filterNone}};
         for (const auto &sort : list.sorts)
-            all << Step {QString(), {}, {choose(widget, "m_sortCombo", sort.second)}};
+            all << Step {name + QStringLiteral("sort-") + QLatin1String(sort.first), {},
+                         {choose(widget, "m_sortCombo", sort.second)}};
         // Title again selects the text left in the filter, which the first
         // letter then replaces.
-        all << Step {QString(), {filterTitle}, typing(widget, list.word.left(LettersBeforeNone)) << filterNone};
+        all << Step {name + QStringLiteral("filter-none-typing"), {filterTitle},
+                     typing(widget, list.word.left(LettersBeforeNone)) << filterNone};
         if (list.flatSort != 0) {
             const Action grouped = choose(widget, "m_sortCombo", list.groupedSort);
             for (int gapMs : SwitchBackMs)
-                all << Step {QString(), {grouped}, {choose(widget, "m_sortCombo", list.flatSort), grouped}, gapMs};
+                all << Step {name + QStringLiteral("sort-switch-back-%1ms").arg(gapMs), {grouped},
+                             {choose(widget, "m_sortCombo", list.flatSort), grouped}, gapMs};
         }
     }
-    for (int step = 0; step < all.size(); ++step)
-        all[step].name = names.at(step);
+    all << selectionSteps(page);
+    all << pageSteps(pages);
+    return all;
+}
+
+QVector<BenchListWalk::Step> BenchListWalk::selectionSteps(CContentBrowserWidget *page)
+{
+    QVector<Step> all;
+    const auto click = [page](int tab, const char *objectName) -> Action {
+        return [page, tab, objectName] {
+            QWidget *owner = tab < 0 ? static_cast<QWidget *>(page) : page->list(tab);
+            if (auto *button = control<QAbstractButton>(owner, objectName))
+                button->click();
+        };
+    };
+    // Select (the check boxes) pressed on and off.
+    const Action select = click(-1, "m_btnSelectMultiple");
+    const struct
+    {
+        const char *name;
+        int tab;
+    } lists[] = {{"clips", CContentBrowserWidget::CplTab}, {"keys", CContentBrowserWidget::KdmTab}};
+    for (const auto &list : lists) {
+        const int tab = list.tab;
+        const QString name = QLatin1String(list.name) + QLatin1Char('-');
+        const Action showTab = [page, tab] { page->tabs()->setCurrentIndex(tab); };
+        const Action selectAll = click(tab, "m_selectAllButton");
+        // The question asked for every row, answered "No": nothing is sent.
+        const Action askDelete = [page] {
+            auto *no = new PendrelTest::ModalAnswerer(QStringLiteral("No"), page);
+            if (auto *button = control<QAbstractButton>(page, "m_btnDelete"))
+                button->click();
+            if (!no->pressed())
+                std::fprintf(stderr, "bench_consolecontent: the delete question was not asked\n");
+            else
+                std::fprintf(stderr, "bench_consolecontent: %s\n", qPrintable(no->texts().join(QLatin1Char(' '))));
+            delete no;
+        };
+        // The tab's list is fetched again when the tab is chosen, and its
+        // answer leaves the selection mode: Select is pressed once quiet.
+        all << Step {name + QStringLiteral("select-mode"), {showTab}, {select}}
+            << Step {name + QStringLiteral("select-all"), {}, {selectAll}}
+            << Step {name + QStringLiteral("delete-question"), {}, {askDelete}}
+            << Step {name + QStringLiteral("select-none"), {}, {selectAll}}
+            << Step {name + QStringLiteral("select-mode-off"), {}, {select}};
+    }
+    return all;
+}
+
+QVector<BenchListWalk::Step> BenchListWalk::pageSteps(CCentralWidget *pages)
+{
+    const auto pageButton = [](const char *objectName) -> Action {
+        return [objectName] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                for (QAbstractButton *button : top->findChildren<QAbstractButton *>(QLatin1String(objectName))) {
+                    if (button->isVisible() && button->isEnabled()) {
+                        button->click();
+                        return;
+                    }
+                }
+            }
+            std::fprintf(stderr, "bench_consolecontent: no button %s\n", objectName);
+        };
+    };
+    const auto browser = [pages]() -> CShowBrowserWidget * {
+        CShowEditorWidget *editor = pages ? pages->showEditor() : nullptr;
+        return editor ? editor->getCShowBrowserWidget() : nullptr;
+    };
+    const auto editorClips = [browser] {
+        CShowBrowserWidget *tabs = browser();
+        return tabs ? static_cast<QWidget *>(tabs->getCplListWidget()) : nullptr;
+    };
+    const auto selectionTabs = [] {
+        CClipSelectionWidget *selection = CClipSelectionWidget::existingInstance();
+        return selection ? selection->findChild<QTabWidget *>(QStringLiteral("m_clipSelectionTabWidget")) : nullptr;
+    };
+    const auto selectionClips = [] {
+        CClipSelectionWidget *selection = CClipSelectionWidget::existingInstance();
+        return selection ? static_cast<QWidget *>(selection->cplList()) : nullptr;
+    };
+    QVector<Step> all;
+    // The show editor's composition list: the page entered (every list of
+    // its browser fetched), then its Clips tab.
+    all << Step {QStringLiteral("showeditor"), {}, {pageButton("m_showEditorButton")}, StrokeMs, editorClips}
+        << Step {QStringLiteral("showeditor-clips"),
+                 {},
+                 {[browser] {
+                     if (CShowBrowserWidget *tabs = browser())
+                         tabs->setCurrentIndex(CShowBrowserWidget::CplTab);
+                 }},
+                 StrokeMs,
+                 editorClips};
+    // The player's "Select item to play": opened from the player page (both
+    // its lists fetched), then its Clips tab.
+    all << Step {QStringLiteral("player-select"), {pageButton("m_playerButton")}, {pageButton("m_selectButton")},
+                 StrokeMs, selectionClips}
+        << Step {QStringLiteral("player-select-clips"),
+                 {},
+                 {[selectionTabs] {
+                     if (QTabWidget *tabs = selectionTabs())
+                         tabs->setCurrentIndex(1);
+                 }},
+                 StrokeMs,
+                 selectionClips};
+    // The Ingest page's steps (a large storage listed, then the page left)
+    // are added here.
     return all;
 }
 
@@ -255,7 +364,8 @@ void BenchListWalk::probe()
 
 int BenchListWalk::rowsShown() const
 {
-    QWidget *list = m_page ? m_page->tabs()->currentWidget() : nullptr;
+    const Step &step = m_steps.at(m_step);
+    QWidget *list = step.list ? step.list() : (m_page ? m_page->tabs()->currentWidget() : nullptr);
     CCustomView *view = list ? list->findChild<CCustomView *>() : nullptr;
     const QAbstractItemModel *shown = view ? view->model() : nullptr;
     if (!shown)

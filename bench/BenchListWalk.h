@@ -25,7 +25,13 @@ class QWidget;
 // chosen while the first letters of the word are being typed (the filter
 // still at work); on the Clips list last a sort chosen while a switch
 // between grouped and flat rows is still in its steps: Kind, then Title and
-// Kind again SwitchBackMs later (each gap a step). Keys and choices are
+// Kind again SwitchBackMs later (each gap a step). Then, on the Clips and
+// then the Keys list, the selection: Select pressed, the select-all box
+// ticked, the delete question for every row asked and answered "No", the
+// box cleared and Select pressed off. Last the other pages' lists of the
+// library: the show editor entered and its Clips tab chosen, the player's
+// "Select item to play" opened and its Clips tab chosen (the Ingest page's
+// steps follow them). Keys and choices are
 // posted to the controls from the event loop, StrokeMs apart unless the
 // step says otherwise, as an operator's would come. Each step prints the
 // line
@@ -36,9 +42,9 @@ class QWidget;
 // (it is -1 when that took past StepLimitMs). Longest stall: the longest
 // time between two turns of a 5 ms probe timer, less its period. CPU: the
 // process's CPU time to quiet. Rows shown: the compositions or keys the
-// list shows after the step. Resident: the process's resident memory once
-// quiet. Before a step's measured keys, its setup keys (if any) are given
-// and the console let quiet.
+// list shows after the step (a page's step: its own list). Resident: the
+// process's resident memory once quiet. Before a step's measured keys, its
+// setup keys (if any) are given and the console let quiet.
 class BenchListWalk : public QObject
 {
 public:
@@ -58,8 +64,10 @@ public:
     // The step names, in the order of the walk.
     static QStringList stepNames();
 
-private:
     using Action = std::function<void()>;
+    // One step: its name, the actions before it is measured and those it
+    // measures. The rows it reports are those of the list given (by
+    // default the content page's current tab).
     struct Step
     {
         QString name;
@@ -67,9 +75,22 @@ private:
         QVector<Action> measured;
         // Between two measured actions.
         int gapMs = StrokeMs;
+        std::function<QWidget *()> list = {};
     };
 
-    static QVector<Step> steps(CContentBrowserWidget *page, const QString &clipsWord, const QString &keysWord);
+private:
+    // Every step of the walk; with no console (null pages and page) only
+    // their names are read.
+    static QVector<Step> steps(CCentralWidget *pages, CContentBrowserWidget *page, const QString &clipsWord,
+                               const QString &keysWord);
+    // On the Clips, then the Keys tab: Select pressed, the select-all box
+    // ticked, the delete question for every row asked and answered "No",
+    // the box cleared, Select pressed off. The delete question's texts go
+    // to standard error.
+    static QVector<Step> selectionSteps(CContentBrowserWidget *page);
+    // The other pages' lists of the library: the show editor's and the
+    // player's "Select item to play".
+    static QVector<Step> pageSteps(CCentralWidget *pages);
     void startStep();
     void runActions(const QVector<Action> &actions, int next, int gapMs, const std::function<void()> &then);
     void startMeasure();

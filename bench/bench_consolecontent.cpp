@@ -4,7 +4,7 @@
 // keys), then a multiplex's, 10 000 compositions in versions per title with
 // several keys per feature (BenchContentSeed::multiplex), over the demo seed
 // again. Each round starts this program again as the console child, which
-// logs in (the demo's projectionist, player page), presses Content, then the
+// logs in (the demo's administrator, player page), presses Content, then the
 // Clips tab (the first entry to Clips once the page has loaded), then the
 // Keys tab (BenchContentWalk). For each step: the time to the first paint of
 // the step's list with rows, the time until the console is quiet again, the
@@ -18,8 +18,21 @@
 // while a switch of grouping is still in its steps. For each such step: the
 // time until quiet, the longest stall, the CPU time, the rows shown and the
 // resident memory; goals: no GUI stall above 100 ms, at most 120 MB resident
-// after every step. Last the most resident memory of the run (VmHWM), with
-// the same goal.
+// after every step. Then, on Clips and on Keys, the selection: Select
+// pressed, the select-all box ticked, the delete question for all (asked and
+// answered "No"), the box cleared, Select pressed off; and the other pages'
+// lists of the library: the show editor and its Clips tab, the player's
+// "Select item to play" and its Clips tab; each a step with the same
+// figures and goals. Last the most resident memory of the run (VmHWM), with
+// the same goal. The console logs in as the demo's administrator, who may
+// select and delete.
+// A library of more than 10 000 compositions or keys asked for (30 000,
+// 40 000; the multiplex's keys follow its compositions) is
+// one the console must still list: its goal is no GUI stall above 1 s in
+// any step; its memory is printed, with no goal.
+// The children draw where the console would: on QT_QPA_PLATFORM when set,
+// else on the display (DISPLAY: xcb), else offscreen; xvfb-run -a puts them
+// on an X display.
 // Then the ingest steps (BenchIngestWalk): an external storage of 20 000
 // compositions listed on the Ingest page, and the page left for the player
 // with the listing whole, then while a new scan is still listing it; goals:
@@ -74,6 +87,18 @@ double worstTime(const std::vector<double> &values)
 }
 
 constexpr double MostResidentMb = 120;
+// The lists of at most this many items are held to the goals above; a
+// larger library only to no stall above LargeStallMs.
+constexpr int GoalItems = 10000;
+constexpr double StallMs = 100;
+constexpr double LargeStallMs = 1000;
+
+// The goals a run is held to.
+struct Goals
+{
+    double stallMs;
+    bool memory;
+};
 
 const char *metText(bool met)
 {
@@ -90,7 +115,7 @@ struct ListStepFigures
     std::vector<double> residentMb;
 };
 
-void printListSteps(const QStringList &names, const std::vector<ListStepFigures> &figures)
+void printListSteps(const QStringList &names, const std::vector<ListStepFigures> &figures, const Goals &goals)
 {
     using BenchConsoleFigures::median;
     std::printf("list steps, median (worst stall of all rounds):\n");
@@ -102,9 +127,12 @@ void printListSteps(const QStringList &names, const std::vector<ListStepFigures>
     }
     for (int step = 0; step < names.size(); ++step) {
         const ListStepFigures &figure = figures[step];
-        const bool met = worstTime(figure.quietMs) >= 0 && worst(figure.stallMs) <= 100;
-        std::printf("goal %s: no GUI stall above 100 ms: %s\n", qPrintable(names.at(step)), metText(met));
+        const bool met = worstTime(figure.quietMs) >= 0 && worst(figure.stallMs) <= goals.stallMs;
+        std::printf("goal %s: no GUI stall above %.0f ms: %s\n", qPrintable(names.at(step)), goals.stallMs,
+                    metText(met));
     }
+    if (!goals.memory)
+        return;
     for (int step = 0; step < names.size(); ++step)
         std::printf("goal %s: at most %.0f MB resident after the step: %s\n", qPrintable(names.at(step)),
                     MostResidentMb, metText(worst(figures[step].residentMb) <= MostResidentMb));
@@ -122,7 +150,8 @@ struct Library
 
 // Runs the rounds on the library the simulator holds and prints their
 // figures and goals; false when a round failed.
-bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int compositions)
+bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int compositions,
+                const Goals &goals)
 {
     BenchIngestWalk::Figures ingest;
     StepFigures figures[StepCount];
@@ -134,7 +163,9 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
         BenchConsoleHost::Child console(host, QStringLiteral("console"),
                                         {QStringLiteral("--then=content"), QStringLiteral("--settle-ms=3000"),
                                          QStringLiteral("--clips-filter=") + QString::fromUtf8(library.clipsWord),
-                                         QStringLiteral("--keys-filter=") + QString::fromUtf8(library.keysWord)});
+                                         QStringLiteral("--keys-filter=") + QString::fromUtf8(library.keysWord),
+                                         QStringLiteral("--user=") + BenchConsoleHost::AdminUser,
+                                         QStringLiteral("--password=") + BenchConsoleHost::AdminPassword});
         QStringList marks = {QStringLiteral("rss-player"), QStringLiteral("rss-peak")};
         for (const char *step : Steps)
             marks << QStringLiteral("step-") + QLatin1String(step);
@@ -202,20 +233,24 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
                 mostMb);
     std::printf("goal: each page or tab shown within 1000 ms: %s\n",
                 allPainted && slowestPaint <= 1000 ? "met" : "not met");
-    std::printf("goal: no GUI stall above 100 ms: %s\n", longestStall <= 100 ? "met" : "not met");
-    std::printf("goal: at most 120 MB resident: %s\n", mostMb <= 120 ? "met" : "not met");
+    std::printf("goal: no GUI stall above %.0f ms: %s\n", goals.stallMs, metText(longestStall <= goals.stallMs));
+    if (goals.memory)
+        std::printf("goal: at most 120 MB resident: %s\n", mostMb <= 120 ? "met" : "not met");
     // Each step of the page walk on its own: the first entry to Clips is
     // one of them.
     for (int step = 0; step < StepCount; ++step) {
-        std::printf("goal %s: no GUI stall above 100 ms: %s\n", Steps[step], metText(worst(figures[step].stallMs) <= 100));
-        std::printf("goal %s: at most %.0f MB resident after the step: %s\n", Steps[step], MostResidentMb,
-                    metText(worst(figures[step].residentMb) <= MostResidentMb));
+        std::printf("goal %s: no GUI stall above %.0f ms: %s\n", Steps[step], goals.stallMs,
+                    metText(worst(figures[step].stallMs) <= goals.stallMs));
+        if (goals.memory)
+            std::printf("goal %s: at most %.0f MB resident after the step: %s\n", Steps[step], MostResidentMb,
+                        metText(worst(figures[step].residentMb) <= MostResidentMb));
     }
-    printListSteps(listSteps, listFigures);
+    printListSteps(listSteps, listFigures, goals);
     std::printf("peak resident (VmHWM), median %.1f MB, worst %.1f MB\n", BenchConsoleFigures::median(peakMb),
                 worst(peakMb));
-    std::printf("goal: peak resident (VmHWM) at most %.0f MB: %s\n", MostResidentMb,
-                metText(worst(peakMb) <= MostResidentMb));
+    if (goals.memory)
+        std::printf("goal: peak resident (VmHWM) at most %.0f MB: %s\n", MostResidentMb,
+                    metText(worst(peakMb) <= MostResidentMb));
     ingest.print(compositions);
     return true;
 }
@@ -241,7 +276,12 @@ int main(int argc, char *argv[])
     BenchContentSeed::keys(sim, keys, compositions);
     std::printf("content page with %d compositions and %d keys, %d rounds, platform %s; %s\n", compositions, keys,
                 rounds, qPrintable(host.platform()), BenchCpu::machine().c_str());
-    if (!runLibrary(host, {"benchmark", "Composition", "Key"}, rounds, compositions))
+    const auto goalsFor = [](int compositionCount, int keyCount) {
+        const bool large = compositionCount > GoalItems || keyCount > GoalItems;
+        return Goals {large ? LargeStallMs : StallMs, !large};
+    };
+    if (!runLibrary(host, {"benchmark", "Composition", "Key"}, rounds, compositions,
+                    goalsFor(compositions, keys))))
         return 1;
     if (multiplexCompositions == 0)
         return 0;
@@ -251,5 +291,6 @@ int main(int argc, char *argv[])
     std::printf("\nmultiplex library: content page with %d compositions and %d keys (versions per title, long, "
                 "accented and CJK titles, several keys per feature), %d rounds\n",
                 multiplexCompositions, multiplexKeys, rounds);
-    return runLibrary(host, {"multiplex", "VF", "Key"}, rounds, multiplexCompositions) ? 0 : 1;
+    return runLibrary(host, {"multiplex", "VF", "Key"}, rounds, multiplexCompositions,
+                       goalsFor(multiplexCompositions, 0)) ? 0 : 1;
 }

@@ -131,6 +131,27 @@ QStringList shownIds(CContentBrowserWidget *page, int tab)
     return ids;
 }
 
+// The ids of the checked rows of the tab's model, shown or not, sorted.
+QStringList checkedIds(CContentBrowserWidget *page, int tab)
+{
+    QStringList ids;
+    const QAbstractItemModel *model = page->list(tab)->findChild<CCustomView *>()->proxyModel()->sourceModel();
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex first = model->index(row, 0, parent);
+            if (model->hasChildren(first)) {
+                walk(first);
+                continue;
+            }
+            if (first.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                ids << model->index(row, idColumn(tab), parent).data().toString();
+        }
+    };
+    walk(QModelIndex());
+    ids.sort();
+    return ids;
+}
+
 // Checks the rows of these ids as a click on their check boxes would.
 void check(CContentBrowserWidget *page, int tab, const QStringList &ids)
 {
@@ -292,6 +313,72 @@ private slots:
         QVERIFY(m_console->waitForRequest(r.remove));
         QVERIFY(m_console->waitForRequest(r.list, lists + 1));
         QVERIFY(!dialog->isVisible());
+        QString asked;
+        for (const CSimRequestEntry &entry : m_console->sim().requestLog().entriesFor(r.conflicts))
+            asked += QString::fromStdString(entry.body);
+        QVERIFY(asked.contains(r.ids.at(0)) && asked.contains(r.ids.at(2)) && !asked.contains(r.ids.at(1)));
+        QString removed;
+        for (const CSimRequestEntry &entry : m_console->sim().requestLog().entriesFor(r.remove))
+            removed += QString::fromStdString(entry.body);
+        QVERIFY(
+            removed.contains(r.ids.at(0)) && removed.contains(r.ids.at(2)) && !removed.contains(r.ids.at(1)));
+        QTRY_VERIFY(!page->progressIndicator()->isVisible());
+    }
+
+    // Select all under a title filter ticks the rows shown and no other;
+    // the question counts them and the conflicts and the deletes name them
+    // alone. Select none clears every row and disables Delete.
+    void selectAllThenDelete_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("sortEntry"); // -1: the list's first sort
+        QTest::newRow("shows") << 0 << -1;
+        QTest::newRow("compositions by kind") << 1 << 1;
+        QTest::newRow("compositions by title") << 1 << 0;
+        QTest::newRow("keys") << 2 << -1;
+    }
+    void selectAllThenDelete()
+    {
+        QFETCH(int, road);
+        QFETCH(int, sortEntry);
+        const Road &r = Roads[road];
+        CContentBrowserWidget *page = enter(r.tab);
+        QVERIFY(page);
+        QWidget *list = page->tabs()->currentWidget();
+        if (sortEntry >= 0)
+            list->findChild<QComboBox *>(QStringLiteral("m_sortCombo"))->setCurrentIndex(sortEntry);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        // A title filter hides "Beta".
+        list->findChild<QComboBox *>(QStringLiteral("m_filterCombo"))->setCurrentIndex(1);
+        list->findChild<QLineEdit *>(QStringLiteral("m_filterEdit"))->setText(QStringLiteral("aL"));
+        QStringList shown = shownIds(page, r.tab);
+        shown.sort();
+        QCOMPARE(shown, QStringList({r.ids.at(0), r.ids.at(2)}));
+        auto *selectAll = list->findChild<QPushButton *>(QStringLiteral("m_selectAllButton"));
+        QVERIFY(selectAll && selectAll->isVisible());
+        auto *remove = page->findChild<QPushButton *>(QStringLiteral("m_btnDelete"));
+        QVERIFY(!remove->isEnabled());
+
+        selectAll->click();
+        QCOMPARE(checkedIds(page, r.tab), shown);
+        QVERIFY(remove->isEnabled());
+        selectAll->click();
+        QCOMPARE(checkedIds(page, r.tab), QStringList());
+        QVERIFY(!remove->isEnabled());
+
+        selectAll->click();
+        QCOMPARE(checkedIds(page, r.tab), shown);
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            QVERIFY(m_console->click(QStringLiteral("m_btnDelete")));
+            QVERIFY(yes->pressed());
+            const QString texts = yes->texts().join(QLatin1Char('\n'));
+            QVERIFY2(texts.contains(QStringLiteral("Items to delete: 2")), qPrintable(texts));
+            QVERIFY2(!texts.contains(QStringLiteral("Hidden by the filter")), qPrintable(texts));
+        }
+        const std::size_t lists = m_console->requestCount(r.list);
+        QVERIFY(m_console->waitForRequest(r.remove));
+        QVERIFY(m_console->waitForRequest(r.list, lists + 1));
         QString asked;
         for (const CSimRequestEntry &entry : m_console->sim().requestLog().entriesFor(r.conflicts))
             asked += QString::fromStdString(entry.body);

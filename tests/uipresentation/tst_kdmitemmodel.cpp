@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <memory>
@@ -133,6 +134,7 @@ private slots:
     void rolesOfEveryColumn();
     void flagsOfEveryColumn();
     void checksFollowTheRowsThroughSortAndFilter();
+    void checksSetInBulkTellOneChange();
     void answersRebuildOnlyChangedRows_data();
     void answersRebuildOnlyChangedRows();
     void deleteRemovesRunsOfRows();
@@ -269,6 +271,33 @@ void TestKdmItemModel::checksFollowTheRowsThroughSortAndFilter()
     QCOMPARE(changed.size(), 2);
     m_model->checkAllRows(false);
     QCOMPARE(changed.size(), 2);
+}
+
+// Check states set in bulk: the rows of the check cells given, told in one
+// change from the first to the last row set; other cells, another model's
+// and states held already change nothing.
+void TestKdmItemModel::checksSetInBulkTellOneChange()
+{
+    using M = CCustomKdmItemModel;
+    const QStringList ids = column(*m_model, M::IdColumn);
+    QStandardItemModel other;
+    other.appendRow(new QStandardItem(QStringLiteral("x")));
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    m_model->setCheckStates({m_model->index(3, M::CheckColumn), m_model->index(1, M::CheckColumn),
+                             m_model->index(0, M::TitleColumn), other.index(0, 0)},
+                            Qt::Checked);
+    QCOMPARE(checkedIds(*m_model), QStringList({ids.at(1), ids.at(3)}));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), m_model->index(1, M::CheckColumn));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), m_model->index(3, M::CheckColumn));
+    QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>({Qt::CheckStateRole}));
+    QVERIFY(m_model->checkIfItemsAreSelected());
+
+    m_model->setCheckStates({m_model->index(1, M::CheckColumn), m_model->index(3, M::CheckColumn)}, Qt::Checked);
+    QCOMPARE(changed.size(), 1);
+    m_model->setCheckStates({m_model->index(3, M::CheckColumn)}, Qt::Unchecked);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(checkedIds(*m_model), QStringList({ids.at(1)}));
 }
 
 void TestKdmItemModel::answersRebuildOnlyChangedRows_data()

@@ -5,6 +5,7 @@
 #include "ItemDataRoles.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
+#include "ICheckStatesModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QDrag>
@@ -37,6 +38,32 @@ public:
     {
         return QSize(10, 2 * option.fontMetrics.height());
     }
+};
+
+// Counts the rows it is asked to measure.
+class CountingSizeDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        ++measured;
+        return QSize(10, 20);
+    }
+    mutable int measured = 0;
+};
+
+// A model that takes check states in bulk and notes each call's cells.
+class BulkCheckModel : public QStandardItemModel, public ICheckStatesModel
+{
+public:
+    void setCheckStates(const QModelIndexList &cells, Qt::CheckState state) override
+    {
+        calls << cells;
+        for (const QModelIndex &cell : cells)
+            itemFromIndex(cell)->setCheckState(state);
+    }
+    QList<QModelIndexList> calls;
 };
 
 // A view that counts drag starts instead of running a drag loop.
@@ -107,6 +134,26 @@ struct ListFixture {
 
     QStandardItemModel model;
     CountingView view;
+};
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *widget, int *paints)
+        : m_paints(paints)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*m_paints;
+        return false;
+    }
+
+private:
+    int *m_paints;
 };
 
 bool hasDarkPixelNear(const QImage &image, const QPoint &centre, int radius)
@@ -322,6 +369,59 @@ private slots:
         QStandardItemModel other;
         other.appendRow(row(QStringLiteral("x"), QStringLiteral("y")));
         list.view.selectChildrenSortAndFilterItems(other.index(0, 0), 0);
+    }
+
+    // Select all hands a model that sets check states in bulk every cell
+    // it ticks in one call (the same cells it ticks one by one otherwise).
+    void selectAllTicksABulkModelAtOnce()
+    {
+        BulkCheckModel model;
+        QList<QStandardItem *> features = row(QStringLiteral("A Features"), QStringLiteral("g1"));
+        features.first()->appendRow(row(QStringLiteral("Alpha"), QStringLiteral("a1")));
+        features.first()->appendRow(row(QStringLiteral("Beta"), QStringLiteral("b1")));
+        model.appendRow(features);
+        for (const char *title : {"Row 01", "Row 02"})
+            model.appendRow(row(QString::fromLatin1(title), QString()));
+        CCustomView view;
+        view.setModel(&model, false, true);
+        view.slotFilterTable(0, QStringLiteral("^(A Features|Row 01)$"));
+        view.selectAllSortAndFilterItems(0);
+        QCOMPARE(model.calls.size(), 1);
+        QStringList ticked;
+        for (const QModelIndex &cell : model.calls.first()) {
+            QCOMPARE(cell.model(), &model);
+            ticked << cell.data().toString();
+        }
+        ticked.sort();
+        QCOMPARE(ticked, (QStringList {"A Features", "Alpha", "Beta", "Row 01"}));
+    }
+
+    // A box ticked or cleared changes no row's size: no row is measured
+    // again, the rows are painted again. A change of a row's text measures it.
+    void checkStateChangeMeasuresNoRow()
+    {
+        QStandardItemModel model;
+        for (int i = 0; i < 200; ++i)
+            model.appendRow(row(QStringLiteral("Row %1").arg(i), QString::number(i)));
+        CCustomView view;
+        auto *delegate = new CountingSizeDelegate(&view);
+        view.setItemDelegate(delegate);
+        view.setModel(&model, false, true);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.layOutRows();
+        QCoreApplication::processEvents();
+        delegate->measured = 0;
+        int paints = 0;
+        PaintCounter counter(view.viewport(), &paints);
+        model.item(150)->setCheckState(Qt::Checked);
+        model.item(2)->setCheckState(Qt::Checked);
+        QCOMPARE(delegate->measured, 0);
+        QTRY_VERIFY(paints > 0);
+        QCOMPARE(model.item(150)->checkState(), Qt::Checked);
+        model.item(150)->setText(QStringLiteral("Row one hundred and fifty"));
+        QVERIFY(delegate->measured > 0);
     }
 
     void emptyListTextAndFrame()

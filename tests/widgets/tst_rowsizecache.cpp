@@ -1,6 +1,7 @@
 // The sizes a row delegate keeps by the source's cell: a sort or filter of
-// the proxy in front keeps them; a change of the rows, of their data, of
-// the width or of the application font measures again.
+// the proxy in front keeps them, and so do a change of another row's data
+// and a check box ticked; a change of the rows, of the row's data, of the
+// width or of the application font measures again.
 #include "CRowSizeCache.h"
 #include "PendrelTestMain.h"
 
@@ -26,6 +27,9 @@ private slots:
         QTest::newRow("proxy filtered") << "filter" << 0;
         QTest::newRow("text of the row") << "text" << 1;
         QTest::newRow("text of another row") << "other text" << -1;
+        QTest::newRow("text of another row, this one kept") << "other text" << 0;
+        QTest::newRow("check state of the row") << "check" << 0;
+        QTest::newRow("check state and text of the row") << "check and text" << 1;
         QTest::newRow("row inserted above") << "insert" << 1;
         QTest::newRow("row removed above") << "remove" << 1;
         QTest::newRow("source sorted") << "source sort" << 1;
@@ -72,6 +76,12 @@ private slots:
             title = QStringLiteral("bbbbb");
         } else if (change == QLatin1String("other text")) {
             source.item(0)->setText(QStringLiteral("c"));
+        } else if (change == QLatin1String("check")) {
+            source.item(2)->setCheckState(Qt::Checked);
+        } else if (change == QLatin1String("check and text")) {
+            source.item(2)->setCheckState(Qt::Checked);
+            source.item(2)->setText(QStringLiteral("bbbbb"));
+            title = QStringLiteral("bbbbb");
         } else if (change == QLatin1String("insert")) {
             source.insertRow(0, new QStandardItem(QStringLiteral("eeeee")));
         } else if (change == QLatin1String("remove")) {

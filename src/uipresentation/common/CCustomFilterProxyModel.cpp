@@ -1,5 +1,7 @@
 #include "CCustomFilterProxyModel.h"
 
+#include "ICheckStatesModel.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -80,8 +82,14 @@ void CCustomFilterProxyModel::setSourceModel(QAbstractItemModel *model)
     // by them): connected first.
     if (model) {
         const auto forget = [this] { forgetKeys(); };
+        // A box ticked or cleared changes no sort cell (unless the rows
+        // are sorted by their check state).
+        const auto forgetChanged = [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+            if (!ICheckStatesModel::onlyCheckState(roles) || sortRole() == Qt::CheckStateRole)
+                forgetKeys();
+        };
         m_sourceConnections = {
-            connect(model, &QAbstractItemModel::dataChanged, this, forget),
+            connect(model, &QAbstractItemModel::dataChanged, this, forgetChanged),
             connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, forget),
             connect(model, &QAbstractItemModel::rowsInserted, this, forget),
             connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget),

@@ -20,8 +20,10 @@
 // model's order. The rows' sort cells are read once, not at every
 // comparison, and kept for the sorts and filters of the same turn of the
 // event loop (a filter, or a view laying out rows its source built anew,
-// sorts them again) unless the source's rows or data change. A list's own filter (setRowFilter, arrange) takes effect in
-// one change of the rows' layout, however many rows it hides or shows.
+// sorts them again) unless the source's rows or data change (a check box
+// ticked or cleared alone changes none). A list's own filter (setRowFilter,
+// arrange) takes effect in one change of the rows' layout, however many
+// rows it hides or shows.
 class CCustomFilterProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "CCustomFilterProxyModel.h"
 #include "CPopupOptionFrame.h"
 #include "FlickCharm.h"
+#include "ICheckStatesModel.h"
 #include "ItemDataRoles.h"
 
 #include <QApplication>
@@ -167,16 +168,28 @@ void CCustomView::selectAllSortAndFilterItems(int column)
     QAbstractItemModel *shown = model();
     if (!shown)
         return;
+    QModelIndexList cells;
     const int rows = shown->rowCount();
     for (int r = 0; r < rows; ++r) {
         const QModelIndex cell = shown->index(r, column);
         if (!cell.isValid() || cell.flags() == Qt::NoItemFlags)
             continue;
-        shown->setData(cell, Qt::Checked, Qt::CheckStateRole);
+        cells << cell;
         for (QModelIndex child = shown->index(0, 0, cell); child.isValid();
              child = shown->index(child.row() + 1, 0, cell))
-            shown->setData(child, Qt::Checked, Qt::CheckStateRole);
+            cells << child;
     }
+    QAbstractItemModel *source = m_proxyModel ? m_proxyModel->sourceModel() : shown;
+    if (auto *bulk = dynamic_cast<ICheckStatesModel *>(source)) {
+        if (m_proxyModel) {
+            for (QModelIndex &cell : cells)
+                cell = m_proxyModel->mapToSource(cell);
+        }
+        bulk->setCheckStates(cells, Qt::Checked);
+        return;
+    }
+    for (const QModelIndex &cell : std::as_const(cells))
+        shown->setData(cell, Qt::Checked, Qt::CheckStateRole);
 }
 
 void CCustomView::selectChildrenSortAndFilterItems(const QModelIndex &sourceIndex, int column)
@@ -618,6 +631,26 @@ CCustomView::LayoutPass::~LayoutPass()
 {
     if (--m_view->m_layoutPasses == 0)
         m_view->m_layoutOption.reset();
+}
+
+void CCustomView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // The tree view would measure every changed row again and, for a single
+    // row, find where to repaint it by adding up the heights of every row
+    // above it: ten thousand boxes ticked one by one cost some fifty
+    // million heights.
+    // A persistent editor on a single cell still takes the new state.
+    if (!ICheckStatesModel::onlyCheckState(roles) || !topLeft.isValid()
+        || (topLeft == bottomRight && isPersistentEditorOpen(topLeft))) {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    if (topLeft == bottomRight) {
+        viewport()->update();
+        return;
+    }
+    // The item view's own part: the editors of the range and one repaint.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void CCustomView::doItemsLayout()

@@ -61,7 +61,9 @@ public:
     void layOutRows() { executeDelayedItemsLayout(); }
 
     // Ticks (check state) every shown top-level cell of the column that has
-    // item flags, with the first-column children under it.
+    // item flags, with the first-column children under it. A model that
+    // sets check states in bulk (ICheckStatesModel) is given them all at
+    // once.
     void selectAllSortAndFilterItems(int column);
     // Gives the children of the source index's cell in the column that
     // cell's check state. An index of another model is ignored.
@@ -118,6 +120,13 @@ public:
     virtual void startDragging();
 
     bool eventFilter(QObject *object, QEvent *event) override;
+
+    // A change of the check state alone (a check box ticked or cleared)
+    // changes no row's height or children: the rows shown are painted
+    // again, no row is measured or looked for. Any other change goes to
+    // the tree view, which measures the changed rows again.
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 signals:
     void signalRowClicked(int rowNo);

@@ -504,23 +504,49 @@ QString CSortFilterListWidget::selectedRowId(int idColumn) const
     return index.sibling(index.row(), idColumn).data().toString();
 }
 
-QStringList CSortFilterListWidget::checkedRowIds(const QAbstractItemModel *model, int idColumn)
+namespace {
+
+// Walks the rows of the model whose check box (column 0) is checked, group
+// rows walked into, and hands the id (in idColumn) of each to take until it
+// returns false.
+void walkCheckedRows(const QAbstractItemModel *model, int idColumn, const std::function<bool(const QString &)> &take)
 {
-    QStringList ids;
+    bool going = true;
     const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-        for (int row = 0; row < model->rowCount(parent); ++row) {
+        for (int row = 0; going && row < model->rowCount(parent); ++row) {
             const QModelIndex check = model->index(row, 0, parent);
             if (check.data(GroupHeaderRole).toBool() || model->hasChildren(check)) {
                 walk(check);
                 continue;
             }
             if (check.data(Qt::CheckStateRole).toInt() == Qt::Checked)
-                ids << model->index(row, idColumn, parent).data().toString();
+                going = take(model->index(row, idColumn, parent).data().toString());
         }
     };
     walk(QModelIndex());
-    ids.removeAll(QString());
+}
+
+} // namespace
+
+QStringList CSortFilterListWidget::checkedRowIds(const QAbstractItemModel *model, int idColumn)
+{
+    QStringList ids;
+    walkCheckedRows(model, idColumn, [&ids](const QString &id) {
+        if (!id.isEmpty())
+            ids << id;
+        return true;
+    });
     return ids;
+}
+
+bool CSortFilterListWidget::anyCheckedRowId(const QAbstractItemModel *model, int idColumn)
+{
+    bool any = false;
+    walkCheckedRows(model, idColumn, [&any](const QString &id) {
+        any = !id.isEmpty();
+        return !any;
+    });
+    return any;
 }
 
 bool CSortFilterListWidget::deleteConfirmed(const QString &title, const QString &text, const QString &yes,

@@ -158,6 +158,8 @@ protected:
     // Ids (in idColumn) of the rows whose check box (column 0) is checked,
     // group rows walked into and empty ids left out.
     static QStringList checkedRowIds(const QAbstractItemModel *model, int idColumn);
+    // Whether checkedRowIds() would name any: stops at the first.
+    static bool anyCheckedRowId(const QAbstractItemModel *model, int idColumn);
     // The question before a single delete; true for the yes button. The
     // texts come translated in the list's context.
     bool deleteConfirmed(const QString &title, const QString &text, const QString &yes, const QString &no);

@@ -34,7 +34,7 @@ public:
     {
         if (!m_view)
             return m_model->checkIfItemsAreSelected();
-        return !checkedVisibleIds().isEmpty();
+        return anyCheckedRowId(m_view->model(), Model::IdColumn);
     }
 
     QStringList checkedShownIds() const { return checkedVisibleIds(); }

@@ -1,6 +1,7 @@
 #include "CRowSizeCache.h"
 
 #include "CApplicationFontSerial.h"
+#include "ICheckStatesModel.h"
 
 #include <QAbstractProxyModel>
 
@@ -53,6 +54,27 @@ void CRowSizeCache::clear()
     m_columns.clear();
 }
 
+void CRowSizeCache::forgetRows(const QModelIndex &parent, int first, int last)
+{
+    for (auto column = m_columns.begin(); column != m_columns.end();) {
+        const ColumnKey &key = column.key();
+        if (key.parentId != parent.internalId() || key.parentRow != parent.row()
+            || key.parentColumn != parent.column()) {
+            ++column;
+            continue;
+        }
+        QList<QSize> &sizes = column.value();
+        const int end = qMin(last, int(sizes.size()) - 1);
+        if (first <= 0 && end == sizes.size() - 1) {
+            column = m_columns.erase(column);
+            continue;
+        }
+        for (int row = qMax(first, 0); row <= end; ++row)
+            sizes[row] = QSize();
+        ++column;
+    }
+}
+
 void CRowSizeCache::follow(const QAbstractItemModel *source)
 {
     stopFollowing();
@@ -60,7 +82,17 @@ void CRowSizeCache::follow(const QAbstractItemModel *source)
     m_source = source;
     const auto forget = [this] { clear(); };
     using Model = QAbstractItemModel;
-    m_sourceConnections = {QObject::connect(source, &Model::dataChanged, forget),
+    const auto forgetChanged = [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                      const QList<int> &roles) {
+        if (ICheckStatesModel::onlyCheckState(roles))
+            return;
+        if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent() != bottomRight.parent()) {
+            clear();
+            return;
+        }
+        forgetRows(topLeft.parent(), topLeft.row(), bottomRight.row());
+    };
+    m_sourceConnections = {QObject::connect(source, &Model::dataChanged, forgetChanged),
                            QObject::connect(source, &Model::rowsInserted, forget),
                            QObject::connect(source, &Model::rowsRemoved, forget),
                            QObject::connect(source, &Model::rowsMoved, forget),

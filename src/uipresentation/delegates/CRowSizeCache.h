@@ -12,9 +12,10 @@ class QAbstractItemModel;
 // of the source model and the width it was measured for. Behind a sort and
 // filter proxy a row keeps its size however the proxy orders or hides the
 // rows: a tree view lays out every row again at each sort or filter, and a
-// long list is then looked up instead of measured. Any change of the
-// source's rows or data, another source, and a change of the application
-// font forget every size.
+// long list is then looked up instead of measured. A change of the
+// source's data forgets the sizes of the rows it names (a change of the
+// check state alone none); any change of its rows, another source, and a
+// change of the application font forget every size.
 class CRowSizeCache
 {
 public:
@@ -78,6 +79,9 @@ private:
     Slot find(const QModelIndex &index, int width);
     static void keep(Slot slot, const QSize &size);
     void follow(const QAbstractItemModel *source);
+    // Forgets the sizes of the rows from first to last under the parent
+    // (an index of the source), in every column and width.
+    void forgetRows(const QModelIndex &parent, int first, int last);
     void stopFollowing();
 
     // By row; an invalid size is a row not measured.

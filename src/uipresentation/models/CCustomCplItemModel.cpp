@@ -9,6 +9,8 @@
 
 #include <QBrush>
 #include <QCoreApplication>
+#include <QMap>
+#include <QPair>
 
 namespace {
 constexpr Qt::ItemFlags DefaultCellFlags = CCellRoleEdits::DefaultCellFlags;
@@ -492,6 +494,31 @@ void CCustomCplItemModel::checksChanged(const QModelIndex &parent, int first, in
 {
     if (first <= last)
         emit dataChanged(index(first, CheckColumn, parent), index(last, CheckColumn, parent), {Qt::CheckStateRole});
+}
+
+void CCustomCplItemModel::setCheckStates(const QModelIndexList &cells, Qt::CheckState state)
+{
+    // The rows set under each parent, by the parent's row (-1: the top level).
+    QMap<int, QPair<int, int>> changed;
+    for (const QModelIndex &cell : cells) {
+        if (cell.column() != CheckColumn)
+            continue;
+        const int record = recordOf(cell);
+        const bool header = record < 0 && m_rows.grouped() && cell.isValid() && cell.model() == this
+            && cell.internalId() == TopLevel && cell.row() < m_rows.topRowCount();
+        if (record < 0 && !header)
+            continue;
+        if (!(header ? m_rows.setGroupCheck(cell.row(), state) : m_rows.setCheck(record, state)))
+            continue;
+        const int parentRow = cell.internalId() == TopLevel ? -1 : cell.parent().row();
+        auto rows = changed.find(parentRow);
+        if (rows == changed.end())
+            changed.insert(parentRow, qMakePair(cell.row(), cell.row()));
+        else
+            *rows = qMakePair(qMin(rows->first, cell.row()), qMax(rows->second, cell.row()));
+    }
+    for (auto rows = changed.cbegin(); rows != changed.cend(); ++rows)
+        checksChanged(rows.key() < 0 ? QModelIndex() : index(rows.key(), 0), rows->first, rows->second);
 }
 
 void CCustomCplItemModel::checkAllRows(bool checked)

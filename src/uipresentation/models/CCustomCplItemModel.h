@@ -3,6 +3,7 @@
 #include "CCellRoleEdits.h"
 #include "CCplInformation.h"
 #include "CCplRowTable.h"
+#include "ICheckStatesModel.h"
 #include "CDeleteItem.h"
 #include "ICplMediatorInterface.h"
 #include "ICplObserverInterface.h"
@@ -39,7 +40,7 @@ class CCueInformation;
 // not rebuild the rows: the list widget re-sorts (enableSetItemsInGroups)
 // on signalNewFormatsArrived. Rows that would come out the same
 // (rowsAsBuilt) are not built again, so that the views keep their layouts.
-class CCustomCplItemModel : public QAbstractItemModel, public ICplObserverInterface
+class CCustomCplItemModel : public QAbstractItemModel, public ICplObserverInterface, public ICheckStatesModel
 {
     Q_OBJECT
 
@@ -114,6 +115,9 @@ public:
     bool checkIfItemsAreSelected() const;
     void checkAllRows(bool checked);
     void selectAll(bool checked) { checkAllRows(checked); }
+    // The check boxes of the cells' rows (compositions and group headers),
+    // told in one change per parent.
+    void setCheckStates(const QModelIndexList &cells, Qt::CheckState state) override;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;

@@ -255,6 +255,24 @@ void CCustomKdmItemModel::checkAllRows(bool checked)
         emit dataChanged(index(first, CheckColumn), index(last, CheckColumn), {Qt::CheckStateRole});
 }
 
+void CCustomKdmItemModel::setCheckStates(const QModelIndexList &cells, Qt::CheckState state)
+{
+    int first = -1;
+    int last = -1;
+    for (const QModelIndex &cell : cells) {
+        if (!cell.isValid() || cell.model() != this || cell.column() != CheckColumn || cell.row() >= m_rows.size())
+            continue;
+        Row &row = m_rows[cell.row()];
+        if (row.checkState == state)
+            continue;
+        row.checkState = state;
+        first = first < 0 ? cell.row() : qMin(first, cell.row());
+        last = qMax(last, cell.row());
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, CheckColumn), index(last, CheckColumn), {Qt::CheckStateRole});
+}
+
 void CCustomKdmItemModel::getKdmDeleteErrors()
 {
     QStringList ids;

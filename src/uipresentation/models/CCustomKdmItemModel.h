@@ -4,6 +4,7 @@
 #include "CDeleteItem.h"
 #include "CKdmInformation.h"
 #include "Enumerations.h"
+#include "ICheckStatesModel.h"
 #include "IKdmListMediatorInterface.h"
 #include "IKdmListObserverInterface.h"
 #include "TContentListRoad.h"
@@ -26,7 +27,9 @@ class CKdmInfo;
 // were built, and whatever roles a view set on its cells. Each successful
 // list answer builds the rows anew (a model reset), unless they would come
 // out the same (rowsAsBuilt): then the views keep their layouts.
-class CCustomKdmItemModel : public QAbstractTableModel, public IKdmListObserverInterface
+class CCustomKdmItemModel : public QAbstractTableModel,
+                            public IKdmListObserverInterface,
+                            public ICheckStatesModel
 {
     Q_OBJECT
 
@@ -74,6 +77,8 @@ public:
     void deleteMultiple(QStringList ids);
     bool checkIfItemsAreSelected() const;
     void checkAllRows(bool checked);
+    // The check boxes of the cells' rows, told in one change.
+    void setCheckStates(const QModelIndexList &cells, Qt::CheckState state) override;
     void getKdmDeleteErrors();
     void getKdmDeleteErrors(const QModelIndex &index);
     void getKdmDeleteErrors(QStringList ids);
