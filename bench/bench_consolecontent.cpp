@@ -281,7 +281,7 @@ int main(int argc, char *argv[])
         return Goals {large ? LargeStallMs : StallMs, !large};
     };
     if (!runLibrary(host, {"benchmark", "Composition", "Key"}, rounds, compositions,
-                    goalsFor(compositions, keys))))
+                    goalsFor(compositions, keys)))
         return 1;
     if (multiplexCompositions == 0)
         return 0;
