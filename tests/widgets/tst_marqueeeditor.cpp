@@ -176,7 +176,7 @@ private slots:
         QTest::newRow("french") << QStringLiteral("Le gardien du phare : édition restaurée, version française intégrale")
                                 << 3;
         QTest::newRow("russian") << QStringLiteral("Смотритель маяка: полная реставрированная версия фильма") << 3;
-        QTest::newRow("japanese") << QStringLiteral("灯台守 ディレクターズカット版 完全修復版 日本語字幕付き上映") << 3;
+        QTest::newRow("japanese") << QStringLiteral("灯台守 ディレクターズカット版 完全修復版 日本語字幕付き特別上映版") << 3;
         QTest::newRow("korean") << QStringLiteral("등대지기 감독판 완전 복원판 한국어 자막 상영 버전입니다, 원래 서곡과 해설 포함") << 3;
         QTest::newRow("chinese") << QStringLiteral("灯塔看守人 导演剪辑版 完整修复版 中文字幕放映版本 附原版序曲与评论音轨") << 3;
         QTest::newRow("czech") << QStringLiteral("Strážce majáku: režisérská restaurovaná verze s původní předehrou") << 3;
