@@ -466,9 +466,8 @@ private slots:
             languageButton(QStringLiteral("Deutsch"))->click();
             QVERIFY(yes.answered());
         }
-        // The notice waits for the operator back in the main window.
-        m_console->window()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), m_console->window());
+        // The notice shows once the question has closed, whether or not the
+        // main window is activated again.
         QCOMPARE(notice.taken(), QStringList({"settings", "settings file could not be written - language not changed"}));
         QCOMPARE(restart.count(), 0);
         QVERIFY(!CApplication::getRestartValue());

@@ -483,10 +483,9 @@ private slots:
         QTest::addColumn<CSimFault>("fault");
         QTest::addColumn<int>("notifications");
         QTest::newRow("refused") << CSimFault::result(10620) << 1;
-        QTest::newRow("connection lost: not shown") << CSimFault::closeBeforeAnswer() << 0;
+        QTest::newRow("connection lost") << CSimFault::closeBeforeAnswer() << 1;
     }
-    // The operator learns that no job was added; a lost connection is
-    // reported elsewhere.
+    // The operator learns that no job was added, refused or dropped.
     void failedAddIngestJobsIsShown()
     {
         QFETCH(CSimFault, fault);

@@ -846,6 +846,9 @@ void CPlayListEditorModel::openUnsavedShow(const CShowDetailedInformation &show)
         QScopedValueRollback<bool> keep(m_keepPlaceholders, true);
         replaceByFetchedShow(show);
     }
+    // What the server held when the show was kept is not known: the
+    // content here is this console's edit, not a copy read from the server.
+    m_readContent.clear();
     int changedRow = 0;
     m_show->getClipTimeLineList(changedRow);
     updateClipHTML(0, 0);
