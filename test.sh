@@ -39,4 +39,12 @@ WORK_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_CONFIG_HOME" "$WORK_DIR"' EXIT
 
 cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$JOBS" "$@"
+status=0
+ctest --output-on-failure --parallel "$JOBS" "$@" || status=$?
+if [ "$status" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
+    # The failures again, last, where a log cut in the middle still shows them.
+    echo "=== Failures (from Testing/Temporary/LastTest.log)"
+    grep -E -A1 'FAIL!|QFATAL|ERROR: (Address|Leak)Sanitizer|runtime error:|Received signal' \
+        Testing/Temporary/LastTest.log | grep -v '^--$' | head -n 80 || true
+fi
+exit "$status"

@@ -334,6 +334,10 @@ void TestConsoleScheduleLeave::daysOnTheirWayAreWaitedFor_data()
 void TestConsoleScheduleLeave::daysOnTheirWayAreWaitedFor()
 {
     QFETCH(bool, confirmed);
+    // The console's own wait where it must run out; as long as the test's
+    // waits where the answer is released within it.
+    CScheduleLeaveQuestion::setSettleMs(confirmed ? ConsoleHarness::WaitMs : CScheduleLeaveQuestion::SettleMs);
+    const auto restore = qScopeGuard([] { CScheduleLeaveQuestion::setSettleMs(ConsoleHarness::WaitMs); });
     QVERIFY(enterWithAChange(Today.addDays(3)));
     QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
     ModalSequence question({ModalSequence::press(confirmed ? LeaveWithout : Stay)});

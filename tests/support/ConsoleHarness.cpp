@@ -11,6 +11,7 @@
 #include "CSimStateData.h"
 #include "CSmsMediatorManager.h"
 #include "IMainStatusMediatorInterface.h"
+#include "CScheduleLeaveQuestion.h"
 #include "CSimulator.h"
 #include "CTopWidget.h"
 #include "GrabSaver.h"
@@ -110,6 +111,11 @@ ConsoleHarness::ConsoleHarness(const QString &seedFile)
     CApplication::init(QStringLiteral("localhost"), d->sim.port());
     CCredentialManager::getInstance()->reset();
     CApplication::setMessageBoxInterface(&d->messageBoxes);
+    // Days on their way at a road out are waited for as long as a test's own
+    // waits: on a loaded machine an answer later than the console's short
+    // wait would bring a question the test does not expect. The question
+    // after that wait has its own test, which sets the wait back.
+    CScheduleLeaveQuestion::setSettleMs(WaitMs);
 
     CMainWindow *mainWindow = CMainWindow::getInstance();
     mainWindow->setObjectName(QStringLiteral("pendrel"));

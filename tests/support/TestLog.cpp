@@ -16,6 +16,10 @@ QtMessageHandler g_testHandler = nullptr;
 
 void logAndForward(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // The offscreen platform says so at every window given size hints:
+    // hundreds of lines that bury a failing test's own.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
     LoggerMsgHandler(type, context, message);
     if (g_testHandler)
         g_testHandler(type, context, message);

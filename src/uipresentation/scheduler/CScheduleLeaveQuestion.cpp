@@ -16,7 +16,6 @@ CScheduleLeaveQuestion::CScheduleLeaveQuestion(CSchedulerData *data, QWidget *di
     , m_dialogParent(dialogParent)
 {
     m_bound.setSingleShot(true);
-    m_bound.setInterval(SettleMs);
     connect(&m_bound, &QTimer::timeout, this, [this] { endSettling(false); });
     // Connected after the data's own handling of the answer: the days are
     // up to date here.
@@ -46,7 +45,7 @@ bool CScheduleLeaveQuestion::ask(bool serverLost, std::function<void()> goOn, st
     m_serverLost = serverLost;
     m_settling = true;
     m_data->flushModifiedDays();
-    m_bound.start();
+    m_bound.start(s_settleMs);
     emit signalSettling(true);
     return false;
 }

@@ -27,6 +27,10 @@ class CScheduleLeaveQuestion : public QObject
     Q_OBJECT
 public:
     static constexpr int SettleMs = 3000;
+    // The wait in force (SettleMs unless set otherwise, as tests that hold
+    // an answer on purpose do); read at each leave.
+    static int settleMs() { return s_settleMs; }
+    static void setSettleMs(int ms) { s_settleMs = ms; }
 
     CScheduleLeaveQuestion(CSchedulerData *data, QWidget *dialogParent);
 
@@ -60,4 +64,5 @@ private:
     bool m_leftWithout = false;
     std::function<void()> m_goOn;
     std::function<void()> m_stay;
+    inline static int s_settleMs = SettleMs;
 };
