@@ -34,30 +34,6 @@ const QString Evening = QStringLiteral("show-evening");
 
 enum class OtherConsole { SavesNothing, SavesTheSameShow, AddsAClip };
 
-// "Evening" as console B saves it: the seed's feature and trailer, and the
-// extra clips.
-std::string eveningDocument(const QStringList &extraClips)
-{
-    CShowDetailedInformation show;
-    show.setId(Evening);
-    show.setContentTitleText(QStringLiteral("Evening"));
-    show.setIssuer(QStringLiteral("Other console"));
-    show.setIssueDate(QStringLiteral("2026-12-15T09:00:00+00:00"));
-    const QStringList ids = QStringList {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")} + extraClips;
-    for (int key = 0; key < ids.size(); ++key) {
-        CClipItem clip;
-        clip.setId(ids.at(key));
-        clip.setTitle(ids.at(key));
-        clip.setClipType(ClipType::CplClip);
-        clip.setDurationInMilliSeconds(60000);
-        clip.setKind(QStringLiteral("feature"));
-        show.addClipItem(key, clip);
-    }
-    QString text;
-    CShowGenerator().generateShow(&show, text);
-    return text.toStdString();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(OtherConsole)
@@ -108,16 +84,7 @@ void TestConsoleShowConflict::init()
 
 bool TestConsoleShowConflict::otherConsoleSaves(const QStringList &extraClips)
 {
-    SimTestClient other(m_console->port());
-    if (other.login("admin", ConsoleHarness::AdminPassword).result != 0)
-        return false;
-    _ns1__AddShow request;
-    request.data = eveningDocument(extraClips);
-    _ns1__AddShowResponse response;
-    const bool saved = other.call(&soap_call___ns1__AddShow, request, response) == SOAP_OK
-        && response.AddShowResult == 0;
-    other.logout();
-    return saved;
+    return otherConsoleSavesEvening(*m_console, extraClips);
 }
 
 QStringList TestConsoleShowConflict::storedClips(const QString &id)
