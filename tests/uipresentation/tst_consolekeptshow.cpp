@@ -451,7 +451,7 @@ void TestConsoleKeptShow::oddFilesAreLeftAlone()
 void TestConsoleKeptShow::questionInEachLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *code : {"fr", "ru", "de"})
+    for (const char *code : {"en", "fr", "ru", "de"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
