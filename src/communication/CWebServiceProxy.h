@@ -460,6 +460,11 @@ private:
     // Socket close hook: the socket is forgotten by the call breaker before
     // gSOAP's own close.
     static int closeSocket(struct soap *soap, SOAP_SOCKET socket);
+    // TLS state hook: the socket of a handshake under way is noted by the
+    // call breaker, so that breaking off ends the wait for a server that
+    // never answers the handshake (gSOAP waits on it inside its connect,
+    // before any request is written).
+    static void noteHandshake(const SSL *ssl, int where, int result);
     // Certificate check hook: notes the first fault the check meets.
     static int noteCertificateCheck(int ok, X509_STORE_CTX *store);
     // Before each request: no certificate fault is known.

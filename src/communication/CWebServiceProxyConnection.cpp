@@ -314,8 +314,11 @@ bool CWebServiceProxy::configureTls()
         // per record of an answer. gSOAP always asks OpenSSL before it waits
         // on the socket, and the kept-connection check counts the bytes
         // OpenSSL holds (checkKeptConnection), so none is overlooked.
-        if (ok && soap->ctx)
+        if (ok && soap->ctx) {
             SSL_CTX_set_read_ahead(soap->ctx, 1);
+            SSL_CTX_set_app_data(soap->ctx, this);
+            SSL_CTX_set_info_callback(soap->ctx, &CWebServiceProxy::noteHandshake);
+        }
     }
     if (!ok)
         CLogger::Error(QString::asprintf("CWebServiceProxy::initSoapSsl failed! (endpoint: %s, cert. file: %s)",

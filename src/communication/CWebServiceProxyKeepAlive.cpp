@@ -10,6 +10,7 @@
 
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 bool CWebServiceProxy::hasKeptConnection() const
 {
@@ -67,6 +68,20 @@ int CWebServiceProxy::closeSocket(struct soap *soap, SOAP_SOCKET socket)
     if (adapter)
         adapter->m_callBreaker.forgetSocket(socket);
     return adapter && adapter->m_closeSocket ? adapter->m_closeSocket(soap, socket) : SOAP_OK;
+}
+
+void CWebServiceProxy::noteHandshake(const SSL *ssl, int where, int)
+{
+    if (!(where & (SSL_CB_HANDSHAKE_START | SSL_CB_LOOP)))
+        return;
+    auto *adapter = static_cast<CWebServiceProxy *>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl)));
+    const int socket = SSL_get_fd(ssl);
+    if (!adapter || socket < 0)
+        return;
+    // Broken off before the socket was noted: the handshake ends here, its
+    // next read meeting the closed socket.
+    if (!adapter->m_callBreaker.noteSocket(socket))
+        ::shutdown(socket, SHUT_RDWR);
 }
 
 int CWebServiceProxy::sendNotingFailure(struct soap *soap, const char *data, size_t length)

@@ -2,6 +2,8 @@
 
 #include "CShowDetailedInformation.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -43,4 +45,15 @@ QString CShowContentKey::of(const CShowDetailedInformation &show)
         }
     }
     return records.join(RecordSeparator);
+}
+
+QString CShowContentKey::digestOf(const CShowDetailedInformation &show)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(of(show).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+bool CShowContentKey::isDigest(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9a-f]{64}$"));
+    return form.match(text).hasMatch();
 }

@@ -17,4 +17,8 @@ public:
     CShowContentKey() = delete;
 
     static QString of(const CShowDetailedInformation &show);
+    // The key as 64 hexadecimal digits (SHA-256), for keeping and comparing.
+    static QString digestOf(const CShowDetailedInformation &show);
+    // Whether text has the form digestOf gives.
+    static bool isDigest(const QString &text);
 };

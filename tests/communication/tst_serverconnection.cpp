@@ -14,9 +14,19 @@
 #include "TestLog.h"
 #include "soapsms_USCORE1Soap12Proxy.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QStringEncoder>
+
+#include <atomic>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // The adapter against the simulator: the start-up requests, server
 // authentication, logins and their fall-back, the version gates, and what
@@ -43,6 +53,56 @@ QString alicePassword()
 {
     return QString::fromStdString(SimTestServer::AlicePassword);
 }
+
+// A peer on loopback that accepts connections and never says a word.
+class SilentPeer
+{
+public:
+    SilentPeer()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
+            || ::listen(m_listener, 4) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentPeer()
+    {
+        for (int socket : {m_accepted, m_listener}) {
+            if (socket >= 0)
+                ::close(socket);
+        }
+    }
+    int port() const { return m_port; }
+    // Accepts the next connection, waiting at most waitMs for it.
+    bool accept(int waitMs)
+    {
+        if (!readable(m_listener, waitMs))
+            return false;
+        m_accepted = ::accept(m_listener, nullptr, nullptr);
+        return m_accepted >= 0;
+    }
+    // Whether the accepted connection brought bytes within waitMs.
+    bool heard(int waitMs) const { return readable(m_accepted, waitMs); }
+    // Whether another connection waits to be accepted.
+    bool hasAnotherConnection() const { return readable(m_listener, 0); }
+
+private:
+    static bool readable(int socket, int waitMs)
+    {
+        pollfd descriptor {socket, POLLIN, 0};
+        return ::poll(&descriptor, 1, waitMs) == 1;
+    }
+
+    int m_listener = -1;
+    int m_accepted = -1;
+    int m_port = 0;
+};
 
 } // namespace
 
@@ -508,6 +568,45 @@ private slots:
         QVERIFY(!adapter->isConnected());
         QVERIFY(!adapter->isLoggedIn());
         QCOMPARE(env.sim.requestLog().count("Login"), std::size_t(0));
+    }
+
+    // A server that accepts the connection and never answers the TLS
+    // handshake (a paused process, a hung service) holds a new connection
+    // for the connect time-out. Breaking the calls off from another thread
+    // ends the handshake at once, as it ends the wait for an answer, and
+    // nothing goes out before the calls are allowed again.
+    void brokenOffHandshakeEndsAtOnce()
+    {
+        AdapterTestServer env;
+        auto adapter = env.adapter();
+        SilentPeer silentPeer;
+        QVERIFY(silentPeer.port() > 0);
+        std::atomic<bool> connected {true};
+        std::atomic<bool> ended {false};
+        std::thread requests([&] {
+            connected.store(
+                adapter->connectToServer(QStringLiteral("https://127.0.0.1:%1").arg(silentPeer.port())));
+            ended.store(true);
+        });
+        const auto join = qScopeGuard([&] { requests.join(); });
+        QVERIFY(silentPeer.accept(4000));
+        // The console's hello has arrived: the handshake waits for the peer.
+        QVERIFY(silentPeer.heard(4000));
+        QVERIFY(!ended.load());
+
+        QElapsedTimer brokenOff;
+        brokenOff.start();
+        adapter->abortCalls();
+        // Far below the connect time-out that ends the handshake otherwise.
+        const qint64 boundMs = CWebServiceProxy::CONNECT_TIMEOUT * 1000 / 2;
+        QTRY_VERIFY_WITH_TIMEOUT(ended.load(), int(boundMs));
+        QVERIFY2(brokenOff.elapsed() < boundMs, qPrintable(QString::number(brokenOff.elapsed())));
+        QVERIFY(!connected.load());
+        // No other connection was tried while the calls were broken off.
+        QVERIFY(!silentPeer.hasAnotherConnection());
+
+        adapter->allowCalls();
+        QVERIFY(adapter->connectToServer(env.url()));
     }
 
     // No password reaches the log or the standard output, whatever happens

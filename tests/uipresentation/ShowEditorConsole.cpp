@@ -24,6 +24,7 @@
 #include "ConsoleHarness.h"
 #include "DropDelivery.h"
 #include "PageIndexes.h"
+#include "SimTestClient.h"
 
 #include <QDrag>
 #include <QEvent>
@@ -35,13 +36,26 @@ namespace PendrelTest::ShowEditorConsole {
 
 namespace {
 
-std::string eveningPlaylist()
+CSimComposition composition(const std::string &id, const std::string &title, const std::string &kind)
+{
+    CSimComposition cpl;
+    cpl.id = id;
+    cpl.title = title;
+    cpl.contentKind = kind;
+    cpl.durationInMilliseconds = 60000;
+    return cpl;
+}
+
+// "Evening": the seed's feature and trailer, and the extra clips, as the
+// issuer saves it.
+std::string eveningDocument(const QStringList &extraClips, const QString &issuer, const QString &issueDate)
 {
     CShowDetailedInformation show;
     show.setId(QStringLiteral("show-evening"));
     show.setContentTitleText(QStringLiteral("Evening"));
-    show.setIssuer(QStringLiteral("Pendrel"));
-    const QStringList ids {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")};
+    show.setIssuer(issuer);
+    show.setIssueDate(issueDate);
+    const QStringList ids = QStringList {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")} + extraClips;
     for (int key = 0; key < ids.size(); ++key) {
         CClipItem clip;
         clip.setId(ids.at(key));
@@ -56,16 +70,6 @@ std::string eveningPlaylist()
     return text.toStdString();
 }
 
-CSimComposition composition(const std::string &id, const std::string &title, const std::string &kind)
-{
-    CSimComposition cpl;
-    cpl.id = id;
-    cpl.title = title;
-    cpl.contentKind = kind;
-    cpl.durationInMilliseconds = 60000;
-    return cpl;
-}
-
 } // namespace
 
 bool seedEvening(ConsoleHarness &console)
@@ -73,7 +77,8 @@ bool seedEvening(ConsoleHarness &console)
     return console.sim().state().access([](CSimStateData &data) {
         data.content.putComposition(composition("cpl-feature", "Feature", "feature"));
         data.content.putComposition(composition("cpl-trailer", "Trailer", "trailer"));
-        return data.content.addShowDocument(eveningPlaylist(), 0) == SimResult::Success;
+        const std::string evening = eveningDocument({}, QStringLiteral("Pendrel"), QString());
+        return data.content.addShowDocument(evening, 0) == SimResult::Success;
     });
 }
 
@@ -185,6 +190,21 @@ bool NotificationSpy::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show)
         ++m_shown;
     return QObject::eventFilter(watched, event);
+}
+
+bool otherConsoleSavesEvening(ConsoleHarness &console, const QStringList &extraClips)
+{
+    SimTestClient other(console.port());
+    if (other.login("admin", ConsoleHarness::AdminPassword).result != 0)
+        return false;
+    _ns1__AddShow request;
+    request.data = eveningDocument(
+        extraClips, QStringLiteral("Other console"), QStringLiteral("2026-12-15T09:00:00+00:00"));
+    _ns1__AddShowResponse response;
+    const bool saved
+        = other.call(&soap_call___ns1__AddShow, request, response) == SOAP_OK && response.AddShowResult == 0;
+    other.logout();
+    return saved;
 }
 
 } // namespace PendrelTest::ShowEditorConsole

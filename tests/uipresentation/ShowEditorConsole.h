@@ -39,6 +39,10 @@ bool editSelectedShow(CShowEditorWidget *page);
 QStringList storedIds(ConsoleHarness &console, const std::string &title);
 // The tab's text for a show title.
 QString shownTitle(const QString &title);
+// Another console (a plain client of the simulator, logged in on its own
+// connection) saves "Evening": the feature, the trailer and the extra
+// compositions, under another issuer and date.
+bool otherConsoleSavesEvening(ConsoleHarness &console, const QStringList &extraClips);
 
 // Counts the shows of the console's persistent notification while it
 // exists (shown only while the operator is in the window: the window is

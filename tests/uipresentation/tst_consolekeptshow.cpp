@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace PendrelTest;
@@ -43,6 +44,8 @@ using namespace smsConstants;
 namespace {
 
 enum class Leave { Logout, Close, CloseEvent, Relogin };
+// What happens to "Evening" on the server while its edit is kept.
+enum class Meanwhile { Nothing, OtherConsoleSaves, OtherConsoleSavesOverAnOlderFile };
 
 const QString Keep = QStringLiteral("Keep for next login");
 const QString SessionGoneText = QStringLiteral("Show has unsaved changes. \nThey can be saved only after a new login.");
@@ -55,6 +58,7 @@ QString keptFile()
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Meanwhile)
 
 class TestConsoleKeptShow : public QObject
 {
@@ -68,6 +72,8 @@ private slots:
     void keptAcrossARestartedServer_data();
     void keptAcrossARestartedServer();
     void aRefusedSaveIsShownAndThenKeepIsOffered();
+    void keptShowIsCheckedAgainstTheServersCopy_data();
+    void keptShowIsCheckedAgainstTheServersCopy();
     void discardedKeptShowGoes();
     void oddFilesAreLeftAlone_data();
     void oddFilesAreLeftAlone();
@@ -279,6 +285,73 @@ void TestConsoleKeptShow::aRefusedSaveIsShownAndThenKeepIsOffered()
     QVERIFY(QFileInfo(keptFile()).isFile());
 }
 
+void TestConsoleKeptShow::keptShowIsCheckedAgainstTheServersCopy_data()
+{
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("unchanged on the server") << Meanwhile::Nothing << false;
+    QTest::newRow("saved by another console") << Meanwhile::OtherConsoleSaves << true;
+    // A file kept by an earlier version holds no copy to compare with: the
+    // save goes unchecked, as it went then.
+    QTest::newRow("file without the server's copy") << Meanwhile::OtherConsoleSavesOverAnOlderFile << false;
+}
+
+// The kept show's save after the next login is checked against the copy it
+// was read from, as any save over a show read from the server: another
+// console's save in between asks, an unchanged server copy does not.
+void TestConsoleKeptShow::keptShowIsCheckedAgainstTheServersCopy()
+{
+    QFETCH(Meanwhile, meanwhile);
+    QFETCH(bool, asked);
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Relogin));
+        QVERIFY(question.done());
+    }
+    QVERIFY(hasLeft(Leave::Relogin));
+    QFile file(keptFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray document = file.readAll();
+    file.close();
+    const QRegularExpression serverCopy(QStringLiteral("<\\?pendrel-server-copy [0-9a-f]{64}\\?>"));
+    QVERIFY2(serverCopy.match(QString::fromUtf8(document)).hasMatch(), document.left(200).constData());
+    if (meanwhile == Meanwhile::OtherConsoleSavesOverAnOlderFile) {
+        document = QString::fromUtf8(document).remove(serverCopy).toUtf8();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(document), document.size());
+        file.close();
+    }
+    if (meanwhile != Meanwhile::Nothing)
+        QVERIFY(otherConsoleSavesEvening(*m_console, {QStringLiteral("cpl-feature")}));
+    QCOMPARE(storedClips(), meanwhile == Meanwhile::Nothing ? 2 : 3);
+
+    m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(m_tab->holdsKeptShow());
+    QList<ModalSequence::Step> steps;
+    if (asked)
+        steps.append(ModalSequence::press(QStringLiteral("Overwrite")));
+    ModalSequence question(steps);
+    QSignalSpy saved(m_tab->getCPlayListWidget(), &CPlayListWidget::signalAddShowSuccessful);
+    QVERIFY(chooseMenuEntry(*m_console, m_tab, QStringLiteral("contextMenuActionSave")));
+    QVERIFY(saved.wait(ConsoleHarness::WaitMs));
+    QCOMPARE(question.unexpected(), 0);
+    QCOMPARE(question.answered(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(question.titles(), QStringList {QStringLiteral("Show changed on the server")});
+    // This console's edit: the feature and the trailer twice.
+    QCOMPARE(storedClips(), 3);
+    QCOMPARE(m_console->sim().state().access([](CSimStateData &data) {
+        const CSimShow *show = data.content.shows().find("show-evening");
+        return show ? show->summary.clips.back().id : std::string();
+    }), std::string("cpl-trailer"));
+    QVERIFY(!m_tab->isModified());
+    QVERIFY(!QFileInfo::exists(keptFile()));
+}
+
 // The kept show opened again and discarded: the file goes, nothing is sent.
 void TestConsoleKeptShow::discardedKeptShowGoes()
 {
@@ -378,7 +451,7 @@ void TestConsoleKeptShow::oddFilesAreLeftAlone()
 void TestConsoleKeptShow::questionInEachLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *code : {"fr", "ru", "de"})
+    for (const char *code : {"en", "fr", "ru", "de"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 

@@ -8,6 +8,7 @@
 #include "CMainWindow.h"
 #include "CSimFault.h"
 #include "CSimulator.h"
+#include "CWebServiceProxy.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
@@ -34,6 +35,9 @@ namespace {
 // wait for a held answer; far above any turn of a GUI thread that is not
 // blocked.
 constexpr qint64 StallMs = 3000;
+// A quit that waited for the held answer ends only once the receive
+// time-out has run out; one that broke the request off ends long before.
+const int QuitBeforeTimeOutMs = CWebServiceProxy::DEFAULT_TIMEOUT * 1000 / 2;
 
 // Releases the held answers of an operation once the GUI thread has not
 // turned its event loop for StallMs, and says whether it had to.
@@ -131,7 +135,7 @@ private slots:
             deutsch->click();
             QVERIFY(yes.answered());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), QuitBeforeTimeOutMs);
         QVERIFY(!m_console->window()->isVisible());
         QVERIFY2(
             !watchdog.releasedOnStall(), "the GUI thread stood still until the held answer was released");

@@ -3,7 +3,9 @@
 // saves its own change of it, then A saves. A is asked before its save
 // replaces B's; each answer ends as it says, and nothing is asked while the
 // server's copy is the one A read.
+#include "CApplication.h"
 #include "CCustomShowItemModel.h"
+#include "CMainWindow.h"
 #include "CModelFactory.h"
 #include "CPlayListEditorModel.h"
 #include "CPlayListEditorWidget.h"
@@ -19,7 +21,11 @@
 #include "ShowEditorConsole.h"
 #include "SimTestClient.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -33,30 +39,6 @@ namespace {
 const QString Evening = QStringLiteral("show-evening");
 
 enum class OtherConsole { SavesNothing, SavesTheSameShow, AddsAClip };
-
-// "Evening" as console B saves it: the seed's feature and trailer, and the
-// extra clips.
-std::string eveningDocument(const QStringList &extraClips)
-{
-    CShowDetailedInformation show;
-    show.setId(Evening);
-    show.setContentTitleText(QStringLiteral("Evening"));
-    show.setIssuer(QStringLiteral("Other console"));
-    show.setIssueDate(QStringLiteral("2026-12-15T09:00:00+00:00"));
-    const QStringList ids = QStringList {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")} + extraClips;
-    for (int key = 0; key < ids.size(); ++key) {
-        CClipItem clip;
-        clip.setId(ids.at(key));
-        clip.setTitle(ids.at(key));
-        clip.setClipType(ClipType::CplClip);
-        clip.setDurationInMilliSeconds(60000);
-        clip.setKind(QStringLiteral("feature"));
-        show.addClipItem(key, clip);
-    }
-    QString text;
-    CShowGenerator().generateShow(&show, text);
-    return text.toStdString();
-}
 
 } // namespace
 
@@ -74,6 +56,8 @@ private slots:
     void nothingIsAskedWhileTheServersCopyIsTheOneRead();
     void aShowSavedByAnotherConsoleIsAskedFor_data();
     void aShowSavedByAnotherConsoleIsAskedFor();
+    void questionInEachLanguage_data();
+    void questionInEachLanguage();
 
 private:
     // Console B logs in on its own connection and saves "Evening".
@@ -108,16 +92,7 @@ void TestConsoleShowConflict::init()
 
 bool TestConsoleShowConflict::otherConsoleSaves(const QStringList &extraClips)
 {
-    SimTestClient other(m_console->port());
-    if (other.login("admin", ConsoleHarness::AdminPassword).result != 0)
-        return false;
-    _ns1__AddShow request;
-    request.data = eveningDocument(extraClips);
-    _ns1__AddShowResponse response;
-    const bool saved = other.call(&soap_call___ns1__AddShow, request, response) == SOAP_OK
-        && response.AddShowResult == 0;
-    other.logout();
-    return saved;
+    return otherConsoleSavesEvening(*m_console, extraClips);
 }
 
 QStringList TestConsoleShowConflict::storedClips(const QString &id)
@@ -242,6 +217,52 @@ void TestConsoleShowConflict::aShowSavedByAnotherConsoleIsAskedFor()
         QCOMPARE(storedClips(Evening), byOther);
     }
     m_console->grab(QStringLiteral("conflict-") + QString(answer).replace(QLatin1Char(' '), QLatin1Char('-')));
+}
+
+void TestConsoleShowConflict::questionInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"en", "fr", "ru"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The question grabbed in English and in the languages whose texts are the
+// longest (the pictures are in the test's artifacts): every button whole,
+// the question within the window.
+void TestConsoleShowConflict::questionInEachLanguage()
+{
+    QFETCH(QString, language);
+    CApplication::loadLanguageSettings(language);
+    const auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+    // A console of its own in the language.
+    cleanup();
+    init();
+    QVERIFY(otherConsoleSaves({QStringLiteral("cpl-feature")}));
+    QVERIFY(dragComposition(m_page, QStringLiteral("cpl-trailer")));
+    QStringList cut;
+    QSize boxSize;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        look.stop();
+        m_console->grab(QStringLiteral("conflict-question-") + language, box);
+        boxSize = box->size();
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && button->fontMetrics().horizontalAdvance(button->text()) > button->width())
+                cut.append(button->text());
+        }
+        box->close();
+    });
+    look.start(20);
+    QVERIFY(saveInPlace());
+    QTRY_VERIFY_WITH_TIMEOUT(!look.isActive(), ConsoleHarness::WaitMs);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    QVERIFY2(QRect(QPoint(), m_console->window()->size()).contains(QRect(QPoint(), boxSize)),
+        qPrintable(QStringLiteral("%1x%2").arg(boxSize.width()).arg(boxSize.height())));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isCheckingServerCopy(), ConsoleHarness::WaitMs);
+    QVERIFY(m_tab->isModified());
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleShowConflict)

@@ -349,11 +349,12 @@ void CMainWindow::openKeptShow()
     if (!CPlayListEditorWidget::userMayEditShows())
         return;
     CShowDetailedInformation show;
-    if (CKeptShowFile::read(CKeptShowFile::currentServer(), show) != CKeptShowFile::State::Kept)
+    QString serverCopy;
+    if (CKeptShowFile::read(CKeptShowFile::currentServer(), show, nullptr, &serverCopy) != CKeptShowFile::State::Kept)
         return;
     auto *editor = qobject_cast<CShowEditorWidget *>(m_centralWidget->page(smsConstants::show_editor_widget_index));
     if (editor)
-        editor->getCPlayListEditorWidget()->openKeptShow(show);
+        editor->getCPlayListEditorWidget()->openKeptShow(show, serverCopy);
 }
 
 void CMainWindow::handleRoleChange(UserRoles role)

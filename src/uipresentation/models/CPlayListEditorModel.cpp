@@ -800,7 +800,7 @@ void CPlayListEditorModel::replaceByFetchedShow(const CShowDetailedInformation &
     }
     ++m_playlistGeneration;
     m_keptShowId = show.getId();
-    m_readContent = CShowContentKey::of(show);
+    m_readContent = CShowContentKey::digestOf(show);
     emit signalShowDroppedOnTab(show.getContentTitleText());
     emit signalDataModified(false);
 }
@@ -816,7 +816,7 @@ void CPlayListEditorModel::slotShowDetailedInformation(int status, const CShowDe
 {
     if (!m_showReads.isEmpty() && m_showReads.dequeue() == ShowRead::ServerCopy) {
         answerArrived();
-        const bool unchanged = status == ResultCode::Success && CShowContentKey::of(show) == m_readContent;
+        const bool unchanged = status == ResultCode::Success && CShowContentKey::digestOf(show) == m_readContent;
         emit signalServerCopyRead(status, show, unchanged);
         return;
     }
@@ -838,7 +838,7 @@ void CPlayListEditorModel::slotShowDetailedInformation(int status, const CShowDe
     answerArrived();
 }
 
-void CPlayListEditorModel::openUnsavedShow(const CShowDetailedInformation &show)
+void CPlayListEditorModel::openUnsavedShow(const CShowDetailedInformation &show, const QString &readContent)
 {
     if (!m_show)
         return;
@@ -846,9 +846,9 @@ void CPlayListEditorModel::openUnsavedShow(const CShowDetailedInformation &show)
         QScopedValueRollback<bool> keep(m_keepPlaceholders, true);
         replaceByFetchedShow(show);
     }
-    // What the server held when the show was kept is not known: the
-    // content here is this console's edit, not a copy read from the server.
-    m_readContent.clear();
+    // The content here is this console's edit; what the server held when
+    // the show was read is the kept key (empty when it was not kept).
+    m_readContent = CShowContentKey::isDigest(readContent) ? readContent : QString();
     int changedRow = 0;
     m_show->getClipTimeLineList(changedRow);
     updateClipHTML(0, 0);
@@ -873,7 +873,7 @@ bool CPlayListEditorModel::addShow(QString title, QString id)
     // The sentinel's empty clip is not sent: the clips go out keyed 0..n-1.
     m_show->removeClip(0);
     // The id is kept only once the server has accepted the show.
-    m_pendingSaves.enqueue({showId, m_playlistGeneration, CShowContentKey::of(*m_show)});
+    m_pendingSaves.enqueue({showId, m_playlistGeneration, CShowContentKey::digestOf(*m_show)});
     shows->addShow(m_show);
     m_show->addClipItem(0, CClipItem());
     return true;

@@ -105,14 +105,19 @@ public:
     void setShowDroppedInsidePlaylist(bool inside, QModelIndex target);
     void setAbortShowAdd(bool abort) { m_abortShowAdd = abort; }
     // Opens a show that was never saved in place of the playlist (a show
-    // kept at an earlier session), marked modified, under its id.
-    void openUnsavedShow(const CShowDetailedInformation &show);
+    // kept at an earlier session), marked modified, under its id;
+    // readContent is the content key (CShowContentKey::digestOf) of the
+    // server's copy the show was read from, empty when unknown.
+    void openUnsavedShow(const CShowDetailedInformation &show, const QString &readContent = QString());
     // Sends the edited show under the title; under the given id, or a new
     // one when it is empty. False when nothing could be sent.
     bool addShow(QString title, QString id = QString());
     // The id the playlist was loaded under or last accepted by the server
     // under; empty for a new one.
     QString getKeptShowId() const { return m_keptShowId; }
+    // The content key of the show that id names as this console read it
+    // from the server or had it accepted; empty when unknown.
+    QString readContentKey() const { return m_readContent; }
     // Whether a save under that id replaces the show this playlist was read
     // from (loaded, or last accepted by the server): another console may
     // have changed it on the server since.
@@ -204,12 +209,13 @@ private:
     {
         QString id;
         quint64 playlistGeneration = 0;
-        // The content sent (see CShowContentKey).
+        // The content key of what was sent (CShowContentKey::digestOf).
         QString content;
     };
     QQueue<PendingSave> m_pendingSaves;
-    // The content of the show m_keptShowId names, as this console read it
-    // from the server or had it accepted; empty when unknown.
+    // The content key (CShowContentKey::digestOf) of the show m_keptShowId
+    // names, as this console read it from the server or had it accepted;
+    // empty when unknown.
     QString m_readContent;
     // What each show request waits for, in the order sent.
     enum class ShowRead { Load, ServerCopy };

@@ -7,6 +7,7 @@
 #include "CSettingsStore.h"
 #include "CShowDetailedInformation.h"
 #include "CShowGenerator.h"
+#include "CShowContentKey.h"
 #include "CShowParser.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <unistd.h>
 
@@ -22,6 +24,31 @@ namespace {
 
 const QString FilePrefix = QStringLiteral("Pendrel-kept-show-");
 const QString FileSuffix = QStringLiteral(".xml");
+// The processing instruction that carries the server copy's content key.
+const QString ServerCopyTarget = QStringLiteral("pendrel-server-copy");
+
+// The content key kept before the document's root element; empty when
+// there is none or it has another form.
+QString keptServerCopy(const QByteArray &document)
+{
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::ProcessingInstruction:
+            if (reader.processingInstructionTarget() == ServerCopyTarget) {
+                const QString key = reader.processingInstructionData().trimmed().toString();
+                return CShowContentKey::isDigest(key) ? key : QString();
+            }
+            break;
+        case QXmlStreamReader::StartElement:
+        case QXmlStreamReader::Invalid:
+            return QString();
+        default:
+            break;
+        }
+    }
+    return QString();
+}
 
 // One file's refusal is told once: the file is looked at on every login.
 void tellRefusedOnce(const QString &path, const QString &reason)
@@ -63,7 +90,8 @@ QString CKeptShowFile::filePath(const QString &server)
     return folder + QLatin1Char('/') + FilePrefix + QString::fromLatin1(QUrl::toPercentEncoding(server)) + FileSuffix;
 }
 
-CKeptShowFile::State CKeptShowFile::read(const QString &server, CShowDetailedInformation &show, QString *reason)
+CKeptShowFile::State CKeptShowFile::read(const QString &server, CShowDetailedInformation &show, QString *reason,
+                                         QString *serverCopy)
 {
     if (server.isEmpty())
         return State::None;
@@ -87,10 +115,13 @@ CKeptShowFile::State CKeptShowFile::read(const QString &server, CShowDetailedInf
         return State::Refused;
     }
     show = kept;
+    if (serverCopy)
+        *serverCopy = keptServerCopy(file.bytes);
     return State::Kept;
 }
 
-bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation &show, QString *reason)
+bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation &show, const QString &serverCopy,
+                          QString *reason)
 {
     const auto fail = [reason](const QString &why) {
         if (reason)
@@ -107,6 +138,10 @@ bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation 
         return fail(why);
     QString document;
     CShowGenerator().generateShow(&show, document);
+    // Right after the XML declaration, before the root element.
+    const qsizetype declarationEnd = document.indexOf(QStringLiteral("?>"));
+    if (CShowContentKey::isDigest(serverCopy) && declarationEnd > 0)
+        document.insert(declarationEnd + 2, QStringLiteral("<?%1 %2?>").arg(ServerCopyTarget, serverCopy));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("its folder cannot be made"));
     QSaveFile out(path);

@@ -8,7 +8,12 @@ class CShowDetailedInformation;
 // (the server lost, the session gone), in a file of the console's own
 // beside its settings file: one file per server (its host), so that a show
 // kept for one server is never opened against another. The file holds
-// the document a save sends ("ShowPlaylist"); it is written atomically
+// the document a save sends ("ShowPlaylist"), and before its root element,
+// when the show was read from the server, the content key of the server's
+// copy it was read from (a processing instruction "pendrel-server-copy",
+// CShowContentKey::digestOf): a save after the next login then still
+// notices another console's change. A file without it (or with a key of
+// another form) opens all the same, its save unchecked. It is written atomically
 // (readable by the console's user alone) and removed once the show has been
 // saved or discarded.
 //
@@ -34,13 +39,17 @@ public:
         Kept,    // a kept show was read
         Refused, // a file stands there that is not used (reason says why)
     };
-    // Reads the show kept for the server into show; anything but Kept
-    // leaves show as it was.
-    static State read(const QString &server, CShowDetailedInformation &show, QString *reason = nullptr);
-    // Keeps the show for the server in place of the one kept before. False,
-    // with the reason (also logged), when it could not be written or a
-    // refused file stands in its place.
-    static bool write(const QString &server, const CShowDetailedInformation &show, QString *reason = nullptr);
+    // Reads the show kept for the server into show, and into serverCopy
+    // the content key of the server's copy it was read from (empty when
+    // none was kept); anything but Kept leaves both as they were.
+    static State read(const QString &server, CShowDetailedInformation &show, QString *reason = nullptr,
+                      QString *serverCopy = nullptr);
+    // Keeps the show for the server in place of the one kept before, with
+    // the content key of the server's copy it was read from (empty when
+    // unknown). False, with the reason (also logged), when it could not be
+    // written or a refused file stands in its place.
+    static bool write(const QString &server, const CShowDetailedInformation &show,
+                      const QString &serverCopy = QString(), QString *reason = nullptr);
     // Forgets the show kept for the server; a refused file stays.
     static void remove(const QString &server);
 };

@@ -314,7 +314,11 @@ bool CPlayListEditorWidget::keepForNextLogin(QString *name)
     const QString shown = show.getContentTitleText().isEmpty() ? tr("untitled") : show.getContentTitleText();
     if (name)
         *name = shown;
-    if (CKeptShowFile::write(CKeptShowFile::currentServer(), show))
+    // The key of the server's copy the show was read from goes with it, so
+    // that its save after the next login is checked as any other.
+    const CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
+    const QString serverCopy = show.getId().isEmpty() ? QString() : model->readContentKey();
+    if (CKeptShowFile::write(CKeptShowFile::currentServer(), show, serverCopy))
         return true;
     CNotificationManager::instance()->showNotification(tr("Unsaved show"),
         tr("\"%1\" could not be kept for the next login.").arg(shown), false, ErrorSeverityLevel::Error);
@@ -326,10 +330,10 @@ bool CPlayListEditorWidget::holdsKeptShow() const
     return m_keptShowOpen && m_keptShowGeneration == m_playListWidget->getPlaylistModel()->playlistGeneration();
 }
 
-void CPlayListEditorWidget::openKeptShow(const CShowDetailedInformation &show)
+void CPlayListEditorWidget::openKeptShow(const CShowDetailedInformation &show, const QString &serverCopy)
 {
     CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
-    model->openUnsavedShow(show);
+    model->openUnsavedShow(show, serverCopy);
     // A show never saved has no name yet: a save asks for one.
     m_isShowNamed = !show.getId().isEmpty();
     m_showTitle = m_isShowNamed ? show.getContentTitleText() : tr("untitled");

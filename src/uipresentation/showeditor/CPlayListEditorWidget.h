@@ -76,8 +76,10 @@ public:
     // be kept. name is the show's name.
     bool keepForNextLogin(QString *name = nullptr);
     // Opens a show kept at an earlier session in place of the playlist,
-    // marked unsaved, and tells the operator its name.
-    void openKeptShow(const CShowDetailedInformation &show);
+    // marked unsaved, and tells the operator its name. serverCopy is the
+    // content key of the server's copy it was read from (CKeptShowFile),
+    // empty when unknown: its save is then not checked against the server.
+    void openKeptShow(const CShowDetailedInformation &show, const QString &serverCopy = QString());
     // The playlist is the kept show opened by openKeptShow, not yet saved
     // or discarded.
     bool holdsKeptShow() const;
