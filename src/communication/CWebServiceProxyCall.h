@@ -149,6 +149,14 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     if (answerWhole && m_answerXml.isFollowing() && !m_answerXml.isComplete())
         status = SOAP_SYNTAX_ERROR;
     m_lastSoapStatus = status;
+    // Broken off under way (abortCalls()): the console ended the request,
+    // not the server, and no failure or refusal is laid at the server's door.
+    if (status != SOAP_OK && m_callBreaker.aborted()) {
+        CLogger::Info(QStringLiteral("CWebServiceProxy: %1 broken off - the console is stopping")
+                          .arg(operationName(typeid(Request))));
+        soap_force_closesock(m_soapProxy->soap);
+        return ResultCode::TransportFailure;
+    }
     if (status == SOAP_SSL_ERROR)
         warnServerRefused();
     else if (status == SOAP_OK)

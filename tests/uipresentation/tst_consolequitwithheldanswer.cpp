@@ -15,6 +15,7 @@
 #include "PageIndexes.h"
 #include "SettingsFile.h"
 #include "SettingsPageLanguages.h"
+#include "TestLog.h"
 
 #include <QElapsedTimer>
 #include <QRadioButton>
@@ -89,6 +90,7 @@ class TestConsoleQuitWithHeldAnswer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { startTestLog(); }
     void cleanup()
     {
         m_console.reset();
@@ -141,10 +143,16 @@ private slots:
             !watchdog.releasedOnStall(), "the GUI thread stood still until the held answer was released");
         QVERIFY(CApplication::cleanUpReady());
         QCOMPARE(CApplication::getRestartValue(), road == QStringLiteral("restart"));
+        // The console ended the request: said so, and not told as the
+        // server's failure.
+        const QString log = readLogFiles();
+        QCOMPARE(log.count(QStringLiteral("GetMainStatus broken off - the console is stopping")), ++m_quits);
+        QVERIFY(!log.contains(QStringLiteral("getMainStatus() failed")));
     }
 
 private:
     std::unique_ptr<ConsoleHarness> m_console;
+    int m_quits = 0;
 };
 
 PENDREL_GUI_TEST_MAIN(TestConsoleQuitWithHeldAnswer)
