@@ -102,6 +102,8 @@ void CSchedulerData::updateModifiedDaysList(const QDateTime &day)
     m_modifiedDays.takeSnapshot(date,
         m_scheduledShowsInfo->getShowsWithinRange(quint32(first), quint32(last)),
         m_loadedDays.offsetOf(date, current));
+    // Changed again: its next save reads the server's copy once more.
+    m_serverDays.release(date);
 }
 
 void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, bool checkOnly)
@@ -129,21 +131,163 @@ void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, boo
 
 void CSchedulerData::slotUpdateSchedule()
 {
-    if (m_modifiedDays.days().isEmpty())
+    QList<QDate> days = m_modifiedDays.days();
+    days.removeIf([this](const QDate &day) { return m_serverDays.isHeld(day); });
+    if (days.isEmpty())
         return;
     emit signalAutoSaveProgressIndicatorStatus(true);
-    for (const QDate &day : m_modifiedDays.days())
-        sendDay(day);
+    for (const QDate &day : days)
+        saveDay(day, SaveKind::Pass);
 }
 
 void CSchedulerData::flushModifiedDays()
 {
-    const QList<QDate> unsent = m_modifiedDays.unsentDays();
+    QList<QDate> unsent = m_modifiedDays.unsentDays();
+    // A day whose server copy is being read goes with its latest content
+    // once the copy is read.
+    unsent.removeIf(
+        [this](const QDate &day) { return m_serverDays.isHeld(day) || m_serverDays.isReading(day); });
     if (unsent.isEmpty())
         return;
     emit signalAutoSaveProgressIndicatorStatus(true);
     for (const QDate &day : unsent)
+        saveDay(day, SaveKind::Flush);
+}
+
+void CSchedulerData::saveDay(const QDate &day, SaveKind kind)
+{
+    if (m_serverDays.isHeld(day))
+        return;
+    if (m_serverDays.isReading(day)) {
+        // As for a day under way, every pass asks for one more request.
+        if (kind == SaveKind::Pass)
+            m_serverDays.saveOwed(day);
+        return;
+    }
+    if (m_serverDays.knows(day))
+        readServerCopy(day);
+    else
         sendDay(day);
+}
+
+// ---- a day changed on the server since it was read here ----------------------
+
+void CSchedulerData::readServerCopy(const QDate &day)
+{
+    const CScheduleModifiedDays::Day *modified = m_modifiedDays.day(day);
+    const ScheduleSeconds first = CSchedulerTimeBase::serverDayStart(day);
+    const ScheduleSeconds last = CSchedulerTimeBase::serverDayEnd(day);
+    if (!modified || !m_schedulerMediator || !CSchedulerTimeBase::fitsStart(first)
+        || !CSchedulerTimeBase::fitsStart(last)) {
+        sendDay(day);
+        return;
+    }
+    // Read as the day is saved: its own offset, so the range is the one
+    // the save replaces.
+    CScheduleLoadRanges::Range range;
+    range.from = day;
+    range.to = day;
+    range.days = ScheduleDays((last - first) / 86400 + 1);
+    range.offsetSeconds = modified->offsetSeconds;
+    range.serverCopy = true;
+    m_loadRanges.append(range);
+    m_serverDays.readStarted(day);
+    m_schedulerMediator->getSchedule(first, last, modified->offsetSeconds);
+}
+
+QList<CScheduledShowInfo> CSchedulerData::showsOfDay(const CScheduledShowsInformation &answer, const QDate &day)
+{
+    QList<CScheduledShowInfo> shows;
+    for (const CScheduledShowInfo &show : answer.getAllShowsFromSchedule()) {
+        const qint64 start = CSchedulerTimeBase::fromServerReading(show.getShowStartTime());
+        if (CSchedulerTimeBase::fitsStart(start) && CSchedulerTimeBase::dayOf(start) == day)
+            shows.append(show);
+    }
+    return shows;
+}
+
+void CSchedulerData::serverCopyRead(int status, const CScheduledShowsInformation &answer,
+    const CScheduleLoadRanges::Range &range, ScheduleDays noOfDays)
+{
+    const QDate day = range.from;
+    const int owed = m_serverDays.readEnded(day);
+    if (!m_modifiedDays.isModified(day)) {
+        emitIndicatorOffWhenIdle();
+        return;
+    }
+    // A copy that cannot be read is no change to ask about: the save goes,
+    // and its own answer tells what happened.
+    const QList<CScheduledShowInfo> server
+        = status == ResultCode::Success && noOfDays == range.days ? showsOfDay(answer, day) : QList<CScheduledShowInfo>();
+    if (status != ResultCode::Success || noOfDays != range.days
+        || m_serverDays.matches(day, CScheduleServerDays::keyOf(server, range.offsetSeconds))) {
+        for (int i = 0; i < owed; ++i)
+            sendDay(day);
+        return;
+    }
+    m_serverDays.hold(day, server, range.offsetSeconds);
+    CLogger::Warning(QStringLiteral("CSchedulerData: %1 was changed on the server since it was read here; its "
+                                    "changes made here are held unsaved until the operator decides")
+                         .arg(dayText(day)));
+    emitIndicatorOffWhenIdle();
+    emit signalDayChangedOnServer(day);
+}
+
+void CSchedulerData::resolveDayConflict(const QDate &day, DayConflictAnswer answer)
+{
+    if (!m_serverDays.isHeld(day) || !m_modifiedDays.isModified(day))
+        return;
+    switch (answer) {
+    case DayConflictAnswer::Overwrite:
+        CLogger::Info(QStringLiteral("CSchedulerData: %1 overwrites the server's changed copy").arg(dayText(day)));
+        // The server's copy is known now: a refused overwrite is sent again
+        // without asking again while the server keeps that copy.
+        m_serverDays.dayRead(day, CScheduleServerDays::keyOf(m_serverDays.heldCopy(day), m_serverDays.heldOffset(day)));
+        m_serverDays.release(day);
+        emit signalAutoSaveProgressIndicatorStatus(true);
+        sendDay(day);
+        return;
+    case DayConflictAnswer::TakeServerCopy:
+        CLogger::Warning(
+            QStringLiteral("CSchedulerData: the changes of %1 made here are dropped for the server's copy")
+                .arg(dayText(day)));
+        takeServerCopy(day);
+        emit signalServerCopyTaken(day);
+        emit signalUpdateScene();
+        emitIndicatorOffWhenIdle();
+        return;
+    case DayConflictAnswer::Keep:
+        CLogger::Warning(QStringLiteral("CSchedulerData: the changes of %1 stay unsaved here; asked again once the "
+                                        "day is changed again")
+                             .arg(dayText(day)));
+        return;
+    }
+}
+
+void CSchedulerData::takeServerCopy(const QDate &day)
+{
+    const QList<CScheduledShowInfo> server = m_serverDays.heldCopy(day);
+    const qint32 offset = m_serverDays.heldOffset(day);
+    m_serverDays.forget(day);
+    m_serverDays.dayRead(day, CScheduleServerDays::keyOf(server, offset));
+    m_modifiedDays.discard(day);
+    m_failures.remove(day);
+    m_loadedDays.dayLoaded(day, offset);
+    const qint64 first = CSchedulerTimeBase::dayStart(day);
+    const qint64 last = CSchedulerTimeBase::dayEnd(day);
+    for (const CScheduledShowInfo &show : m_scheduledShowsInfo->getShowsWithinRange(quint32(first), quint32(last)))
+        m_scheduledShowsInfo->removeShowFromSchedule(show.getShowStartTime(), show.getShowId());
+    QList<CScheduledShowInfo> shows;
+    for (CScheduledShowInfo show : server) {
+        const qint64 reading = show.getShowStartTime();
+        const qint64 start = CSchedulerTimeBase::fromServerReading(reading);
+        show.setShowId(showIdForTitle(show.getShowTitle()));
+        show.setShowStartTime(quint32(start));
+        if (CSchedulerTimeBase::toServerReading(start) != reading)
+            m_loadedDays.keepReading(day, show, reading);
+        shows.append(show);
+    }
+    addInOrder(*m_scheduledShowsInfo, shows);
 }
 
 void CSchedulerData::sendDay(const QDate &day)
@@ -167,6 +311,7 @@ void CSchedulerData::sendDay(const QDate &day)
         shows.append(sent);
     }
     addInOrder(*record, shows);
+    m_serverDays.updateSent(day, CScheduleServerDays::keyOf(shows, modified->offsetSeconds));
     const ScheduleSeconds first = CSchedulerTimeBase::serverDayStart(day);
     const ScheduleSeconds last = CSchedulerTimeBase::serverDayEnd(day);
     m_modifiedDays.requestSent(day, first, record);
@@ -187,8 +332,18 @@ void CSchedulerData::slotUpdateUiOnRetrieve(
     int status, const CScheduledShowsInformation &schedulerShowsInformation, ScheduleDays noOfDays)
 {
     CScheduleLoadRanges::Range range;
-    if (!m_loadRanges.take(noOfDays, range)) {
+    QList<CScheduleLoadRanges::Range> dropped;
+    if (!m_loadRanges.take(noOfDays, range, &dropped)) {
         CLogger::Debug(QStringLiteral("CSchedulerData: a schedule answer nobody here asked for; left alone"));
+        return;
+    }
+    // A server copy whose answer is lost is one that could not be read.
+    for (const CScheduleLoadRanges::Range &lost : dropped) {
+        if (lost.serverCopy)
+            serverCopyRead(ResultCode::TransportFailure, CScheduledShowsInformation(), lost, lost.days);
+    }
+    if (range.serverCopy) {
+        serverCopyRead(status, schedulerShowsInformation, range, noOfDays);
         return;
     }
     if (status != ResultCode::Success) {
@@ -216,8 +371,10 @@ void CSchedulerData::mergeLoad(
     const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range)
 {
     for (QDate day = range.from; day <= range.to; day = day.addDays(1)) {
-        if (!m_modifiedDays.isModified(day))
+        if (!m_modifiedDays.isModified(day)) {
             m_loadedDays.dayLoaded(day, range.offsetSeconds);
+            m_serverDays.dayRead(day, CScheduleServerDays::keyOf(showsOfDay(answer, day), range.offsetSeconds));
+        }
     }
     auto loaded = std::make_unique<CScheduledShowsInformation>();
     QList<CScheduledShowInfo> shows;
@@ -257,6 +414,7 @@ void CSchedulerData::slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDa
             QStringLiteral("CSchedulerData: a schedule update answer nobody here waits for; left alone"));
         return;
     }
+    m_serverDays.updateAnswered(day, status == ResultCode::Success);
     if (status != ResultCode::Success) {
         const auto told = m_failures.constFind(day);
         const bool toldBefore = told != m_failures.cend() && told.value() == status;
@@ -293,8 +451,14 @@ QMap<QDate, int> CSchedulerData::failedDays() const
 
 void CSchedulerData::emitIndicatorOffWhenIdle()
 {
-    if (!m_modifiedDays.hasPendingWork())
-        emit signalAutoSaveProgressIndicatorStatus(false);
+    // Nothing on its way: only days waiting for the operator are left.
+    if (m_modifiedDays.requestsInFlight() > 0)
+        return;
+    for (const QDate &day : m_modifiedDays.days()) {
+        if (!m_serverDays.isHeld(day))
+            return;
+    }
+    emit signalAutoSaveProgressIndicatorStatus(false);
 }
 
 QString CSchedulerData::showIdForTitle(const QString &title) const

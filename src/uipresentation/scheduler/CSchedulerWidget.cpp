@@ -10,6 +10,7 @@
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CProgressIndicator.h"
+#include "CScheduleConflictQuestion.h"
 #include "CScheduleLeaveQuestion.h"
 #include "CSchedulerData.h"
 #include "CSchedulerScene.h"
@@ -21,6 +22,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPointer>
 #include <QTabWidget>
 
 using namespace smsConstants;
@@ -68,6 +70,18 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
         else if (window->getLogoutIndicator())
             window->getLogoutIndicator()->hide();
     });
+
+    // Asked after the data's answer handling has ended, never inside it.
+    connect(
+        data, &CSchedulerData::signalDayChangedOnServer, this,
+        [this](QDate day) {
+            if (!m_changedDays.contains(day))
+                m_changedDays.append(day);
+            askAboutChangedDays();
+        },
+        Qt::QueuedConnection);
+    connect(m_leaveQuestion, &CScheduleLeaveQuestion::signalStayed, this, &CSchedulerWidget::askAboutChangedDays,
+        Qt::QueuedConnection);
 
     slotApplyRights();
     m_showBrowserWidget->refreshModel();
@@ -197,6 +211,26 @@ void CSchedulerWidget::beforeLeave(bool logout)
     // The leave goes on at its bound with days still unsaved: say which.
     connect(window->leaveGate(), &CLeaveGate::signalFinishing, this, &CSchedulerWidget::reportUnsaved,
         Qt::UniqueConnection);
+}
+
+void CSchedulerWidget::askAboutChangedDays()
+{
+    if (m_askingChangedDays)
+        return;
+    m_askingChangedDays = true;
+    const QPointer<CSchedulerWidget> self(this);
+    const QPointer<CSchedulerData> data = m_schedulerWidget->dayView()->scene()->schedulerData();
+    while (!m_changedDays.isEmpty() && !m_leaveQuestion->isBusy() && !m_holding) {
+        const QDate day = m_changedDays.takeFirst();
+        // Changed again here meanwhile: its next save reads once more.
+        if (!data->isChangedOnServer(day))
+            continue;
+        const CSchedulerData::DayConflictAnswer answer = CScheduleConflictQuestion::ask(this, day);
+        if (!self || !data)
+            return;
+        data->resolveDayConflict(day, answer);
+    }
+    m_askingChangedDays = false;
 }
 
 void CSchedulerWidget::releaseWhenSaved()
