@@ -1,9 +1,11 @@
 // Two consoles on one day of the schedule: this console (the whole console,
 // the administrator) has the week on screen; another console (a plain client
 // of the simulator, the show manager) saves one of its days; this console
-// then places a show on that day. Its save asks before replacing the other's
-// work, once however many auto-save passes follow, and each answer ends as
-// it says; nothing is asked while the server's copy is the one read here.
+// then places a show on that day. Told of the change by its main status,
+// the console reads the day's server copy before saving and asks before
+// its save replaces the other's work, once however many auto-save passes
+// follow; each answer ends as it says; nothing is asked while the server's
+// copy is the one read here.
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CCustomMimeData.h"
@@ -79,7 +81,8 @@ private:
     // Places "Evening" at 20:00 on the day.
     bool placeEvening();
     // The other console logs in on its own connection and saves the day
-    // with "Matinee" at 14:00 (12:00 UTC), or with nothing.
+    // with "Matinee" at 14:00 (12:00 UTC), or with nothing; this console's
+    // next main status tells of it.
     bool otherConsoleSaves(bool matinee);
     // One auto-save pass, as its timer runs it.
     void autoSavePass();
@@ -145,7 +148,8 @@ bool TestConsoleScheduleConflict::otherConsoleSaves(bool matinee)
     const bool saved = other.call(&soap_call___ns1__UpdateSchedule, request, response) == SOAP_OK
         && response.UpdateScheduleResult == 0;
     other.logout();
-    return saved;
+    // This console's next main status tells of the change.
+    return saved && m_console->pollTick() && m_console->waitForStatusAnswered();
 }
 
 void TestConsoleScheduleConflict::autoSavePass()
@@ -171,13 +175,12 @@ void TestConsoleScheduleConflict::aDaySavedByAnotherConsoleIsAskedFor()
     // Saved elsewhere after this console read the day: the same empty day,
     // or a show more.
     QVERIFY(otherConsoleSaves(!answer.isEmpty()));
-    QVERIFY(placeEvening());
-    QVERIFY(page()->calendarPart()->undoButton()->isEnabled());
     const std::size_t updates = m_console->requestCount("UpdateSchedule");
     const std::size_t reads = m_console->requestCount("GetSchedule");
 
     if (answer.isEmpty()) {
         ModalSequence none({});
+        QVERIFY(placeEvening());
         autoSavePass();
         QTRY_VERIFY_WITH_TIMEOUT(!data()->hasPendingWork(), ConsoleHarness::WaitMs);
         QCOMPARE(m_console->requestCount("GetSchedule"), reads + 1);
@@ -188,6 +191,8 @@ void TestConsoleScheduleConflict::aDaySavedByAnotherConsoleIsAskedFor()
 
     {
         ModalSequence question({ModalSequence::press(answer)});
+        QVERIFY(placeEvening());
+        QVERIFY(page()->calendarPart()->undoButton()->isEnabled());
         autoSavePass();
         QTRY_VERIFY_WITH_TIMEOUT(question.done(), ConsoleHarness::WaitMs);
         QCOMPARE(question.titles(), QStringList {QStringLiteral("Schedule changed on the server")});
@@ -253,7 +258,6 @@ void TestConsoleScheduleConflict::theQuestionReadsWhole()
     QVERIFY2(start(language), qPrintable(m_console ? m_console->error() : QString()));
     QVERIFY(enterPage());
     QVERIFY(otherConsoleSaves(true));
-    QVERIFY(placeEvening());
     ModalAnswerer question(QStringLiteral("m_crossButton"));
     QStringList buttons;
     question.setBeforePress([&](QWidget *dialog) {
@@ -264,6 +268,7 @@ void TestConsoleScheduleConflict::theQuestionReadsWhole()
                 buttons.append(button->text());
         }
     });
+    QVERIFY(placeEvening());
     autoSavePass();
     QTRY_VERIFY_WITH_TIMEOUT(question.answered(), ConsoleHarness::WaitMs);
     QCOMPARE(buttons.size(), 3);

@@ -181,6 +181,7 @@ private slots:
     void aDayAnotherConsoleChangedIsHeldAndAskedOnce_data();
     void aDayAnotherConsoleChangedIsHeldAndAskedOnce();
     void savesAskedForWhileTheCopyIsReadAreNotLost();
+    void aSaveWhoseAnswerWasLostAsksNothing();
 
 private:
     void setOffset(int minutes);
@@ -194,6 +195,9 @@ private:
     // whose number (from 0) is in `refused`, until `count` were answered.
     bool releaseUpdates(CSchedulerDriver &data, int count, const QList<int> &refused);
     std::vector<CSimRequestEntry> updatesSince(std::size_t first);
+    // The console's cache learns a change of the server's schedule at that
+    // time, as a main status would tell it.
+    void seeScheduleChange(qint32 time);
     // The other console (its own adapter and session) saves the day with
     // these shows (title, UTC start; an hour each) under the server's
     // offset of now.
@@ -828,7 +832,18 @@ bool TestRoadSchedulerData::otherConsoleSavesDay(const QDate &day, const QList<Q
                            CSchedulerTimeBase::serverDayEnd(day), offset)
         == 0;
     other->logout();
+    // This console's next main status tells the change.
+    seeScheduleChange(qint32(m_env->sim.state().access(
+        [](const CSimStateData &data) { return data.mainStatus.changes.scheduler; })));
     return saved;
+}
+
+void TestRoadSchedulerData::seeScheduleChange(qint32 time)
+{
+    CMainStatus status;
+    CApplication::m_cache->getMainStatus(status);
+    status.setSchedulerLastChangeTime(time);
+    CApplication::m_cache->updateMainStatusCache(status);
 }
 
 void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion_data()
@@ -840,7 +855,8 @@ void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion_data
     QTest::newRow("saved unchanged at another offset") << true << 120;
 }
 
-// Before a loaded day is saved its server copy is read: the copy read here,
+// Once the main status tells of a change of the server's schedule, a
+// loaded day's server copy is read before its save: the copy read here,
 // or the same shows saved again by another console (at another server
 // offset too: the same instants), asks nothing; nor does the day's next save
 // after this console's own.
@@ -855,15 +871,18 @@ void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion()
     QSignalSpy asked(&data, &CSchedulerData::signalDayChangedOnServer);
     QVERIFY(load(data, day.addDays(-1), 7));
     setOffset(offsetAtSave);
-    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
     if (otherSaves)
         QVERIFY(otherConsoleSavesDay(day, {{QStringLiteral("Theirs"), utc(day, QTime(16, 0))}}));
     const std::size_t reads = m_env->sim.requestLog().count(Get);
+    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
     QVERIFY(pass(data));
-    QCOMPARE(m_env->sim.requestLog().count(Get), reads + 1);
+    // Read only when a change was told; not again for the next save while
+    // no other change is.
+    const std::size_t read = otherSaves ? 1 : 0;
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + read);
     data.add(QStringLiteral("Late"), local(day, QTime(23, 0)));
     QVERIFY(pass(data));
-    QCOMPARE(m_env->sim.requestLog().count(Get), reads + 2);
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + read);
     QCOMPARE(asked.count(), 0);
     QVERIFY(!data.hasPendingWork());
     QCOMPARE(data.indicator.last(), false);
@@ -879,10 +898,10 @@ void TestRoadSchedulerData::aDayAnotherConsoleChangedIsHeldAndAskedOnce_data()
     QTest::newRow("cancel: kept unsaved") << int(CSchedulerData::DayConflictAnswer::Keep);
 }
 
-// This console changes a day it loaded; another console adds a show to the
-// same day and saves. The next auto-save pass reads the server's copy,
-// holds the day unsaved and asks once, however many passes follow; the
-// answer decides what the server and the calendar hold.
+// Another console adds a show to a day this console loaded and saves; this
+// console then changes the day. The server's copy read before the save
+// differs: the day is held unsaved and asked about once, however many
+// passes follow; the answer decides what the server and the calendar hold.
 void TestRoadSchedulerData::aDayAnotherConsoleChangedIsHeldAndAskedOnce()
 {
     QFETCH(int, answer);
@@ -894,12 +913,12 @@ void TestRoadSchedulerData::aDayAnotherConsoleChangedIsHeldAndAskedOnce()
     connect(&data, &CSchedulerData::signalDayChangedOnServer, this, [&](QDate changed) { asked.append(changed); });
     QSignalSpy taken(&data, &CSchedulerData::signalServerCopyTaken);
     QVERIFY(load(data, day.addDays(-1), 7));
-    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
-    data.add(QStringLiteral("Next day"), local(day.addDays(1), QTime(21, 0)));
     QVERIFY(otherConsoleSavesDay(day, {{QStringLiteral("Theirs"), utc(day, QTime(16, 0))},
                                           {QStringLiteral("Added elsewhere"), utc(day, QTime(10, 0))}}));
     const QStringList byOther {"2024-06-12T10:00:00 Added elsewhere", "2024-06-12T16:00:00 Theirs"};
     QCOMPARE(serverShows(), byOther);
+    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
+    data.add(QStringLiteral("Next day"), local(day.addDays(1), QTime(21, 0)));
 
     const std::size_t updates = m_env->sim.requestLog().count(Update);
     data.slotUpdateSchedule();
@@ -961,11 +980,12 @@ void TestRoadSchedulerData::aDayAnotherConsoleChangedIsHeldAndAskedOnce()
                                     "2024-06-12T21:00:00 Late", "2024-06-13T19:00:00 Next day"}));
         return;
     }
-    // Kept, then changed again here: the next pass reads once more and,
-    // the server's copy still differing, asks again.
+    // Kept, then changed again here: read once more and, the server's copy
+    // still differing, asked again.
     data.add(QStringLiteral("Late"), local(day, QTime(23, 0)));
     data.slotUpdateSchedule();
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 2, 15000);
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + 1);
     QCOMPARE(m_env->sim.requestLog().count(Update), updates + 1);
 }
 
@@ -978,6 +998,7 @@ void TestRoadSchedulerData::savesAskedForWhileTheCopyIsReadAreNotLost()
     CSchedulerDriver data;
     QVERIFY(load(data, day.addDays(-1), 7));
     QVERIFY(m_env->sim.faults().add(Get, CSimFault::hold()));
+    seeScheduleChange(1);
     const std::size_t before = m_env->sim.requestLog().count(Update);
     data.add(QStringLiteral("First"), local(day, QTime(18, 0)));
     data.slotUpdateSchedule();
@@ -997,6 +1018,36 @@ void TestRoadSchedulerData::savesAskedForWhileTheCopyIsReadAreNotLost()
         QCOMPARE(sentDocument(entry).titles, (QStringList {"First", "Second"}));
     QCOMPARE(serverShows(), (QStringList {"2024-06-12T16:00:00 First", "2024-06-12T19:00:00 Second"}));
     QCOMPARE(data.indicator.last(), false);
+}
+
+// The server stores a save and its answer is lost on the way: the day's
+// next save finds this console's own content on the server and asks
+// nothing.
+void TestRoadSchedulerData::aSaveWhoseAnswerWasLostAsksNothing()
+{
+    const QDate day(2024, 6, 12);
+    CSchedulerDriver data;
+    QSignalSpy asked(&data, &CSchedulerData::signalDayChangedOnServer);
+    QVERIFY(load(data, day.addDays(-1), 7));
+    QVERIFY(m_env->sim.faults().add(Update, CSimFault::closeAfterBytes(20)));
+    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
+    QVERIFY(pass(data));
+    QCOMPARE(data.failedDays().value(day), 1);
+    QCOMPARE(serverShows(), QStringList {"2024-06-12T19:00:00 Mine"});
+    // The adapter came back on a new connection as the monitoring user, and
+    // the simulator keeps bob's session of the old one: logged in again as
+    // the other administrator (this test runs last).
+    QCOMPARE(m_adapter->login(Carol, QString::fromStdString(CarolPassword)), 0);
+    // The main status tells of that change, made by this console's save.
+    seeScheduleChange(qint32(m_env->sim.state().access(
+        [](const CSimStateData &data) { return data.mainStatus.changes.scheduler; })));
+    const std::size_t reads = m_env->sim.requestLog().count(Get);
+    QVERIFY(pass(data));
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + 1);
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(data.failedDays(), (QMap<QDate, int> {}));
+    QVERIFY(!data.hasPendingWork());
+    QCOMPARE(serverShows(), QStringList {"2024-06-12T19:00:00 Mine"});
 }
 
 PENDREL_TEST_MAIN(TestRoadSchedulerData)

@@ -1,6 +1,6 @@
 #include "CScheduleServerDays.h"
 
-#include <QStringList>
+#include "ResultCode.h"
 
 QStringList CScheduleServerDays::keyOf(const QList<CScheduledShowInfo> &shows, qint32 offsetSeconds)
 {
@@ -15,7 +15,24 @@ QStringList CScheduleServerDays::keyOf(const QList<CScheduledShowInfo> &shows, q
     return entries;
 }
 
-void CScheduleServerDays::updateAnswered(const QDate &day, bool accepted)
+void CScheduleServerDays::dayRead(const QDate &day, const QStringList &key, qint32 changeSeen)
+{
+    m_known.insert(day, {key, {}, changeSeen});
+}
+
+bool CScheduleServerDays::changedSince(const QDate &day, qint32 changeSeen) const
+{
+    const auto known = m_known.constFind(day);
+    return known != m_known.cend() && known->changeSeen != changeSeen;
+}
+
+bool CScheduleServerDays::matches(const QDate &day, const QStringList &key) const
+{
+    const auto known = m_known.constFind(day);
+    return known != m_known.cend() && (known->key == key || known->maybe.contains(key));
+}
+
+void CScheduleServerDays::updateAnswered(const QDate &day, int status)
 {
     auto sent = m_sent.find(day);
     if (sent == m_sent.end() || sent->isEmpty())
@@ -23,17 +40,14 @@ void CScheduleServerDays::updateAnswered(const QDate &day, bool accepted)
     const QStringList key = sent->dequeue();
     if (sent->isEmpty())
         m_sent.erase(sent);
-    if (accepted)
-        m_read.insert(day, key);
-}
-
-void CScheduleServerDays::hold(const QDate &day, const QList<CScheduledShowInfo> &serverCopy, qint32 offsetSeconds)
-{
-    m_held.insert(day, {serverCopy, offsetSeconds});
-}
-
-void CScheduleServerDays::forget(const QDate &day)
-{
-    m_held.remove(day);
-    m_reading.remove(day);
+    auto known = m_known.find(day);
+    if (known == m_known.end())
+        return;
+    if (status == ResultCode::Success) {
+        // The server's change time moved with it: the next save reads once.
+        known->key = key;
+        known->maybe.clear();
+    } else if (status == ResultCode::TransportFailure && !known->maybe.contains(key)) {
+        known->maybe.append(key);
+    }
 }

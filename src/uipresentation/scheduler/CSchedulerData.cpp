@@ -1,7 +1,9 @@
 #include "CSchedulerData.h"
 
 #include "CApplication.h"
+#include "CCacheData.h"
 #include "CLogger.h"
+#include "CMainStatus.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CSchedulerShowLookup.h"
@@ -9,6 +11,8 @@
 #include "CSmsMediatorManager.h"
 #include "ISchedulerMediatorInterface.h"
 #include "ResultCode.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -102,7 +106,8 @@ void CSchedulerData::updateModifiedDaysList(const QDateTime &day)
     m_modifiedDays.takeSnapshot(date,
         m_scheduledShowsInfo->getShowsWithinRange(quint32(first), quint32(last)),
         m_loadedDays.offsetOf(date, current));
-    // Changed again: its next save reads the server's copy once more.
+    // Changed again: its next save reads the server's copy once more, and
+    // asks again if it still differs.
     m_serverDays.release(date);
 }
 
@@ -125,6 +130,7 @@ void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, boo
     range.to = m_toDate;
     range.days = ScheduleDays((last - first) / 86400 + 1);
     range.offsetSeconds = offset;
+    range.changeSeen = scheduleChangeSeen();
     m_loadRanges.append(range);
     m_schedulerMediator->getSchedule(first, last, offset);
 }
@@ -164,10 +170,21 @@ void CSchedulerData::saveDay(const QDate &day, SaveKind kind)
             m_serverDays.saveOwed(day);
         return;
     }
-    if (m_serverDays.knows(day))
+    // The server's schedule changed since the day was read, as far as the
+    // main status tells: its copy is read and compared first.
+    if (m_serverDays.changedSince(day, scheduleChangeSeen()))
         readServerCopy(day);
     else
         sendDay(day);
+}
+
+qint32 CSchedulerData::scheduleChangeSeen()
+{
+    if (!CApplication::m_cache)
+        return 0;
+    CMainStatus status;
+    CApplication::m_cache->getMainStatus(status);
+    return status.getSchedulerLastChangeTime();
 }
 
 // ---- a day changed on the server since it was read here ----------------------
@@ -190,6 +207,7 @@ void CSchedulerData::readServerCopy(const QDate &day)
     range.days = ScheduleDays((last - first) / 86400 + 1);
     range.offsetSeconds = modified->offsetSeconds;
     range.serverCopy = true;
+    range.changeSeen = scheduleChangeSeen();
     m_loadRanges.append(range);
     m_serverDays.readStarted(day);
     m_schedulerMediator->getSchedule(first, last, modified->offsetSeconds);
@@ -217,15 +235,20 @@ void CSchedulerData::serverCopyRead(int status, const CScheduledShowsInformation
     }
     // A copy that cannot be read is no change to ask about: the save goes,
     // and its own answer tells what happened.
-    const QList<CScheduledShowInfo> server
-        = status == ResultCode::Success && noOfDays == range.days ? showsOfDay(answer, day) : QList<CScheduledShowInfo>();
-    if (status != ResultCode::Success || noOfDays != range.days
-        || m_serverDays.matches(day, CScheduleServerDays::keyOf(server, range.offsetSeconds))) {
+    const bool read = status == ResultCode::Success && noOfDays == range.days;
+    const QList<CScheduledShowInfo> server = read ? showsOfDay(answer, day) : QList<CScheduledShowInfo>();
+    const QStringList key = CScheduleServerDays::keyOf(server, range.offsetSeconds);
+    if (!read || m_serverDays.matches(day, key)) {
+        if (read)
+            m_serverDays.dayRead(day, key, range.changeSeen);
         for (int i = 0; i < owed; ++i)
             sendDay(day);
         return;
     }
-    m_serverDays.hold(day, server, range.offsetSeconds);
+    CLogger::Debug(QStringLiteral("CSchedulerData: %1 on the server [%2], known here [%3]")
+                       .arg(dayText(day), key.join(QStringLiteral("; ")),
+                           m_serverDays.known(day).join(QStringLiteral("; "))));
+    m_serverDays.hold(day, {server, range.offsetSeconds, range.changeSeen});
     CLogger::Warning(QStringLiteral("CSchedulerData: %1 was changed on the server since it was read here; its "
                                     "changes made here are held unsaved until the operator decides")
                          .arg(dayText(day)));
@@ -238,15 +261,17 @@ void CSchedulerData::resolveDayConflict(const QDate &day, DayConflictAnswer answ
     if (!m_serverDays.isHeld(day) || !m_modifiedDays.isModified(day))
         return;
     switch (answer) {
-    case DayConflictAnswer::Overwrite:
+    case DayConflictAnswer::Overwrite: {
         CLogger::Info(QStringLiteral("CSchedulerData: %1 overwrites the server's changed copy").arg(dayText(day)));
         // The server's copy is known now: a refused overwrite is sent again
         // without asking again while the server keeps that copy.
-        m_serverDays.dayRead(day, CScheduleServerDays::keyOf(m_serverDays.heldCopy(day), m_serverDays.heldOffset(day)));
+        const CScheduleServerDays::ServerCopy copy = m_serverDays.heldCopy(day);
+        m_serverDays.dayRead(day, CScheduleServerDays::keyOf(copy.shows, copy.offsetSeconds), copy.changeSeen);
         m_serverDays.release(day);
         emit signalAutoSaveProgressIndicatorStatus(true);
         sendDay(day);
         return;
+    }
     case DayConflictAnswer::TakeServerCopy:
         CLogger::Warning(
             QStringLiteral("CSchedulerData: the changes of %1 made here are dropped for the server's copy")
@@ -266,10 +291,11 @@ void CSchedulerData::resolveDayConflict(const QDate &day, DayConflictAnswer answ
 
 void CSchedulerData::takeServerCopy(const QDate &day)
 {
-    const QList<CScheduledShowInfo> server = m_serverDays.heldCopy(day);
-    const qint32 offset = m_serverDays.heldOffset(day);
-    m_serverDays.forget(day);
-    m_serverDays.dayRead(day, CScheduleServerDays::keyOf(server, offset));
+    const CScheduleServerDays::ServerCopy copy = m_serverDays.heldCopy(day);
+    const QList<CScheduledShowInfo> &server = copy.shows;
+    const qint32 offset = copy.offsetSeconds;
+    m_serverDays.release(day);
+    m_serverDays.dayRead(day, CScheduleServerDays::keyOf(server, offset), copy.changeSeen);
     m_modifiedDays.discard(day);
     m_failures.remove(day);
     m_loadedDays.dayLoaded(day, offset);
@@ -373,7 +399,8 @@ void CSchedulerData::mergeLoad(
     for (QDate day = range.from; day <= range.to; day = day.addDays(1)) {
         if (!m_modifiedDays.isModified(day)) {
             m_loadedDays.dayLoaded(day, range.offsetSeconds);
-            m_serverDays.dayRead(day, CScheduleServerDays::keyOf(showsOfDay(answer, day), range.offsetSeconds));
+            m_serverDays.dayRead(
+                day, CScheduleServerDays::keyOf(showsOfDay(answer, day), range.offsetSeconds), range.changeSeen);
         }
     }
     auto loaded = std::make_unique<CScheduledShowsInformation>();
@@ -414,7 +441,7 @@ void CSchedulerData::slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDa
             QStringLiteral("CSchedulerData: a schedule update answer nobody here waits for; left alone"));
         return;
     }
-    m_serverDays.updateAnswered(day, status == ResultCode::Success);
+    m_serverDays.updateAnswered(day, status);
     if (status != ResultCode::Success) {
         const auto told = m_failures.constFind(day);
         const bool toldBefore = told != m_failures.cend() && told.value() == status;
@@ -449,16 +476,19 @@ QMap<QDate, int> CSchedulerData::failedDays() const
     return failed;
 }
 
+bool CSchedulerData::hasWorkOnItsWay() const
+{
+    if (m_modifiedDays.requestsInFlight() > 0)
+        return true;
+    const QList<QDate> days = m_modifiedDays.days();
+    return std::any_of(days.cbegin(), days.cend(), [this](const QDate &day) { return !m_serverDays.isHeld(day); });
+}
+
 void CSchedulerData::emitIndicatorOffWhenIdle()
 {
-    // Nothing on its way: only days waiting for the operator are left.
-    if (m_modifiedDays.requestsInFlight() > 0)
-        return;
-    for (const QDate &day : m_modifiedDays.days()) {
-        if (!m_serverDays.isHeld(day))
-            return;
-    }
-    emit signalAutoSaveProgressIndicatorStatus(false);
+    // Only days waiting for the operator, if any, are left.
+    if (!hasWorkOnItsWay())
+        emit signalAutoSaveProgressIndicatorStatus(false);
 }
 
 QString CSchedulerData::showIdForTitle(const QString &title) const

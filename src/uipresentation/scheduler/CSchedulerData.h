@@ -29,9 +29,10 @@ class ISchedulerMediatorInterface;
 // to the server's reading. A day keeps the server offset of the load that
 // brought it in and is saved with it.
 //
-// A day read from the server is saved only after its server copy was read
-// again and found as this console last knew it (loaded, or saved from here);
-// a day another console saved meanwhile is held unsaved and announced
+// Once the main status tells that the server's schedule changed since a
+// day was read here, the day is saved only after its server copy was read
+// again and found as this console last knew it (loaded, or saved from
+// here). A day another console saved meanwhile is held unsaved and announced
 // (signalDayChangedOnServer) until the operator decides or changes the day
 // again.
 //
@@ -89,6 +90,9 @@ public:
     // The days held so, in date order.
     QList<QDate> daysChangedOnServer() const { return m_serverDays.heldDays(); }
     bool isChangedOnServer(const QDate &day) const { return m_serverDays.isHeld(day); }
+    // Whether saving still goes on by itself: a request in flight, or a
+    // modified day that does not wait for the operator.
+    bool hasWorkOnItsWay() const;
 
     // ISchedulerObserverInterface, on the command engine's worker thread.
     void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) override;
@@ -136,6 +140,8 @@ private:
     enum class SaveKind { Pass, Flush };
     void saveDay(const QDate &day, SaveKind kind);
     void readServerCopy(const QDate &day);
+    // The server's schedule change time in the cached main status.
+    static qint32 scheduleChangeSeen();
     void serverCopyRead(int status, const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range,
         ScheduleDays noOfDays);
     // The shows of an answer that belong to the day, in server readings.

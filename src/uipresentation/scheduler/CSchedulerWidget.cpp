@@ -60,6 +60,7 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
 
     CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
     connect(data, &CSchedulerData::signalUpdateUiOnCommit, this, [this] { releaseWhenSaved(); });
+    connect(data, &CSchedulerData::signalDayChangedOnServer, this, [this] { releaseWhenSaved(); });
     m_leaveQuestion = new CScheduleLeaveQuestion(data, this);
     connect(m_leaveQuestion, &CScheduleLeaveQuestion::signalSettling, this, [](bool settling) {
         CMainWindow *window = CMainWindow::existingInstance();
@@ -203,7 +204,8 @@ void CSchedulerWidget::beforeLeave(bool logout)
     CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
     data->flushModifiedDays();
     CMainWindow *window = CMainWindow::existingInstance();
-    if (!window || !data->hasPendingWork() || m_holding)
+    // A day held for the operator's decision is not waited for.
+    if (!window || !data->hasWorkOnItsWay() || m_holding)
         return;
     m_holding = true;
     m_leavingForLogout = logout;
@@ -235,8 +237,13 @@ void CSchedulerWidget::askAboutChangedDays()
 
 void CSchedulerWidget::releaseWhenSaved()
 {
-    if (!m_holding || m_schedulerWidget->dayView()->scene()->schedulerData()->hasPendingWork())
+    const CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
+    if (!m_holding || data->hasWorkOnItsWay())
         return;
+    // Days held for the operator's decision stay unsaved: said as at the
+    // leave's bound.
+    if (data->hasPendingWork())
+        reportUnsaved();
     m_holding = false;
     if (CMainWindow *window = CMainWindow::existingInstance())
         window->releaseLeave();
