@@ -1784,6 +1784,33 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>采用服务器副本</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Schedule changed on the server</source>
+        <translation>排期已在服务器上更改</translation>
+    </message>
+    <message>
+        <source>The schedule of %1 was changed on the server since it was read here.</source>
+        <translation>%1 的排期在此处读取后已在服务器上更改。</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the changes made here, take the server&apos;s copy (the changes made here are lost) or cancel (they stay here unsaved)?</source>
+        <translation>用此处所做的更改覆盖它、采用服务器的副本（此处所做的更改将丢失），还是取消（更改留在此处，未保存）？</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleLeaveQuestion</name>
     <message>
         <source>Leave without them</source>
@@ -1820,6 +1847,10 @@ They can be saved only after a new login.</source>
     <message>
         <source>no answer from the server yet</source>
         <translation>服务器尚未答复</translation>
+    </message>
+    <message>
+        <source>changed on the server since it was read here</source>
+        <translation>在此处读取后已在服务器上更改</translation>
     </message>
 </context>
 <context>

@@ -1784,6 +1784,33 @@ Uložit je lze až po novém přihlášení.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Přepsat</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Převzít kopii ze serveru</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Schedule changed on the server</source>
+        <translation>Plán byl změněn na serveru</translation>
+    </message>
+    <message>
+        <source>The schedule of %1 was changed on the server since it was read here.</source>
+        <translation>Plán na %1 byl od načtení zde změněn na serveru.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the changes made here, take the server&apos;s copy (the changes made here are lost) or cancel (they stay here unsaved)?</source>
+        <translation>Přepsat ho zdejšími změnami, převzít kopii ze serveru (zdejší změny se ztratí), nebo zrušit (změny zůstanou zde neuložené)?</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleLeaveQuestion</name>
     <message>
         <source>Leave without them</source>
@@ -1820,6 +1847,10 @@ Uložit je lze až po novém přihlášení.</translation>
     <message>
         <source>no answer from the server yet</source>
         <translation>server zatím neodpověděl</translation>
+    </message>
+    <message>
+        <source>changed on the server since it was read here</source>
+        <translation>od načtení zde změněno na serveru</translation>
     </message>
 </context>
 <context>

@@ -1784,6 +1784,33 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Fassung des Servers übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Schedule changed on the server</source>
+        <translation>Zeitplan auf dem Server geändert</translation>
+    </message>
+    <message>
+        <source>The schedule of %1 was changed on the server since it was read here.</source>
+        <translation>Der Zeitplan vom %1 wurde auf dem Server geändert, seit er hier gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the changes made here, take the server&apos;s copy (the changes made here are lost) or cancel (they stay here unsaved)?</source>
+        <translation>Mit den hier gemachten Änderungen überschreiben, die Fassung des Servers übernehmen (die hier gemachten Änderungen gehen verloren) oder abbrechen (sie bleiben hier ungespeichert)?</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleLeaveQuestion</name>
     <message>
         <source>Leave without them</source>
@@ -1820,6 +1847,10 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     <message>
         <source>no answer from the server yet</source>
         <translation>noch keine Antwort vom Server</translation>
+    </message>
+    <message>
+        <source>changed on the server since it was read here</source>
+        <translation>auf dem Server geändert, seit er hier gelesen wurde</translation>
     </message>
 </context>
 <context>

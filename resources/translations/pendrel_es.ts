@@ -1784,6 +1784,33 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Tomar la copia del servidor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Schedule changed on the server</source>
+        <translation>Programación modificada en el servidor</translation>
+    </message>
+    <message>
+        <source>The schedule of %1 was changed on the server since it was read here.</source>
+        <translation>La programación del %1 se modificó en el servidor desde que se leyó aquí.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the changes made here, take the server&apos;s copy (the changes made here are lost) or cancel (they stay here unsaved)?</source>
+        <translation>¿Sobrescribirla con los cambios hechos aquí, tomar la copia del servidor (se pierden los cambios hechos aquí) o cancelar (quedan aquí sin guardar)?</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleLeaveQuestion</name>
     <message>
         <source>Leave without them</source>
@@ -1820,6 +1847,10 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     <message>
         <source>no answer from the server yet</source>
         <translation>el servidor aún no ha respondido</translation>
+    </message>
+    <message>
+        <source>changed on the server since it was read here</source>
+        <translation>modificada en el servidor desde que se leyó aquí</translation>
     </message>
 </context>
 <context>

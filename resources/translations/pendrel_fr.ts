@@ -1784,6 +1784,33 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     </message>
 </context>
 <context>
+    <name>CScheduleConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Reprendre la copie du serveur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Schedule changed on the server</source>
+        <translation>Planning modifié sur le serveur</translation>
+    </message>
+    <message>
+        <source>The schedule of %1 was changed on the server since it was read here.</source>
+        <translation>Le planning du %1 a été modifié sur le serveur depuis sa lecture ici.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the changes made here, take the server&apos;s copy (the changes made here are lost) or cancel (they stay here unsaved)?</source>
+        <translation>Le remplacer par les modifications faites ici, reprendre la copie du serveur (les modifications faites ici sont perdues) ou annuler (elles restent ici non enregistrées) ?</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleLeaveQuestion</name>
     <message>
         <source>Leave without them</source>
@@ -1820,6 +1847,10 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     <message>
         <source>no answer from the server yet</source>
         <translation>pas encore de réponse du serveur</translation>
+    </message>
+    <message>
+        <source>changed on the server since it was read here</source>
+        <translation>modifié sur le serveur depuis sa lecture ici</translation>
     </message>
 </context>
 <context>

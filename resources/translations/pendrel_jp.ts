@@ -1784,6 +1784,33 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>サーバーのコピーを使用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Schedule changed on the server</source>
+        <translation>サーバー上でスケジュールが変更されました</translation>
+    </message>
+    <message>
+        <source>The schedule of %1 was changed on the server since it was read here.</source>
+        <translation>%1 のスケジュールは、ここで読み込んだ後にサーバー上で変更されました。</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the changes made here, take the server&apos;s copy (the changes made here are lost) or cancel (they stay here unsaved)?</source>
+        <translation>ここでの変更で上書きしますか、サーバーのコピーを使用しますか（ここでの変更は失われます）、それともキャンセルしますか（変更は未保存のままここに残ります）？</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleLeaveQuestion</name>
     <message>
         <source>Leave without them</source>
@@ -1820,6 +1847,10 @@ They can be saved only after a new login.</source>
     <message>
         <source>no answer from the server yet</source>
         <translation>サーバーからまだ応答がありません</translation>
+    </message>
+    <message>
+        <source>changed on the server since it was read here</source>
+        <translation>ここで読み込んだ後にサーバー上で変更されました</translation>
     </message>
 </context>
 <context>

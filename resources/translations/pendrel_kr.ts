@@ -1784,6 +1784,33 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>서버 사본 사용</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Schedule changed on the server</source>
+        <translation>서버에서 스케줄이 변경됨</translation>
+    </message>
+    <message>
+        <source>The schedule of %1 was changed on the server since it was read here.</source>
+        <translation>%1의 스케줄이 여기에서 읽은 후 서버에서 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the changes made here, take the server&apos;s copy (the changes made here are lost) or cancel (they stay here unsaved)?</source>
+        <translation>여기에서 변경한 내용으로 덮어쓰시겠습니까, 서버의 사본을 사용하시겠습니까(여기에서 변경한 내용은 사라집니다), 아니면 취소하시겠습니까(변경 내용은 저장되지 않은 채 여기에 남습니다)?</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleLeaveQuestion</name>
     <message>
         <source>Leave without them</source>
@@ -1820,6 +1847,10 @@ They can be saved only after a new login.</source>
     <message>
         <source>no answer from the server yet</source>
         <translation>서버의 응답이 아직 없습니다</translation>
+    </message>
+    <message>
+        <source>changed on the server since it was read here</source>
+        <translation>여기에서 읽은 후 서버에서 변경됨</translation>
     </message>
 </context>
 <context>

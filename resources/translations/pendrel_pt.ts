@@ -1784,6 +1784,33 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Usar a cópia do servidor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Schedule changed on the server</source>
+        <translation>Programação alterada no servidor</translation>
+    </message>
+    <message>
+        <source>The schedule of %1 was changed on the server since it was read here.</source>
+        <translation>A programação de %1 foi alterada no servidor desde que foi lida aqui.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the changes made here, take the server&apos;s copy (the changes made here are lost) or cancel (they stay here unsaved)?</source>
+        <translation>Substituí-la pelas alterações feitas aqui, usar a cópia do servidor (as alterações feitas aqui perdem-se) ou cancelar (ficam aqui por guardar)?</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleLeaveQuestion</name>
     <message>
         <source>Leave without them</source>
@@ -1820,6 +1847,10 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     <message>
         <source>no answer from the server yet</source>
         <translation>ainda sem resposta do servidor</translation>
+    </message>
+    <message>
+        <source>changed on the server since it was read here</source>
+        <translation>alterada no servidor desde que foi lida aqui</translation>
     </message>
 </context>
 <context>

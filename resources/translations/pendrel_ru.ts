@@ -1784,6 +1784,33 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleConflictQuestion</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Take server&apos;s copy</source>
+        <translation>Взять копию сервера</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Schedule changed on the server</source>
+        <translation>Расписание изменено на сервере</translation>
+    </message>
+    <message>
+        <source>The schedule of %1 was changed on the server since it was read here.</source>
+        <translation>Расписание на %1 было изменено на сервере после того, как его прочитали здесь.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the changes made here, take the server&apos;s copy (the changes made here are lost) or cancel (they stay here unsaved)?</source>
+        <translation>Перезаписать его изменениями, сделанными здесь, взять копию сервера (изменения, сделанные здесь, будут потеряны) или отменить (они останутся здесь несохранёнными)?</translation>
+    </message>
+</context>
+<context>
     <name>CScheduleLeaveQuestion</name>
     <message>
         <source>Leave without them</source>
@@ -1820,6 +1847,10 @@ They can be saved only after a new login.</source>
     <message>
         <source>no answer from the server yet</source>
         <translation>сервер ещё не ответил</translation>
+    </message>
+    <message>
+        <source>changed on the server since it was read here</source>
+        <translation>изменено на сервере после чтения здесь</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,8 @@ private slots:
     void daysOnTheirWayAreWaitedFor_data();
     void daysOnTheirWayAreWaitedFor();
     void aRefusedDayIsToldOnce();
+    void leavingWithoutADayOnItsWayBreaksOffItsSave_data();
+    void leavingWithoutADayOnItsWayBreaksOffItsSave();
 
 private:
     void startConsole();
@@ -394,6 +396,34 @@ void TestConsoleScheduleLeave::aRefusedDayIsToldOnce()
     QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::result(Refused + 1), 0));
     QVERIFY(autoSavePass());
     QCOMPARE(popups.shown(), 2);
+}
+
+void TestConsoleScheduleLeave::leavingWithoutADayOnItsWayBreaksOffItsSave_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::newRow("Logout") << Road::Logout;
+    QTest::newRow("Close") << Road::Close;
+}
+
+// The day's update held by the server past the wait: "Leave without them"
+// goes on at once, breaking off the save under way; the server keeps its
+// day as it was, and nothing of the broken-off save is left behind.
+void TestConsoleScheduleLeave::leavingWithoutADayOnItsWayBreaksOffItsSave()
+{
+    QFETCH(Road, road);
+    QVERIFY(enterWithAChange(Today.addDays(3)));
+    QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
+    ModalSequence question({ModalSequence::press(LeaveWithout)});
+    QVERIFY(leave(road));
+    QVERIFY(m_console->waitForHeld("UpdateSchedule"));
+    QTRY_COMPARE_WITH_TIMEOUT(question.answered(), 1, ConsoleHarness::WaitMs);
+    QVERIFY2(question.texts().first().join(QLatin1Char('\n')).contains(
+                 QStringLiteral("15/06: no answer from the server yet")),
+             qPrintable(question.texts().first().join(QLatin1Char('\n'))));
+    QVERIFY(hasLeft(road));
+    QCOMPARE(question.unexpected(), 0);
+    QVERIFY(readLogFiles().contains(QStringLiteral("leaving without the changes of 15/06")));
+    QVERIFY(serverShows(*m_console).isEmpty());
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleScheduleLeave)

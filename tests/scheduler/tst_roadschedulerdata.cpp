@@ -2,7 +2,8 @@
 // mediators and command engine: the time base at the edge (loading shows the
 // server's wall clock, saving stores it back), the day bounds of 23- and
 // 25-hour days, times after 2038, one update request per day, answers held
-// and refused in request order, and the merge of loads with unsaved days.
+// and refused in request order, the merge of loads with unsaved days, and a
+// day another console saved meanwhile (a second client of the simulator).
 #include "AdapterTestServer.h"
 #include "CApplication.h"
 #include "CCacheData.h"
@@ -12,6 +13,7 @@
 #include "CMainStatus.h"
 #include "CModelFactory.h"
 #include "CSchedulerData.h"
+#include "CSchedulerTimeBase.h"
 #include "CSimResultCodes.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
@@ -21,6 +23,7 @@
 #include "TestLog.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <limits>
 #include <memory>
@@ -30,6 +33,9 @@ namespace {
 const std::string Update = "UpdateSchedule";
 const std::string Get = "GetSchedule";
 const unsigned int Refused = CSimResultCodes::value(SimResult::WrongState);
+// The other console's operator.
+const QString Carol = QStringLiteral("carol");
+const std::string CarolPassword = "carol-secret";
 
 qint64 utc(const QDate &day, const QTime &time)
 {
@@ -170,6 +176,12 @@ private slots:
     void dayBoundsFollowTheDate();
     void flushSendsOnlyWhatIsNotUnderWay();
     void twentyHeldPassesEndWithTheLatestContent();
+    void aDayUnchangedOnTheServerIsSavedWithoutAQuestion_data();
+    void aDayUnchangedOnTheServerIsSavedWithoutAQuestion();
+    void aDayAnotherConsoleChangedIsHeldAndAskedOnce_data();
+    void aDayAnotherConsoleChangedIsHeldAndAskedOnce();
+    void savesAskedForWhileTheCopyIsReadAreNotLost();
+    void aSaveWhoseAnswerWasLostAsksNothing();
 
 private:
     void setOffset(int minutes);
@@ -183,6 +195,13 @@ private:
     // whose number (from 0) is in `refused`, until `count` were answered.
     bool releaseUpdates(CSchedulerDriver &data, int count, const QList<int> &refused);
     std::vector<CSimRequestEntry> updatesSince(std::size_t first);
+    // The console's cache learns a change of the server's schedule at that
+    // time, as a main status would tell it.
+    void seeScheduleChange(qint32 time);
+    // The other console (its own adapter and session) saves the day with
+    // these shows (title, UTC start; an hour each) under the server's
+    // offset of now.
+    bool otherConsoleSavesDay(const QDate &day, const QList<QPair<QString, qint64>> &shows);
 
     std::unique_ptr<AdapterTestServer> m_env;
     std::unique_ptr<CWebServiceProxy> m_adapter;
@@ -197,6 +216,8 @@ void TestRoadSchedulerData::initTestCase()
     AdapterTestServer::writeMonitorPasswordFile();
     m_env = std::make_unique<AdapterTestServer>();
     QVERIFY2(m_env->server.started(), m_env->server.error().c_str());
+    m_env->sim.state().access(
+        [](CSimStateData &data) { data.users.add({Carol.toStdString(), CarolPassword, true, ns1__UserRole__Administrator}); });
     m_adapter = m_env->adapter();
     QCOMPARE(m_adapter->login(QStringLiteral("bob"), QString::fromStdString(SimTestServer::BobPassword)), 0);
     m_engine = std::make_unique<CCommandManager>();
@@ -789,6 +810,244 @@ void TestRoadSchedulerData::twentyHeldPassesEndWithTheLatestContent()
     expected.sort();
     QCOMPARE(serverShows(), expected);
     QCOMPARE(data.notifications.size(), refused.size());
+}
+
+bool TestRoadSchedulerData::otherConsoleSavesDay(const QDate &day, const QList<QPair<QString, qint64>> &shows)
+{
+    std::unique_ptr<CWebServiceProxy> other = m_env->adapter();
+    if (other->login(Carol, QString::fromStdString(CarolPassword)) != 0)
+        return false;
+    const qint32 offset = m_env->sim.state().access(
+        [](const CSimStateData &data) { return data.mainStatus.timeZoneOffsetInMinutes * 60; });
+    CScheduledShowsInformation schedule;
+    for (const auto &[title, utcStart] : shows) {
+        CScheduledShowInfo show;
+        show.setShowTitle(title);
+        // A reading of the server's wall clock.
+        show.setShowStartTime(quint32(utcStart + offset));
+        show.setDurationInSeconds(3600);
+        schedule.addShowToSchedule(show);
+    }
+    const bool saved = other->updateSchedule(&schedule, CSchedulerTimeBase::serverDayStart(day),
+                           CSchedulerTimeBase::serverDayEnd(day), offset)
+        == 0;
+    other->logout();
+    // This console's next main status tells the change.
+    seeScheduleChange(qint32(m_env->sim.state().access(
+        [](const CSimStateData &data) { return data.mainStatus.changes.scheduler; })));
+    return saved;
+}
+
+void TestRoadSchedulerData::seeScheduleChange(qint32 time)
+{
+    CMainStatus status;
+    CApplication::m_cache->getMainStatus(status);
+    status.setSchedulerLastChangeTime(time);
+    CApplication::m_cache->updateMainStatusCache(status);
+}
+
+void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion_data()
+{
+    QTest::addColumn<bool>("otherSaves");
+    QTest::addColumn<int>("offsetAtSave"); // the server's offset after the load (at +60), minutes
+    QTest::newRow("nobody else saved") << false << 60;
+    QTest::newRow("saved unchanged by another console") << true << 60;
+    QTest::newRow("saved unchanged at another offset") << true << 120;
+}
+
+// Once the main status tells of a change of the server's schedule, a
+// loaded day's server copy is read before its save: the copy read here,
+// or the same shows saved again by another console (at another server
+// offset too: the same instants), asks nothing; nor does the day's next save
+// after this console's own.
+void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion()
+{
+    QFETCH(bool, otherSaves);
+    QFETCH(int, offsetAtSave);
+    setOffset(60);
+    const QDate day(2024, 6, 12);
+    putServerShow("Theirs", utc(day, QTime(16, 0)));
+    CSchedulerDriver data;
+    QSignalSpy asked(&data, &CSchedulerData::signalDayChangedOnServer);
+    QVERIFY(load(data, day.addDays(-1), 7));
+    setOffset(offsetAtSave);
+    if (otherSaves)
+        QVERIFY(otherConsoleSavesDay(day, {{QStringLiteral("Theirs"), utc(day, QTime(16, 0))}}));
+    const std::size_t reads = m_env->sim.requestLog().count(Get);
+    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
+    QVERIFY(pass(data));
+    // Read only when a change was told; not again for the next save while
+    // no other change is.
+    const std::size_t read = otherSaves ? 1 : 0;
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + read);
+    data.add(QStringLiteral("Late"), local(day, QTime(23, 0)));
+    QVERIFY(pass(data));
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + read);
+    QCOMPARE(asked.count(), 0);
+    QVERIFY(!data.hasPendingWork());
+    QCOMPARE(data.indicator.last(), false);
+    QCOMPARE(serverShows(), (QStringList {"2024-06-12T16:00:00 Theirs", "2024-06-12T20:00:00 Mine",
+                                "2024-06-12T22:00:00 Late"}));
+}
+
+void TestRoadSchedulerData::aDayAnotherConsoleChangedIsHeldAndAskedOnce_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("overwrite") << int(CSchedulerData::DayConflictAnswer::Overwrite);
+    QTest::newRow("take the server's copy") << int(CSchedulerData::DayConflictAnswer::TakeServerCopy);
+    QTest::newRow("cancel: kept unsaved") << int(CSchedulerData::DayConflictAnswer::Keep);
+}
+
+// Another console adds a show to a day this console loaded and saves; this
+// console then changes the day. The server's copy read before the save
+// differs: the day is held unsaved and asked about once, however many
+// passes follow; the answer decides what the server and the calendar hold.
+void TestRoadSchedulerData::aDayAnotherConsoleChangedIsHeldAndAskedOnce()
+{
+    QFETCH(int, answer);
+    const auto decision = CSchedulerData::DayConflictAnswer(answer);
+    const QDate day(2024, 6, 12);
+    putServerShow("Theirs", utc(day, QTime(16, 0)));
+    CSchedulerDriver data;
+    QList<QDate> asked;
+    connect(&data, &CSchedulerData::signalDayChangedOnServer, this, [&](QDate changed) { asked.append(changed); });
+    QSignalSpy taken(&data, &CSchedulerData::signalServerCopyTaken);
+    QVERIFY(load(data, day.addDays(-1), 7));
+    QVERIFY(otherConsoleSavesDay(day, {{QStringLiteral("Theirs"), utc(day, QTime(16, 0))},
+                                          {QStringLiteral("Added elsewhere"), utc(day, QTime(10, 0))}}));
+    const QStringList byOther {"2024-06-12T10:00:00 Added elsewhere", "2024-06-12T16:00:00 Theirs"};
+    QCOMPARE(serverShows(), byOther);
+    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
+    data.add(QStringLiteral("Next day"), local(day.addDays(1), QTime(21, 0)));
+
+    const std::size_t updates = m_env->sim.requestLog().count(Update);
+    data.slotUpdateSchedule();
+    QTRY_COMPARE_WITH_TIMEOUT(asked, QList<QDate> {day}, 15000);
+    // The other day went out meanwhile; the held one waits, the indicator off.
+    QTRY_COMPARE_WITH_TIMEOUT(data.pendingDays(), QList<QDate> {day}, 15000);
+    QCOMPARE(m_env->sim.requestLog().count(Update), updates + 1);
+    QCOMPARE(data.daysChangedOnServer(), QList<QDate> {day});
+    QCOMPARE(data.indicator.last(), false);
+    // Passes while the operator decides ask nothing and send nothing.
+    const std::size_t reads = m_env->sim.requestLog().count(Get);
+    for (int tick = 0; tick < 3; ++tick)
+        data.slotUpdateSchedule();
+    data.flushModifiedDays();
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads);
+    QCOMPARE(m_env->sim.requestLog().count(Update), updates + 1);
+
+    data.resolveDayConflict(day, decision);
+    switch (decision) {
+    case CSchedulerData::DayConflictAnswer::Overwrite:
+        QTRY_VERIFY_WITH_TIMEOUT(!data.hasPendingWork(), 15000);
+        QCOMPARE(m_env->sim.requestLog().count(Update), updates + 2);
+        QCOMPARE(serverShows(), (QStringList {"2024-06-12T16:00:00 Theirs", "2024-06-12T19:00:00 Mine",
+                                    "2024-06-13T19:00:00 Next day"}));
+        QCOMPARE(data.indicator.last(), false);
+        break;
+    case CSchedulerData::DayConflictAnswer::TakeServerCopy:
+        QVERIFY(!data.hasPendingWork());
+        QCOMPARE(taken.count(), 1);
+        QCOMPARE(data.loaded(), (QStringList {"2024-06-12 12:00:00 Added elsewhere", "2024-06-12 18:00:00 Theirs",
+                                    "2024-06-13 21:00:00 Next day"}));
+        QCOMPARE(data.sceneUpdates, 2);
+        QCOMPARE(data.indicator.last(), false);
+        break;
+    case CSchedulerData::DayConflictAnswer::Keep:
+        QVERIFY(data.hasPendingWork());
+        QCOMPARE(data.daysChangedOnServer(), QList<QDate> {day});
+        QCOMPARE(data.loaded(), (QStringList {"2024-06-12 18:00:00 Theirs", "2024-06-12 21:00:00 Mine",
+                                    "2024-06-13 21:00:00 Next day"}));
+        break;
+    }
+    QCOMPARE(taken.count(), decision == CSchedulerData::DayConflictAnswer::TakeServerCopy ? 1 : 0);
+    // Later passes ask nothing more.
+    for (int tick = 0; tick < 3; ++tick)
+        data.slotUpdateSchedule();
+    QVERIFY(QTest::qWaitFor([&] { return !data.loadInFlight() && data.updatesInFlight() == 0; }, 15000));
+    QCOMPARE(asked.size(), 1);
+    if (decision == CSchedulerData::DayConflictAnswer::Overwrite)
+        return;
+    QCOMPARE(m_env->sim.requestLog().count(Update), updates + 1);
+    QCOMPARE(serverShows(), byOther + QStringList {"2024-06-13T19:00:00 Next day"});
+    if (decision == CSchedulerData::DayConflictAnswer::TakeServerCopy) {
+        // The server's copy is the one read now: changed and saved again
+        // here, nothing is asked.
+        data.add(QStringLiteral("Late"), local(day, QTime(23, 0)));
+        QVERIFY(pass(data));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(serverShows(), (QStringList {"2024-06-12T10:00:00 Added elsewhere", "2024-06-12T16:00:00 Theirs",
+                                    "2024-06-12T21:00:00 Late", "2024-06-13T19:00:00 Next day"}));
+        return;
+    }
+    // Kept, then changed again here: read once more and, the server's copy
+    // still differing, asked again.
+    data.add(QStringLiteral("Late"), local(day, QTime(23, 0)));
+    data.slotUpdateSchedule();
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 2, 15000);
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + 1);
+    QCOMPARE(m_env->sim.requestLog().count(Update), updates + 1);
+}
+
+// A day's server copy held back by the server: the passes meanwhile are
+// owed (one request each, as for a day under way), a flush adds none, and
+// every request carries the day's latest content.
+void TestRoadSchedulerData::savesAskedForWhileTheCopyIsReadAreNotLost()
+{
+    const QDate day(2024, 6, 12);
+    CSchedulerDriver data;
+    QVERIFY(load(data, day.addDays(-1), 7));
+    QVERIFY(m_env->sim.faults().add(Get, CSimFault::hold()));
+    seeScheduleChange(1);
+    const std::size_t before = m_env->sim.requestLog().count(Update);
+    data.add(QStringLiteral("First"), local(day, QTime(18, 0)));
+    data.slotUpdateSchedule();
+    QTRY_COMPARE(m_env->sim.faults().held(Get), std::size_t(1));
+    data.add(QStringLiteral("Second"), local(day, QTime(21, 0)));
+    data.slotUpdateSchedule();
+    data.flushModifiedDays();
+    QCOMPARE(m_env->sim.requestLog().count(Update), before);
+    QVERIFY(data.hasPendingWork());
+    QCOMPARE(data.indicator.last(), true);
+
+    m_env->sim.faults().release(Get);
+    QTRY_VERIFY_WITH_TIMEOUT(!data.hasPendingWork(), 15000);
+    const std::vector<CSimRequestEntry> sent = updatesSince(before);
+    QCOMPARE(sent.size(), std::size_t(2));
+    for (const CSimRequestEntry &entry : sent)
+        QCOMPARE(sentDocument(entry).titles, (QStringList {"First", "Second"}));
+    QCOMPARE(serverShows(), (QStringList {"2024-06-12T16:00:00 First", "2024-06-12T19:00:00 Second"}));
+    QCOMPARE(data.indicator.last(), false);
+}
+
+// The server stores a save and its answer is lost on the way: the day's
+// next save finds this console's own content on the server and asks
+// nothing.
+void TestRoadSchedulerData::aSaveWhoseAnswerWasLostAsksNothing()
+{
+    const QDate day(2024, 6, 12);
+    CSchedulerDriver data;
+    QSignalSpy asked(&data, &CSchedulerData::signalDayChangedOnServer);
+    QVERIFY(load(data, day.addDays(-1), 7));
+    QVERIFY(m_env->sim.faults().add(Update, CSimFault::closeAfterBytes(20)));
+    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
+    QVERIFY(pass(data));
+    QCOMPARE(data.failedDays().value(day), 1);
+    QCOMPARE(serverShows(), QStringList {"2024-06-12T19:00:00 Mine"});
+    // The adapter came back on a new connection as the monitoring user, and
+    // the simulator keeps bob's session of the old one: logged in again as
+    // the other administrator (this test runs last).
+    QCOMPARE(m_adapter->login(Carol, QString::fromStdString(CarolPassword)), 0);
+    // The main status tells of that change, made by this console's save.
+    seeScheduleChange(qint32(m_env->sim.state().access(
+        [](const CSimStateData &data) { return data.mainStatus.changes.scheduler; })));
+    const std::size_t reads = m_env->sim.requestLog().count(Get);
+    QVERIFY(pass(data));
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + 1);
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(data.failedDays(), (QMap<QDate, int> {}));
+    QVERIFY(!data.hasPendingWork());
+    QCOMPARE(serverShows(), QStringList {"2024-06-12T19:00:00 Mine"});
 }
 
 PENDREL_TEST_MAIN(TestRoadSchedulerData)

@@ -158,7 +158,8 @@ void CNotificationManager::getPositionNotificationWindow(int &x, int &y)
     const QRect window = m_parent->geometry();
     if (m_currentNotification)
         m_notificationSize = m_currentNotification->size();
-    const QWidget *bottomBar = m_parent->getBottomWidget();
+    const auto *mainWindow = qobject_cast<const CMainWindow *>(m_parent.data());
+    const QWidget *bottomBar = mainWindow ? mainWindow->getBottomWidget() : nullptr;
     const int bottomBarHeight = bottomBar ? bottomBar->height() : 0;
     x = window.x() + window.width() - m_notificationSize.width() - 2;
     y = window.y() + window.height() - m_notificationSize.height() - bottomBarHeight - 2;

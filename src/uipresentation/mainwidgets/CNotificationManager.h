@@ -68,7 +68,10 @@ private:
     // watches the open one.
     void showPendingWhenFree();
 
-    QPointer<CMainWindow> m_parent;
+    // The main window, held as a widget: its event filter sees the window's
+    // events while the window is destroyed, when it is no CMainWindow any
+    // more.
+    QPointer<QWidget> m_parent;
     QPointer<CNotificationWidget> m_persistentNotification;
     QPointer<CNotificationWidget> m_currentNotification;
     QSize m_notificationSize{320, 100};

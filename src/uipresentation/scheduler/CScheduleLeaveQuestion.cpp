@@ -20,6 +20,7 @@ CScheduleLeaveQuestion::CScheduleLeaveQuestion(CSchedulerData *data, QWidget *di
     // Connected after the data's own handling of the answer: the days are
     // up to date here.
     connect(m_data, &CSchedulerData::signalUpdateUiOnCommit, this, &CScheduleLeaveQuestion::answerArrived);
+    connect(m_data, &CSchedulerData::signalDayChangedOnServer, this, &CScheduleLeaveQuestion::answerArrived);
 }
 
 bool CScheduleLeaveQuestion::ask(bool serverLost, std::function<void()> goOn, std::function<void()> stay)
@@ -32,11 +33,12 @@ bool CScheduleLeaveQuestion::ask(bool serverLost, std::function<void()> goOn, st
     }
     if (!m_data->hasPendingWork())
         return true;
-    if (serverLost || !m_data->failedDays().isEmpty()) {
+    if (serverLost || anyDayStuck()) {
         if (askOperator(serverLost))
             return true;
         if (stay)
             stay();
+        emit signalStayed();
         return false;
     }
     // On their way only: sent now, and waited for a short while.
@@ -56,8 +58,13 @@ void CScheduleLeaveQuestion::answerArrived()
         return;
     if (!m_data->hasPendingWork())
         endSettling(true);
-    else if (!m_data->failedDays().isEmpty())
+    else if (anyDayStuck())
         endSettling(false);
+}
+
+bool CScheduleLeaveQuestion::anyDayStuck() const
+{
+    return !m_data->failedDays().isEmpty() || !m_data->daysChangedOnServer().isEmpty();
 }
 
 void CScheduleLeaveQuestion::endSettling(bool confirmed)
@@ -80,12 +87,14 @@ void CScheduleLeaveQuestion::endSettling(bool confirmed)
     }
     if (stay)
         stay();
+    emit signalStayed();
 }
 
 bool CScheduleLeaveQuestion::askOperator(bool serverLost)
 {
     const QList<QDate> days = m_data->pendingDays();
     const QString leave = tr("Leave without them");
+    m_asking = true;
     CCustomMessageBox box(m_dialogParent);
     const QString message = CUtil::escapedForHTML(tr("The server has not confirmed the schedule changes of:"))
         + QStringLiteral("<br>") + reasons(serverLost) + QStringLiteral("<br><br>")
@@ -93,6 +102,7 @@ bool CScheduleLeaveQuestion::askOperator(bool serverLost)
     const bool leaving
         = box.showMessageBox(tr("Unsaved schedule"), message, {tr("Stay"), leave}, CustomMessageBox::Warning)
         == leave;
+    m_asking = false;
     if (!leaving)
         return false;
     m_leftWithout = true;
@@ -111,7 +121,9 @@ QString CScheduleLeaveQuestion::reasons(bool serverLost) const
     for (const QDate &day : m_data->pendingDays()) {
         QString reason;
         const auto found = failed.constFind(day);
-        if (serverLost || (found != failed.cend() && found.value() == ResultCode::TransportFailure)) {
+        if (m_data->isChangedOnServer(day)) {
+            reason = tr("changed on the server since it was read here");
+        } else if (serverLost || (found != failed.cend() && found.value() == ResultCode::TransportFailure)) {
             reason = tr("the server cannot be reached");
         } else if (found != failed.cend()) {
             QString text

@@ -20,7 +20,8 @@ class QWidget;
 //
 // Days merely on their way are sent and waited for first, a short while
 // (SettleMs) with the event loop turning: confirmed by then, nothing is
-// asked. A day the server refused or could not be reached for, or a server
+// asked. A day the server refused or could not be reached for, a day held
+// because another console changed it on the server meanwhile, or a server
 // known to be lost, is asked about at once.
 class CScheduleLeaveQuestion : public QObject
 {
@@ -42,12 +43,16 @@ public:
     bool ask(bool serverLost, std::function<void()> goOn, std::function<void()> stay);
     // The wait for the days on their way runs.
     bool isSettling() const { return m_settling; }
+    // The wait runs or the question is open.
+    bool isBusy() const { return m_settling || m_asking; }
     // The operator chose to leave without the unconfirmed days.
     bool leftWithout() const { return m_leftWithout; }
 
 signals:
     // The wait starts (true) or ends (false).
     void signalSettling(bool settling);
+    // The operator chose to stay, or the wait ended without a question.
+    void signalStayed();
 
 private:
     void answerArrived();
@@ -55,6 +60,8 @@ private:
     // Asks the operator; true to leave without the days.
     bool askOperator(bool serverLost);
     QString reasons(bool serverLost) const;
+    // Days the operator must decide on now: refused, unreachable, or held.
+    bool anyDayStuck() const;
 
     CSchedulerData *m_data;
     QPointer<QWidget> m_dialogParent;
@@ -62,6 +69,7 @@ private:
     bool m_settling = false;
     bool m_serverLost = false;
     bool m_leftWithout = false;
+    bool m_asking = false;
     std::function<void()> m_goOn;
     std::function<void()> m_stay;
     inline static int s_settleMs = SettleMs;

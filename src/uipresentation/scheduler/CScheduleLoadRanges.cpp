@@ -2,7 +2,7 @@
 
 #include "CLogger.h"
 
-bool CScheduleLoadRanges::take(ScheduleDays days, Range &range)
+bool CScheduleLoadRanges::take(ScheduleDays days, Range &range, QList<Range> *dropped)
 {
     if (m_ranges.isEmpty())
         return false;
@@ -14,7 +14,9 @@ bool CScheduleLoadRanges::take(ScheduleDays days, Range &range)
                                     "asked for first; merged with the latest range")
                          .arg(days)
                          .arg(m_ranges.first().days));
-    range = m_ranges.last();
+    range = m_ranges.takeLast();
+    if (dropped)
+        *dropped = m_ranges;
     m_ranges.clear();
     return true;
 }

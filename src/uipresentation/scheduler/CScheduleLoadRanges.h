@@ -20,13 +20,19 @@ public:
         QDate to;
         ScheduleDays days = 0; // as the engine counts them
         qint32 offsetSeconds = 0; // sent with the request
+        // A modified day's server copy, read before the day is saved.
+        bool serverCopy = false;
+        // The server's schedule change time this console had seen when it
+        // asked.
+        qint32 changeSeen = 0;
     };
 
     void append(const Range &range) { m_ranges.append(range); }
     bool isEmpty() const { return m_ranges.isEmpty(); }
     // The range an answer of that day count belongs to; false when none is
-    // outstanding.
-    bool take(ScheduleDays days, Range &range);
+    // outstanding. `dropped` receives the older ranges an unmatched answer
+    // ends the wait for.
+    bool take(ScheduleDays days, Range &range, QList<Range> *dropped = nullptr);
 
 private:
     QList<Range> m_ranges;

@@ -42,6 +42,9 @@ public:
     void takeSnapshot(const QDate &day, const QList<CScheduledShowInfo> &shows, qint32 offsetSeconds);
 
     bool isModified(const QDate &day) const { return m_days.contains(day); }
+    // Forgets the day's changes (the server's copy replaced them); a request
+    // of it still in flight is answered as saved.
+    void discard(const QDate &day) { m_days.remove(day); }
     const Day *day(const QDate &day) const;
     // The modified days, in date order.
     QList<QDate> days() const { return m_days.keys(); }

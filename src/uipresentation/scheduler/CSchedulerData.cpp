@@ -1,7 +1,9 @@
 #include "CSchedulerData.h"
 
 #include "CApplication.h"
+#include "CCacheData.h"
 #include "CLogger.h"
+#include "CMainStatus.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CSchedulerShowLookup.h"
@@ -9,6 +11,8 @@
 #include "CSmsMediatorManager.h"
 #include "ISchedulerMediatorInterface.h"
 #include "ResultCode.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -102,6 +106,9 @@ void CSchedulerData::updateModifiedDaysList(const QDateTime &day)
     m_modifiedDays.takeSnapshot(date,
         m_scheduledShowsInfo->getShowsWithinRange(quint32(first), quint32(last)),
         m_loadedDays.offsetOf(date, current));
+    // Changed again: its next save reads the server's copy once more, and
+    // asks again if it still differs.
+    m_serverDays.release(date);
 }
 
 void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, bool checkOnly)
@@ -123,27 +130,190 @@ void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, boo
     range.to = m_toDate;
     range.days = ScheduleDays((last - first) / 86400 + 1);
     range.offsetSeconds = offset;
+    range.changeSeen = scheduleChangeSeen();
     m_loadRanges.append(range);
     m_schedulerMediator->getSchedule(first, last, offset);
 }
 
 void CSchedulerData::slotUpdateSchedule()
 {
-    if (m_modifiedDays.days().isEmpty())
+    QList<QDate> days = m_modifiedDays.days();
+    days.removeIf([this](const QDate &day) { return m_serverDays.isHeld(day); });
+    if (days.isEmpty())
         return;
     emit signalAutoSaveProgressIndicatorStatus(true);
-    for (const QDate &day : m_modifiedDays.days())
-        sendDay(day);
+    for (const QDate &day : days)
+        saveDay(day, SaveKind::Pass);
 }
 
 void CSchedulerData::flushModifiedDays()
 {
-    const QList<QDate> unsent = m_modifiedDays.unsentDays();
+    QList<QDate> unsent = m_modifiedDays.unsentDays();
+    // A day whose server copy is being read goes with its latest content
+    // once the copy is read.
+    unsent.removeIf(
+        [this](const QDate &day) { return m_serverDays.isHeld(day) || m_serverDays.isReading(day); });
     if (unsent.isEmpty())
         return;
     emit signalAutoSaveProgressIndicatorStatus(true);
     for (const QDate &day : unsent)
+        saveDay(day, SaveKind::Flush);
+}
+
+void CSchedulerData::saveDay(const QDate &day, SaveKind kind)
+{
+    if (m_serverDays.isHeld(day))
+        return;
+    if (m_serverDays.isReading(day)) {
+        // As for a day under way, every pass asks for one more request.
+        if (kind == SaveKind::Pass)
+            m_serverDays.saveOwed(day);
+        return;
+    }
+    // The server's schedule changed since the day was read, as far as the
+    // main status tells: its copy is read and compared first.
+    if (m_serverDays.changedSince(day, scheduleChangeSeen()))
+        readServerCopy(day);
+    else
         sendDay(day);
+}
+
+qint32 CSchedulerData::scheduleChangeSeen()
+{
+    if (!CApplication::m_cache)
+        return 0;
+    CMainStatus status;
+    CApplication::m_cache->getMainStatus(status);
+    return status.getSchedulerLastChangeTime();
+}
+
+// ---- a day changed on the server since it was read here ----------------------
+
+void CSchedulerData::readServerCopy(const QDate &day)
+{
+    const CScheduleModifiedDays::Day *modified = m_modifiedDays.day(day);
+    const ScheduleSeconds first = CSchedulerTimeBase::serverDayStart(day);
+    const ScheduleSeconds last = CSchedulerTimeBase::serverDayEnd(day);
+    if (!modified || !m_schedulerMediator || !CSchedulerTimeBase::fitsStart(first)
+        || !CSchedulerTimeBase::fitsStart(last)) {
+        sendDay(day);
+        return;
+    }
+    // Read as the day is saved: its own offset, so the range is the one
+    // the save replaces.
+    CScheduleLoadRanges::Range range;
+    range.from = day;
+    range.to = day;
+    range.days = ScheduleDays((last - first) / 86400 + 1);
+    range.offsetSeconds = modified->offsetSeconds;
+    range.serverCopy = true;
+    range.changeSeen = scheduleChangeSeen();
+    m_loadRanges.append(range);
+    m_serverDays.readStarted(day);
+    m_schedulerMediator->getSchedule(first, last, modified->offsetSeconds);
+}
+
+QList<CScheduledShowInfo> CSchedulerData::showsOfDay(const CScheduledShowsInformation &answer, const QDate &day)
+{
+    QList<CScheduledShowInfo> shows;
+    for (const CScheduledShowInfo &show : answer.getAllShowsFromSchedule()) {
+        const qint64 start = CSchedulerTimeBase::fromServerReading(show.getShowStartTime());
+        if (CSchedulerTimeBase::fitsStart(start) && CSchedulerTimeBase::dayOf(start) == day)
+            shows.append(show);
+    }
+    return shows;
+}
+
+void CSchedulerData::serverCopyRead(int status, const CScheduledShowsInformation &answer,
+    const CScheduleLoadRanges::Range &range, ScheduleDays noOfDays)
+{
+    const QDate day = range.from;
+    const int owed = m_serverDays.readEnded(day);
+    if (!m_modifiedDays.isModified(day)) {
+        emitIndicatorOffWhenIdle();
+        return;
+    }
+    // A copy that cannot be read is no change to ask about: the save goes,
+    // and its own answer tells what happened.
+    const bool read = status == ResultCode::Success && noOfDays == range.days;
+    const QList<CScheduledShowInfo> server = read ? showsOfDay(answer, day) : QList<CScheduledShowInfo>();
+    const QStringList key = CScheduleServerDays::keyOf(server, range.offsetSeconds);
+    if (!read || m_serverDays.matches(day, key)) {
+        if (read)
+            m_serverDays.dayRead(day, key, range.changeSeen);
+        for (int i = 0; i < owed; ++i)
+            sendDay(day);
+        return;
+    }
+    CLogger::Debug(QStringLiteral("CSchedulerData: %1 on the server [%2], known here [%3]")
+                       .arg(dayText(day), key.join(QStringLiteral("; ")),
+                           m_serverDays.known(day).join(QStringLiteral("; "))));
+    m_serverDays.hold(day, {server, range.offsetSeconds, range.changeSeen});
+    CLogger::Warning(QStringLiteral("CSchedulerData: %1 was changed on the server since it was read here; its "
+                                    "changes made here are held unsaved until the operator decides")
+                         .arg(dayText(day)));
+    emitIndicatorOffWhenIdle();
+    emit signalDayChangedOnServer(day);
+}
+
+void CSchedulerData::resolveDayConflict(const QDate &day, DayConflictAnswer answer)
+{
+    if (!m_serverDays.isHeld(day) || !m_modifiedDays.isModified(day))
+        return;
+    switch (answer) {
+    case DayConflictAnswer::Overwrite: {
+        CLogger::Info(QStringLiteral("CSchedulerData: %1 overwrites the server's changed copy").arg(dayText(day)));
+        // The server's copy is known now: a refused overwrite is sent again
+        // without asking again while the server keeps that copy.
+        const CScheduleServerDays::ServerCopy copy = m_serverDays.heldCopy(day);
+        m_serverDays.dayRead(day, CScheduleServerDays::keyOf(copy.shows, copy.offsetSeconds), copy.changeSeen);
+        m_serverDays.release(day);
+        emit signalAutoSaveProgressIndicatorStatus(true);
+        sendDay(day);
+        return;
+    }
+    case DayConflictAnswer::TakeServerCopy:
+        CLogger::Warning(
+            QStringLiteral("CSchedulerData: the changes of %1 made here are dropped for the server's copy")
+                .arg(dayText(day)));
+        takeServerCopy(day);
+        emit signalServerCopyTaken(day);
+        emit signalUpdateScene();
+        emitIndicatorOffWhenIdle();
+        return;
+    case DayConflictAnswer::Keep:
+        CLogger::Warning(QStringLiteral("CSchedulerData: the changes of %1 stay unsaved here; asked again once the "
+                                        "day is changed again")
+                             .arg(dayText(day)));
+        return;
+    }
+}
+
+void CSchedulerData::takeServerCopy(const QDate &day)
+{
+    const CScheduleServerDays::ServerCopy copy = m_serverDays.heldCopy(day);
+    const QList<CScheduledShowInfo> &server = copy.shows;
+    const qint32 offset = copy.offsetSeconds;
+    m_serverDays.release(day);
+    m_serverDays.dayRead(day, CScheduleServerDays::keyOf(server, offset), copy.changeSeen);
+    m_modifiedDays.discard(day);
+    m_failures.remove(day);
+    m_loadedDays.dayLoaded(day, offset);
+    const qint64 first = CSchedulerTimeBase::dayStart(day);
+    const qint64 last = CSchedulerTimeBase::dayEnd(day);
+    for (const CScheduledShowInfo &show : m_scheduledShowsInfo->getShowsWithinRange(quint32(first), quint32(last)))
+        m_scheduledShowsInfo->removeShowFromSchedule(show.getShowStartTime(), show.getShowId());
+    QList<CScheduledShowInfo> shows;
+    for (CScheduledShowInfo show : server) {
+        const qint64 reading = show.getShowStartTime();
+        const qint64 start = CSchedulerTimeBase::fromServerReading(reading);
+        show.setShowId(showIdForTitle(show.getShowTitle()));
+        show.setShowStartTime(quint32(start));
+        if (CSchedulerTimeBase::toServerReading(start) != reading)
+            m_loadedDays.keepReading(day, show, reading);
+        shows.append(show);
+    }
+    addInOrder(*m_scheduledShowsInfo, shows);
 }
 
 void CSchedulerData::sendDay(const QDate &day)
@@ -167,6 +337,7 @@ void CSchedulerData::sendDay(const QDate &day)
         shows.append(sent);
     }
     addInOrder(*record, shows);
+    m_serverDays.updateSent(day, CScheduleServerDays::keyOf(shows, modified->offsetSeconds));
     const ScheduleSeconds first = CSchedulerTimeBase::serverDayStart(day);
     const ScheduleSeconds last = CSchedulerTimeBase::serverDayEnd(day);
     m_modifiedDays.requestSent(day, first, record);
@@ -187,8 +358,18 @@ void CSchedulerData::slotUpdateUiOnRetrieve(
     int status, const CScheduledShowsInformation &schedulerShowsInformation, ScheduleDays noOfDays)
 {
     CScheduleLoadRanges::Range range;
-    if (!m_loadRanges.take(noOfDays, range)) {
+    QList<CScheduleLoadRanges::Range> dropped;
+    if (!m_loadRanges.take(noOfDays, range, &dropped)) {
         CLogger::Debug(QStringLiteral("CSchedulerData: a schedule answer nobody here asked for; left alone"));
+        return;
+    }
+    // A server copy whose answer is lost is one that could not be read.
+    for (const CScheduleLoadRanges::Range &lost : dropped) {
+        if (lost.serverCopy)
+            serverCopyRead(ResultCode::TransportFailure, CScheduledShowsInformation(), lost, lost.days);
+    }
+    if (range.serverCopy) {
+        serverCopyRead(status, schedulerShowsInformation, range, noOfDays);
         return;
     }
     if (status != ResultCode::Success) {
@@ -216,8 +397,11 @@ void CSchedulerData::mergeLoad(
     const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range)
 {
     for (QDate day = range.from; day <= range.to; day = day.addDays(1)) {
-        if (!m_modifiedDays.isModified(day))
+        if (!m_modifiedDays.isModified(day)) {
             m_loadedDays.dayLoaded(day, range.offsetSeconds);
+            m_serverDays.dayRead(
+                day, CScheduleServerDays::keyOf(showsOfDay(answer, day), range.offsetSeconds), range.changeSeen);
+        }
     }
     auto loaded = std::make_unique<CScheduledShowsInformation>();
     QList<CScheduledShowInfo> shows;
@@ -257,6 +441,7 @@ void CSchedulerData::slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDa
             QStringLiteral("CSchedulerData: a schedule update answer nobody here waits for; left alone"));
         return;
     }
+    m_serverDays.updateAnswered(day, status);
     if (status != ResultCode::Success) {
         const auto told = m_failures.constFind(day);
         const bool toldBefore = told != m_failures.cend() && told.value() == status;
@@ -291,9 +476,18 @@ QMap<QDate, int> CSchedulerData::failedDays() const
     return failed;
 }
 
+bool CSchedulerData::hasWorkOnItsWay() const
+{
+    if (m_modifiedDays.requestsInFlight() > 0)
+        return true;
+    const QList<QDate> days = m_modifiedDays.days();
+    return std::any_of(days.cbegin(), days.cend(), [this](const QDate &day) { return !m_serverDays.isHeld(day); });
+}
+
 void CSchedulerData::emitIndicatorOffWhenIdle()
 {
-    if (!m_modifiedDays.hasPendingWork())
+    // Only days waiting for the operator, if any, are left.
+    if (!hasWorkOnItsWay())
         emit signalAutoSaveProgressIndicatorStatus(false);
 }
 

@@ -3,6 +3,7 @@
 #include "CScheduleLoadRanges.h"
 #include "CScheduleLoadedDays.h"
 #include "CScheduleModifiedDays.h"
+#include "CScheduleServerDays.h"
 #include "CScheduledShowsInformation.h"
 #include "ISchedulerObserverInterface.h"
 
@@ -27,6 +28,13 @@ class ISchedulerMediatorInterface;
 // is converted into them, and every bound and start sent is converted back
 // to the server's reading. A day keeps the server offset of the load that
 // brought it in and is saved with it.
+//
+// Once the main status tells that the server's schedule changed since a
+// day was read here, the day is saved only after its server copy was read
+// again and found as this console last knew it (loaded, or saved from
+// here). A day another console saved meanwhile is held unsaved and announced
+// (signalDayChangedOnServer) until the operator decides or changes the day
+// again.
 //
 // Lives on the GUI thread; the observer callbacks only copy their arguments
 // and hand them to the GUI thread.
@@ -73,6 +81,19 @@ public:
     QMap<QDate, int> failedDays() const;
     int updatesInFlight() const { return m_modifiedDays.requestsInFlight(); }
 
+    // What the operator decides for a day held because the server's copy
+    // changed since it was read here: saved as it is here, replaced by the
+    // server's copy (this console's changes of it go), or kept unsaved here
+    // (asked again once the day is changed again).
+    enum class DayConflictAnswer { Overwrite, TakeServerCopy, Keep };
+    void resolveDayConflict(const QDate &day, DayConflictAnswer answer);
+    // The days held so, in date order.
+    QList<QDate> daysChangedOnServer() const { return m_serverDays.heldDays(); }
+    bool isChangedOnServer(const QDate &day) const { return m_serverDays.isHeld(day); }
+    // Whether saving still goes on by itself: a request in flight, or a
+    // modified day that does not wait for the operator.
+    bool hasWorkOnItsWay() const;
+
     // ISchedulerObserverInterface, on the command engine's worker thread.
     void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) override;
     void notifyUpdateSchedule(int result, ScheduleSeconds from) override;
@@ -96,6 +117,12 @@ signals:
     void signalUpdateUiOnRetrieve(
         int status, CScheduledShowsInformation schedulerShowsInformation, ScheduleDays noOfDays);
     void signalUpdateUiOnCommit(int status, ScheduleSeconds scheduleDate);
+    // A changed day about to be saved was found changed on the server since
+    // it was read here: held unsaved; once per change found.
+    void signalDayChangedOnServer(QDate day);
+    // The day now shows the server's copy; this console's changes of it are
+    // gone.
+    void signalServerCopyTaken(QDate day);
 
 protected:
     // The show id of a title in the shared show list.
@@ -107,11 +134,25 @@ private:
     void mergeLoad(const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range);
     void sendDay(const QDate &day);
     void emitIndicatorOffWhenIdle();
+    // Saves a modified day: sent at once, or after its server copy was read
+    // and found unchanged (an auto-save pass during that read owes one more
+    // request); a held day waits.
+    enum class SaveKind { Pass, Flush };
+    void saveDay(const QDate &day, SaveKind kind);
+    void readServerCopy(const QDate &day);
+    // The server's schedule change time in the cached main status.
+    static qint32 scheduleChangeSeen();
+    void serverCopyRead(int status, const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range,
+        ScheduleDays noOfDays);
+    // The shows of an answer that belong to the day, in server readings.
+    static QList<CScheduledShowInfo> showsOfDay(const CScheduledShowsInformation &answer, const QDate &day);
+    void takeServerCopy(const QDate &day);
 
     std::unique_ptr<CScheduledShowsInformation> m_scheduledShowsInfo;
     CScheduleModifiedDays m_modifiedDays;
     CScheduleLoadedDays m_loadedDays;
     CScheduleLoadRanges m_loadRanges;
+    CScheduleServerDays m_serverDays;
     // The latest failed update answer of each day, shown once: a failure
     // of the same day with the same code is only logged, until the day is
     // saved or fails otherwise.

@@ -63,6 +63,9 @@ CSchedulerScene::CSchedulerScene(QObject *parent)
         &CSchedulerScene::slotAutoSaveProgressIndicatorStatus);
     connect(m_schedulerData, &CSchedulerData::signalDestinationDayHasShows, this,
         &CSchedulerScene::slotOverwriteDestinationDay);
+    // A day replaced by the server's copy: no undo may bring back an edit
+    // of the changes dropped, nor rest on one.
+    connect(m_schedulerData, &CSchedulerData::signalServerCopyTaken, m_undoRedoManager, &CUndoRedoManager::clear);
     // A load that failed brings no rebuild: the busy indicator must not spin on.
     connect(m_schedulerData, &CSchedulerData::signalUpdateUiOnRetrieve, this,
         [this](int status, const CScheduledShowsInformation &, ScheduleDays days) {

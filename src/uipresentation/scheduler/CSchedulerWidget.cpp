@@ -10,6 +10,7 @@
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CProgressIndicator.h"
+#include "CScheduleConflictQuestion.h"
 #include "CScheduleLeaveQuestion.h"
 #include "CSchedulerData.h"
 #include "CSchedulerScene.h"
@@ -21,6 +22,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPointer>
 #include <QTabWidget>
 
 using namespace smsConstants;
@@ -58,6 +60,7 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
 
     CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
     connect(data, &CSchedulerData::signalUpdateUiOnCommit, this, [this] { releaseWhenSaved(); });
+    connect(data, &CSchedulerData::signalDayChangedOnServer, this, [this] { releaseWhenSaved(); });
     m_leaveQuestion = new CScheduleLeaveQuestion(data, this);
     connect(m_leaveQuestion, &CScheduleLeaveQuestion::signalSettling, this, [](bool settling) {
         CMainWindow *window = CMainWindow::existingInstance();
@@ -68,6 +71,18 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
         else if (window->getLogoutIndicator())
             window->getLogoutIndicator()->hide();
     });
+
+    // Asked after the data's answer handling has ended, never inside it.
+    connect(
+        data, &CSchedulerData::signalDayChangedOnServer, this,
+        [this](QDate day) {
+            if (!m_changedDays.contains(day))
+                m_changedDays.append(day);
+            askAboutChangedDays();
+        },
+        Qt::QueuedConnection);
+    connect(m_leaveQuestion, &CScheduleLeaveQuestion::signalStayed, this, &CSchedulerWidget::askAboutChangedDays,
+        Qt::QueuedConnection);
 
     slotApplyRights();
     m_showBrowserWidget->refreshModel();
@@ -189,7 +204,8 @@ void CSchedulerWidget::beforeLeave(bool logout)
     CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
     data->flushModifiedDays();
     CMainWindow *window = CMainWindow::existingInstance();
-    if (!window || !data->hasPendingWork() || m_holding)
+    // A day held for the operator's decision is not waited for.
+    if (!window || !data->hasWorkOnItsWay() || m_holding)
         return;
     m_holding = true;
     m_leavingForLogout = logout;
@@ -199,10 +215,35 @@ void CSchedulerWidget::beforeLeave(bool logout)
         Qt::UniqueConnection);
 }
 
+void CSchedulerWidget::askAboutChangedDays()
+{
+    if (m_askingChangedDays)
+        return;
+    m_askingChangedDays = true;
+    const QPointer<CSchedulerWidget> self(this);
+    const QPointer<CSchedulerData> data = m_schedulerWidget->dayView()->scene()->schedulerData();
+    while (!m_changedDays.isEmpty() && !m_leaveQuestion->isBusy() && !m_holding) {
+        const QDate day = m_changedDays.takeFirst();
+        // Changed again here meanwhile: its next save reads once more.
+        if (!data->isChangedOnServer(day))
+            continue;
+        const CSchedulerData::DayConflictAnswer answer = CScheduleConflictQuestion::ask(this, day);
+        if (!self || !data)
+            return;
+        data->resolveDayConflict(day, answer);
+    }
+    m_askingChangedDays = false;
+}
+
 void CSchedulerWidget::releaseWhenSaved()
 {
-    if (!m_holding || m_schedulerWidget->dayView()->scene()->schedulerData()->hasPendingWork())
+    const CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
+    if (!m_holding || data->hasWorkOnItsWay())
         return;
+    // Days held for the operator's decision stay unsaved: said as at the
+    // leave's bound.
+    if (data->hasPendingWork())
+        reportUnsaved();
     m_holding = false;
     if (CMainWindow *window = CMainWindow::existingInstance())
         window->releaseLeave();

@@ -70,6 +70,10 @@ private:
     void beforeLeave(bool logout);
     void releaseWhenSaved();
     void reportUnsaved();
+    // Asks about each day found changed on the server, one question at a
+    // time; while a road out asks or waits, its own question names them
+    // and they are asked once the operator stays.
+    void askAboutChangedDays();
 
     CSchedulerShowWidget *m_showBrowserWidget = nullptr;
     CShowSchedulerWidget *m_schedulerWidget = nullptr;
@@ -80,4 +84,7 @@ private:
     // A logout or quit waits for this page's days.
     bool m_holding = false;
     bool m_leavingForLogout = false;
+    // Days found changed on the server, not asked about yet.
+    QList<QDate> m_changedDays;
+    bool m_askingChangedDays = false;
 };

@@ -60,6 +60,12 @@ void CUndoRedoManager::addClearDayCommand(const CDaySchedule &shows, const QDate
     pushCommand(new CClearDayCommand(m_scene, shows, day));
 }
 
+void CUndoRedoManager::clear()
+{
+    m_stack->clear();
+    publishUndoRedoStackState();
+}
+
 void CUndoRedoManager::undo()
 {
     m_stack->undo();

@@ -41,6 +41,10 @@ public:
     // Completes the oldest command waiting for its day; the scene calls it
     // after every rebuild of its show items.
     void executeCache();
+    // Forgets the whole history and publishes: the edits it replays are
+    // gone (a day replaced by the server's copy), and undoing another day's
+    // edit could rest on one of them.
+    void clear();
 
     // The history as it stands.
     const CUndoRedoStack &stack() const { return *m_stack; }

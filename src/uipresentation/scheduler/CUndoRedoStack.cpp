@@ -10,9 +10,17 @@ constexpr int kRedoCompleted = 2;
 
 CUndoRedoStack::~CUndoRedoStack()
 {
+    clear();
+}
+
+void CUndoRedoStack::clear()
+{
     qDeleteAll(m_undoStack);
     qDeleteAll(m_redoStack);
     qDeleteAll(m_cache);
+    m_undoStack.clear();
+    m_redoStack.clear();
+    m_cache.clear();
 }
 
 void CUndoRedoStack::push(IUndoCommand *command)

@@ -31,6 +31,8 @@ public:
     // result names (1 an undo, 2 a redo); a command that waits for another
     // day stays first in the cache.
     void executeCache();
+    // Forgets every command (the edits they replay are gone).
+    void clear();
 
     bool hasUndoableCommands() const { return !m_undoStack.isEmpty(); }
     bool hasRedoableCommands() const { return !m_redoStack.isEmpty(); }
