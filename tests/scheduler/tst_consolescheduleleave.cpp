@@ -59,6 +59,15 @@ constexpr unsigned int Refused = 65000;
 const QString Stay = QStringLiteral("Stay");
 const QString LeaveWithout = QStringLiteral("Leave without them");
 
+// The console's own wait for the days on their way, in force until the
+// guard goes: for the tests where it must run out (the harness makes it as
+// long as the tests' waits).
+auto consolesOwnWait(int ms = CScheduleLeaveQuestion::SettleMs)
+{
+    CScheduleLeaveQuestion::setSettleMs(ms);
+    return qScopeGuard([] { CScheduleLeaveQuestion::setSettleMs(ConsoleHarness::WaitMs); });
+}
+
 // Counts the showings of the notification pop-up without a button.
 class PopupShowings : public QObject
 {
@@ -338,8 +347,7 @@ void TestConsoleScheduleLeave::daysOnTheirWayAreWaitedFor()
     QFETCH(bool, confirmed);
     // The console's own wait where it must run out; as long as the test's
     // waits where the answer is released within it.
-    CScheduleLeaveQuestion::setSettleMs(confirmed ? ConsoleHarness::WaitMs : CScheduleLeaveQuestion::SettleMs);
-    const auto restore = qScopeGuard([] { CScheduleLeaveQuestion::setSettleMs(ConsoleHarness::WaitMs); });
+    const auto wait = consolesOwnWait(confirmed ? ConsoleHarness::WaitMs : CScheduleLeaveQuestion::SettleMs);
     QVERIFY(enterWithAChange(Today.addDays(3)));
     QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
     ModalSequence question({ModalSequence::press(confirmed ? LeaveWithout : Stay)});
@@ -411,6 +419,7 @@ void TestConsoleScheduleLeave::leavingWithoutADayOnItsWayBreaksOffItsSave_data()
 void TestConsoleScheduleLeave::leavingWithoutADayOnItsWayBreaksOffItsSave()
 {
     QFETCH(Road, road);
+    const auto wait = consolesOwnWait();
     QVERIFY(enterWithAChange(Today.addDays(3)));
     QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
     ModalSequence question({ModalSequence::press(LeaveWithout)});
