@@ -65,6 +65,9 @@ const char *metText(bool met)
 
 void BenchIngestWalk::seed(CSimulator &sim)
 {
+    // The simulator's clock stands still until moved; a server's runs, and
+    // so the scans it starts end (CSimExternalStorage::ScanDurationMs).
+    sim.clock().setRealTime(1.0, sim.clock().nowMs());
     CSimExternalStorage storage = CSimExternalStorages::generated(StorageUrl, StorageItems);
     storage.name = StorageName;
     sim.state().access([&storage, &sim](CSimStateData &data) {

@@ -18,7 +18,8 @@ class CSimulator;
 //
 // Host side: seed() puts a storage of StorageCompositions compositions
 // (CSimExternalStorages::generated: with a key and a show for every eight
-// compositions) into the simulator; Figures collects each round's marks and
+// compositions) into the simulator and lets its clock run from where it
+// stands, as a server's does, so that a scan ends; Figures collects each round's marks and
 // prints them with the goals.
 //
 // Console child side: start() runs the steps from the page the walk before

@@ -36,6 +36,11 @@ public:
     void removeShowInfo(const CShowInfo &show) { m_shows.removeRecord(show); }
     bool getShowInfo(const QString &id, CShowInfo &show) const { return m_shows.find(id, show); }
     QVector<CShowInfo> *getShowInfoList() { return m_shows.list(); }
+    // The compositions, keys and shows found.
+    qsizetype itemCount() const
+    {
+        return m_cpls.records().size() + m_kdms.records().size() + m_shows.records().size();
+    }
 
     QString getExternalStorageUrl() const { return m_externalStorageUrl; }
     void setExternalStorageUrl(const QString &url) { m_externalStorageUrl = url; }

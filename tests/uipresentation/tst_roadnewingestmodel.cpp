@@ -671,6 +671,37 @@ private slots:
         model.reset();
     }
 
+    // A long listing dropped while its status answer is on its way: that
+    // answer, stale, is read all the same and freed; the heap's free memory
+    // goes back after it too, not only after the dropped rows.
+    void lateAnswerOfADroppedListingIsGivenBack()
+    {
+        constexpr int Items = 3000;
+        const std::string url = "usb://late";
+        m_road.sim().state().access([&url](CSimStateData &data) {
+            data.externalStorages.add(CSimExternalStorages::generated(url, Items));
+        });
+        CNewIngestModel model;
+        CParsingOptions options;
+        model.parseExternalStorage(QString::fromStdString(url), &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(CSimExternalStorage::ScanDurationMs / 2);
+        QVERIFY(fireTimer(&model));
+        QTRY_VERIFY(model.rowCount() >= CHeapReturn::LargeList);
+        m_road.sim().clock().advance(CSimExternalStorage::ScanDurationMs / 4);
+        m_road.sim().faults().add(Status, CSimFault::hold());
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(m_road.sim().faults().held(Status), std::size_t(1));
+
+        const int returns = CHeapReturn::returns();
+        model.dropListing();
+        QTRY_VERIFY(!model.releasingDroppedRows());
+        QTRY_COMPARE(CHeapReturn::returns(), returns + 1);
+        m_road.sim().faults().release(Status);
+        QTRY_COMPARE(CHeapReturn::returns(), returns + 2);
+        QCOMPARE(model.rowCount(), 0);
+    }
+
     // The row delegates over the shared models: each found item paints as
     // its kind says (a show, a CPL, a key), the present cell its mark, and a
     // queue row the job found by its id.

@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QDrag>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -64,6 +65,40 @@ public:
             itemFromIndex(cell)->setCheckState(state);
     }
     QList<QModelIndexList> calls;
+};
+
+// Sets every row's check box and tells the change once, for all rows, as
+// the key and composition models do.
+class RangeCheckModel : public QStandardItemModel
+{
+public:
+    void checkAll(Qt::CheckState state)
+    {
+        {
+            const QSignalBlocker quiet(this);
+            for (int r = 0; r < rowCount(); ++r)
+                item(r)->setCheckState(state);
+        }
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+    }
+};
+
+// An editor that shows the check state of its cell.
+class CheckStateEditorDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *label = new QLabel(parent);
+        label->setAutoFillBackground(true);
+        return label;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QLabel *>(editor)->setText(
+            index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("ticked") : QStringLiteral("clear"));
+    }
 };
 
 // A view that counts drag starts instead of running a drag loop.
@@ -422,6 +457,58 @@ private slots:
         QCOMPARE(model.item(150)->checkState(), Qt::Checked);
         model.item(150)->setText(QStringLiteral("Row one hundred and fifty"));
         QVERIFY(delegate->measured > 0);
+    }
+
+    // A change of the check boxes of every row at once (select all and
+    // none), the list scrolled to its middle: the window shows the rows as
+    // a whole paint of the view draws them, and the editor open on the
+    // current cell, within the rows changed, shows the new state.
+    void aRangeOfCheckStatesIsShown()
+    {
+        RangeCheckModel model;
+        for (int i = 0; i < 400; ++i) {
+            QList<QStandardItem *> cells = row(QStringLiteral("Row %1").arg(i), QString::number(i));
+            cells.first()->setCheckable(true);
+            cells.first()->setCheckState(Qt::Unchecked);
+            model.appendRow(cells);
+        }
+        CCustomView view;
+        view.setItemDelegate(new CheckStateEditorDelegate(&view));
+        view.setModel(&model, false, true);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.layOutRows();
+        const QModelIndex current = view.model()->index(200, 0);
+        view.scrollTo(current, QAbstractItemView::PositionAtCenter);
+        // A current cell that may be edited opens its editor.
+        model.itemFromIndex(view.getSourceIndex(current))->setEditable(true);
+        view.setCurrentIndex(current);
+        auto *editor = qobject_cast<QLabel *>(view.indexWidget(current));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("clear"));
+        QWidget *viewport = view.viewport();
+        const QRect area(viewport->mapTo(&view, QPoint(0, 0)), viewport->size());
+        const auto shown = [&view, &area] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            return view.screen()
+                ->grabWindow(view.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto whole = [&view, &area] {
+            return view.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QImage before = shown();
+        QCOMPARE(before, whole());
+        for (const Qt::CheckState state : {Qt::Checked, Qt::Unchecked}) {
+            model.checkAll(state);
+            const QImage window = shown();
+            QVERIFY(window != before);
+            QCOMPARE(window, whole());
+            QCOMPARE(editor->text(), state == Qt::Checked ? QStringLiteral("ticked") : QStringLiteral("clear"));
+            before = window;
+        }
     }
 
     void emptyListTextAndFrame()

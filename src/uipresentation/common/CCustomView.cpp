@@ -645,12 +645,18 @@ void CCustomView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bot
         QTreeView::dataChanged(topLeft, bottomRight, roles);
         return;
     }
-    if (topLeft == bottomRight) {
-        viewport()->update();
-        return;
-    }
-    // The item view's own part: the editors of the range and one repaint.
-    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    // Over a range, the item view would also look for the place of every
+    // row of it to repaint, each by adding up the heights of the rows above
+    // it: select all on ten thousand rows cost some fifty million heights.
+    // The one editor a view of ours opens is on its current cell: it takes
+    // the new state when the range holds it; the rows shown are painted
+    // again.
+    const QModelIndex current = currentIndex();
+    if (topLeft != bottomRight && current.isValid() && current.parent() == topLeft.parent()
+        && current.row() >= topLeft.row() && current.row() <= bottomRight.row()
+        && current.column() >= topLeft.column() && current.column() <= bottomRight.column())
+        QAbstractItemView::dataChanged(current, current, roles);
+    viewport()->update();
 }
 
 void CCustomView::doItemsLayout()

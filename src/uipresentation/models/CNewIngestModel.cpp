@@ -5,6 +5,7 @@
 #include "CCacheData.h"
 #include "CCplInfo.h"
 #include "CDroppedListing.h"
+#include "CHeapReturn.h"
 #include "CKdmInfo.h"
 #include "CMainStatus.h"
 #include "CNewIngestRow.h"
@@ -378,8 +379,13 @@ void CNewIngestModel::slotStopExternalStorageParsing(int result)
 void CNewIngestModel::slotGetExternalStorageParsingStatus(
     int result, const CExternalStorageParsingInformation &information)
 {
-    if (m_statusAnswers.staleAnswer())
+    if (m_statusAnswers.staleAnswer()) {
+        // The answer of a dropped listing: what it carried (a long listing
+        // read on the engine's thread) is freed on its way out, after the
+        // dropped rows were, and given back as theirs was.
+        CHeapReturn::afterLargeList(information.itemCount());
         return;
+    }
     if (result == SourceNeverScanned) {
         sendParseRequest();
         return;
