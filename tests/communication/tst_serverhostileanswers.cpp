@@ -1,4 +1,5 @@
 #include "AdapterTestServer.h"
+#include "AnswerXmlBounds.h"
 #include "CCplInformation.h"
 #include "CDateTime.h"
 #include "CKdmInformation.h"
@@ -27,6 +28,7 @@
 #include "PendrelTestMain.h"
 #include "StdStringMetaType.h"
 #include "TestLog.h"
+#include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QElapsedTimer>
 
@@ -156,6 +158,40 @@ const RecordOperation RecordOperations[] = {
     {"GetSystemLogExportStatus", "status",
      [](CWebServiceProxy &a) { CSystemLogExportStatus r; return a.getSystemLogExportStatus(&r); }},
 };
+
+// How many elements `xml` holds (its start tags and empty elements).
+std::size_t elementsIn(const std::string &xml)
+{
+    std::size_t elements = 0;
+    for (std::size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+        const char next = at + 1 < xml.size() ? xml[at + 1] : '/';
+        elements += next != '/' && next != '?' && next != '!' ? 1 : 0;
+    }
+    return elements;
+}
+
+// The status answer with `children` first within its status record.
+std::string statusWith(const std::string &children)
+{
+    std::string body = CSimCannedBody::valueAt("GetMainStatus", {"status", "AuditoriumName"}, "Auditorium 1");
+    return body.insert(body.find("<ns1:status>") + std::string("<ns1:status>").size(), children);
+}
+
+// `count` elements, of `perElement` attributes each; the attributes of
+// names of their own, from n<first> on, or the same names (a0, a1, ...) on
+// each element.
+std::string elements(int count, int perElement, bool newNames = false, int first = 0)
+{
+    std::string xml;
+    int name = first;
+    for (int e = 0; e < count; ++e) {
+        xml += "<a";
+        for (int i = 0; i < perElement; ++i)
+            xml += (newNames ? " n" + std::to_string(name++) : " a" + std::to_string(i)) + "=\"1\"";
+        xml += "/>";
+    }
+    return xml;
+}
 
 } // namespace
 
@@ -652,6 +688,104 @@ private slots:
             QCOMPARE(adapter->getKdmList(&kdms), 0);
             QCOMPARE(int(kdms.getKdmList()->size()), items);
         }
+    }
+
+    // An answer beyond the bounds of a whole answer is refused before the
+    // SOAP reader sees the element that passes them, with its reason in the
+    // warning: more attribute names than any answer uses, more attributes
+    // than one for each element (beyond the free ones), more elements than an
+    // answer of one record holds. Up to the bounds it is read; a list answer
+    // has no bound on its elements.
+    void answerBeyondTheShapeBoundsRefused_data()
+    {
+        using namespace AnswerXmlBounds;
+        QTest::addColumn<std::string>("operation");
+        QTest::addColumn<std::string>("body");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("reason");
+        const std::string plain = statusWith("");
+        const int recordRoom = int(MaxRecordElements - elementsIn(plain));
+        QTest::newRow("status of as many elements as the bound")
+            << std::string("GetMainStatus") << statusWith(elements(recordRoom, 0)) << 0 << QString();
+        QTest::newRow("status of one element more than the bound")
+            << std::string("GetMainStatus") << statusWith(elements(recordRoom + 1, 0)) << 1
+            << QStringLiteral("has more than %1 elements, far more than an answer of one record holds")
+                   .arg(MaxRecordElements);
+        QTest::newRow("status of empty elements up to 8 MB")
+            << std::string("GetMainStatus") << statusWith(elements(2 * 1024 * 1024, 0)) << 1
+            << QStringLiteral("has more than %1 elements").arg(MaxRecordElements);
+        QTest::newRow("status of elements of attributes of new names")
+            << std::string("GetMainStatus") << statusWith(elements(100, 64, true)) << 1
+            << QStringLiteral("uses more than %1 attribute names").arg(MaxAttributeNames);
+        QTest::newRow("status of elements of 64 attributes up to 8 MB")
+            << std::string("GetMainStatus") << statusWith(elements(12000, 64)) << 1
+            << QStringLiteral("has more than %1 attributes beyond one for each of its elements").arg(FreeAttributes);
+        QTest::newRow("status of elements of 64 attributes, up to the free ones")
+            << std::string("GetMainStatus") << statusWith(elements(int(FreeAttributes) / 64, 64)) << 0 << QString();
+        const std::string item = CSimCannedBody::element(
+            "CplInformation", CSimCannedBody::element("Id", "urn:uuid:1") + elements(10, 1));
+        QTest::newRow("list of more elements than one record's bound")
+            << std::string("GetCplList")
+            << CSimCannedBody::hugeList("GetCplList", "list", item, int(MaxRecordElements) / 4) << 0 << QString();
+    }
+
+    void answerBeyondTheShapeBoundsRefused()
+    {
+        QFETCH(std::string, operation);
+        QFETCH(std::string, body);
+        QFETCH(int, expected);
+        QFETCH(QString, reason);
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        QVERIFY(env.sim.faults().add(operation, CSimFault::rawBody(body)));
+        PendrelTest::CapturedWarnings captured;
+        int result = 0;
+        if (operation == "GetMainStatus") {
+            CMainStatus status = sentinelMainStatus();
+            result = adapter->getMainStatus(&status);
+            QCOMPARE(status.getAuditoriumName(), expected == 0 ? QStringLiteral("Auditorium 1")
+                                                               : QStringLiteral("before"));
+        } else {
+            CCplInformation cpls;
+            result = adapter->getCplList(&cpls);
+            QCOMPARE(int(cpls.getCplList()->size()), expected == 0 ? int(AnswerXmlBounds::MaxRecordElements) / 4 : 0);
+        }
+        const QStringList warnings = captured.take();
+        QCOMPARE(result, expected);
+        QCOMPARE(warnings.size(), expected);
+        if (expected == 1)
+            QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
+    }
+
+    // When reading an answer takes longer than the transfer time-out, the
+    // warning says so: the answer's bytes came, reading them did not finish
+    // (not that the answer did not arrive). A list item of many elements
+    // the reader does not know, sent at once, takes seconds to read; the
+    // time-out is cut to 1 s.
+    void readingPastTheTransferTimeOutSaysSo()
+    {
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        adapter->setTimeOut(WaitSeconds, WaitSeconds);
+        adapter->soapProxy()->soap->transfer_timeout = 1;
+        const std::string item = CSimCannedBody::element(
+            "CplInformation", CSimCannedBody::element("Id", "urn:uuid:1") + elements(5 * 1000 * 1000, 0));
+        QVERIFY(env.sim.faults().add("GetCplList", CSimFault::rawBody(CSimCannedBody::hugeList("GetCplList", "list", item, 1))));
+        PendrelTest::CapturedWarnings captured;
+        CCplInformation cpls;
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(adapter->getCplList(&cpls), 1);
+        QVERIFY2(timer.elapsed() < BoundMs, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+        const QStringList warnings = captured.take();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QLatin1String("reading the answer did not finish within 1 s: its bytes "
+                                                         "came without delay")),
+                 qPrintable(warnings.first()));
     }
 
     // A text field of more than 64 KiB is no name: its answer is refused
