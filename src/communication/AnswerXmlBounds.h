@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
 
 // Bounds on the shape of an answer, far above what any real answer has.
 // They keep a hostile answer from costing the reading seconds: gSOAP's
 // parse of one element's attributes, and the full XML reader's, grow with
 // the square of their number; gSOAP looks up each attribute among every
-// attribute name it has met in the answer; every element costs gSOAP a
-// comparison with each field of the record it stands in; every open
+// attribute name it has met in the answer, and compares each element it
+// does not know with every field of the record it stands in; every open
 // element costs the readers memory.
 namespace AnswerXmlBounds {
 
@@ -27,16 +26,14 @@ constexpr std::size_t MaxAttributeNames = 128;
 // compositions carries eight over its 1.8 million elements).
 constexpr std::size_t FreeAttributes = 4096;
 
-// The most elements an answer of one record (no list) may hold: such a
-// record has some fifty fields, its documents are carried as text. The
-// bound is above the items a list may hold (CWebServiceProxy::
-// MAX_LIST_ITEMS), so that a list the console does not know, which a later
-// server may add to such an answer, is still passed over.
-constexpr std::size_t MaxRecordElements = 131072;
-// No bound on the elements of an answer (a list's).
-constexpr std::size_t AnyElements = std::numeric_limits<std::size_t>::max();
+// An answer may hold this many elements the console does not know (that
+// gSOAP passes over), and one more for each element it reads: each costs
+// gSOAP a comparison with every field of the record it stands in. A server
+// of a later interface adds a few fields to a record, never more than the
+// record has.
+constexpr std::size_t FreeUnknownElements = 4096;
 
 // Which bound an answer went beyond.
-enum class Exceeded { None, Attributes, Depth, AttributeNames, AnswerAttributes, Elements };
+enum class Exceeded { None, Attributes, Depth, AttributeNames, AnswerAttributes };
 
 } // namespace AnswerXmlBounds

@@ -41,7 +41,7 @@ bool allDiffer(const Items &items, Key key)
 
 void CAnswerXmlCheck::begin()
 {
-    m_scan.begin(m_elementBound);
+    m_scan.begin();
     if (m_scanned.capacity() > KeptScanBuffer)
         m_scanned = QByteArray();
     else
@@ -195,9 +195,6 @@ bool CAnswerXmlCheck::refuseBeyond(AnswerXmlBounds::Exceeded exceeded)
     case Exceeded::AnswerAttributes:
         return refuse(QStringLiteral("has more than %1 attributes beyond one for each of its elements")
                           .arg(FreeAttributes));
-    case Exceeded::Elements:
-        return refuse(QStringLiteral("has more than %1 elements, far more than an answer of one record holds")
-                          .arg(m_elementBound));
     case Exceeded::Depth:
     case Exceeded::None:
         break;
@@ -226,8 +223,8 @@ bool CAnswerXmlCheck::tallyElement()
         if (exceeded != Exceeded::None)
             return refuseBeyond(exceeded);
     }
-    exceeded = m_tally.addElement();
-    return exceeded == Exceeded::None || refuseBeyond(exceeded);
+    m_tally.addElement();
+    return true;
 }
 
 QString CAnswerXmlCheck::endReason() const

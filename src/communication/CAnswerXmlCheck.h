@@ -27,15 +27,12 @@
 // Names the reader lets through are held to the rules of XML names. An
 // element beyond the bounds of any answer (more attributes, or deeper, than
 // AnswerXmlBounds allows) is refused before any reader sees it, whichever of
-// the two reads it; so is an answer of more attribute names, attributes or
-// elements than the bounds of a whole answer allow (CAnswerXmlTally), before
-// the SOAP reader sees the piece that went beyond them.
+// the two reads it; so is an answer of more attribute names or attributes
+// than the bounds of a whole answer allow (CAnswerXmlTally), before the SOAP
+// reader sees the piece that went beyond them.
 class CAnswerXmlCheck
 {
 public:
-    // The most elements of the answers to come (AnswerXmlBounds::
-    // MaxRecordElements for an answer of one record); no bound at first.
-    void setElementBound(std::size_t bound) { m_elementBound = bound; }
     // A new answer's content begins.
     void begin();
     // No content is followed until the next begin().
@@ -93,7 +90,6 @@ private:
     bool refuseBeyond(AnswerXmlBounds::Exceeded exceeded);
 
     CAnswerXmlScan m_scan;
-    std::size_t m_elementBound = AnswerXmlBounds::AnyElements;
     // What the content held, once the reader took over from the scan, and
     // how many of the elements the reader reads next the scan counted.
     CAnswerXmlTally m_tally;

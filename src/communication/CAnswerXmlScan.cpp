@@ -92,9 +92,9 @@ constexpr std::size_t FewDeclarations = 8;
 
 } // namespace
 
-void CAnswerXmlScan::begin(std::size_t elementBound)
+void CAnswerXmlScan::begin()
 {
-    m_tally.begin(elementBound);
+    m_tally.begin();
     m_data = nullptr;
     m_end = 0;
     m_at = 0;
@@ -373,9 +373,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::finishStartTag(std::size_t at, bool empty)
         m_exceeded = AnswerXmlBounds::Exceeded::Depth;
         return Step::Refuse;
     }
-    m_exceeded = m_tally.addElement();
-    if (m_exceeded != AnswerXmlBounds::Exceeded::None)
-        return Step::Refuse;
+    m_tally.addElement();
     for (const Span prefix : m_declared)
         declare(prefix, depth);
     if (!prefixDeclared(m_tag.name.prefix))

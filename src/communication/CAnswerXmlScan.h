@@ -19,7 +19,7 @@
 // judge the whole content instead. The one thing it refuses is content
 // beyond the bounds of any answer (AnswerXmlBounds.h): an element of more
 // attributes, or deeper, than any reader should be asked to take, or an
-// answer of more attribute names, attributes or elements (CAnswerXmlTally).
+// answer of more attribute names or attributes (CAnswerXmlTally).
 //
 // The content may arrive in pieces cut anywhere; a tag cut short goes on
 // where it was cut once the next piece has arrived, so that every byte is
@@ -40,8 +40,8 @@ class CAnswerXmlScan
 public:
     enum class State { Reading, GaveUp, Refused };
 
-    // A new content begins, of at most `elementBound` elements.
-    void begin(std::size_t elementBound = AnswerXmlBounds::AnyElements);
+    // A new content begins.
+    void begin();
 
     // Reads the content up to `length` bytes of `content`, which holds every
     // byte of this content so far (the bytes read before come first, the same

@@ -5,13 +5,12 @@ namespace {
 constexpr std::size_t KeptNames = 16;
 } // namespace
 
-void CAnswerXmlTally::begin(std::size_t elementBound)
+void CAnswerXmlTally::begin()
 {
     if (m_names.size() > KeptNames)
         m_names = std::unordered_set<std::string>();
     else
         m_names.clear();
-    m_elementBound = elementBound;
     m_elements = 0;
     m_attributes = 0;
 }
@@ -28,9 +27,4 @@ AnswerXmlBounds::Exceeded CAnswerXmlTally::addAttribute(std::string_view name)
     }
     // Every name allowed is taken: a name not among them is one too many.
     return m_names.count(std::string(name)) != 0 ? Exceeded::None : Exceeded::AttributeNames;
-}
-
-AnswerXmlBounds::Exceeded CAnswerXmlTally::addElement()
-{
-    return ++m_elements > m_elementBound ? AnswerXmlBounds::Exceeded::Elements : AnswerXmlBounds::Exceeded::None;
 }

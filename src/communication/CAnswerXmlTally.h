@@ -9,19 +9,18 @@
 
 // Counts what a whole answer holds, across its elements, against the
 // bounds of AnswerXmlBounds that concern the answer as a whole: the
-// attribute names it uses, its attributes beyond one per element, and its
-// elements (for an answer of one record). Each attribute and element costs
-// about the same however many came before.
+// attribute names it uses and its attributes beyond one per element. Each
+// attribute and element costs about the same however many came before.
 class CAnswerXmlTally
 {
 public:
-    // A new answer begins; it may hold at most `elementBound` elements.
-    void begin(std::size_t elementBound);
+    // A new answer begins.
+    void begin();
     // An attribute (or namespace declaration) of the name, as written, of
     // an element not yet counted; the bound it passes, if any.
     AnswerXmlBounds::Exceeded addAttribute(std::string_view name);
-    // An element (a start tag) ends; the bound it passes, if any.
-    AnswerXmlBounds::Exceeded addElement();
+    // An element (a start tag) ends.
+    void addElement() { ++m_elements; }
 
     // Attributes counted that are to be counted again (those of a start
     // tag read again from its start) count no more.
@@ -32,7 +31,6 @@ public:
 
 private:
     std::unordered_set<std::string> m_names;
-    std::size_t m_elementBound = AnswerXmlBounds::AnyElements;
     std::size_t m_elements = 0;
     std::size_t m_attributes = 0;
 };

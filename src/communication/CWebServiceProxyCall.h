@@ -7,7 +7,6 @@
 #include "CRefusedRequests.h"
 #include "CWebServiceProxy.h"
 #include "ResultCode.h"
-#include "TAnswerElementBound.h"
 #include "TAnswerRecord.h"
 #include "TAnswerTextLimit.h"
 #include "soapsms_USCORE1Soap12Proxy.h"
@@ -112,8 +111,6 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     forgetAnswerBounds();
     forgetCertificateFault();
     m_soapProxy->soap->recv_maxlength = answerSizeLimit<Response>();
-    // An answer of one record holds no more than a few dozen elements.
-    m_answerXml.setElementBound(TAnswerElementBound<Response>::value);
     m_recordElement = TAnswerRecord<Response>::element;
     // Whatever way the call ends, the answer's text is not kept for the
     // next one.

@@ -323,8 +323,7 @@ private slots:
     }
 
     // An answer beyond the bounds of a whole answer (attribute names,
-    // attributes beyond one per element, the elements of an answer of one
-    // record) is refused at the piece that holds the element passing the
+    // attributes beyond one per element) is refused at the piece that holds the element passing the
     // bound, by the scan or, after a construct only the full XML reader
     // reads, by the reader: no piece after it is taken. The same answer up
     // to the bound is whole and well-formed.
@@ -336,16 +335,13 @@ private slots:
         using namespace AnswerXmlBounds;
         // The envelope's two namespace declarations and its two elements
         // count, and the element holding the CDATA section (one attribute
-        // more is free with it, one element less is left).
+        // more is free with it).
         QByteArray names;
         for (int i = 0; i < int(MaxAttributeNames) - 2; i += 2)
             names += "<n:t x" + QByteArray::number(i) + "='1' x" + QByteArray::number(i + 1) + "='1'/>";
         const QString namesReason = QStringLiteral("uses more than %1 attribute names").arg(MaxAttributeNames);
         const QString attributesReason
             = QStringLiteral("has more than %1 attributes beyond one for each of its elements").arg(FreeAttributes);
-        const QString elementsReason
-            = QStringLiteral("has more than %1 elements, far more than an answer of one record holds")
-                  .arg(MaxRecordElements);
         const std::pair<const char *, QByteArray> befores[] = {{"scanned", ""},
             {"after a comment", "<!-- c -->"}, {"after a CDATA section", "<n:c><![CDATA[c]]></n:c>"},
             {"after a processing instruction", "<?pi c?>"}};
@@ -356,9 +352,6 @@ private slots:
             QTest::addRow("one attribute too many, %s", name)
                 << before + QByteArray("<n:t a='1' b='1'/>").repeated(int(FreeAttributes) + beforeElements)
                 << QByteArray("<n:t a='1' b='1'/>") << attributesReason;
-            QTest::addRow("one element too many, %s", name)
-                << before + QByteArray("<n:a/>").repeated(int(MaxRecordElements) - 2 - beforeElements)
-                << QByteArray("<n:a/>") << elementsReason;
         }
     }
     void answerBeyondTheBoundsRefusedAtTheFault()
@@ -374,7 +367,6 @@ private slots:
         const qsizetype faultEnd = start.size() + atTheBound.size() + beyond.size();
         for (const qsizetype piece : {qsizetype(65536), qsizetype(1024), qsizetype(7)}) {
             CAnswerXmlCheck check;
-            check.setElementBound(AnswerXmlBounds::MaxRecordElements);
             check.begin();
             for (qsizetype at = 0; at < whole.size(); at += piece)
                 QVERIFY(check.add(whole.constData() + at, std::size_t(qMin(piece, whole.size() - at))));

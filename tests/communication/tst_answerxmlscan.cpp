@@ -94,19 +94,14 @@ private slots:
             << envelope(newNames(0, int(AnswerXmlBounds::MaxAttributeNames) - 2));
         QTest::newRow("the free attributes and one for each element")
             << envelope(QByteArray("<n:t a='1' b='1'/>").repeated(int(AnswerXmlBounds::FreeAttributes)));
-        QTest::newRow("as many elements as the bound of one record")
-            << envelope(QByteArray("<n:a/>").repeated(int(AnswerXmlBounds::MaxRecordElements) - 2));
     }
     void workGrowsWithTheContentAlone()
     {
         QFETCH(QByteArray, content);
-        // Read as an answer of one record: none of these holds more
-        // elements than one may.
-        const std::size_t elementBound = AnswerXmlBounds::MaxRecordElements;
         for (const qsizetype piece : {content.size(), qsizetype(1024), qsizetype(7), qsizetype(1)}) {
             // As the check feeds it: the content so far, grown piece by piece.
             CAnswerXmlScan scan;
-            scan.begin(elementBound);
+            scan.begin();
             for (qsizetype read = 0; read < content.size();) {
                 read = qMin(read + piece, content.size());
                 QCOMPARE(scan.read(content.constData(), std::size_t(read)), CAnswerXmlScan::State::Reading);
@@ -119,7 +114,7 @@ private slots:
         // bytes moved to the front count as work too.
         for (const qsizetype piece : {qsizetype(1024), qsizetype(7), qsizetype(1)}) {
             CAnswerXmlScan scan;
-            scan.begin(elementBound);
+            scan.begin();
             QByteArray held;
             for (qsizetype at = 0; at < content.size(); at += piece) {
                 held += content.mid(at, piece);
@@ -134,8 +129,8 @@ private slots:
     }
 
     // An element beyond the bounds of any answer, or an answer beyond those
-    // of a whole answer (read as one of one record), is refused where it
-    // passes them, however the content was cut: nothing after it is read.
+    // of a whole answer, is refused where it passes them, however the
+    // content was cut: nothing after it is read.
     void refusedBeyondTheBounds_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -179,13 +174,6 @@ private slots:
         QTest::newRow("elements of 64 attributes up to 60 MB")
             << envelope(QByteArray("<n:t" + attributes(maxAttributes) + "/>").repeated(60 * 1024 * 1024 / 700))
             << E::AnswerAttributes << qsizetype(4096 * 11);
-        const QByteArray recordElements
-            = QByteArray("<n:a/>").repeated(int(AnswerXmlBounds::MaxRecordElements) - 2);
-        QTest::newRow("one element more than the bound of one record")
-            << envelope(recordElements + "<n:a/>" + tail) << E::Elements << qsizetype(recordElements.size());
-        QTest::newRow("empty elements up to 60 MB")
-            << envelope(QByteArray("<n:a/>").repeated(10 * 1024 * 1024)) << E::Elements
-            << qsizetype(recordElements.size());
     }
     void refusedBeyondTheBounds()
     {
@@ -194,7 +182,7 @@ private slots:
         QFETCH(qsizetype, before);
         for (const qsizetype piece : {content.size(), qsizetype(1024), qsizetype(7)}) {
             CAnswerXmlScan scan;
-            scan.begin(AnswerXmlBounds::MaxRecordElements);
+            scan.begin();
             QByteArray held;
             CAnswerXmlScan::State state = CAnswerXmlScan::State::Reading;
             qsizetype at = 0;

@@ -159,17 +159,6 @@ const RecordOperation RecordOperations[] = {
      [](CWebServiceProxy &a) { CSystemLogExportStatus r; return a.getSystemLogExportStatus(&r); }},
 };
 
-// How many elements `xml` holds (its start tags and empty elements).
-std::size_t elementsIn(const std::string &xml)
-{
-    std::size_t elements = 0;
-    for (std::size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
-        const char next = at + 1 < xml.size() ? xml[at + 1] : '/';
-        elements += next != '/' && next != '?' && next != '!' ? 1 : 0;
-    }
-    return elements;
-}
-
 // The status answer with `children` first within its status record.
 std::string statusWith(const std::string &children)
 {
@@ -690,12 +679,12 @@ private slots:
         }
     }
 
-    // An answer beyond the bounds of a whole answer is refused before the
-    // SOAP reader sees the element that passes them, with its reason in the
-    // warning: more attribute names than any answer uses, more attributes
-    // than one for each element (beyond the free ones), more elements than an
-    // answer of one record holds. Up to the bounds it is read; a list answer
-    // has no bound on its elements.
+    // An answer beyond the bounds of a whole answer is refused, with its
+    // reason in the warning, before the SOAP reader has read much of it:
+    // more attribute names than any answer uses, more attributes than one
+    // for each element (beyond the free ones), more elements the reader
+    // does not know than one for each it reads (beyond the free ones), in a
+    // record or in a list's item. Up to the bounds it is read.
     void answerBeyondTheShapeBoundsRefused_data()
     {
         using namespace AnswerXmlBounds;
@@ -703,17 +692,18 @@ private slots:
         QTest::addColumn<std::string>("body");
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("reason");
-        const std::string plain = statusWith("");
-        const int recordRoom = int(MaxRecordElements - elementsIn(plain));
-        QTest::newRow("status of as many elements as the bound")
-            << std::string("GetMainStatus") << statusWith(elements(recordRoom, 0)) << 0 << QString();
-        QTest::newRow("status of one element more than the bound")
-            << std::string("GetMainStatus") << statusWith(elements(recordRoom + 1, 0)) << 1
-            << QStringLiteral("has more than %1 elements, far more than an answer of one record holds")
-                   .arg(MaxRecordElements);
+        // The envelope, its Body, the response, its result and the status
+        // record are read before the unknown elements first in the record.
+        const int freeUnknown = int(FreeUnknownElements) + 5;
+        const QString unknownReason
+            = QStringLiteral("holds more than %1 elements the console does not know beyond one for each it reads")
+                  .arg(FreeUnknownElements);
+        QTest::newRow("status of as many unknown elements as are free")
+            << std::string("GetMainStatus") << statusWith(elements(freeUnknown, 0)) << 0 << QString();
+        QTest::newRow("status of one unknown element more")
+            << std::string("GetMainStatus") << statusWith(elements(freeUnknown + 1, 0)) << 1 << unknownReason;
         QTest::newRow("status of empty elements up to 8 MB")
-            << std::string("GetMainStatus") << statusWith(elements(2 * 1024 * 1024, 0)) << 1
-            << QStringLiteral("has more than %1 elements").arg(MaxRecordElements);
+            << std::string("GetMainStatus") << statusWith(elements(2 * 1024 * 1024, 0)) << 1 << unknownReason;
         QTest::newRow("status of elements of attributes of new names")
             << std::string("GetMainStatus") << statusWith(elements(100, 64, true)) << 1
             << QStringLiteral("uses more than %1 attribute names").arg(MaxAttributeNames);
@@ -722,11 +712,16 @@ private slots:
             << QStringLiteral("has more than %1 attributes beyond one for each of its elements").arg(FreeAttributes);
         QTest::newRow("status of elements of 64 attributes, up to the free ones")
             << std::string("GetMainStatus") << statusWith(elements(int(FreeAttributes) / 64, 64)) << 0 << QString();
-        const std::string item = CSimCannedBody::element(
-            "CplInformation", CSimCannedBody::element("Id", "urn:uuid:1") + elements(10, 1));
-        QTest::newRow("list of more elements than one record's bound")
-            << std::string("GetCplList")
-            << CSimCannedBody::hugeList("GetCplList", "list", item, int(MaxRecordElements) / 4) << 0 << QString();
+        const auto list = [](const std::string &itemContent, int items) {
+            return CSimCannedBody::hugeList("GetCplList", "list",
+                CSimCannedBody::element("CplInformation", CSimCannedBody::element("Id", "urn:uuid:1") + itemContent),
+                items);
+        };
+        QTest::newRow("list item of empty elements up to 8 MB")
+            << std::string("GetCplList") << list(elements(2 * 1024 * 1024, 0), 1) << 1 << unknownReason;
+        // Each item read (its element and its Id) pays for the unknown one.
+        QTest::newRow("list of many items, an unknown element in each")
+            << std::string("GetCplList") << list(elements(1, 1), 50000) << 0 << QString();
     }
 
     void answerBeyondTheShapeBoundsRefused()
@@ -750,7 +745,8 @@ private slots:
         } else {
             CCplInformation cpls;
             result = adapter->getCplList(&cpls);
-            QCOMPARE(int(cpls.getCplList()->size()), expected == 0 ? int(AnswerXmlBounds::MaxRecordElements) / 4 : 0);
+            if (expected == 0)
+                QCOMPARE(int(cpls.getCplList()->size()), 50000);
         }
         const QStringList warnings = captured.take();
         QCOMPARE(result, expected);
@@ -761,29 +757,39 @@ private slots:
 
     // When reading an answer takes longer than the transfer time-out, the
     // warning says so: the answer's bytes came, reading them did not finish
-    // (not that the answer did not arrive). A list item of many elements
-    // the reader does not know, sent at once, takes seconds to read; the
-    // time-out is cut to 1 s.
+    // (not that the answer did not arrive). A list of many items, each of
+    // many fields and as many elements the reader does not know, sent at
+    // once, takes seconds to read; the time-out is cut to 2 s.
     void readingPastTheTransferTimeOutSaysSo()
     {
         AdapterTestServer env;
         QVERIFY2(env.server.started(), env.server.error().c_str());
         auto adapter = env.adapter();
         QVERIFY(adapter->isLoggedIn());
-        adapter->setTimeOut(WaitSeconds, WaitSeconds);
-        adapter->soapProxy()->soap->transfer_timeout = 1;
-        const std::string item = CSimCannedBody::element(
-            "CplInformation", CSimCannedBody::element("Id", "urn:uuid:1") + elements(5 * 1000 * 1000, 0));
-        QVERIFY(env.sim.faults().add("GetCplList", CSimFault::rawBody(CSimCannedBody::hugeList("GetCplList", "list", item, 1))));
+        // Waits long enough that the simulator's making of the answer on a
+        // busy machine is no time-out of its own; the whole answer within 2 s.
+        adapter->setTimeOut(5, 5);
+        adapter->soapProxy()->soap->transfer_timeout = 2;
+        std::string fields;
+        for (const char *field : {"Id", "RemoteStorage", "Title", "ContentKind", "AnnotationText", "Issuer", "Creator",
+                                  "ContentVersionId", "ContentVersionLabelText", "Namespace", "ScreenAspectRatio",
+                                  "MainSoundLanguage", "MainSoundConfiguration", "MainSubtitleLanguage",
+                                  "MainCaptionLanguage", "ImmersiveSoundInfo"})
+            fields += CSimCannedBody::element(field, "x") + "<a/>";
+        const std::string item = CSimCannedBody::element("CplInformation", fields);
+        QVERIFY(env.sim.faults().add(
+            "GetCplList", CSimFault::rawBody(CSimCannedBody::hugeList("GetCplList", "list", item, 25000))));
         PendrelTest::CapturedWarnings captured;
         CCplInformation cpls;
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(adapter->getCplList(&cpls), 1);
-        QVERIFY2(timer.elapsed() < BoundMs, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+        // The time-out, counted in whole seconds, and the wait for the
+        // first bytes.
+        QVERIFY2(timer.elapsed() < 8000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
         const QStringList warnings = captured.take();
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.first().contains(QLatin1String("reading the answer did not finish within 1 s: its bytes "
+        QVERIFY2(warnings.first().contains(QLatin1String("reading the answer did not finish within 2 s: its bytes "
                                                          "came without delay")),
                  qPrintable(warnings.first()));
     }
