@@ -2,18 +2,29 @@
 // read through the server adapter from the simulator in process: a start tag
 // of many attributes (gSOAP's own parse of attributes is quadratic), the same
 // after a comment, a CDATA section or a processing instruction (where the
-// full XML reader takes over from the quick scan), deep nesting, and as many
-// elements as the size limit holds each with many attributes. Every answer
-// is sent whole at once: its bytes arrive in milliseconds, and the time is
-// the reading's.
+// full XML reader takes over from the quick scan), deep nesting, as many
+// elements as the size limit holds each with many attributes, or with one,
+// or with none (gSOAP compares each with every field of the status record),
+// and elements whose attributes all have names of their own (gSOAP looks up
+// each attribute among every name it has met in the answer). Every answer
+// is sent whole at once, and the time is the reading's. Then a composition
+// list whose one item holds as many elements as the size limit holds, none
+// of which the reader knows (a list answer's elements have no bound of
+// their own), and last, for comparison, a real list of a large library: the
+// simulator's 40 000 compositions.
 //
 // Usage: bench_hostileanswershapes [--cpu=N]
 // Prints, per shape, the answer's size, the call's result, its wall time and
 // the calling thread's CPU time, and the process's peak resident memory so
-// far. Goal: every shape read or refused in at most 1 s of the command
-// thread. Pin it (taskset -c 6 or --cpu=N) and build in Release to measure.
+// far. Goal: every hostile shape read or refused in at most 1 s of the
+// command thread's time, its CPU time (the wall time also holds the
+// simulator's making and encrypting the answer before its first byte, on
+// the same CPU); the real list has no goal. Pin it (taskset -c 6 or
+// --cpu=N) and build in Release to measure.
 
+#include "BenchContentSeed.h"
 #include "BenchCpu.h"
+#include "CCplInformation.h"
 #include "CMainStatus.h"
 #include "CSimCannedBody.h"
 #include "CSimFault.h"
@@ -92,6 +103,23 @@ std::string manyElementsOfAttributes(int perElement, std::size_t bytes)
     return body;
 }
 
+// Elements of `perElement` attributes each, every attribute of a name of
+// its own, within the status record, up to about `bytes` of answer.
+std::string elementsOfNewNames(int perElement, std::size_t bytes)
+{
+    std::string body = statusAnswer();
+    std::string elements;
+    int name = 0;
+    while (elements.size() + body.size() < bytes) {
+        elements += "<a";
+        for (int i = 0; i < perElement; ++i)
+            elements += " n" + std::to_string(name++) + "=\"1\"";
+        elements += "/>";
+    }
+    body.insert(body.find("<ns1:status>") + std::string("<ns1:status>").size(), elements);
+    return body;
+}
+
 double threadCpuMs()
 {
     timespec now {};
@@ -156,6 +184,10 @@ int main(int argc, char *argv[])
         {"a processing instruction, then 30 000 attributes", [] { return manyAttributes(30000, "<?pi c?>"); }},
         {"elements of 64 attributes up to 60 MB", [] { return manyElementsOfAttributes(64, 60u << 20); }},
         {"elements of 16 attributes up to 60 MB", [] { return manyElementsOfAttributes(16, 60u << 20); }},
+        {"elements of one attribute up to 60 MB", [] { return manyElementsOfAttributes(1, 60u << 20); }},
+        {"empty elements up to 60 MB", [] { return manyElementsOfAttributes(0, 60u << 20); }},
+        {"elements of 64 attributes of new names, 1 MB", [] { return elementsOfNewNames(64, 1u << 20); }},
+        {"elements of 4 attributes of new names, 1 MB", [] { return elementsOfNewNames(4, 1u << 20); }},
         {"1 000 000 nested elements", [] { return deepNesting(1000000); }},
         {"8 000 000 nested elements", [] { return deepNesting(8000000); }},
     };
@@ -174,12 +206,53 @@ int main(int argc, char *argv[])
         std::printf("  %-52s %9.2f %6d %10.1f %10.1f %8ld\n", shape.name, double(body.size()) / 1e6, result, wallMs,
                     cpuMs, peakResidentMb());
         std::fflush(stdout);
-        withinGoal = withinGoal && wallMs <= GoalMs;
+        withinGoal = withinGoal && cpuMs <= GoalMs;
         // The next shape on a connection of its own, the session kept.
         server.sim.faults().clear();
         adapter.getMainStatus(&status);
     }
-    std::printf("  goal: every shape within %.0f ms of the command thread: %s\n", GoalMs,
+    // A list answer has no bound on its elements: one item of as many
+    // elements as the size limit holds, the reader knowing none of them,
+    // and, for comparison, a real list of a large library (no goal), both
+    // read by an operator.
+    CWebServiceProxy operatorAdapter(endpoint, caFile, true, QStringLiteral("alice"),
+                                     QString::fromStdString(SimTestServer::AlicePassword), QString());
+    operatorAdapter.setTimeOut(120, 120);
+    const auto readList = [&](const char *name, double bytes, bool goal) {
+        CCplInformation cpls;
+        QElapsedTimer wall;
+        const double cpuStart = threadCpuMs();
+        wall.start();
+        const int result = operatorAdapter.getCplList(&cpls);
+        const double wallMs = double(wall.nsecsElapsed()) / 1e6;
+        const double cpuMs = threadCpuMs() - cpuStart;
+        std::printf("  %-52s %9.2f %6d %10.1f %10.1f %8ld\n", name, bytes / 1e6, result, wallMs, cpuMs,
+                    peakResidentMb());
+        std::fflush(stdout);
+        if (goal)
+            withinGoal = withinGoal && cpuMs <= GoalMs;
+        return result == 0 ? cpls.getCplList()->size() : -1;
+    };
+    {
+        std::string item = "<ns1:CplInformation><ns1:Id>urn:uuid:1</ns1:Id>";
+        item.reserve(60u << 20);
+        while (item.size() < (60u << 20))
+            item += "<a/>";
+        item += "</ns1:CplInformation>";
+        const std::string body = CSimCannedBody::hugeList("GetCplList", "list", item, 1);
+        server.sim.faults().clear();
+        server.sim.faults().add("GetCplList", CSimFault::rawBody(body));
+        readList("a list item of empty elements up to 60 MB", double(body.size()), true);
+        server.sim.faults().clear();
+    }
+    std::printf("  goal: every hostile shape within %.0f ms of the command thread: %s\n", GoalMs,
                 withinGoal ? "met" : "NOT met");
+
+    const int compositions = 40000;
+    BenchContentSeed::compositions(server.sim, compositions);
+    if (readList("a real list of 40 000 compositions (no goal)", 0, false) != compositions) {
+        std::printf("  the list was not read whole\n");
+        return 1;
+    }
     return 0;
 }

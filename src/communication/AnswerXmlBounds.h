@@ -2,20 +2,38 @@
 
 #include <cstddef>
 
-// The most attributes one element of an answer may carry, and the deepest its
-// elements may nest. No element of the server's interface carries more than
-// a handful of attributes (the envelope's namespace declarations are the
-// most, five), and no answer nests more than about ten elements deep; both
-// bounds are far above that. They keep a hostile answer from costing the
-// reading seconds: gSOAP's parse of one element's attributes, and the full
-// XML reader's, grow with the square of their number, and every open element
-// costs the readers memory.
+// Bounds on the shape of an answer, far above what any real answer has.
+// They keep a hostile answer from costing the reading seconds: gSOAP's
+// parse of one element's attributes, and the full XML reader's, grow with
+// the square of their number; gSOAP looks up each attribute among every
+// attribute name it has met in the answer, and compares each element it
+// does not know with every field of the record it stands in; every open
+// element costs the readers memory.
 namespace AnswerXmlBounds {
 
+// The most attributes one element may carry, and the deepest elements may
+// nest. No element of the server's interface carries more than a handful
+// of attributes (the envelope's namespace declarations are the most, five),
+// and no answer nests more than about ten elements deep.
 constexpr std::size_t MaxAttributes = 64;
 constexpr std::size_t MaxDepth = 64;
 
+// The most attribute names (as written, namespace declarations included)
+// one answer may use: real answers use fewer than ten.
+constexpr std::size_t MaxAttributeNames = 128;
+// An answer may carry this many attributes, and one more for each of its
+// elements: real answers carry the envelope's few (a list of 40 000
+// compositions carries eight over its 1.8 million elements).
+constexpr std::size_t FreeAttributes = 4096;
+
+// An answer may hold this many elements the console does not know (that
+// gSOAP passes over), and one more for each element it reads: each costs
+// gSOAP a comparison with every field of the record it stands in. A server
+// of a later interface adds a few fields to a record, never more than the
+// record has.
+constexpr std::size_t FreeUnknownElements = 4096;
+
 // Which bound an answer went beyond.
-enum class Exceeded { None, Attributes, Depth };
+enum class Exceeded { None, Attributes, Depth, AttributeNames, AnswerAttributes };
 
 } // namespace AnswerXmlBounds

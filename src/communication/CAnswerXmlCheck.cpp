@@ -58,6 +58,7 @@ void CAnswerXmlCheck::begin()
     m_exceeded = false;
     m_rootEnded = false;
     m_depth = 0;
+    m_counted = 0;
 }
 
 void CAnswerXmlCheck::stop()
@@ -96,8 +97,12 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
             return readEpilogue(m_scanned.constData() + end, std::size_t(m_scanned.size()) - end);
         }
         // The reader takes over: what the scan kept reads to it as the
-        // content from its start.
+        // content from its start. It goes on counting from what the scan
+        // counted.
         m_scanning = false;
+        m_tally = m_scan.tally();
+        m_tally.takeBack(m_scan.tagAttributes());
+        m_counted = m_scan.openElements();
         m_reader.clear();
         m_outline.begin();
         m_rootEnded = false;
@@ -180,10 +185,46 @@ bool CAnswerXmlCheck::refuse(QString reason)
 
 bool CAnswerXmlCheck::refuseBeyond(AnswerXmlBounds::Exceeded exceeded)
 {
+    using namespace AnswerXmlBounds;
     m_exceeded = true;
-    if (exceeded == AnswerXmlBounds::Exceeded::Attributes)
-        return refuse(QStringLiteral("has an element of more than %1 attributes").arg(AnswerXmlBounds::MaxAttributes));
-    return refuse(QStringLiteral("nests its elements more than %1 deep").arg(AnswerXmlBounds::MaxDepth));
+    switch (exceeded) {
+    case Exceeded::Attributes:
+        return refuse(QStringLiteral("has an element of more than %1 attributes").arg(MaxAttributes));
+    case Exceeded::AttributeNames:
+        return refuse(QStringLiteral("uses more than %1 attribute names").arg(MaxAttributeNames));
+    case Exceeded::AnswerAttributes:
+        return refuse(QStringLiteral("has more than %1 attributes beyond one for each of its elements")
+                          .arg(FreeAttributes));
+    case Exceeded::Depth:
+    case Exceeded::None:
+        break;
+    }
+    return refuse(QStringLiteral("nests its elements more than %1 deep").arg(MaxDepth));
+}
+
+bool CAnswerXmlCheck::tallyElement()
+{
+    using AnswerXmlBounds::Exceeded;
+    if (m_counted > 0) {
+        --m_counted;
+        return true;
+    }
+    Exceeded exceeded = Exceeded::None;
+    for (const QXmlStreamNamespaceDeclaration &declaration : m_reader.namespaceDeclarations()) {
+        const QByteArray name = declaration.prefix().isEmpty() ? QByteArray("xmlns")
+                                                               : "xmlns:" + declaration.prefix().toUtf8();
+        exceeded = m_tally.addAttribute(std::string_view(name.constData(), std::size_t(name.size())));
+        if (exceeded != Exceeded::None)
+            return refuseBeyond(exceeded);
+    }
+    for (const QXmlStreamAttribute &attribute : m_reader.attributes()) {
+        const QByteArray name = attribute.qualifiedName().toUtf8();
+        exceeded = m_tally.addAttribute(std::string_view(name.constData(), std::size_t(name.size())));
+        if (exceeded != Exceeded::None)
+            return refuseBeyond(exceeded);
+    }
+    m_tally.addElement();
+    return true;
 }
 
 QString CAnswerXmlCheck::endReason() const
@@ -238,6 +279,8 @@ bool CAnswerXmlCheck::readFurther()
             if (!attributesAreUnique())
                 return refuse(QStringLiteral("element %1 has an attribute or a namespace declaration twice")
                                   .arg(m_reader.qualifiedName()));
+            if (!tallyElement())
+                return false;
             ++m_depth;
             break;
         case QXmlStreamReader::ProcessingInstruction:

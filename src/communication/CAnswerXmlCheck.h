@@ -27,7 +27,9 @@
 // Names the reader lets through are held to the rules of XML names. An
 // element beyond the bounds of any answer (more attributes, or deeper, than
 // AnswerXmlBounds allows) is refused before any reader sees it, whichever of
-// the two reads it.
+// the two reads it; so is an answer of more attribute names or attributes
+// than the bounds of a whole answer allow (CAnswerXmlTally), before the SOAP
+// reader sees the piece that went beyond them.
 class CAnswerXmlCheck
 {
 public:
@@ -76,6 +78,9 @@ private:
     bool giveReader(const char *data, std::size_t length);
     // Bytes after the root element's end.
     bool readEpilogue(const char *data, std::size_t length);
+    // Counts the reader's current element and its attributes; false, the
+    // content refused, when they go beyond a bound of the whole answer.
+    bool tallyElement();
     // Whether the names of the reader's current token are XML names.
     bool namesAreXmlNames();
     // Whether no attribute (by namespace and local name) and no namespace
@@ -85,6 +90,10 @@ private:
     bool refuseBeyond(AnswerXmlBounds::Exceeded exceeded);
 
     CAnswerXmlScan m_scan;
+    // What the content held, once the reader took over from the scan, and
+    // how many of the elements the reader reads next the scan counted.
+    CAnswerXmlTally m_tally;
+    std::size_t m_counted = 0;
     // What the scan keeps of the content so far, and the piece after it,
     // while the scan reads it.
     QByteArray m_scanned;

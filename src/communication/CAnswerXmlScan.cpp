@@ -94,6 +94,7 @@ constexpr std::size_t FewDeclarations = 8;
 
 void CAnswerXmlScan::begin()
 {
+    m_tally.begin();
     m_data = nullptr;
     m_end = 0;
     m_at = 0;
@@ -340,6 +341,9 @@ CAnswerXmlScan::Step CAnswerXmlScan::takeAttribute(Span value)
         m_exceeded = AnswerXmlBounds::Exceeded::Attributes;
         return Step::Refuse;
     }
+    m_exceeded = m_tally.addAttribute(text(attribute.whole));
+    if (m_exceeded != AnswerXmlBounds::Exceeded::None)
+        return Step::Refuse;
     if (attributeRepeated(attribute))
         return Step::GiveUp;
     if (++m_attributeCount <= FewAttributes)
@@ -369,6 +373,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::finishStartTag(std::size_t at, bool empty)
         m_exceeded = AnswerXmlBounds::Exceeded::Depth;
         return Step::Refuse;
     }
+    m_tally.addElement();
     for (const Span prefix : m_declared)
         declare(prefix, depth);
     if (!prefixDeclared(m_tag.name.prefix))

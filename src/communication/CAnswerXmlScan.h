@@ -2,6 +2,7 @@
 
 #include "AnswerXmlBounds.h"
 #include "CAnswerXmlNameCounts.h"
+#include "CAnswerXmlTally.h"
 
 #include <cstddef>
 #include <string_view>
@@ -15,9 +16,10 @@
 // be well-formed (a comment, a CDATA section, a processing instruction, a
 // document type, a name outside ASCII, a control character, any malformed
 // construct) makes it give up, and the caller then lets a full XML reader
-// judge the whole content instead. The one thing it refuses is an element
-// beyond the bounds of any answer (AnswerXmlBounds.h): more attributes, or
-// deeper, than any reader should be asked to take.
+// judge the whole content instead. The one thing it refuses is content
+// beyond the bounds of any answer (AnswerXmlBounds.h): an element of more
+// attributes, or deeper, than any reader should be asked to take, or an
+// answer of more attribute names or attributes (CAnswerXmlTally).
 //
 // The content may arrive in pieces cut anywhere; a tag cut short goes on
 // where it was cut once the next piece has arrived, so that every byte is
@@ -56,6 +58,13 @@ public:
 
     // Which bound the content went beyond, once refused.
     AnswerXmlBounds::Exceeded exceeded() const { return m_exceeded; }
+    // What the content held so far, for a reader that takes over to go on
+    // counting: it reads again the start tags of the elements still open
+    // (counted), and the start tag the scan was within (its attributes so
+    // far counted, not the element).
+    const CAnswerXmlTally &tally() const { return m_tally; }
+    std::size_t openElements() const { return m_open.size(); }
+    std::size_t tagAttributes() const { return m_attributeCount; }
 
     // Whether the root element has ended. The scan reads nothing after it:
     // what follows is the caller's to judge, from rootEnd() on.
@@ -163,6 +172,7 @@ private:
     CAnswerXmlNameCounts m_localPartCounts;
     std::vector<Span> m_prefixes;
     std::vector<Span> m_declared;
+    CAnswerXmlTally m_tally;
     bool m_gaveUp = false;
     AnswerXmlBounds::Exceeded m_exceeded = AnswerXmlBounds::Exceeded::None;
     bool m_rootEnded = false;

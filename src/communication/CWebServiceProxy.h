@@ -331,6 +331,10 @@ private:
 
     // Marks that the answer's Body held an element (gSOAP element hook).
     static int noteElementBegin(struct soap *soap, const char *tag);
+    // An element gSOAP passes over, not knowing it (gSOAP hook): the
+    // answer is refused once they outnumber the elements it read by more
+    // than AnswerXmlBounds::FreeUnknownElements.
+    static int noteUnknownElement(struct soap *soap, const char *tag);
 
     // The bounds of an answer (CWebServiceProxyAnswerBounds.cpp).
     // Receive hook: fails the answer that declares a document type or whose
@@ -508,6 +512,10 @@ private:
     bool m_recordSeen = false;
     bool m_withinRecord = false;
     bool m_recordHasField = false;
+    // The elements gSOAP began and those it passed over, not knowing them,
+    // while the answer is read (noteElementBegin, noteUnknownElement).
+    quint64 m_elementsBegun = 0;
+    quint64 m_elementsUnknown = 0;
     // The name of the first element in the answer's Body, as the answer
     // wrote it (noteElementBegin).
     QString m_answerBodyElement;

@@ -145,6 +145,8 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_recordSeen = false;
     m_withinRecord = false;
     m_recordHasField = false;
+    m_elementsBegun = 0;
+    m_elementsUnknown = 0;
     m_receiveEnd.clear();
     m_receiveWaitMs = 0;
     m_answerHeaderRead = false;

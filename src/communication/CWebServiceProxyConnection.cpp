@@ -1,5 +1,6 @@
 // Connection, TLS, login and interface version of the server adapter.
 
+#include "AnswerXmlBounds.h"
 #include "CDeploymentFileFaults.h"
 #include "CMonitorAccount.h"
 #include "CRegularFile.h"
@@ -232,8 +233,32 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
         }
     }
     if (soap->user) {
-        if (IListItemStream *stream = static_cast<CWebServiceProxy *>(soap->user)->m_itemStream)
+        auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+        ++adapter->m_elementsBegun;
+        if (IListItemStream *stream = adapter->m_itemStream)
             stream->elementBegins(soap, tag);
+    }
+    return SOAP_OK;
+}
+
+int CWebServiceProxy::noteUnknownElement(struct soap *soap, const char *)
+{
+    // With this hook set, gSOAP leaves it to the hook to refuse a header
+    // element that must be understood.
+    if (soap->mustUnderstand && !soap->other)
+        return SOAP_MUSTUNDERSTAND;
+    if (!soap->user)
+        return SOAP_OK;
+    auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    // gSOAP began this element too (noteElementBegin).
+    const quint64 unknown = ++adapter->m_elementsUnknown;
+    const quint64 known = adapter->m_elementsBegun - unknown;
+    if (unknown > AnswerXmlBounds::FreeUnknownElements + known) {
+        adapter->refuseAnswer("noteUnknownElement",
+                              QStringLiteral("holds more than %1 elements the console does not know beyond one for "
+                                             "each it reads")
+                                  .arg(AnswerXmlBounds::FreeUnknownElements));
+        return SOAP_SYNTAX_ERROR;
     }
     return SOAP_OK;
 }
@@ -258,6 +283,7 @@ void CWebServiceProxy::configureLimits()
     soap->frecv = &CWebServiceProxy::receiveWithinLength;
     soap->fpoll = &CWebServiceProxy::checkKeptConnection;
     soap->feltbegin = &CWebServiceProxy::noteElementBegin;
+    soap->fignore = &CWebServiceProxy::noteUnknownElement;
     soap->fpreparerecv = &CWebServiceProxy::checkAnswerBytes;
     m_parseHeader = soap->fparse;
     soap->fparse = &CWebServiceProxy::readAnswerHeader;

@@ -322,6 +322,70 @@ private slots:
         }
     }
 
+    // An answer beyond the bounds of a whole answer (attribute names,
+    // attributes beyond one per element) is refused at the piece that holds the element passing the
+    // bound, by the scan or, after a construct only the full XML reader
+    // reads, by the reader: no piece after it is taken. The same answer up
+    // to the bound is whole and well-formed.
+    void answerBeyondTheBoundsRefusedAtTheFault_data()
+    {
+        QTest::addColumn<QByteArray>("atTheBound"); // within the Body
+        QTest::addColumn<QByteArray>("beyond"); // after it, passing the bound
+        QTest::addColumn<QString>("reason");
+        using namespace AnswerXmlBounds;
+        // The envelope's two namespace declarations and its two elements
+        // count, and the element holding the CDATA section (one attribute
+        // more is free with it).
+        QByteArray names;
+        for (int i = 0; i < int(MaxAttributeNames) - 2; i += 2)
+            names += "<n:t x" + QByteArray::number(i) + "='1' x" + QByteArray::number(i + 1) + "='1'/>";
+        const QString namesReason = QStringLiteral("uses more than %1 attribute names").arg(MaxAttributeNames);
+        const QString attributesReason
+            = QStringLiteral("has more than %1 attributes beyond one for each of its elements").arg(FreeAttributes);
+        const std::pair<const char *, QByteArray> befores[] = {{"scanned", ""},
+            {"after a comment", "<!-- c -->"}, {"after a CDATA section", "<n:c><![CDATA[c]]></n:c>"},
+            {"after a processing instruction", "<?pi c?>"}};
+        for (const auto &[name, before] : befores) {
+            const int beforeElements = before.contains("CDATA") ? 1 : 0;
+            QTest::addRow("one attribute name too many, %s", name)
+                << before + names << QByteArray("<n:t y='1'/>") << namesReason;
+            QTest::addRow("one attribute too many, %s", name)
+                << before + QByteArray("<n:t a='1' b='1'/>").repeated(int(FreeAttributes) + beforeElements)
+                << QByteArray("<n:t a='1' b='1'/>") << attributesReason;
+        }
+    }
+    void answerBeyondTheBoundsRefusedAtTheFault()
+    {
+        QFETCH(QByteArray, atTheBound);
+        QFETCH(QByteArray, beyond);
+        QFETCH(QString, reason);
+        const QByteArray start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e:Envelope xmlns:e=\"urn:e\" "
+                                 "xmlns:n=\"urn:n\"><e:Body>";
+        const QByteArray end = "</e:Body></e:Envelope>";
+        const QByteArray whole = start + atTheBound + end;
+        const QByteArray refused = start + atTheBound + beyond + QByteArray("<n:b c='1'>text</n:b>").repeated(20000) + end;
+        const qsizetype faultEnd = start.size() + atTheBound.size() + beyond.size();
+        for (const qsizetype piece : {qsizetype(65536), qsizetype(1024), qsizetype(7)}) {
+            CAnswerXmlCheck check;
+            check.begin();
+            for (qsizetype at = 0; at < whole.size(); at += piece)
+                QVERIFY(check.add(whole.constData() + at, std::size_t(qMin(piece, whole.size() - at))));
+            QVERIFY2(check.isComplete(), qPrintable(QString("pieces of %1").arg(piece)));
+
+            check.begin();
+            qsizetype taken = 0;
+            while (taken < refused.size()) {
+                const qsizetype length = qMin(piece, refused.size() - taken);
+                if (!check.add(refused.constData() + taken, std::size_t(length)))
+                    break;
+                taken += length;
+            }
+            QVERIFY2(taken < faultEnd, qPrintable(QString("pieces of %1: %2 bytes taken").arg(piece).arg(taken)));
+            QVERIFY(check.exceedsBounds());
+            QCOMPARE(check.reason(), reason);
+        }
+    }
+
     // What is held while an answer is read follows what the scan has not
     // finished with and the elements still open, not the answer's size: a
     // list answer of many records is not held whole, however it is cut.

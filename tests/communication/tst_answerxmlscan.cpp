@@ -30,6 +30,20 @@ QByteArray repeated(int count, const std::function<QByteArray(int)> &part)
     return parts;
 }
 
+// Elements of at most 64 attributes, `count` attributes in all, each of a
+// name of its own: n<first>, n<first + 1>, ...
+QByteArray newNames(int first, int count)
+{
+    QByteArray elements;
+    for (int at = 0; at < count; at += 64) {
+        elements += "<n:t";
+        for (int i = at; i < qMin(count, at + 64); ++i)
+            elements += " n" + QByteArray::number(first + i) + "='1'";
+        elements += "/>";
+    }
+    return elements;
+}
+
 } // namespace
 
 class TestAnswerXmlScan : public QObject
@@ -74,6 +88,12 @@ private slots:
         QTest::newRow("long white space within tags")
             << envelope("<n:t" + space + "a" + space + "=" + space + "'1'" + space + "/><n:u></n:u" + space + ">");
         QTest::newRow("long text") << envelope("<n:t>" + QByteArray(30000, 't') + "</n:t>");
+        // At the bounds of a whole answer, not beyond (the envelope's two
+        // namespace declarations count, and its two elements).
+        QTest::newRow("as many attribute names as the bound")
+            << envelope(newNames(0, int(AnswerXmlBounds::MaxAttributeNames) - 2));
+        QTest::newRow("the free attributes and one for each element")
+            << envelope(QByteArray("<n:t a='1' b='1'/>").repeated(int(AnswerXmlBounds::FreeAttributes)));
     }
     void workGrowsWithTheContentAlone()
     {
@@ -108,12 +128,14 @@ private slots:
         }
     }
 
-    // An element beyond the bounds of any answer is refused where it passes
-    // them, however the content was cut: nothing after it is read.
+    // An element beyond the bounds of any answer, or an answer beyond those
+    // of a whole answer, is refused where it passes them, however the
+    // content was cut: nothing after it is read.
     void refusedBeyondTheBounds_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<AnswerXmlBounds::Exceeded>("exceeded");
+        QTest::addColumn<qsizetype>("before"); // the bytes before the element that passes a bound, about
         const auto number = [](int i) { return QByteArray::number(i); };
         const auto attributes = [&](int count) {
             return repeated(count, [&](int i) { return " a" + number(i) + "='1'"; });
@@ -126,20 +148,38 @@ private slots:
         const QByteArray tail = QByteArray("<n:b c='1'>text</n:b>").repeated(20000);
         using E = AnswerXmlBounds::Exceeded;
         QTest::newRow("one attribute more than the bound")
-            << envelope("<n:t" + attributes(maxAttributes + 1) + tail) << E::Attributes;
-        QTest::newRow("100 000 attributes") << envelope("<n:t" + attributes(100000) + "/>") << E::Attributes;
+            << envelope("<n:t" + attributes(maxAttributes + 1) + tail) << E::Attributes << qsizetype(0);
+        QTest::newRow("100 000 attributes") << envelope("<n:t" + attributes(100000) + "/>") << E::Attributes << qsizetype(0);
         QTest::newRow("namespace declarations beyond the bound")
             << envelope("<n:t" + QByteArray(attributes(maxAttributes + 1)).replace(" a", " xmlns:a") + tail)
-            << E::Attributes;
-        QTest::newRow("one level deeper than the bound") << envelope(nested(maxDepth - 1) + tail) << E::Depth;
+            << E::Attributes << qsizetype(0);
+        QTest::newRow("one level deeper than the bound") << envelope(nested(maxDepth - 1) + tail) << E::Depth << qsizetype(0);
         QTest::newRow("an empty element one level deeper than the bound")
-            << envelope(nested(maxDepth - 2) + "<n:e/>" + tail) << E::Depth;
-        QTest::newRow("1 000 000 levels") << envelope(nested(1000000)) << E::Depth;
+            << envelope(nested(maxDepth - 2) + "<n:e/>" + tail) << E::Depth << qsizetype(0);
+        QTest::newRow("1 000 000 levels") << envelope(nested(1000000)) << E::Depth << qsizetype(0);
+        // Bounds of the whole answer: the envelope's two namespace
+        // declarations and its two elements count. The scan reads up to the
+        // element that passes the bound, and no further.
+        const QByteArray namesAtTheBound = newNames(0, int(AnswerXmlBounds::MaxAttributeNames) - 2);
+        QTest::newRow("one attribute name more than the bound")
+            << envelope(namesAtTheBound + newNames(1000, 1) + tail) << E::AttributeNames
+            << qsizetype(namesAtTheBound.size());
+        QTest::newRow("64 attributes of names of their own on each of many elements")
+            << envelope(newNames(0, 1000000)) << E::AttributeNames << qsizetype(namesAtTheBound.size());
+        const QByteArray freeAttributes
+            = QByteArray("<n:t a='1' b='1'/>").repeated(int(AnswerXmlBounds::FreeAttributes));
+        QTest::newRow("one attribute more than the free ones and one for each element")
+            << envelope(freeAttributes + "<n:t a='1' b='1'/>" + tail) << E::AnswerAttributes
+            << qsizetype(freeAttributes.size());
+        QTest::newRow("elements of 64 attributes up to 60 MB")
+            << envelope(QByteArray("<n:t" + attributes(maxAttributes) + "/>").repeated(60 * 1024 * 1024 / 700))
+            << E::AnswerAttributes << qsizetype(4096 * 11);
     }
     void refusedBeyondTheBounds()
     {
         QFETCH(QByteArray, content);
         QFETCH(AnswerXmlBounds::Exceeded, exceeded);
+        QFETCH(qsizetype, before);
         for (const qsizetype piece : {content.size(), qsizetype(1024), qsizetype(7)}) {
             CAnswerXmlScan scan;
             scan.begin();
@@ -155,7 +195,7 @@ private slots:
             QCOMPARE(scan.exceeded(), exceeded);
             QVERIFY(!scan.rootEnded());
             // Stopped at the fault: the bound's worth of work, not the tail's.
-            QVERIFY2(scan.work() <= 8 * 4096,
+            QVERIFY2(scan.work() <= 8 * std::size_t(before) + 8 * 4096,
                 qPrintable(QString("pieces of %1: work %2").arg(piece).arg(scan.work())));
         }
     }

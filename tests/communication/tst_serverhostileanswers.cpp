@@ -1,4 +1,5 @@
 #include "AdapterTestServer.h"
+#include "AnswerXmlBounds.h"
 #include "CCplInformation.h"
 #include "CDateTime.h"
 #include "CKdmInformation.h"
@@ -27,6 +28,7 @@
 #include "PendrelTestMain.h"
 #include "StdStringMetaType.h"
 #include "TestLog.h"
+#include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QElapsedTimer>
 
@@ -156,6 +158,29 @@ const RecordOperation RecordOperations[] = {
     {"GetSystemLogExportStatus", "status",
      [](CWebServiceProxy &a) { CSystemLogExportStatus r; return a.getSystemLogExportStatus(&r); }},
 };
+
+// The status answer with `children` first within its status record.
+std::string statusWith(const std::string &children)
+{
+    std::string body = CSimCannedBody::valueAt("GetMainStatus", {"status", "AuditoriumName"}, "Auditorium 1");
+    return body.insert(body.find("<ns1:status>") + std::string("<ns1:status>").size(), children);
+}
+
+// `count` elements, of `perElement` attributes each; the attributes of
+// names of their own, from n<first> on, or the same names (a0, a1, ...) on
+// each element.
+std::string elements(int count, int perElement, bool newNames = false, int first = 0)
+{
+    std::string xml;
+    int name = first;
+    for (int e = 0; e < count; ++e) {
+        xml += "<a";
+        for (int i = 0; i < perElement; ++i)
+            xml += (newNames ? " n" + std::to_string(name++) : " a" + std::to_string(i)) + "=\"1\"";
+        xml += "/>";
+    }
+    return xml;
+}
 
 } // namespace
 
@@ -652,6 +677,121 @@ private slots:
             QCOMPARE(adapter->getKdmList(&kdms), 0);
             QCOMPARE(int(kdms.getKdmList()->size()), items);
         }
+    }
+
+    // An answer beyond the bounds of a whole answer is refused, with its
+    // reason in the warning, before the SOAP reader has read much of it:
+    // more attribute names than any answer uses, more attributes than one
+    // for each element (beyond the free ones), more elements the reader
+    // does not know than one for each it reads (beyond the free ones), in a
+    // record or in a list's item. Up to the bounds it is read.
+    void answerBeyondTheShapeBoundsRefused_data()
+    {
+        using namespace AnswerXmlBounds;
+        QTest::addColumn<std::string>("operation");
+        QTest::addColumn<std::string>("body");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("reason");
+        // The envelope, its Body, the response, its result and the status
+        // record are read before the unknown elements first in the record.
+        const int freeUnknown = int(FreeUnknownElements) + 5;
+        const QString unknownReason
+            = QStringLiteral("holds more than %1 elements the console does not know beyond one for each it reads")
+                  .arg(FreeUnknownElements);
+        QTest::newRow("status of as many unknown elements as are free")
+            << std::string("GetMainStatus") << statusWith(elements(freeUnknown, 0)) << 0 << QString();
+        QTest::newRow("status of one unknown element more")
+            << std::string("GetMainStatus") << statusWith(elements(freeUnknown + 1, 0)) << 1 << unknownReason;
+        QTest::newRow("status of empty elements up to 8 MB")
+            << std::string("GetMainStatus") << statusWith(elements(2 * 1024 * 1024, 0)) << 1 << unknownReason;
+        QTest::newRow("status of elements of attributes of new names")
+            << std::string("GetMainStatus") << statusWith(elements(100, 64, true)) << 1
+            << QStringLiteral("uses more than %1 attribute names").arg(MaxAttributeNames);
+        QTest::newRow("status of elements of 64 attributes up to 8 MB")
+            << std::string("GetMainStatus") << statusWith(elements(12000, 64)) << 1
+            << QStringLiteral("has more than %1 attributes beyond one for each of its elements").arg(FreeAttributes);
+        QTest::newRow("status of elements of 64 attributes, up to the free ones")
+            << std::string("GetMainStatus") << statusWith(elements(int(FreeAttributes) / 64, 64)) << 0 << QString();
+        const auto list = [](const std::string &itemContent, int items) {
+            return CSimCannedBody::hugeList("GetCplList", "list",
+                CSimCannedBody::element("CplInformation", CSimCannedBody::element("Id", "urn:uuid:1") + itemContent),
+                items);
+        };
+        QTest::newRow("list item of empty elements up to 8 MB")
+            << std::string("GetCplList") << list(elements(2 * 1024 * 1024, 0), 1) << 1 << unknownReason;
+        // Each item read (its element and its Id) pays for the unknown one.
+        QTest::newRow("list of many items, an unknown element in each")
+            << std::string("GetCplList") << list(elements(1, 1), 50000) << 0 << QString();
+    }
+
+    void answerBeyondTheShapeBoundsRefused()
+    {
+        QFETCH(std::string, operation);
+        QFETCH(std::string, body);
+        QFETCH(int, expected);
+        QFETCH(QString, reason);
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        QVERIFY(env.sim.faults().add(operation, CSimFault::rawBody(body)));
+        PendrelTest::CapturedWarnings captured;
+        int result = 0;
+        if (operation == "GetMainStatus") {
+            CMainStatus status = sentinelMainStatus();
+            result = adapter->getMainStatus(&status);
+            QCOMPARE(status.getAuditoriumName(), expected == 0 ? QStringLiteral("Auditorium 1")
+                                                               : QStringLiteral("before"));
+        } else {
+            CCplInformation cpls;
+            result = adapter->getCplList(&cpls);
+            if (expected == 0)
+                QCOMPARE(int(cpls.getCplList()->size()), 50000);
+        }
+        const QStringList warnings = captured.take();
+        QCOMPARE(result, expected);
+        QCOMPARE(warnings.size(), expected);
+        if (expected == 1)
+            QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
+    }
+
+    // When reading an answer takes longer than the transfer time-out, the
+    // warning says so: the answer's bytes came, reading them did not finish
+    // (not that the answer did not arrive). A list of many items, each of
+    // many fields and as many elements the reader does not know, sent at
+    // once, takes seconds to read; the time-out is cut to 2 s.
+    void readingPastTheTransferTimeOutSaysSo()
+    {
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        // Waits long enough that the simulator's making of the answer on a
+        // busy machine is no time-out of its own; the whole answer within 2 s.
+        adapter->setTimeOut(5, 5);
+        adapter->soapProxy()->soap->transfer_timeout = 2;
+        std::string fields;
+        for (const char *field : {"Id", "RemoteStorage", "Title", "ContentKind", "AnnotationText", "Issuer", "Creator",
+                                  "ContentVersionId", "ContentVersionLabelText", "Namespace", "ScreenAspectRatio",
+                                  "MainSoundLanguage", "MainSoundConfiguration", "MainSubtitleLanguage",
+                                  "MainCaptionLanguage", "ImmersiveSoundInfo"})
+            fields += CSimCannedBody::element(field, "x") + "<a/>";
+        const std::string item = CSimCannedBody::element("CplInformation", fields);
+        QVERIFY(env.sim.faults().add(
+            "GetCplList", CSimFault::rawBody(CSimCannedBody::hugeList("GetCplList", "list", item, 25000))));
+        PendrelTest::CapturedWarnings captured;
+        CCplInformation cpls;
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(adapter->getCplList(&cpls), 1);
+        // The time-out, counted in whole seconds, and the wait for the
+        // first bytes.
+        QVERIFY2(timer.elapsed() < 8000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+        const QStringList warnings = captured.take();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QLatin1String("reading the answer did not finish within 2 s: its bytes "
+                                                         "came without delay")),
+                 qPrintable(warnings.first()));
     }
 
     // A text field of more than 64 KiB is no name: its answer is refused
