@@ -689,7 +689,9 @@ private slots:
             ModalAnswerer yes(QStringLiteral("Yes"));
             deutsch->click();
             QVERIFY(yes.answered());
-            QVERIFY(CApplication::getRestartValue());
+            // Asked for once the changed day is confirmed: at once when its
+            // answer came while the question was open, else after the wait.
+            QTRY_VERIFY_WITH_TIMEOUT(CApplication::getRestartValue(), ConsoleHarness::WaitMs);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), 15000);
         QCOMPARE(m_console->requestCount("UpdateSchedule"), updates + 1);
