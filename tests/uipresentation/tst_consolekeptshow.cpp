@@ -20,6 +20,7 @@
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
+#include "ModalAnswerer.h"
 #include "ModalSequence.h"
 #include "OddFiles.h"
 #include "PageIndexes.h"
@@ -30,7 +31,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -469,22 +469,17 @@ void TestConsoleKeptShow::questionInEachLanguage()
     QVERIFY(dragComposition(m_page, QStringLiteral("cpl-trailer")) && m_tab->isModified());
     QVERIFY(restartServer());
     QStringList cut;
-    QTimer look;
-    connect(&look, &QTimer::timeout, this, [&] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        look.stop();
-        m_console->grab(QStringLiteral("keep-question-") + language, box);
-        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+    // The question looked at as an operator would, then closed by its cross.
+    ModalAnswerer question(QStringLiteral("m_crossButton"));
+    question.setBeforePress([&](QWidget *dialog) {
+        m_console->grab(QStringLiteral("keep-question-") + language, dialog);
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
             if (button->isVisible() && button->fontMetrics().horizontalAdvance(button->text()) > button->width())
                 cut.append(button->text());
         }
-        box->close();
     });
-    look.start(20);
     QVERIFY(leave(Leave::Logout));
-    QTRY_VERIFY_WITH_TIMEOUT(!look.isActive(), ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(question.answered(), ConsoleHarness::WaitMs);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     QVERIFY(m_tab && m_tab->isModified());
 }

@@ -17,6 +17,7 @@
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
+#include "ModalAnswerer.h"
 #include "ModalSequence.h"
 #include "ShowEditorConsole.h"
 #include "SimTestClient.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -241,23 +241,18 @@ void TestConsoleShowConflict::questionInEachLanguage()
     QVERIFY(dragComposition(m_page, QStringLiteral("cpl-trailer")));
     QStringList cut;
     QSize boxSize;
-    QTimer look;
-    connect(&look, &QTimer::timeout, this, [&] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        look.stop();
-        m_console->grab(QStringLiteral("conflict-question-") + language, box);
-        boxSize = box->size();
-        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+    // The question looked at as an operator would, then closed by its cross.
+    ModalAnswerer question(QStringLiteral("m_crossButton"));
+    question.setBeforePress([&](QWidget *dialog) {
+        m_console->grab(QStringLiteral("conflict-question-") + language, dialog);
+        boxSize = dialog->size();
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
             if (button->isVisible() && button->fontMetrics().horizontalAdvance(button->text()) > button->width())
                 cut.append(button->text());
         }
-        box->close();
     });
-    look.start(20);
     QVERIFY(saveInPlace());
-    QTRY_VERIFY_WITH_TIMEOUT(!look.isActive(), ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(question.answered(), ConsoleHarness::WaitMs);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     QVERIFY2(QRect(QPoint(), m_console->window()->size()).contains(QRect(QPoint(), boxSize)),
         qPrintable(QStringLiteral("%1x%2").arg(boxSize.width()).arg(boxSize.height())));
