@@ -25,6 +25,7 @@
 #include "PageIndexes.h"
 #include "VisibleTexts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,19 @@ using namespace PendrelTest;
 using namespace smsConstants;
 
 namespace {
+
+// Counts the calls queued to the objects it watches.
+class QueuedCallCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            called << watched->objectName();
+        return QObject::eventFilter(watched, event);
+    }
+    QStringList called;
+};
 
 constexpr std::int64_t Year2100 = 4102444800;
 
@@ -848,6 +862,32 @@ private slots:
         QVERIFY(!page->cplList()->isVisible());
         tabs->setCurrentIndex(CContentBrowserWidget::CplTab);
         QVERIFY(page->cplList()->isVisible());
+    }
+
+    // The lists out of sight (the tabs not chosen, the other pages), once
+    // in and sorted, leave the event loop alone: nothing a list puts off
+    // while hidden asks for itself again turn after turn, whether it was
+    // shown before or not.
+    void hiddenListsSettleToIdle()
+    {
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::KdmTab);
+        QVERIFY(page);
+        QTRY_VERIFY(page->cplList()->parentWidget());
+        QTRY_VERIFY(!page->cplList()->settlePending() && !page->showList()->settlePending());
+        QCoreApplication::processEvents();
+        QVERIFY(!page->cplList()->isVisible() && !page->showList()->isVisible());
+        QueuedCallCounter calls;
+        QStringList hidden;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (CCustomView *view : top->findChildren<CCustomView *>())
+                if (!view->isVisible()) {
+                    view->installEventFilter(&calls);
+                    hidden << view->objectName();
+                }
+        QVERIFY2(hidden.size() >= 2, qPrintable(hidden.join(QLatin1Char(' '))));
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QVERIFY2(calls.called.isEmpty(), qPrintable(calls.called.join(QLatin1Char(' '))));
     }
 
     // A list sorted while hidden is not sorted again by its show when

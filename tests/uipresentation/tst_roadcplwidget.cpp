@@ -157,6 +157,8 @@ private slots:
     void validityFiltersCompareWholeVerdicts();
     void sortingGroupsByKindAndOrdersFlat();
     void hiddenListSortsWhenShown();
+    void refreshOfAListOutOfSightSortsFromTheEventLoop_data();
+    void refreshOfAListOutOfSightSortsFromTheEventLoop();
     void hiddenListPreparesTheRowsItWouldBuild_data();
     void hiddenListPreparesTheRowsItWouldBuild();
     void shownListSwitchesOnceTheRowsAreBuilt();
@@ -325,6 +327,40 @@ void TestRoadCplWidget::hiddenListSortsWhenShown()
     hidden.findChild<QPushButton *>("m_sortingOrderButton")->click();
     QVERIFY(!hidden.settlePending());
     QCOMPARE(shownTitles(hidden.view()).first(), QStringLiteral("Trailer One"));
+}
+
+void TestRoadCplWidget::refreshOfAListOutOfSightSortsFromTheEventLoop_data()
+{
+    QTest::addColumn<bool>("inSight");
+    QTest::newRow("in sight: at once") << true;
+    QTest::newRow("out of sight: from the event loop") << false;
+}
+
+// A list out of sight in a shown window (the show editor's and the clip
+// selection's compositions behind their Shows tab) sorts the rows it holds
+// from the event loop when it is refreshed, not within the refresh that
+// opens its page; a list in sight sorts at once. Either way the answer
+// finds the rows a list in sight shows.
+void TestRoadCplWidget::refreshOfAListOutOfSightSortsFromTheEventLoop()
+{
+    QFETCH(bool, inSight);
+    QWidget page;
+    page.resize(800, 600);
+    CShowBrowserCplWidget sample(&page);
+    CShowBrowserCplWidget list(&page);
+    list.setVisible(inSight);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    answeredList(sample);
+
+    QSignalSpy sorted(list.view()->model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy refreshed(&list, &CCplWidget::signalViewRefreshed);
+    list.refreshModel();
+    QCOMPARE(sorted.isEmpty(), !inSight);
+    QVERIFY(refreshed.wait(10000));
+    QVERIFY(!sorted.isEmpty());
+    list.show();
+    QCOMPARE(shownTitles(list.view()), shownTitles(sample.view()));
 }
 
 void TestRoadCplWidget::hiddenListPreparesTheRowsItWouldBuild_data()

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 
 namespace {
 
@@ -110,6 +111,20 @@ public:
     using CCustomView::dragLeaveEvent;
     using CCustomView::dropEvent;
     int dragStarts = 0;
+};
+
+// A view that counts the updates of its geometries (each from within one
+// of the view's own too).
+class GeometryCountingView : public CCustomView
+{
+public:
+    using CCustomView::CCustomView;
+    void updateGeometries() override
+    {
+        ++updates;
+        CCustomView::updateGeometries();
+    }
+    int updates = 0;
 };
 
 // A list of two columns (title, id): two groups, rows marked with the
@@ -457,6 +472,54 @@ private slots:
         QCOMPARE(model.item(150)->checkState(), Qt::Checked);
         model.item(150)->setText(QStringLiteral("Row one hundred and fifty"));
         QVERIFY(delegate->measured > 0);
+    }
+
+    // A list on a tab not chosen measures its rows for its scroll bar in a
+    // turn of the event loop of its own, not in the turn that lays it out,
+    // and once: the hidden list leaves the event loop idle after it. Shown
+    // before that turn, it measures at its show; either way its scroll bar
+    // then spans every row.
+    void hiddenTabMeasuresItsRowsInATurnOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("shownAtOnce");
+        QTest::newRow("measured while hidden") << false;
+        QTest::newRow("shown before its turn") << true;
+    }
+    void hiddenTabMeasuresItsRowsInATurnOfItsOwn()
+    {
+        QFETCH(bool, shownAtOnce);
+        QStandardItemModel model;
+        for (int i = 0; i < 500; ++i)
+            model.appendRow(row(QStringLiteral("Row %1").arg(i), QString::number(i)));
+        QTabWidget tabs;
+        tabs.addTab(new QLabel(QStringLiteral("Shows")), QStringLiteral("Shows"));
+        auto *view = new GeometryCountingView;
+        auto *delegate = new CountingSizeDelegate(view);
+        view->setItemDelegate(delegate);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        tabs.addTab(view, QStringLiteral("Clips"));
+        tabs.resize(400, 300);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QCoreApplication::processEvents();
+
+        view->setModel(&model, false, true);
+        view->layOutRows();
+        QCOMPARE(delegate->measured, 0);
+        if (shownAtOnce) {
+            tabs.setCurrentIndex(1);
+            QVERIFY(delegate->measured >= model.rowCount());
+        } else {
+            QTRY_VERIFY(delegate->measured >= model.rowCount());
+            QVERIFY(!view->isVisible());
+            const int updates = view->updates;
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            QCOMPARE(view->updates, updates);
+            tabs.setCurrentIndex(1);
+        }
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->verticalScrollBar()->maximum(), 500 * 20 - view->viewport()->height());
     }
 
     // A change of the check boxes of every row at once (select all and

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -667,8 +668,34 @@ void CCustomView::doItemsLayout()
 
 void CCustomView::updateGeometries()
 {
+    // The update of the due geometries asks again from within: done then.
+    if (!m_updatingDueGeometries && !isVisible() && window()->isVisible()) {
+        if (!m_geometriesDue) {
+            m_geometriesDue = true;
+            QTimer::singleShot(0, this, &CCustomView::updateDueGeometries);
+        }
+        return;
+    }
+    m_geometriesDue = false;
     const LayoutPass pass(this);
     QTreeView::updateGeometries();
+}
+
+void CCustomView::updateDueGeometries()
+{
+    if (!m_geometriesDue)
+        return;
+    m_geometriesDue = false;
+    m_updatingDueGeometries = true;
+    const LayoutPass pass(this);
+    QTreeView::updateGeometries();
+    m_updatingDueGeometries = false;
+}
+
+void CCustomView::showEvent(QShowEvent *event)
+{
+    updateDueGeometries();
+    QTreeView::showEvent(event);
 }
 
 void CCustomView::initViewItemOption(QStyleOptionViewItem *option) const

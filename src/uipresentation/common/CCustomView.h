@@ -172,7 +172,13 @@ protected:
     // locale from the widget). Within one layout nothing it is filled from
     // changes: it is filled once and copied to every row.
     void doItemsLayout() override;
+    // A list on a hidden page of a shown window (a tab not chosen) measures
+    // its rows for its scroll bar from the event loop, in a turn of its
+    // own, not within the turn that built, polished or sorted it: a page
+    // with a long list on a hidden tab shows sooner. Shown before that turn
+    // comes, it measures at its show.
     void updateGeometries() override;
+    void showEvent(QShowEvent *event) override;
     void initViewItemOption(QStyleOptionViewItem *option) const override;
 
     QString m_emptyTableText;
@@ -210,6 +216,11 @@ private:
         CCustomView *m_view;
     };
 
+    // The geometries put off while hidden, if still due.
+    void updateDueGeometries();
+
     int m_layoutPasses = 0;
     mutable std::optional<QStyleOptionViewItem> m_layoutOption;
+    bool m_geometriesDue = false;
+    bool m_updatingDueGeometries = false;
 };

@@ -137,7 +137,13 @@ void CCplWidget::createView(bool showDragButton)
 
 void CCplWidget::refreshModel()
 {
-    slotSortItems();
+    // A list out of sight (a tab not chosen) sorts the rows it holds from
+    // the event loop: the turn that opens its page builds and shows what
+    // is in sight.
+    if (!isVisible() && window()->isVisible())
+        QTimer::singleShot(0, this, &CCplWidget::slotSortItems);
+    else
+        slotSortItems();
     m_model->refreshCplList();
 }
 
