@@ -33,19 +33,20 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace PendrelTest;
 using namespace smsConstants;
 
 namespace {
 
-// Counts the calls queued to the objects it watches.
+// Notes the objects it watches that get a queued call or a timer's event.
 class QueuedCallCounter : public QObject
 {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MetaCall)
+        if (event->type() == QEvent::MetaCall || event->type() == QEvent::Timer)
             called << watched->objectName();
         return QObject::eventFilter(watched, event);
     }
@@ -882,6 +883,8 @@ private slots:
             for (CCustomView *view : top->findChildren<CCustomView *>())
                 if (!view->isVisible()) {
                     view->installEventFilter(&calls);
+                    for (QTimer *timer : view->findChildren<QTimer *>())
+                        timer->installEventFilter(&calls);
                     hidden << view->objectName();
                 }
         QVERIFY2(hidden.size() >= 2, qPrintable(hidden.join(QLatin1Char(' '))));

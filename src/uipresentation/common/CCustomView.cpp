@@ -68,6 +68,11 @@ QPushButton *makeFrameButton(const QString &objectName, QWidget *parent)
 CCustomView::CCustomView(bool showDragButton, QWidget *parent, bool contextMenuEnabled)
     : QTreeView(parent)
 {
+    m_geometriesTurn = new QTimer(this);
+    m_geometriesTurn->setObjectName(QStringLiteral("m_geometriesTurn"));
+    m_geometriesTurn->setSingleShot(true);
+    m_geometriesTurn->setInterval(0);
+    connect(m_geometriesTurn, &QTimer::timeout, this, &CCustomView::updateDueGeometries);
     m_flickCharm = new FlickCharm(this);
     m_flickCharm->activateOn(this, false);
     setEmptyTableText(tr("No content to view"));
@@ -669,23 +674,19 @@ void CCustomView::doItemsLayout()
 void CCustomView::updateGeometries()
 {
     // The update of the due geometries asks again from within: done then.
-    if (!m_updatingDueGeometries && !isVisible() && window()->isVisible()) {
-        if (!m_geometriesDue) {
-            m_geometriesDue = true;
-            QTimer::singleShot(0, this, &CCustomView::updateDueGeometries);
-        }
+    if (m_geometriesTurn && !m_updatingDueGeometries && !isVisible() && window()->isVisible()) {
+        if (!m_geometriesTurn->isActive())
+            m_geometriesTurn->start();
         return;
     }
-    m_geometriesDue = false;
+    if (m_geometriesTurn)
+        m_geometriesTurn->stop();
     const LayoutPass pass(this);
     QTreeView::updateGeometries();
 }
 
 void CCustomView::updateDueGeometries()
 {
-    if (!m_geometriesDue)
-        return;
-    m_geometriesDue = false;
     m_updatingDueGeometries = true;
     const LayoutPass pass(this);
     QTreeView::updateGeometries();
@@ -694,7 +695,10 @@ void CCustomView::updateDueGeometries()
 
 void CCustomView::showEvent(QShowEvent *event)
 {
-    updateDueGeometries();
+    if (m_geometriesTurn->isActive()) {
+        m_geometriesTurn->stop();
+        updateDueGeometries();
+    }
     QTreeView::showEvent(event);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class CPopupOptionFrame;
+class QTimer;
 class FlickCharm;
 class QDrag;
 class QPushButton;
@@ -175,8 +176,9 @@ protected:
     // A list on a hidden page of a shown window (a tab not chosen) measures
     // its rows for its scroll bar from the event loop, in a turn of its
     // own, not within the turn that built, polished or sorted it: a page
-    // with a long list on a hidden tab shows sooner. Shown before that turn
-    // comes, it measures at its show.
+    // with a long list on a hidden tab shows sooner. That turn comes from a
+    // timer, after the timers and input already due. Shown before it
+    // comes, the list measures at its show.
     void updateGeometries() override;
     void showEvent(QShowEvent *event) override;
     void initViewItemOption(QStyleOptionViewItem *option) const override;
@@ -221,6 +223,6 @@ private:
 
     int m_layoutPasses = 0;
     mutable std::optional<QStyleOptionViewItem> m_layoutOption;
-    bool m_geometriesDue = false;
+    QTimer *m_geometriesTurn = nullptr;
     bool m_updatingDueGeometries = false;
 };

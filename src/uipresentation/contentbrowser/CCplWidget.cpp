@@ -139,9 +139,9 @@ void CCplWidget::refreshModel()
 {
     // A list out of sight (a tab not chosen) sorts the rows it holds from
     // the event loop: the turn that opens its page builds and shows what
-    // is in sight.
+    // is in sight. A timer's turn, after the timers and input already due.
     if (!isVisible() && window()->isVisible())
-        QTimer::singleShot(0, this, &CCplWidget::slotSortItems);
+        QTimer::singleShot(1, this, &CCplWidget::slotSortItems);
     else
         slotSortItems();
     m_model->refreshCplList();
