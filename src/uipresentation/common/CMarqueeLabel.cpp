@@ -109,10 +109,14 @@ void CMarqueeLabel::refreshLabel()
     // A widget shown, hidden or moved over the label since the last paint
     // changes where the text is drawn: the whole label is painted then.
     const QRect area = textArea();
+    // The step's paint draws in this area: the widgets over the label are
+    // walked once per step.
+    m_stepTextArea = area;
     if (area == m_paintedTextArea)
         repaint(area);
     else
         repaint();
+    m_stepTextArea = QRect();
     // Setting an interval starts the timer anew: only the first step's does.
     if (m_scrollTimer.interval() != kStepInterval)
         m_scrollTimer.setInterval(kStepInterval);
@@ -290,9 +294,12 @@ void CMarqueeLabel::paintEvent(QPaintEvent *event)
     // A new text may have somewhere to move now, or no longer.
     followScrollNeed();
     const int baseline = m_textY + m_halfPointSize;
+    // Taking the backdrop may deliver events that move what covers the
+    // label: the area is walked anew then.
+    const bool backdropKept = m_backdropTaken;
     if (!m_backdropTaken)
         takeBackdrop();
-    const QRect area = textArea();
+    const QRect area = backdropKept && !m_stepTextArea.isNull() ? m_stepTextArea : textArea();
     m_paintedTextArea = area;
     QPainter painter(this);
     // A step paints within the area, clipped to it already.

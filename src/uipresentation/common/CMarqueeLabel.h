@@ -117,6 +117,9 @@ private:
     // The text area of the last paint: a step repaints only that while it
     // stays the same.
     QRect m_paintedTextArea;
+    // The text area the running step found, for its paint; null outside a
+    // step.
+    QRect m_stepTextArea;
 
     CMarqueeTextStrip m_strip;
     // What the label paints under its text when that is not one colour;
