@@ -65,6 +65,10 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     const int result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
         &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
+    // Each status repeats everything found so far, a large answer: its
+    // memory goes at once, not with whichever request comes next (which
+    // may come after the console gave its free heap back).
+    const auto freeAnswer = qScopeGuard([this] { freeAllocatedSoapMemory(); });
     if (result != ResultCode::Success || !response.status)
         return result;
     const ns1__ParsingStatus &status = *response.status;

@@ -14,6 +14,7 @@
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
+#include "soapsms_USCORE1Soap12Proxy.h"
 
 // Ingest and external storages against the simulator: storages and their
 // parse, reports, ingest jobs with their dates and titles, the queue's
@@ -230,6 +231,21 @@ private slots:
         QCOMPARE(information.getCplInfoList()->last().getExternalStorageUrl(), UsbUrl);
         QCOMPARE(information.getShowInfoList()->first().getExternalStorageUrl(), UsbUrl);
         QCOMPARE(information.getProcessedFilesCount(), information.getTotalFilesCount());
+    }
+
+    // Each status repeats everything found so far: once it is read, nothing
+    // of the answer stays in the adapter's SOAP context until the next
+    // request, however long that request is in coming.
+    void parsingStatusAnswerIsNotKept()
+    {
+        QVERIFY(scan(m_session));
+        CExternalStorageParsingInformation information;
+        information.setExternalStorageUrl(UsbUrl);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&information), 0);
+        QCOMPARE(information.getCplInfoList()->size(), 2);
+        QVERIFY(m_session.adapter->soapProxy());
+        QVERIFY(!m_session.adapter->soapProxy()->soap->clist);
+        QVERIFY(!m_session.adapter->soapProxy()->soap->alist);
     }
 
     // A storage never scanned has no status: 10644, and the record is left

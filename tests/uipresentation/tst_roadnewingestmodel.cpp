@@ -671,6 +671,37 @@ private slots:
         model.reset();
     }
 
+    // A long listing that ends gives the heap's free memory back with its
+    // last answer: what reading and copying the answers freed does not stay
+    // with the listed rows. A short one gives nothing back.
+    void endedListingIsGivenBack_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("returns");
+        QTest::newRow("long") << 3000 << 1;
+        QTest::newRow("short") << 10 << 0;
+    }
+    void endedListingIsGivenBack()
+    {
+        QFETCH(int, items);
+        QFETCH(int, returns);
+        const std::string url = "usb://ended";
+        m_road.sim().state().access([&url, items](CSimStateData &data) {
+            data.externalStorages.add(CSimExternalStorages::generated(url, items));
+        });
+        CNewIngestModel model;
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        CParsingOptions options;
+        model.parseExternalStorage(QString::fromStdString(url), &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(CSimExternalStorage::ScanDurationMs);
+        const int before = CHeapReturn::returns();
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(model.rowCount(), items);
+        QCOMPARE(CHeapReturn::returns(), before + returns);
+    }
+
     // A long listing dropped while its status answer is on its way: that
     // answer, stale, is read all the same and freed; the heap's free memory
     // goes back after it too, not only after the dropped rows.

@@ -417,9 +417,16 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(
         m_processedFilesCount = int(information.getProcessedFilesCount());
         emit signalScanProgress(
             m_totalFilesCount, m_processedFilesCount, information.getExternalStorageUrl());
-        if (information.getParsingStatus() == ParsingState::Completed)
+        if (information.getParsingStatus() == ParsingState::Completed) {
             manageParsingEndedState();
-        else if (!pollTimerRuns())
+            // What reading and copying the answers of a long listing freed
+            // goes back to the system now (during the scan each answer took
+            // up what the one before freed). Only this answer is still
+            // held: its records, whose texts the rows share, and the lists
+            // of them, each mapped on its own and given back when freed.
+            if (information.itemCount() >= CHeapReturn::LargeList)
+                CHeapReturn::returnFreeMemory();
+        } else if (!pollTimerRuns())
             // A scan already running when the storage was checked: follow it.
             setParsingReportTimerPeriodicity(newIngestModelTimer::Every1000Ms);
         break;
