@@ -308,7 +308,11 @@ int main(int argc, char *argv[])
         const bool large = compositionCount > GoalItems || keyCount > GoalItems;
         return Goals {large ? LargeStallMs : StallMs, !large};
     };
-    if (!runLibrary(host, {"benchmark", "Composition", "Key", compositions, compositions}, rounds, compositions,
+    // Beyond the goal size the shows play no compositions: with the time
+    // windows of two or three keyed compositions a show, the list of 40 000
+    // comes near the 64 MiB a show list answer may take, and is not listed.
+    const int showCompositions = compositions > GoalItems ? 0 : compositions;
+    if (!runLibrary(host, {"benchmark", "Composition", "Key", compositions, showCompositions}, rounds, compositions,
                     goalsFor(compositions, keys)))
         return 1;
     if (multiplexCompositions == 0)
