@@ -35,6 +35,8 @@ struct ChildOptions
     // The words the content walk types into the Clips and Keys filters.
     QString clipsWord = QStringLiteral("Composition");
     QString keysWord = QStringLiteral("Key");
+    // The shows the host puts in for the late list steps.
+    int shows = 0;
     QString marqueeTitle;
     bool selectRow = true;
     std::vector<char *> rest; // the program's name first
@@ -69,6 +71,8 @@ ChildOptions readOptions(int argc, char **argv)
             options.clipsWord = QString::fromStdString(value);
         else if (takeOption(argv[i], "--keys-filter=", value))
             options.keysWord = QString::fromStdString(value);
+        else if (takeOption(argv[i], "--shows=", value))
+            options.shows = std::stoi(value);
         else if (takeOption(argv[i], "--marquee-title=", value))
             options.marqueeTitle = QString::fromStdString(value);
         else if (std::strcmp(argv[i], "--no-select") == 0)
@@ -192,7 +196,9 @@ private:
                 new BenchContentWalk(pages(), [this] {
                     new BenchListWalk(pages(), m_options.clipsWord, m_options.keysWord, [this] {
                         mark("rss-peak", std::to_string(BenchConsoleFigures::peakKilobytes()));
-                        BenchIngestWalk::start(pages(), [this] { finish(); });
+                        BenchIngestWalk::start(pages(), [this] {
+                            BenchListWalk::startLate(pages(), m_options.shows, [this] { finish(); });
+                        });
                     });
                 });
             });

@@ -140,6 +140,9 @@ void BenchConsoleHost::Child::readLines()
         const QString mark = words.takeFirst();
         m_values.insert(mark, words);
         m_arrivedMs.insert(mark, double(m_started.nsecsElapsed()) / 1e6);
+        const std::function<void()> action = m_actions.take(mark);
+        if (action)
+            action();
     }
 }
 

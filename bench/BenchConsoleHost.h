@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class CSimulator;
@@ -55,6 +56,9 @@ public:
         // with error() when it failed, timed out or left out a mark.
         bool finish(int timeoutMs, const QStringList &expectedMarks);
         QString error() const { return m_error; }
+        // Runs the action (on this thread) when the mark first arrives,
+        // while finish() reads the child's marks.
+        void onMark(const QString &mark, std::function<void()> action) { m_actions.insert(mark, std::move(action)); }
         // The values of a mark, and when it arrived (ms since the start).
         QStringList values(const QString &mark) const { return m_values.value(mark); }
         double arrivedMs(const QString &mark) const { return m_arrivedMs.value(mark, -1); }
@@ -67,6 +71,7 @@ public:
         QByteArray m_pending;
         QMap<QString, QStringList> m_values;
         QMap<QString, double> m_arrivedMs;
+        QMap<QString, std::function<void()>> m_actions;
         QString m_error;
     };
 

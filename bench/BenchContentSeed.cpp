@@ -1,6 +1,7 @@
 #include "BenchContentSeed.h"
 
 #include "CSimContentStore.h"
+#include "CSimShowPlaylistReader.h"
 #include "CSimulator.h"
 
 #include <string>
@@ -121,6 +122,47 @@ void keys(CSimulator &sim, int count, int compositionCount)
                 key.freePlayStartingFrameIndex = 0x7fffffff;
             }
             data.content.putKey(key);
+        }
+    });
+}
+
+void shows(CSimulator &sim, int count, int compositionCount)
+{
+    const auto clip = [](const std::string &type, const std::string &id, const std::string &title,
+                         const char *kind, std::uint64_t durationMs) {
+        return "<Clip><Type>" + type + "</Type>" + (id.empty() ? std::string() : "<Id>" + id + "</Id>")
+            + "<ContentTitleText>" + title + "</ContentTitleText><DurationInMilliseconds>"
+            + std::to_string(durationMs) + "</DurationInMilliseconds><ContentKind>" + kind
+            + "</ContentKind><CueList/></Clip>";
+    };
+    sim.state().access([count, compositionCount, &clip](CSimStateData &data) {
+        for (int i = 0; i < count; ++i) {
+            const std::string id = "33333333-0000-4000-8000-" + std::to_string(100000000000 + i);
+            const std::string title = "Show " + std::to_string(i) + " – Été";
+            std::string clips = clip("Black", std::string(), "Black", "", 5000);
+            if (i % 50 == 49 || compositionCount == 0) {
+                clips += clip("Placeholder", std::string(), "Feature slot", "Feature", 6000000);
+            } else {
+                const int cpl = i % compositionCount;
+                clips += clip("CPL", compositionId(cpl), "Composition " + std::to_string(cpl), "Trailer",
+                              120000 + std::uint64_t(cpl));
+                if (i % 5 == 0) {
+                    const int feature = (i / 5 * 5 + 5) % compositionCount;
+                    clips += clip("CPL", compositionId(feature), "Composition " + std::to_string(feature), "Feature",
+                                  120000 + std::uint64_t(feature));
+                }
+            }
+            CSimShow show;
+            show.playlist = "<?xml version=\"1.0\"?><ShowPlaylist version=\"1.0\"><Id>" + id + "</Id><ContentTitleText>"
+                + title + "</ContentTitleText><AnnotationText>" + title
+                + "</AnnotationText><Issuer>Bench</Issuer><IssueDate>2024-01-01T10:00:00+01:00</IssueDate>"
+                  "<Creator>Pendrel</Creator><ClipList>"
+                + clips + "</ClipList></ShowPlaylist>";
+            if (!CSimShowPlaylistReader::read(show.playlist, show.summary, nullptr))
+                continue;
+            show.issueDate = SeedTime - Day * (i % 400);
+            show.ingestDate = show.issueDate + Day;
+            data.content.putShow(show);
         }
     });
 }

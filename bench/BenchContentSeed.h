@@ -12,6 +12,10 @@ void compositions(CSimulator &sim, int count);
 // Further keys, of both certificate kinds, windows valid, near expiry and
 // expired, some with counted plays, each for a composition of the seed.
 void keys(CSimulator &sim, int count, int compositionCount);
+// Shows: a black clip and one or two compositions of the seed each (every
+// fifth a feature with its trailer), every fiftieth a template of
+// placeholders.
+void shows(CSimulator &sim, int count, int compositionCount);
 
 // A multiplex's library of about count compositions, the same at every
 // call: each title in three versions (original, French dubbed, subtitled);

@@ -225,31 +225,30 @@ void BenchIngestWalk::next()
     case Step::LeftGrowing:
         // The storage's last listing first, then a scan anew.
         enterAndChoose([this] {
-            CCustomComboBox *sources = page()->storageTab()->sourceCombo();
-            const int index = sources->findData(QLatin1String(StorageUrl));
-            sources->setCurrentIndex(index);
-            emit sources->activated(index);
-            waitFor(
-                [this] {
-                    auto *scan = page()->storageTab()->findChild<QPushButton *>(
-                        QStringLiteral("m_scanExternalStorageButton"));
-                    return model()->getParsingState() == int(ParsingState::Completed) && scan
-                        && scan->isEnabled() && scan->isVisible();
-                },
-                [this] {
-                    page()
-                        ->storageTab()
-                        ->findChild<QPushButton *>(QStringLiteral("m_scanExternalStorageButton"))
-                        ->click();
-                    waitFor(
-                        [] {
-                            return model()->getParsingState() == int(ParsingState::ScanInProgress)
-                                && model()->rowCount() > 0;
-                        },
-                        [this] {
-                            measure([] { pageButton(QStringLiteral("m_playerButton"))->click(); }, false);
-                        });
-                });
+            chooseAndScan(false, [this] {
+                waitFor(
+                    [] {
+                        return model()->getParsingState() == int(ParsingState::ScanInProgress)
+                            && model()->rowCount() > 0;
+                    },
+                    [this] { measure([] { pageButton(QStringLiteral("m_playerButton"))->click(); }, false); });
+            });
+        });
+        return;
+    case Step::Relisted:
+        // Listed whole again for the steps after these: not measured.
+        enterAndChoose([this] {
+            chooseAndScan(true, [this] {
+                waitFor(
+                    [] {
+                        return model()->getParsingState() == int(ParsingState::Completed)
+                            && model()->rowCount() >= StorageItems;
+                    },
+                    [this] {
+                        m_step = Step::Done;
+                        next();
+                    });
+            });
         });
         return;
     case Step::Done:
@@ -257,6 +256,28 @@ void BenchIngestWalk::next()
         deleteLater();
         return;
     }
+}
+
+void BenchIngestWalk::chooseAndScan(bool afterStop, const std::function<void()> &then)
+{
+    CCustomComboBox *sources = page()->storageTab()->sourceCombo();
+    const int index = sources->findData(QLatin1String(StorageUrl));
+    sources->setCurrentIndex(index);
+    emit sources->activated(index);
+    const auto scanButton = [this] {
+        return page()->storageTab()->findChild<QPushButton *>(QStringLiteral("m_scanExternalStorageButton"));
+    };
+    waitFor(
+        [scanButton, afterStop] {
+            QPushButton *scan = scanButton();
+            const int state = model()->getParsingState();
+            return (state == int(ParsingState::Completed) || (afterStop && state == int(ParsingState::Interrupted)))
+                && scan && scan->isEnabled() && scan->isVisible();
+        },
+        [scanButton, then] {
+            scanButton()->click();
+            then();
+        });
 }
 
 void BenchIngestWalk::measure(const std::function<void()> &press, bool endsOnListing)
@@ -304,13 +325,20 @@ void BenchIngestWalk::endStep(bool timedOut)
 {
     m_probe.stop();
     m_wait.stop();
+    if (int(m_step) >= MeasuredSteps) {
+        // The listing after the steps never came: the walk ends as it is.
+        std::fprintf(stderr, "bench_consolecontent: the storage was not listed again\n");
+        m_step = Step::Done;
+        QTimer::singleShot(0, this, [this] { next(); });
+        return;
+    }
     const double quietMs = timedOut ? -1.0 : double(m_lastHoldUpEndNs) / MsNs;
     std::printf("bench-mark %s %.1f %.1f %.1f %d %ld %ld\n", StepNames[int(m_step)], double(m_pressNs) / MsNs,
         quietMs, double(m_longestStallNs) / MsNs, m_rows, BenchConsoleFigures::residentKilobytes(),
         BenchConsoleFigures::peakKilobytes());
     if (timedOut) {
         // The steps left are not reached.
-        for (int step = int(m_step) + 1; step < int(Step::Done); ++step)
+        for (int step = int(m_step) + 1; step < MeasuredSteps; ++step)
             std::printf("bench-mark %s -1 -1 -1 0 0 0\n", StepNames[step]);
         m_step = Step::Done;
     } else {

@@ -31,6 +31,8 @@ class CSimulator;
 //                       the last scan comes back) and Scan pressed: Player
 //                       is pressed once the new scan's first items are
 //                       listed, the listing still growing.
+// Then, unmeasured, Ingest again, the storage chosen and scanned anew until
+// it is listed whole, for the steps that follow (BenchListWalk::startLate).
 // Each prints
 //   bench-mark <step> <press ms> <quiet ms> <longest stall ms> <rows> <resident kB> <peak kB>
 // Press: how long the press itself held the GUI thread. Quiet: from the
@@ -70,13 +72,19 @@ public:
     static void start(CCentralWidget *pages, std::function<void()> done);
 
 private:
-    enum class Step { Listed, Left, LeftGrowing, Done };
+    enum class Step { Listed, Left, LeftGrowing, Relisted, Done };
+    // The steps that print a mark: those before Relisted.
+    static constexpr int MeasuredSteps = 3;
 
     BenchIngestWalk(CCentralWidget *pages, std::function<void()> done);
     CIngestWidget *page() const;
     int listedRows() const;
     void waitFor(const std::function<bool()> &condition, const std::function<void()> &then);
     void enterAndChoose(const std::function<void()> &then);
+    // The storage chosen on the page entered, then scanned anew once its
+    // last listing is back (complete, or after a stopped scan also as it
+    // was stopped); then() once Scan is pressed.
+    void chooseAndScan(bool afterStop, const std::function<void()> &then);
     void measure(const std::function<void()> &press, bool endsOnListing);
     void probe();
     void endStep(bool timedOut);

@@ -3,9 +3,13 @@
 #include "BenchConsoleFigures.h"
 #include "CCentralWidget.h"
 #include "CContentBrowserCplWidget.h"
+#include "CContentBrowserShowWidget.h"
 #include "CContentBrowserWidget.h"
+#include "CCustomShowItemModel.h"
 #include "CCustomView.h"
+#include "CIngestWidget.h"
 #include "CKdmWidget.h"
+#include "CNewIngestWidget.h"
 #include "CClipSelectionWidget.h"
 #include "CPlayerCplWidget.h"
 #include "CShowBrowserCplWidget.h"
@@ -25,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -79,6 +84,23 @@ QVector<std::function<void()>> backspaces(QWidget *list, int count)
     return QVector<std::function<void()>>(count, stroke(list, Qt::Key_Backspace));
 }
 
+// Presses the visible, enabled button of that name in any window (a page
+// button of the top bar, a page's own).
+std::function<void()> pressButton(const char *objectName)
+{
+    return [objectName] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QAbstractButton *button : top->findChildren<QAbstractButton *>(QLatin1String(objectName))) {
+                if (button->isVisible() && button->isEnabled()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        std::fprintf(stderr, "bench_consolecontent: no button %s\n", objectName);
+    };
+}
+
 // The steps of one list: its tab, its title filter's column, its filter
 // word, its sort entries (name, item data) in the order they are chosen,
 // and the flat and the grouped sort a switch goes between (0: no switch
@@ -110,12 +132,24 @@ QVector<ListSteps> lists(const QString &clipsWord = QStringLiteral("Composition"
 
 BenchListWalk::BenchListWalk(CCentralWidget *pages, const QString &clipsWord, const QString &keysWord,
                              std::function<void()> done)
+    : BenchListWalk(pages, Walk::Library, clipsWord, keysWord, 0, std::move(done))
+{
+}
+
+void BenchListWalk::startLate(CCentralWidget *pages, int shows, std::function<void()> done)
+{
+    new BenchListWalk(pages, Walk::Late, QString(), QString(), shows, std::move(done));
+}
+
+BenchListWalk::BenchListWalk(CCentralWidget *pages, Walk walk, const QString &clipsWord, const QString &keysWord,
+                             int shows, std::function<void()> done)
     : m_pages(pages)
     , m_done(std::move(done))
 {
     m_page = qobject_cast<CContentBrowserWidget *>(m_pages->page(smsConstants::content_widget_index));
     if (m_page)
-        m_steps = steps(m_pages, m_page, clipsWord, keysWord);
+        m_steps = walk == Walk::Library ? steps(m_pages, m_page, clipsWord, keysWord)
+                                        : lateSteps(m_pages, m_page, shows);
     m_probe.setTimerType(Qt::PreciseTimer);
     connect(&m_probe, &QTimer::timeout, this, &BenchListWalk::probe);
     m_clock.start();
@@ -132,6 +166,8 @@ QStringList BenchListWalk::stepNames()
     // The steps built for no console: their actions are never run.
     QStringList names;
     for (const Step &step : steps(nullptr, nullptr, QStringLiteral("Composition"), QStringLiteral("Key")))
+        names << step.name;
+    for (const Step &step : lateSteps(nullptr, nullptr, 0))
         names << step.name;
     return names;
 }
@@ -170,70 +206,103 @@ QVector<BenchListWalk::Step> BenchListWalk::steps(CCentralWidget *pages, CConten
                              {choose(widget, "m_sortCombo", list.flatSort), grouped}, gapMs};
         }
     }
-    all << selectionSteps(page);
+    all << selectionSteps(page, "clips", CContentBrowserWidget::CplTab)
+        << selectionSteps(page, "keys", CContentBrowserWidget::KdmTab);
     all << pageSteps(pages);
     return all;
 }
 
-QVector<BenchListWalk::Step> BenchListWalk::selectionSteps(CContentBrowserWidget *page)
+QVector<BenchListWalk::Step> BenchListWalk::lateSteps(CCentralWidget *pages, CContentBrowserWidget *page, int shows)
+{
+    QVector<Step> all = ingestSelectionSteps(pages);
+    // The host puts the shows in on the mark; the list is asked for again
+    // (once a second) until it holds them.
+    const Action wanted = [] {
+        std::printf("bench-mark shows-wanted\n");
+        std::fflush(stdout);
+    };
+    const Action showTab = [page] { page->tabs()->setCurrentIndex(CContentBrowserWidget::ShowTab); };
+    const auto asked = std::make_shared<QElapsedTimer>();
+    const auto listed = [page, shows, asked] {
+        if (page->showList()->getShowModel()->rowCount() >= shows)
+            return true;
+        if (!asked->isValid() || asked->elapsed() > 1000) {
+            asked->start();
+            page->showList()->refreshModel();
+        }
+        return false;
+    };
+    all << selectionSteps(page, "shows", CContentBrowserWidget::ShowTab,
+                          {wanted, pressButton("m_contentBrowserButton"), showTab}, listed);
+    return all;
+}
+
+QVector<BenchListWalk::Step> BenchListWalk::ingestSelectionSteps(CCentralWidget *pages)
+{
+    const auto storage = [pages]() -> QWidget * {
+        auto *ingest = pages ? qobject_cast<CIngestWidget *>(pages->page(smsConstants::ingest_widget_index)) : nullptr;
+        return ingest ? static_cast<QWidget *>(ingest->storageTab()) : nullptr;
+    };
+    const Action selectAll = [storage] {
+        if (auto *button = control<QAbstractButton>(storage(), "m_selectAllButton"))
+            button->click();
+        else
+            std::fprintf(stderr, "bench_consolecontent: no select-all box on the storage list\n");
+    };
+    // What select all ticked, told on standard error (not measured).
+    const Action tellTicked = [storage] {
+        const auto *ingest = qobject_cast<CNewIngestWidget *>(storage());
+        auto *button = ingest ? ingest->findChild<QAbstractButton *>(QStringLiteral("m_startIngestButton")) : nullptr;
+        std::fprintf(stderr, "bench_consolecontent: storage list ticked, Ingest %s\n",
+                     button && button->isEnabled() ? "enabled" : "not enabled");
+    };
+    // The listing the ingest steps left is let quiet first.
+    const Action none = [] {};
+    return {Step {QStringLiteral("ingest-select-all"), {none}, {selectAll}, StrokeMs, storage},
+            Step {QStringLiteral("ingest-select-none"), {tellTicked}, {selectAll}, StrokeMs, storage}};
+}
+
+QVector<BenchListWalk::Step> BenchListWalk::selectionSteps(CContentBrowserWidget *page, const char *listName, int tab,
+                                                           QVector<Action> setup, std::function<bool()> ready)
 {
     QVector<Step> all;
-    const auto click = [page](int tab, const char *objectName) -> Action {
-        return [page, tab, objectName] {
-            QWidget *owner = tab < 0 ? static_cast<QWidget *>(page) : page->list(tab);
+    const auto click = [page](int listTab, const char *objectName) -> Action {
+        return [page, listTab, objectName] {
+            QWidget *owner = listTab < 0 ? static_cast<QWidget *>(page) : page->list(listTab);
             if (auto *button = control<QAbstractButton>(owner, objectName))
                 button->click();
         };
     };
     // Select (the check boxes) pressed on and off.
     const Action select = click(-1, "m_btnSelectMultiple");
-    const struct
-    {
-        const char *name;
-        int tab;
-    } lists[] = {{"clips", CContentBrowserWidget::CplTab}, {"keys", CContentBrowserWidget::KdmTab}};
-    for (const auto &list : lists) {
-        const int tab = list.tab;
-        const QString name = QLatin1String(list.name) + QLatin1Char('-');
-        const Action showTab = [page, tab] { page->tabs()->setCurrentIndex(tab); };
-        const Action selectAll = click(tab, "m_selectAllButton");
-        // The question asked for every row, answered "No": nothing is sent.
-        const Action askDelete = [page] {
-            auto *no = new PendrelTest::ModalAnswerer(QStringLiteral("No"), page);
-            if (auto *button = control<QAbstractButton>(page, "m_btnDelete"))
-                button->click();
-            if (!no->pressed())
-                std::fprintf(stderr, "bench_consolecontent: the delete question was not asked\n");
-            else
-                std::fprintf(stderr, "bench_consolecontent: %s\n", qPrintable(no->texts().join(QLatin1Char(' '))));
-            delete no;
-        };
-        // The tab's list is fetched again when the tab is chosen, and its
-        // answer leaves the selection mode: Select is pressed once quiet.
-        all << Step {name + QStringLiteral("select-mode"), {showTab}, {select}}
-            << Step {name + QStringLiteral("select-all"), {}, {selectAll}}
-            << Step {name + QStringLiteral("delete-question"), {}, {askDelete}}
-            << Step {name + QStringLiteral("select-none"), {}, {selectAll}}
-            << Step {name + QStringLiteral("select-mode-off"), {}, {select}};
-    }
+    const QString name = QLatin1String(listName) + QLatin1Char('-');
+    if (setup.isEmpty())
+        setup << [page, tab] { page->tabs()->setCurrentIndex(tab); };
+    const Action selectAll = click(tab, "m_selectAllButton");
+    // The question asked for every row, answered "No": nothing is sent.
+    const Action askDelete = [page] {
+        auto *no = new PendrelTest::ModalAnswerer(QStringLiteral("No"), page);
+        if (auto *button = control<QAbstractButton>(page, "m_btnDelete"))
+            button->click();
+        if (!no->pressed())
+            std::fprintf(stderr, "bench_consolecontent: the delete question was not asked\n");
+        else
+            std::fprintf(stderr, "bench_consolecontent: %s\n", qPrintable(no->texts().join(QLatin1Char(' '))));
+        delete no;
+    };
+    // The tab's list is fetched again when the tab is chosen, and its
+    // answer leaves the selection mode: Select is pressed once quiet.
+    Step selectMode {name + QStringLiteral("select-mode"), setup, {select}};
+    selectMode.ready = std::move(ready);
+    all << selectMode << Step {name + QStringLiteral("select-all"), {}, {selectAll}}
+        << Step {name + QStringLiteral("delete-question"), {}, {askDelete}}
+        << Step {name + QStringLiteral("select-none"), {}, {selectAll}}
+        << Step {name + QStringLiteral("select-mode-off"), {}, {select}};
     return all;
 }
 
 QVector<BenchListWalk::Step> BenchListWalk::pageSteps(CCentralWidget *pages)
 {
-    const auto pageButton = [](const char *objectName) -> Action {
-        return [objectName] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                for (QAbstractButton *button : top->findChildren<QAbstractButton *>(QLatin1String(objectName))) {
-                    if (button->isVisible() && button->isEnabled()) {
-                        button->click();
-                        return;
-                    }
-                }
-            }
-            std::fprintf(stderr, "bench_consolecontent: no button %s\n", objectName);
-        };
-    };
     const auto browser = [pages]() -> CShowBrowserWidget * {
         CShowEditorWidget *editor = pages ? pages->showEditor() : nullptr;
         return editor ? editor->getCShowBrowserWidget() : nullptr;
@@ -253,7 +322,7 @@ QVector<BenchListWalk::Step> BenchListWalk::pageSteps(CCentralWidget *pages)
     QVector<Step> all;
     // The show editor's composition list: the page entered (every list of
     // its browser fetched), then its Clips tab.
-    all << Step {QStringLiteral("showeditor"), {}, {pageButton("m_showEditorButton")}, StrokeMs, editorClips}
+    all << Step {QStringLiteral("showeditor"), {}, {pressButton("m_showEditorButton")}, StrokeMs, editorClips}
         << Step {QStringLiteral("showeditor-clips"),
                  {},
                  {[browser] {
@@ -264,7 +333,7 @@ QVector<BenchListWalk::Step> BenchListWalk::pageSteps(CCentralWidget *pages)
                  editorClips};
     // The player's "Select item to play": opened from the player page (both
     // its lists fetched), then its Clips tab.
-    all << Step {QStringLiteral("player-select"), {pageButton("m_playerButton")}, {pageButton("m_selectButton")},
+    all << Step {QStringLiteral("player-select"), {pressButton("m_playerButton")}, {pressButton("m_selectButton")},
                  StrokeMs, selectionClips}
         << Step {QStringLiteral("player-select-clips"),
                  {},
@@ -349,6 +418,12 @@ void BenchListWalk::probe()
             endStep(true);
         else
             startMeasure();
+        return;
+    }
+    // Quiet is waited for once what the setup waits for is reached.
+    const Step &step = m_steps.at(m_step);
+    if (!m_measuring && m_actionsDone && step.ready && !step.ready()) {
+        m_actionsEndNs = now;
         return;
     }
     if (!m_actionsDone || now - std::max(m_lastHoldUpEndNs, m_actionsEndNs) < QuietForMs * MsNs)

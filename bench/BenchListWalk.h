@@ -44,7 +44,18 @@ class QWidget;
 // process's CPU time to quiet. Rows shown: the compositions or keys the
 // list shows after the step (a page's step: its own list). Resident: the
 // process's resident memory once quiet. Before a step's measured keys, its
-// setup keys (if any) are given and the console let quiet.
+// setup keys (if any) are given, what the step waits for (if anything) is
+// reached, and the console let quiet.
+//
+// The late walk (startLate) follows the ingest steps (BenchIngestWalk, which
+// leaves its storage listed whole on the Ingest page): the select-all box
+// of the storage list ticked and cleared (the page asks nothing before an
+// ingest); then the mark
+//   bench-mark shows-wanted
+// on which the host puts the shows into the simulator, Content pressed,
+// its Shows tab chosen until it lists them all, and there the selection as
+// on Clips and Keys. The shows come last, so that no step before holds
+// them.
 class BenchListWalk : public QObject
 {
 public:
@@ -60,8 +71,10 @@ public:
     // letter a step of its own); the library's titles should hold them.
     BenchListWalk(CCentralWidget *pages, const QString &clipsWord, const QString &keysWord,
                   std::function<void()> done);
+    // The late walk over a library of so many shows (put in by the host).
+    static void startLate(CCentralWidget *pages, int shows, std::function<void()> done);
 
-    // The step names, in the order of the walk.
+    // The step names, in the order of the walk, the late walk's last.
     static QStringList stepNames();
 
     using Action = std::function<void()>;
@@ -76,18 +89,32 @@ public:
         // Between two measured actions.
         int gapMs = StrokeMs;
         std::function<QWidget *()> list = {};
+        // What the setup waits for before the console is let quiet (none:
+        // nothing); polled at every turn of the probe.
+        std::function<bool()> ready = {};
     };
 
 private:
+    enum class Walk { Library, Late };
+
+    BenchListWalk(CCentralWidget *pages, Walk walk, const QString &clipsWord, const QString &keysWord, int shows,
+                  std::function<void()> done);
     // Every step of the walk; with no console (null pages and page) only
     // their names are read.
     static QVector<Step> steps(CCentralWidget *pages, CContentBrowserWidget *page, const QString &clipsWord,
                                const QString &keysWord);
-    // On the Clips, then the Keys tab: Select pressed, the select-all box
-    // ticked, the delete question for every row asked and answered "No",
-    // the box cleared, Select pressed off. The delete question's texts go
-    // to standard error.
-    static QVector<Step> selectionSteps(CContentBrowserWidget *page);
+    // The late walk's steps; shows: the shows the host puts in.
+    static QVector<Step> lateSteps(CCentralWidget *pages, CContentBrowserWidget *page, int shows);
+    // On a tab of the content page (its name the steps' prefix): Select
+    // pressed, the select-all box ticked, the delete question for every row
+    // asked and answered "No", the box cleared, Select pressed off; the
+    // first step's setup (by default the tab chosen) and what it waits for.
+    // The delete question's texts go to standard error.
+    static QVector<Step> selectionSteps(CContentBrowserWidget *page, const char *name, int tab,
+                                        QVector<Action> setup = {}, std::function<bool()> ready = {});
+    // The select-all box of the Ingest page's storage list ticked, then
+    // cleared.
+    static QVector<Step> ingestSelectionSteps(CCentralWidget *pages);
     // The other pages' lists of the library: the show editor's and the
     // player's "Select item to play".
     static QVector<Step> pageSteps(CCentralWidget *pages);

@@ -39,6 +39,11 @@
 // leaving within 100 ms and at most 120 MB after it with 10 000
 // compositions, no stall above 1 s with more, no stall above 1 s while
 // listing. Their peak is their own (taken after the run's above).
+// Last the late list steps (BenchListWalk::startLate), with the list steps'
+// figures and goals: on the storage listed whole again, its select-all box
+// ticked and cleared (no memory goal: the listing stays held); then, with
+// as many shows as compositions put into the simulator for these steps
+// alone, the selection on the Content page's Shows tab as on Clips and Keys.
 //
 // usage: bench_consolecontent [rounds] [compositions] [keys] [multiplex compositions]
 //        (default 3 rounds, 10 000 compositions, 10 000 keys, 10 000
@@ -56,6 +61,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -133,9 +139,14 @@ void printListSteps(const QStringList &names, const std::vector<ListStepFigures>
     }
     if (!goals.memory)
         return;
-    for (int step = 0; step < names.size(); ++step)
+    for (int step = 0; step < names.size(); ++step) {
+        // The storage list's steps hold its listing of 25 000 items, which
+        // the ingest steps measure (no goal while listed).
+        if (names.at(step).startsWith(QLatin1String("ingest-")))
+            continue;
         std::printf("goal %s: at most %.0f MB resident after the step: %s\n", qPrintable(names.at(step)),
                     MostResidentMb, metText(worst(figures[step].residentMb) <= MostResidentMb));
+    }
 }
 
 // A library the steps run on: its name and the words typed into the
@@ -145,6 +156,10 @@ struct Library
     const char *name;
     const char *clipsWord;
     const char *keysWord;
+    // The shows the host puts in for the late steps, and how many of the
+    // benchmark's compositions their clips play (0: placeholders alone).
+    int shows;
+    int showCompositions;
 };
 
 
@@ -153,6 +168,7 @@ struct Library
 bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int compositions,
                 const Goals &goals)
 {
+    CSimulator &sim = *host.simulator();
     BenchIngestWalk::Figures ingest;
     StepFigures figures[StepCount];
     const QStringList listSteps = BenchListWalk::stepNames();
@@ -164,6 +180,7 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
                                         {QStringLiteral("--then=content"), QStringLiteral("--settle-ms=3000"),
                                          QStringLiteral("--clips-filter=") + QString::fromUtf8(library.clipsWord),
                                          QStringLiteral("--keys-filter=") + QString::fromUtf8(library.keysWord),
+                                         QStringLiteral("--shows=%1").arg(library.shows),
                                          QStringLiteral("--user=") + BenchConsoleHost::AdminUser,
                                          QStringLiteral("--password=") + BenchConsoleHost::AdminPassword});
         QStringList marks = {QStringLiteral("rss-player"), QStringLiteral("rss-peak")};
@@ -172,7 +189,17 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
         for (const QString &step : listSteps)
             marks << QStringLiteral("list-") + step;
         marks << BenchIngestWalk::marks();
-        if (!console.finish(900000, marks)) {
+        // The shows are put in for the late steps alone, and taken out
+        // again after the round.
+        std::optional<CSimContentStore> withoutShows;
+        console.onMark(QStringLiteral("shows-wanted"), [&sim, &library, &withoutShows] {
+            withoutShows = sim.state().access([](CSimStateData &data) { return data.content; });
+            BenchContentSeed::shows(sim, library.shows, library.showCompositions);
+        });
+        const bool finished = console.finish(900000, marks);
+        if (withoutShows)
+            sim.state().access([&withoutShows](CSimStateData &data) { data.content = *withoutShows; });
+        if (!finished) {
             std::fprintf(stderr, "bench_consolecontent: console: %s\n", qPrintable(console.error()));
             return false;
         }
@@ -274,13 +301,18 @@ int main(int argc, char *argv[])
     BenchContentSeed::compositions(sim, compositions);
     BenchIngestWalk::seed(sim);
     BenchContentSeed::keys(sim, keys, compositions);
-    std::printf("content page with %d compositions and %d keys, %d rounds, platform %s; %s\n", compositions, keys,
-                rounds, qPrintable(host.platform()), BenchCpu::machine().c_str());
+    std::printf("content page with %d compositions and %d keys (%d shows for the Shows steps), %d rounds, "
+                "platform %s; %s\n",
+                compositions, keys, compositions, rounds, qPrintable(host.platform()), BenchCpu::machine().c_str());
     const auto goalsFor = [](int compositionCount, int keyCount) {
         const bool large = compositionCount > GoalItems || keyCount > GoalItems;
         return Goals {large ? LargeStallMs : StallMs, !large};
     };
-    if (!runLibrary(host, {"benchmark", "Composition", "Key"}, rounds, compositions,
+    // Beyond the goal size the shows play no compositions: with the time
+    // windows of two or three keyed compositions a show, the list of 40 000
+    // comes near the 64 MiB a show list answer may take, and is not listed.
+    const int showCompositions = compositions > GoalItems ? 0 : compositions;
+    if (!runLibrary(host, {"benchmark", "Composition", "Key", compositions, showCompositions}, rounds, compositions,
                     goalsFor(compositions, keys)))
         return 1;
     if (multiplexCompositions == 0)
@@ -291,6 +323,6 @@ int main(int argc, char *argv[])
     std::printf("\nmultiplex library: content page with %d compositions and %d keys (versions per title, long, "
                 "accented and CJK titles, several keys per feature), %d rounds\n",
                 multiplexCompositions, multiplexKeys, rounds);
-    return runLibrary(host, {"multiplex", "VF", "Key"}, rounds, multiplexCompositions,
+    return runLibrary(host, {"multiplex", "VF", "Key", multiplexCompositions, 0}, rounds, multiplexCompositions,
                        goalsFor(multiplexCompositions, 0)) ? 0 : 1;
 }

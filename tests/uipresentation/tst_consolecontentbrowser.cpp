@@ -406,6 +406,43 @@ private slots:
         QTRY_VERIFY(!page->progressIndicator()->isVisible());
     }
 
+    // Select all, then none, on a flat list: every row is ticked, then
+    // none, each time in a single change of the check state alone from the
+    // tab's model (one per row would reach every proxy and view of the
+    // shared model row by row), and Delete follows. (The compositions'
+    // model tells one change per group.)
+    void selectAllAndNoneChangeOnce_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::newRow("shows") << 0;
+        QTest::newRow("keys") << 2;
+    }
+    void selectAllAndNoneChangeOnce()
+    {
+        QFETCH(int, road);
+        const Road &r = Roads[road];
+        CContentBrowserWidget *page = enter(r.tab);
+        QVERIFY(page);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        QWidget *list = page->tabs()->currentWidget();
+        auto *selectAll = list->findChild<QPushButton *>(QStringLiteral("m_selectAllButton"));
+        QVERIFY(selectAll && selectAll->isVisible());
+        auto *remove = page->findChild<QPushButton *>(QStringLiteral("m_btnDelete"));
+        const QAbstractItemModel *model = list->findChild<CCustomView *>()->proxyModel()->sourceModel();
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QStringList all = r.ids;
+        all.sort();
+
+        for (const bool ticked : {true, false}) {
+            changed.clear();
+            selectAll->click();
+            QCOMPARE(checkedIds(page, r.tab), ticked ? all : QStringList());
+            QCOMPARE(changed.size(), 1);
+            QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({Qt::CheckStateRole}));
+            QCOMPARE(remove->isEnabled(), ticked);
+        }
+    }
+
     // A refused conflict question ends the busy indicator; nothing goes.
     void failedConflictQuestion()
     {

@@ -559,6 +559,63 @@ private slots:
         QTRY_VERIFY(contentHolds(content, QStringLiteral("beta-feature")));
     }
 
+    // Select all ticks every row shown that can be ticked (not the feature
+    // the server holds) and keeps a row ticked by hand, now hidden by the
+    // title filter, ticked and counted; Ingest and the selected size
+    // follow. Select none unticks every row, the hidden one too. The model
+    // tells each in a single change of the check state alone, not one per
+    // row. Ingest after select all again sends the rows shown alone.
+    void selectAllAndNone()
+    {
+        CIngestWidget *page = enter();
+        QVERIFY(page);
+        CNewIngestWidget *tab = page->storageTab();
+        // Select all is offered from a scan on.
+        choose(tab, 2);
+        QVERIFY(finishParse());
+        tab->slotScanExternalStorageButtonClicked();
+        QVERIFY(finishParse());
+        QVERIFY(tick(tab, QStringLiteral("beta-advert")));
+        tab->findChild<QComboBox *>(QStringLiteral("m_comboBoxFilterPrimary"))->setCurrentIndex(4);
+        tab->findChild<QLineEdit *>(QStringLiteral("m_filterEdit"))->setText(QStringLiteral("harbour"));
+        QCOMPARE(sorted(shownIds(tab)), sorted({"beta-feature", "beta-trailer", "beta-show"}));
+        auto *selectAll = tab->findChild<QPushButton *>(QStringLiteral("m_selectAllButton"));
+        auto *ingest = tab->findChild<QPushButton *>(QStringLiteral("m_startIngestButton"));
+        QVERIFY(selectAll && selectAll->isEnabled() && ingest);
+        QSignalSpy changed(CModelFactory::instance()->getNewIngestModel(), &QAbstractItemModel::dataChanged);
+        const QStringList ticked = sorted({"beta-feature", "beta-trailer", "beta-show", "beta-advert"});
+        const auto tickedIds = [] {
+            QStringList ids;
+            CNewIngestModel *model = CModelFactory::instance()->getNewIngestModel();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->index(row, CNewIngestRow::CheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                    ids << model->index(row, CNewIngestRow::IdColumn).data().toString();
+            }
+            return sorted(ids);
+        };
+
+        for (const bool on : {true, false}) {
+            changed.clear();
+            selectAll->click();
+            QCOMPARE(tickedIds(), on ? ticked : QStringList());
+            QCOMPARE(changed.size(), 1);
+            QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({Qt::CheckStateRole}));
+            QCOMPARE(ingest->isEnabled(), on);
+            QCOMPARE(tab->getSelectedItemsSize(), on ? unsigned((100 * MiB + 2 * 2000000000ULL) / MiB) : 0u);
+        }
+
+        selectAll->click();
+        QVERIFY(m_console->click(QStringLiteral("m_startIngestButton")));
+        QVERIFY(m_console->waitForRequest("AddIngestJobs"));
+        const QString body
+            = QString::fromStdString(m_console->sim().requestLog().entriesFor("AddIngestJobs").front().body);
+        for (const char *id : {"beta-feature", "beta-trailer", "beta-show"})
+            QVERIFY2(body.contains(QLatin1String(id)), id);
+        for (const char *id :
+             {"beta-advert", "beta-present", "key-valid", "key-near", "key-expired", "key-refused", "key-future"})
+            QVERIFY2(!body.contains(QLatin1String(id)), id);
+    }
+
     // A refused AddIngestJobs is told once.
     void refusedIngest()
     {

@@ -2,6 +2,7 @@
 #include "CCustomView.h"
 #include "CHtmlDelegate.h"
 #include "CPopupOptionFrame.h"
+#include "CStandardItemCheckStates.h"
 #include "ItemDataRoles.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
@@ -66,6 +67,16 @@ public:
             itemFromIndex(cell)->setCheckState(state);
     }
     QList<QModelIndexList> calls;
+};
+
+// A standard item model with the shared bulk check states.
+class StandardCheckModel : public QStandardItemModel, public CStandardItemCheckStates
+{
+public:
+    StandardCheckModel()
+        : CStandardItemCheckStates(this)
+    {
+    }
 };
 
 // Sets every row's check box and tells the change once, for all rows, as
@@ -444,6 +455,58 @@ private slots:
         }
         ticked.sort();
         QCOMPARE(ticked, (QStringList {"A Features", "Alpha", "Beta", "Row 01"}));
+    }
+
+    // Check states of standard items set in bulk: the cells' boxes, told
+    // in one change per parent from the first to the last row set; a cell
+    // without a box, one already in the state and another model's change
+    // nothing.
+    void standardItemChecksChangeOncePerParent()
+    {
+        StandardCheckModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int r = 0; r < 5; ++r) {
+            QList<QStandardItem *> cells = row(QStringLiteral("Row %1").arg(r), QString::number(r));
+            cells.first()->setCheckable(true);
+            model.appendRow(cells);
+        }
+        for (int c = 0; c < 3; ++c) {
+            auto *child = new QStandardItem(QStringLiteral("Child %1").arg(c));
+            child->setCheckable(true);
+            model.item(4)->appendRow(child);
+        }
+        model.item(2)->setCheckState(Qt::Checked);
+        QStandardItemModel other;
+        other.appendRow(row(QStringLiteral("x"), QStringLiteral("y")));
+        other.item(0)->setCheckable(true);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        const QModelIndex parent = model.index(4, 0);
+        model.setCheckStates({model.index(3, 0), model.index(1, 0), model.index(2, 0), model.index(0, 1),
+                              model.index(2, 0, parent), model.index(0, 0, parent), other.index(0, 0)},
+                             Qt::Checked);
+        QCOMPARE(changed.size(), 2);
+        QSet<QPair<QModelIndex, QModelIndex>> spans;
+        for (const QList<QVariant> &change : std::as_const(changed)) {
+            spans << qMakePair(change.at(0).toModelIndex(), change.at(1).toModelIndex());
+            QCOMPARE(change.at(2).value<QList<int>>(), QList<int>({Qt::CheckStateRole}));
+        }
+        QCOMPARE(spans, (QSet<QPair<QModelIndex, QModelIndex>> {{model.index(1, 0), model.index(3, 0)},
+                                                                {model.index(0, 0, parent), model.index(2, 0, parent)}}));
+        QStringList checked;
+        for (const QModelIndex &index :
+             model.match(model.index(0, 0), Qt::CheckStateRole, Qt::Checked, -1, Qt::MatchExactly | Qt::MatchRecursive))
+            checked << index.data().toString();
+        checked.sort();
+        QCOMPARE(checked, (QStringList {"Child 0", "Child 2", "Row 1", "Row 2", "Row 3"}));
+        QVERIFY(!model.index(0, 1).data(Qt::CheckStateRole).isValid());
+        QCOMPARE(other.item(0)->checkState(), Qt::Unchecked);
+
+        changed.clear();
+        model.setCheckStates({model.index(1, 0), model.index(3, 0)}, Qt::Checked);
+        QCOMPARE(changed.size(), 0);
+        model.setCheckStates({model.index(3, 0)}, Qt::Unchecked);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.item(3)->checkState(), Qt::Unchecked);
     }
 
     // A box ticked or cleared changes no row's size: no row is measured

@@ -181,6 +181,10 @@ void CCustomView::selectAllSortAndFilterItems(int column)
         if (!cell.isValid() || cell.flags() == Qt::NoItemFlags)
             continue;
         cells << cell;
+        // A filter proxy would keep a mapping of every row looked into:
+        // only rows with children are.
+        if (!shown->hasChildren(cell))
+            continue;
         for (QModelIndex child = shown->index(0, 0, cell); child.isValid();
              child = shown->index(child.row() + 1, 0, cell))
             cells << child;

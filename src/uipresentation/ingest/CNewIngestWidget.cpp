@@ -486,15 +486,14 @@ void CNewIngestWidget::slotSelectAll(bool on)
 {
     if (on)
         m_newIngestView->selectAllSortAndFilterItems(CNewIngestRow::CheckColumn);
+    else
+        m_model->uncheckAllRows();
     m_selectedItemCount = 0;
     m_selectedItemsSize = 0;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
+    // Rows ticked earlier and hidden by a filter are counted too.
+    for (int row = 0; on && row < m_model->rowCount(); ++row) {
         QStandardItem *cell = m_model->item(row, CNewIngestRow::CheckColumn);
-        if (!cell || !cell->isCheckable())
-            continue;
-        if (!on) {
-            cell->setCheckState(Qt::Unchecked);
-        } else if (cell->checkState() == Qt::Checked) {
+        if (cell && cell->isCheckable() && cell->checkState() == Qt::Checked) {
             ++m_selectedItemCount;
             m_selectedItemsSize += m_model->getIngestItemSize(row);
         }

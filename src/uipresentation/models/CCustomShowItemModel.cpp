@@ -2,7 +2,6 @@
 
 #include "CApplication.h"
 #include "CCustomMimeData.h"
-#include "CSharedCellItems.h"
 #include "CShowInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
@@ -12,6 +11,7 @@
 
 CCustomShowItemModel::CCustomShowItemModel(QObject *parent)
     : QStandardItemModel(parent)
+    , CStandardItemCheckStates(this)
 {
     connect(this, &CCustomShowItemModel::signalUpdateCurrentList, this,
         &CCustomShowItemModel::slotUpdateCurrentList);
@@ -137,8 +137,11 @@ bool CCustomShowItemModel::checkIfItemsAreSelected() const
 
 void CCustomShowItemModel::checkAllRows(bool checked)
 {
+    QModelIndexList cells;
+    cells.reserve(rowCount());
     for (int row = 0; row < rowCount(); ++row)
-        CSharedCellItems::setCheckState(item(row, CheckColumn), checked ? Qt::Checked : Qt::Unchecked);
+        cells << index(row, CheckColumn);
+    setCheckStates(cells, checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void CCustomShowItemModel::getShowDeleteErrors()

@@ -2,6 +2,7 @@
 
 #include "CDeleteItem.h"
 #include "CShowInformation.h"
+#include "CStandardItemCheckStates.h"
 #include "IShowMediatorInterface.h"
 #include "IShowObserverInterface.h"
 #include "TContentListRoad.h"
@@ -20,7 +21,11 @@ class CShowInfo;
 // they sort numerically), 8 placeholder clips "1"/"0", 9 immersive sound
 // "1"/"0". It asks for nothing at construction; refreshShowList asks while
 // no request is unanswered. Lookups read the held list through its index.
-class CCustomShowItemModel : public QStandardItemModel, public IShowObserverInterface
+// Check boxes set many at once (select all and none) are told in one
+// change (CStandardItemCheckStates).
+class CCustomShowItemModel : public QStandardItemModel,
+                             public IShowObserverInterface,
+                             public CStandardItemCheckStates
 {
     Q_OBJECT
 
@@ -43,6 +48,7 @@ public:
     bool isShowTitleAvailable(QString title) const;
 
     bool checkIfItemsAreSelected() const;
+    // Every row's check box, told in one change.
     void checkAllRows(bool checked);
 
     // Delete conflicts of the checked rows (nothing when none is checked),

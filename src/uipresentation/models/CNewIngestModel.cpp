@@ -65,6 +65,7 @@ bool findIndexed(
 
 CNewIngestModel::CNewIngestModel(QWidget *parent)
     : QStandardItemModel(parent)
+    , CStandardItemCheckStates(this)
     , m_parsingResult(std::make_unique<CExternalStorageParsingInformation>())
 {
     connect(this, qOverload<int, CExternalStorageInformation>(&CNewIngestModel::signalExternalStorageList),
@@ -223,13 +224,23 @@ void CNewIngestModel::addIngestJob()
         m_ingestJobMediator->addIngestJobs(&jobs);
 }
 
+void CNewIngestModel::uncheckAllRows()
+{
+    QModelIndexList cells;
+    cells.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row)
+        cells << index(row, CNewIngestRow::CheckColumn);
+    setCheckStates(cells, Qt::Unchecked);
+}
+
 unsigned long long CNewIngestModel::getIngestItemSize(int row)
 {
     if (row < 0 || row >= rowCount()
         || index(row, CNewIngestRow::TypeColumn).data().toInt() != int(ItemType::CPL))
         return 0;
-    CCplInfo cpl;
-    return getCplById(textAt(row, CNewIngestRow::IdColumn), cpl) ? cpl.getTotalSizeInBytes() : 0;
+    // Read in place: select all adds up the size of every row.
+    const auto found = m_cplIndex.constFind(textAt(row, CNewIngestRow::IdColumn));
+    return found == m_cplIndex.constEnd() ? 0 : m_parsingResult->getCplInfoList()->at(*found).getTotalSizeInBytes();
 }
 
 int CNewIngestModel::getFileType(QModelIndex index)

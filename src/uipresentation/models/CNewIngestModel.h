@@ -5,6 +5,7 @@
 #include "CNewIngestRow.h"
 #include "CParsingOptions.h"
 #include "CParsingReport.h"
+#include "CStandardItemCheckStates.h"
 #include "Enumerations.h"
 #include "IIngestJobMediatorInterface.h"
 #include "IIngestJobObserverInterface.h"
@@ -46,8 +47,11 @@ enum Periodicity { Every1000Ms = 1000, Stop = 1001 };
 // at once, and what they held is freed a slice at a time (CDroppedListing).
 // Answers come back in the order their requests were sent: once the page
 // drops its listing (dropListing()), the answers to every request sent
-// before are stale and change nothing.
-class CNewIngestModel : public QStandardItemModel, public IIngestJobObserverInterface
+// before are stale and change nothing. Check boxes set many at once (select
+// all and none) are told in one change (CStandardItemCheckStates).
+class CNewIngestModel : public QStandardItemModel,
+                        public IIngestJobObserverInterface,
+                        public CStandardItemCheckStates
 {
     Q_OBJECT
 
@@ -84,6 +88,8 @@ public:
     void manageParsingEndedState();
     // One AddIngestJobs with the ticked rows in model order (also when none).
     void addIngestJob();
+    // Unticks every row that can be ticked, told in one change.
+    void uncheckAllRows();
     // The total size of the CPL of the row; 0 for shows and keys.
     unsigned long long getIngestItemSize(int row);
     int getFileType(QModelIndex index);
