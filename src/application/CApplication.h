@@ -42,6 +42,10 @@ public:
     static void loadLocaleSettings(const QString &code);
     static QString getApplicationLanguage();
     static QLocale getApplicationLocale();
+    // The locale whose names of days are those of the console's language:
+    // the console's locale, but for Russian, whose texts are translated while
+    // its locale stays English (United Kingdom).
+    static QLocale getLanguageNamesLocale();
     // The codes a language may be given by: English and those with a
     // translation ("en", "de", ..., "ru").
     static QStringList getLanguageCodes();

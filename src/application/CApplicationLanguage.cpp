@@ -150,6 +150,13 @@ QLocale CApplication::getApplicationLocale()
     return m_applicationLocate;
 }
 
+QLocale CApplication::getLanguageNamesLocale()
+{
+    if (m_applicationLanguage == QLatin1String(kRussianCode))
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    return m_applicationLocate;
+}
+
 QStringList CApplication::getLanguageCodes()
 {
     QStringList codes;

@@ -56,6 +56,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolTip>
@@ -588,6 +589,51 @@ private slots:
                     qPrintable(button->text()));
         }
         demo.grab(QStringLiteral("scheduler-800x600-") + language);
+    }
+
+    // The week view at 800 x 600 names its days in the console's language,
+    // also in Russian, whose locale stays English: seven different names,
+    // each the language's own.
+    void theWeekNamesItsDaysInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QLocale>("names");
+        QTest::newRow("ru") << QStringLiteral("ru") << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("jp") << QStringLiteral("jp") << QLocale(QLocale::Japanese, QLocale::Japan);
+    }
+    void theWeekNamesItsDaysInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QLocale, names);
+        m_console.reset(); // one console at a time
+        auto restart
+            = qScopeGuard([this] { startConsole(QStringLiteral("admin"), ConsoleHarness::AdminPassword); });
+        QCOMPARE(CApplication::loadLanguageSettings(language), language);
+        auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+        ConsoleHarness demo(ConsoleHarness::demoSeed());
+        QVERIFY2(demo.started(), qPrintable(demo.error()));
+        demo.window()->resize(800, 600);
+        demo.sim().clock().setManual(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(demo.login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
+        auto *page = static_cast<CSchedulerWidget *>(demo.pages()->page(scheduler_widget_index));
+        CSchedulerScene *scene = page->calendarPart()->dayView()->scene();
+        QSignalSpy rebuilt(scene->schedulerData(), &CSchedulerData::signalUpdateScene);
+        QVERIFY(demo.click(QStringLiteral("m_schedulerButton")));
+        QVERIFY(demo.waitForPage(scheduler_widget_index));
+        QVERIFY(rebuilt.count() > 0 || rebuilt.wait(15000));
+        page->calendarPart()->slotShowWeekView();
+        QVERIFY(rebuilt.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->progressIndicator()->isVisible(), 15000);
+        QSet<QString> shown;
+        for (int k = -3; k <= 3; ++k) {
+            const CDayHeader *header = scene->nodeAt(k)->header;
+            const int day = header->getDateTime().date().dayOfWeek();
+            QCOMPARE(header->dayNameText(), names.dayName(day, QLocale::LongFormat));
+            QVERIFY(header->dayNameText() != QLocale(QLocale::English).dayName(day, QLocale::LongFormat));
+            shown.insert(header->dayNameText());
+        }
+        QCOMPARE(shown.size(), 7);
+        demo.grab(QStringLiteral("scheduler-week-800x600-") + language);
     }
 
     // The demo: its seeded week is drawn on page 12; an edit, undo and redo

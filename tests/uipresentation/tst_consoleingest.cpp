@@ -251,6 +251,67 @@ private slots:
         QCOMPARE(storageRequests(), requests);
     }
 
+    // A storage list answer that repeats what the combo holds (the main
+    // status after a parse, or any other ask) keeps the operator's source,
+    // its listing and its Scan button; entering the page asks for the list
+    // once. A source that is gone from a later answer is no longer offered.
+    void aRepeatedStorageListKeepsTheChosenSource()
+    {
+        CIngestWidget *page = enter();
+        QVERIFY(page);
+        CNewIngestWidget *tab = page->storageTab();
+        auto *scan = tab->findChild<QPushButton *>(QStringLiteral("m_scanExternalStorageButton"));
+        QVERIFY(scan);
+        const std::size_t listsOnEntry = m_console->requestCount("GetExternalStorageList");
+        QVERIFY(settle());
+        QVERIFY(settle());
+        QCOMPARE(m_console->requestCount("GetExternalStorageList"), listsOnEntry);
+
+        choose(tab, 2);
+        QVERIFY(finishParse());
+        QCOMPARE(tab->view()->model()->rowCount(), 10);
+        QVERIFY(scan->isEnabled());
+        CNewIngestModel *model = CModelFactory::instance()->getNewIngestModel();
+        for (int ask = 0; ask < 2; ++ask) {
+            QSignalSpy answered(model, qOverload<>(&CNewIngestModel::signalExternalStorageList));
+            if (ask == 0)
+                QVERIFY(settle()); // the status after the parse
+            if (answered.isEmpty())
+                model->getExternalStorages();
+            QVERIFY(answered.count() > 0 || answered.wait(10000));
+            QCOMPARE(tab->sourceCombo()->currentIndex(), 2);
+            QCOMPARE(tab->sourceCombo()->currentText(), QStringLiteral("beta"));
+            QCOMPARE(tab->view()->model()->rowCount(), 10);
+            QVERIFY(scan->isEnabled());
+            QVERIFY(!tab->progressIndicator()->isVisible());
+        }
+        m_console->grab(QStringLiteral("ingest-source-kept"));
+        // Choosing it again still sends nothing.
+        const std::size_t requests = storageRequests();
+        choose(tab, 2);
+        QVERIFY(settle());
+        QCOMPARE(storageRequests(), requests);
+
+        // Alpha goes: beta stays chosen at its new place. Then beta goes.
+        QSignalSpy answered(model, qOverload<>(&CNewIngestModel::signalExternalStorageList));
+        m_console->sim().state().access([this](CSimStateData &data) {
+            data.removeExternalStorage(AlphaUrl, std::int64_t(m_console->sim().clock().nowSeconds()) + 1);
+        });
+        QVERIFY(settle());
+        QVERIFY(answered.count() > 0 || answered.wait(10000));
+        QCOMPARE(tab->sourceCombo()->count(), 3);
+        QCOMPARE(tab->sourceCombo()->currentText(), QStringLiteral("beta"));
+        QCOMPARE(tab->view()->model()->rowCount(), 10);
+        answered.clear();
+        m_console->sim().state().access([this](CSimStateData &data) {
+            data.removeExternalStorage(BetaUrl, std::int64_t(m_console->sim().clock().nowSeconds()) + 2);
+        });
+        QVERIFY(settle());
+        QVERIFY(answered.count() > 0 || answered.wait(10000));
+        QVERIFY(tab->sourceCombo()->findText(QStringLiteral("beta")) < 0);
+        QCOMPARE(tab->sourceCombo()->currentIndex(), tab->sourceCombo()->count() > 0 ? 0 : -1);
+    }
+
     // Scan on "Scan all sources" parses both storages anew in combo order;
     // the rows add up and the label names the second source; the count
     // label sums the sources' files; the indicator and Stop show until the

@@ -7,6 +7,7 @@
 // once, within its own place on the title's line, left of the buttons.
 #include "CApplication.h"
 #include "CCentralWidget.h"
+#include "CClipHtmlDelegate.h"
 #include "CContentBrowserCplWidget.h"
 #include "CContentBrowserWidget.h"
 #include "CCustomCplItemModel.h"
@@ -28,6 +29,9 @@
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
 #include "PageIndexes.h"
+#include "RowDocumentPainting.h"
+#include "CSafeTextDocument.h"
+#include "CUtil.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -241,7 +245,95 @@ private slots:
         compareRows(scheduler->showList()->view(), language + QStringLiteral("-scheduler-shows"));
     }
 
+    // A long title on a row that is not selected, in the Clips lists of
+    // Content and of the show editor: drawn cut, ending in "…" inside the
+    // cell's right margin (the list's font is not the bold the row draws
+    // its title in), and counted as clipped, so that selecting the row
+    // opens its moving title.
+    void anUnselectedLongTitleEndsInAnEllipsisInItsCell_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"fr", "ru"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void anUnselectedLongTitleEndsInAnEllipsisInItsCell()
+    {
+        QFETCH(QString, language);
+        QVERIFY2(ConsoleHarness::restartIn(m_console, language), qPrintable(m_console ? m_console->error() : QString()));
+        // Latin titles that the list's font fits in a Clips row, and a CJK
+        // one that fits no row.
+        const QStringList titles {QStringLiteral("Les Misérables : version restaurée intégrale, partie 1"),
+            QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), Scripts[1].longTitle};
+        m_console->sim().state().access([&](CSimStateData &data) {
+            for (int i = 0; i < titles.size(); ++i)
+                data.content.putComposition(composition("cpl-unselected-" + std::to_string(i), titles.at(i)));
+            data.content.putComposition(composition("cpl-unselected-short", Scripts[0].shortTitle));
+        });
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+
+        QVERIFY(m_console->click(QStringLiteral("m_contentBrowserButton")));
+        QVERIFY(m_console->waitForPage(content_widget_index));
+        auto *content = static_cast<CContentBrowserWidget *>(m_console->pages()->page(content_widget_index));
+        content->tabs()->setCurrentIndex(CContentBrowserWidget::CplTab);
+        QTRY_VERIFY(content->cplList()->view()->model());
+        checkCutTitles(content->cplList()->view(), titles, language + QStringLiteral("-content-clips"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(m_console->click(QStringLiteral("m_showEditorButton")));
+        QVERIFY(m_console->waitForPage(show_editor_widget_index));
+        auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
+        CShowBrowserWidget *browser = editor->getCShowBrowserWidget();
+        browser->setCurrentIndex(CShowBrowserWidget::CplTab);
+        checkCutTitles(browser->getCplListWidget()->view(), titles, language + QStringLiteral("-show-editor-clips"));
+    }
+
 private:
+    // The short title's row selected, each long title's row as the list
+    // draws it: cut in "…" before the cell's right margin, and clipped.
+    void checkCutTitles(CCustomView *view, const QStringList &titles, const QString &name)
+    {
+        SelectedRow other;
+        select(view, Scripts[0].shortTitle, false, name + QStringLiteral("-unselected"), other);
+        if (QTest::currentTestFailed())
+            return;
+        int checked = 0;
+        for (const QString &title : titles) {
+            const QModelIndex cell = titleCell(view->model(), title);
+            QVERIFY(cell.isValid());
+            QVERIFY(!view->selectionModel()->isSelected(cell));
+            auto *delegate = dynamic_cast<CClipHtmlDelegate *>(view->itemDelegateForIndex(cell));
+            QVERIFY(delegate);
+            view->scrollTo(cell);
+            QCoreApplication::processEvents();
+            QStyleOptionViewItem option;
+            option.rect = view->visualRect(cell);
+            option.font = view->font();
+            option.state = QStyle::State_Enabled;
+            // Titles the list's font fits need no checking here.
+            if (QFontMetrics(rowTitleFont()).horizontalAdvance(title) <= rowTextWidth(option.rect.width()))
+                continue;
+            ++checked;
+            QVERIFY2(delegate->isTextCliped(option, cell), qPrintable(name + QLatin1Char(' ') + title));
+            CSafeTextDocument document;
+            document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+            // Laid out as a paint does: unbounded, the cell clips it.
+            document.setHtml(delegate->rowHtml(option, cell));
+            const RowTitleLine line = rowTitleLine(document);
+            QVERIFY(line.isValid());
+            const QString drawn = document.toPlainText().mid(line.start, line.end - line.start);
+            QVERIFY2(drawn.endsWith(QChar(0x2026)), qPrintable(name + QStringLiteral(": ") + drawn));
+            QVERIFY2(line.place.right() < option.rect.width() - document.documentMargin(),
+                qPrintable(name + QStringLiteral(": the title runs to %1 in a cell %2 wide")
+                                      .arg(line.place.right())
+                                      .arg(option.rect.width())));
+            saveImage(view->grab(view->visualRect(cell).translated(view->viewport()->pos())).toImage(),
+                name + QStringLiteral("-row-%1").arg(checked));
+        }
+        QVERIFY(checked >= 2);
+        m_console->grab(name + QStringLiteral("-unselected-long"));
+    }
+
     // The list's row of the title, selected by a tap on it; with a long
     // title, its moving title stepped on a few pixels first.
     void select(CCustomView *view, const QString &title, bool isLong, const QString &grab, SelectedRow &shown)

@@ -18,8 +18,10 @@
 #include "ContentRoadFixture.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
+#include "RowDocumentPainting.h"
 #include "TestLog.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -74,6 +76,8 @@ private slots:
 
     void titleIsShortenedInsideTheTitleBlockOnly();
     void aTitleThatReadsLikeMarkupLeavesTheMarkup();
+    void aTitleIsCutToItsPlaceInItsBold_data();
+    void aTitleIsCutToItsPlaceInItsBold();
     void anUnknownIdPaintsItsOwnTextWithFillAndLine();
     void theShowListIsNeverFilled();
     void aNewMainStatusChangesTheNextPaint();
@@ -157,6 +161,63 @@ void TestRoadRowDelegates::aTitleThatReadsLikeMarkupLeavesTheMarkup()
                  QStringLiteral("</div>")})
             QCOMPARE(shortened.count(tag), full.count(tag));
     }
+}
+
+// A title that the list's own font would fit in the cell but that the row
+// draws in bold, after its picture when the composition is being ingested:
+// cut with "…" inside the cell's document margins, and so counted as
+// clipped (the row editor opens on it); in a wide cell it stays whole.
+void TestRoadRowDelegates::aTitleIsCutToItsPlaceInItsBold_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("beingIngested");
+    const QString latin = QStringLiteral("Les Misérables, version restaurée intégrale en quatre parties");
+    QTest::newRow("latin") << latin << false;
+    QTest::newRow("latin, being ingested") << latin << true;
+    QTest::newRow("cjk") << QStringLiteral("千と千尋の神隠し 特別版 デジタル修復 完全版 上映用") << false;
+}
+
+void TestRoadRowDelegates::aTitleIsCutToItsPlaceInItsBold()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, beingIngested);
+    CSimComposition cpl = ContentRoadFixture::composition("cpl-long", title.toStdString(), "feature");
+    if (beingIngested)
+        cpl.state = ns1__ContentState__BeingIngested;
+    CCustomCplItemModel *model = cplRows({cpl});
+    QVERIFY(model);
+    CClipHtmlDelegate delegate;
+    const QModelIndex cell = cplCell(model, QStringLiteral("cpl-long"));
+    QVERIFY(cell.isValid());
+
+    // The list's font (the application's, as a list without a font of its
+    // own has) draws the title within the cell.
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(title) + 2;
+    QStyleOptionViewItem option = cellOption(delegate, cell, width);
+    option.font = QApplication::font();
+    QVERIFY(QFontMetrics(rowTitleFont()).horizontalAdvance(title) > rowTextWidth(width));
+
+    const QString cut = delegate.getTextCliped(option, cell);
+    QVERIFY2(cut.endsWith(QChar(0x2026)), qPrintable(cut));
+    QVERIFY(delegate.isTextCliped(option, cell));
+
+    // As a paint lays the row out (unbounded, the cell clips it): the
+    // title's line ends in "…" inside the document's right margin.
+    CSafeTextDocument document;
+    document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+    document.setHtml(delegate.rowHtml(option, cell));
+    const RowTitleLine line = rowTitleLine(document);
+    QVERIFY(line.isValid());
+    QVERIFY(line.font.bold());
+    const QString drawn = document.toPlainText().mid(line.start, line.end - line.start);
+    QVERIFY2(drawn.endsWith(QChar(0x2026)), qPrintable(drawn));
+    QVERIFY2(line.place.right() < width - document.documentMargin(),
+        qPrintable(QStringLiteral("title to %1 in a cell of %2").arg(line.place.right()).arg(width)));
+
+    // Wide enough for the bold title and its picture: whole, not clipped.
+    const QStyleOptionViewItem wide = cellOption(delegate, cell, 2 * width + 100);
+    QCOMPARE(delegate.getTextCliped(wide, cell), CUtil::escapedForHTML(title));
+    QVERIFY(!delegate.isTextCliped(wide, cell));
 }
 
 void TestRoadRowDelegates::anUnknownIdPaintsItsOwnTextWithFillAndLine()

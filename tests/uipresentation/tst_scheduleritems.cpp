@@ -570,6 +570,34 @@ private slots:
         CApplication::loadLanguageSettings(QStringLiteral("en"));
     }
 
+    // The day's name in the console's language, whatever locale the
+    // language has (Russian keeps the English one).
+    void dayHeaderNamesTheDayInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sunday");
+        QTest::addColumn<QString>("monday");
+        QTest::newRow("en") << "en" << "Sunday" << "Monday";
+        QTest::newRow("ru") << "ru" << "воскресенье" << "понедельник";
+        QTest::newRow("fr") << "fr" << "dimanche" << "lundi";
+        QTest::newRow("jp") << "jp" << "日曜日" << "月曜日";
+    }
+    void dayHeaderNamesTheDayInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, sunday);
+        QFETCH(QString, monday);
+        QCOMPARE(CApplication::loadLanguageSettings(language), language);
+        CDayHeader header(nullptr, 0, 0, 100, 60);
+        header.setDateTime(QDateTime(QDate(2022, 3, 6), QTime(0, 0), Qt::LocalTime));
+        const QString sundayShown = header.dayNameText();
+        header.setDateTime(QDateTime(QDate(2022, 3, 7), QTime(0, 0), Qt::LocalTime));
+        const QString mondayShown = header.dayNameText();
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+        QCOMPARE(sundayShown, sunday);
+        QCOMPARE(mondayShown, monday);
+    }
+
     void arrowButtons()
     {
         CSchedulerScene scene;

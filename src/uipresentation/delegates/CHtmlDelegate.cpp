@@ -102,10 +102,12 @@ bool CHtmlDelegate::titleOnEditor(const QModelIndex &index) const
 
 QString CHtmlDelegate::getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int width = sizeHint(option, index).width();
+    // The title block of the document this width lays out: bold, in the
+    // document's font, inside its margins.
+    const int width = rowTextWidth(sizeHint(option, index).width());
     const QString title = index.data(TitleRole).toString();
     // Elide the plain text, then escape: an entity is never cut.
-    return CUtil::escapedForHTML(QFontMetrics(option.font).elidedText(title, Qt::ElideRight, width));
+    return CUtil::escapedForHTML(QFontMetrics(rowTitleFont()).elidedText(title, Qt::ElideRight, width));
 }
 
 QString CHtmlDelegate::getMetaDataString(const QModelIndex &index, const QStyleOptionViewItem &option) const

@@ -1,6 +1,10 @@
 #include "RowDocumentPainting.h"
 
+#include "CSafeTextDocument.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QHash>
 #include <QModelIndex>
 #include <QPainter>
 #include <QRegion>
@@ -40,6 +44,41 @@ QColor rowTextColour(const QStyleOptionViewItem &option, bool onSelection)
 {
     // A document's paint context takes the application's palette.
     return onSelection ? option.palette.color(QPalette::HighlightedText) : QPalette().color(QPalette::Text);
+}
+
+namespace {
+// QTextDocument's default margin around its text, pixels.
+constexpr int DocumentMargin = 4;
+} // namespace
+
+QFont rowTitleFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    return font;
+}
+
+int rowTextWidth(int cellWidth)
+{
+    return cellWidth - 2 * DocumentMargin;
+}
+
+int rowTitlePrefixWidth(const QString &prefixHtml)
+{
+    if (prefixHtml.isEmpty())
+        return 0;
+    // A list draws few of them (the mark of a composition being ingested).
+    static QHash<QString, int> widths;
+    const auto found = widths.constFind(prefixHtml);
+    if (found != widths.constEnd())
+        return *found;
+    CSafeTextDocument document;
+    document.setDocumentMargin(0);
+    document.setHtml(QStringLiteral("<b>") + prefixHtml + QStringLiteral("</b>"));
+    const int width = qCeil(document.idealWidth());
+    if (widths.size() < 64)
+        widths.insert(prefixHtml, width);
+    return width;
 }
 
 RowTitleLine rowTitleLine(QTextDocument &document)

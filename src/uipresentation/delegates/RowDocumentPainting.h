@@ -29,6 +29,20 @@ QString rowHtmlForState(const QString &html, const QStyleOptionViewItem &option,
 // selection's text colour when onSelection, else the application's.
 QColor rowTextColour(const QStyleOptionViewItem &option, bool onSelection);
 
+// The font a row's document draws its title in: the application font,
+// which a document takes when it is made, in the bold of the title block.
+// A title is elided in this font, never in the list's own: the list's font
+// is neither the document's nor bold.
+QFont rowTitleFont();
+
+// The width a row's document lays its lines out in, in a cell this wide:
+// the cell less the document's margins.
+int rowTextWidth(int cellWidth);
+
+// How wide the markup a title block holds before its title (a picture)
+// draws in the title's line; 0 for none.
+int rowTitlePrefixWidth(const QString &prefixHtml);
+
 // Where a row's document draws its title: the first line of the first block
 // that holds text, the title being that block's text after the pictures it
 // may start with (the mark of a composition being ingested). Empty (no

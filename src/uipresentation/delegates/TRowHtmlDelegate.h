@@ -143,12 +143,17 @@ public:
     // are drawn in are loaded now rather than when the list is measured.
     void prepareFonts(const QModelIndex &index) const { recordHeight(index); }
 
-    // The plain title elided to the cell's width, then escaped.
+    // The plain title elided to the place the cell's document gives it,
+    // then escaped: the cell's width less the document's margins and the
+    // picture the title may start with, measured in the title's bold.
     QString getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QString title = index.data(TitleRole).toString();
-        return CUtil::escapedForHTML(
-            QFontMetrics(option.font).elidedText(title, Qt::ElideRight, option.rect.width()));
+        int width = rowTextWidth(option.rect.width());
+        QString html;
+        if (m_model && Traits::html(*m_model, index, localTime(), true, html))
+            width -= rowTitlePrefixWidth(titlePrefix(html, CUtil::escapedForHTML(title)));
+        return CUtil::escapedForHTML(QFontMetrics(rowTitleFont()).elidedText(title, Qt::ElideRight, width));
     }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -168,21 +173,20 @@ public:
     // shortTitle; unchanged without such a block.
     static QString withShortTitle(const QString &html, const QString &escapedTitle, const QString &shortTitle)
     {
-        static const QString Opening = QStringLiteral("<div class='titleStyle'><b>");
-        static const QString Closing = QStringLiteral("</b></div>");
-        const qsizetype start = html.indexOf(Opening);
-        if (start < 0 || escapedTitle.isEmpty())
-            return html;
-        const qsizetype end = html.indexOf(Closing, start + Opening.size());
-        if (end < 0)
-            return html;
-        const qsizetype titleStart = end - escapedTitle.size();
-        if (titleStart < start + Opening.size()
-            || QStringView(html).mid(titleStart, escapedTitle.size()) != escapedTitle)
+        const TitleInBlock found = titleInBlock(html, escapedTitle);
+        if (found.start < 0)
             return html;
         QString shortened(html);
-        shortened.replace(titleStart, escapedTitle.size(), shortTitle);
+        shortened.replace(found.start, escapedTitle.size(), shortTitle);
         return shortened;
+    }
+
+    // What html's title block holds before the escaped title (the picture
+    // of a composition being ingested); empty without such a block.
+    static QString titlePrefix(const QString &html, const QString &escapedTitle)
+    {
+        const TitleInBlock found = titleInBlock(html, escapedTitle);
+        return found.start < 0 ? QString() : html.mid(found.blockStart, found.start - found.blockStart);
     }
 
 protected:
@@ -212,6 +216,30 @@ protected:
     }
 
 private:
+    // Where the escaped title stands at the end of html's title block, and
+    // where the block's text starts; -1 without such a block.
+    struct TitleInBlock
+    {
+        qsizetype blockStart = -1;
+        qsizetype start = -1;
+    };
+    static TitleInBlock titleInBlock(const QString &html, const QString &escapedTitle)
+    {
+        static const QString Opening = QStringLiteral("<div class='titleStyle'><b>");
+        static const QString Closing = QStringLiteral("</b></div>");
+        const qsizetype start = html.indexOf(Opening);
+        if (start < 0 || escapedTitle.isEmpty())
+            return {};
+        const qsizetype end = html.indexOf(Closing, start + Opening.size());
+        if (end < 0)
+            return {};
+        const qsizetype titleStart = end - escapedTitle.size();
+        if (titleStart < start + Opening.size()
+            || QStringView(html).mid(titleStart, escapedTitle.size()) != escapedTitle)
+            return {};
+        return {start + Opening.size(), titleStart};
+    }
+
     static qint64 localTime()
     {
         CMainStatus status;

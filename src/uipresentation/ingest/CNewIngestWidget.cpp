@@ -295,23 +295,57 @@ QString CNewIngestWidget::sourceUrl(int index) const
 void CNewIngestWidget::slotExternalStorageList()
 {
     CExternalStorageInformation *list = m_model->getExternalStorageList();
+    QVector<CExternalStorageInfo> storages;
+    if (list)
+        storages = *list->getExternalStorageInfoList();
+    // Equal names: the later storage of the list first.
+    std::reverse(storages.begin(), storages.end());
+    std::stable_sort(storages.begin(), storages.end(),
+        [](const CExternalStorageInfo &a, const CExternalStorageInfo &b) {
+            return a.getName().toUpper() < b.getName().toUpper();
+        });
+    QVector<QPair<QString, QString>> sources;
+    for (const CExternalStorageInfo &storage : std::as_const(storages))
+        sources.append({storage.getName(), storage.getUrl()});
+    // An answer that repeats the sources offered (a main status after a
+    // parse asks again) leaves the operator's choice, its listing and a
+    // scan of all sources as they are.
+    if (!sources.isEmpty() && sources == offeredSources()) {
+        hideProgressIndicator();
+        return;
+    }
+    // Otherwise the chosen source stays chosen at its new place while the
+    // storage is still listed; a source gone leaves "Select a source".
+    const int chosen = m_sourceComboBox->currentIndex();
+    const QString chosenUrl = isSourceIndex(chosen) ? sourceUrl(chosen) : QString();
+    const bool scanButtonEnabled = m_scanExternalStorageButton->isEnabled();
     m_scanExternalStorageButton->setEnabled(false);
     m_sourceComboBox->clear();
-    if (list && !list->getExternalStorageInfoList()->isEmpty()) {
-        QVector<CExternalStorageInfo> storages = *list->getExternalStorageInfoList();
-        // Equal names: the later storage of the list first.
-        std::reverse(storages.begin(), storages.end());
-        std::stable_sort(storages.begin(), storages.end(),
-            [](const CExternalStorageInfo &a, const CExternalStorageInfo &b) {
-                return a.getName().toUpper() < b.getName().toUpper();
-            });
+    if (!sources.isEmpty()) {
         m_sourceComboBox->addItem(tr("Select a source"), 0);
-        for (const CExternalStorageInfo &storage : std::as_const(storages))
-            m_sourceComboBox->addItem(storage.getName(), storage.getUrl());
+        for (const auto &source : std::as_const(sources))
+            m_sourceComboBox->addItem(source.first, source.second);
         m_sourceComboBox->addItem(tr("Scan all sources"));
         m_sourceComboBox->setCurrentIndex(0);
+        for (int index = 1; !chosenUrl.isEmpty() && index < m_sourceComboBox->count() - 1; ++index) {
+            if (sourceUrl(index) != chosenUrl)
+                continue;
+            m_sourceComboBox->setCurrentIndex(index);
+            if (m_lastSourceIndex == chosen)
+                m_lastSourceIndex = index;
+            m_scanExternalStorageButton->setEnabled(scanButtonEnabled);
+            break;
+        }
     }
     hideProgressIndicator();
+}
+
+QVector<QPair<QString, QString>> CNewIngestWidget::offeredSources() const
+{
+    QVector<QPair<QString, QString>> sources;
+    for (int index = 1; index < m_sourceComboBox->count() - 1; ++index)
+        sources.append({m_sourceComboBox->itemText(index), sourceUrl(index)});
+    return sources;
 }
 
 void CNewIngestWidget::slotSourceComboBoxIndexChange(int index)
@@ -570,6 +604,13 @@ void CNewIngestWidget::slotStopScanAll()
 void CNewIngestWidget::slotShowNewIngestWidget()
 {
     m_model->getExternalStorages();
+    // The list asked for now is at least as new as the last main status
+    // tells: the next status with the same change time asks for it no more.
+    if (CApplication::m_cache) {
+        CMainStatus status;
+        CApplication::m_cache->getMainStatus(status);
+        m_externalStorageListChangeTime = status.getExternalStorageListLastChangeTime();
+    }
     showProgressIndicator();
     slotClearScanStatusWidgets();
     emit signalSetAfterIngestSize(0);

@@ -5,6 +5,7 @@
 #include <QModelIndex>
 #include <QPair>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -112,6 +113,8 @@ private:
     bool listShown() const;
     bool isSourceIndex(int index) const;
     QString sourceUrl(int index) const;
+    // The sources the combo offers (name and URL), in its order.
+    QVector<QPair<QString, QString>> offeredSources() const;
     QModelIndex selectedSourceIndex() const;
     static bool readWrite(const char *group);
 

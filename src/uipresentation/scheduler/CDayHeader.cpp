@@ -23,7 +23,8 @@ CDayHeader::~CDayHeader() = default;
 void CDayHeader::setDateTime(const QDateTime &date)
 {
     m_date = date;
-    const QLocale locale = CApplication::getApplicationLocale();
+    // The day's name in the console's language, as the page's texts are.
+    const QLocale locale = CApplication::getLanguageNamesLocale();
     m_dayName.setPlainText(locale.dayName(date.date().dayOfWeek(), QLocale::LongFormat));
     m_dateText.setPlainText(date.toString(QStringLiteral("dd/MM")));
 }

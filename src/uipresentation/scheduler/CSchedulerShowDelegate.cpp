@@ -4,14 +4,10 @@
 #include "CModelFactory.h"
 #include "CSafeTextDocument.h"
 #include "CShowInfo.h"
+#include "RowDocumentPainting.h"
 
 #include <QStyleOptionViewItem>
 #include <QtMath>
-
-namespace {
-// QTextDocument's default margin around the row's HTML, pixels.
-constexpr int kDocumentMargin = 4;
-} // namespace
 
 CSchedulerShowDelegateTraits::Model *CSchedulerShowDelegateTraits::model()
 {
@@ -37,12 +33,11 @@ CSchedulerShowDelegate::~CSchedulerShowDelegate() = default;
 QString CSchedulerShowDelegate::getTextCliped(
     const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QFont titleFont = option.font;
-    titleFont.setBold(true);
+    // In the font the row's document draws the title in, inside its margins.
     const QString title = index.data(TitleRole).toString();
-    const int width = option.rect.width() - 2 * kDocumentMargin;
+    const int width = rowTextWidth(option.rect.width());
     // Elided as plain text, escaped afterwards.
-    return CUtil::escapedForHTML(QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, width));
+    return CUtil::escapedForHTML(QFontMetrics(rowTitleFont()).elidedText(title, Qt::ElideRight, width));
 }
 
 int CSchedulerShowDelegate::recordCellsWidth(const QModelIndex &index) const
