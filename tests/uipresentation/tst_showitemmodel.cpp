@@ -178,6 +178,7 @@ private slots:
     void checksFollowTheRowsThroughSortAndFilter();
     void checksSetInBulkTellOneChange();
     void populationUnchecksAndTakesTheValiditiesOfTheTime();
+    void populationKeepsTheProxiesMappingOfTheList();
     void deleteRemovesTheRowAndTheShow();
     void rolesSetOnCellsAreKeptUntilRebuilt();
     void rowsHoldNoCellsOfTheirOwn();
@@ -374,6 +375,41 @@ void TestShowItemModel::populationUnchecksAndTakesTheValiditiesOfTheTime()
     QCOMPARE(refreshed.size(), 1);
     QCOMPARE(column(*m_model, M::IdColumn), QStringList({"show-n", "show-k", "show-c", "show-t", "show-a"}));
     QCOMPARE(checkedIds(*m_model), QStringList());
+}
+
+// A population takes the old rows out and puts the new ones in, each at
+// once, and is no reset: a view's sorting proxy keeps its mapping of the
+// list, and an index of it taken before stays equal to the one of the same
+// place after.
+void TestShowItemModel::populationKeepsTheProxiesMappingOfTheList()
+{
+    using M = CCustomShowItemModel;
+    CCustomFilterProxyModel proxy;
+    proxy.setSourceModel(m_model.get());
+    proxy.sort(M::TitleColumn, Qt::AscendingOrder);
+    const QModelIndex before = proxy.index(0, M::HtmlColumn);
+    QCOMPARE(before.data(IdRole).toString(), QStringLiteral("show-c"));
+    QSignalSpy reset(m_model.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(m_model.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(m_model.get(), &QAbstractItemModel::rowsInserted);
+    m_model->populateItems();
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.at(0).at(2).toInt(), 4);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.at(0).at(2).toInt(), 4);
+    QCOMPARE(proxy.index(0, M::HtmlColumn), before);
+    QCOMPARE(before.data(IdRole).toString(), QStringLiteral("show-c"));
+
+    // An empty answer takes every row, and tells nothing of rows to come.
+    emit m_model->signalUpdateCurrentList(0, CShowInformation());
+    QCOMPARE(m_model->rowCount(), 0);
+    QCOMPARE(removed.size(), 2);
+    QCOMPARE(inserted.size(), 1);
+    emit m_model->signalUpdateCurrentList(0, shows());
+    QCOMPARE(removed.size(), 2);
+    QCOMPARE(inserted.size(), 2);
+    QCOMPARE(reset.size(), 0);
 }
 
 // A delete answer takes the show's row and its record; the rows after it

@@ -171,20 +171,32 @@ void CCustomShowItemModel::populateItems()
     const qint64 localTime = status.getLocalTime();
     const bool immersive = status.getIsImmersiveSoundConfigured();
     const QList<CShowInfo> &records = m_road.records();
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(records.size());
-    m_edits.clear();
-    m_iconHtml.clear();
+    QVector<Row> rows;
+    rows.reserve(records.size());
+    QHash<int, QString> iconHtml;
     for (const CShowInfo &show : records) {
         const ItemValidity validity = show.isShowValid(localTime, immersive);
-        m_rows.append({validity, Qt::Unchecked});
+        rows.append({validity, Qt::Unchecked});
         const int key = iconKey(validity, show.getHasPlaceholderClips());
-        if (!m_iconHtml.contains(key))
-            m_iconHtml.insert(key, show.getHasPlaceholderClips() ? CUtil::getIconForTemplateByValidityInHtml(validity)
-                                                                 : CUtil::getIconForShowByValidityInHtml(validity));
+        if (!iconHtml.contains(key))
+            iconHtml.insert(key, show.getHasPlaceholderClips() ? CUtil::getIconForTemplateByValidityInHtml(validity)
+                                                               : CUtil::getIconForShowByValidityInHtml(validity));
     }
-    endResetModel();
+    // The old rows go and the new ones come, each in one change, not a
+    // reset: the views' proxies keep their mapping of the list, so that an
+    // index a view holds of it stays one of the list.
+    if (!m_rows.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
+        m_rows.clear();
+        m_edits.clear();
+        endRemoveRows();
+    }
+    m_iconHtml = std::move(iconHtml);
+    if (!rows.isEmpty()) {
+        beginInsertRows(QModelIndex(), 0, int(rows.size()) - 1);
+        m_rows = std::move(rows);
+        endInsertRows();
+    }
 }
 
 bool CCustomShowItemModel::getShow(const QModelIndex &index, CShowInfo &show) const

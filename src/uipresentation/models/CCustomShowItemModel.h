@@ -57,7 +57,8 @@ public:
 
     void refreshShowList();
     // Builds the rows anew, one per held show (every row unchecked, validity
-    // at the cached main status's local time); the views see one reset.
+    // at the cached main status's local time); the views see every old row
+    // removed, then every new one inserted.
     void populateItems();
 
     bool getShow(const QModelIndex &index, CShowInfo &show) const;
