@@ -445,9 +445,14 @@ int BenchListWalk::rowsShown() const
     const QAbstractItemModel *shown = view ? view->model() : nullptr;
     if (!shown)
         return -1;
+    // A row without rows under it is not asked for their count: the view's
+    // filter proxy would build and keep a mapping for every row asked
+    // about (some 500 bytes a row), memory the console itself never takes
+    // and that the resident figure of this step and the next would count.
     int rows = 0;
     for (int row = 0; row < shown->rowCount(); ++row) {
-        const int children = shown->rowCount(shown->index(row, 0));
+        const QModelIndex index = shown->index(row, 0);
+        const int children = shown->hasChildren(index) ? shown->rowCount(index) : 0;
         rows += children > 0 ? children : 1;
     }
     return rows;

@@ -196,8 +196,8 @@ void TestRoadContentModels::showDeleteAndConflicts()
     model->getShowDeleteErrors();
     QSignalSpy answers(
         model, qOverload<int, ContentDelErrorMap>(&CCustomShowItemModel::signalShowDeleteErrors));
-    model->item(0, 0)->setCheckState(Qt::Checked);
-    model->item(2, 0)->setCheckState(Qt::Checked);
+    QVERIFY(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(model->setData(model->index(2, 0), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(model->checkIfItemsAreSelected());
     model->getShowDeleteErrors();
     QVERIFY(answers.wait(10000));

@@ -10,8 +10,7 @@
 #include <QBrush>
 
 CCustomShowItemModel::CCustomShowItemModel(QObject *parent)
-    : QStandardItemModel(parent)
-    , CStandardItemCheckStates(this)
+    : QAbstractTableModel(parent)
 {
     connect(this, &CCustomShowItemModel::signalUpdateCurrentList, this,
         &CCustomShowItemModel::slotUpdateCurrentList);
@@ -20,7 +19,6 @@ CCustomShowItemModel::CCustomShowItemModel(QObject *parent)
         &CCustomShowItemModel::slotNotifyShowDeleteErrors);
     m_registration = std::make_unique<TObserverRegistration<IShowMediatorInterface, IShowObserverInterface>>(
         mediator(), this);
-    setColumnCount(ColumnCount);
 }
 
 CCustomShowItemModel::~CCustomShowItemModel()
@@ -31,6 +29,123 @@ CCustomShowItemModel::~CCustomShowItemModel()
 IShowMediatorInterface *CCustomShowItemModel::mediator() const
 {
     return CApplication::m_smsMediator ? CApplication::m_smsMediator->getShowMediator() : nullptr;
+}
+
+int CCustomShowItemModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CCustomShowItemModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CCustomShowItemModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size()
+        || index.row() >= m_road.records().size())
+        return QVariant();
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    if (const QVariant *set = m_edits.find(index.row(), index.column(), role))
+        return *set;
+    return recordData(index.row(), index.column(), role);
+}
+
+namespace {
+
+// The key of a validity icon's HTML: templates (shows with placeholder
+// clips) have icons of their own.
+int iconKey(ItemValidity validity, bool placeholders)
+{
+    return int(validity) * 2 + (placeholders ? 1 : 0);
+}
+
+QString oneOrZero(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+QVariant CCustomShowItemModel::recordData(int row, int column, int role) const
+{
+    const Row &state = m_rows.at(row);
+    const CShowInfo &show = m_road.records().at(row);
+    switch (column) {
+    case CheckColumn:
+        return role == Qt::CheckStateRole ? QVariant(int(state.checkState)) : QVariant();
+    case IconColumn:
+        if (role == Qt::DisplayRole)
+            return m_iconHtml.value(iconKey(state.validity, show.getHasPlaceholderClips()));
+        if (role == Qt::BackgroundRole)
+            return QBrush(CUtil::getColorForShow(show.getTitle()), Qt::SolidPattern);
+        return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignVCenter)) : QVariant();
+    case HtmlColumn:
+        if (role == MarqueeEditorRole)
+            return 1;
+        if (role == TitleRole)
+            return show.getTitle();
+        return role == IdRole ? QVariant(show.getId()) : QVariant();
+    default:
+        break;
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (column) {
+    case IdColumn:
+        return show.getId();
+    case TitleColumn:
+        return show.getTitle();
+    case ValidityColumn:
+        return QString::number(int(state.validity));
+    case IngestDateColumn:
+        return quint64(show.getIngestDate());
+    case DurationColumn:
+        return quint64(show.getDurationInMilliseconds());
+    case PlaceholderColumn:
+        return oneOrZero(show.getHasPlaceholderClips());
+    case ImmersiveColumn:
+        return oneOrZero(show.getHasImmersiveSoundTrack());
+    default:
+        return QVariant();
+    }
+}
+
+bool CCustomShowItemModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size())
+        return false;
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    if (index.column() == CheckColumn && role == Qt::CheckStateRole) {
+        const auto state = Qt::CheckState(value.toInt());
+        Row &row = m_rows[index.row()];
+        if (row.checkState != state) {
+            row.checkState = state;
+            emit dataChanged(index, index, {Qt::CheckStateRole});
+        }
+        return true;
+    }
+    // Setting what the cell holds already changes nothing.
+    if (!CCellRoleEdits::changes(data(index, role), value))
+        return true;
+    m_edits.set(index.row(), index.column(), role, value);
+    emit dataChanged(index, index, CCellRoleEdits::changedRoles(role));
+    return true;
+}
+
+Qt::ItemFlags CCustomShowItemModel::flags(const QModelIndex &index) const
+{
+    // The list itself takes drops, as a standard model's root.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    if (index.column() == CheckColumn)
+        return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
+    if (index.column() == IconColumn)
+        return Qt::NoItemFlags;
+    return CCellRoleEdits::DefaultCellFlags;
 }
 
 void CCustomShowItemModel::refreshShowList()
@@ -52,45 +167,36 @@ void CCustomShowItemModel::slotUpdateCurrentList(int status, const CShowInformat
 
 void CCustomShowItemModel::populateItems()
 {
-    removeRows(0, rowCount());
-    for (const CShowInfo &show : m_road.records()) {
-        QList<QStandardItem *> row;
-        setRowItem(&show, row);
-        appendRow(row);
-    }
-}
-
-void CCustomShowItemModel::setRowItem(const CShowInfo *show, QList<QStandardItem *> &row)
-{
     const CMainStatus status = m_road.mainStatus();
-    const ItemValidity validity
-        = show->isShowValid(status.getLocalTime(), status.getIsImmersiveSoundConfigured());
-
-    auto *check = new QStandardItem;
-    check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-    check->setData(Qt::Unchecked, Qt::CheckStateRole);
-
-    auto *icon = new QStandardItem(show->getHasPlaceholderClips()
-            ? CUtil::getIconForTemplateByValidityInHtml(validity)
-            : CUtil::getIconForShowByValidityInHtml(validity));
-    icon->setData(int(Qt::AlignVCenter), Qt::TextAlignmentRole);
-    icon->setFlags(Qt::NoItemFlags);
-    icon->setData(QBrush(CUtil::getColorForShow(show->getTitle()), Qt::SolidPattern), Qt::BackgroundRole);
-
-    auto *html = new QStandardItem;
-    html->setData(show->getTitle(), TitleRole);
-    html->setData(show->getId(), IdRole);
-    html->setData(1, MarqueeEditorRole);
-
-    auto *ingestDate = new QStandardItem;
-    ingestDate->setData(quint64(show->getIngestDate()), Qt::DisplayRole);
-    auto *duration = new QStandardItem;
-    duration->setData(quint64(show->getDurationInMilliseconds()), Qt::DisplayRole);
-
-    row = {check, icon, html, new QStandardItem(show->getId()), new QStandardItem(show->getTitle()),
-        new QStandardItem(QString::number(int(validity))), ingestDate, duration,
-        new QStandardItem(show->getHasPlaceholderClips() ? QStringLiteral("1") : QStringLiteral("0")),
-        new QStandardItem(show->getHasImmersiveSoundTrack() ? QStringLiteral("1") : QStringLiteral("0"))};
+    const qint64 localTime = status.getLocalTime();
+    const bool immersive = status.getIsImmersiveSoundConfigured();
+    const QList<CShowInfo> &records = m_road.records();
+    QVector<Row> rows;
+    rows.reserve(records.size());
+    QHash<int, QString> iconHtml;
+    for (const CShowInfo &show : records) {
+        const ItemValidity validity = show.isShowValid(localTime, immersive);
+        rows.append({validity, Qt::Unchecked});
+        const int key = iconKey(validity, show.getHasPlaceholderClips());
+        if (!iconHtml.contains(key))
+            iconHtml.insert(key, show.getHasPlaceholderClips() ? CUtil::getIconForTemplateByValidityInHtml(validity)
+                                                               : CUtil::getIconForShowByValidityInHtml(validity));
+    }
+    // The old rows go and the new ones come, each in one change, not a
+    // reset: the views' proxies keep their mapping of the list, so that an
+    // index a view holds of it stays one of the list.
+    if (!m_rows.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
+        m_rows.clear();
+        m_edits.clear();
+        endRemoveRows();
+    }
+    m_iconHtml = std::move(iconHtml);
+    if (!rows.isEmpty()) {
+        beginInsertRows(QModelIndex(), 0, int(rows.size()) - 1);
+        m_rows = std::move(rows);
+        endInsertRows();
+    }
 }
 
 bool CCustomShowItemModel::getShow(const QModelIndex &index, CShowInfo &show) const
@@ -126,10 +232,15 @@ bool CCustomShowItemModel::isShowTitleAvailable(QString title) const
     return true;
 }
 
+QString CCustomShowItemModel::rowId(int row) const
+{
+    return data(index(row, IdColumn)).toString();
+}
+
 bool CCustomShowItemModel::checkIfItemsAreSelected() const
 {
-    for (int row = 0; row < rowCount(); ++row) {
-        if (item(row, CheckColumn)->checkState() == Qt::Checked)
+    for (const Row &row : m_rows) {
+        if (row.checkState == Qt::Checked)
             return true;
     }
     return false;
@@ -137,19 +248,46 @@ bool CCustomShowItemModel::checkIfItemsAreSelected() const
 
 void CCustomShowItemModel::checkAllRows(bool checked)
 {
-    QModelIndexList cells;
-    cells.reserve(rowCount());
-    for (int row = 0; row < rowCount(); ++row)
-        cells << index(row, CheckColumn);
-    setCheckStates(cells, checked ? Qt::Checked : Qt::Unchecked);
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).checkState == state)
+            continue;
+        m_rows[row].checkState = state;
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    // One change for the rows between the first and the last changed one.
+    if (first >= 0)
+        emit dataChanged(index(first, CheckColumn), index(last, CheckColumn), {Qt::CheckStateRole});
+}
+
+void CCustomShowItemModel::setCheckStates(const QModelIndexList &cells, Qt::CheckState state)
+{
+    int first = -1;
+    int last = -1;
+    for (const QModelIndex &cell : cells) {
+        if (!cell.isValid() || cell.model() != this || cell.column() != CheckColumn || cell.row() >= m_rows.size())
+            continue;
+        Row &row = m_rows[cell.row()];
+        if (row.checkState == state)
+            continue;
+        row.checkState = state;
+        first = first < 0 ? cell.row() : qMin(first, cell.row());
+        last = qMax(last, cell.row());
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, CheckColumn), index(last, CheckColumn), {Qt::CheckStateRole});
 }
 
 void CCustomShowItemModel::getShowDeleteErrors()
 {
     QStringList ids;
-    for (int row = 0; row < rowCount(); ++row) {
-        if (item(row, CheckColumn)->checkState() == Qt::Checked)
-            ids.append(item(row, IdColumn)->text());
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).checkState == Qt::Checked)
+            ids.append(rowId(row));
     }
     if (!ids.isEmpty())
         getShowDeleteErrors(ids);
@@ -190,14 +328,21 @@ void CCustomShowItemModel::slotShowDelete(int status, const QString &id)
 {
     if (!m_road.succeeded(status))
         return;
+    // The first record of that id goes, and its row with it: row n shows
+    // record n of the held list.
+    const QList<CShowInfo> &records = m_road.records();
     int found = -1;
-    for (int row = 0; row < rowCount() && found < 0; ++row) {
-        if (item(row, IdColumn)->text() == id)
+    for (int row = 0; row < records.size() && found < 0; ++row) {
+        if (records.at(row).getId() == id)
             found = row;
     }
-    m_road.remove(id);
-    if (found >= 0)
-        removeRow(found);
+    if (found < 0 || found >= m_rows.size())
+        return;
+    beginRemoveRows(QModelIndex(), found, found);
+    m_rows.remove(found);
+    m_edits.removeRows(found, 1);
+    m_road.removeRecords(found, 1);
+    endRemoveRows();
 }
 
 void CCustomShowItemModel::slotNotifyShowDeleteErrors(int status, const ContentDelErrorMap &errors)

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "CCellRoleEdits.h"
 #include "CDeleteItem.h"
 #include "CShowInformation.h"
-#include "CStandardItemCheckStates.h"
+#include "Enumerations.h"
+#include "ICheckStatesModel.h"
 #include "IShowMediatorInterface.h"
 #include "IShowObserverInterface.h"
 #include "TContentListRoad.h"
 #include "TObserverRegistration.h"
 
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QVector>
 
 #include <memory>
 
@@ -16,16 +20,19 @@ class CShowInfo;
 
 // The shared model of the server's show list, one
 // flat row per show in the server's order, 10 columns: 0 check box, 1
-// validity icon, 2 the cell the row delegate paints (TitleRole, IdRole), 3
-// id, 4 title, 5 validity, 6 ingest date and 7 duration in ms (quint64, so
-// they sort numerically), 8 placeholder clips "1"/"0", 9 immersive sound
-// "1"/"0". It asks for nothing at construction; refreshShowList asks while
-// no request is unanswered. Lookups read the held list through its index.
-// Check boxes set many at once (select all and none) are told in one
-// change (CStandardItemCheckStates).
-class CCustomShowItemModel : public QStandardItemModel,
+// validity icon (its background the title's colour), 2 the cell the row
+// delegate paints (TitleRole, IdRole), 3 id, 4 title, 5 validity, 6 ingest
+// date and 7 duration in ms (quint64, so they sort numerically), 8
+// placeholder clips "1"/"0", 9 immersive sound "1"/"0". The cells are
+// answered from the held list's records; a row keeps only its check state,
+// the show's validity when the rows were built, and whatever roles a view
+// set on its cells. It asks for nothing at construction; refreshShowList
+// asks while no request is unanswered. Lookups read the held list through
+// its index. Check boxes set many at once (select all and none) are told in
+// one change.
+class CCustomShowItemModel : public QAbstractTableModel,
                              public IShowObserverInterface,
-                             public CStandardItemCheckStates
+                             public ICheckStatesModel
 {
     Q_OBJECT
 
@@ -33,11 +40,26 @@ public:
     explicit CCustomShowItemModel(QObject *parent = nullptr);
     ~CCustomShowItemModel() override;
 
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // The cell's role as a standard item of that cell would hold it: the
+    // check state an int, the ingest date and duration as quint64, the
+    // icon's background a solid brush, the others as text; the edit role is
+    // the display role.
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Any role of any cell may be set (the check box's state, the row
+    // editor's texts); a change is told through dataChanged.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // The check box is only checkable, the icon takes nothing, every other
+    // cell is selectable, editable, draggable and a drop target; the list
+    // (an invalid index) only a drop target.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
     void refreshShowList();
-    // Removes all rows and builds one per held show (every row unchecked,
-    // validity at the cached main status's local time).
+    // Builds the rows anew, one per held show (every row unchecked, validity
+    // at the cached main status's local time); the views see every old row
+    // removed, then every new one inserted.
     void populateItems();
-    void setRowItem(const CShowInfo *show, QList<QStandardItem *> &row);
 
     bool getShow(const QModelIndex &index, CShowInfo &show) const;
     QString getShowInfoId(const QModelIndex &index) const;
@@ -50,6 +72,8 @@ public:
     bool checkIfItemsAreSelected() const;
     // Every row's check box, told in one change.
     void checkAllRows(bool checked);
+    // The check boxes of the cells' rows, told in one change.
+    void setCheckStates(const QModelIndexList &cells, Qt::CheckState state) override;
 
     // Delete conflicts of the checked rows (nothing when none is checked),
     // of one row, or of these ids.
@@ -104,9 +128,23 @@ private slots:
     void slotNotifyShowDeleteErrors(int status, const ContentDelErrorMap &errors);
 
 private:
+    // What a row holds besides its record.
+    struct Row
+    {
+        ItemValidity validity;
+        Qt::CheckState checkState;
+    };
+
     IShowMediatorInterface *mediator() const;
+    QVariant recordData(int row, int column, int role) const;
+    QString rowId(int row) const;
 
     TContentListRoad<CShowInformation, CShowInfo, &CShowInformation::getShowList> m_road;
+    QVector<Row> m_rows;
+    CCellRoleEdits m_edits;
+    // The validity icons' HTML, one per validity and kind (show or
+    // template) the rows have.
+    QHash<int, QString> m_iconHtml;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IShowMediatorInterface, IShowObserverInterface>> m_registration;
 };
