@@ -4,7 +4,7 @@
 #include "CKdmInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
-#include "ItemDataRoles.h"
+#include "RowDelegateCell.h"
 
 #include <QSet>
 
@@ -51,18 +51,12 @@ QVariant CCustomKdmItemModel::recordData(int row, int column, int role) const
     const KdmItemRow &state = m_rows.at(row);
     const CKdmInfo &kdm = m_road.records().at(row);
     switch (column) {
-    case CheckColumn:
-        return role == Qt::CheckStateRole ? QVariant(int(state.checkState)) : QVariant();
     case IconColumn:
         if (role == Qt::DisplayRole)
             return m_iconHtml.value(int(state.validity));
         return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignVCenter)) : QVariant();
     case HtmlColumn:
-        if (role == MarqueeEditorRole)
-            return 1;
-        if (role == TitleRole)
-            return kdm.getTitle();
-        return role == IdRole ? QVariant(kdm.getId()) : QVariant();
+        return RowDelegateCell::data(role, kdm);
     default:
         break;
     }

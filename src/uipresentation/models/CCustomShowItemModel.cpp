@@ -5,7 +5,7 @@
 #include "CShowInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
-#include "ItemDataRoles.h"
+#include "RowDelegateCell.h"
 
 #include <QBrush>
 
@@ -57,8 +57,6 @@ QVariant CCustomShowItemModel::recordData(int row, int column, int role) const
     const ShowItemRow &state = m_rows.at(row);
     const CShowInfo &show = m_road.records().at(row);
     switch (column) {
-    case CheckColumn:
-        return role == Qt::CheckStateRole ? QVariant(int(state.checkState)) : QVariant();
     case IconColumn:
         if (role == Qt::DisplayRole)
             return m_iconHtml.value(iconKey(state.validity, show.getHasPlaceholderClips()));
@@ -66,11 +64,7 @@ QVariant CCustomShowItemModel::recordData(int row, int column, int role) const
             return QBrush(CUtil::getColorForShow(show.getTitle()), Qt::SolidPattern);
         return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignVCenter)) : QVariant();
     case HtmlColumn:
-        if (role == MarqueeEditorRole)
-            return 1;
-        if (role == TitleRole)
-            return show.getTitle();
-        return role == IdRole ? QVariant(show.getId()) : QVariant();
+        return RowDelegateCell::data(role, show);
     default:
         break;
     }

@@ -46,6 +46,8 @@ public:
             role = Qt::DisplayRole;
         if (const QVariant *set = m_edits.find(index.row(), index.column(), role))
             return *set;
+        if (index.column() == CheckColumn)
+            return role == Qt::CheckStateRole ? QVariant(int(m_rows.at(index.row()).checkState)) : QVariant();
         return recordData(index.row(), index.column(), role);
     }
 
@@ -142,7 +144,7 @@ public:
 protected:
     // How many records the model holds; row n shows record n.
     virtual int recordCount() const = 0;
-    // The cell's role as its record and row answer it.
+    // The role of a cell past the check box as its record and row answer it.
     virtual QVariant recordData(int row, int column, int role) const = 0;
 
     // The texts of the column in the checked rows, in row order.
