@@ -6,6 +6,7 @@
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
+#include "RowDelegateCell.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -203,13 +204,9 @@ QVariant CCustomCplItemModel::recordData(int record, int column, int role) const
             return int(Qt::AlignVCenter);
         return role == BeingCheckedRole && beingChecked ? QVariant(true) : QVariant();
     case HtmlColumn:
-        if (role == MarqueeEditorRole)
-            return 1;
-        if (role == TitleRole)
-            return cpl.getTitle();
-        if (role == IdRole)
-            return cpl.getId();
-        return role == BeingCheckedRole ? QVariant(beingChecked) : QVariant();
+        if (role == BeingCheckedRole)
+            return beingChecked;
+        return RowDelegateCell::data(role, cpl);
     default:
         break;
     }

@@ -4,12 +4,12 @@
 #include "CKdmInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
-#include "ItemDataRoles.h"
+#include "RowDelegateCell.h"
 
 #include <QSet>
 
 CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : TCheckableRowTable(ColumnCount, parent)
 {
     // Connected before the model observes anything: an answer relayed from
     // the engine's thread before its slot is connected would be lost.
@@ -41,45 +41,22 @@ IKdmListMediatorInterface *CCustomKdmItemModel::mediator() const
     return CApplication::m_smsMediator ? CApplication::m_smsMediator->getKdmMediator() : nullptr;
 }
 
-int CCustomKdmItemModel::rowCount(const QModelIndex &parent) const
+int CCustomKdmItemModel::recordCount() const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int CCustomKdmItemModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant CCustomKdmItemModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size()
-        || index.row() >= m_road.records().size())
-        return QVariant();
-    if (role == Qt::EditRole)
-        role = Qt::DisplayRole;
-    if (const QVariant *set = m_edits.find(index.row(), index.column(), role))
-        return *set;
-    return recordData(index.row(), index.column(), role);
+    return int(m_road.records().size());
 }
 
 QVariant CCustomKdmItemModel::recordData(int row, int column, int role) const
 {
-    const Row &state = m_rows.at(row);
+    const KdmItemRow &state = m_rows.at(row);
     const CKdmInfo &kdm = m_road.records().at(row);
     switch (column) {
-    case CheckColumn:
-        return role == Qt::CheckStateRole ? QVariant(int(state.checkState)) : QVariant();
     case IconColumn:
         if (role == Qt::DisplayRole)
             return m_iconHtml.value(int(state.validity));
         return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignVCenter)) : QVariant();
     case HtmlColumn:
-        if (role == MarqueeEditorRole)
-            return 1;
-        if (role == TitleRole)
-            return kdm.getTitle();
-        return role == IdRole ? QVariant(kdm.getId()) : QVariant();
+        return RowDelegateCell::data(role, kdm);
     default:
         break;
     }
@@ -103,41 +80,6 @@ QVariant CCustomKdmItemModel::recordData(int row, int column, int role) const
     default:
         return QVariant();
     }
-}
-
-bool CCustomKdmItemModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size())
-        return false;
-    if (role == Qt::EditRole)
-        role = Qt::DisplayRole;
-    if (index.column() == CheckColumn && role == Qt::CheckStateRole) {
-        const auto state = Qt::CheckState(value.toInt());
-        Row &row = m_rows[index.row()];
-        if (row.checkState != state) {
-            row.checkState = state;
-            emit dataChanged(index, index, {Qt::CheckStateRole});
-        }
-        return true;
-    }
-    // Setting what the cell holds already changes nothing.
-    if (!CCellRoleEdits::changes(data(index, role), value))
-        return true;
-    m_edits.set(index.row(), index.column(), role, value);
-    emit dataChanged(index, index, CCellRoleEdits::changedRoles(role));
-    return true;
-}
-
-Qt::ItemFlags CCustomKdmItemModel::flags(const QModelIndex &index) const
-{
-    // The list itself takes drops, as a standard model's root.
-    if (!index.isValid())
-        return Qt::ItemIsDropEnabled;
-    if (index.column() == CheckColumn)
-        return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
-    if (index.column() == IconColumn)
-        return Qt::NoItemFlags;
-    return CCellRoleEdits::DefaultCellFlags;
 }
 
 void CCustomKdmItemModel::refreshKdmData()
@@ -228,58 +170,9 @@ void CCustomKdmItemModel::deleteMultiple(QStringList ids)
         kdms->deleteKdm(ids);
 }
 
-bool CCustomKdmItemModel::checkIfItemsAreSelected() const
-{
-    for (const Row &row : m_rows) {
-        if (row.checkState == Qt::Checked)
-            return true;
-    }
-    return false;
-}
-
-void CCustomKdmItemModel::checkAllRows(bool checked)
-{
-    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
-    int first = -1;
-    int last = -1;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).checkState == state)
-            continue;
-        m_rows[row].checkState = state;
-        if (first < 0)
-            first = row;
-        last = row;
-    }
-    // One change for the rows between the first and the last changed one.
-    if (first >= 0)
-        emit dataChanged(index(first, CheckColumn), index(last, CheckColumn), {Qt::CheckStateRole});
-}
-
-void CCustomKdmItemModel::setCheckStates(const QModelIndexList &cells, Qt::CheckState state)
-{
-    int first = -1;
-    int last = -1;
-    for (const QModelIndex &cell : cells) {
-        if (!cell.isValid() || cell.model() != this || cell.column() != CheckColumn || cell.row() >= m_rows.size())
-            continue;
-        Row &row = m_rows[cell.row()];
-        if (row.checkState == state)
-            continue;
-        row.checkState = state;
-        first = first < 0 ? cell.row() : qMin(first, cell.row());
-        last = qMax(last, cell.row());
-    }
-    if (first >= 0)
-        emit dataChanged(index(first, CheckColumn), index(last, CheckColumn), {Qt::CheckStateRole});
-}
-
 void CCustomKdmItemModel::getKdmDeleteErrors()
 {
-    QStringList ids;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).checkState == Qt::Checked)
-            ids.append(rowId(row));
-    }
+    const QStringList ids = checkedRowTexts(IdColumn);
     if (!ids.isEmpty())
         getKdmDeleteErrors(ids);
 }
@@ -320,8 +213,7 @@ void CCustomKdmItemModel::slotKdmDelete(int status, const QStringList &ids)
 void CCustomKdmItemModel::dropRows(int first, int count)
 {
     beginRemoveRows(QModelIndex(), first, first + count - 1);
-    m_rows.remove(first, count);
-    m_edits.removeRows(first, count);
+    takeRows(first, count);
     m_road.removeRecords(first, count);
     // The held list is no longer the server's answer: the next answer
     // builds the rows anew.

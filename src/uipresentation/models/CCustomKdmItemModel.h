@@ -1,22 +1,27 @@
 #pragma once
 
-#include "CCellRoleEdits.h"
 #include "CDeleteItem.h"
 #include "CKdmInformation.h"
 #include "Enumerations.h"
-#include "ICheckStatesModel.h"
 #include "IKdmListMediatorInterface.h"
 #include "IKdmListObserverInterface.h"
+#include "TCheckableRowTable.h"
 #include "TContentListRoad.h"
 #include "TObserverRegistration.h"
 
-#include <QAbstractTableModel>
 #include <QHash>
-#include <QVector>
 
 #include <memory>
 
 class CKdmInfo;
+
+// What a row of the key list keeps besides its record.
+struct KdmItemRow
+{
+    ItemValidity validity;
+    KDMCertType certKind;
+    Qt::CheckState checkState;
+};
 
 // The shared model of the server's keys, one row per key in list order, 10
 // columns: 0 check box, 1 validity icon, 2 the cell the row delegate paints
@@ -27,9 +32,7 @@ class CKdmInfo;
 // were built, and whatever roles a view set on its cells. Each successful
 // list answer builds the rows anew (a model reset), unless they would come
 // out the same (rowsAsBuilt): then the views keep their layouts.
-class CCustomKdmItemModel : public QAbstractTableModel,
-                            public IKdmListObserverInterface,
-                            public ICheckStatesModel
+class CCustomKdmItemModel : public TCheckableRowTable<KdmItemRow>, public IKdmListObserverInterface
 {
     Q_OBJECT
 
@@ -51,20 +54,6 @@ public:
         ColumnCount = 10
     };
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    // The cell's role as a standard item of that cell holds it: the check
-    // state an int, the ingest date and the kind's number as numbers (they
-    // are sorted), the others as text; the edit role is the display role.
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    // Any role of any cell may be set (the check box's state, the row
-    // editor's texts); a change is told through dataChanged.
-    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    // The check box is only checkable, the icon takes nothing, every other
-    // cell is selectable, editable, draggable and a drop target; the list
-    // (an invalid index) only a drop target.
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-
     void refreshKdmData();
     // Whether the rows were built from the held list with the validities
     // that hold now, and no row is checked.
@@ -75,10 +64,6 @@ public:
     // One DeleteKdmList for all ids; an empty list sends none and only
     // fetches the list again.
     void deleteMultiple(QStringList ids);
-    bool checkIfItemsAreSelected() const;
-    void checkAllRows(bool checked);
-    // The check boxes of the cells' rows, told in one change.
-    void setCheckStates(const QModelIndexList &cells, Qt::CheckState state) override;
     void getKdmDeleteErrors();
     void getKdmDeleteErrors(const QModelIndex &index);
     void getKdmDeleteErrors(QStringList ids);
@@ -111,26 +96,20 @@ private slots:
     void slotNotifyKdmDeleteErrors(int status, const ContentDelErrorMap &errors);
 
 private:
-    // What a row holds besides its record.
-    struct Row
-    {
-        ItemValidity validity;
-        KDMCertType certKind;
-        Qt::CheckState checkState;
-    };
-
     IKdmListMediatorInterface *mediator() const;
     // One row per held record, unchecked, with the validities at the
     // cached main status's local time.
     void buildRows();
-    QVariant recordData(int row, int column, int role) const;
+    int recordCount() const override;
+    // The cell's role as a standard item of that cell holds it: the check
+    // state an int, the ingest date and the kind's number as numbers (they
+    // are sorted), the others as text.
+    QVariant recordData(int row, int column, int role) const override;
     QString rowId(int row) const;
     // Removes count rows from first on, with their records.
     void dropRows(int first, int count);
 
     TContentListRoad<CKdmInformation, CKdmInfo, &CKdmInformation::getKdmList> m_road;
-    QVector<Row> m_rows;
-    CCellRoleEdits m_edits;
     // The validity icons' HTML, one per validity the rows have.
     QHash<int, QString> m_iconHtml;
     // The rows were built from the held list; cleared by an answer that

@@ -5,12 +5,12 @@
 #include "CShowInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
-#include "ItemDataRoles.h"
+#include "RowDelegateCell.h"
 
 #include <QBrush>
 
 CCustomShowItemModel::CCustomShowItemModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : TCheckableRowTable(ColumnCount, parent)
 {
     connect(this, &CCustomShowItemModel::signalUpdateCurrentList, this,
         &CCustomShowItemModel::slotUpdateCurrentList);
@@ -31,28 +31,6 @@ IShowMediatorInterface *CCustomShowItemModel::mediator() const
     return CApplication::m_smsMediator ? CApplication::m_smsMediator->getShowMediator() : nullptr;
 }
 
-int CCustomShowItemModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int CCustomShowItemModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant CCustomShowItemModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size()
-        || index.row() >= m_road.records().size())
-        return QVariant();
-    if (role == Qt::EditRole)
-        role = Qt::DisplayRole;
-    if (const QVariant *set = m_edits.find(index.row(), index.column(), role))
-        return *set;
-    return recordData(index.row(), index.column(), role);
-}
-
 namespace {
 
 // The key of a validity icon's HTML: templates (shows with placeholder
@@ -69,13 +47,16 @@ QString oneOrZero(bool value)
 
 } // namespace
 
+int CCustomShowItemModel::recordCount() const
+{
+    return int(m_road.records().size());
+}
+
 QVariant CCustomShowItemModel::recordData(int row, int column, int role) const
 {
-    const Row &state = m_rows.at(row);
+    const ShowItemRow &state = m_rows.at(row);
     const CShowInfo &show = m_road.records().at(row);
     switch (column) {
-    case CheckColumn:
-        return role == Qt::CheckStateRole ? QVariant(int(state.checkState)) : QVariant();
     case IconColumn:
         if (role == Qt::DisplayRole)
             return m_iconHtml.value(iconKey(state.validity, show.getHasPlaceholderClips()));
@@ -83,11 +64,7 @@ QVariant CCustomShowItemModel::recordData(int row, int column, int role) const
             return QBrush(CUtil::getColorForShow(show.getTitle()), Qt::SolidPattern);
         return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignVCenter)) : QVariant();
     case HtmlColumn:
-        if (role == MarqueeEditorRole)
-            return 1;
-        if (role == TitleRole)
-            return show.getTitle();
-        return role == IdRole ? QVariant(show.getId()) : QVariant();
+        return RowDelegateCell::data(role, show);
     default:
         break;
     }
@@ -113,41 +90,6 @@ QVariant CCustomShowItemModel::recordData(int row, int column, int role) const
     }
 }
 
-bool CCustomShowItemModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    if (!index.isValid() || index.model() != this || index.row() >= m_rows.size())
-        return false;
-    if (role == Qt::EditRole)
-        role = Qt::DisplayRole;
-    if (index.column() == CheckColumn && role == Qt::CheckStateRole) {
-        const auto state = Qt::CheckState(value.toInt());
-        Row &row = m_rows[index.row()];
-        if (row.checkState != state) {
-            row.checkState = state;
-            emit dataChanged(index, index, {Qt::CheckStateRole});
-        }
-        return true;
-    }
-    // Setting what the cell holds already changes nothing.
-    if (!CCellRoleEdits::changes(data(index, role), value))
-        return true;
-    m_edits.set(index.row(), index.column(), role, value);
-    emit dataChanged(index, index, CCellRoleEdits::changedRoles(role));
-    return true;
-}
-
-Qt::ItemFlags CCustomShowItemModel::flags(const QModelIndex &index) const
-{
-    // The list itself takes drops, as a standard model's root.
-    if (!index.isValid())
-        return Qt::ItemIsDropEnabled;
-    if (index.column() == CheckColumn)
-        return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
-    if (index.column() == IconColumn)
-        return Qt::NoItemFlags;
-    return CCellRoleEdits::DefaultCellFlags;
-}
-
 void CCustomShowItemModel::refreshShowList()
 {
     IShowMediatorInterface *shows = mediator();
@@ -171,7 +113,7 @@ void CCustomShowItemModel::populateItems()
     const qint64 localTime = status.getLocalTime();
     const bool immersive = status.getIsImmersiveSoundConfigured();
     const QList<CShowInfo> &records = m_road.records();
-    QVector<Row> rows;
+    QVector<ShowItemRow> rows;
     rows.reserve(records.size());
     QHash<int, QString> iconHtml;
     for (const CShowInfo &show : records) {
@@ -232,63 +174,9 @@ bool CCustomShowItemModel::isShowTitleAvailable(QString title) const
     return true;
 }
 
-QString CCustomShowItemModel::rowId(int row) const
-{
-    return data(index(row, IdColumn)).toString();
-}
-
-bool CCustomShowItemModel::checkIfItemsAreSelected() const
-{
-    for (const Row &row : m_rows) {
-        if (row.checkState == Qt::Checked)
-            return true;
-    }
-    return false;
-}
-
-void CCustomShowItemModel::checkAllRows(bool checked)
-{
-    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
-    int first = -1;
-    int last = -1;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).checkState == state)
-            continue;
-        m_rows[row].checkState = state;
-        if (first < 0)
-            first = row;
-        last = row;
-    }
-    // One change for the rows between the first and the last changed one.
-    if (first >= 0)
-        emit dataChanged(index(first, CheckColumn), index(last, CheckColumn), {Qt::CheckStateRole});
-}
-
-void CCustomShowItemModel::setCheckStates(const QModelIndexList &cells, Qt::CheckState state)
-{
-    int first = -1;
-    int last = -1;
-    for (const QModelIndex &cell : cells) {
-        if (!cell.isValid() || cell.model() != this || cell.column() != CheckColumn || cell.row() >= m_rows.size())
-            continue;
-        Row &row = m_rows[cell.row()];
-        if (row.checkState == state)
-            continue;
-        row.checkState = state;
-        first = first < 0 ? cell.row() : qMin(first, cell.row());
-        last = qMax(last, cell.row());
-    }
-    if (first >= 0)
-        emit dataChanged(index(first, CheckColumn), index(last, CheckColumn), {Qt::CheckStateRole});
-}
-
 void CCustomShowItemModel::getShowDeleteErrors()
 {
-    QStringList ids;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).checkState == Qt::Checked)
-            ids.append(rowId(row));
-    }
+    const QStringList ids = checkedRowTexts(IdColumn);
     if (!ids.isEmpty())
         getShowDeleteErrors(ids);
 }
@@ -339,8 +227,7 @@ void CCustomShowItemModel::slotShowDelete(int status, const QString &id)
     if (found < 0 || found >= m_rows.size())
         return;
     beginRemoveRows(QModelIndex(), found, found);
-    m_rows.remove(found);
-    m_edits.removeRows(found, 1);
+    takeRows(found, 1);
     m_road.removeRecords(found, 1);
     endRemoveRows();
 }

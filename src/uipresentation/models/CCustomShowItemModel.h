@@ -1,22 +1,26 @@
 #pragma once
 
-#include "CCellRoleEdits.h"
 #include "CDeleteItem.h"
 #include "CShowInformation.h"
 #include "Enumerations.h"
-#include "ICheckStatesModel.h"
 #include "IShowMediatorInterface.h"
 #include "IShowObserverInterface.h"
+#include "TCheckableRowTable.h"
 #include "TContentListRoad.h"
 #include "TObserverRegistration.h"
 
-#include <QAbstractTableModel>
 #include <QHash>
-#include <QVector>
 
 #include <memory>
 
 class CShowInfo;
+
+// What a row of the show list keeps besides its record.
+struct ShowItemRow
+{
+    ItemValidity validity;
+    Qt::CheckState checkState;
+};
 
 // The shared model of the server's show list, one
 // flat row per show in the server's order, 10 columns: 0 check box, 1
@@ -30,30 +34,13 @@ class CShowInfo;
 // asks while no request is unanswered. Lookups read the held list through
 // its index. Check boxes set many at once (select all and none) are told in
 // one change.
-class CCustomShowItemModel : public QAbstractTableModel,
-                             public IShowObserverInterface,
-                             public ICheckStatesModel
+class CCustomShowItemModel : public TCheckableRowTable<ShowItemRow>, public IShowObserverInterface
 {
     Q_OBJECT
 
 public:
     explicit CCustomShowItemModel(QObject *parent = nullptr);
     ~CCustomShowItemModel() override;
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    // The cell's role as a standard item of that cell would hold it: the
-    // check state an int, the ingest date and duration as quint64, the
-    // icon's background a solid brush, the others as text; the edit role is
-    // the display role.
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    // Any role of any cell may be set (the check box's state, the row
-    // editor's texts); a change is told through dataChanged.
-    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    // The check box is only checkable, the icon takes nothing, every other
-    // cell is selectable, editable, draggable and a drop target; the list
-    // (an invalid index) only a drop target.
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void refreshShowList();
     // Builds the rows anew, one per held show (every row unchecked, validity
@@ -68,12 +55,6 @@ public:
     QString getShowIdByTitle(QString title) const;
     // False when a held show has exactly this title (case-sensitive).
     bool isShowTitleAvailable(QString title) const;
-
-    bool checkIfItemsAreSelected() const;
-    // Every row's check box, told in one change.
-    void checkAllRows(bool checked);
-    // The check boxes of the cells' rows, told in one change.
-    void setCheckStates(const QModelIndexList &cells, Qt::CheckState state) override;
 
     // Delete conflicts of the checked rows (nothing when none is checked),
     // of one row, or of these ids.
@@ -128,20 +109,14 @@ private slots:
     void slotNotifyShowDeleteErrors(int status, const ContentDelErrorMap &errors);
 
 private:
-    // What a row holds besides its record.
-    struct Row
-    {
-        ItemValidity validity;
-        Qt::CheckState checkState;
-    };
-
     IShowMediatorInterface *mediator() const;
-    QVariant recordData(int row, int column, int role) const;
-    QString rowId(int row) const;
+    int recordCount() const override;
+    // The cell's role as a standard item of that cell would hold it: the
+    // check state an int, the ingest date and duration as quint64, the
+    // icon's background a solid brush, the others as text.
+    QVariant recordData(int row, int column, int role) const override;
 
     TContentListRoad<CShowInformation, CShowInfo, &CShowInformation::getShowList> m_road;
-    QVector<Row> m_rows;
-    CCellRoleEdits m_edits;
     // The validity icons' HTML, one per validity and kind (show or
     // template) the rows have.
     QHash<int, QString> m_iconHtml;
