@@ -11,6 +11,7 @@
 #include "CKdmInformation.h"
 #include "CMainStatus.h"
 #include "CUtil.h"
+#include "CheckableTableChecks.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
 #include "TimeWindow.h"
@@ -77,22 +78,11 @@ void setLocalTime(qint64 localTime)
     CApplication::m_cache->updateMainStatusCache(status);
 }
 
-QStringList column(const QAbstractItemModel &model, int column, int role = Qt::DisplayRole)
-{
-    QStringList out;
-    for (int row = 0; row < model.rowCount(); ++row)
-        out << model.index(row, column).data(role).toString();
-    return out;
-}
+using CheckableTableChecks::column;
 
 QStringList checkedIds(const CCustomKdmItemModel &model)
 {
-    QStringList out;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (model.index(row, CCustomKdmItemModel::CheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked)
-            out << model.index(row, CCustomKdmItemModel::IdColumn).data().toString();
-    }
-    return out;
+    return CheckableTableChecks::checkedTexts(model, CCustomKdmItemModel::CheckColumn, CCustomKdmItemModel::IdColumn);
 }
 
 QVariant validityText(ItemValidity validity)
@@ -203,11 +193,7 @@ void TestKdmItemModel::rolesOfEveryColumn()
     QFETCH(int, column);
     QFETCH(int, role);
     QFETCH(QVariant, expected);
-    const QVariant actual = m_model->data(m_model->index(row, column), role);
-    QCOMPARE(actual.isValid(), expected.isValid());
-    // The same type, or the proxy would sort numbers as text.
-    QCOMPARE(actual.metaType(), expected.metaType());
-    QCOMPARE(actual, expected);
+    CheckableTableChecks::compareCell(*m_model, row, column, role, expected);
 }
 
 void TestKdmItemModel::flagsOfEveryColumn()
@@ -215,18 +201,7 @@ void TestKdmItemModel::flagsOfEveryColumn()
     using M = CCustomKdmItemModel;
     QCOMPARE(m_model->rowCount(), 4);
     QCOMPARE(m_model->columnCount(), 10);
-    const Qt::ItemFlags cell = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-        | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        QCOMPARE(m_model->index(row, M::CheckColumn).flags(), Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        QCOMPARE(m_model->index(row, M::IconColumn).flags(), Qt::NoItemFlags);
-        for (int column = M::HtmlColumn; column < M::ColumnCount; ++column)
-            QCOMPARE(m_model->index(row, column).flags(), cell);
-    }
-    QCOMPARE(m_model->flags(QModelIndex()), Qt::ItemIsDropEnabled);
-    // No row has rows under it.
-    QCOMPARE(m_model->rowCount(m_model->index(0, 0)), 0);
-    QVERIFY(!m_model->index(0, 0, m_model->index(0, 0)).isValid());
+    CheckableTableChecks::compareFlags(*m_model, M::CheckColumn, M::IconColumn, M::HtmlColumn);
 }
 
 // A check made through the view's proxy stays with its key whatever the
