@@ -1,11 +1,11 @@
 // Two consoles on one day of the schedule: this console (the whole console,
 // the administrator) has the week on screen; another console (a plain client
 // of the simulator, the show manager) saves one of its days; this console
-// then places a show on that day. Told of the change by its main status,
-// the console reads the day's server copy before saving and asks before
-// its save replaces the other's work, once however many auto-save passes
-// follow; each answer ends as it says; nothing is asked while the server's
-// copy is the one read here.
+// then places a show on that day. Whether or not its main status has told
+// it of the change yet, the console reads the day's server copy before
+// saving and asks before its save replaces the other's work, once however
+// many auto-save passes follow; each answer ends as it says; nothing is
+// asked while the server's copy is the one read here.
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CCustomMimeData.h"
@@ -81,9 +81,9 @@ private:
     // Places "Evening" at 20:00 on the day.
     bool placeEvening();
     // The other console logs in on its own connection and saves the day
-    // with "Matinee" at 14:00 (12:00 UTC), or with nothing; this console's
-    // next main status tells of it.
-    bool otherConsoleSaves(bool matinee);
+    // with "Matinee" at 14:00 (12:00 UTC), or with nothing; with `told`,
+    // this console's next main status tells of it.
+    bool otherConsoleSaves(bool matinee, bool told = true);
     // One auto-save pass, as its timer runs it.
     void autoSavePass();
 
@@ -128,7 +128,7 @@ bool TestConsoleScheduleConflict::placeEvening()
         && data()->hasPendingWork();
 }
 
-bool TestConsoleScheduleConflict::otherConsoleSaves(bool matinee)
+bool TestConsoleScheduleConflict::otherConsoleSaves(bool matinee, bool told)
 {
     SimTestClient other(m_console->port());
     if (other.login("manager", ConsoleHarness::ManagerPassword).result != 0)
@@ -148,7 +148,8 @@ bool TestConsoleScheduleConflict::otherConsoleSaves(bool matinee)
     const bool saved = other.call(&soap_call___ns1__UpdateSchedule, request, response) == SOAP_OK
         && response.UpdateScheduleResult == 0;
     other.logout();
-    // This console's next main status tells of the change.
+    if (!told)
+        return saved;
     return saved && m_console->pollTick() && m_console->waitForStatusAnswered();
 }
 
@@ -161,20 +162,27 @@ void TestConsoleScheduleConflict::autoSavePass()
 void TestConsoleScheduleConflict::aDaySavedByAnotherConsoleIsAskedFor_data()
 {
     QTest::addColumn<QString>("answer"); // empty: the other console saved nothing new
-    QTest::newRow("nothing changed elsewhere") << QString();
-    QTest::newRow("overwrite") << Overwrite;
-    QTest::newRow("take the server's copy") << TakeServers;
-    QTest::newRow("cancel") << Cancel;
+    // Whether this console's main status told of the other's save before
+    // this console's save: the auto-save comes first as often as not.
+    QTest::addColumn<bool>("told");
+    for (const bool told : {true, false}) {
+        const char *when = told ? "told" : "before the main status tells";
+        QTest::addRow("nothing changed elsewhere, %s", when) << QString() << told;
+        QTest::addRow("overwrite, %s", when) << Overwrite << told;
+        QTest::addRow("take the server's copy, %s", when) << TakeServers << told;
+        QTest::addRow("cancel, %s", when) << Cancel << told;
+    }
 }
 
 void TestConsoleScheduleConflict::aDaySavedByAnotherConsoleIsAskedFor()
 {
     QFETCH(QString, answer);
+    QFETCH(bool, told);
     QVERIFY2(start(QStringLiteral("en")), qPrintable(m_console ? m_console->error() : QString()));
     QVERIFY(enterPage());
     // Saved elsewhere after this console read the day: the same empty day,
     // or a show more.
-    QVERIFY(otherConsoleSaves(!answer.isEmpty()));
+    QVERIFY(otherConsoleSaves(!answer.isEmpty(), told));
     const std::size_t updates = m_console->requestCount("UpdateSchedule");
     const std::size_t reads = m_console->requestCount("GetSchedule");
 

@@ -317,6 +317,10 @@ void TestConsoleScheduleLeave::eachRoadAsksAboutTheDays()
         QTRY_VERIFY_WITH_TIMEOUT(CNotificationManager::instance()->currentNotification(), ConsoleHarness::WaitMs);
     }
 
+    // The auto-save timer stopped, and its last pass (a read, then the
+    // save) answered, so that only the leave could send.
+    page()->calendarPart()->stopScheduleAutoSaveTimer();
+    QTRY_VERIFY_WITH_TIMEOUT(data()->updatesInFlight() == 0 && !data()->loadInFlight(), ConsoleHarness::WaitMs);
     const std::size_t updates = m_console->requestCount("UpdateSchedule");
     ModalSequence question(steps(LeaveWithout));
     QVERIFY(leave(road));

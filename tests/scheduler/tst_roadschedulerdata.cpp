@@ -195,12 +195,9 @@ private:
     // whose number (from 0) is in `refused`, until `count` were answered.
     bool releaseUpdates(CSchedulerDriver &data, int count, const QList<int> &refused);
     std::vector<CSimRequestEntry> updatesSince(std::size_t first);
-    // The console's cache learns a change of the server's schedule at that
-    // time, as a main status would tell it.
-    void seeScheduleChange(qint32 time);
     // The other console (its own adapter and session) saves the day with
     // these shows (title, UTC start; an hour each) under the server's
-    // offset of now.
+    // offset of now. This console's main status does not tell of it yet.
     bool otherConsoleSavesDay(const QDate &day, const QList<QPair<QString, qint64>> &shows);
 
     std::unique_ptr<AdapterTestServer> m_env;
@@ -755,7 +752,8 @@ void TestRoadSchedulerData::flushSendsOnlyWhatIsNotUnderWay()
     data.add(QStringLiteral("A"), local(day, QTime(10, 0)));
     data.add(QStringLiteral("B"), local(day.addDays(1), QTime(10, 0)));
     data.slotUpdateSchedule();
-    QTRY_COMPARE(m_env->sim.faults().held(Update), std::size_t(1));
+    // Both days' copies read, the first day's update under way.
+    QTRY_VERIFY(m_env->sim.faults().held(Update) == 1 && !data.loadInFlight());
     data.add(QStringLiteral("C"), local(day.addDays(1), QTime(12, 0)));
     data.flushModifiedDays(); // only the second day again
     QVERIFY(releaseUpdates(data, 3, {0}));
@@ -832,18 +830,7 @@ bool TestRoadSchedulerData::otherConsoleSavesDay(const QDate &day, const QList<Q
                            CSchedulerTimeBase::serverDayEnd(day), offset)
         == 0;
     other->logout();
-    // This console's next main status tells the change.
-    seeScheduleChange(qint32(m_env->sim.state().access(
-        [](const CSimStateData &data) { return data.mainStatus.changes.scheduler; })));
     return saved;
-}
-
-void TestRoadSchedulerData::seeScheduleChange(qint32 time)
-{
-    CMainStatus status;
-    CApplication::m_cache->getMainStatus(status);
-    status.setSchedulerLastChangeTime(time);
-    CApplication::m_cache->updateMainStatusCache(status);
 }
 
 void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion_data()
@@ -855,9 +842,8 @@ void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion_data
     QTest::newRow("saved unchanged at another offset") << true << 120;
 }
 
-// Once the main status tells of a change of the server's schedule, a
-// loaded day's server copy is read before its save: the copy read here,
-// or the same shows saved again by another console (at another server
+// A loaded day's server copy is read before every save: the copy read
+// here, or the same shows saved again by another console (at another server
 // offset too: the same instants), asks nothing; nor does the day's next save
 // after this console's own.
 void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion()
@@ -876,13 +862,11 @@ void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion()
     const std::size_t reads = m_env->sim.requestLog().count(Get);
     data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
     QVERIFY(pass(data));
-    // Read only when a change was told; not again for the next save while
-    // no other change is.
-    const std::size_t read = otherSaves ? 1 : 0;
-    QCOMPARE(m_env->sim.requestLog().count(Get), reads + read);
+    // One read a save, whether anybody else saved or not.
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + 1);
     data.add(QStringLiteral("Late"), local(day, QTime(23, 0)));
     QVERIFY(pass(data));
-    QCOMPARE(m_env->sim.requestLog().count(Get), reads + read);
+    QCOMPARE(m_env->sim.requestLog().count(Get), reads + 2);
     QCOMPARE(asked.count(), 0);
     QVERIFY(!data.hasPendingWork());
     QCOMPARE(data.indicator.last(), false);
@@ -899,7 +883,8 @@ void TestRoadSchedulerData::aDayAnotherConsoleChangedIsHeldAndAskedOnce_data()
 }
 
 // Another console adds a show to a day this console loaded and saves; this
-// console then changes the day. The server's copy read before the save
+// console then changes the day, before any main status told it of the
+// other's save. The server's copy read before the save
 // differs: the day is held unsaved and asked about once, however many
 // passes follow; the answer decides what the server and the calendar hold.
 void TestRoadSchedulerData::aDayAnotherConsoleChangedIsHeldAndAskedOnce()
@@ -998,7 +983,6 @@ void TestRoadSchedulerData::savesAskedForWhileTheCopyIsReadAreNotLost()
     CSchedulerDriver data;
     QVERIFY(load(data, day.addDays(-1), 7));
     QVERIFY(m_env->sim.faults().add(Get, CSimFault::hold()));
-    seeScheduleChange(1);
     const std::size_t before = m_env->sim.requestLog().count(Update);
     data.add(QStringLiteral("First"), local(day, QTime(18, 0)));
     data.slotUpdateSchedule();
@@ -1038,9 +1022,6 @@ void TestRoadSchedulerData::aSaveWhoseAnswerWasLostAsksNothing()
     // the simulator keeps bob's session of the old one: logged in again as
     // the other administrator (this test runs last).
     QCOMPARE(m_adapter->login(Carol, QString::fromStdString(CarolPassword)), 0);
-    // The main status tells of that change, made by this console's save.
-    seeScheduleChange(qint32(m_env->sim.state().access(
-        [](const CSimStateData &data) { return data.mainStatus.changes.scheduler; })));
     const std::size_t reads = m_env->sim.requestLog().count(Get);
     QVERIFY(pass(data));
     QCOMPARE(m_env->sim.requestLog().count(Get), reads + 1);

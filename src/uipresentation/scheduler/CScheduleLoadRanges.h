@@ -22,9 +22,6 @@ public:
         qint32 offsetSeconds = 0; // sent with the request
         // A modified day's server copy, read before the day is saved.
         bool serverCopy = false;
-        // The server's schedule change time this console had seen when it
-        // asked.
-        qint32 changeSeen = 0;
     };
 
     void append(const Range &range) { m_ranges.append(range); }

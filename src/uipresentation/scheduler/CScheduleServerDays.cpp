@@ -15,15 +15,9 @@ QStringList CScheduleServerDays::keyOf(const QList<CScheduledShowInfo> &shows, q
     return entries;
 }
 
-void CScheduleServerDays::dayRead(const QDate &day, const QStringList &key, qint32 changeSeen)
+void CScheduleServerDays::dayRead(const QDate &day, const QStringList &key)
 {
-    m_known.insert(day, {key, {}, changeSeen});
-}
-
-bool CScheduleServerDays::changedSince(const QDate &day, qint32 changeSeen) const
-{
-    const auto known = m_known.constFind(day);
-    return known != m_known.cend() && known->changeSeen != changeSeen;
+    m_known.insert(day, {key, {}});
 }
 
 bool CScheduleServerDays::matches(const QDate &day, const QStringList &key) const
@@ -44,7 +38,6 @@ void CScheduleServerDays::updateAnswered(const QDate &day, int status)
     if (known == m_known.end())
         return;
     if (status == ResultCode::Success) {
-        // The server's change time moved with it: the next save reads once.
         known->key = key;
         known->maybe.clear();
     } else if (status == ResultCode::TransportFailure && !known->maybe.contains(key)) {

@@ -8,11 +8,11 @@
 #include <QQueue>
 #include <QStringList>
 
-// What the server held of each day when this console last read it (a load)
-// or had its save accepted, and the server's schedule change time this
-// console had seen then; so that a save does not silently replace a day
-// another console saved meanwhile. Also the days whose server copy is being
-// read before their save, and those waiting for the operator's decision.
+// What the server held of each day when this console last read it (a load,
+// or the copy read before each save) or had its save accepted; so that a
+// save does not silently replace a day another console saved meanwhile.
+// Also the days whose server copy is being read before their save, and
+// those waiting for the operator's decision.
 //
 // A day's content is its shows as instants, whatever the order and the
 // server offset they were read or sent with: see keyOf. A save whose answer
@@ -25,14 +25,9 @@ public:
     // each show's UTC start, duration and title.
     static QStringList keyOf(const QList<CScheduledShowInfo> &shows, qint32 offsetSeconds);
 
-    // The day's server copy was read (a load, or a copy read before a save)
-    // while this console had seen the server's schedule change at
-    // `changeSeen`.
-    void dayRead(const QDate &day, const QStringList &key, qint32 changeSeen);
+    // The day's server copy was read (a load, or a copy read before a save).
+    void dayRead(const QDate &day, const QStringList &key);
     bool knows(const QDate &day) const { return m_known.contains(day); }
-    // Whether the server's schedule changed since the day was read, as far
-    // as this console has seen (`changeSeen` now).
-    bool changedSince(const QDate &day, qint32 changeSeen) const;
     // Whether a server copy is one this console knows of the day.
     bool matches(const QDate &day, const QStringList &key) const;
     // The known content, for the log.
@@ -53,14 +48,12 @@ public:
     int readEnded(const QDate &day) { return m_reading.take(day); }
 
     // A day found changed on the server: held unsaved with the server's copy
-    // (in server readings, read with that offset, while the change at
-    // `changeSeen` had been seen) until the operator decides or the day is
-    // changed again here.
+    // (in server readings, read with that offset) until the operator decides
+    // or the day is changed again here.
     struct ServerCopy
     {
         QList<CScheduledShowInfo> shows;
         qint32 offsetSeconds = 0;
-        qint32 changeSeen = 0;
     };
     void hold(const QDate &day, const ServerCopy &copy) { m_held.insert(day, copy); }
     bool isHeld(const QDate &day) const { return m_held.contains(day); }
@@ -74,7 +67,6 @@ private:
         QStringList key;
         // Contents of saves never answered.
         QList<QStringList> maybe;
-        qint32 changeSeen = 0;
     };
 
     QMap<QDate, Known> m_known;

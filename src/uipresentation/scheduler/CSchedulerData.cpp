@@ -1,9 +1,7 @@
 #include "CSchedulerData.h"
 
 #include "CApplication.h"
-#include "CCacheData.h"
 #include "CLogger.h"
-#include "CMainStatus.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CSchedulerShowLookup.h"
@@ -130,7 +128,6 @@ void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, boo
     range.to = m_toDate;
     range.days = ScheduleDays((last - first) / 86400 + 1);
     range.offsetSeconds = offset;
-    range.changeSeen = scheduleChangeSeen();
     m_loadRanges.append(range);
     m_schedulerMediator->getSchedule(first, last, offset);
 }
@@ -170,21 +167,10 @@ void CSchedulerData::saveDay(const QDate &day, SaveKind kind)
             m_serverDays.saveOwed(day);
         return;
     }
-    // The server's schedule changed since the day was read, as far as the
-    // main status tells: its copy is read and compared first.
-    if (m_serverDays.changedSince(day, scheduleChangeSeen()))
+    if (m_serverDays.knows(day))
         readServerCopy(day);
     else
         sendDay(day);
-}
-
-qint32 CSchedulerData::scheduleChangeSeen()
-{
-    if (!CApplication::m_cache)
-        return 0;
-    CMainStatus status;
-    CApplication::m_cache->getMainStatus(status);
-    return status.getSchedulerLastChangeTime();
 }
 
 // ---- a day changed on the server since it was read here ----------------------
@@ -207,7 +193,6 @@ void CSchedulerData::readServerCopy(const QDate &day)
     range.days = ScheduleDays((last - first) / 86400 + 1);
     range.offsetSeconds = modified->offsetSeconds;
     range.serverCopy = true;
-    range.changeSeen = scheduleChangeSeen();
     m_loadRanges.append(range);
     m_serverDays.readStarted(day);
     m_schedulerMediator->getSchedule(first, last, modified->offsetSeconds);
@@ -240,7 +225,7 @@ void CSchedulerData::serverCopyRead(int status, const CScheduledShowsInformation
     const QStringList key = CScheduleServerDays::keyOf(server, range.offsetSeconds);
     if (!read || m_serverDays.matches(day, key)) {
         if (read)
-            m_serverDays.dayRead(day, key, range.changeSeen);
+            m_serverDays.dayRead(day, key);
         for (int i = 0; i < owed; ++i)
             sendDay(day);
         return;
@@ -248,7 +233,7 @@ void CSchedulerData::serverCopyRead(int status, const CScheduledShowsInformation
     CLogger::Debug(QStringLiteral("CSchedulerData: %1 on the server [%2], known here [%3]")
                        .arg(dayText(day), key.join(QStringLiteral("; ")),
                            m_serverDays.known(day).join(QStringLiteral("; "))));
-    m_serverDays.hold(day, {server, range.offsetSeconds, range.changeSeen});
+    m_serverDays.hold(day, {server, range.offsetSeconds});
     CLogger::Warning(QStringLiteral("CSchedulerData: %1 was changed on the server since it was read here; its "
                                     "changes made here are held unsaved until the operator decides")
                          .arg(dayText(day)));
@@ -266,7 +251,7 @@ void CSchedulerData::resolveDayConflict(const QDate &day, DayConflictAnswer answ
         // The server's copy is known now: a refused overwrite is sent again
         // without asking again while the server keeps that copy.
         const CScheduleServerDays::ServerCopy copy = m_serverDays.heldCopy(day);
-        m_serverDays.dayRead(day, CScheduleServerDays::keyOf(copy.shows, copy.offsetSeconds), copy.changeSeen);
+        m_serverDays.dayRead(day, CScheduleServerDays::keyOf(copy.shows, copy.offsetSeconds));
         m_serverDays.release(day);
         emit signalAutoSaveProgressIndicatorStatus(true);
         sendDay(day);
@@ -295,7 +280,7 @@ void CSchedulerData::takeServerCopy(const QDate &day)
     const QList<CScheduledShowInfo> &server = copy.shows;
     const qint32 offset = copy.offsetSeconds;
     m_serverDays.release(day);
-    m_serverDays.dayRead(day, CScheduleServerDays::keyOf(server, offset), copy.changeSeen);
+    m_serverDays.dayRead(day, CScheduleServerDays::keyOf(server, offset));
     m_modifiedDays.discard(day);
     m_failures.remove(day);
     m_loadedDays.dayLoaded(day, offset);
@@ -399,8 +384,7 @@ void CSchedulerData::mergeLoad(
     for (QDate day = range.from; day <= range.to; day = day.addDays(1)) {
         if (!m_modifiedDays.isModified(day)) {
             m_loadedDays.dayLoaded(day, range.offsetSeconds);
-            m_serverDays.dayRead(
-                day, CScheduleServerDays::keyOf(showsOfDay(answer, day), range.offsetSeconds), range.changeSeen);
+            m_serverDays.dayRead(day, CScheduleServerDays::keyOf(showsOfDay(answer, day), range.offsetSeconds));
         }
     }
     auto loaded = std::make_unique<CScheduledShowsInformation>();

@@ -29,12 +29,14 @@ class ISchedulerMediatorInterface;
 // to the server's reading. A day keeps the server offset of the load that
 // brought it in and is saved with it.
 //
-// Once the main status tells that the server's schedule changed since a
-// day was read here, the day is saved only after its server copy was read
-// again and found as this console last knew it (loaded, or saved from
-// here). A day another console saved meanwhile is held unsaved and announced
+// Every save of a day is preceded by a read of its server copy: the day is
+// sent only once that copy is found as this console last knew it (loaded,
+// read before an earlier save, or saved from here), so another console's
+// save can slip in only within the round trip between that read and the
+// save. A day another console saved meanwhile is held unsaved and announced
 // (signalDayChangedOnServer) until the operator decides or changes the day
-// again.
+// again. The main status's schedule change time is not waited for: it comes
+// with the next status poll, after an auto-save may already have gone out.
 //
 // Lives on the GUI thread; the observer callbacks only copy their arguments
 // and hand them to the GUI thread.
@@ -134,14 +136,13 @@ private:
     void mergeLoad(const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range);
     void sendDay(const QDate &day);
     void emitIndicatorOffWhenIdle();
-    // Saves a modified day: sent at once, or after its server copy was read
-    // and found unchanged (an auto-save pass during that read owes one more
-    // request); a held day waits.
+    // Saves a modified day once its server copy was read and found unchanged
+    // (an auto-save pass during that read owes one more request); a day
+    // never read here has nothing to compare with and is sent at once; a
+    // held day waits.
     enum class SaveKind { Pass, Flush };
     void saveDay(const QDate &day, SaveKind kind);
     void readServerCopy(const QDate &day);
-    // The server's schedule change time in the cached main status.
-    static qint32 scheduleChangeSeen();
     void serverCopyRead(int status, const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range,
         ScheduleDays noOfDays);
     // The shows of an answer that belong to the day, in server readings.
