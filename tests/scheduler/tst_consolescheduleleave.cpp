@@ -5,7 +5,7 @@
 // reason. "Stay" keeps the pages and the changes, "Leave without them" goes
 // on at once and logs the days. Days on their way are waited for a short
 // while, without a question once confirmed. A refused day is told once, not
-// at every auto-save pass.
+// at every auto-save pass, and sent again whatever page is shown.
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CCustomMimeData.h"
@@ -128,6 +128,8 @@ private slots:
     void daysOnTheirWayAreWaitedFor_data();
     void daysOnTheirWayAreWaitedFor();
     void aRefusedDayIsToldOnce();
+    void aRefusedDayIsSavedWhateverPageIsShown_data();
+    void aRefusedDayIsSavedWhateverPageIsShown();
     void leavingWithoutADayOnItsWayBreaksOffItsSave_data();
     void leavingWithoutADayOnItsWayBreaksOffItsSave();
 
@@ -317,8 +319,9 @@ void TestConsoleScheduleLeave::eachRoadAsksAboutTheDays()
         QTRY_VERIFY_WITH_TIMEOUT(CNotificationManager::instance()->currentNotification(), ConsoleHarness::WaitMs);
     }
 
-    // The auto-save timer stopped, and its last pass (a read, then the
-    // save) answered, so that only the leave could send.
+    // The auto-save timer runs on whatever page is shown: stopped, and its
+    // last pass (a read, then the save) answered, so that only the leave
+    // could send.
     page()->calendarPart()->stopScheduleAutoSaveTimer();
     QTRY_VERIFY_WITH_TIMEOUT(data()->updatesInFlight() == 0 && !data()->loadInFlight(), ConsoleHarness::WaitMs);
     const std::size_t updates = m_console->requestCount("UpdateSchedule");
@@ -408,6 +411,49 @@ void TestConsoleScheduleLeave::aRefusedDayIsToldOnce()
     QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::result(Refused + 1), 0));
     QVERIFY(autoSavePass());
     QCOMPARE(popups.shown(), 2);
+}
+
+void TestConsoleScheduleLeave::aRefusedDayIsSavedWhateverPageIsShown_data()
+{
+    QTest::addColumn<bool>("restartAsked"); // else the Content page is opened
+    QTest::newRow("another page") << false;
+    QTest::newRow("stayed on Settings after a language change") << true;
+}
+
+// A day the server refused, the operator gone from the Scheduler (to another
+// page, or kept on Settings by "Stay" after a language change): once the
+// server takes the day again, the auto-save timer sends it from there.
+void TestConsoleScheduleLeave::aRefusedDayIsSavedWhateverPageIsShown()
+{
+    QFETCH(bool, restartAsked);
+    QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::result(Refused), 0));
+    QVERIFY(enterWithAChange(Today.addDays(3)));
+    QVERIFY(autoSavePass());
+    const std::size_t updates = m_console->requestCount("UpdateSchedule");
+    if (restartAsked) {
+        QVERIFY(prepare(Road::Restart));
+    } else {
+        m_console->pages()->slotShowCurrentWidget(content_widget_index);
+        QVERIFY(m_console->waitForPage(content_widget_index));
+    }
+    // The pass of the leave is refused too.
+    QVERIFY(m_console->waitForRequest("UpdateSchedule", updates + 1));
+    QTRY_VERIFY_WITH_TIMEOUT(data()->updatesInFlight() == 0 && !data()->loadInFlight(), ConsoleHarness::WaitMs);
+    if (restartAsked) {
+        ModalSequence question({ModalSequence::press(QStringLiteral("Yes")), ModalSequence::press(Stay)});
+        QVERIFY(leave(Road::Restart));
+        QVERIFY(question.done());
+        QCOMPARE(question.unexpected(), 0);
+    }
+    const int where = m_console->currentPage();
+    QVERIFY(where != scheduler_widget_index);
+    checkStayed(where);
+    QCOMPARE(data()->failedDays().value(Today.addDays(3)), int(Refused));
+
+    m_console->sim().faults().clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!data()->hasPendingWork(), ConsoleHarness::WaitMs);
+    QCOMPARE(serverShows(*m_console), QStringList {Today.addDays(3).toString(Qt::ISODate) + "T18:00 Evening"});
+    QCOMPARE(m_console->currentPage(), where);
 }
 
 void TestConsoleScheduleLeave::leavingWithoutADayOnItsWayBreaksOffItsSave_data()

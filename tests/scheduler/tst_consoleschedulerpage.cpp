@@ -286,7 +286,8 @@ private slots:
     // The page: entry loads and scrolls to now once, starts the 3 s timer
     // written into the empty setting; a show dropped from the list is on the
     // server at the next tick; the undo tooltip names it; the property page
-    // round trip changes nothing; leaving for page 7 saves.
+    // round trip changes nothing; leaving for page 7 saves, and the timer
+    // runs on there.
     void thePageSavesOnTheTimerAndOnLeaving()
     {
         QCOMPARE(CUtil::readSettingOption(QLatin1String(CUtil::SchedulerAutoSaveIntervalKey)), QStringLiteral("3"));
@@ -353,12 +354,13 @@ private slots:
         QVERIFY(part->autoSaveTimer()->isActive());
         QVERIFY(!page->progressIndicator()->isVisible());
 
-        // A change, then page 7: one pass saves it and the timer stops.
+        // A change, then page 7: one pass saves it at once; the timer runs
+        // on for whatever that pass leaves unsaved.
         scene->slotUndo();
         const std::size_t before = m_console->requestCount("UpdateSchedule");
         m_console->pages()->slotShowCurrentWidget(show_editor_widget_index);
         QVERIFY(m_console->waitForPage(show_editor_widget_index));
-        QVERIFY(!part->autoSaveTimer()->isActive());
+        QVERIFY(part->autoSaveTimer()->isActive());
         QVERIFY(m_console->waitForRequest("UpdateSchedule", before + 1, 15000));
         QTRY_VERIFY_WITH_TIMEOUT(!scene->schedulerData()->hasPendingWork(), 15000);
         QVERIFY(serverShows(*m_console).isEmpty());

@@ -96,11 +96,11 @@ void CSchedulerWidget::slotManageSchedulerShowHideActions(int secondLastIndex, i
         return;
     if (currentIndex != scheduler_widget_index) {
         // Leaving the page (or its property page) for another: one pass
-        // saves what changed.
-        if (m_schedulerWidget->autoSaveTimer()->isActive()) {
-            m_schedulerWidget->stopScheduleAutoSaveTimer();
+        // saves what changed at once. The timer goes on whatever page is
+        // shown, so that a day refused or held back now is sent again
+        // without the operator coming back here.
+        if (m_schedulerWidget->autoSaveTimer()->isActive())
             m_schedulerWidget->slotUpdateSchedule();
-        }
         m_schedulerWidget->manageChildItem();
         return;
     }

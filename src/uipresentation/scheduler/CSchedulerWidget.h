@@ -15,8 +15,9 @@ class QTabWidget;
 
 // Page 12, the scheduler: the list of shows that can be scheduled (a tab
 // "Shows") beside the calendar with its toolbar. Changed days are saved on
-// the auto-save timer, when the operator leaves the page, and before a
-// logout or a quit goes on.
+// the auto-save timer, which runs from the page's first showing whatever
+// page is shown, when the operator leaves the page, and before a logout or
+// a quit goes on.
 class CSchedulerWidget : public QFrame
 {
     Q_OBJECT
