@@ -5,6 +5,7 @@
 #include "CMonitorAccount.h"
 #include "CRegularFile.h"
 #include "CServerEndpoint.h"
+#include "CSoapDeclarationNames.h"
 #include "CUtf8TextCheck.h"
 #include "CWebServiceProxyCall.h"
 
@@ -232,6 +233,7 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
             adapter->m_recordHasField = true;
         }
     }
+    CSoapDeclarationNames::forget(soap);
     if (soap->user) {
         auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
         ++adapter->m_elementsBegun;
