@@ -1124,6 +1124,18 @@
         <source>Scanning: %1</source>
         <translation>正在扫描：%1</translation>
     </message>
+    <message>
+        <source>Listing stopped</source>
+        <translation>列表已停止</translation>
+    </message>
+    <message>
+        <source>Storage listing stopped</source>
+        <translation>存储列表已停止</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: the list holds what was found before it stopped.</source>
+        <translation>无法读取服务器的应答：列表仅包含停止前找到的内容。</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationManager</name>

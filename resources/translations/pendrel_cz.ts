@@ -1124,6 +1124,18 @@
         <source>Scanning: %1</source>
         <translation>Prohledává se: %1</translation>
     </message>
+    <message>
+        <source>Listing stopped</source>
+        <translation>Výpis zastaven</translation>
+    </message>
+    <message>
+        <source>Storage listing stopped</source>
+        <translation>Výpis úložiště zastaven</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: the list holds what was found before it stopped.</source>
+        <translation>Odpověď serveru nelze přečíst: seznam obsahuje to, co bylo nalezeno před zastavením.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationManager</name>

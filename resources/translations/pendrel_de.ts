@@ -1124,6 +1124,18 @@
         <source>Scanning: %1</source>
         <translation>Durchsuche: %1</translation>
     </message>
+    <message>
+        <source>Listing stopped</source>
+        <translation>Auflistung angehalten</translation>
+    </message>
+    <message>
+        <source>Storage listing stopped</source>
+        <translation>Auflistung des Speichers angehalten</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: the list holds what was found before it stopped.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden: Die Liste enthält, was vor dem Anhalten gefunden wurde.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationManager</name>

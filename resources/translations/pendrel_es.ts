@@ -1124,6 +1124,18 @@
         <source>Scanning: %1</source>
         <translation>Explorando: %1</translation>
     </message>
+    <message>
+        <source>Listing stopped</source>
+        <translation>Listado detenido</translation>
+    </message>
+    <message>
+        <source>Storage listing stopped</source>
+        <translation>Listado del almacenamiento detenido</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: the list holds what was found before it stopped.</source>
+        <translation>No se pudo leer la respuesta del servidor: la lista contiene lo encontrado antes de detenerse.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationManager</name>

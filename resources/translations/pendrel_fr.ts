@@ -1124,6 +1124,18 @@
         <source>Scanning: %1</source>
         <translation>Analyse : %1</translation>
     </message>
+    <message>
+        <source>Listing stopped</source>
+        <translation>Liste interrompue</translation>
+    </message>
+    <message>
+        <source>Storage listing stopped</source>
+        <translation>Liste du stockage interrompue</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: the list holds what was found before it stopped.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue : la liste contient ce qui a été trouvé avant l&apos;interruption.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationManager</name>

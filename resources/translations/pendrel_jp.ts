@@ -1124,6 +1124,18 @@
         <source>Scanning: %1</source>
         <translation>スキャン中：%1</translation>
     </message>
+    <message>
+        <source>Listing stopped</source>
+        <translation>一覧の取得を停止</translation>
+    </message>
+    <message>
+        <source>Storage listing stopped</source>
+        <translation>ストレージの一覧の取得を停止しました</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: the list holds what was found before it stopped.</source>
+        <translation>サーバーの応答を読み取れませんでした。一覧には停止前に見つかった項目のみが表示されています。</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationManager</name>

@@ -1124,6 +1124,18 @@
         <source>Scanning: %1</source>
         <translation>검색 중: %1</translation>
     </message>
+    <message>
+        <source>Listing stopped</source>
+        <translation>목록 작성 중지됨</translation>
+    </message>
+    <message>
+        <source>Storage listing stopped</source>
+        <translation>저장소 목록 작성이 중지됨</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: the list holds what was found before it stopped.</source>
+        <translation>서버의 응답을 읽을 수 없습니다. 목록에는 중지되기 전에 찾은 항목만 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationManager</name>

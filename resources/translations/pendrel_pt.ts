@@ -1124,6 +1124,18 @@
         <source>Scanning: %1</source>
         <translation>A pesquisar: %1</translation>
     </message>
+    <message>
+        <source>Listing stopped</source>
+        <translation>Listagem interrompida</translation>
+    </message>
+    <message>
+        <source>Storage listing stopped</source>
+        <translation>Listagem do armazenamento interrompida</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: the list holds what was found before it stopped.</source>
+        <translation>Não foi possível ler a resposta do servidor: a lista contém o que foi encontrado antes da interrupção.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationManager</name>

@@ -1124,6 +1124,18 @@
         <source>Scanning: %1</source>
         <translation>Поиск: %1</translation>
     </message>
+    <message>
+        <source>Listing stopped</source>
+        <translation>Получение списка остановлено</translation>
+    </message>
+    <message>
+        <source>Storage listing stopped</source>
+        <translation>Получение списка хранилища остановлено</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: the list holds what was found before it stopped.</source>
+        <translation>Не удалось прочитать ответ сервера: в списке то, что было найдено до остановки.</translation>
+    </message>
 </context>
 <context>
     <name>CNotificationManager</name>

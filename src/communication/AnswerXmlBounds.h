@@ -18,13 +18,22 @@ namespace AnswerXmlBounds {
 constexpr std::size_t MaxAttributes = 64;
 constexpr std::size_t MaxDepth = 64;
 
-// The most attribute names (as written, namespace declarations included)
-// one answer may use: real answers use fewer than ten.
+// The most attribute names (as written, namespace declarations aside) one
+// answer may use: real answers use fewer than ten (xsi:type, xsi:nil).
+// gSOAP holds every one until the answer's end and passes over all of them
+// at each element; the adapter has it forget namespace declarations once
+// it has taken them in (CSoapDeclarationNames), so that a prefix declared
+// anew on every item costs nothing.
 constexpr std::size_t MaxAttributeNames = 128;
-// An answer may carry this many attributes, and one more for each of its
-// elements: real answers carry the envelope's few (a list of 40 000
-// compositions carries eight over its 1.8 million elements).
-constexpr std::size_t FreeAttributes = 4096;
+// What gSOAP's handling of attributes may cost an answer: at each element
+// it passes over every attribute name it holds, and it looks each attribute
+// up among them (CAnswerXmlTally counts these look-ups). An answer may
+// make this many, and this many more for each of its elements: a real
+// answer makes fewer than twenty per element, whatever its style (xsi:type
+// and a namespace declaration on every element cost about six), while an
+// answer of many attribute names on every element costs thousands.
+constexpr std::size_t FreeAttributeLookups = std::size_t(1) << 20;
+constexpr std::size_t AttributeLookupsPerElement = 64;
 
 // An answer may hold this many elements the console does not know (that
 // gSOAP passes over), and one more for each element it reads: each costs
@@ -34,6 +43,6 @@ constexpr std::size_t FreeAttributes = 4096;
 constexpr std::size_t FreeUnknownElements = 4096;
 
 // Which bound an answer went beyond.
-enum class Exceeded { None, Attributes, Depth, AttributeNames, AnswerAttributes };
+enum class Exceeded { None, Attributes, Depth, AttributeNames, AttributeLookups };
 
 } // namespace AnswerXmlBounds

@@ -101,7 +101,7 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
         // counted.
         m_scanning = false;
         m_tally = m_scan.tally();
-        m_tally.takeBack(m_scan.tagAttributes());
+        m_tally.forgetTag();
         m_counted = m_scan.openElements();
         m_reader.clear();
         m_outline.begin();
@@ -192,9 +192,11 @@ bool CAnswerXmlCheck::refuseBeyond(AnswerXmlBounds::Exceeded exceeded)
         return refuse(QStringLiteral("has an element of more than %1 attributes").arg(MaxAttributes));
     case Exceeded::AttributeNames:
         return refuse(QStringLiteral("uses more than %1 attribute names").arg(MaxAttributeNames));
-    case Exceeded::AnswerAttributes:
-        return refuse(QStringLiteral("has more than %1 attributes beyond one for each of its elements")
-                          .arg(FreeAttributes));
+    case Exceeded::AttributeLookups:
+        return refuse(QStringLiteral("has attributes that cost the reader more than %1 look-ups of their names "
+                                     "beyond %2 for each of its elements")
+                          .arg(FreeAttributeLookups)
+                          .arg(AttributeLookupsPerElement));
     case Exceeded::Depth:
     case Exceeded::None:
         break;
@@ -223,8 +225,8 @@ bool CAnswerXmlCheck::tallyElement()
         if (exceeded != Exceeded::None)
             return refuseBeyond(exceeded);
     }
-    m_tally.addElement();
-    return true;
+    exceeded = m_tally.addElement();
+    return exceeded == Exceeded::None || refuseBeyond(exceeded);
 }
 
 QString CAnswerXmlCheck::endReason() const

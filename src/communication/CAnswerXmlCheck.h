@@ -27,9 +27,10 @@
 // Names the reader lets through are held to the rules of XML names. An
 // element beyond the bounds of any answer (more attributes, or deeper, than
 // AnswerXmlBounds allows) is refused before any reader sees it, whichever of
-// the two reads it; so is an answer of more attribute names or attributes
-// than the bounds of a whole answer allow (CAnswerXmlTally), before the SOAP
-// reader sees the piece that went beyond them.
+// the two reads it; so is an answer of more attribute names, or of
+// attributes costlier to look up, than the bounds of a whole answer allow
+// (CAnswerXmlTally), before the SOAP reader sees the piece that went beyond
+// them.
 class CAnswerXmlCheck
 {
 public:

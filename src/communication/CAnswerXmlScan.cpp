@@ -373,7 +373,9 @@ CAnswerXmlScan::Step CAnswerXmlScan::finishStartTag(std::size_t at, bool empty)
         m_exceeded = AnswerXmlBounds::Exceeded::Depth;
         return Step::Refuse;
     }
-    m_tally.addElement();
+    m_exceeded = m_tally.addElement();
+    if (m_exceeded != AnswerXmlBounds::Exceeded::None)
+        return Step::Refuse;
     for (const Span prefix : m_declared)
         declare(prefix, depth);
     if (!prefixDeclared(m_tag.name.prefix))

@@ -19,7 +19,8 @@
 // judge the whole content instead. The one thing it refuses is content
 // beyond the bounds of any answer (AnswerXmlBounds.h): an element of more
 // attributes, or deeper, than any reader should be asked to take, or an
-// answer of more attribute names or attributes (CAnswerXmlTally).
+// answer of more attribute names, or attributes costlier to look up, than
+// the reader should be asked to take (CAnswerXmlTally).
 //
 // The content may arrive in pieces cut anywhere; a tag cut short goes on
 // where it was cut once the next piece has arrived, so that every byte is

@@ -3,6 +3,11 @@
 namespace {
 // Room kept for the names of one answer to the next: a real answer's few.
 constexpr std::size_t KeptNames = 16;
+
+bool isDeclaration(std::string_view name)
+{
+    return name.substr(0, 5) == "xmlns" && (name.size() == 5 || name[5] == ':');
+}
 } // namespace
 
 void CAnswerXmlTally::begin()
@@ -12,19 +17,42 @@ void CAnswerXmlTally::begin()
     else
         m_names.clear();
     m_elements = 0;
-    m_attributes = 0;
+    m_lookups = 0;
+    forgetTag();
 }
 
 AnswerXmlBounds::Exceeded CAnswerXmlTally::addAttribute(std::string_view name)
 {
     using namespace AnswerXmlBounds;
-    // The element the attribute belongs to counts already.
-    if (++m_attributes > FreeAttributes + m_elements + 1)
-        return Exceeded::AnswerAttributes;
+    ++m_tagAttributes;
+    // A declaration is held for its element alone.
+    if (isDeclaration(name)) {
+        ++m_tagDeclarations;
+        return Exceeded::None;
+    }
     if (m_names.size() < MaxAttributeNames) {
         m_names.emplace(name);
         return Exceeded::None;
     }
     // Every name allowed is taken: a name not among them is one too many.
     return m_names.count(std::string(name)) != 0 ? Exceeded::None : Exceeded::AttributeNames;
+}
+
+AnswerXmlBounds::Exceeded CAnswerXmlTally::addElement()
+{
+    using namespace AnswerXmlBounds;
+    ++m_elements;
+    // The reader passes over every name it holds, then looks each attribute
+    // up among them.
+    m_lookups += (m_names.size() + m_tagDeclarations) * (1 + m_tagAttributes);
+    forgetTag();
+    if (m_lookups > FreeAttributeLookups + AttributeLookupsPerElement * m_elements)
+        return Exceeded::AttributeLookups;
+    return Exceeded::None;
+}
+
+void CAnswerXmlTally::forgetTag()
+{
+    m_tagAttributes = 0;
+    m_tagDeclarations = 0;
 }

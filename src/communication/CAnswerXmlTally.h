@@ -7,10 +7,16 @@
 #include <string_view>
 #include <unordered_set>
 
-// Counts what a whole answer holds, across its elements, against the
-// bounds of AnswerXmlBounds that concern the answer as a whole: the
-// attribute names it uses and its attributes beyond one per element. Each
-// attribute and element costs about the same however many came before.
+// Counts what a whole answer costs the SOAP reader in attributes, across its
+// elements, against the bounds of AnswerXmlBounds that concern the answer
+// as a whole. gSOAP keeps the name of every attribute it meets until the
+// answer's end (but those of namespace declarations, which the adapter has
+// it forget: CSoapDeclarationNames), passes over all of them at every
+// element and looks each attribute up among them: the tally counts those
+// names and that work. The same few names on every element cost little;
+// many names, or many attributes on many elements, cost much. Each
+// attribute and element costs the tally about the same however many came
+// before.
 class CAnswerXmlTally
 {
 public:
@@ -19,18 +25,24 @@ public:
     // An attribute (or namespace declaration) of the name, as written, of
     // an element not yet counted; the bound it passes, if any.
     AnswerXmlBounds::Exceeded addAttribute(std::string_view name);
-    // An element (a start tag) ends.
-    void addElement() { ++m_elements; }
+    // An element (a start tag) ends: its attributes' work counts; the bound
+    // it passes, if any.
+    AnswerXmlBounds::Exceeded addElement();
 
-    // Attributes counted that are to be counted again (those of a start
-    // tag read again from its start) count no more.
-    void takeBack(std::size_t attributes) { m_attributes -= attributes; }
+    // The attributes counted of the start tag being read count no more: the
+    // tag is to be counted again from its start.
+    void forgetTag();
 
     std::size_t elements() const { return m_elements; }
-    std::size_t attributes() const { return m_attributes; }
+    // The names the SOAP reader looks through, and its work on them.
+    std::size_t names() const { return m_names.size(); }
+    std::size_t lookups() const { return m_lookups; }
 
 private:
     std::unordered_set<std::string> m_names;
     std::size_t m_elements = 0;
-    std::size_t m_attributes = 0;
+    std::size_t m_lookups = 0;
+    // Of the start tag being read.
+    std::size_t m_tagAttributes = 0;
+    std::size_t m_tagDeclarations = 0;
 };

@@ -59,6 +59,10 @@ int CWebServiceProxy::readAnswerHeader(struct soap *soap)
     // An answer of no content may carry none (RFC 9110, 15.3.5).
     if (soap->status == 204 && (soap->length > 0 || adapter->m_headerFields.hasTransferEncoding()))
         return adapter->refuseAtHeader(QStringLiteral("is HTTP 204 (No Content), but carries a content"));
+    // A body gSOAP reads whole (a page of an HTTP error) keeps the general
+    // limit, whatever room the operation's answer has.
+    if (!carriesSoapContent(soap->status) && soap->recv_maxlength > MAX_MESSAGE_SIZE)
+        soap->recv_maxlength = MAX_MESSAGE_SIZE;
     if (soap->recv_maxlength > 0 && soap->length > soap->recv_maxlength)
         return adapter->refuseAtHeader(QStringLiteral("is larger than %1 MiB: its body has %2 bytes")
                                            .arg(static_cast<quint64>(soap->recv_maxlength) / (1024 * 1024))

@@ -64,6 +64,13 @@ inline quint64 answerSizeLimit<_ns1__GetKdmListResponse>()
 {
     return CWebServiceProxy::MAX_LIST_MESSAGE_SIZE;
 }
+// The status of a storage's parse repeats every item found so far: the
+// library of a large installation, as long as its lists.
+template <>
+inline quint64 answerSizeLimit<_ns1__GetExternalStorageParsingStatusResponse>()
+{
+    return CWebServiceProxy::MAX_LIST_MESSAGE_SIZE;
+}
 
 // Why an answer with result 0 lacks the record it must carry (TAnswerRecord):
 // its element is missing, nil where the console needs the record, or holds

@@ -5,6 +5,7 @@
 #include "CMonitorAccount.h"
 #include "CRegularFile.h"
 #include "CServerEndpoint.h"
+#include "CSoapDeclarationNames.h"
 #include "CUtf8TextCheck.h"
 #include "CWebServiceProxyCall.h"
 
@@ -37,9 +38,15 @@ const int CWebServiceProxy::TRANSFER_TIMEOUT_FACTOR = 3;
 // 64 MiB: far above any answer but the lists of a large library, far below
 // what would exhaust the console's memory.
 const quint64 CWebServiceProxy::MAX_MESSAGE_SIZE = 64ull * 1024 * 1024;
-// 128 MiB: a composition takes about 3.1 KB of a list answer, a key less, so
-// this is room for a library of more than 40 000 of each.
-const quint64 CWebServiceProxy::MAX_LIST_MESSAGE_SIZE = 128ull * 1024 * 1024;
+// 1 GiB: the lists of a large library, which a server may write in any
+// legal style. A composition takes about 3.1 KB of a plain list answer, and
+// up to three times that with xsi:type and a namespace declaration on every
+// element, or with the fields of a later interface: some 400 MB for 40 000
+// compositions. The composition and key lists are converted item by item as
+// they arrive (TListItemStream), so that reading them holds their records,
+// not their text, however verbose; the limit only bounds the time a hostile
+// answer can cost, which the transfer time-out bounds as well.
+const quint64 CWebServiceProxy::MAX_LIST_MESSAGE_SIZE = 1024ull * 1024 * 1024;
 // Far above the thousands of items of the longest lists a server keeps.
 const int CWebServiceProxy::MAX_LIST_ITEMS = 100000;
 // 8 MiB: room for the largest documents carried as text (compositions,
@@ -232,6 +239,7 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
             adapter->m_recordHasField = true;
         }
     }
+    CSoapDeclarationNames::forget(soap);
     if (soap->user) {
         auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
         ++adapter->m_elementsBegun;

@@ -4,10 +4,10 @@
 #include "CReceivedList.h"
 #include "CSharedTexts.h"
 #include "IListItemStream.h"
+#include "soapStub.h"
 
 #include <QList>
 
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -34,7 +34,8 @@ public:
 
     // listName names the list in the log; responseTag and itemTag are the
     // answer's element in the Body and the list's item element as gSOAP
-    // names them ("ns1:GetCplListResponse", "ns1:CplInformation"); items
+    // names them ("ns1:GetCplListResponse", "ns1:CplInformation"), matched
+    // by namespace whatever prefix the answer gives them; items
     // gives the list as read so far (null before it begins).
     TListItemStream(const char *listName, const char *responseTag, const char *itemTag, Items items, Convert convert)
         : m_listName(listName)
@@ -51,6 +52,17 @@ public:
     void finish(QList<Record> &records);
 
 private:
+    // Whether the element's tag, as written, names the element gSOAP names
+    // `name`: the same namespace, whatever prefix (or none) stands for it.
+    static bool isElement(struct soap *soap, const char *tag, const char *name)
+    {
+        if (!tag)
+            return false;
+        const int error = soap->error;
+        const bool same = soap_match_tag(soap, tag, name) == SOAP_OK;
+        soap->error = error;
+        return same;
+    }
     void convertRead(struct soap *soap);
     // The list as read so far; a list other than the one converted from
     // (the answer read anew) starts the records again.
@@ -88,8 +100,8 @@ void TListItemStream<Record, Item>::elementBegins(struct soap *soap, const char 
     // Level 2 is an element directly inside the SOAP Body, 4 an item of the
     // list inside the answer.
     if (soap->level == 2)
-        m_inResponse = tag && std::strcmp(tag, m_responseTag) == 0;
-    else if (soap->level == 4 && m_inResponse && !m_references && tag && std::strcmp(tag, m_itemTag) == 0)
+        m_inResponse = isElement(soap, tag, m_responseTag);
+    else if (soap->level == 4 && m_inResponse && !m_references && isElement(soap, tag, m_itemTag))
         convertRead(soap);
 }
 

@@ -333,25 +333,27 @@ private slots:
         QTest::addColumn<QByteArray>("beyond"); // after it, passing the bound
         QTest::addColumn<QString>("reason");
         using namespace AnswerXmlBounds;
-        // The envelope's two namespace declarations and its two elements
-        // count, and the element holding the CDATA section (one attribute
-        // more is free with it).
+        // Namespace declarations are no names the reader keeps.
         QByteArray names;
-        for (int i = 0; i < int(MaxAttributeNames) - 2; i += 2)
+        for (int i = 0; i < int(MaxAttributeNames); i += 2)
             names += "<n:t x" + QByteArray::number(i) + "='1' x" + QByteArray::number(i + 1) + "='1'/>";
         const QString namesReason = QStringLiteral("uses more than %1 attribute names").arg(MaxAttributeNames);
-        const QString attributesReason
-            = QStringLiteral("has more than %1 attributes beyond one for each of its elements").arg(FreeAttributes);
+        const QString lookupsReason = QStringLiteral("has attributes that cost the reader more than %1 look-ups of "
+                                                     "their names beyond %2 for each of its elements")
+                                          .arg(FreeAttributeLookups)
+                                          .arg(AttributeLookupsPerElement);
+        // With as many names as the bound held, each empty element costs the
+        // reader 64 look-ups beyond its share.
+        const int emptyElementsFree = int(FreeAttributeLookups / 64);
         const std::pair<const char *, QByteArray> befores[] = {{"scanned", ""},
             {"after a comment", "<!-- c -->"}, {"after a CDATA section", "<n:c><![CDATA[c]]></n:c>"},
             {"after a processing instruction", "<?pi c?>"}};
         for (const auto &[name, before] : befores) {
-            const int beforeElements = before.contains("CDATA") ? 1 : 0;
             QTest::addRow("one attribute name too many, %s", name)
                 << before + names << QByteArray("<n:t y='1'/>") << namesReason;
-            QTest::addRow("one attribute too many, %s", name)
-                << before + QByteArray("<n:t a='1' b='1'/>").repeated(int(FreeAttributes) + beforeElements)
-                << QByteArray("<n:t a='1' b='1'/>") << attributesReason;
+            QTest::addRow("attribute look-ups beyond the bound, %s", name)
+                << before + names + QByteArray("<n:e/>").repeated(emptyElementsFree / 2)
+                << QByteArray("<n:e/>").repeated(emptyElementsFree) << lookupsReason;
         }
     }
     void answerBeyondTheBoundsRefusedAtTheFault()

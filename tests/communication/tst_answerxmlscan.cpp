@@ -88,12 +88,20 @@ private slots:
         QTest::newRow("long white space within tags")
             << envelope("<n:t" + space + "a" + space + "=" + space + "'1'" + space + "/><n:u></n:u" + space + ">");
         QTest::newRow("long text") << envelope("<n:t>" + QByteArray(30000, 't') + "</n:t>");
-        // At the bounds of a whole answer, not beyond (the envelope's two
-        // namespace declarations count, and its two elements).
+        // At the bounds of a whole answer, not beyond (namespace
+        // declarations are no names the reader keeps).
         QTest::newRow("as many attribute names as the bound")
-            << envelope(newNames(0, int(AnswerXmlBounds::MaxAttributeNames) - 2));
-        QTest::newRow("the free attributes and one for each element")
-            << envelope(QByteArray("<n:t a='1' b='1'/>").repeated(int(AnswerXmlBounds::FreeAttributes)));
+            << envelope(newNames(0, int(AnswerXmlBounds::MaxAttributeNames)));
+        // The same few names on every element cost the reader little,
+        // however many elements: an attribute and a namespace declaration on
+        // each, or a prefix of its own declared on each.
+        QTest::newRow("an attribute and a declaration on every element")
+            << envelope(QByteArray("<n:t xmlns:m='urn:m' a='1'/>").repeated(20000));
+        QTest::newRow("a prefix of its own on every element")
+            << envelope(repeated(20000, [](int i) {
+                   const QByteArray prefix = "p" + QByteArray::number(i);
+                   return "<" + prefix + ":t xmlns:" + prefix + "='urn:n' a='1'/>";
+               }));
     }
     void workGrowsWithTheContentAlone()
     {
@@ -157,23 +165,29 @@ private slots:
         QTest::newRow("an empty element one level deeper than the bound")
             << envelope(nested(maxDepth - 2) + "<n:e/>" + tail) << E::Depth << qsizetype(0);
         QTest::newRow("1 000 000 levels") << envelope(nested(1000000)) << E::Depth << qsizetype(0);
-        // Bounds of the whole answer: the envelope's two namespace
-        // declarations and its two elements count. The scan reads up to the
-        // element that passes the bound, and no further.
-        const QByteArray namesAtTheBound = newNames(0, int(AnswerXmlBounds::MaxAttributeNames) - 2);
+        // Bounds of the whole answer: namespace declarations are no names
+        // the reader keeps. The scan reads up to the element that passes the
+        // bound, and no further.
+        const QByteArray namesAtTheBound = newNames(0, int(AnswerXmlBounds::MaxAttributeNames));
         QTest::newRow("one attribute name more than the bound")
             << envelope(namesAtTheBound + newNames(1000, 1) + tail) << E::AttributeNames
             << qsizetype(namesAtTheBound.size());
         QTest::newRow("64 attributes of names of their own on each of many elements")
             << envelope(newNames(0, 1000000)) << E::AttributeNames << qsizetype(namesAtTheBound.size());
-        const QByteArray freeAttributes
-            = QByteArray("<n:t a='1' b='1'/>").repeated(int(AnswerXmlBounds::FreeAttributes));
-        QTest::newRow("one attribute more than the free ones and one for each element")
-            << envelope(freeAttributes + "<n:t a='1' b='1'/>" + tail) << E::AnswerAttributes
-            << qsizetype(freeAttributes.size());
+        // Each element of 64 attributes makes the reader look through its 64
+        // names 65 times, 4096 look-ups beyond its share: the free ones last
+        // some 256 such elements.
+        const QByteArray manyAttributes = "<n:t" + attributes(maxAttributes) + "/>";
+        const qsizetype lookupsPerElement = 64 * 65 - qsizetype(AnswerXmlBounds::AttributeLookupsPerElement);
         QTest::newRow("elements of 64 attributes up to 60 MB")
-            << envelope(QByteArray("<n:t" + attributes(maxAttributes) + "/>").repeated(60 * 1024 * 1024 / 700))
-            << E::AnswerAttributes << qsizetype(4096 * 11);
+            << envelope(manyAttributes.repeated(60 * 1024 * 1024 / manyAttributes.size())) << E::AttributeLookups
+            << qsizetype(AnswerXmlBounds::FreeAttributeLookups / lookupsPerElement + 2) * manyAttributes.size();
+        // Each empty element makes the reader pass over the 128 names held.
+        const qsizetype emptyElements = qsizetype(AnswerXmlBounds::FreeAttributeLookups)
+            / (128 - qsizetype(AnswerXmlBounds::AttributeLookupsPerElement));
+        QTest::newRow("empty elements after as many attribute names as the bound")
+            << envelope(namesAtTheBound + QByteArray("<n:e/>").repeated(4 * int(emptyElements))) << E::AttributeLookups
+            << namesAtTheBound.size() + (emptyElements + 2) * 6;
     }
     void refusedBeyondTheBounds()
     {

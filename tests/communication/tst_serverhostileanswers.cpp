@@ -641,15 +641,19 @@ private slots:
         QCOMPARE(status.getAuditoriumName(), expected == 0 ? QString() : QStringLiteral("before"));
     }
 
-    // The composition and key lists of a large library are larger than any
-    // other answer: above the general limit they are still read, within a
-    // limit of their own.
+    // The composition and key lists of a large library, and the status of a
+    // storage's parse that repeats them, are larger than any other answer:
+    // above the general limit they are still read, within a limit of their
+    // own.
     void largeListAnswerIsRead_data()
     {
         QTest::addColumn<std::string>("operation");
         QTest::addColumn<std::string>("itemElement");
         QTest::newRow("composition list") << std::string("GetCplList") << std::string("CplInformation");
         QTest::newRow("key list") << std::string("GetKdmList") << std::string("KdmInformation");
+        // Repeats every item found so far on the storage.
+        QTest::newRow("storage parsing status")
+            << std::string("GetExternalStorageParsingStatus") << std::string("CplInformation");
     }
 
     void largeListAnswerIsRead()
@@ -666,9 +670,27 @@ private slots:
         const int items = int(CWebServiceProxy::MAX_MESSAGE_SIZE / (1024 * 1024)) + 1;
         const std::string item = CSimCannedBody::element(itemElement, CSimCannedBody::element("Id", "urn:uuid:1")
                                                                          + CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x')));
-        QVERIFY(env.sim.faults().add(operation,
-                                     CSimFault::rawBody(CSimCannedBody::hugeList(operation, "list", item, items))));
-        if (operation == "GetCplList") {
+        std::string body;
+        if (operation == "GetExternalStorageParsingStatus") {
+            std::string found;
+            for (int i = 0; i < items; ++i)
+                found += item;
+            body = CSimCannedBody::envelope(CSimCannedBody::response(operation,
+                CSimCannedBody::resultElement(operation, 0)
+                    + CSimCannedBody::element("status", CSimCannedBody::element("State", "Completed")
+                            + CSimCannedBody::element("TotalFileCount", "1")
+                            + CSimCannedBody::element("ProcessedFileCount", "1") + CSimCannedBody::element("Error", "0")
+                            + CSimCannedBody::element("CplList", found))));
+        } else {
+            body = CSimCannedBody::hugeList(operation, "list", item, items);
+        }
+        QVERIFY(env.sim.faults().add(operation, CSimFault::rawBody(body)));
+        if (operation == "GetExternalStorageParsingStatus") {
+            CExternalStorageParsingInformation found;
+            found.setExternalStorageUrl(QStringLiteral("usb://sdc1"));
+            QCOMPARE(adapter->getExternalStorageParsingStatus(&found), 0);
+            QCOMPARE(int(found.getCplInfoList()->size()), items);
+        } else if (operation == "GetCplList") {
             CCplInformation cpls;
             QCOMPARE(adapter->getCplList(&cpls), 0);
             QCOMPARE(int(cpls.getCplList()->size()), items);
@@ -681,8 +703,9 @@ private slots:
 
     // An answer beyond the bounds of a whole answer is refused, with its
     // reason in the warning, before the SOAP reader has read much of it:
-    // more attribute names than any answer uses, more attributes than one
-    // for each element (beyond the free ones), more elements the reader
+    // more attribute names than any answer uses, attributes whose look-ups
+    // cost the reader more than its share for each element (beyond the free
+    // ones), more elements the reader
     // does not know than one for each it reads (beyond the free ones), in a
     // record or in a list's item. Up to the bounds it is read.
     void answerBeyondTheShapeBoundsRefused_data()
@@ -709,9 +732,14 @@ private slots:
             << QStringLiteral("uses more than %1 attribute names").arg(MaxAttributeNames);
         QTest::newRow("status of elements of 64 attributes up to 8 MB")
             << std::string("GetMainStatus") << statusWith(elements(12000, 64)) << 1
-            << QStringLiteral("has more than %1 attributes beyond one for each of its elements").arg(FreeAttributes);
-        QTest::newRow("status of elements of 64 attributes, up to the free ones")
-            << std::string("GetMainStatus") << statusWith(elements(int(FreeAttributes) / 64, 64)) << 0 << QString();
+            << QStringLiteral("has attributes that cost the reader more than %1 look-ups of their names beyond %2 "
+                              "for each of its elements")
+                   .arg(FreeAttributeLookups)
+                   .arg(AttributeLookupsPerElement);
+        // Each costs the reader 64 look-ups 65 times: 200 of them are within
+        // the free ones.
+        QTest::newRow("status of elements of 64 attributes, within the free look-ups")
+            << std::string("GetMainStatus") << statusWith(elements(200, 64)) << 0 << QString();
         const auto list = [](const std::string &itemContent, int items) {
             return CSimCannedBody::hugeList("GetCplList", "list",
                 CSimCannedBody::element("CplInformation", CSimCannedBody::element("Id", "urn:uuid:1") + itemContent),

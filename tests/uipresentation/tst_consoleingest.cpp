@@ -825,6 +825,46 @@ private slots:
         QCOMPARE(tab->getParsingState(), 3);
     }
 
+    // A listing whose status answer does not come (the connection dropped,
+    // or the answer could not be read) ends where it stands: Stop goes,
+    // Scan comes back, the page says that the listing stopped and a
+    // notification says why; the rows found before stay.
+    void aListingThatStopsSaysSo()
+    {
+        CIngestWidget *page = enter();
+        QVERIFY(page);
+        CNewIngestWidget *tab = page->storageTab();
+        CNewIngestModel *model = CModelFactory::instance()->getNewIngestModel();
+        choose(tab, 2);
+        QVERIFY(m_console->waitForRequest("ParseExternalStorage"));
+        QTRY_VERIFY(fireTimer(model));
+        QTRY_COMPARE(model->getParsingState(), 1);
+        m_console->advanceClock(CSimExternalStorage::ScanDurationMs / 2);
+        QVERIFY(fireTimer(model));
+        QTRY_VERIFY(tab->view()->model()->rowCount() > 0);
+        QTRY_VERIFY(fireTimer(model));
+        QVERIFY(settle());
+        const int rows = tab->view()->model()->rowCount();
+        QVERIFY(tab->stopButton()->isVisible());
+        QVERIFY(m_console->sim().faults().add("GetExternalStorageParsingStatus", CSimFault::closeBeforeAnswer()));
+        QTRY_VERIFY(fireTimer(model));
+        QTRY_VERIFY(!tab->stopButton()->isVisible());
+        QVERIFY(!tab->progressIndicator()->isVisible());
+        QCOMPARE(tab->scanningLabel()->text(), QStringLiteral("Listing stopped"));
+        QCOMPARE(tab->view()->model()->rowCount(), rows);
+        CNotificationWidget *notification = CNotificationManager::instance()->persistentNotification();
+        QVERIFY(notification);
+        QTRY_VERIFY(notification->isVisible());
+        QCOMPARE(notification->title(), QStringLiteral("Storage listing stopped"));
+        CNotificationManager::instance()->slotHide();
+        // A new scan lists the storage to its end, and clears the text.
+        m_console->sim().faults().clear();
+        tab->slotScanExternalStorageButtonClicked();
+        QCOMPARE(tab->scanningLabel()->text(), QString());
+        QVERIFY(finishParse());
+        QCOMPARE(tab->getParsingState(), 3);
+    }
+
     // Without the read-write right of "ingest" the page is disabled.
     void pageNeedsTheRight()
     {

@@ -477,6 +477,8 @@ void CNewIngestWidget::slotManageParsingCompletedState(int status)
             slotSortItems();
             return;
         }
+    } else {
+        listingStopped();
     }
     m_scanExternalStorageButton->setEnabled(true);
     resetSelection();
@@ -495,6 +497,11 @@ void CNewIngestWidget::scanAll()
         return;
     }
     m_scanningLabel->clear();
+    endScanAll();
+}
+
+void CNewIngestWidget::endScanAll()
+{
     m_scanAllSources = false;
     m_parseAllSources = false;
     m_model->setScanAllOn(false);
@@ -504,8 +511,19 @@ void CNewIngestWidget::scanAll()
     m_scanExternalStorageButton->show();
 }
 
+void CNewIngestWidget::listingStopped()
+{
+    endScanAll();
+    m_scanningLabel->setText(tr("Listing stopped"));
+    CNotificationManager::instance()->showNotification(tr("Storage listing stopped"),
+        tr("The server's answer could not be read: the list holds what was found before it stopped."), false,
+        ErrorSeverityLevel::Error);
+}
+
 void CNewIngestWidget::slotClearScanStatusWidgets()
 {
+    if (!m_scanAllSources)
+        m_scanningLabel->clear();
     m_countLabel->clear();
     m_scanStatusProgressBar->reset();
     uncheckSelectAll();

@@ -102,6 +102,13 @@ private:
     void makeConnections();
     void scanSource(int index);
     void scanAll();
+    // The scan (of all sources too) ends where it stands: Stop goes, Scan
+    // comes back.
+    void endScanAll();
+    // The listing could not be followed to its end (its status answer did
+    // not come or could not be read): the scan ends, and the page and a
+    // notification say that the list holds what was found before.
+    void listingStopped();
     void startSource(int index, bool scanAll);
     void updateIngestButton();
     void resetSelection();
