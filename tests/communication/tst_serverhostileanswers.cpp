@@ -31,7 +31,9 @@
 #include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
+#include <ctime>
 #include <iterator>
 #include <memory>
 
@@ -48,6 +50,18 @@ namespace {
 constexpr int WaitSeconds = 1;
 constexpr qint64 BoundMs = (3 * WaitSeconds + 2) * 1000;
 constexpr qint64 SentinelOffset = 4242;
+
+// A reader slower than the transfer time-out, whatever the build: gSOAP's
+// hook for an element it does not know (the adapter's) is held up until the
+// time-out, counted as gSOAP counts it, has passed.
+int (*adapterIgnoresElement)(struct soap *, const char *) = nullptr;
+
+int ignoreElementPastTheTransferTimeOut(struct soap *soap, const char *tag)
+{
+    while (std::difftime(std::time(nullptr), std::time_t(soap->start)) <= soap->transfer_timeout)
+        QThread::msleep(20);
+    return adapterIgnoresElement(soap, tag);
+}
 
 CMainStatus sentinelMainStatus()
 {
@@ -757,9 +771,9 @@ private slots:
 
     // When reading an answer takes longer than the transfer time-out, the
     // warning says so: the answer's bytes came, reading them did not finish
-    // (not that the answer did not arrive). A list of many items, each of
-    // many fields and as many elements the reader does not know, sent at
-    // once, takes seconds to read; the time-out is cut to 2 s.
+    // (not that the answer did not arrive). A list longer than gSOAP's
+    // buffer, sent at once, whose reader is held up at the first element it
+    // does not know until the time-out (cut to 2 s) has passed.
     void readingPastTheTransferTimeOutSaysSo()
     {
         AdapterTestServer env;
@@ -769,7 +783,10 @@ private slots:
         // Waits long enough that the simulator's making of the answer on a
         // busy machine is no time-out of its own; the whole answer within 2 s.
         adapter->setTimeOut(5, 5);
-        adapter->soapProxy()->soap->transfer_timeout = 2;
+        struct soap *soap = adapter->soapProxy()->soap;
+        soap->transfer_timeout = 2;
+        adapterIgnoresElement = soap->fignore;
+        soap->fignore = &ignoreElementPastTheTransferTimeOut;
         std::string fields;
         for (const char *field : {"Id", "RemoteStorage", "Title", "ContentKind", "AnnotationText", "Issuer", "Creator",
                                   "ContentVersionId", "ContentVersionLabelText", "Namespace", "ScreenAspectRatio",
@@ -778,7 +795,7 @@ private slots:
             fields += CSimCannedBody::element(field, "x") + "<a/>";
         const std::string item = CSimCannedBody::element("CplInformation", fields);
         QVERIFY(env.sim.faults().add(
-            "GetCplList", CSimFault::rawBody(CSimCannedBody::hugeList("GetCplList", "list", item, 25000))));
+            "GetCplList", CSimFault::rawBody(CSimCannedBody::hugeList("GetCplList", "list", item, 2000))));
         PendrelTest::CapturedWarnings captured;
         CCplInformation cpls;
         QElapsedTimer timer;
