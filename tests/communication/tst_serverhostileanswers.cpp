@@ -31,6 +31,8 @@
 #include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <ctime>
@@ -809,6 +811,60 @@ private slots:
         QVERIFY2(warnings.first().contains(QLatin1String("reading the answer did not finish within 2 s: its bytes "
                                                          "came without delay")),
                  qPrintable(warnings.first()));
+    }
+
+    // A SOAP 1.2 Fault may give its Reason in several languages, one Text
+    // each: gSOAP reads no more than one, so the warning tells the Text of
+    // the console's language (its primary subtag), else the first.
+    void faultReasonInTheConsolesLanguage_data()
+    {
+        QTest::addColumn<QString>("console");
+        QTest::addColumn<std::string>("texts");
+        QTest::addColumn<QString>("expected");
+        const auto text = [](const char *language, const char *content) {
+            return std::string("<SOAP-ENV:Text xml:lang=\"") + language + "\">" + content + "</SOAP-ENV:Text>";
+        };
+        const std::string enDe = text("en", "The disk is full") + text("de", "Die Platte ist voll");
+        QTest::newRow("German console") << "de_DE" << enDe << "Die Platte ist voll";
+        QTest::newRow("French console: the first") << "fr_FR" << enDe << "The disk is full";
+        QTest::newRow("English console, English second")
+            << "en_GB" << text("de", "Die Platte ist voll") + text("en-US", "The disk is full")
+            << "The disk is full";
+        QTest::newRow("Japanese console, three languages")
+            << "ja_JP" << enDe + text("ja", "ディスクがいっぱいです") << "ディスクがいっぱいです";
+    }
+
+    void faultReasonInTheConsolesLanguage()
+    {
+        QFETCH(QString, console);
+        QFETCH(std::string, texts);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(console));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        const std::string fault = CSimCannedBody::envelope(
+            "<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value></SOAP-ENV:Code>"
+            "<SOAP-ENV:Reason>" + texts + "</SOAP-ENV:Reason></SOAP-ENV:Fault>");
+        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::rawBody(500, fault)));
+        PendrelTest::CapturedWarnings captured;
+        CMainStatus status = sentinelMainStatus();
+        QCOMPARE(adapter->getMainStatus(&status), 1);
+        const QStringList warnings = captured.take();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(
+                     QStringLiteral("the server answered HTTP 500 with a SOAP Fault (Receiver): %1 (").arg(expected)),
+                 qPrintable(warnings.first()));
+        // The next answer, an HTTP error page, tells nothing of the Fault.
+        env.sim.faults().clear();
+        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::httpStatusOnly(500)));
+        QCOMPARE(adapter->getMainStatus(&status), 1);
+        const QStringList page = captured.take();
+        QCOMPARE(page.filter(QStringLiteral("the server answered HTTP 500")).size(), 1);
+        QCOMPARE(page.filter(QStringLiteral("SOAP Fault")), QStringList());
     }
 
     // A text field of more than 64 KiB is no name: its answer is refused
