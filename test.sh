@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test tree (Debug, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test. Exits non-zero on failure.
+# Installs what is missing, builds the test tree (optimized as the release
+# is, with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every
+# test. Exits non-zero on failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,10 +22,14 @@ if command -v ccache >/dev/null 2>&1; then
     LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
-# Line tables are all a sanitizer's report needs; full debug information
-# made every test program about 200 MB and filled small disks.
+# The tests run the code the release ships: optimized, without asserts
+# (NDEBUG, and QT_NO_DEBUG, which Qt sets for every build but Debug), so a
+# fault that shows only there (an assert with a side effect, a value left
+# uninitialised, a race a slow build hides) shows here. Line tables are all
+# a sanitizer's report needs; full debug information made every test
+# program about 200 MB and filled small disks.
 cmake -S . -B "$BUILD_DIR" -G Ninja "${LAUNCHER[@]}" \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DPENDREL_SANITIZE=ON -DPENDREL_BUILD_TESTS=ON >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 

@@ -69,6 +69,10 @@ bool CSettings::OpenFile(const QString &fileName, QString *error)
                                    .arg(column);
         return fail(QStringLiteral("CSettings::OpenFile() %1 is %2").arg(fileName, reason), reason, true);
     }
+    // Read, the document is text: whatever encoding its declaration named
+    // (windows-1252, say, which Qt reads but would not write), it is written
+    // as UTF-8 from now on, and declares so.
+    declareUtf8();
     // Qt's parser lets a few malformed constructs through (a control
     // character in a processing instruction's target) that it then writes
     // out as a document no parser accepts: such a file is refused now, as

@@ -8,6 +8,7 @@
 #include "CDocumentTypeGuard.h"
 #include "CFailureBurstLog.h"
 #include "CInterfaceVersion.h"
+#include "CSoapFaultReason.h"
 #include "ISmsCommunicationInterface.h"
 #include "TimeWindow.h"
 #include "soapStub.h"
@@ -573,6 +574,9 @@ private:
     // Why the adapter refused the current answer (refuseAnswer()); empty
     // while it has not.
     QString m_answerRefusal;
+    // The content of the current answer when its HTTP status is an error
+    // (readAnswerHeader()): a SOAP Fault gSOAP could not read.
+    CSoapFaultReason m_faultReason;
     // How the current answer's bytes stopped coming, when they did
     // (noteReceiveEnd()); empty while they have not.
     QString m_receiveEnd;

@@ -47,6 +47,7 @@ int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size
         content = size_t(std::min<quint64>(length, quint64(adapter->m_uncheckedContent)));
         adapter->m_uncheckedContent -= qint64(content);
     }
+    adapter->m_faultReason.add(data, content);
     if (!adapter->m_answerXml.add(data, content)) {
         // An element beyond the bounds is no fault of form: the reason says
         // which bound.
@@ -142,6 +143,7 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_answerXml.stop();
     m_answerRefusal.clear();
     m_answerBodyElement.clear();
+    m_faultReason.begin(false);
     m_recordSeen = false;
     m_withinRecord = false;
     m_recordHasField = false;

@@ -38,6 +38,7 @@ int CWebServiceProxy::readAnswerHeader(struct soap *soap)
         return SOAP_OK;
     const int result = adapter->m_parseHeader ? adapter->m_parseHeader(soap) : SOAP_OK;
     adapter->m_answerHeaderRead = true;
+    adapter->m_faultReason.begin(soap->status >= 300);
     // A header cut short by a refusal while it arrived is no header.
     if (!adapter->m_answerRefusal.isEmpty())
         return adapter->refuseAtHeader(QString());

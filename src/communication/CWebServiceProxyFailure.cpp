@@ -3,6 +3,8 @@
 #include "CContentCodingFault.h"
 #include "CWebServiceProxyCall.h"
 
+#include <QLocale>
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -109,7 +111,17 @@ QString CWebServiceProxy::failureReason(int status, int soapStatus, const QStrin
         const QString detail = simplifiedText(soap_fault_detail(soap));
         if (status >= 300 && status < 600) {
             // gSOAP's text says no more than "HTTP Error"; the page follows.
-            reason = QStringLiteral("the server answered HTTP %1").arg(status);
+            // A Fault gSOAP could not read (a Reason in more than one
+            // language) is told in the console's language, else the first.
+            const CSoapFaultReason::Fault fault
+                = m_faultReason.read(QLocale().name().section(QLatin1Char('_'), 0, 0));
+            if (fault.text.isEmpty())
+                reason = QStringLiteral("the server answered HTTP %1").arg(status);
+            else
+                reason = QStringLiteral("the server answered HTTP %1 with a SOAP Fault%2: %3")
+                             .arg(status)
+                             .arg(fault.code.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(fault.code),
+                                  fault.text);
         } else {
             reason = simplifiedText(soap_fault_string(soap));
             if (reason.isEmpty())

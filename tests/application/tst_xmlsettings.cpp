@@ -152,7 +152,9 @@ private slots:
     }
 
     // A document in another encoding than UTF-8 is saved as UTF-8 with a
-    // declaration that says so: each save reads back the same values.
+    // declaration that says so: each save reads back the same values, and
+    // neither reading nor writing it prints a message (Qt warns of an
+    // encoding it reads but cannot write).
     void otherEncodingSurvivesSaves_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -163,6 +165,7 @@ private slots:
         utf16.append(reinterpret_cast<const char *>(utf16Text.utf16()), utf16Text.size() * 2);
         QTest::newRow("UTF-16 with a byte-order mark") << utf16;
         QTest::newRow("ISO-8859-1") << text.arg("ISO-8859-1").replace("☕", "¤").toLatin1();
+        QTest::newRow("windows-1252") << text.arg("windows-1252").replace("☕", "¤").toLatin1().replace("\xA4", "\x80");
         QTest::newRow("UTF-8, single quotes") << text.arg("UTF-8").replace("\"UTF-8\"", "'UTF-8'").toUtf8();
     }
     void otherEncodingSurvivesSaves()
@@ -170,6 +173,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path = PendrelTest::sandboxDirectory() + "/encoded.xml";
         QVERIFY(PendrelTest::writeFileBytes(path, bytes));
+        QtMessageCounter printed;
         CSettings original;
         QVERIFY(original.OpenFile(path));
         const QString value = original.GetSetting("UserAccess", "player", "Read");
@@ -186,6 +190,7 @@ private slots:
         QVERIFY(reopened.OpenFile(path));
         QCOMPARE(reopened.GetSetting("UserAccess", "player", "Read"), value);
         QCOMPARE(reopened.GetSettingAsInt("UserAccess", "player", "Saves"), 2);
+        QCOMPARE(printed.messages(), 0);
         const QString declaration = QString::fromUtf8(PendrelTest::readFileBytes(path)).section('\n', 0, 0);
         QVERIFY2(QRegularExpression("^<\\?xml version=.1\\.0. encoding=.UTF-8.\\?>$").match(declaration).hasMatch(),
                  qPrintable(declaration));

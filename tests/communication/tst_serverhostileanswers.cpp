@@ -31,7 +31,11 @@
 #include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QThread>
 
+#include <ctime>
 #include <iterator>
 #include <memory>
 
@@ -48,6 +52,18 @@ namespace {
 constexpr int WaitSeconds = 1;
 constexpr qint64 BoundMs = (3 * WaitSeconds + 2) * 1000;
 constexpr qint64 SentinelOffset = 4242;
+
+// A reader slower than the transfer time-out, whatever the build: gSOAP's
+// hook for an element it does not know (the adapter's) is held up until the
+// time-out, counted as gSOAP counts it, has passed.
+int (*adapterIgnoresElement)(struct soap *, const char *) = nullptr;
+
+int ignoreElementPastTheTransferTimeOut(struct soap *soap, const char *tag)
+{
+    while (std::difftime(std::time(nullptr), std::time_t(soap->start)) <= soap->transfer_timeout)
+        QThread::msleep(20);
+    return adapterIgnoresElement(soap, tag);
+}
 
 CMainStatus sentinelMainStatus()
 {
@@ -785,9 +801,9 @@ private slots:
 
     // When reading an answer takes longer than the transfer time-out, the
     // warning says so: the answer's bytes came, reading them did not finish
-    // (not that the answer did not arrive). A list of many items, each of
-    // many fields and as many elements the reader does not know, sent at
-    // once, takes seconds to read; the time-out is cut to 2 s.
+    // (not that the answer did not arrive). A list longer than gSOAP's
+    // buffer, sent at once, whose reader is held up at the first element it
+    // does not know until the time-out (cut to 2 s) has passed.
     void readingPastTheTransferTimeOutSaysSo()
     {
         AdapterTestServer env;
@@ -797,7 +813,10 @@ private slots:
         // Waits long enough that the simulator's making of the answer on a
         // busy machine is no time-out of its own; the whole answer within 2 s.
         adapter->setTimeOut(5, 5);
-        adapter->soapProxy()->soap->transfer_timeout = 2;
+        struct soap *soap = adapter->soapProxy()->soap;
+        soap->transfer_timeout = 2;
+        adapterIgnoresElement = soap->fignore;
+        soap->fignore = &ignoreElementPastTheTransferTimeOut;
         std::string fields;
         for (const char *field : {"Id", "RemoteStorage", "Title", "ContentKind", "AnnotationText", "Issuer", "Creator",
                                   "ContentVersionId", "ContentVersionLabelText", "Namespace", "ScreenAspectRatio",
@@ -806,7 +825,7 @@ private slots:
             fields += CSimCannedBody::element(field, "x") + "<a/>";
         const std::string item = CSimCannedBody::element("CplInformation", fields);
         QVERIFY(env.sim.faults().add(
-            "GetCplList", CSimFault::rawBody(CSimCannedBody::hugeList("GetCplList", "list", item, 25000))));
+            "GetCplList", CSimFault::rawBody(CSimCannedBody::hugeList("GetCplList", "list", item, 2000))));
         PendrelTest::CapturedWarnings captured;
         CCplInformation cpls;
         QElapsedTimer timer;
@@ -820,6 +839,60 @@ private slots:
         QVERIFY2(warnings.first().contains(QLatin1String("reading the answer did not finish within 2 s: its bytes "
                                                          "came without delay")),
                  qPrintable(warnings.first()));
+    }
+
+    // A SOAP 1.2 Fault may give its Reason in several languages, one Text
+    // each: gSOAP reads no more than one, so the warning tells the Text of
+    // the console's language (its primary subtag), else the first.
+    void faultReasonInTheConsolesLanguage_data()
+    {
+        QTest::addColumn<QString>("console");
+        QTest::addColumn<std::string>("texts");
+        QTest::addColumn<QString>("expected");
+        const auto text = [](const char *language, const char *content) {
+            return std::string("<SOAP-ENV:Text xml:lang=\"") + language + "\">" + content + "</SOAP-ENV:Text>";
+        };
+        const std::string enDe = text("en", "The disk is full") + text("de", "Die Platte ist voll");
+        QTest::newRow("German console") << "de_DE" << enDe << "Die Platte ist voll";
+        QTest::newRow("French console: the first") << "fr_FR" << enDe << "The disk is full";
+        QTest::newRow("English console, English second")
+            << "en_GB" << text("de", "Die Platte ist voll") + text("en-US", "The disk is full")
+            << "The disk is full";
+        QTest::newRow("Japanese console, three languages")
+            << "ja_JP" << enDe + text("ja", "ディスクがいっぱいです") << "ディスクがいっぱいです";
+    }
+
+    void faultReasonInTheConsolesLanguage()
+    {
+        QFETCH(QString, console);
+        QFETCH(std::string, texts);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(console));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        const std::string fault = CSimCannedBody::envelope(
+            "<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value></SOAP-ENV:Code>"
+            "<SOAP-ENV:Reason>" + texts + "</SOAP-ENV:Reason></SOAP-ENV:Fault>");
+        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::rawBody(500, fault)));
+        PendrelTest::CapturedWarnings captured;
+        CMainStatus status = sentinelMainStatus();
+        QCOMPARE(adapter->getMainStatus(&status), 1);
+        const QStringList warnings = captured.take();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(
+                     QStringLiteral("the server answered HTTP 500 with a SOAP Fault (Receiver): %1 (").arg(expected)),
+                 qPrintable(warnings.first()));
+        // The next answer, an HTTP error page, tells nothing of the Fault.
+        env.sim.faults().clear();
+        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::httpStatusOnly(500)));
+        QCOMPARE(adapter->getMainStatus(&status), 1);
+        const QStringList page = captured.take();
+        QCOMPARE(page.filter(QStringLiteral("the server answered HTTP 500")).size(), 1);
+        QCOMPARE(page.filter(QStringLiteral("SOAP Fault")), QStringList());
     }
 
     // A text field of more than 64 KiB is no name: its answer is refused

@@ -339,8 +339,9 @@ void TestRoadCplWidget::refreshOfAListOutOfSightSortsFromTheEventLoop_data()
 // A list out of sight in a shown window (the show editor's and the clip
 // selection's compositions behind their Shows tab) sorts the rows it holds
 // from the event loop when it is refreshed, not within the refresh that
-// opens its page; a list in sight sorts at once. Either way the answer
-// finds the rows a list in sight shows.
+// opens its page; a list in sight sorts at once. The answer may come before
+// or after that turn (a fast build reads it within the timer's millisecond):
+// either way the list sorts, and shows the rows a list in sight shows.
 void TestRoadCplWidget::refreshOfAListOutOfSightSortsFromTheEventLoop()
 {
     QFETCH(bool, inSight);
@@ -358,7 +359,7 @@ void TestRoadCplWidget::refreshOfAListOutOfSightSortsFromTheEventLoop()
     list.refreshModel();
     QCOMPARE(sorted.isEmpty(), !inSight);
     QVERIFY(refreshed.wait(10000));
-    QVERIFY(!sorted.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!sorted.isEmpty(), 10000);
     list.show();
     QCOMPARE(shownTitles(list.view()), shownTitles(sample.view()));
 }
