@@ -140,8 +140,11 @@ void CNotificationWidget::slotNotificationHide()
 void CNotificationWidget::slotClose()
 {
     close();
-    emit signalDialogClosed();
     deleteLater();
+    // Last: the road it starts may ask a question, during which the quit
+    // may end and delete the manager; this pop-up goes only once the click
+    // has returned.
+    emit signalDialogClosed();
 }
 
 void CNotificationWidget::setIcon(const QString &path)
