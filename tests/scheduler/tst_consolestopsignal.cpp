@@ -56,6 +56,7 @@ private slots:
     void stopSavesKeepsAndSays();
     void nothingUnsavedIsSaidToo();
     void anOpenQuestionIsClosedFirst();
+    void aLostServerIsNotWaitedFor();
 
 private:
     // "Evening" loaded with Edit and the trailer added: "*Evening".
@@ -235,6 +236,33 @@ void TestConsoleStopSignal::anOpenQuestionIsClosedFirst()
     QVERIFY(QFileInfo(CKeptShowFile::filePath(CKeptShowFile::currentServer())).isFile());
     QVERIFY(readLogFiles().mid(logStart).contains(QStringLiteral(
         "SIGTERM received: the console quits - the unsaved show \"Evening\" kept for the next login")));
+}
+
+// The server known to be lost (its main status failed): the changed day is
+// not sent and the quit does not wait for it; the line says it is lost.
+void TestConsoleStopSignal::aLostServerIsNotWaitedFor()
+{
+    const QDate day = Today.addDays(3);
+    QVERIFY(changeDay(day));
+    QVERIFY(m_console->waitForStatusAnswered());
+    m_console->sim().stop();
+    QVERIFY(m_console->pollTick());
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->isServerLost(), ConsoleHarness::WaitMs);
+    // Heard after the pages' receivers of the quit: what holds it then.
+    CLeaveGate *gate = m_console->window()->leaveGate();
+    int holds = -1;
+    connect(m_console->window(), &CMainWindow::signalBeforeQuit, this, [&] { holds = gate->holds(); });
+    const qsizetype logStart = readLogFiles().size();
+
+    sendStop(SIGTERM);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QCOMPARE(holds, 0);
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(QStringLiteral("WARN root <> - SIGTERM received: the console quits - scheduler changes of "
+                                         "15/06 lost: the server did not confirm them")),
+        qPrintable(log));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleStopSignal)

@@ -11,6 +11,7 @@
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
+#include "SimTestClient.h"
 #include "StdoutCapture.h"
 #include "TestLog.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 using namespace PendrelTest;
@@ -114,6 +116,39 @@ private slots:
         QVERIFY(!printed.contains(wrong.toUtf8()));
         QVERIFY(isAbsentFromLog(QLatin1String(ConsoleHarness::AdminPassword)));
         QVERIFY(isAbsentFromLog(wrong));
+    }
+
+    // A refusal says why when the server tells it in words of its own: the
+    // user logged in on another console.
+    void aRefusedLoginSaysWhy_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("elsewhere");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a wrong password") << "en" << false << "Login failed";
+        QTest::newRow("logged in elsewhere") << "en" << true << "zolt - user already logged in";
+        QTest::newRow("logged in elsewhere, fr") << "fr" << true << "zolt - utilisateur déjà connecté";
+    }
+    void aRefusedLoginSaysWhy()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, elsewhere);
+        QFETCH(QString, said);
+        const auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+        QVERIFY(ConsoleHarness::restartIn(m_console, language));
+        QVERIFY(m_console->waitForLoginPage());
+        SimTestClient otherConsole(m_console->port());
+        if (elsewhere)
+            QCOMPARE(otherConsole.login("admin", ConsoleHarness::AdminPassword).result, 0u);
+        const QString password = elsewhere ? QString::fromLatin1(ConsoleHarness::AdminPassword)
+                                           : QStringLiteral("not-the-admin-secret");
+        QVERIFY(m_console->login(QStringLiteral("admin"), password, false));
+        auto *loginStatus = loginPage()->findChild<QLabel *>(QStringLiteral("m_loginStatusValue"));
+        QTRY_COMPARE_WITH_TIMEOUT(plainText(loginStatus), said, ConsoleHarness::WaitMs);
+        QVERIFY(loginStatus->text().contains(QStringLiteral("color='red'")));
+        QCOMPARE(loginPage()->findChild<QLineEdit *>(QStringLiteral("m_passwordText"))->text(), password);
+        QCOMPARE(m_console->currentPage(), login_widget_index);
+        m_console->grab(QStringLiteral("login-refused-") + QTest::currentDataTag());
     }
 
     void pagesInThreeLanguages_data()

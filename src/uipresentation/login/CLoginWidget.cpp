@@ -30,6 +30,9 @@
 
 namespace {
 const int DefaultPort = 43758;
+// The login's refusal when the user already has a session on another
+// connection (another console).
+const int SessionInUse = 10511;
 } // namespace
 
 CLoginWidget::CLoginWidget(QWidget *parent)
@@ -503,7 +506,15 @@ void CLoginWidget::slotLoginStatus(int status)
         // The password is not kept once it has served.
         m_passwordText->clear();
     } else {
-        m_loginStatusValue->setText(QStringLiteral("<font color='red'>") + tr("Login failed")
+        QString text = tr("Login failed");
+        // The user's session on another console: said in the server's own
+        // words, so that the operator does not try the password again.
+        if (status == SessionInUse) {
+            const QString reason = CErrorMessageMapManager::instance()->getErrorInfo(status).getErrorDescription();
+            if (!reason.isEmpty())
+                text = reason;
+        }
+        m_loginStatusValue->setText(QStringLiteral("<font color='red'>") + CUtil::escapedForHTML(text)
                                     + QStringLiteral("</font>"));
     }
 }

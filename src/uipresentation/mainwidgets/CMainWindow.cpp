@@ -441,7 +441,7 @@ void CMainWindow::slotShowLoginWidget()
     // server is told again, a server back lets the show be saved.
     askBeforeLeaving([this] { leavePages(); },
                      [this] {
-                         if (m_loginStage == LoginStage::Working && m_timerId == 0 && !m_leaving)
+                         if (m_loginStage == LoginStage::Working && m_timerId == 0 && !isLeaving())
                              startPollingMainStatus();
                      });
 }
@@ -455,7 +455,10 @@ void CMainWindow::slotRestartAsked(const QString &language)
 void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay)
 {
     CSchedulerWidget *scheduler = m_centralWidget ? m_centralWidget->schedulerPage() : nullptr;
-    if (m_askingBeforeLeave || (scheduler && scheduler->isSettlingBeforeLeave())) {
+    // While a leave waits, no other road starts: a question now would stand
+    // open while the leave deletes the pages, the notifications or the
+    // window under it.
+    if (isLeaving() || m_askingBeforeLeave || (scheduler && scheduler->isSettlingBeforeLeave())) {
         if (stay)
             stay();
         return;
@@ -548,8 +551,13 @@ void CMainWindow::releaseLeave()
 
 void CMainWindow::slotQuitApplication()
 {
-    if (m_quitStarted)
+    if (m_quitStarted || m_stopping)
         return;
+    // A logout's wait: its question was answered, the pages go anyway.
+    if (m_leaving) {
+        runQuitSequence();
+        return;
+    }
     askBeforeLeaving([this] { runQuitSequence(); });
 }
 

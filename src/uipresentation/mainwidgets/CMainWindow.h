@@ -103,8 +103,9 @@ public:
     // `goOn` runs now when nothing is unsaved or the operator discards it,
     // or on a later turn of the event loop once the server has accepted
     // the save the operator chose; `stay` runs on Cancel, when no save was
-    // sent or the server refused it (the refusal is shown), and when a
-    // question or save is already under way. While the server is known to
+    // sent or the server refused it (the refusal is shown), when a
+    // question or save is already under way, and, asking nothing, while a
+    // leave is under way (isLeaving). While the server is known to
     // be lost the question offers no Save.
     void askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay = {});
     // A stop signal (its name, "SIGTERM" ...) ends the console as Close does,
@@ -118,6 +119,10 @@ public:
     // The quit sequence has ended: the engine is stopped, the event loop
     // asked to quit.
     bool hasQuit() const { return m_quitDone; }
+    // A logout, re-login, quit or stop is under way: no other road starts
+    // (askBeforeLeaving runs `stay`; Close during a logout's wait quits
+    // without asking again).
+    bool isLeaving() const { return m_leaving || m_quitStarted || m_stopping; }
 
     // In a receiver of signalBeforeLogout or signalBeforeQuit: the leave
     // waits until every hold is released (or CLeaveGate::BoundMs passed).

@@ -174,8 +174,12 @@ void CNotificationManager::slotHide()
 
 void CNotificationManager::slotDialogClosed()
 {
+    // Forgotten first, so that the manager never deletes the pop-up whose
+    // click runs this. Last: the road it starts may ask a question, during
+    // which the quit may end and delete this manager.
+    if (sender() == m_currentNotification)
+        m_currentNotification = nullptr;
     emit signalShowLoginWidget();
-    m_currentNotification = nullptr;
 }
 
 bool CNotificationManager::eventFilter(QObject *watched, QEvent *event)

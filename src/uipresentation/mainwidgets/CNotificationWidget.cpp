@@ -39,7 +39,11 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
 } // namespace
 
 CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString text, bool withButton)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint)
+    // A window of its own over the main window, never a popup: a popup
+    // takes every click of the application while it is shown (a click
+    // beside it only closes it, and the page beneath never gets it) and
+    // grabs the keyboard.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_withButton(withButton)
     , m_innerWidget(new QWidget(this))
     , m_iconLabel(new QLabel(m_innerWidget))
@@ -47,6 +51,8 @@ CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString
     , m_textLabel(plainLabel(text, m_innerWidget))
     , m_button(new QPushButton(m_innerWidget))
 {
+    // Shown, it leaves the keyboard where the operator works.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
     m_innerWidget->setStyleSheet(QLatin1String(InnerStyle));
@@ -103,8 +109,6 @@ CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString
 void CNotificationWidget::SetPosition(int x, int y, int width, int height)
 {
     setGeometry(x, y, width, height);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
-    setWindowModality(Qt::NonModal);
     const QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
     if (window && window->isMinimized()) {
         showMinimized();
@@ -140,8 +144,11 @@ void CNotificationWidget::slotNotificationHide()
 void CNotificationWidget::slotClose()
 {
     close();
-    emit signalDialogClosed();
     deleteLater();
+    // Last: the road it starts may ask a question, during which the quit
+    // may end and delete the manager; this pop-up goes only once the click
+    // has returned.
+    emit signalDialogClosed();
 }
 
 void CNotificationWidget::setIcon(const QString &path)

@@ -11,15 +11,16 @@ class QPushButton;
 // title and a smaller text. Made with a button ("Re-login", or "Re-connect"
 // after a connection failure) it closes and deletes itself when pressed;
 // made without, its small close button only hides it. Texts are shown as
-// plain text, never as markup.
+// plain text, never as markup. A frameless tool window over the main window,
+// it takes no click meant for the window beneath it and not the keyboard.
 class CNotificationWidget : public QWidget
 {
     Q_OBJECT
 public:
     CNotificationWidget(QWidget *parent, QString title, QString text, bool withButton);
 
-    // Geometry, then shown as a frameless non-modal dialog window: minimised
-    // and activated while the parent window is minimised, else normally.
+    // Geometry, then shown: minimised and activated while the parent window
+    // is minimised, else normally, without taking the activation.
     void SetPosition(int x, int y, int width, int height);
     // Title, text and the icon of the severity.
     void updateText(ErrorSeverityLevel severity, QString title, QString text);

@@ -201,9 +201,13 @@ void CSchedulerWidget::beforeLeave(bool logout)
     // The operator chose to leave without the days: nothing waits for them.
     if (m_leaveQuestion->leftWithout())
         return;
+    CMainWindow *window = CMainWindow::existingInstance();
+    // Nor for a server known to be lost (a stop signal's quit, which asks
+    // nothing): Close would say at once that it cannot be reached.
+    if (window && window->isServerLost())
+        return;
     CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
     data->flushModifiedDays();
-    CMainWindow *window = CMainWindow::existingInstance();
     // A day held for the operator's decision is not waited for.
     if (!window || !data->hasWorkOnItsWay() || m_holding)
         return;
