@@ -1313,12 +1313,20 @@ They can be saved only after a new login.</source>
 只有重新登录后才能保存。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be kept for the next login.</source>
-        <translation>无法为下次登录保留“%1”。</translation>
+        <source>&quot;%1&quot; could not be kept for the next login: %2</source>
+        <translation>无法为下次登录保留“%1”：%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
         <translation>上次会话保留的“%1”已在节目编辑器中重新打开。请保存以保留它。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
+        <translation>%2 于 %3 保留的“%1”已在节目编辑器中重新打开。请保存以保留它。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; had been deleted on the server: the save created it again.</source>
+        <translation>“%1”已在服务器上被删除：保存操作已重新创建它。</translation>
     </message>
     <message>
         <source>Show name </source>

@@ -1313,12 +1313,20 @@ They can be saved only after a new login.</source>
 Uložit je lze až po novém přihlášení.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be kept for the next login.</source>
-        <translation>„%1“ nelze ponechat do příštího přihlášení.</translation>
+        <source>&quot;%1&quot; could not be kept for the next login: %2</source>
+        <translation>„%1“ nelze ponechat do příštího přihlášení: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
         <translation>„%1“, ponechané z minulého přihlášení, je znovu otevřené v editoru. Uložte je, aby zůstalo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
+        <translation>„%1“, ponechané uživatelem %2 dne %3, je znovu otevřené v editoru. Uložte je, aby zůstalo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; had been deleted on the server: the save created it again.</source>
+        <translation>„%1“ bylo na serveru smazáno: uložením bylo vytvořeno znovu.</translation>
     </message>
     <message>
         <source>Show name </source>

@@ -1313,12 +1313,20 @@ They can be saved only after a new login.</source>
 Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be kept for the next login.</source>
-        <translation>„%1“ konnte nicht für die nächste Anmeldung behalten werden.</translation>
+        <source>&quot;%1&quot; could not be kept for the next login: %2</source>
+        <translation>„%1“ konnte nicht für die nächste Anmeldung behalten werden: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
         <translation>„%1“, bei der letzten Sitzung behalten, ist wieder im Show-Editor geöffnet. Speichern Sie die Show, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
+        <translation>„%1“, behalten von %2 am %3, ist wieder im Show-Editor geöffnet. Speichern Sie die Show, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; had been deleted on the server: the save created it again.</source>
+        <translation>„%1“ war auf dem Server gelöscht worden: Das Speichern hat die Show neu angelegt.</translation>
     </message>
     <message>
         <source>Show name </source>

@@ -1313,12 +1313,20 @@ They can be saved only after a new login.</source>
 Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be kept for the next login.</source>
-        <translation>No se ha podido conservar «%1» para la próxima sesión.</translation>
+        <source>&quot;%1&quot; could not be kept for the next login: %2</source>
+        <translation>No se ha podido conservar «%1» para la próxima sesión: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
         <translation>«%1», conservado en la última sesión, está abierto de nuevo en el editor. Guárdelo para conservarlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
+        <translation>«%1», conservado por %2 el %3, está abierto de nuevo en el editor. Guárdelo para conservarlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; had been deleted on the server: the save created it again.</source>
+        <translation>«%1» se había eliminado en el servidor: al guardarlo se ha vuelto a crear.</translation>
     </message>
     <message>
         <source>Show name </source>

@@ -1313,12 +1313,20 @@ They can be saved only after a new login.</source>
 Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be kept for the next login.</source>
-        <translation>« %1 » n&apos;a pas pu être gardée pour la prochaine connexion.</translation>
+        <source>&quot;%1&quot; could not be kept for the next login: %2</source>
+        <translation>« %1 » n&apos;a pas pu être gardée pour la prochaine connexion : %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
         <translation>« %1 », gardée lors de la dernière connexion, est de nouveau ouverte dans l&apos;éditeur. Enregistrez-la pour la conserver.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
+        <translation>« %1 », gardée par %2 le %3, est de nouveau ouverte dans l&apos;éditeur. Enregistrez-la pour la conserver.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; had been deleted on the server: the save created it again.</source>
+        <translation>« %1 » avait été supprimée sur le serveur : l&apos;enregistrement l&apos;a recréée.</translation>
     </message>
     <message>
         <source>Show name </source>

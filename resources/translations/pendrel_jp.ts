@@ -1313,12 +1313,20 @@ They can be saved only after a new login.</source>
 再ログイン後にのみ保存できます。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be kept for the next login.</source>
-        <translation>「%1」を次回ログインまで保持できませんでした。</translation>
+        <source>&quot;%1&quot; could not be kept for the next login: %2</source>
+        <translation>「%1」を次回ログインまで保持できませんでした: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
         <translation>前回のセッションで保持された「%1」をショー編集で再び開きました。保持するには保存してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
+        <translation>%2 が %3 に保持した「%1」をショー編集で再び開きました。保持するには保存してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; had been deleted on the server: the save created it again.</source>
+        <translation>「%1」はサーバーで削除されていました。保存により再作成されました。</translation>
     </message>
     <message>
         <source>Show name </source>

@@ -1313,12 +1313,20 @@ They can be saved only after a new login.</source>
 다시 로그인한 후에만 저장할 수 있습니다.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be kept for the next login.</source>
-        <translation>&quot;%1&quot;을(를) 다음 로그인까지 보관할 수 없습니다.</translation>
+        <source>&quot;%1&quot; could not be kept for the next login: %2</source>
+        <translation>&quot;%1&quot;을(를) 다음 로그인까지 보관할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
         <translation>지난 세션에서 보관한 &quot;%1&quot;을(를) 쇼 편집기에서 다시 열었습니다. 유지하려면 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
+        <translation>%2 님이 %3에 보관한 &quot;%1&quot;을(를) 쇼 편집기에서 다시 열었습니다. 유지하려면 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; had been deleted on the server: the save created it again.</source>
+        <translation>&quot;%1&quot;은(는) 서버에서 삭제되었습니다. 저장하여 다시 만들었습니다.</translation>
     </message>
     <message>
         <source>Show name </source>

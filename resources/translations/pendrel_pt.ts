@@ -1313,12 +1313,20 @@ They can be saved only after a new login.</source>
 Só poderão ser guardadas após iniciar sessão de novo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be kept for the next login.</source>
-        <translation>Não foi possível manter «%1» para a próxima sessão.</translation>
+        <source>&quot;%1&quot; could not be kept for the next login: %2</source>
+        <translation>Não foi possível manter «%1» para a próxima sessão: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
         <translation>«%1», mantido na última sessão, está de novo aberto no editor. Guarde-o para o manter.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
+        <translation>«%1», mantido por %2 em %3, está de novo aberto no editor. Guarde-o para o manter.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; had been deleted on the server: the save created it again.</source>
+        <translation>«%1» tinha sido eliminado no servidor: ao guardar, foi criado de novo.</translation>
     </message>
     <message>
         <source>Show name </source>

@@ -1313,12 +1313,20 @@ They can be saved only after a new login.</source>
 Сохранить их можно только после нового входа.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be kept for the next login.</source>
-        <translation>«%1» не удалось оставить до следующего входа.</translation>
+        <source>&quot;%1&quot; could not be kept for the next login: %2</source>
+        <translation>«%1» не удалось оставить до следующего входа: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, kept at the last session, is open again in the Show editor. Save it to keep it.</source>
         <translation>«%1», оставленный при прошлом входе, снова открыт в редакторе. Сохраните его, чтобы не потерять.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
+        <translation>«%1», оставленный пользователем %2 %3, снова открыт в редакторе. Сохраните его, чтобы не потерять.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; had been deleted on the server: the save created it again.</source>
+        <translation>«%1» был удалён на сервере: при сохранении он создан заново.</translation>
     </message>
     <message>
         <source>Show name </source>

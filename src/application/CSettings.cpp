@@ -1,11 +1,11 @@
 #include "CSettings.h"
 
+#include "CFileWriter.h"
 #include "CLogger.h"
 #include "CRegularFile.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -88,18 +88,11 @@ bool CSettings::OpenFile(const QString &fileName, QString *error)
 
 bool CSettings::SaveFile(const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        CLogger::Warning(QStringLiteral("CSettings::SaveFile() cannot write %1: %2").arg(fileName, file.errorString()));
-        return false;
-    }
     declareUtf8();
-    file.write(m_document->toString(1).toUtf8());
-    if (!file.commit()) {
-        CLogger::Warning(QStringLiteral("CSettings::SaveFile() cannot save %1: %2").arg(fileName, file.errorString()));
-        return false;
-    }
-    return true;
+    const CFileWriter::Result result = CFileWriter::write(fileName, m_document->toString(1).toUtf8());
+    if (!result)
+        CLogger::Warning(QStringLiteral("CSettings::SaveFile() cannot save %1: %2").arg(fileName, result.reason));
+    return result.written;
 }
 
 void CSettings::declareUtf8()

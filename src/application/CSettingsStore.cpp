@@ -1,5 +1,6 @@
 #include "CSettingsStore.h"
 
+#include "CFileWriter.h"
 #include "CLogger.h"
 #include "CRegularFile.h"
 #include "CWindows1252Text.h"
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <QtDebug>
@@ -184,11 +184,11 @@ CSettingsStore::FileText CSettingsStore::prepare(const QString &path, QString *r
     const QString text = CWindows1252Text::fromUtf8OrWindows1252(bytes, &strayLines);
     if (strayLines.isEmpty())
         return FileText::Utf8;
-    QSaveFile converted(path);
-    if (!converted.open(QIODevice::WriteOnly) || converted.write(text.toUtf8()) < 0 || !converted.commit()) {
+    const CFileWriter::Result converted = CFileWriter::write(path, text.toUtf8());
+    if (!converted) {
         if (reason)
             *reason = QStringLiteral("it is in Windows-1252 (Latin-1) and could not be rewritten in UTF-8: %1")
-                          .arg(converted.errorString());
+                          .arg(converted.reason);
         return FileText::Refused;
     }
     if (changedLines)

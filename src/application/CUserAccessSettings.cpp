@@ -1,6 +1,7 @@
 #include "CUserAccessSettings.h"
 
 #include "CApplication.h"
+#include "CFileWriter.h"
 #include "CRegularFile.h"
 #include "CSettings.h"
 #include "Enumerations.h"
@@ -9,7 +10,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace {
@@ -192,9 +192,9 @@ void CUserAccessSettings::NewAccessMgtFile(const QString &sourcePath)
     if (source.status != CRegularFile::Status::Read)
         return;
     // Replaced in one step: the old file stays if the copy fails.
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(source.bytes) < 0 || !target.commit())
-        qWarning().noquote() << "Unable to replace the access file " + path;
+    const CFileWriter::Result result = CFileWriter::write(path, source.bytes);
+    if (!result)
+        qWarning().noquote() << "Unable to replace the access file " + path + ": " + result.reason;
 }
 
 void CUserAccessSettings::setUserAccessDefaultValue()

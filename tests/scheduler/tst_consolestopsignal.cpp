@@ -6,6 +6,7 @@
 #include "CCustomMimeData.h"
 #include "CDayScheduleContainer.h"
 #include "CDayViewWidget.h"
+#include "CFileWriter.h"
 #include "CKeptShowFile.h"
 #include "CLeaveGate.h"
 #include "CMainWindow.h"
@@ -31,6 +32,7 @@
 #include "ShowEditorConsole.h"
 #include "TestLog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -57,6 +59,9 @@ private slots:
     void nothingUnsavedIsSaidToo();
     void anOpenQuestionIsClosedFirst();
     void aLostServerIsNotWaitedFor();
+    void aShowThatCannotBeKeptIsSaidLost_data();
+    void aShowThatCannotBeKeptIsSaidLost();
+    void aDiscardedShowIsNotKeptByALaterStop();
 
 private:
     // "Evening" loaded with Edit and the trailer added: "*Evening".
@@ -263,6 +268,94 @@ void TestConsoleStopSignal::aLostServerIsNotWaitedFor()
     QVERIFY2(log.contains(QStringLiteral("WARN root <> - SIGTERM received: the console quits - scheduler changes of "
                                          "15/06 lost: the server did not confirm them")),
         qPrintable(log));
+}
+
+void TestConsoleStopSignal::aShowThatCannotBeKeptIsSaidLost_data()
+{
+    QTest::addColumn<bool>("realDisk");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a full disk, injected")
+        << false
+        << QStringLiteral("WARN root <> - SIGTERM received: the console quits - the unsaved show \"Evening\" lost: it "
+                          "could not be kept - writing it failed: No space left on device");
+    QTest::newRow("a real full file system")
+        << true
+        << QStringLiteral("WARN root <> - SIGTERM received: the console quits - the unsaved show \"Evening\" lost: it "
+                          "could not be kept - writing it failed: No space left on device");
+}
+
+// The show cannot be written whole: the stop line says it is lost and why,
+// never "kept", and no empty or partial file is left for the next login.
+void TestConsoleStopSignal::aShowThatCannotBeKeptIsSaidLost()
+{
+    QFETCH(bool, realDisk);
+    QFETCH(QString, line);
+    std::unique_ptr<FullSettingsFolder> fullDisk;
+    std::unique_ptr<CFileWriter::InjectedFailure> injected;
+    if (realDisk) {
+        fullDisk = std::make_unique<FullSettingsFolder>();
+        if (!fullDisk->isReady())
+            QSKIP(qPrintable(QStringLiteral("no small file system for the settings folder: %1").arg(fullDisk->error())));
+    }
+    QVERIFY(editEvening());
+    const QString keptPath = CKeptShowFile::filePath(CKeptShowFile::currentServer());
+    const qsizetype logStart = readLogFiles().size();
+    if (!realDisk)
+        injected = std::make_unique<CFileWriter::InjectedFailure>(CFileWriter::Step::Write, ENOSPC);
+    sendStop(SIGTERM);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    QVERIFY(!QFileInfo::exists(keptPath));
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(line), qPrintable(log));
+    QVERIFY(!log.contains(QStringLiteral("kept for the next login")));
+}
+
+// "Discard" answered for the show, then the stop comes while the days are
+// asked about: the show the operator discarded is not kept.
+void TestConsoleStopSignal::aDiscardedShowIsNotKeptByALaterStop()
+{
+    QVERIFY(editEvening());
+    QVERIFY(changeDay(Today.addDays(3)));
+    QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::result(65000)));
+    m_watcher = std::make_unique<CStopSignals>();
+    CMainWindow *window = m_console->window();
+    connect(m_watcher.get(), &CStopSignals::stopAsked, window,
+        [window](int number) { window->stopOnSignal(CStopSignals::name(number)); });
+    // The show's question answered "Discard", the stop sent once the
+    // days' question is open.
+    int discarded = 0;
+    bool stopped = false;
+    QTimer questions;
+    connect(&questions, &QTimer::timeout, this, [&] {
+        QWidget *question = QApplication::activeModalWidget();
+        if (!question || stopped)
+            return;
+        for (QAbstractButton *button : question->findChildren<QAbstractButton *>()) {
+            if (button->text() == QStringLiteral("Discard")) {
+                ++discarded;
+                button->click();
+                return;
+            }
+            if (button->text() == QStringLiteral("Stay")) {
+                stopped = true;
+                ::raise(SIGTERM);
+                return;
+            }
+        }
+    });
+    questions.start(20);
+    const qsizetype logStart = readLogFiles().size();
+    QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    QCOMPARE(discarded, 1);
+    QVERIFY(stopped);
+    QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
+    QVERIFY(!QFileInfo::exists(CKeptShowFile::filePath(CKeptShowFile::currentServer())));
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(QStringLiteral("the show \"Evening\" discarded by the operator")), qPrintable(log));
+    QVERIFY(!log.contains(QStringLiteral("kept for the next login")));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleStopSignal)

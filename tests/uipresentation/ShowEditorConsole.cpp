@@ -12,6 +12,7 @@
 #include "CNotificationWidget.h"
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
+#include "CSettingsStore.h"
 #include "CShowBrowserCplWidget.h"
 #include "CShowBrowserShowWidget.h"
 #include "CShowBrowserWidget.h"
@@ -26,7 +27,9 @@
 #include "PageIndexes.h"
 #include "SimTestClient.h"
 
+#include <QDir>
 #include <QDrag>
+#include <QFileInfo>
 #include <QEvent>
 #include <QTest>
 
@@ -205,6 +208,38 @@ bool otherConsoleSavesEvening(ConsoleHarness &console, const QStringList &extraC
         = other.call(&soap_call___ns1__AddShow, request, response) == SOAP_OK && response.AddShowResult == 0;
     other.logout();
     return saved;
+}
+
+FullSettingsFolder::FullSettingsFolder()
+    : m_folder(QFileInfo(CSettingsStore::filePath()).absolutePath())
+    , m_aside(m_folder + QStringLiteral(".aside"))
+{
+    if (!m_disk.isMounted()) {
+        m_error = m_disk.error();
+        return;
+    }
+    if (!QDir().mkpath(m_folder) || !QDir().rename(m_folder, m_aside)) {
+        m_error = QStringLiteral("cannot put %1 aside").arg(m_folder);
+        return;
+    }
+    const QDir aside(m_aside);
+    for (const QString &name : aside.entryList(QDir::Files | QDir::Hidden))
+        QFile::copy(aside.filePath(name), QDir(m_disk.path()).filePath(name));
+    if (!QFile::link(m_disk.path(), m_folder)) {
+        m_error = QStringLiteral("cannot link %1 to %2").arg(m_folder, m_disk.path());
+        return;
+    }
+    m_ready = m_disk.fill();
+    if (!m_ready)
+        m_error = QStringLiteral("the small file system could not be filled");
+}
+
+FullSettingsFolder::~FullSettingsFolder()
+{
+    if (!QFileInfo::exists(m_aside))
+        return;
+    QFile::remove(m_folder);
+    QDir().rename(m_aside, m_folder);
 }
 
 } // namespace PendrelTest::ShowEditorConsole

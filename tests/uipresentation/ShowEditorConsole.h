@@ -4,6 +4,8 @@
 // "Feature" (cpl-feature) and "Trailer" (cpl-trailer) and the listed show
 // "Evening" (show-evening, the feature then the trailer), the page opened by
 // a user, and the operator's moves on it.
+#include "SmallFileSystem.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -43,6 +45,31 @@ QString shownTitle(const QString &title);
 // connection) saves "Evening": the feature, the trailer and the extra
 // compositions, under another issuer and date.
 bool otherConsoleSavesEvening(ConsoleHarness &console, const QStringList &extraClips);
+
+// The console's settings folder (its settings file, its kept show) on a
+// small file system without a free byte while it lives: the folder is put
+// aside and a link to the file system, holding a copy of its files, takes
+// its place; all is put back at the end. isReady() is false, with the
+// reason in error(), where no such file system can be made.
+class FullSettingsFolder
+{
+public:
+    FullSettingsFolder();
+    ~FullSettingsFolder();
+    FullSettingsFolder(const FullSettingsFolder &) = delete;
+    FullSettingsFolder &operator=(const FullSettingsFolder &) = delete;
+    bool isReady() const { return m_ready; }
+    QString error() const { return m_error; }
+    // Space again.
+    bool makeRoom() { return m_disk.release(); }
+
+private:
+    SmallFileSystem m_disk;
+    QString m_folder;
+    QString m_aside;
+    bool m_ready = false;
+    QString m_error;
+};
 
 // Counts the shows of the console's persistent notification while it
 // exists (shown only while the operator is in the window: the window is

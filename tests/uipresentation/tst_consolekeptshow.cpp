@@ -7,6 +7,7 @@
 // object, and an odd file in its place is left alone.
 #include "CApplication.h"
 #include "CCentralWidget.h"
+#include "CFileWriter.h"
 #include "CKeptShowFile.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
@@ -30,9 +31,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QtTest>
@@ -45,7 +48,9 @@ namespace {
 
 enum class Leave { Logout, Close, CloseEvent, Relogin };
 // What happens to "Evening" on the server while its edit is kept.
-enum class Meanwhile { Nothing, OtherConsoleSaves, OtherConsoleSavesOverAnOlderFile };
+enum class Meanwhile { Nothing, OtherConsoleSaves, OtherConsoleSavesOverAnOlderFile, OtherConsoleDeletes };
+// What keeps the kept show from being written.
+enum class WriteFault { Injected, FullFileSystem };
 
 const QString Keep = QStringLiteral("Keep for next login");
 const QString SessionGoneText = QStringLiteral("Show has unsaved changes. \nThey can be saved only after a new login.");
@@ -55,10 +60,33 @@ QString keptFile()
     return CKeptShowFile::filePath(CKeptShowFile::currentServer());
 }
 
+// The notice of a show opened again, with who kept it when as the file says.
+QString reopenedText(const QString &title, const QString &keeper)
+{
+    CShowDetailedInformation show;
+    CKeptShowFile::Keeper kept;
+    if (CKeptShowFile::read(CKeptShowFile::currentServer(), show, nullptr, nullptr, &kept) != CKeptShowFile::State::Kept
+        || kept.operatorName != keeper || !kept.keptAt.isValid()) {
+        return QStringLiteral("<no keeper %1 in the file>").arg(keeper);
+    }
+    return QStringLiteral("\"%1\", kept by %2 on %3, is open again in the Show editor. Save it to keep it.")
+        .arg(title, keeper, QLocale().toString(kept.keptAt.toLocalTime(), QLocale::ShortFormat));
+}
+
+// The kept show's files in its folder: the file itself and any other
+// (a temporary file left behind).
+QStringList keptShowFiles()
+{
+    return QDir(QFileInfo(keptFile()).absolutePath())
+        .entryList({QStringLiteral("*kept-show*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
 Q_DECLARE_METATYPE(Meanwhile)
+Q_DECLARE_METATYPE(WriteFault)
+Q_DECLARE_METATYPE(CFileWriter::Step)
 
 class TestConsoleKeptShow : public QObject
 {
@@ -75,6 +103,13 @@ private slots:
     void keptShowIsCheckedAgainstTheServersCopy_data();
     void keptShowIsCheckedAgainstTheServersCopy();
     void discardedKeptShowGoes();
+    void takingTheServersCopyEndsTheKeptShow();
+    void keptByOneOperatorOpenedForAnother();
+    void anUntitledShowIsNamedSo();
+    void aShowThatCannotBeKeptIsToldWithTheReason_data();
+    void aShowThatCannotBeKeptIsToldWithTheReason();
+    void anEmptyOrCutShortFileOfOursIsReplaced_data();
+    void anEmptyOrCutShortFileOfOursIsReplaced();
     void oddFilesAreLeftAlone_data();
     void oddFilesAreLeftAlone();
     void questionInEachLanguage_data();
@@ -222,6 +257,7 @@ void TestConsoleKeptShow::keptAcrossARestartedServer()
     QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
     QVERIFY(QFileInfo(keptFile()).isFile());
     QCOMPARE(QFileInfo(keptFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    const QString reopened = reopenedText(QStringLiteral("Evening"), QStringLiteral("manager"));
 
     // After a quit, as after the process ends: a new console on a server
     // that holds "Evening" as before.
@@ -239,8 +275,7 @@ void TestConsoleKeptShow::keptAcrossARestartedServer()
     CNotificationWidget *note = CNotificationManager::instance()->persistentNotification();
     QVERIFY(note);
     QCOMPARE(note->title(), QStringLiteral("Unsaved show"));
-    QCOMPARE(note->text(),
-        QStringLiteral("\"Evening\", kept at the last session, is open again in the Show editor. Save it to keep it."));
+    QCOMPARE(note->text(), reopened);
     QCOMPARE(storedClips(), 2);
 
     QSignalSpy saved(m_tab->getCPlayListWidget(), &CPlayListWidget::signalAddShowSuccessful);
@@ -289,11 +324,19 @@ void TestConsoleKeptShow::keptShowIsCheckedAgainstTheServersCopy_data()
 {
     QTest::addColumn<Meanwhile>("meanwhile");
     QTest::addColumn<bool>("asked");
-    QTest::newRow("unchanged on the server") << Meanwhile::Nothing << false;
-    QTest::newRow("saved by another console") << Meanwhile::OtherConsoleSaves << true;
+    // The notice after the save; empty when the save says nothing.
+    QTest::addColumn<QString>("told");
+    QTest::newRow("unchanged on the server") << Meanwhile::Nothing << false << QString();
+    QTest::newRow("saved by another console") << Meanwhile::OtherConsoleSaves << true << QString();
     // A file kept by an earlier version holds no copy to compare with: the
-    // save goes unchecked, as it went then.
-    QTest::newRow("file without the server's copy") << Meanwhile::OtherConsoleSavesOverAnOlderFile << false;
+    // save goes unchecked, as it went then, and the notice on opening it
+    // knows neither who kept it nor when.
+    QTest::newRow("file without the server's copy") << Meanwhile::OtherConsoleSavesOverAnOlderFile << false
+                                                    << QString();
+    // Saved back all the same (the operator's edit), but not silently.
+    QTest::newRow("deleted by another console")
+        << Meanwhile::OtherConsoleDeletes << false
+        << QStringLiteral("\"Evening\" had been deleted on the server: the save created it again.");
 }
 
 // The kept show's save after the next login is checked against the copy it
@@ -303,6 +346,7 @@ void TestConsoleKeptShow::keptShowIsCheckedAgainstTheServersCopy()
 {
     QFETCH(Meanwhile, meanwhile);
     QFETCH(bool, asked);
+    QFETCH(QString, told);
     QVERIFY(editEvening());
     QVERIFY(restartServer());
     {
@@ -318,19 +362,34 @@ void TestConsoleKeptShow::keptShowIsCheckedAgainstTheServersCopy()
     const QRegularExpression serverCopy(QStringLiteral("<\\?pendrel-server-copy [0-9a-f]{64}\\?>"));
     QVERIFY2(serverCopy.match(QString::fromUtf8(document)).hasMatch(), document.left(200).constData());
     if (meanwhile == Meanwhile::OtherConsoleSavesOverAnOlderFile) {
-        document = QString::fromUtf8(document).remove(serverCopy).toUtf8();
+        document = QString::fromUtf8(document)
+                       .remove(serverCopy)
+                       .remove(QRegularExpression(QStringLiteral("<\\?pendrel-kept-(by|at) [^?]*\\?>")))
+                       .toUtf8();
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(document), document.size());
         file.close();
     }
-    if (meanwhile != Meanwhile::Nothing)
+    const bool savedMeanwhile = meanwhile == Meanwhile::OtherConsoleSaves
+        || meanwhile == Meanwhile::OtherConsoleSavesOverAnOlderFile;
+    if (savedMeanwhile)
         QVERIFY(otherConsoleSavesEvening(*m_console, {QStringLiteral("cpl-feature")}));
-    QCOMPARE(storedClips(), meanwhile == Meanwhile::Nothing ? 2 : 3);
+    QCOMPARE(storedClips(), savedMeanwhile ? 3 : 2);
+    const QString reopened = meanwhile == Meanwhile::OtherConsoleSavesOverAnOlderFile
+        ? QStringLiteral("\"Evening\", kept at the last session, is open again in the Show editor. Save it to keep it.")
+        : reopenedText(QStringLiteral("Evening"), QStringLiteral("manager"));
 
     m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
     QVERIFY(m_page);
     m_tab = m_page->getCPlayListEditorWidget();
     QVERIFY(m_tab->holdsKeptShow());
+    QCOMPARE(CNotificationManager::instance()->persistentNotification()->text(), reopened);
+    if (meanwhile == Meanwhile::OtherConsoleDeletes) {
+        QVERIFY(m_console->sim().state().access([](CSimStateData &data) {
+            return data.content.deleteShows({"show-evening"}, data.player) == SimResult::Success;
+        }));
+        QCOMPARE(storedClips(), -1);
+    }
     QList<ModalSequence::Step> steps;
     if (asked)
         steps.append(ModalSequence::press(QStringLiteral("Overwrite")));
@@ -350,6 +409,11 @@ void TestConsoleKeptShow::keptShowIsCheckedAgainstTheServersCopy()
     }), std::string("cpl-trailer"));
     QVERIFY(!m_tab->isModified());
     QVERIFY(!QFileInfo::exists(keptFile()));
+    if (!told.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(CNotificationManager::instance()->persistentNotification()->text(), told,
+            ConsoleHarness::WaitMs);
+    else
+        QVERIFY(!CNotificationManager::instance()->persistentNotification()->text().contains(QStringLiteral("deleted")));
 }
 
 // The kept show opened again and discarded: the file goes, nothing is sent.
@@ -377,6 +441,212 @@ void TestConsoleKeptShow::discardedKeptShowGoes()
     QVERIFY(!QFileInfo::exists(keptFile()));
     QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
     QCOMPARE(storedClips(), 2);
+}
+
+// The kept show opened again, its save asks because another console saved
+// the show meanwhile, and the operator takes the server's copy: the edit is
+// gone for good, so its file goes and the next login opens nothing.
+void TestConsoleKeptShow::takingTheServersCopyEndsTheKeptShow()
+{
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Relogin));
+        QVERIFY(question.done());
+    }
+    QVERIFY(hasLeft(Leave::Relogin));
+    QVERIFY(otherConsoleSavesEvening(*m_console, {QStringLiteral("cpl-feature")}));
+    m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(m_tab->holdsKeptShow());
+
+    const std::size_t saves = m_console->requestCount("AddShow");
+    {
+        ModalSequence question({ModalSequence::press(QStringLiteral("Take server's copy"))});
+        QVERIFY(chooseMenuEntry(*m_console, m_tab, QStringLiteral("contextMenuActionSave")));
+        QTRY_VERIFY_WITH_TIMEOUT(question.done(), ConsoleHarness::WaitMs);
+        QCOMPARE(question.titles(), QStringList {QStringLiteral("Show changed on the server")});
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isCheckingServerCopy(), ConsoleHarness::WaitMs);
+    // The server's copy: the feature, the trailer and the feature again.
+    QCOMPARE(clipCount(), 3);
+    QVERIFY(!m_tab->isModified());
+    QVERIFY(!m_tab->holdsKeptShow());
+    QVERIFY(!QFileInfo::exists(keptFile()));
+    QCOMPARE(m_console->requestCount("AddShow"), saves);
+
+    // Nothing is asked on the way out, nothing opened at the next login.
+    ModalSequence none({});
+    QVERIFY(leave(Leave::Logout));
+    QVERIFY(hasLeft(Leave::Logout));
+    QCOMPARE(none.unexpected(), 0);
+    m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(!m_tab->holdsKeptShow());
+    QVERIFY(!m_tab->isModified());
+}
+
+// The show one operator kept opens for the next who may edit shows: the
+// notice says whose it is and when it was kept, and so does the log.
+void TestConsoleKeptShow::keptByOneOperatorOpenedForAnother()
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Relogin));
+        QVERIFY(question.done());
+    }
+    QVERIFY(hasLeft(Leave::Relogin));
+    CShowDetailedInformation show;
+    CKeptShowFile::Keeper keeper;
+    QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), show, nullptr, nullptr, &keeper),
+        CKeptShowFile::State::Kept);
+    QCOMPARE(keeper.operatorName, QStringLiteral("manager"));
+    QVERIFY(keeper.keptAt >= before && keeper.keptAt <= QDateTime::currentDateTimeUtc());
+    const QString reopened = reopenedText(QStringLiteral("Evening"), QStringLiteral("manager"));
+
+    const qsizetype logStart = readLogFiles().size();
+    m_page = open(*m_console, QStringLiteral("admin"), QString::fromLatin1(ConsoleHarness::AdminPassword));
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(m_tab->holdsKeptShow());
+    QCOMPARE(CNotificationManager::instance()->persistentNotification()->text(), reopened);
+    QVERIFY(readLogFiles().mid(logStart).contains(
+        QStringLiteral("Show editor: the show \"Evening\" kept by manager at %1 is open again, unsaved")
+            .arg(keeper.keptAt.toString(Qt::ISODate))));
+}
+
+// A show never saved has no name: the log says so in words, never "".
+void TestConsoleKeptShow::anUntitledShowIsNamedSo()
+{
+    // The playlist a login opens: untitled.
+    QVERIFY(!m_tab->isShowNamed());
+    QVERIFY(dragComposition(m_page, QStringLiteral("cpl-trailer")));
+    QVERIFY(m_tab->isModified());
+    QVERIFY(restartServer());
+    const qsizetype logStart = readLogFiles().size();
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Logout));
+        QVERIFY(question.done());
+    }
+    QVERIFY(hasLeft(Leave::Logout));
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(QStringLiteral("Kept show: the untitled show kept for the next login in ")), qPrintable(log));
+    QVERIFY(!log.contains(QStringLiteral("\"\"")));
+    m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(m_tab->holdsKeptShow());
+    QCOMPARE(CNotificationManager::instance()->persistentNotification()->text(),
+        reopenedText(QStringLiteral("untitled"), QStringLiteral("manager")));
+    QVERIFY(readLogFiles().mid(logStart).contains(QStringLiteral("Show editor: the untitled show kept by manager")));
+}
+
+void TestConsoleKeptShow::aShowThatCannotBeKeptIsToldWithTheReason_data()
+{
+    QTest::addColumn<WriteFault>("fault");
+    QTest::addColumn<CFileWriter::Step>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a full disk on writing") << WriteFault::Injected << CFileWriter::Step::Write << ENOSPC
+                                           << "writing it failed: No space left on device";
+    QTest::newRow("a failed sync") << WriteFault::Injected << CFileWriter::Step::Sync << EIO
+                                   << "it could not be synced to the disk: Input/output error";
+    QTest::newRow("a failed rename") << WriteFault::Injected << CFileWriter::Step::Rename << EIO
+                                     << "it could not take the old file's place: Input/output error";
+    QTest::newRow("a real full file system") << WriteFault::FullFileSystem << CFileWriter::Step::Open << 0
+                                             << "writing it failed: No space left on device";
+}
+
+// Keeping fails: the operator is told why and stays with the show, no file
+// (empty or partial) is left; once the cause is gone, keeping works.
+void TestConsoleKeptShow::aShowThatCannotBeKeptIsToldWithTheReason()
+{
+    QFETCH(WriteFault, fault);
+    QFETCH(CFileWriter::Step, step);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    std::unique_ptr<FullSettingsFolder> fullDisk;
+    std::unique_ptr<CFileWriter::InjectedFailure> injected;
+    if (fault == WriteFault::FullFileSystem) {
+        fullDisk = std::make_unique<FullSettingsFolder>();
+        if (!fullDisk->isReady())
+            QSKIP(qPrintable(QStringLiteral("no small file system for the settings folder: %1").arg(fullDisk->error())));
+    }
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+    if (fault == WriteFault::Injected)
+        injected = std::make_unique<CFileWriter::InjectedFailure>(step, error);
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Logout));
+        QVERIFY(question.done());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(CNotificationManager::instance()->persistentNotification()->text(),
+        QStringLiteral("\"Evening\" could not be kept for the next login: %1").arg(reason), ConsoleHarness::WaitMs);
+    QCOMPARE(m_console->window()->loginStage(), CMainWindow::LoginStage::Working);
+    QVERIFY(m_tab && m_tab->isModified());
+    QCOMPARE(keptShowFiles(), QStringList());
+    QVERIFY(readLogFiles().contains(QStringLiteral("could not be written - %1").arg(reason)));
+
+    injected.reset();
+    if (fullDisk)
+        QVERIFY(fullDisk->makeRoom());
+    ModalSequence again({ModalSequence::press(Keep)});
+    QVERIFY(leave(Leave::Logout));
+    QVERIFY(again.done());
+    QVERIFY(hasLeft(Leave::Logout));
+    CShowDetailedInformation kept;
+    QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), kept), CKeptShowFile::State::Kept);
+    QCOMPARE(kept.getClips()->size(), 3);
+}
+
+void TestConsoleKeptShow::anEmptyOrCutShortFileOfOursIsReplaced_data()
+{
+    QTest::addColumn<int>("cutAt");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("cut in the declaration") << 9;
+    QTest::newRow("cut before the root") << 60;
+    QTest::newRow("cut in the middle") << -2;
+    QTest::newRow("cut before the last character") << -1;
+}
+
+// A file of ours that an earlier write left empty or cut short is no show,
+// and is neither opened nor in the way: the next keep replaces it.
+void TestConsoleKeptShow::anEmptyOrCutShortFileOfOursIsReplaced()
+{
+    QFETCH(int, cutAt);
+    CShowDetailedInformation show;
+    show.setContentTitleText(QStringLiteral("Earlier"));
+    show.setId(QStringLiteral("show-earlier"));
+    QVERIFY(CKeptShowFile::write(CKeptShowFile::currentServer(), show, QString(), QStringLiteral("manager")));
+    QFile file(keptFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray whole = file.readAll();
+    file.close();
+    const int size = cutAt >= 0 ? cutAt : cutAt == -1 ? int(whole.size()) - 1 : int(whole.size()) / 2;
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(whole.left(size)), qint64(size));
+    file.close();
+
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Logout));
+        QVERIFY(question.done());
+    }
+    QVERIFY(hasLeft(Leave::Logout));
+    CShowDetailedInformation kept;
+    QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), kept), CKeptShowFile::State::Kept);
+    QCOMPARE(kept.getContentTitleText(), QStringLiteral("Evening"));
+    QCOMPARE(kept.getClips()->size(), 3);
 }
 
 void TestConsoleKeptShow::oddFilesAreLeftAlone_data()
@@ -434,8 +704,11 @@ void TestConsoleKeptShow::oddFilesAreLeftAlone()
     ModalSequence question({ModalSequence::press(Keep)});
     QVERIFY(leave(Leave::Logout));
     QVERIFY(question.done());
-    QTRY_COMPARE_WITH_TIMEOUT(CNotificationManager::instance()->persistentNotification()->text(),
-        QStringLiteral("\"Evening\" could not be kept for the next login."), ConsoleHarness::WaitMs);
+    const QString notKept = QStringLiteral("\"Evening\" could not be kept for the next login: ");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        CNotificationManager::instance()->persistentNotification()->text().startsWith(notKept), ConsoleHarness::WaitMs);
+    if (!reason.isEmpty())
+        QVERIFY(CNotificationManager::instance()->persistentNotification()->text().endsWith(reason));
     QCOMPARE(m_console->window()->loginStage(), CMainWindow::LoginStage::Working);
     QVERIFY(m_tab);
     QVERIFY(m_tab->isModified());

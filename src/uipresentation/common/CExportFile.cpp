@@ -1,10 +1,11 @@
 #include "CExportFile.h"
 
 #include "CCustomMessageBox.h"
+#include "CFileWriter.h"
+#include "CLogger.h"
 #include "CUtil.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 bool CExportFile::confirmOverwrite(QWidget *parent, const QString &path)
 {
@@ -24,15 +25,11 @@ CExportFile::Outcome CExportFile::save(QWidget *parent, const QString &path, con
 {
     if (!confirmOverwrite(parent, path))
         return Outcome::Declined;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Outcome::Failed;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return Outcome::Failed;
-    }
-    return file.commit() ? Outcome::Written : Outcome::Failed;
+    const CFileWriter::Result result = CFileWriter::write(path, text.toUtf8());
+    if (result)
+        return Outcome::Written;
+    CLogger::Warning(QStringLiteral("Export: %1 could not be written - %2").arg(path, result.reason));
+    return Outcome::Failed;
 }
 
 QString CExportFile::cleanedNamePart(const QString &part)

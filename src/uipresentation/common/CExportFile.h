@@ -19,9 +19,10 @@ public:
     // the caller may write. Give the final name, suffix included.
     static bool confirmOverwrite(QWidget *parent, const QString &path);
 
-    // Writes `text` whole in UTF-8 to `path` after confirmOverwrite; the old
-    // file stays untouched unless the new one was written completely. The
-    // caller tells the operator about a failure.
+    // Writes `text` whole in UTF-8 to `path` after confirmOverwrite
+    // (CFileWriter); the old file stays untouched unless the new one was
+    // written completely. A failure is logged with its reason; the caller
+    // tells the operator.
     static Outcome save(QWidget *parent, const QString &path, const QString &text);
 
     // Every character outside [A-Za-z0-9_-] becomes "_", so that a serial or

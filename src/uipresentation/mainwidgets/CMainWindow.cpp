@@ -350,11 +350,13 @@ void CMainWindow::openKeptShow()
         return;
     CShowDetailedInformation show;
     QString serverCopy;
-    if (CKeptShowFile::read(CKeptShowFile::currentServer(), show, nullptr, &serverCopy) != CKeptShowFile::State::Kept)
+    CKeptShowFile::Keeper keeper;
+    if (CKeptShowFile::read(CKeptShowFile::currentServer(), show, nullptr, &serverCopy, &keeper)
+        != CKeptShowFile::State::Kept)
         return;
     auto *editor = qobject_cast<CShowEditorWidget *>(m_centralWidget->page(smsConstants::show_editor_widget_index));
     if (editor)
-        editor->getCPlayListEditorWidget()->openKeptShow(show, serverCopy);
+        editor->getCPlayListEditorWidget()->openKeptShow(show, serverCopy, keeper);
 }
 
 void CMainWindow::handleRoleChange(UserRoles role)
@@ -601,9 +603,13 @@ void CMainWindow::stopOnSignal(const QString &signalName)
     CPlayListEditorWidget *tab = editor ? editor->getCPlayListEditorWidget() : nullptr;
     if (tab && tab->isModified()) {
         QString name;
-        kept.append(tab->keepForNextLogin(&name)
-                ? QStringLiteral("the unsaved show \"%1\" kept for the next login").arg(name)
-                : QStringLiteral("the unsaved show \"%1\" lost: it could not be kept").arg(name));
+        QString reason;
+        if (tab->keepForNextLogin(&name, &reason))
+            kept.append(QStringLiteral("the unsaved %1 kept for the next login").arg(name));
+        else if (reason.isEmpty())
+            kept.append(QStringLiteral("the %1 discarded by the operator").arg(name));
+        else
+            kept.append(QStringLiteral("the unsaved %1 lost: it could not be kept - %2").arg(name, reason));
     }
     auto *scheduler = m_centralWidget && m_loginStage == LoginStage::Working
         ? qobject_cast<CSchedulerWidget *>(m_centralWidget->page(smsConstants::scheduler_widget_index))

@@ -1,6 +1,7 @@
 #include "CKeptShowFile.h"
 
 #include "CApplication.h"
+#include "CFileWriter.h"
 #include "CLogger.h"
 #include "CRegularFile.h"
 #include "CRemoteAccessFactory.h"
@@ -10,10 +11,10 @@
 #include "CShowContentKey.h"
 #include "CShowParser.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -27,27 +28,57 @@ const QString FileSuffix = QStringLiteral(".xml");
 // The processing instruction that carries the server copy's content key.
 const QString ServerCopyTarget = QStringLiteral("pendrel-server-copy");
 
-// The content key kept before the document's root element; empty when
-// there is none or it has another form.
-QString keptServerCopy(const QByteArray &document)
+// Who kept the show and when.
+const QString KeptByTarget = QStringLiteral("pendrel-kept-by");
+const QString KeptAtTarget = QStringLiteral("pendrel-kept-at");
+
+// The processing instructions of ours before the document's root element:
+// the server copy's content key (empty when there is none or it has
+// another form) and who kept the show when.
+void readMarks(const QByteArray &document, QString *serverCopy, CKeptShowFile::Keeper *keeper)
 {
     QXmlStreamReader reader(document);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::ProcessingInstruction:
-            if (reader.processingInstructionTarget() == ServerCopyTarget) {
-                const QString key = reader.processingInstructionData().trimmed().toString();
-                return CShowContentKey::isDigest(key) ? key : QString();
-            }
+        case QXmlStreamReader::ProcessingInstruction: {
+            const QString data = reader.processingInstructionData().trimmed().toString();
+            const QStringView target = reader.processingInstructionTarget();
+            if (target == ServerCopyTarget && serverCopy)
+                *serverCopy = CShowContentKey::isDigest(data) ? data : QString();
+            else if (target == KeptByTarget && keeper)
+                keeper->operatorName = QUrl::fromPercentEncoding(data.toLatin1());
+            else if (target == KeptAtTarget && keeper)
+                keeper->keptAt = QDateTime::fromString(data, Qt::ISODate);
             break;
+        }
         case QXmlStreamReader::StartElement:
         case QXmlStreamReader::Invalid:
-            return QString();
+            return;
         default:
             break;
         }
     }
-    return QString();
+}
+
+// A file that an earlier write left empty or cut short: whitespace alone,
+// or a document that ends before its end and whose root, as far as it
+// goes, is a show's. Such a file of ours is replaced by the next kept show.
+bool isCutShortShow(const QByteArray &bytes)
+{
+    if (bytes.trimmed().isEmpty())
+        return true;
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        // The root's name is all that is looked at.
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            if (reader.name() != QLatin1String("ShowPlaylist"))
+                return false;
+            break;
+        }
+    }
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
 }
 
 // One file's refusal is told once: the file is looked at on every login.
@@ -91,7 +122,7 @@ QString CKeptShowFile::filePath(const QString &server)
 }
 
 CKeptShowFile::State CKeptShowFile::read(const QString &server, CShowDetailedInformation &show, QString *reason,
-                                         QString *serverCopy)
+                                         QString *serverCopy, Keeper *keeper)
 {
     if (server.isEmpty())
         return State::None;
@@ -116,12 +147,20 @@ CKeptShowFile::State CKeptShowFile::read(const QString &server, CShowDetailedInf
     }
     show = kept;
     if (serverCopy)
-        *serverCopy = keptServerCopy(file.bytes);
+        serverCopy->clear();
+    if (keeper)
+        *keeper = Keeper();
+    readMarks(file.bytes, serverCopy, keeper);
     return State::Kept;
 }
 
+QString CKeptShowFile::showInLog(const QString &title)
+{
+    return title.isEmpty() ? QStringLiteral("untitled show") : QStringLiteral("show \"%1\"").arg(title);
+}
+
 bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation &show, const QString &serverCopy,
-                          QString *reason)
+                          const QString &operatorName, QString *reason)
 {
     const auto fail = [reason](const QString &why) {
         if (reason)
@@ -131,28 +170,43 @@ bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation 
     if (server.isEmpty())
         return fail(QStringLiteral("no server is known"));
     const QString path = filePath(server);
-    // A file that is not ours to read is not ours to replace either.
+    // A file that is not ours to read is not ours to replace either; one of
+    // ours that an earlier write left empty or cut short is.
     CShowDetailedInformation before;
     QString why;
-    if (read(server, before, &why) == State::Refused)
-        return fail(why);
+    if (read(server, before, &why) == State::Refused) {
+        const CRegularFile::Content file = CRegularFile::read(path, MaxFileSize);
+        bool missing = false;
+        if (!refusal(file, path, &missing).isEmpty() || !isCutShortShow(file.bytes))
+            return fail(why);
+        CLogger::Warning(
+            QStringLiteral("Kept show: %1 was left empty or cut short by an earlier write: it is replaced").arg(path));
+    }
     QString document;
     CShowGenerator().generateShow(&show, document);
     // Right after the XML declaration, before the root element.
     const qsizetype declarationEnd = document.indexOf(QStringLiteral("?>"));
-    if (CShowContentKey::isDigest(serverCopy) && declarationEnd > 0)
-        document.insert(declarationEnd + 2, QStringLiteral("<?%1 %2?>").arg(ServerCopyTarget, serverCopy));
+    if (declarationEnd > 0) {
+        QString marks = QStringLiteral("<?%1 %2?>")
+                            .arg(KeptAtTarget, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+        if (!operatorName.isEmpty()) {
+            marks += QStringLiteral("<?%1 %2?>")
+                         .arg(KeptByTarget, QString::fromLatin1(QUrl::toPercentEncoding(operatorName)));
+        }
+        if (CShowContentKey::isDigest(serverCopy))
+            marks += QStringLiteral("<?%1 %2?>").arg(ServerCopyTarget, serverCopy);
+        document.insert(declarationEnd + 2, marks);
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("its folder cannot be made"));
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || out.write(document.toUtf8()) < 0 || !out.commit()) {
-        const QString error = out.errorString();
-        CLogger::Error(QStringLiteral("Kept show: %1 could not be written - %2").arg(path, error));
-        return fail(error);
+    const CFileWriter::Result written
+        = CFileWriter::write(path, document.toUtf8(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!written) {
+        CLogger::Error(QStringLiteral("Kept show: %1 could not be written - %2").arg(path, written.reason));
+        return fail(written.reason);
     }
-    CLogger::Info(QStringLiteral("Kept show: \"%1\" kept for the next login in %2")
-                      .arg(show.getContentTitleText(), path));
+    CLogger::Info(QStringLiteral("Kept show: the %1 kept for the next login in %2")
+                      .arg(showInLog(show.getContentTitleText()), path));
     return true;
 }
 

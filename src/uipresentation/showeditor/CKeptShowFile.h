@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 class CShowDetailedInformation;
@@ -13,14 +14,19 @@ class CShowDetailedInformation;
 // copy it was read from (a processing instruction "pendrel-server-copy",
 // CShowContentKey::digestOf): a save after the next login then still
 // notices another console's change. A file without it (or with a key of
-// another form) opens all the same, its save unchecked. It is written atomically
-// (readable by the console's user alone) and removed once the show has been
-// saved or discarded.
+// another form) opens all the same, its save unchecked. Two more such
+// instructions say who kept the show ("pendrel-kept-by", the operator's
+// name percent-encoded) and when ("pendrel-kept-at", UTC, ISO 8601). It is
+// written whole or not at all (CFileWriter, readable by the console's user
+// alone) and removed once the show has been saved or discarded, or the
+// operator took the server's copy in its place.
 //
 // As with the settings file, a file that is no regular file of bounded size
 // (a directory, FIFO or device), that belongs to another user, that cannot
 // be read or that holds no show document is refused: it is neither read,
-// replaced nor removed, and the refusal is told once in the log.
+// replaced nor removed, and the refusal is told once in the log. Only a
+// file of ours that an earlier write left empty or cut short (a show
+// document ending before its end) is replaced by the next kept show.
 class CKeptShowFile
 {
 public:
@@ -34,6 +40,13 @@ public:
     // The file of the server's kept show (whether or not it exists).
     static QString filePath(const QString &server);
 
+    // Who kept the show and when, as far as the file says.
+    struct Keeper
+    {
+        QString operatorName;
+        QDateTime keptAt;
+    };
+
     enum class State {
         None,    // nothing kept
         Kept,    // a kept show was read
@@ -41,15 +54,20 @@ public:
     };
     // Reads the show kept for the server into show, and into serverCopy
     // the content key of the server's copy it was read from (empty when
-    // none was kept); anything but Kept leaves both as they were.
+    // none was kept), and into keeper who kept it when; anything but Kept
+    // leaves them as they were.
     static State read(const QString &server, CShowDetailedInformation &show, QString *reason = nullptr,
-                      QString *serverCopy = nullptr);
+                      QString *serverCopy = nullptr, Keeper *keeper = nullptr);
     // Keeps the show for the server in place of the one kept before, with
     // the content key of the server's copy it was read from (empty when
-    // unknown). False, with the reason (also logged), when it could not be
-    // written or a refused file stands in its place.
+    // unknown) and the name of the operator who kept it. False, with the
+    // reason (also logged), when it could not be written whole or a
+    // refused file stands in its place.
     static bool write(const QString &server, const CShowDetailedInformation &show,
-                      const QString &serverCopy = QString(), QString *reason = nullptr);
+                      const QString &serverCopy = QString(), const QString &operatorName = QString(),
+                      QString *reason = nullptr);
+    // The show as the log names it: 'show "<title>"', or "untitled show".
+    static QString showInLog(const QString &title);
     // Forgets the show kept for the server; a refused file stays.
     static void remove(const QString &server);
 };

@@ -1,5 +1,7 @@
 #include "CPlayListEditorWidget.h"
 
+#include "CApplication.h"
+#include "CCacheData.h"
 #include "CCredentialManager.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
@@ -10,6 +12,7 @@
 #include "CCustomShowItemModel.h"
 #include "CKeptShowFile.h"
 #include "CLogger.h"
+#include "CMainStatus.h"
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
@@ -19,6 +22,9 @@
 #include "CShowEditorWidget.h"
 #include "CUtil.h"
 #include "ResultCode.h"
+
+#include <QDateTime>
+#include <QLocale>
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -34,6 +40,8 @@ namespace {
 constexpr int TabTitleWidth = 40;
 // The server's answer to a request of a session that has ended.
 constexpr int NotLoggedIn = 10509;
+// The server's answer to a request for a show it does not hold.
+constexpr int ContentNotFound = 10620;
 // The Show menu opens left of and above the button's bottom-right corner.
 const QPoint ShowMenuOffset(52, 10);
 const QString ShowInfoFormat = QStringLiteral("CShowInfo");
@@ -43,6 +51,15 @@ QString literalTabText(const QString &text)
 {
     QString literal = text;
     return literal.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The operator logged in, as the last main status named them.
+QString loggedInOperator()
+{
+    CMainStatus status;
+    if (CApplication::m_cache)
+        CApplication::m_cache->getMainStatus(status);
+    return status.getCurrentUser().getName();
 }
 
 QPushButton *toolButton(const QString &objectName, QWidget *parent)
@@ -58,6 +75,7 @@ CPlayListEditorWidget::CPlayListEditorWidget(CShowEditorWidget *showEditorPage)
     : QTabWidget(showEditorPage)
     , m_showEditorPage(showEditorPage)
     , m_showTitle(tr("untitled"))
+    , m_operatorName(loggedInOperator())
 {
     setAcceptDrops(true);
     m_playListWidget = new CPlayListWidget(this);
@@ -306,22 +324,32 @@ CShowDetailedInformation CPlayListEditorWidget::showToKeep() const
     return show;
 }
 
-bool CPlayListEditorWidget::keepForNextLogin(QString *name)
+bool CPlayListEditorWidget::keepForNextLogin(QString *name, QString *reason)
 {
     if (!m_isModified)
         return false;
     const CShowDetailedInformation show = showToKeep();
     const QString shown = show.getContentTitleText().isEmpty() ? tr("untitled") : show.getContentTitleText();
     if (name)
-        *name = shown;
+        *name = CKeptShowFile::showInLog(show.getContentTitleText());
+    if (isDiscarded())
+        return false;
     // The key of the server's copy the show was read from goes with it, so
     // that its save after the next login is checked as any other.
     const CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
     const QString serverCopy = show.getId().isEmpty() ? QString() : model->readContentKey();
-    if (CKeptShowFile::write(CKeptShowFile::currentServer(), show, serverCopy))
+    QString why;
+    if (CKeptShowFile::write(CKeptShowFile::currentServer(), show, serverCopy, m_operatorName, &why)) {
+        // The file holds this playlist now: a later save, discard or
+        // server's copy takes it away.
+        m_keptShowOpen = true;
+        m_keptShowGeneration = model->playlistGeneration();
         return true;
+    }
+    if (reason)
+        *reason = why;
     CNotificationManager::instance()->showNotification(tr("Unsaved show"),
-        tr("\"%1\" could not be kept for the next login.").arg(shown), false, ErrorSeverityLevel::Error);
+        tr("\"%1\" could not be kept for the next login: %2").arg(shown, why), false, ErrorSeverityLevel::Error);
     return false;
 }
 
@@ -330,7 +358,8 @@ bool CPlayListEditorWidget::holdsKeptShow() const
     return m_keptShowOpen && m_keptShowGeneration == m_playListWidget->getPlaylistModel()->playlistGeneration();
 }
 
-void CPlayListEditorWidget::openKeptShow(const CShowDetailedInformation &show, const QString &serverCopy)
+void CPlayListEditorWidget::openKeptShow(const CShowDetailedInformation &show, const QString &serverCopy,
+                                         const CKeptShowFile::Keeper &keeper)
 {
     CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
     model->openUnsavedShow(show, serverCopy);
@@ -341,14 +370,35 @@ void CPlayListEditorWidget::openKeptShow(const CShowDetailedInformation &show, c
     m_keptShowOpen = true;
     m_keptShowGeneration = model->playlistGeneration();
     const QString shown = m_showTitle.mid(1);
-    CLogger::Info(QStringLiteral("Show editor: the show \"%1\" kept at an earlier session is open again, unsaved")
-                      .arg(shown));
-    CNotificationManager::instance()->showNotification(tr("Unsaved show"),
-        tr("\"%1\", kept at the last session, is open again in the Show editor. Save it to keep it.").arg(shown),
-        false, ErrorSeverityLevel::Warning);
+    const bool known = !keeper.operatorName.isEmpty() && keeper.keptAt.isValid();
+    CLogger::Info(QStringLiteral("Show editor: the %1 kept%2 is open again, unsaved")
+                      .arg(CKeptShowFile::showInLog(m_isShowNamed ? shown : QString()),
+                          known ? QStringLiteral(" by %1 at %2")
+                                      .arg(keeper.operatorName, keeper.keptAt.toUTC().toString(Qt::ISODate))
+                                : QStringLiteral(" at an earlier session")));
+    const QString text = known
+        ? tr("\"%1\", kept by %2 on %3, is open again in the Show editor. Save it to keep it.")
+              .arg(shown, keeper.operatorName,
+                  QLocale().toString(keeper.keptAt.toLocalTime(), QLocale::ShortFormat))
+        : tr("\"%1\", kept at the last session, is open again in the Show editor. Save it to keep it.").arg(shown);
+    CNotificationManager::instance()->showNotification(tr("Unsaved show"), text, false, ErrorSeverityLevel::Warning);
 }
 
 void CPlayListEditorWidget::discarded()
+{
+    const CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
+    m_discarded = {true, model->playlistGeneration(), m_changeCount};
+    forgetKeptShow();
+}
+
+bool CPlayListEditorWidget::isDiscarded() const
+{
+    return m_discarded.done
+        && m_discarded.playlistGeneration == m_playListWidget->getPlaylistModel()->playlistGeneration()
+        && m_discarded.changeCount == m_changeCount;
+}
+
+void CPlayListEditorWidget::forgetKeptShow()
 {
     if (!holdsKeptShow())
         return;
@@ -450,8 +500,11 @@ void CPlayListEditorWidget::slotServerCopyRead(int status, const CShowDetailedIn
         return;
     }
     // A copy that cannot be read (the show deleted, the server lost) is no
-    // change to ask about: the save's own answer tells what happened.
+    // change to ask about: the save's own answer tells what happened, and
+    // a show deleted meanwhile is told once the save has created it again.
     if (unchanged || status != ResultCode::Success) {
+        if (status == ContentNotFound && !m_pendingSaves.isEmpty())
+            m_pendingSaves.last().recreates = true;
         sendCheckedSave();
         return;
     }
@@ -460,6 +513,8 @@ void CPlayListEditorWidget::slotServerCopyRead(int status, const CShowDetailedIn
         sendCheckedSave();
         return;
     case CShowConflictQuestion::Answer::TakeServerCopy:
+        // The edit is gone for good: a kept file of it goes too.
+        forgetKeptShow();
         m_playListWidget->getPlaylistModel()->takeServerCopy(show);
         dropCheckedSave();
         return;
@@ -521,9 +576,11 @@ void CPlayListEditorWidget::slotAddShowSuccessful()
     if (!sent.title.isEmpty()
         && sent.playlistGeneration == m_playListWidget->getPlaylistModel()->playlistGeneration()) {
         // The kept show has reached the server: its file goes.
-        if (holdsKeptShow()) {
-            m_keptShowOpen = false;
-            CKeptShowFile::remove(CKeptShowFile::currentServer());
+        forgetKeptShow();
+        if (sent.recreates) {
+            CNotificationManager::instance()->showNotification(tr("Save show"),
+                tr("\"%1\" had been deleted on the server: the save created it again.").arg(sent.title), false,
+                ErrorSeverityLevel::Warning);
         }
         m_isShowNamed = true;
         if (sent.changeCount == m_changeCount) {

@@ -3,6 +3,7 @@
 #include "CCplInfo.h"
 #include "CCueInfo.h"
 #include "CInputClip.h"
+#include "CKeptShowFile.h"
 #include "CShowDetailedInformation.h"
 #include "CShowInfo.h"
 #include "CSpecialClipInfo.h"
@@ -72,16 +73,21 @@ public:
     // Whether the user logged in may edit and save shows.
     static bool userMayEditShows();
     // Keeps the unsaved show for the next login, without a question (the
-    // console is stopped); false when nothing was unsaved or it could not
-    // be kept. name is the show's name.
-    bool keepForNextLogin(QString *name = nullptr);
+    // console is stopped); false when nothing was unsaved, the operator
+    // discarded it (reason then empty), or it could not be kept (told on
+    // screen, and in reason).
+    // name is the show as the log names it (CKeptShowFile::showInLog).
+    bool keepForNextLogin(QString *name = nullptr, QString *reason = nullptr);
     // Opens a show kept at an earlier session in place of the playlist,
-    // marked unsaved, and tells the operator its name. serverCopy is the
-    // content key of the server's copy it was read from (CKeptShowFile),
-    // empty when unknown: its save is then not checked against the server.
-    void openKeptShow(const CShowDetailedInformation &show, const QString &serverCopy = QString());
-    // The playlist is the kept show opened by openKeptShow, not yet saved
-    // or discarded.
+    // marked unsaved, and tells the operator its name and, when the file
+    // says, who kept it when. serverCopy is the content key of the server's
+    // copy it was read from (CKeptShowFile), empty when unknown: its save is
+    // then not checked against the server.
+    void openKeptShow(const CShowDetailedInformation &show, const QString &serverCopy = QString(),
+                      const CKeptShowFile::Keeper &keeper = CKeptShowFile::Keeper());
+    // The kept show's file holds the playlist (opened by openKeptShow or
+    // kept from this session), not yet saved, discarded or replaced by the
+    // server's copy.
     bool holdsKeptShow() const;
     // Sends the show, asking a name first with askName; whether it was sent.
     bool displaySaveShowDialog(bool askName);
@@ -158,6 +164,8 @@ private:
         quint64 playlistGeneration = 0;
         // Its answer decides the held action.
         bool decidesHeldAction = false;
+        // The show it replaces was deleted on the server meanwhile.
+        bool recreates = false;
     };
 
     void createMenu();
@@ -176,8 +184,13 @@ private:
     NoSaveAnswer askWithoutSave(bool serverLost);
     // The show as a save sends it, under its name and kept id.
     CShowDetailedInformation showToKeep() const;
-    // The unsaved show was dropped: a kept show it came from goes too.
+    // The operator dropped the unsaved show: it is never kept, and a kept
+    // file of it goes.
     void discarded();
+    // The playlist, as it stands, is the one the operator discarded.
+    bool isDiscarded() const;
+    // The operator's choice ended the edit the kept file holds: it goes.
+    void forgetKeptShow();
     void endHold();
     // Sends a save that waited for the server's copy; false when nothing
     // could be sent (the save is then dropped).
@@ -216,6 +229,16 @@ private:
     // The playlist generation of the kept show opened, while it is held.
     bool m_keptShowOpen = false;
     quint64 m_keptShowGeneration = 0;
+    // The playlist the operator last discarded, at that change.
+    struct Discarded
+    {
+        bool done = false;
+        quint64 playlistGeneration = 0;
+        quint64 changeCount = 0;
+    };
+    Discarded m_discarded;
+    // Who is logged in, named in a kept show's file.
+    QString m_operatorName;
     // Counts the changes of the playlist, so that an accepted save clears
     // the mark only when nothing changed after it was sent.
     quint64 m_changeCount = 0;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+#include <cerrno>
+
+// The one way the console writes a file: its settings, the access file, the
+// kept show and the operator's exports. The whole content goes to a new
+// file beside the target, is written, flushed, synced to the disk and its
+// size read back; only then is it renamed over the target. Any failure on
+// the way leaves the target as it was and nothing else behind, and comes
+// back with its reason: the caller tells it, never "saved" or "kept".
+//
+// Qt's QSaveFile alone is not enough: a write smaller than its buffer only
+// fails when the file is closed, and commit() then renames the empty file
+// over the target and reports success (a full file system). Here the file
+// is written unbuffered and every step is checked.
+class CFileWriter
+{
+public:
+    CFileWriter() = delete;
+
+    // The steps of a write, in order.
+    enum class Step { Open, Write, Flush, Sync, Rename };
+
+    struct Result
+    {
+        bool written = false;
+        // Why it was not written, in a few words (empty when written).
+        QString reason;
+        explicit operator bool() const { return written; }
+    };
+
+    // Writes bytes as the whole content of the file at path, replacing it.
+    // permissions, when given, are the new file's before it takes the
+    // target's place; otherwise a new file gets the usual ones.
+    static Result write(const QString &path, const QByteArray &bytes,
+                        QFileDevice::Permissions permissions = QFileDevice::Permissions());
+
+    // For tests: while it lives, every write fails at its step with the
+    // error number given, as the system would report it.
+    class InjectedFailure
+    {
+    public:
+        explicit InjectedFailure(Step step, int error = ENOSPC);
+        ~InjectedFailure();
+        InjectedFailure(const InjectedFailure &) = delete;
+        InjectedFailure &operator=(const InjectedFailure &) = delete;
+    };
+};

@@ -1,0 +1,173 @@
+// Every file the console writes goes through one writer: written whole or
+// not at all, the old file kept and nothing left behind on a failure, which
+// comes back with its reason.
+#include "CFileWriter.h"
+#include "FileBytes.h"
+#include "PendrelTestMain.h"
+#include "SmallFileSystem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PendrelTest;
+
+Q_DECLARE_METATYPE(CFileWriter::Step)
+
+namespace {
+
+const QByteArray OldContent("old content\n");
+
+// The names in the folder: the target and nothing beside it.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestFileWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesTheWholeContent_data();
+    void writesTheWholeContent();
+    void aFailedStepKeepsTheOldFile_data();
+    void aFailedStepKeepsTheOldFile();
+    void aFolderThatCannotHoldItFails();
+    void aFullFileSystemKeepsTheOldFile_data();
+    void aFullFileSystemKeepsTheOldFile();
+};
+
+void TestFileWriter::writesTheWholeContent_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::newRow("new") << false << QByteArray("<a>\xc3\xa9</a>") << false;
+    QTest::newRow("replacing, owner only") << true << QByteArray("x") << true;
+    QTest::newRow("replacing with nothing") << true << QByteArray() << false;
+    QTest::newRow("larger than any buffer") << false << QByteArray(3 * 1024 * 1024 + 7, 'b') << true;
+}
+
+void TestFileWriter::writesTheWholeContent()
+{
+    QFETCH(bool, existing);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, ownerOnly);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file.xml"));
+    if (existing)
+        QVERIFY(writeFileBytes(path, OldContent));
+    const QFileDevice::Permissions ownerPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const CFileWriter::Result result
+        = CFileWriter::write(path, content, ownerOnly ? ownerPermissions : QFileDevice::Permissions());
+    QVERIFY2(result.written, qPrintable(result.reason));
+    QVERIFY(result.reason.isEmpty());
+    QCOMPARE(readFileBytes(path), content);
+    QCOMPARE(QFileInfo(path).size(), content.size());
+    if (ownerOnly)
+        QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser), ownerPermissions);
+    QCOMPARE(entries(dir.path()), QStringList {QStringLiteral("file.xml")});
+}
+
+void TestFileWriter::aFailedStepKeepsTheOldFile_data()
+{
+    QTest::addColumn<CFileWriter::Step>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("open") << CFileWriter::Step::Open << EACCES << "it could not be created: Permission denied";
+    QTest::newRow("write") << CFileWriter::Step::Write << ENOSPC << "writing it failed: No space left on device";
+    QTest::newRow("flush") << CFileWriter::Step::Flush << ENOSPC << "writing it failed: No space left on device";
+    QTest::newRow("sync") << CFileWriter::Step::Sync << EIO << "it could not be synced to the disk: Input/output error";
+    QTest::newRow("rename") << CFileWriter::Step::Rename << EXDEV
+                            << "it could not take the old file's place: Invalid cross-device link";
+}
+
+// Whatever step fails, the target is as it was (or still missing), no
+// temporary file is left and the reason names the step and the error.
+void TestFileWriter::aFailedStepKeepsTheOldFile()
+{
+    QFETCH(CFileWriter::Step, step);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    for (const bool existing : {true, false}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.xml"));
+        if (existing)
+            QVERIFY(writeFileBytes(path, OldContent));
+        CFileWriter::Result result;
+        {
+            const CFileWriter::InjectedFailure failure(step, error);
+            result = CFileWriter::write(path, QByteArray("new content"));
+        }
+        QVERIFY(!result.written);
+        QCOMPARE(result.reason, reason);
+        QCOMPARE(QFileInfo::exists(path), existing);
+        if (existing)
+            QCOMPARE(readFileBytes(path), OldContent);
+        QCOMPARE(entries(dir.path()), existing ? QStringList {QStringLiteral("kept.xml")} : QStringList());
+        // The failure held only while it was injected.
+        QVERIFY(CFileWriter::write(path, QByteArray("new content")).written);
+        QCOMPARE(readFileBytes(path), QByteArray("new content"));
+    }
+}
+
+void TestFileWriter::aFolderThatCannotHoldItFails()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("plain")), "x"));
+    for (const QString &name : {QStringLiteral("missing/file.xml"), QStringLiteral("plain/file.xml")}) {
+        const CFileWriter::Result result = CFileWriter::write(dir.filePath(name), "content");
+        QVERIFY(!result.written);
+        QVERIFY2(result.reason.startsWith(QStringLiteral("it could not be created: ")), qPrintable(result.reason));
+    }
+    QCOMPARE(entries(dir.path()), QStringList {QStringLiteral("plain")});
+}
+
+void TestFileWriter::aFullFileSystemKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("size");
+    // A small file fits in a buffer and fails only when that is written out.
+    QTest::newRow("small, replacing") << true << 200;
+    QTest::newRow("small, new") << false << 200;
+    QTest::newRow("larger than a buffer, replacing") << true << 32 * 1024;
+}
+
+// On a real file system without a free byte: the write fails with the
+// system's reason and leaves the old file whole; with space again, the
+// next write replaces it.
+void TestFileWriter::aFullFileSystemKeepsTheOldFile()
+{
+    QFETCH(bool, existing);
+    QFETCH(int, size);
+    SmallFileSystem disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(QStringLiteral("no small file system to fill: %1").arg(disk.error())));
+    const QString path = QDir(disk.path()).filePath(QStringLiteral("kept.xml"));
+    if (existing)
+        QVERIFY(writeFileBytes(path, OldContent));
+    QVERIFY(disk.fill());
+    const QByteArray content(size, 'n');
+
+    const CFileWriter::Result result = CFileWriter::write(path, content);
+    QVERIFY(!result.written);
+    QVERIFY2(result.reason.endsWith(QStringLiteral("No space left on device")), qPrintable(result.reason));
+    QCOMPARE(QFileInfo::exists(path), existing);
+    if (existing)
+        QCOMPARE(readFileBytes(path), OldContent);
+    QStringList expected {QStringLiteral("fill")};
+    if (existing)
+        expected.append(QStringLiteral("kept.xml"));
+    QCOMPARE(entries(disk.path()), expected);
+
+    QVERIFY(disk.release());
+    QVERIFY(CFileWriter::write(path, content).written);
+    QCOMPARE(readFileBytes(path), content);
+}
+
+PENDREL_TEST_MAIN(TestFileWriter)
+#include "tst_filewriter.moc"
