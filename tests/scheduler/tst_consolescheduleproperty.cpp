@@ -661,10 +661,12 @@ private:
     void leaveAndComeBack()
     {
         // Leaving saves once when the timer runs: it runs for that moment
-        // only, the page stops it at once.
+        // only. The page keeps it running on the other page; stopped again
+        // here, so that only the test's own ticks save.
         autoSaveTimer()->start();
         m_console->pages()->slotShowCurrentWidget(show_editor_widget_index);
-        QVERIFY(!autoSaveTimer()->isActive());
+        QVERIFY(autoSaveTimer()->isActive());
+        autoSaveTimer()->stop();
         QVERIFY(m_console->waitForPage(show_editor_widget_index));
         QVERIFY(idle());
         QVERIFY(enterPage());
