@@ -691,12 +691,12 @@ private slots:
             std::string found;
             for (int i = 0; i < items; ++i)
                 found += item;
-            body = CSimCannedBody::envelope(CSimCannedBody::response(operation,
+            body = CSimCannedBody::response(operation,
                 CSimCannedBody::resultElement(operation, 0)
                     + CSimCannedBody::element("status", CSimCannedBody::element("State", "Completed")
                             + CSimCannedBody::element("TotalFileCount", "1")
                             + CSimCannedBody::element("ProcessedFileCount", "1") + CSimCannedBody::element("Error", "0")
-                            + CSimCannedBody::element("CplList", found))));
+                            + CSimCannedBody::element("CplList", found)));
         } else {
             body = CSimCannedBody::hugeList(operation, "list", item, items);
         }
@@ -704,7 +704,9 @@ private slots:
         if (operation == "GetExternalStorageParsingStatus") {
             CExternalStorageParsingInformation found;
             found.setExternalStorageUrl(QStringLiteral("usb://sdc1"));
-            QCOMPARE(adapter->getExternalStorageParsingStatus(&found), 0);
+            PendrelTest::CapturedWarnings captured;
+            const int result = adapter->getExternalStorageParsingStatus(&found);
+            QVERIFY2(result == 0, qPrintable(captured.take().join(QLatin1Char('\n'))));
             QCOMPARE(int(found.getCplInfoList()->size()), items);
         } else if (operation == "GetCplList") {
             CCplInformation cpls;
