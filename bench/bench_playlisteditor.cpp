@@ -1,35 +1,66 @@
-// The playlist editor model on a 500-clip show (two cues per clip): a fetched
-// show loaded into the playlist, and the same clips appended one by one with
-// a time-line refresh after each, against building the same cells in a bare
-// QStandardItemModel. Prints the times (median of the rounds) and the ratios.
+// The show editor on large shows.
+//
+// 1. The playlist model alone on a 500-clip show (two cues per clip): a
+//    fetched show loaded into the playlist, and the same clips appended one
+//    by one with a time-line refresh after each, against building the same
+//    cells in a bare QStandardItemModel (median of five rounds).
+// 2. The show editor page (800 x 600, automation shown) walked as an
+//    operator would on shows of each size: the show opened from the
+//    server's answer, the same show opened as a kept show (its document read
+//    and opened, as at login), a composition added in the middle, the
+//    middle clip moved down and up again, and removed. For each step the
+//    longest time the GUI thread held (the step's call, then each pass of
+//    the events it left: the view's layout and paint), in thread CPU time
+//    and wall time.
+//
+// Usage: bench_playlisteditor [clips ...] [--pinned|--unpinned] [--cpu=N]
+//   clips  the sizes of the walk (default 500 and 10 000)
+// Goals: load/bare at most 3, one-by-one/load at most 5; no step holds the
+// GUI thread over 100 ms at 500 clips or fewer, none over 1 s at 10 000 or
+// fewer (thread CPU time of the pinned run: wall time on a shared machine
+// follows its load). Build in Release without sanitizers to measure.
+#include "BenchCpu.h"
 #include "CClipItem.h"
+#include "CCplInfo.h"
 #include "CCueItem.h"
 #include "CModelFactory.h"
 #include "CPlayListEditorModel.h"
+#include "CPlayListEditorWidget.h"
+#include "CPlayListWidget.h"
 #include "CShowDetailedInformation.h"
+#include "CShowEditorWidget.h"
+#include "CShowGenerator.h"
+#include "CShowParser.h"
+#include "CCustomPlaylistView.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
+#include "ResultCode.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
 namespace {
 
-constexpr int ClipCount = 500;
+constexpr int ModelClipCount = 500;
 constexpr int Rounds = 5;
 
+// Every third clip black, every third a placeholder, the rest compositions.
 CClipItem makeClip(int i)
 {
+    static const ClipType types[] = {ClipType::BlackClip, ClipType::PlaceholderClip, ClipType::CplClip};
     CClipItem clip;
     clip.setTitle(QStringLiteral("Clip %1").arg(i));
     clip.setId(QStringLiteral("clip-%1").arg(i));
-    clip.setClipType(i % 3 == 0 ? ClipType::BlackClip : ClipType::PlaceholderClip);
+    clip.setClipType(types[i % 3]);
     clip.setKind(QStringLiteral("Feature"));
     clip.setDurationInMilliSeconds(60000);
     for (int c = 0; c < 2; ++c) {
@@ -40,6 +71,16 @@ CClipItem makeClip(int i)
         clip.addCCueItem(cue);
     }
     return clip;
+}
+
+CShowDetailedInformation makeShow(int clips)
+{
+    CShowDetailedInformation show;
+    show.setId(QStringLiteral("show-%1").arg(clips));
+    show.setContentTitleText(QStringLiteral("Show of %1 clips").arg(clips));
+    for (int i = 0; i < clips; ++i)
+        show.addClipItem(quint32(i), makeClip(i));
+    return show;
 }
 
 // The cells the playlist model builds for a row, with the same roles and
@@ -85,19 +126,17 @@ double medianMs(const std::function<void()> &run)
     return times[times.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The model alone against a bare item model; true when both goals hold.
+bool measureModel()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    CShowDetailedInformation show;
     std::vector<CClipItem> clips;
-    for (int i = 0; i < ClipCount; ++i) {
+    for (int i = 0; i < ModelClipCount; ++i) {
         clips.push_back(makeClip(i));
-        show.addClipItem(quint32(i), clips.back());
+        clips.back().setClipType(i % 3 == 0 ? ClipType::BlackClip : ClipType::PlaceholderClip);
     }
+    CShowDetailedInformation show;
+    for (int i = 0; i < ModelClipCount; ++i)
+        show.addClipItem(quint32(i), clips[std::size_t(i)]);
 
     const double bareMs = medianMs([&] {
         QStandardItemModel model;
@@ -122,7 +161,7 @@ int main(int argc, char *argv[])
             model.purgePlayList();
             model.createNewPlayList();
         });
-        model.slotShowDetailedInformation(0, show);
+        model.slotShowDetailedInformation(ResultCode::Success, show);
     });
     const double oneByOneMs = medianMs([&] {
         CPlayListEditorModel model;
@@ -131,13 +170,184 @@ int main(int argc, char *argv[])
             model.refreshTimeLine();
         }
     });
-    CModelFactory::destroyInstance();
+    const double loadRatio = bareMs > 0 ? loadMs / bareMs : 0.0;
+    const double oneByOneRatio = loadMs > 0 ? oneByOneMs / loadMs : 0.0;
+    std::printf("the playlist model alone: %d clips (2 cues each), rounds: %d, median wall times\n",
+        ModelClipCount, Rounds);
+    std::printf("  bare QStandardItemModel, same cells:   %9.2f ms\n", bareMs);
+    std::printf("  playlist model, fetched show loaded:   %9.2f ms\n", loadMs);
+    std::printf("  playlist model, one by one + refresh:  %9.2f ms\n", oneByOneMs);
+    std::printf("  ratio load/bare:                       %9.2f (goal <= 3)\n", loadRatio);
+    std::printf("  ratio one-by-one/load:                 %9.2f (goal <= 5)\n", oneByOneRatio);
+    return loadRatio <= 3 && oneByOneRatio <= 5;
+}
 
-    std::printf("clips: %d (2 cues each), rounds: %d, median times\n", ClipCount, Rounds);
-    std::printf("bare QStandardItemModel, same cells:   %9.2f ms\n", bareMs);
-    std::printf("playlist model, fetched show loaded:   %9.2f ms\n", loadMs);
-    std::printf("playlist model, one by one + refresh:  %9.2f ms\n", oneByOneMs);
-    std::printf("ratio load/bare:                       %9.2f (goal <= 3)\n", bareMs > 0 ? loadMs / bareMs : 0.0);
-    std::printf("ratio one-by-one/load:                 %9.2f (goal <= 5)\n", loadMs > 0 ? oneByOneMs / loadMs : 0.0);
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The longest hold of the GUI thread by a step.
+struct Hold
+{
+    double cpuMs = 0;
+    double wallMs = 0;
+    void take(double cpu, double wall)
+    {
+        cpuMs = std::max(cpuMs, cpu);
+        wallMs = std::max(wallMs, wall);
+    }
+};
+
+// The step's call, then each pass over the events it left until none is
+// left: the longest of them.
+Hold hold(const std::function<void()> &step)
+{
+    Hold longest;
+    QElapsedTimer wall;
+    double cpu = threadCpuMs();
+    wall.start();
+    step();
+    longest.take(threadCpuMs() - cpu, double(wall.nsecsElapsed()) / 1e6);
+    QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 100; ++pass) {
+        cpu = threadCpuMs();
+        wall.restart();
+        QCoreApplication::sendPostedEvents();
+        const bool worked = events->processEvents(QEventLoop::AllEvents);
+        longest.take(threadCpuMs() - cpu, double(wall.nsecsElapsed()) / 1e6);
+        if (!worked)
+            break;
+    }
+    return longest;
+}
+
+CCplInfo addedComposition()
+{
+    CCplInfo cpl;
+    cpl.setId(QStringLiteral("added-cpl"));
+    cpl.setTitle(QStringLiteral("Added composition"));
+    cpl.setContentKind(QStringLiteral("Trailer"));
+    cpl.setDurationInMilliseconds(90000);
+    return cpl;
+}
+
+// The walk on a show of `clips` clips; true when no step held the GUI
+// thread beyond the goal.
+bool walk(int clips)
+{
+    const double goalMs = clips <= 500 ? 100 : clips <= 10000 ? 1000 : -1;
+    const CShowDetailedInformation show = makeShow(clips);
+    QString document;
+    CShowGenerator().generateShow(&show, document);
+
+    CShowEditorWidget page;
+    page.resize(800, 600);
+    page.show();
+    hold([] {});
+    CPlayListEditorWidget *tab = page.getCPlayListEditorWidget();
+    CPlayListWidget *list = tab->getCPlayListWidget();
+    CPlayListEditorModel *model = list->getPlaylistModel();
+    CCustomPlaylistView *view = list->view();
+    const int middle = clips / 2 - (clips / 2) % 3 + 1; // a black clip's row
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> run;
+    };
+    const std::vector<Step> steps {
+        {"open, from the server", [&] { model->slotShowDetailedInformation(ResultCode::Success, show); }},
+        {"open, kept show (read and opened)",
+            [&] {
+                CShowDetailedInformation kept;
+                CShowParser parser(&kept);
+                if (!parser.readXmlString(document)) {
+                    std::fprintf(stderr, "the show document could not be read\n");
+                    std::exit(1);
+                }
+                tab->openKeptShow(kept);
+            }},
+        {"select the middle clip", [&] { view->setCurrentIndex(model->index(middle, 1)); }},
+        {"add a composition after it", [&] { list->slotAddCplInPlaylist(addedComposition()); }},
+        {"select the middle clip", [&] { view->setCurrentIndex(model->index(middle, 1)); }},
+        {"move it down", [&] { list->moveItemDown(); }},
+        {"move it up", [&] { list->moveItemUp(); }},
+        {"remove it",
+            [&] {
+                model->removeClip(view->currentIndex());
+                model->refreshTimeLine();
+            }},
+    };
+    std::printf("  %d clips (2 cues each), longest hold of the GUI thread per step:\n", clips);
+    std::printf("    %-36s %12s %12s\n", "step", "thread CPU", "wall");
+    double longestMs = 0;
+    for (const Step &step : steps) {
+        const Hold held = hold(step.run);
+        longestMs = std::max(longestMs, held.cpuMs);
+        std::printf("    %-36s %9.1f ms %9.1f ms\n", step.name, held.cpuMs, held.wallMs);
+    }
+    const int expectedRows = clips + 1; // the sentinel, one added, one removed
+    if (model->rowCount() != expectedRows) {
+        std::fprintf(stderr, "the playlist holds %d rows, not %d\n", model->rowCount(), expectedRows);
+        std::exit(1);
+    }
+    if (goalMs < 0) {
+        std::printf("    longest: %.1f ms (no goal beyond 10 000 clips)\n", longestMs);
+        return true;
+    }
+    std::printf("    goal: no hold over %.0f ms at %d clips: %s\n", goalMs, clips,
+        longestMs <= goalMs ? "met" : "not met");
+    return longestMs <= goalMs;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    BenchCpu cpu(argc, argv);
+    if (!cpu.valid()) {
+        std::fprintf(stderr, "%s\n", cpu.error().c_str());
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const int clips = std::atoi(argv[i]);
+        if (clips < 2) {
+            std::fprintf(stderr, "usage: bench_playlisteditor [clips ...] [--pinned|--unpinned] [--cpu=N]\n");
+            return 2;
+        }
+        sizes.push_back(clips);
+    }
+    if (sizes.empty())
+        sizes = {500, 10000};
+#ifndef NDEBUG
+    std::printf("note: a debug build; the goals are for a release build\n");
+#endif
+    std::printf("%s\n", BenchCpu::machine().c_str());
+    for (const BenchCpu::Placement placement : cpu.placements()) {
+        if (!cpu.place(placement)) {
+            std::fprintf(stderr, "the threads could not be placed\n");
+            return 1;
+        }
+        std::printf("%s\n", cpu.describe(placement).c_str());
+        const bool modelMet = measureModel();
+        bool walkMet = true;
+        for (const int clips : sizes)
+            walkMet = walk(clips) && walkMet;
+        CModelFactory::destroyInstance();
+        if (placement == BenchCpu::Placement::Pinned) {
+            std::printf("goal: the model's load/bare at most 3 and one-by-one/load at most 5: %s\n",
+                modelMet ? "met" : "not met");
+            std::printf("goal: no GUI hold over 100 ms at 500 clips, none over 1 s at 10 000: %s\n",
+                walkMet ? "met" : "not met");
+        }
+        std::printf("%s\n", BenchCpu::machine().c_str());
+    }
     return 0;
 }

@@ -8,12 +8,14 @@
 // The schedule: 200 shows over nine days, many overlapping, some running
 // past midnight.
 //
-// Usage: bench_schedulerscene [shows] [rounds] [grab.png]
+// Usage: bench_schedulerscene [shows] [rounds] [grab.png] [--cpu=N]
 // Prints the median thread CPU times and the ratios (goals: rebuild at most
-// 3, paint at most 2). Build in Release without sanitizers to measure. With
-// a file name, the last grab of the calendar is saved there, to compare the
-// drawing of two builds.
+// 3, paint at most 2), pinned to one CPU (BenchCpu.h), with the machine's
+// load. Build in Release without sanitizers to measure. With a file name,
+// the last grab of the calendar is saved there, to compare the drawing of
+// two builds.
 
+#include "BenchCpu.h"
 #include "CApplication.h"
 #include "CCacheData.h"
 #include "CMainStatus.h"
@@ -73,9 +75,19 @@ std::vector<Show> schedule(int count)
 
 int main(int argc, char *argv[])
 {
+    BenchCpu cpu(argc, argv);
+    if (!cpu.valid()) {
+        std::fprintf(stderr, "%s\n", cpu.error().c_str());
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!cpu.place(BenchCpu::Placement::Pinned)) {
+        std::fprintf(stderr, "the threads could not be placed\n");
+        return 1;
+    }
+    std::printf("%s\n%s\n", BenchCpu::machine().c_str(), cpu.describe(BenchCpu::Placement::Pinned).c_str());
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
 
@@ -139,10 +151,13 @@ int main(int argc, char *argv[])
     const double barePaintMs = median(barePaint);
     std::printf("week view: %d shows loaded, %d show items drawn, %d rounds (median thread CPU)\n", count, drawn,
         rounds);
-    std::printf("rebuild: scene %.2f ms, bare %.2f ms, ratio %.2f (goal <= 3)\n", rebuildMs, bareRebuildMs,
-        bareRebuildMs > 0 ? rebuildMs / bareRebuildMs : 0.0);
-    std::printf("paint:   scene %.2f ms, bare %.2f ms, ratio %.2f (goal <= 2)\n", paintMs, barePaintMs,
-        barePaintMs > 0 ? paintMs / barePaintMs : 0.0);
+    const double rebuildRatio = bareRebuildMs > 0 ? rebuildMs / bareRebuildMs : 0.0;
+    const double paintRatio = barePaintMs > 0 ? paintMs / barePaintMs : 0.0;
+    std::printf("rebuild: scene %.2f ms, bare %.2f ms, ratio %.2f (goal <= 3): %s\n", rebuildMs, bareRebuildMs,
+        rebuildRatio, rebuildRatio <= 3 ? "met" : "not met");
+    std::printf("paint:   scene %.2f ms, bare %.2f ms, ratio %.2f (goal <= 2): %s\n", paintMs, barePaintMs,
+        paintRatio, paintRatio <= 2 ? "met" : "not met");
+    std::printf("%s\n", BenchCpu::machine().c_str());
 
     delete CApplication::m_cache;
     CApplication::m_cache = nullptr;

@@ -482,6 +482,123 @@ private slots:
         QCOMPARE(order(), (QStringList{QStringLiteral("C1"), QStringLiteral("C3"), QStringLiteral("X")}));
     }
 
+    // A long show opened from the server's answer or as a kept show, then
+    // edited in its middle: every row holds its clip and its cues in the
+    // show's order, with its start on the time line, and the listeners
+    // hear of the opening once, not once per row (each of them goes over
+    // the whole playlist).
+    void largeShowOpenedAndEdited_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("from the server") << false;
+        QTest::newRow("kept show") << true;
+    }
+
+    void largeShowOpenedAndEdited()
+    {
+        QFETCH(bool, kept);
+        constexpr int Clips = 1200;
+        // Clip i: black, placeholder or input clip of (i % 7 + 1) s, with
+        // i % 3 cues given last first.
+        const auto make = [](int i) {
+            static const ClipType types[] = {ClipType::BlackClip, ClipType::PlaceholderClip, ClipType::InputClip};
+            CClipItem item = clip(QStringLiteral("L%1").arg(i), types[i % 3], quint32(i % 7 + 1) * 1000);
+            for (int c = i % 3 - 1; c >= 0; --c) {
+                auto *added = new CCueItem(cue(QStringLiteral("L%1q%2").arg(i).arg(c), quint32(c) * 500));
+                item.addCCueItem(added);
+            }
+            return item;
+        };
+        CShowDetailedInformation show;
+        show.setId(QStringLiteral("long"));
+        QStringList expected;
+        QList<quint32> durations;
+        for (int i = 0; i < Clips; ++i) {
+            show.addClipItem(quint32(i), make(i));
+            expected << QStringLiteral("L%1").arg(i);
+            durations << quint32(i % 7 + 1) * 1000;
+        }
+        connect(m_model.get(), &CPlayListEditorModel::signalClearPlaylist, m_model.get(), [this] {
+            m_model->purgePlayList();
+            m_model->createNewPlayList();
+        });
+        QSignalSpy counts(m_model.get(), &CPlayListEditorModel::signalClipCountModified);
+        QSignalSpy modified(m_model.get(), &CPlayListEditorModel::signalDataModified);
+        QSignalSpy expandClip(m_model.get(), &CPlayListEditorModel::signalExpandClip);
+        QSignalSpy expandAll(m_model.get(), &CPlayListEditorModel::signalExpandViewItems);
+        if (kept)
+            m_model->openUnsavedShow(show);
+        else
+            m_model->slotShowDetailedInformation(0, show);
+        QCOMPARE(counts.count(), 1);
+        QVERIFY2(modified.count() <= 3, qPrintable(QString::number(modified.count())));
+        QCOMPARE(modified.last().at(0).toBool(), kept);
+        QCOMPARE(expandClip.count(), 0);
+        QCOMPARE(expandAll.count(), 1);
+
+        // Every row against the expected order, its cues and its start.
+        const auto check = [&] {
+            QCOMPARE(order(), expected);
+            quint32 start = 0;
+            for (int row = 1; row <= expected.size(); ++row) {
+                const QModelIndex main = m_model->index(row, 1);
+                QCOMPARE(main.data(TimelineTextRole).toString(), CUtil::millSecondsToTimeFormat(start));
+                const int i = expected.at(row - 1).mid(1).toInt();
+                QStringList shown;
+                for (int c = 0; c < i % 3; ++c)
+                    shown << QStringLiteral("L%1q%2@%3").arg(i).arg(c).arg(c * 500);
+                if (i < Clips) // the added clip has no cues
+                    QCOMPARE(cues(row), shown);
+                QCOMPARE(main.data(CueCountRole).toInt(), m_model->rowCount(m_model->index(row, 0)));
+                start += durations.at(row - 1);
+            }
+        };
+        check();
+        if (QTest::currentTestFailed())
+            return;
+
+        const int middle = Clips / 2;
+        CClipItem added = clip(QStringLiteral("L%1").arg(Clips), ClipType::BlackClip, 9000);
+        QCOMPARE(m_model->addPlayListItem(added, m_model->index(middle, 1)), middle + 1);
+        m_model->refreshTimeLine();
+        expected.insert(middle, QStringLiteral("L%1").arg(Clips));
+        durations.insert(middle, 9000);
+        check();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The clip at row 11 (with its cue) dropped onto row Clips - 10, as
+        // a move does.
+        std::unique_ptr<QMimeData> payload(m_model->mimeData({m_model->index(11, 1)}));
+        m_model->dropMimeData(payload.get(), Qt::MoveAction, -1, -1, m_model->index(Clips - 10, 1));
+        expected.move(10, Clips - 11);
+        durations.move(10, Clips - 11);
+        check();
+        if (QTest::currentTestFailed())
+            return;
+
+        m_model->removeClip(m_model->index(middle, 0));
+        expected.removeAt(middle - 1);
+        durations.removeAt(middle - 1);
+        check();
+    }
+
+    // A cue added to a clip leaves the ticks of the clip's other cues.
+    void addedCueKeepsTheTicksOfTheOthers()
+    {
+        fill(1);
+        addCue(1, cue(QStringLiteral("A"), 1000));
+        addCue(1, cue(QStringLiteral("C"), 3000));
+        const QModelIndex clipIndex = m_model->index(1, 0);
+        m_model->setData(m_model->index(1, 0, clipIndex), Qt::Checked, Qt::CheckStateRole);
+        addCue(1, cue(QStringLiteral("B"), 2000));
+        QCOMPARE(cues(1), (QStringList{QStringLiteral("A@1000"), QStringLiteral("B@2000"), QStringLiteral("C@3000")}));
+        QList<int> ticks;
+        for (int row = 0; row < 3; ++row)
+            ticks << m_model->index(row, 0, clipIndex).data(Qt::CheckStateRole).toInt();
+        QCOMPARE(ticks, (QList<int>{Qt::Unchecked, Qt::Unchecked, Qt::Checked}));
+    }
+
     void newPlayListStartsOver()
     {
         fill(2);

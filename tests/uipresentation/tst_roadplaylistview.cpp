@@ -91,6 +91,8 @@ private slots:
     void frameRate_data();
     void frameRate();
     void cueOffsetDialogFramesAndPaste();
+    void openedShowExpandsItsClipsWithCues_data();
+    void openedShowExpandsItsClipsWithCues();
 
 private:
     // Sentinel, black "B", CPL "C" (10 916 ms, 262 frames), placeholder
@@ -466,6 +468,46 @@ void TestRoadPlaylistView::cueOffsetDialogFramesAndPaste()
         QVERIFY(paste);
     }
     CTimelineValCopyPasteManager::setValue(0, 0, 0, 0);
+}
+
+void TestRoadPlaylistView::openedShowExpandsItsClipsWithCues_data()
+{
+    QTest::addColumn<bool>("automationShown");
+    QTest::newRow("automation shown") << true;
+    QTest::newRow("automation hidden") << false;
+}
+
+// An opened show's clips with cues show them while automation is shown,
+// none while it is hidden.
+void TestRoadPlaylistView::openedShowExpandsItsClipsWithCues()
+{
+    QFETCH(bool, automationShown);
+    // The model is shared: it shows automation again for the next test.
+    const auto showAgain = qScopeGuard([this] { m_view->slotShowAutomation(); });
+    if (!automationShown)
+        m_view->slotHideAutomation();
+    CShowDetailedInformation show;
+    for (int key = 0; key < 4; ++key) {
+        CClipItem clip;
+        clip.setTitle(QStringLiteral("K%1").arg(key));
+        clip.setId(clip.getTitle());
+        clip.setClipType(ClipType::BlackClip);
+        clip.setDurationInMilliSeconds(10000);
+        if (key % 2 == 0) {
+            auto *added = new CCueItem;
+            added->setTitle(QStringLiteral("Q%1").arg(key));
+            added->setId(added->getTitle());
+            added->setOffsetInMilliSeconds(1000);
+            clip.addCCueItem(added);
+        }
+        show.addClipItem(quint32(key), clip);
+    }
+    m_model->openUnsavedShow(show);
+    QCOMPARE(titles(), (QStringList {"K0/Q0", "K1", "K2/Q2", "K3"}));
+    QList<bool> expanded;
+    for (int row = 1; row <= 4; ++row)
+        expanded << m_view->view()->isExpanded(m_model->index(row, CPlayListEditorModel::CheckColumn));
+    QCOMPARE(expanded, (QList<bool> {automationShown, false, automationShown, false}));
 }
 
 PENDREL_GUI_TEST_MAIN(TestRoadPlaylistView)

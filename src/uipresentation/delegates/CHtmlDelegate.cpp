@@ -173,30 +173,42 @@ QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
     }
     // Markup: the few texts a list repeats (a validity icon, a group
     // header) are laid out once per width.
+    QStyleOptionViewItem filled(option);
+    filled.text = text;
+    const QSizeF size = cachedDisplayTextDocumentSize(filled);
+    return QSize(static_cast<int>(size.width()), static_cast<int>(size.height()));
+}
+
+QSizeF CHtmlDelegate::cachedDisplayTextDocumentSize(const QStyleOptionViewItem &option) const
+{
     const int fontSerial = CApplicationFontSerial::current();
     if (fontSerial != m_markupFontSerial || m_markupSizes.size() >= MarkupSizesKept) {
         m_markupSizes.clear();
         m_markupFontSerial = fontSerial;
     }
-    const QString key = QString::number(option.rect.width()) + QLatin1Char('\n') + text;
+    const QString key = QString::number(option.rect.width()) + QLatin1Char('\n') + option.text;
     const auto found = m_markupSizes.constFind(key);
     if (found != m_markupSizes.constEnd())
         return *found;
-    QStyleOptionViewItem filled(option);
-    filled.text = text;
-    const QSize size = displayTextDocumentSize(filled);
+    const QSizeF size = exactDisplayTextDocumentSize(option);
     m_markupSizes.insert(key, size);
     return size;
 }
 
 QSize CHtmlDelegate::displayTextDocumentSize(const QStyleOptionViewItem &option)
 {
+    const QSizeF size = exactDisplayTextDocumentSize(option);
+    return QSize(static_cast<int>(size.width()), static_cast<int>(size.height()));
+}
+
+QSizeF CHtmlDelegate::exactDisplayTextDocumentSize(const QStyleOptionViewItem &option)
+{
     CSafeTextDocument document;
     document.addResource(
         QTextDocument::ImageResource, QUrl(CueTabImage), CSafeTextDocument::programImage(CueTabImage));
     document.setHtml(option.text);
     document.setTextWidth(option.rect.width());
-    return QSize(static_cast<int>(document.idealWidth()), static_cast<int>(document.size().height()));
+    return QSizeF(document.idealWidth(), document.size().height());
 }
 
 QTextDocument &CHtmlDelegate::rowDocument(const QString &html, const QString &styleSheet) const

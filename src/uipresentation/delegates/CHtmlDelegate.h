@@ -96,12 +96,17 @@ protected:
     // The size of the document of the cell's display text laid out at the
     // width of option's rectangle (no wrapping below zero).
     static QSize displayTextDocumentSize(const QStyleOptionViewItem &option);
+    // The same unrounded: the document's ideal width and its height.
+    static QSizeF exactDisplayTextDocumentSize(const QStyleOptionViewItem &option);
+    // The unrounded size, laid out once per text and width (a change of
+    // the application font lays out again).
+    QSizeF cachedDisplayTextDocumentSize(const QStyleOptionViewItem &option) const;
 
 private:
     mutable CRowDocumentCache m_documents;
     mutable CRowHeightCache m_lineHeights;
     mutable int m_markupFontSerial = -1;
-    mutable QHash<QString, QSize> m_markupSizes;
+    mutable QHash<QString, QSizeF> m_markupSizes;
     // The cell whose row editor is open, and that editor.
     mutable QPersistentModelIndex m_editedCell;
     mutable QPointer<QWidget> m_editor;

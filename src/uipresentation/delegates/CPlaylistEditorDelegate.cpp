@@ -106,13 +106,13 @@ QSize CPlaylistEditorDelegate::sizeHint(const QStyleOptionViewItem &option, cons
 {
     QStyleOptionViewItem filled(option);
     initStyleOption(&filled, index);
-    CSafeTextDocument document;
-    addCueTabImage(document);
-    document.setHtml(filled.text);
-    document.setTextWidth(filled.rect.width());
-    const int width = static_cast<int>(document.idealWidth());
+    // The rows hold no display text: every row is measured from the same
+    // document, laid out once, not once per row at every layout of a long
+    // show.
+    const QSizeF document = cachedDisplayTextDocumentSize(filled);
+    const int width = static_cast<int>(document.width());
     if (index.data(CategoryRowRole).isValid())
         return QSize(width, 10);
     const double factor = index.data(IsClipRowRole).toInt() != 0 ? 2.0 : 1.5;
-    return QSize(width, static_cast<int>(document.size().height() * factor));
+    return QSize(width, static_cast<int>(document.height() * factor));
 }

@@ -193,8 +193,10 @@ int CPlayListEditorModel::addPlayListItem(CClipItem &clip, QModelIndex target)
     default:
         break;
     }
-    emit signalClipCountModified();
-    emit signalDataModified(true);
+    if (!m_batch) {
+        emit signalClipCountModified();
+        emit signalDataModified(true);
+    }
     return row;
 }
 
@@ -301,6 +303,8 @@ bool CPlayListEditorModel::addPlayListItem(
             return false;
     }
     addCue(cue, index(row, CheckColumn), cuePosition, clipRow);
+    if (m_batch)
+        return true;
     emit signalDataModified(true);
     if (m_isAutomationHidden)
         updateClipHTML(row, rowCount() - row - 1);
@@ -325,14 +329,11 @@ void CPlayListEditorModel::addCue(CCueItem &cue, const QModelIndex &target, int 
         return;
     cuePosition = position;
     clipRow = row;
-    QStandardItem *clipItem = item(row, CheckColumn);
-    clipItem->removeRows(0, clipItem->rowCount());
-    const int count = m_show->getCueCountForClip(quint32(row));
-    for (int i = 0; i < count; ++i) {
-        CCueItem shown;
-        m_show->getCueItemByIndex(quint32(row), i, shown);
-        clipItem->appendRow(createItemForCue(shown, row));
-    }
+    // Only the new cue's row: the rows of the clip's other cues stay as
+    // they are, ticks included.
+    CCueItem shown;
+    m_show->getCueItemByIndex(quint32(row), position, shown);
+    item(row, CheckColumn)->insertRow(position, createItemForCue(shown, row));
 }
 
 // ---- removal and edits -----------------------------------------------------
@@ -766,6 +767,24 @@ bool CPlayListEditorModel::findAlternativeClipError(const QString &title, qint32
     return true;
 }
 
+void CPlayListEditorModel::insertAsOneBatch(const CShowDetailedInformation &show,
+    const std::function<void(CClipItem &)> &insert)
+{
+    const int rowsBefore = rowCount();
+    {
+        QScopedValueRollback<bool> batch(m_batch, true);
+        for (const CClipItem *fetched : *show.getClips()) {
+            CClipItem clip = *fetched;
+            insert(clip);
+        }
+    }
+    if (rowCount() == rowsBefore)
+        return;
+    emit signalClipCountModified();
+    emit signalDataModified(true);
+    emit signalExpandViewItems();
+}
+
 void CPlayListEditorModel::insertFetchedShow(const CShowDetailedInformation &show)
 {
     QModelIndex clipTarget = m_dropIndex;  // invalid when its row is gone
@@ -773,8 +792,7 @@ void CPlayListEditorModel::insertFetchedShow(const CShowDetailedInformation &sho
         clipTarget = clipTarget.parent();
     int targetRow = clipTarget.isValid() ? clipTarget.row() : -1;
     const int column = clipTarget.isValid() ? clipTarget.column() : CheckColumn;
-    for (CClipItem *fetched : *show.getClips()) {
-        CClipItem clip = *fetched;
+    insertAsOneBatch(show, [&](CClipItem &clip) {
         if (clip.getClipType() == ClipType::CplClip)
             clip.setValidity(cplValidity(clip));
         qint32 error = 0;
@@ -786,21 +804,21 @@ void CPlayListEditorModel::insertFetchedShow(const CShowDetailedInformation &sho
             addPlayListItemWithCues(clip, index(targetRow, column));
             ++targetRow;
         }
-    }
+    });
 }
 
-void CPlayListEditorModel::replaceByFetchedShow(const CShowDetailedInformation &show)
+void CPlayListEditorModel::replaceByFetchedShow(const CShowDetailedInformation &show, ReadContent readContent)
 {
     emit signalClearPlaylist();
-    for (CClipItem *fetched : *show.getClips()) {
-        CClipItem clip = *fetched;
+    insertAsOneBatch(show, [this](CClipItem &clip) {
         if (clip.getClipType() == ClipType::CplClip)
             clip.setValidity(cplValidity(clip));
         addPlayListItemWithCues(clip, QModelIndex());
-    }
+    });
     ++m_playlistGeneration;
     m_keptShowId = show.getId();
-    m_readContent = CShowContentKey::digestOf(show);
+    // The key is made from the whole show: only when it is the server's.
+    m_readContent = readContent == ReadContent::OfTheShow ? CShowContentKey::digestOf(show) : QString();
     emit signalShowDroppedOnTab(show.getContentTitleText());
     emit signalDataModified(false);
 }
@@ -844,7 +862,7 @@ void CPlayListEditorModel::openUnsavedShow(const CShowDetailedInformation &show,
         return;
     {
         QScopedValueRollback<bool> keep(m_keepPlaceholders, true);
-        replaceByFetchedShow(show);
+        replaceByFetchedShow(show, ReadContent::Kept);
     }
     // The content here is this console's edit; what the server held when
     // the show was read is the kept key (empty when it was not kept).

@@ -11,6 +11,8 @@
 #include <QQueue>
 #include <QStandardItemModel>
 
+#include <functional>
+
 class CCustomMimeData;
 class IShowMediatorInterface;
 class QWidget;
@@ -180,8 +182,16 @@ private:
     // The error of the listed alternative-content input of that title; false
     // when the list does not hold it.
     bool findAlternativeClipError(const QString &title, qint32 &error) const;
+    // Inserts the show's clips, each by insert, as one change: the views
+    // and the page hear of the clip count, the modification and the rows
+    // to expand once at the end, not once per row and cue (each of which
+    // has them go over the whole playlist).
+    void insertAsOneBatch(const CShowDetailedInformation &show, const std::function<void(CClipItem &)> &insert);
     void insertFetchedShow(const CShowDetailedInformation &show);
-    void replaceByFetchedShow(const CShowDetailedInformation &show);
+    // Whose content key the playlist takes: the show's own (a show read
+    // from the server), or one kept with it (set by the caller).
+    enum class ReadContent { OfTheShow, Kept };
+    void replaceByFetchedShow(const CShowDetailedInformation &show, ReadContent readContent = ReadContent::OfTheShow);
     void refreshAfterFetch();
     void clipItemMimeData(CCustomMimeData *payload, QModelIndex index) const;
     void cueItemMimeData(CCustomMimeData *payload, QModelIndex index) const;
@@ -201,6 +211,8 @@ private:
     // Clips of a fetched show or re-inserted edits go in without replacing a
     // placeholder.
     bool m_keepPlaceholders = false;
+    // Rows go in as one batch (insertAsOneBatch): no signal per row.
+    bool m_batch = false;
     QString m_keptShowId;
     quint64 m_playlistGeneration = 0;
     // The ids of the shows sent and not yet answered, with the playlist

@@ -9,6 +9,7 @@
 #include "CScheduledShowInfo.h"
 #include "CSchedulerScene.h"
 #include "CSchedulerTimeBase.h"
+#include "CWallClockReadings.h"
 #include "CShowInfo.h"
 #include "CShowItem.h"
 #include "CShowItemPool.h"
@@ -113,10 +114,12 @@ int CDayScheduleContainer::addShowItem(const CShowInfo *show, const QPointF &pos
     return 1;
 }
 
-int CDayScheduleContainer::addShowItem(const CScheduledShowInfo &entry, CShowItemPool *reusable)
+int CDayScheduleContainer::addShowItem(
+    const CScheduledShowInfo &entry, CShowItemPool *reusable, CWallClockReadings *readings)
 {
+    CWallClockReadings ownReadings;
     const int minutes = int(entry.getDurationInSeconds() / 60);
-    const int y = CSchedulerTimeBase::minuteOfDay(entry.getShowStartTime());
+    const int y = (readings ? readings : &ownReadings)->at(entry.getShowStartTime()).minute;
     const bool crossesMidnight = minutes + y > kMinutesPerDay;
     const qint64 startTime = entry.getShowStartTime();
     const qint64 endTime = startTime + qint64(entry.getDurationInSeconds());
@@ -178,21 +181,19 @@ void CDayScheduleContainer::renewStacking()
         byStart.at(rank)->setZValue(rank);
 }
 
-qint64 CDayScheduleContainer::midnight() const
+void CDayScheduleContainer::addBoundaryShow(const CScheduledShowInfo &entry, CWallClockReadings *readings)
 {
-    return CSchedulerTimeBase::dayStart(m_date.date());
-}
-
-void CDayScheduleContainer::addBoundaryShow(const CScheduledShowInfo &entry)
-{
+    CWallClockReadings ownReadings;
+    if (!readings)
+        readings = &ownReadings;
     const qint64 end = qint64(entry.getShowStartTime()) + entry.getDurationInSeconds();
     // The block starts at the day's first minute on the wall clock (01:00
     // when the clocks skip midnight) and lasts the time the show runs into
     // the day, so that it ends at the show's end and, with the block of
     // its first day, makes up its running time.
-    const qint64 dayStart = midnight();
+    const qint64 dayStart = readings->dayStart(m_date.date());
     const quint64 minutes = quint64(std::max<qint64>(end - dayStart, 0)) / 60;
-    const int top = CSchedulerTimeBase::minuteOfDay(dayStart);
+    const int top = readings->at(dayStart).minute;
     CBoundaryShowItem *item = nullptr;
     for (int i = 0; i < m_retiredBoundaryItems.size() && !item; ++i) {
         CBoundaryShowItem *kept = m_retiredBoundaryItems.at(i);

@@ -14,6 +14,7 @@ class CSchedulerScene;
 class CShowInfo;
 class CShowItem;
 class CShowItemPool;
+class CWallClockReadings;
 
 // One day column of the calendar: 360 x 1440 scene units, one unit a
 // minute from midnight down. It owns what is drawn inside the day: the
@@ -51,10 +52,13 @@ public:
     // A show dropped at pos (column coordinates) starting at startTime; 1.
     int addShowItem(const CShowInfo *show, const QPointF &pos, qint64 startTime);
     // A show of the loaded schedule; 1. An item of the same show kept in
-    // `reusable` is taken back instead of building a new one.
-    int addShowItem(const CScheduledShowInfo &entry, CShowItemPool *reusable = nullptr);
-    // The part after this day's midnight of a show of the day before.
-    void addBoundaryShow(const CScheduledShowInfo &entry);
+    // `reusable` is taken back instead of building a new one. Readings of a
+    // load cycle are taken from (and kept in) readings.
+    int addShowItem(const CScheduledShowInfo &entry, CShowItemPool *reusable = nullptr,
+        CWallClockReadings *readings = nullptr);
+    // The part after this day's midnight of a show of the day before; the
+    // same readings.
+    void addBoundaryShow(const CScheduledShowInfo &entry, CWallClockReadings *readings = nullptr);
     // Takes the item out of the list without deleting it; 1.
     int removeShowItem(CShowItem *item);
     // Exact, case-sensitive title and equal start time; null when none.
@@ -96,7 +100,6 @@ private:
     void renewStacking();
     void appendShowItem(CShowItem *item, double y);
     void placeChild(QGraphicsItem *item);
-    qint64 midnight() const;
 
     double m_width;
     double m_height;

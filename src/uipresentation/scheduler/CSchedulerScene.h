@@ -30,6 +30,7 @@ class CShowItem;
 class CShowTimeDialog;
 class CShowTimeLineGrid;
 class CUndoRedoManager;
+class CWallClockReadings;
 class QGraphicsRectItem;
 class QDrag;
 class QGraphicsSceneMouseEvent;
@@ -154,8 +155,10 @@ public:
     void hideprogressIndicator();
 
     // Drawing.
-    void addShowItem(const CScheduledShowInfo &show);
+    // Readings of the wall clock are taken from (and kept in) readings.
+    void addShowItem(const CScheduledShowInfo &show, CWallClockReadings &readings);
     void showWarningIcons(CDayScheduleContainer *container);
+    void showWarningIcons(CDayScheduleContainer *container, CWallClockReadings &readings);
     // Detaches and hides the show option bar.
     void manageChildItem();
     // Detaches and hides the day option bar.

@@ -11,6 +11,7 @@
 #include "CScheduleOptionWidget.h"
 #include "CSchedulerData.h"
 #include "CSchedulerTimeBase.h"
+#include "CWallClockReadings.h"
 #include "CSchedulerView.h"
 #include "CShowItem.h"
 #include "CShowTimeDialog.h"
@@ -294,6 +295,7 @@ void CSchedulerScene::addDayFromCacheToSchedule(const QDate &date)
     m_selectedDay = date.startOfDay(Qt::LocalTime);
     clearDay(m_selectedDay);
     QMultiMap<qint64, CScheduledShowInfo> placed;
+    CWallClockReadings readings;
     for (auto it = m_dayShowsCache.cbegin(); it != m_dayShowsCache.cend(); ++it) {
         CScheduledShowInfo show = it.value();
         const QDateTime oldStart = QDateTime::fromSecsSinceEpoch(it.key(), Qt::LocalTime);
@@ -301,7 +303,7 @@ void CSchedulerScene::addDayFromCacheToSchedule(const QDate &date)
         show.setShowStartTime(quint32(start));
         placed.insert(start, show);
         m_schedulerData->addShowToSchedule(show);
-        addShowItem(show);
+        addShowItem(show, readings);
     }
     m_dayShowsCache = placed;
     CDayScheduleContainer *container = getDayScheduleContainer(date);

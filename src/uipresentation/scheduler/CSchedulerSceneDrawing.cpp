@@ -10,6 +10,7 @@
 #include "CScheduledShowsInformation.h"
 #include "CSchedulerData.h"
 #include "CSchedulerTimeBase.h"
+#include "CWallClockReadings.h"
 #include "CSchedulerView.h"
 #include "CShowItem.h"
 #include "CShowItemPool.h"
@@ -206,9 +207,11 @@ void CSchedulerScene::slotUpdateScene()
     DayScheduleNode *node = m_centralNode;
     for (int k = 0; k < kRingSize; ++k, node = node->next)
         node->container->beginReload(m_reusableItems);
+    // Each start and day is read from the wall clock once in this cycle.
+    CWallClockReadings readings;
     const QList<CScheduledShowInfo> shows = m_schedulerData->getScheduledShowsInfo()->getAllShowsFromSchedule();
     for (const CScheduledShowInfo &show : shows)
-        addShowItem(show);
+        addShowItem(show, readings);
     for (int k = 0; k < kRingSize; ++k, node = node->next)
         node->container->endReload();
     m_reusableItems.clear();
@@ -217,7 +220,7 @@ void CSchedulerScene::slotUpdateScene()
         addDayFromCacheToSchedule(central);
     node = m_centralNode;
     for (int k = 0; k < kRingSize; ++k, node = node->next) {
-        showWarningIcons(node->container);
+        showWarningIcons(node->container, readings);
         node->container->setMovable(false);
     }
     hideprogressIndicator();
@@ -228,30 +231,37 @@ void CSchedulerScene::slotUpdateScene()
 
 void CSchedulerScene::slotAddShowItem(CScheduledShowInfo show)
 {
-    addShowItem(show);
+    CWallClockReadings readings;
+    addShowItem(show, readings);
 }
 
-void CSchedulerScene::addShowItem(const CScheduledShowInfo &show)
+void CSchedulerScene::addShowItem(const CScheduledShowInfo &show, CWallClockReadings &readings)
 {
     const qint64 start = show.getShowStartTime();
-    const QDate startDay = CSchedulerTimeBase::dayOf(start);
-    const QDate endDay = CSchedulerTimeBase::dayOf(start + qint64(show.getDurationInSeconds()));
+    const QDate startDay = readings.at(start).day;
+    const QDate endDay = readings.at(start + qint64(show.getDurationInSeconds())).day;
     DayScheduleNode *node = m_centralNode;
     for (int k = 0; k < kRingSize; ++k, node = node->next) {
         if (node->container->getDateTime().date() != startDay)
             continue;
-        node->container->addShowItem(show, &m_reusableItems);
+        node->container->addShowItem(show, &m_reusableItems, &readings);
         if (node->next->container->getDateTime().date() == endDay && endDay != startDay)
-            node->next->container->addBoundaryShow(show);
+            node->next->container->addBoundaryShow(show, &readings);
         return;
     }
     // A show of the day before the leftmost column that runs into it.
     CDayScheduleContainer *leftmost = nodeAt(-3)->container;
     if (leftmost->getDateTime().date() == endDay)
-        leftmost->addBoundaryShow(show);
+        leftmost->addBoundaryShow(show, &readings);
 }
 
 void CSchedulerScene::showWarningIcons(CDayScheduleContainer *container)
+{
+    CWallClockReadings readings;
+    showWarningIcons(container, readings);
+}
+
+void CSchedulerScene::showWarningIcons(CDayScheduleContainer *container, CWallClockReadings &readings)
 {
     if (!container)
         return;
@@ -260,12 +270,11 @@ void CSchedulerScene::showWarningIcons(CDayScheduleContainer *container)
     QList<int> nextDay;
     // At the row of the show's start on the wall clock.
     for (const unsigned long start : m_schedulerData->getOverlappedItems()) {
-        const qint64 s = qint64(start);
-        const QDate startDay = CSchedulerTimeBase::dayOf(s);
-        if (startDay == day)
-            thisDay.append(CSchedulerTimeBase::minuteOfDay(s));
-        else if (startDay == day.addDays(1))
-            nextDay.append(CSchedulerTimeBase::minuteOfDay(s));
+        const CSchedulerTimeBase::WallClock reading = readings.at(qint64(start));
+        if (reading.day == day)
+            thisDay.append(reading.minute);
+        else if (reading.day == day.addDays(1))
+            nextDay.append(reading.minute);
     }
     container->showWarningIcon(thisDay);
     if (CDayScheduleContainer *next = getDayScheduleContainer(day.addDays(1)))

@@ -71,8 +71,13 @@ qint64 CSchedulerTimeBase::atMinuteOfDay(const QDate &day, int minutes)
 
 int CSchedulerTimeBase::minuteOfDay(qint64 schedulerTime)
 {
-    const QTime time = QDateTime::fromSecsSinceEpoch(schedulerTime, Qt::LocalTime).time();
-    return time.hour() * 60 + time.minute();
+    return wallClockOf(schedulerTime).minute;
+}
+
+CSchedulerTimeBase::WallClock CSchedulerTimeBase::wallClockOf(qint64 schedulerTime)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(schedulerTime, Qt::LocalTime);
+    return {local.date(), local.time().hour() * 60 + local.time().minute()};
 }
 
 qint64 CSchedulerTimeBase::dayStart(const QDate &day)
@@ -87,7 +92,7 @@ qint64 CSchedulerTimeBase::dayEnd(const QDate &day)
 
 QDate CSchedulerTimeBase::dayOf(qint64 schedulerTime)
 {
-    return QDateTime::fromSecsSinceEpoch(schedulerTime, Qt::LocalTime).date();
+    return wallClockOf(schedulerTime).day;
 }
 
 qint64 CSchedulerTimeBase::serverDayStart(const QDate &day)

@@ -35,6 +35,13 @@ public:
     // The wall-clock minute of the day (hour x 60 + minute) of a scheduler
     // time.
     static int minuteOfDay(qint64 schedulerTime);
+    // Its day and minute of the day at once, from one reading.
+    struct WallClock
+    {
+        QDate day;
+        int minute;
+    };
+    static WallClock wallClockOf(qint64 schedulerTime);
 
     // The first and the last second of a day in scheduler time.
     static qint64 dayStart(const QDate &day);

@@ -240,6 +240,12 @@ void CPlayListEditorWidget::slotReceivedShowCommandStatus(int status)
 
 void CPlayListEditorWidget::slotUpdateTabIcon(bool isTemplate)
 {
+    // Asked at every change of the clip count: an icon is read from its
+    // file only when the tab changes between show and template.
+    const TabIcon icon = isTemplate ? TabIcon::Template : TabIcon::Show;
+    if (icon == m_tabIcon)
+        return;
+    m_tabIcon = icon;
     setTabIcon(0, QIcon(isTemplate ? QStringLiteral(":images/templateSmall") : QStringLiteral(":images/showSmall")));
 }
 

@@ -213,6 +213,9 @@ private:
     bool m_isShowNamed = false;
     // The show's name, with a leading "*" while modified.
     QString m_showTitle;
+    // The tab's icon: the page's own until the clip count first changes.
+    enum class TabIcon { Page, Show, Template };
+    TabIcon m_tabIcon = TabIcon::Page;
     QPushButton *m_selectButton = nullptr;
     QPushButton *m_deleteButton = nullptr;
     CCustomContextMenuAction *m_hideAutomationAction = nullptr;

@@ -668,8 +668,9 @@ void CPlayListWidget::slotHideAutomation()
 
 void CPlayListWidget::slotExpandViewItems()
 {
+    // The clips with cues, laid out once for all of them.
     if (m_automationFlag == 1)
-        m_playListView->expandAll();
+        m_playListView->expandRows();
     else
         m_playListView->collapseAll();
 }
