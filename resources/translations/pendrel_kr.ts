@@ -588,6 +588,17 @@
     </message>
 </context>
 <context>
+    <name>CDeleteRun</name>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>삭제됨: %1</translation>
+    </message>
+    <message>
+        <source>Not deleted, error %1: %2</source>
+        <translation>삭제되지 않음, 오류 %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CExportFile</name>
     <message>
         <source>Yes</source>

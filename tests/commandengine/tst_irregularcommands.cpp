@@ -202,6 +202,8 @@ void TestIrregularCommands::deleteErrorQueriesStopAtTheFirstFailure_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QStringList>("answered");
+    // Answered with the server's not-found code as their one error.
+    QTest::addColumn<QStringList>("gone");
 
     struct Kind
     {
@@ -227,16 +229,21 @@ void TestIrregularCommands::deleteErrorQueriesStopAtTheFirstFailure_data()
     const QStringList three = {"a", "b", "c"};
     for (const Kind &kind : kinds) {
         const auto row = [&](const char *what, const QStringList &ids, const QList<int> &results,
-                             int expected, const QStringList &asked, const QStringList &answered) {
+                             int expected, const QStringList &asked, const QStringList &answered,
+                             const QStringList &gone = {}) {
             QTest::addRow("%s, %s", kind.name, what)
                 << kind.request(ids) << kind.operation << kind.notification << ids << results << expected
-                << asked << answered;
+                << asked << answered << gone;
         };
         row("all answered", three, {0}, 0, three, three);
         row("second fails", three, {0, 10544, 0}, 10544, {"a", "b"}, {"a"});
         row("first fails in transport", three, {1}, 1, {"a"}, {});
         row("no id", {}, {0}, 1, {}, {});
         row("an id twice", {"a", "a"}, {0}, 0, {"a", "a"}, {"a"});
+        // Another console deleted an item meanwhile: the questions go on.
+        row("second gone", three, {0, 10620, 0}, 0, three, {"a", "c"}, {"b"});
+        row("a key and a show gone", three, {10626, 0, 10627}, 0, three, {"b"}, {"a", "c"});
+        row("gone, then a failure", three, {10620, 10544}, 10544, {"a", "b"}, {}, {"a"});
     }
 }
 
@@ -249,6 +256,7 @@ void TestIrregularCommands::deleteErrorQueriesStopAtTheFirstFailure()
     QFETCH(int, expected);
     QFETCH(QStringList, asked);
     QFETCH(QStringList, answered);
+    QFETCH(QStringList, gone);
     CFakeSmsCommunication server;
     server.setResults(operation, serverResults);
     const RequestRun run = runRequest(&server, request);
@@ -263,6 +271,8 @@ void TestIrregularCommands::deleteErrorQueriesStopAtTheFirstFailure()
     for (const QString &id : answered) {
         errors.insert(id, {10544u, 7u});
     }
+    for (int at = 0; at < gone.size(); ++at)
+        errors.insert(gone.at(at), {unsigned(serverResults.at(int(asked.indexOf(gone.at(at)))))});
     QCOMPARE(operations(run.notifications), QStringList({notification}));
     QCOMPARE(run.notifications.first().arguments, QVariantList({expected, QVariant::fromValue(errors)}));
 

@@ -1,10 +1,13 @@
 // The content browser page in the whole console against the simulator: the
 // multiple delete of shows, compositions and keys through the question and
 // the delete-conflict dialog, what a filter hides, the busy indicator, the
-// Delete button's rights, the entry refresh, the selection mode, the disk
-// space and the key list's sorting and filters.
+// Delete button's rights, the entry refresh, the selection mode (and the
+// ticks a list's new answer keeps while another console changes the list),
+// a delete of items another console deleted meanwhile, the disk space and
+// the key list's sorting and filters.
 #include "CApplication.h"
 #include "CCentralWidget.h"
+#include "CClipItem.h"
 #include "CContentBrowserCplWidget.h"
 #include "CContentBrowserShowWidget.h"
 #include "CContentBrowserWidget.h"
@@ -16,13 +19,18 @@
 #include "CDeleteResponseGetterDialog.h"
 #include "CKdmWidget.h"
 #include "CMainWindow.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
 #include "CProgressIndicator.h"
+#include "CShowDetailedInformation.h"
+#include "CShowGenerator.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
 #include "PageIndexes.h"
+#include "SimTestClient.h"
 #include "VisibleTexts.h"
 
 #include <QApplication>
@@ -97,6 +105,87 @@ struct Road
     const char *remove;
     const char *list;
 };
+
+// The titles of a road's three items, in the order of its ids.
+const QStringList RoadTitles[] = {
+    {"Alpha show", "Beta show", "Alps show"},
+    {"Alpha", "Beta", "Alps"},
+    {"Alpha key", "Beta key", "Alps key"},
+};
+
+// Another console (a plain client of the simulator, the show manager on a
+// session of its own) does its work and logs out; false when a step failed.
+bool otherConsole(int port, const std::function<bool(SimTestClient &)> &work)
+{
+    SimTestClient other(port);
+    if (other.login("manager", ConsoleHarness::ManagerPassword).result != 0)
+        return false;
+    const bool done = work(other);
+    other.logout();
+    return done;
+}
+
+// Another console deletes the item of the tab's kind.
+bool otherConsoleDeletes(int port, int tab, const QString &id)
+{
+    return otherConsole(port, [&](SimTestClient &other) {
+        const std::string item = id.toStdString();
+        if (tab == CContentBrowserWidget::ShowTab) {
+            _ns1__DeleteShow2 request;
+            request.id = item;
+            _ns1__DeleteShow2Response response;
+            return other.call(&soap_call___ns1__DeleteShow2, request, response) == SOAP_OK
+                && response.DeleteShow2Result == 0;
+        }
+        if (tab == CContentBrowserWidget::CplTab) {
+            _ns1__DeleteCpl request;
+            request.id = item;
+            _ns1__DeleteCplResponse response;
+            return other.call(&soap_call___ns1__DeleteCpl, request, response) == SOAP_OK
+                && response.DeleteCplResult == 0;
+        }
+        _ns1__DeleteKdm request;
+        request.id = item;
+        _ns1__DeleteKdmResponse response;
+        return other.call(&soap_call___ns1__DeleteKdm, request, response) == SOAP_OK
+            && response.DeleteKdmResult == 0;
+    });
+}
+
+// Another console saves a new show of one clip.
+bool otherConsoleAddsShow(int port, const QString &id, const QString &title)
+{
+    CShowDetailedInformation show;
+    show.setId(id);
+    show.setContentTitleText(title);
+    show.setIssuer(QStringLiteral("Other console"));
+    CClipItem clip;
+    clip.setId(QStringLiteral("cpl-a"));
+    clip.setTitle(QStringLiteral("Alpha"));
+    clip.setClipType(ClipType::CplClip);
+    clip.setDurationInMilliSeconds(60000);
+    clip.setKind(QStringLiteral("feature"));
+    show.addClipItem(0, clip);
+    QString document;
+    CShowGenerator().generateShow(&show, document);
+    return otherConsole(port, [&](SimTestClient &other) {
+        _ns1__AddShow request;
+        request.data = document.toStdString();
+        _ns1__AddShowResponse response;
+        return other.call(&soap_call___ns1__AddShow, request, response) == SOAP_OK
+            && response.AddShowResult == 0;
+    });
+}
+
+// The notice without a button the console shows now ("title: text"); empty
+// while none is shown.
+QString shownNotice()
+{
+    const CNotificationWidget *notice = CNotificationManager::instance()->persistentNotification();
+    if (!notice || !notice->isVisible())
+        return QString();
+    return notice->title() + QStringLiteral(": ") + notice->text();
+}
 
 const Road Roads[] = {
     {CContentBrowserWidget::ShowTab, {"show-a", "show-b", "show-c"}, "GetDeleteShowErrors", "DeleteShow2",
@@ -338,6 +427,131 @@ private slots:
         QVERIFY(
             removed.contains(r.ids.at(0)) && removed.contains(r.ids.at(2)) && !removed.contains(r.ids.at(1)));
         QTRY_VERIFY(!page->progressIndicator()->isVisible());
+    }
+
+    // Two rows ticked under a title filter; another console adds a show or
+    // deletes an item the filter hides, and the list's next answer comes
+    // (the shows and compositions told by the main status, the keys on
+    // Refresh): the selection mode stays, with the ticks of the rows still
+    // listed, and a new row comes unticked.
+    void ticksOutliveAnotherConsolesChange_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<bool>("adds");
+        QTest::newRow("shows, a show added") << 0 << true;
+        QTest::newRow("shows, a show deleted") << 0 << false;
+        QTest::newRow("compositions, one deleted") << 1 << false;
+        QTest::newRow("keys, one deleted") << 2 << false;
+    }
+    void ticksOutliveAnotherConsolesChange()
+    {
+        QFETCH(int, road);
+        QFETCH(bool, adds);
+        const Road &r = Roads[road];
+        CContentBrowserWidget *page = enter(r.tab);
+        QVERIFY(page);
+        QVERIFY(m_console->waitForStatusAnswered());
+        QWidget *list = page->tabs()->currentWidget();
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        list->findChild<QComboBox *>(QStringLiteral("m_filterCombo"))->setCurrentIndex(1);
+        list->findChild<QLineEdit *>(QStringLiteral("m_filterEdit"))->setText(QStringLiteral("aL"));
+        const QStringList ticked {r.ids.at(0), r.ids.at(2)};
+        check(page, r.tab, ticked);
+        QCOMPARE(checkedIds(page, r.tab), QStringList({r.ids.at(0), r.ids.at(2)}));
+
+        QSignalSpy refreshed(list, SIGNAL(signalViewRefreshed()));
+        if (adds)
+            QVERIFY(otherConsoleAddsShow(m_console->port(), QStringLiteral("show-d"), QStringLiteral("Alamo show")));
+        else
+            QVERIFY(otherConsoleDeletes(m_console->port(), r.tab, r.ids.at(1)));
+        if (r.tab == CContentBrowserWidget::KdmTab)
+            QVERIFY(m_console->click(QStringLiteral("m_btnRefresh")));
+        else
+            QVERIFY(m_console->pollTick());
+        QVERIFY(refreshed.wait(10000));
+        QCoreApplication::processEvents();
+
+        QStringList shown = shownIds(page, r.tab);
+        shown.sort();
+        QCOMPARE(shown, adds ? QStringList({r.ids.at(0), r.ids.at(2), "show-d"}) : ticked);
+        QCOMPARE(checkedIds(page, r.tab), ticked);
+        auto *select = page->findChild<QPushButton *>(QStringLiteral("m_btnSelectMultiple"));
+        auto *remove = page->findChild<QPushButton *>(QStringLiteral("m_btnDelete"));
+        QVERIFY(select->isChecked());
+        QVERIFY(remove->isVisible() && remove->isEnabled());
+        QVERIFY(!page->list(r.tab)->findChild<CCustomView *>()->isColumnHidden(0));
+        m_console->grab(QStringLiteral("ticks-kept-") + QString::number(road));
+    }
+
+    // Three items ticked; another console deletes one of them while the
+    // question is open, or one without conflict while the conflict dialog
+    // asks about another (which the server then refuses): the console asks
+    // about every item, deletes the others, and one notice says which were
+    // deleted, which were already gone and which the server refused. The
+    // keys, deleted as one list the server refuses whole, go again one by one.
+    void aDeleteGoesOnPastAnItemAlreadyGone_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<bool>("duringQuestion");
+        QTest::newRow("shows, during the question") << 0 << true;
+        QTest::newRow("shows, during the conflict dialog") << 0 << false;
+        QTest::newRow("compositions, during the question") << 1 << true;
+        QTest::newRow("compositions, during the conflict dialog") << 1 << false;
+        QTest::newRow("keys, during the question") << 2 << true;
+        QTest::newRow("keys, during the conflict dialog") << 2 << false;
+    }
+    void aDeleteGoesOnPastAnItemAlreadyGone()
+    {
+        QFETCH(int, road);
+        QFETCH(bool, duringQuestion);
+        const Road &r = Roads[road];
+        const QStringList &titles = RoadTitles[road];
+        if (!duringQuestion) {
+            m_console->sim().state().access([&](CSimStateData &data) {
+                data.content.setDeleteRefusals(r.ids.at(1).toStdString(), {SimResult::UsedByShow});
+            });
+        }
+        CContentBrowserWidget *page = enter(r.tab);
+        QVERIFY(page);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        check(page, r.tab, r.ids);
+        const QString gone = duringQuestion ? r.ids.at(1) : r.ids.at(0);
+        const std::size_t lists = m_console->requestCount(r.list);
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            bool deleted = false;
+            if (duringQuestion)
+                yes->setBeforePress([&](QWidget *) { deleted = otherConsoleDeletes(m_console->port(), r.tab, gone); });
+            QVERIFY(m_console->click(QStringLiteral("m_btnDelete")));
+            QVERIFY(yes->pressed());
+            QCOMPARE(deleted, duringQuestion);
+        }
+        if (!duringQuestion) {
+            CDeleteResponseGetterDialog *dialog = page->deleteDialog();
+            QTRY_VERIFY(dialog->isVisible());
+            QVERIFY(otherConsoleDeletes(m_console->port(), r.tab, gone));
+            dialogButton(dialog, QStringLiteral("Delete"))->click();
+        }
+        QVERIFY(m_console->waitForRequest(r.list, lists + 1));
+        QTRY_VERIFY(!page->progressIndicator()->isVisible());
+        // Every item was asked about.
+        QCOMPARE(m_console->requestCount(r.conflicts), std::size_t(3));
+        const QString notFound = QStringLiteral("content not found - cannot delete content: ");
+        const QString expected = duringQuestion
+            ? QStringLiteral("delete: Deleted: %1, %2\n").arg(titles.at(0), titles.at(2)) + notFound + titles.at(1)
+            : QStringLiteral("delete: Deleted: %1\n").arg(titles.at(2)) + notFound + titles.at(0)
+                + QStringLiteral("\ncontent in use - cannot delete content: ") + titles.at(1);
+        QTRY_COMPARE(shownNotice(), expected);
+        m_console->grab(QStringLiteral("delete-gone-") + QString::number(road) + (duringQuestion ? "q" : "d"));
+        // What is left on the server.
+        QStringList left = shownIds(page, r.tab);
+        left.sort();
+        QCOMPARE(left, duringQuestion ? QStringList() : QStringList({r.ids.at(1)}));
+        if (r.tab == CContentBrowserWidget::KdmTab && !duringQuestion) {
+            // The list the server refused whole went again one key at a time.
+            QCOMPARE(m_console->requestCount("DeleteKdmList"), std::size_t(1));
+            QCOMPARE(m_console->requestCount("DeleteKdm"), std::size_t(4)); // the other console's and three
+        }
     }
 
     // Select all under a title filter ticks the rows shown and no other;
@@ -630,13 +844,15 @@ private slots:
         select->click();
         QVERIFY(page->cplList()->view()->isColumnHidden(0) == false);
         m_console->grab(QStringLiteral("content-selection"));
-        // A refresh ends it.
+        // A refresh keeps it, with its ticks.
+        check(page, CContentBrowserWidget::CplTab, {"cpl-b"});
         QVERIFY(m_console->click(QStringLiteral("m_btnRefresh")));
         QVERIFY(cpls.wait(10000));
-        QVERIFY(!remove->isVisible());
-        QVERIFY(page->cplList()->view()->isColumnHidden(0));
+        QVERIFY(remove->isVisible() && remove->isEnabled());
+        QVERIFY(select->isChecked());
+        QVERIFY(!page->cplList()->view()->isColumnHidden(0));
+        QCOMPARE(checkedIds(page, CContentBrowserWidget::CplTab), QStringList({"cpl-b"}));
         // Leaving the page ends it.
-        select->click();
         QVERIFY(remove->isVisible());
         m_console->pages()->slotShowCurrentWidget(player_widget_index);
         QVERIFY(m_console->waitForPage(player_widget_index));

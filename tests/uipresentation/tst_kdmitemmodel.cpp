@@ -224,7 +224,8 @@ void TestKdmItemModel::checksFollowTheRowsThroughSortAndFilter()
     QCOMPARE(changed.size(), 2);
     QCOMPARE(checkedIds(*m_model), QStringList({"kdm-b", "kdm-c"}));
     QVERIFY(m_model->checkIfItemsAreSelected());
-    QVERIFY(!m_model->rowsAsBuilt());
+    // Ticks are no reason to build the rows anew: a build keeps them.
+    QVERIFY(m_model->rowsAsBuilt());
 
     // Sorted by number (ingest date), then filtered to the media server keys.
     proxy.sort(M::IngestDateColumn, Qt::AscendingOrder);
@@ -278,26 +279,30 @@ void TestKdmItemModel::checksSetInBulkTellOneChange()
 void TestKdmItemModel::answersRebuildOnlyChangedRows_data()
 {
     QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("ticked");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("firstTitle");
     QTest::addColumn<QVariant>("lastValidity");
     const QVariant near = validityText(ItemValidity::NearExpiration);
-    QTest::newRow("alike") << "none" << true << "Alpha" << near;
-    QTest::newRow("a title changed") << "title" << false << "Alpha Two" << near;
-    QTest::newRow("a row checked") << "checked" << false << "Alpha" << near;
-    QTest::newRow("time past a window") << "expired" << false << "Alpha" << validityText(ItemValidity::Invalid);
+    QTest::newRow("alike") << "none" << false << true << "Alpha" << near;
+    QTest::newRow("a title changed") << "title" << false << false << "Alpha Two" << near;
+    QTest::newRow("a row checked") << "none" << true << true << "Alpha" << near;
+    QTest::newRow("a row checked, a title changed") << "title" << true << false << "Alpha Two" << near;
+    QTest::newRow("time past a window") << "expired" << false << false << "Alpha" << validityText(ItemValidity::Invalid);
 }
 
 void TestKdmItemModel::answersRebuildOnlyChangedRows()
 {
     QFETCH(QString, change);
+    QFETCH(bool, ticked);
     QFETCH(bool, kept);
     QFETCH(QString, firstTitle);
     QFETCH(QVariant, lastValidity);
     using M = CCustomKdmItemModel;
     QVERIFY(m_model->rowsAsBuilt());
     const QPersistentModelIndex first(m_model->index(0, M::TitleColumn));
-    if (change == QLatin1String("checked"))
+    const QString tickedId = m_model->index(1, M::IdColumn).data().toString();
+    if (ticked)
         QVERIFY(m_model->setData(m_model->index(1, M::CheckColumn), Qt::Checked, Qt::CheckStateRole));
     if (change == QLatin1String("expired"))
         setLocalTime(Now + 2 * 3600);
@@ -323,7 +328,8 @@ void TestKdmItemModel::answersRebuildOnlyChangedRows()
     QCOMPARE(m_model->index(0, M::TitleColumn).data().toString(), firstTitle);
     QCOMPARE(m_model->index(0, M::HtmlColumn).data(TitleRole).toString(), firstTitle);
     QCOMPARE(m_model->index(3, M::ValidityColumn).data(), lastValidity);
-    QCOMPARE(checkedIds(*m_model), QStringList());
+    // The operator's tick stays on its key, rebuilt or not.
+    QCOMPARE(checkedIds(*m_model), ticked ? QStringList({tickedId}) : QStringList());
     CKdmInfo kdm;
     QVERIFY(m_model->getKdmById(QStringLiteral("kdm-a"), kdm));
     QCOMPARE(kdm.getTitle(), firstTitle);

@@ -526,8 +526,8 @@ void TestRoadContentModels::cplDeletedRowsLeaveTheOthersAsTheyWere()
 }
 
 // An answer alike to the held list keeps the rows (and so the views'
-// layouts); anything that changes what a row shows, the delegate paints or
-// the operator has checked builds them again, as every answer did before.
+// layouts), ticks and all; anything that changes what a row shows or the
+// delegate paints builds them again, as every answer did before.
 void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing_data()
 {
     QTest::addColumn<QString>("change");
@@ -542,7 +542,7 @@ void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing_data()
     QTest::newRow("added") << "added" << false
                            << QStringList {"Trailer:cpl-t", "Feature:cpl-f,cpl-c", "Break:cpl-b",
                                            "Other:cpl-u,cpl-e,cpl-z"};
-    QTest::newRow("a row checked") << "checked" << false << same;
+    QTest::newRow("a row checked") << "checked" << true << same;
     QTest::newRow("other mode") << "flat" << false << QStringList();
 }
 
@@ -597,7 +597,7 @@ void TestRoadContentModels::cplRowsKeptOnlyWhileAnswersChangeNothing()
         return;
     }
     QCOMPARE(groups(*model), groupsAfter);
-    QVERIFY(!model->checkIfItemsAreSelected());
+    QCOMPARE(model->checkIfItemsAreSelected(), change == QLatin1String("checked"));
     CCplInfo trailer;
     QVERIFY(model->getCplById(QStringLiteral("cpl-t"), trailer));
     QCOMPARE(trailer.getTitle(), change == QLatin1String("title") ? QStringLiteral("Trailer Two")

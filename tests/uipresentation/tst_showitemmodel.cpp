@@ -1,7 +1,7 @@
 // The show model without server: the roles, types and flags of every column
 // answered from a known list, check states through a sorting and filtering
-// proxy and in bulk, a new population that unchecks every row and takes the
-// validities of the time, a delete, roles set on cells, and what a row holds
+// proxy and in bulk, a new population that keeps the ticks of the shows
+// still listed and takes the validities of the time, a delete, roles set on cells, and what a row holds
 // of its own. Every test but the last runs under QAbstractItemModelTester.
 #include "CApplication.h"
 #include "CCacheData.h"
@@ -167,7 +167,7 @@ private slots:
     void flagsOfEveryColumn();
     void checksFollowTheRowsThroughSortAndFilter();
     void checksSetInBulkTellOneChange();
-    void populationUnchecksAndTakesTheValiditiesOfTheTime();
+    void populationKeepsTheTicksAndTakesTheValiditiesOfTheTime();
     void populationKeepsTheProxiesMappingOfTheList();
     void deleteRemovesTheRowAndTheShow();
     void rolesSetOnCellsAreKeptUntilRebuilt();
@@ -324,22 +324,23 @@ void TestShowItemModel::checksSetInBulkTellOneChange()
     QCOMPARE(checkedIds(*m_model), QStringList({"show-t"}));
 }
 
-// Every population builds the rows anew: checks go, and the validities are
-// those of the server's time then.
-void TestShowItemModel::populationUnchecksAndTakesTheValiditiesOfTheTime()
+// Every population builds the rows anew: a ticked show keeps its tick
+// wherever its row goes, a show no longer listed takes its tick with it,
+// and the validities are those of the server's time then.
+void TestShowItemModel::populationKeepsTheTicksAndTakesTheValiditiesOfTheTime()
 {
     using M = CCustomShowItemModel;
     QVERIFY(m_model->setData(m_model->index(0, M::CheckColumn), Qt::Checked, Qt::CheckStateRole));
     setLocalTime(Now + 31 * Day);
     m_model->populateItems();
-    QCOMPARE(checkedIds(*m_model), QStringList());
+    QCOMPARE(checkedIds(*m_model), QStringList({"show-a"}));
     QCOMPARE(m_model->index(1, M::ValidityColumn).data(), validityText(ItemValidity::Invalid));
     QCOMPARE(m_model->index(1, M::IconColumn).data(),
              QVariant(CUtil::getIconForTemplateByValidityInHtml(ItemValidity::Invalid)));
     QCOMPARE(m_model->index(0, M::ValidityColumn).data(), validityText(ItemValidity::NotEncrypted));
 
-    // A new answer too, in its own order.
-    QVERIFY(m_model->setData(m_model->index(2, M::CheckColumn), Qt::Checked, Qt::CheckStateRole));
+    // A new answer too, in its own order: the ticks go with their shows.
+    QVERIFY(m_model->setData(m_model->index(1, M::CheckColumn), Qt::Checked, Qt::CheckStateRole));
     CShowInformation reversed;
     for (int row = int(std::size(kShows)) - 1; row >= 0; --row) {
         const CShowInfo one = show(kShows[row]);
@@ -349,7 +350,17 @@ void TestShowItemModel::populationUnchecksAndTakesTheValiditiesOfTheTime()
     emit m_model->signalUpdateCurrentList(0, reversed);
     QCOMPARE(refreshed.size(), 1);
     QCOMPARE(column(*m_model, M::IdColumn), QStringList({"show-n", "show-k", "show-c", "show-t", "show-a"}));
-    QCOMPARE(checkedIds(*m_model), QStringList());
+    QCOMPARE(checkedIds(*m_model), QStringList({"show-t", "show-a"}));
+
+    // Another console deleted a ticked show: its tick goes with it.
+    CShowInformation withoutEvening;
+    for (int row = int(std::size(kShows)) - 1; row > 0; --row) {
+        const CShowInfo one = show(kShows[row]);
+        withoutEvening.addShow(&one);
+    }
+    emit m_model->signalUpdateCurrentList(0, withoutEvening);
+    QCOMPARE(column(*m_model, M::IdColumn), QStringList({"show-n", "show-k", "show-c", "show-t"}));
+    QCOMPARE(checkedIds(*m_model), QStringList({"show-t"}));
 }
 
 // A population takes the old rows out and puts the new ones in, each at

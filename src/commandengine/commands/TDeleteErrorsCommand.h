@@ -8,9 +8,12 @@
 #include <QVector>
 
 // Asks the server, id by id in list order, which errors deleting each item
-// would raise, and reports the answers as one map (id to error codes). Stops
-// at the first failing call and reports its result code with the ids
-// answered before it. An empty id list asks nothing and reports 1.
+// would raise, and reports the answers as one map (id to error codes). An
+// item the server does not hold (any more: another console may have
+// deleted it) is answered with its not-found code as its one error, and the
+// questions go on. Stops at any other failing call and reports its result
+// code with the ids answered before it. An empty id list asks nothing and
+// reports 1.
 template <auto ServerCall, auto Report>
 class TDeleteErrorsCommand : public TNotifierCommand<typename CommandDetail::TMember<decltype(Report)>::Class>
 {
@@ -30,9 +33,13 @@ public:
             for (const QString &id : m_ids) {
                 QVector<unsigned int> codes;
                 result = (this->m_smsComHandle->*ServerCall)(id, codes);
-                if (result != ResultCode::Success) {
-                    break;
+                if (ResultCode::itemNotFound(result)) {
+                    errors.insert(id, {unsigned(result)});
+                    result = ResultCode::Success;
+                    continue;
                 }
+                if (result != ResultCode::Success)
+                    break;
                 errors.insert(id, codes);
             }
         }

@@ -332,7 +332,13 @@ void CContentBrowserWidget::countRefresh(QObject *list)
 void CContentBrowserWidget::slotViewRefreshed()
 {
     countRefresh(sender());
-    slotHideToolBoxWidgets();
+    // A new answer keeps the selection mode and the ticks of the rows still
+    // listed (another console may change a list at any time); a list left
+    // without rows ends it.
+    if (m_btnSelectMultiple->isChecked() && currentRowCount() > 0)
+        setDeleteButtonEnabled(checkIfItemsAreSelected());
+    else
+        slotHideToolBoxWidgets();
 }
 
 void CContentBrowserWidget::slotViewRefreshFailed()

@@ -26,10 +26,11 @@ class QTabWidget;
 // Refresh) and the local storage's disk space. Select turns the current
 // list's check boxes on; Delete asks, has the server list the conflicts of
 // the checked rows the filter shows, lets the operator decide on them in
-// the delete-conflict dialog and deletes what he accepted. The lists are
-// fetched on every entry (not on a return from the property page opened
-// here) behind a busy indicator, the compositions again whenever the
-// server's composition list changes.
+// the delete-conflict dialog and deletes what he accepted. A list's new
+// answer keeps the selection mode and the ticks of the rows still listed.
+// The lists are fetched on every entry (not on a return from the property
+// page opened here) behind a busy indicator, the compositions again
+// whenever the server's composition list changes.
 class CContentBrowserWidget : public QFrame
 {
     Q_OBJECT

@@ -71,6 +71,34 @@ bool CCplRowTable::anyChecked() const
     return m_checks.contains(quint8(Qt::Checked));
 }
 
+CCplRowTable::Ticks CCplRowTable::ticks() const
+{
+    Ticks ticks;
+    for (int record = 0; record < m_checks.size(); ++record) {
+        if (m_checks.at(record) == quint8(Qt::Checked))
+            ticks.ids.insert(m_records.at(record).getId());
+    }
+    for (const Group &group : m_groups) {
+        if (group.check == Qt::Checked)
+            ticks.kindGroups.insert(group.kindGroup);
+    }
+    return ticks;
+}
+
+void CCplRowTable::setTicks(const Ticks &ticks)
+{
+    if (!ticks.ids.isEmpty()) {
+        for (int record = 0; record < recordCount(); ++record) {
+            if (ticks.ids.contains(m_records.at(record).getId()))
+                m_checks[record] = quint8(Qt::Checked);
+        }
+    }
+    for (Group &group : m_groups) {
+        if (ticks.kindGroups.contains(group.kindGroup))
+            group.check = Qt::Checked;
+    }
+}
+
 bool CCplRowTable::locate(int record, int *groupRow, int *row) const
 {
     if (record < 0 || record >= recordCount())

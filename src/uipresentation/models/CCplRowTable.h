@@ -28,6 +28,14 @@ public:
         Qt::CheckState check = Qt::Unchecked;
     };
 
+    // The ticks of a table: the ids of the ticked records and the kind
+    // groups of the ticked headers, to be set again on rows built anew.
+    struct Ticks
+    {
+        QSet<QString> ids;
+        QSet<int> kindGroups;
+    };
+
     // The records, their validities (one per record) and the kind group of
     // a kind; the rows are laid out as asked, every one unchecked.
     template <typename GroupOf>
@@ -68,6 +76,10 @@ public:
     bool setCheck(int record, Qt::CheckState state);
     bool setGroupCheck(int row, Qt::CheckState state);
     bool anyChecked() const;
+    Ticks ticks() const;
+    // Ticks the records of the ids and the headers of the kind groups that
+    // the rows have; the others stay as they are.
+    void setTicks(const Ticks &ticks);
 
     // Where the record's row stands: its group's row (-1 when flat) and its
     // row there; false when no record has that index.

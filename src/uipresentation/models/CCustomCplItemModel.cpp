@@ -6,6 +6,7 @@
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
+#include "ResultCode.h"
 #include "RowDelegateCell.h"
 
 #include <QBrush>
@@ -337,6 +338,8 @@ void CCustomCplItemModel::populate()
     }
     const CMainStatus status = m_road.mainStatus();
     const QVector<int> validity = validities(status);
+    // The operator's ticks stay on the compositions (and kind groups) still listed.
+    const CCplRowTable::Ticks ticks = m_rows.ticks();
     const bool fromHeldList = m_rows.records().constData() == m_road.records().constData()
         && m_rows.recordCount() == m_road.records().size();
     if (rowsPrepared() && m_prepared.validities() == validity) {
@@ -347,6 +350,7 @@ void CCustomCplItemModel::populate()
     } else {
         m_rows.build(m_road.records(), validity, m_itemsInGroups, &CCustomCplItemModel::groupOf);
     }
+    m_rows.setTicks(ticks);
     m_prepare.stop();
     m_prepared.clear();
     m_preparedList = nullptr;
@@ -379,7 +383,7 @@ void CCustomCplItemModel::noteRowsBuilt(bool inGroups, const QVector<int> &valid
 bool CCustomCplItemModel::rowsAsBuilt(bool inGroups) const
 {
     return m_rowsCurrent && m_rowsInGroups == inGroups && m_rowsGroupTitle == otherGroupTitle()
-        && !checkIfItemsAreSelected() && m_rowsValidity == validities(m_road.mainStatus());
+        && m_rowsValidity == validities(m_road.mainStatus());
 }
 
 void CCustomCplItemModel::prepareRows()
@@ -470,7 +474,7 @@ void CCustomCplItemModel::getCplDeleteErrors(QStringList ids)
 
 void CCustomCplItemModel::getCplErrorDetails(ContentDelErrorMap errors)
 {
-    emit signalCplErrorDetails(m_road.deleteItems(errors), QStringLiteral("CPL"));
+    emit signalCplErrorDetails(m_deleteRun.takeConflicts(m_road.deleteItems(errors)), QStringLiteral("CPL"));
 }
 
 void CCustomCplItemModel::deleteMultiple(QStringList ids)
@@ -478,6 +482,10 @@ void CCustomCplItemModel::deleteMultiple(QStringList ids)
     ICplMediatorInterface *cpls = mediator();
     if (!cpls)
         return;
+    m_deleteRun.start(ids, [this](const QString &id) {
+        const CCplInfo *cpl = m_road.findRecord(id);
+        return cpl ? cpl->getTitle() : id;
+    });
     for (const QString &id : std::as_const(ids))
         cpls->deleteCpl(id);
 }
@@ -547,8 +555,13 @@ void CCustomCplItemModel::checkAllRows(bool checked)
 
 void CCustomCplItemModel::slotCplDelete(int status, const QString &id)
 {
-    if (!m_road.succeeded(status))
+    const bool inRun = m_deleteRun.answer({id}, status);
+    if (status != ResultCode::Success) {
+        // A delete of the run is told with the others once all are answered.
+        if (!inRun)
+            m_road.succeeded(status);
         return;
+    }
     // The server deleted it: the held list loses it whether or not a row
     // shows it; its row goes, and its group's header with its last row.
     const bool shared = m_rows.records().constData() == m_road.records().constData();

@@ -5,6 +5,7 @@
 #include "CCplRowTable.h"
 #include "ICheckStatesModel.h"
 #include "CDeleteItem.h"
+#include "CDeleteRun.h"
 #include "ICplMediatorInterface.h"
 #include "ICplObserverInterface.h"
 #include "TContentListRoad.h"
@@ -87,7 +88,8 @@ public:
     // reset.
     void enableSetItemsInGroups(bool inGroups);
     // Whether the rows were built in this mode from the held list, with the
-    // validities and group title that hold now, and no row is checked.
+    // validities and group title that hold now (rows built anew keep the
+    // ticks of the compositions and groups still listed).
     bool rowsAsBuilt(bool inGroups) const;
     void refreshCplList();
     // The compositions of the held list.
@@ -107,9 +109,11 @@ public:
     void getCplDeleteErrors();
     void getCplDeleteErrors(const QModelIndex &index);
     void getCplDeleteErrors(QStringList ids);
-    // The conflicts as delete items of the kind "CPL".
+    // The conflicts as delete items of the kind "CPL", the compositions the
+    // server no longer holds left out (the run names them).
     void getCplErrorDetails(ContentDelErrorMap errors);
-    // One delete request per id, in order.
+    // One delete request per id, in order; the deletes are one run
+    // (CDeleteRun) with the conflicts last turned into items.
     void deleteMultiple(QStringList ids);
 
     bool checkIfItemsAreSelected() const;
@@ -212,6 +216,7 @@ private:
     CCplRowTable m_prepared;
     const void *m_preparedList = nullptr;
     QTimer m_prepare;
+    CDeleteRun m_deleteRun;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>> m_registration;
 };

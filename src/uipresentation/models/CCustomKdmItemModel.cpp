@@ -4,9 +4,12 @@
 #include "CKdmInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
+#include "ResultCode.h"
 #include "RowDelegateCell.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 CCustomKdmItemModel::CCustomKdmItemModel(QObject *parent)
     : TCheckableRowTable(ColumnCount, parent)
@@ -91,6 +94,9 @@ void CCustomKdmItemModel::refreshKdmData()
 
 void CCustomKdmItemModel::slotUpdateCurrentList(int status, const CKdmInformation &kdmList)
 {
+    // The ticked ids are read while the rows still show the records they
+    // were built from: the answer replaces them.
+    const QSet<QString> checked = checkedRowSet(IdColumn);
     bool changed = true;
     if (!m_road.takeAnswer(status, kdmList, &changed)) {
         emit signalModelRefreshFailed(status);
@@ -100,13 +106,13 @@ void CCustomKdmItemModel::slotUpdateCurrentList(int status, const CKdmInformatio
         m_rowsCurrent = false;
     if (!rowsAsBuilt()) {
         beginResetModel();
-        buildRows();
+        buildRows(checked);
         endResetModel();
     }
     emit signalModelRefreshed();
 }
 
-void CCustomKdmItemModel::buildRows()
+void CCustomKdmItemModel::buildRows(const QSet<QString> &checked)
 {
     const qint64 localTime = m_road.mainStatus().getLocalTime();
     const QList<CKdmInfo> &records = m_road.records();
@@ -116,7 +122,7 @@ void CCustomKdmItemModel::buildRows()
     m_iconHtml.clear();
     for (const CKdmInfo &kdm : records) {
         const ItemValidity validity = kdm.isKdmValid(localTime);
-        m_rows.append({validity, kdm.getKdmCertKind(), Qt::Unchecked});
+        m_rows.append({validity, kdm.getKdmCertKind(), checkOf(checked, kdm.getId())});
         if (!m_iconHtml.contains(int(validity)))
             m_iconHtml.insert(int(validity), CUtil::getIconForKdmByValidityInHtml(validity));
     }
@@ -125,7 +131,7 @@ void CCustomKdmItemModel::buildRows()
 
 bool CCustomKdmItemModel::rowsAsBuilt() const
 {
-    if (!m_rowsCurrent || checkIfItemsAreSelected())
+    if (!m_rowsCurrent)
         return false;
     const QList<CKdmInfo> &records = m_road.records();
     if (records.size() != m_rows.size())
@@ -160,13 +166,19 @@ QString CCustomKdmItemModel::rowId(int row) const
 
 void CCustomKdmItemModel::deleteMultiple(QStringList ids)
 {
+    IKdmListMediatorInterface *kdms = mediator();
+    if (kdms)
+        m_deleteRun.start(ids, [this](const QString &id) {
+            const CKdmInfo *kdm = m_road.findRecord(id);
+            return kdm ? kdm->getTitle() : id;
+        });
     // An empty list deletes nothing: no request goes out, and the list is
     // fetched again as after any delete.
     if (ids.isEmpty()) {
         refreshKdmData();
         return;
     }
-    if (IKdmListMediatorInterface *kdms = mediator())
+    if (kdms)
         kdms->deleteKdm(ids);
 }
 
@@ -190,13 +202,29 @@ void CCustomKdmItemModel::getKdmDeleteErrors(QStringList ids)
 
 void CCustomKdmItemModel::getKdmDetails(ContentDelErrorMap errors)
 {
-    emit signalKdmDeleteErrors(m_road.deleteItems(errors), QStringLiteral("KDM"));
+    emit signalKdmDeleteErrors(m_deleteRun.takeConflicts(m_road.deleteItems(errors)), QStringLiteral("KDM"));
 }
 
 void CCustomKdmItemModel::slotKdmDelete(int status, const QStringList &ids)
 {
-    if (!m_road.succeeded(status))
+    // The server refuses a list whole for one key it no longer holds: the
+    // run's keys go again one at a time, each answered on its own.
+    IKdmListMediatorInterface *kdms = mediator();
+    if (ResultCode::itemNotFound(status) && ids.size() > 1 && kdms
+        && std::all_of(ids.begin(), ids.end(), [this](const QString &id) { return m_deleteRun.awaits(id); })) {
+        for (const QString &id : ids)
+            kdms->deleteKdm({id});
+        // The list is asked for behind them, as after any delete.
+        refreshKdmData();
         return;
+    }
+    const bool inRun = m_deleteRun.answer(ids, status);
+    if (status != ResultCode::Success) {
+        // A delete of the run is told with the others once all are answered.
+        if (!inRun)
+            m_road.succeeded(status);
+        return;
+    }
     const QSet<QString> deleted(ids.begin(), ids.end());
     // Every run of deleted rows goes at once, the last run first.
     for (int last = rowCount() - 1; last >= 0; --last) {

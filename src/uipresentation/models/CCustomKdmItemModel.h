@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDeleteItem.h"
+#include "CDeleteRun.h"
 #include "CKdmInformation.h"
 #include "Enumerations.h"
 #include "IKdmListMediatorInterface.h"
@@ -56,18 +57,21 @@ public:
 
     void refreshKdmData();
     // Whether the rows were built from the held list with the validities
-    // that hold now, and no row is checked.
+    // that hold now (the ticks are kept either way).
     bool rowsAsBuilt() const;
     bool getKdm(const QModelIndex &index, CKdmInfo &kdm) const;
     bool getKdmById(QString id, CKdmInfo &kdm) const;
     QString getRemoveItemId(const QModelIndex &index) const;
     // One DeleteKdmList for all ids; an empty list sends none and only
-    // fetches the list again.
+    // fetches the list again. The deletes are one run (CDeleteRun) with the
+    // conflicts last turned into items; a list the server refuses for a key
+    // it no longer holds is sent again one key at a time.
     void deleteMultiple(QStringList ids);
     void getKdmDeleteErrors();
     void getKdmDeleteErrors(const QModelIndex &index);
     void getKdmDeleteErrors(QStringList ids);
-    // The conflicts as delete items of the kind "KDM".
+    // The conflicts as delete items of the kind "KDM", the keys the server
+    // no longer holds left out (the run names them).
     void getKdmDetails(ContentDelErrorMap errors);
 
     void notifyKdmList(int result, CKdmInformation *kdms) override;
@@ -97,9 +101,9 @@ private slots:
 
 private:
     IKdmListMediatorInterface *mediator() const;
-    // One row per held record, unchecked, with the validities at the
-    // cached main status's local time.
-    void buildRows();
+    // One row per held record, with the validities at the cached main
+    // status's local time; the keys of the checked ids are ticked.
+    void buildRows(const QSet<QString> &checked);
     int recordCount() const override;
     // The cell's role as a standard item of that cell holds it: the check
     // state an int, the ingest date and the kind's number as numbers (they
@@ -115,6 +119,7 @@ private:
     // The rows were built from the held list; cleared by an answer that
     // changes it and by a delete.
     bool m_rowsCurrent = false;
+    CDeleteRun m_deleteRun;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IKdmListMediatorInterface, IKdmListObserverInterface>>
         m_registration;

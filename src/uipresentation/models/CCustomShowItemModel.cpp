@@ -5,6 +5,7 @@
 #include "CShowInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
+#include "ResultCode.h"
 #include "RowDelegateCell.h"
 
 #include <QBrush>
@@ -99,15 +100,23 @@ void CCustomShowItemModel::refreshShowList()
 
 void CCustomShowItemModel::slotUpdateCurrentList(int status, const CShowInformation &showList)
 {
+    // The ticked ids are read while the rows still show the records they
+    // were built from: the answer replaces them.
+    const QSet<QString> checked = checkedRowSet(IdColumn);
     if (!m_road.takeAnswer(status, showList)) {
         emit signalModelRefreshFailed(status);
         return;
     }
-    populateItems();
+    populateItems(checked);
     emit signalModelRefreshed();
 }
 
 void CCustomShowItemModel::populateItems()
+{
+    populateItems(checkedRowSet(IdColumn));
+}
+
+void CCustomShowItemModel::populateItems(const QSet<QString> &checked)
 {
     const CMainStatus status = m_road.mainStatus();
     const qint64 localTime = status.getLocalTime();
@@ -118,7 +127,7 @@ void CCustomShowItemModel::populateItems()
     QHash<int, QString> iconHtml;
     for (const CShowInfo &show : records) {
         const ItemValidity validity = show.isShowValid(localTime, immersive);
-        rows.append({validity, Qt::Unchecked});
+        rows.append({validity, checkOf(checked, show.getId())});
         const int key = iconKey(validity, show.getHasPlaceholderClips());
         if (!iconHtml.contains(key))
             iconHtml.insert(key, show.getHasPlaceholderClips() ? CUtil::getIconForTemplateByValidityInHtml(validity)
@@ -197,6 +206,10 @@ void CCustomShowItemModel::deleteMultiple(QStringList ids)
     IShowMediatorInterface *shows = mediator();
     if (!shows)
         return;
+    m_deleteRun.start(ids, [this](const QString &id) {
+        const CShowInfo *show = m_road.findRecord(id);
+        return show ? show->getTitle() : id;
+    });
     for (const QString &id : std::as_const(ids))
         shows->deleteShow(id);
 }
@@ -209,13 +222,18 @@ void CCustomShowItemModel::exportShow(QString id)
 
 void CCustomShowItemModel::getShowDetails(ContentDelErrorMap errors)
 {
-    emit signalShowDeleteErrors(m_road.deleteItems(errors), QStringLiteral("SHOW"));
+    emit signalShowDeleteErrors(m_deleteRun.takeConflicts(m_road.deleteItems(errors)), QStringLiteral("SHOW"));
 }
 
 void CCustomShowItemModel::slotShowDelete(int status, const QString &id)
 {
-    if (!m_road.succeeded(status))
+    const bool inRun = m_deleteRun.answer({id}, status);
+    if (status != ResultCode::Success) {
+        // A delete of the run is told with the others once all are answered.
+        if (!inRun)
+            m_road.succeeded(status);
         return;
+    }
     // The first record of that id goes, and its row with it: row n shows
     // record n of the held list.
     const QList<CShowInfo> &records = m_road.records();

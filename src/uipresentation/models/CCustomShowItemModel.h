@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDeleteItem.h"
+#include "CDeleteRun.h"
 #include "CShowInformation.h"
 #include "Enumerations.h"
 #include "IShowMediatorInterface.h"
@@ -43,9 +44,10 @@ public:
     ~CCustomShowItemModel() override;
 
     void refreshShowList();
-    // Builds the rows anew, one per held show (every row unchecked, validity
-    // at the cached main status's local time); the views see every old row
-    // removed, then every new one inserted.
+    // Builds the rows anew, one per held show (a show ticked before keeps
+    // its tick, every other row is unchecked; validity at the cached main
+    // status's local time); the views see every old row removed, then every
+    // new one inserted.
     void populateItems();
 
     bool getShow(const QModelIndex &index, CShowInfo &show) const;
@@ -61,10 +63,12 @@ public:
     void getShowDeleteErrors();
     void getShowDeleteErrors(const QModelIndex &index);
     void getShowDeleteErrors(QStringList ids);
-    // One delete request per id; an empty list sends nothing.
+    // One delete request per id; an empty list sends nothing. The deletes
+    // are one run (CDeleteRun) with the conflicts last turned into items.
     void deleteMultiple(QStringList ids);
     void exportShow(QString id);
-    // The conflicts as delete items of the kind "SHOW".
+    // The conflicts as delete items of the kind "SHOW", the shows the
+    // server no longer holds left out (the run names them).
     void getShowDetails(ContentDelErrorMap errors);
 
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
@@ -110,6 +114,8 @@ private slots:
 
 private:
     IShowMediatorInterface *mediator() const;
+    // As populateItems(), ticking the shows of these ids.
+    void populateItems(const QSet<QString> &checked);
     int recordCount() const override;
     // The cell's role as a standard item of that cell would hold it: the
     // check state an int, the ingest date and duration as quint64, the
@@ -120,6 +126,7 @@ private:
     // The validity icons' HTML, one per validity and kind (show or
     // template) the rows have.
     QHash<int, QString> m_iconHtml;
+    CDeleteRun m_deleteRun;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IShowMediatorInterface, IShowObserverInterface>> m_registration;
 };

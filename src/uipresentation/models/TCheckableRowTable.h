@@ -4,6 +4,7 @@
 #include "ICheckStatesModel.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -156,6 +157,20 @@ protected:
                 texts.append(data(this->index(row, column)).toString());
         }
         return texts;
+    }
+
+    // The texts of the column in the checked rows, as a set: a model that
+    // builds its rows anew ticks again those whose record carries one of
+    // them (the ids of the rows the operator ticked; rows no longer listed
+    // lose their tick with their row).
+    QSet<QString> checkedRowSet(int column) const
+    {
+        const QStringList texts = checkedRowTexts(column);
+        return QSet<QString>(texts.begin(), texts.end());
+    }
+    static Qt::CheckState checkOf(const QSet<QString> &checked, const QString &text)
+    {
+        return checked.contains(text) ? Qt::Checked : Qt::Unchecked;
     }
 
     // Takes count rows from first on, with the roles set on them; the
