@@ -630,6 +630,8 @@ void TestConsoleKeptShow::anEmptyOrCutShortFileOfOursIsReplaced()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray whole = file.readAll();
     file.close();
+    // The document's last character is its root's closing ">".
+    whole = whole.trimmed();
     const int size = cutAt >= 0 ? cutAt : cutAt == -1 ? int(whole.size()) - 1 : int(whole.size()) / 2;
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(whole.left(size)), qint64(size));
