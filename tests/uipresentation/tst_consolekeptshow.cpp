@@ -125,6 +125,9 @@ private:
     // The server restarts: the session is gone, the next main status has no
     // user and its notification offers Re-login.
     bool restartServer();
+    // "Evening" edited, the server restarted, the show kept on Re-login:
+    // the login page.
+    bool keepEveningOverARelogin();
     bool leave(Leave how);
     // The leave went on: the login page, or the window gone at the quit.
     bool hasLeft(Leave how);
@@ -188,6 +191,18 @@ bool TestConsoleKeptShow::restartServer()
         return false;
     return QTest::qWaitFor([] { return CNotificationManager::instance()->currentNotification() != nullptr; },
         ConsoleHarness::WaitMs);
+}
+
+bool TestConsoleKeptShow::keepEveningOverARelogin()
+{
+    if (!editEvening() || !restartServer())
+        return false;
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        if (!leave(Leave::Relogin) || !question.done())
+            return false;
+    }
+    return hasLeft(Leave::Relogin);
 }
 
 bool TestConsoleKeptShow::leave(Leave how)
@@ -347,14 +362,7 @@ void TestConsoleKeptShow::keptShowIsCheckedAgainstTheServersCopy()
     QFETCH(Meanwhile, meanwhile);
     QFETCH(bool, asked);
     QFETCH(QString, told);
-    QVERIFY(editEvening());
-    QVERIFY(restartServer());
-    {
-        ModalSequence question({ModalSequence::press(Keep)});
-        QVERIFY(leave(Leave::Relogin));
-        QVERIFY(question.done());
-    }
-    QVERIFY(hasLeft(Leave::Relogin));
+    QVERIFY(keepEveningOverARelogin());
     QFile file(keptFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray document = file.readAll();
@@ -419,14 +427,7 @@ void TestConsoleKeptShow::keptShowIsCheckedAgainstTheServersCopy()
 // The kept show opened again and discarded: the file goes, nothing is sent.
 void TestConsoleKeptShow::discardedKeptShowGoes()
 {
-    QVERIFY(editEvening());
-    QVERIFY(restartServer());
-    {
-        ModalSequence question({ModalSequence::press(Keep)});
-        QVERIFY(leave(Leave::Relogin));
-        QVERIFY(question.done());
-    }
-    QVERIFY(hasLeft(Leave::Relogin));
+    QVERIFY(keepEveningOverARelogin());
     m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
     QVERIFY(m_page);
     m_tab = m_page->getCPlayListEditorWidget();
@@ -448,14 +449,7 @@ void TestConsoleKeptShow::discardedKeptShowGoes()
 // gone for good, so its file goes and the next login opens nothing.
 void TestConsoleKeptShow::takingTheServersCopyEndsTheKeptShow()
 {
-    QVERIFY(editEvening());
-    QVERIFY(restartServer());
-    {
-        ModalSequence question({ModalSequence::press(Keep)});
-        QVERIFY(leave(Leave::Relogin));
-        QVERIFY(question.done());
-    }
-    QVERIFY(hasLeft(Leave::Relogin));
+    QVERIFY(keepEveningOverARelogin());
     QVERIFY(otherConsoleSavesEvening(*m_console, {QStringLiteral("cpl-feature")}));
     m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
     QVERIFY(m_page);
@@ -494,14 +488,7 @@ void TestConsoleKeptShow::takingTheServersCopyEndsTheKeptShow()
 void TestConsoleKeptShow::keptByOneOperatorOpenedForAnother()
 {
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
-    QVERIFY(editEvening());
-    QVERIFY(restartServer());
-    {
-        ModalSequence question({ModalSequence::press(Keep)});
-        QVERIFY(leave(Leave::Relogin));
-        QVERIFY(question.done());
-    }
-    QVERIFY(hasLeft(Leave::Relogin));
+    QVERIFY(keepEveningOverARelogin());
     CShowDetailedInformation show;
     CKeptShowFile::Keeper keeper;
     QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), show, nullptr, nullptr, &keeper),
@@ -630,6 +617,8 @@ void TestConsoleKeptShow::anEmptyOrCutShortFileOfOursIsReplaced()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray whole = file.readAll();
     file.close();
+    // The document's last character is its root's closing ">".
+    whole = whole.trimmed();
     const int size = cutAt >= 0 ? cutAt : cutAt == -1 ? int(whole.size()) - 1 : int(whole.size()) / 2;
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(whole.left(size)), qint64(size));
