@@ -1309,6 +1309,10 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
         <translation>„%1“, bei der letzten Sitzung behalten, ist wieder im Show-Editor geöffnet. Speichern Sie die Show, um sie zu behalten.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>Die bei einer früheren Sitzung behaltene Show kann nicht geöffnet werden; ihre Datei %1 bleibt unverändert: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Name der Show </translation>
     </message>

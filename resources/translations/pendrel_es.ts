@@ -1309,6 +1309,10 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
         <translation>«%1», conservado en la última sesión, está abierto de nuevo en el editor. Guárdelo para conservarlo.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>No se puede abrir el programa conservado en una sesión anterior; su archivo %1 se deja tal cual: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nombre del programa </translation>
     </message>

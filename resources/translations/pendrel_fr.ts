@@ -1309,6 +1309,10 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
         <translation>« %1 », gardée lors de la dernière connexion, est de nouveau ouverte dans l&apos;éditeur. Enregistrez-la pour la conserver.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>La séance gardée lors d&apos;une connexion précédente ne peut pas être ouverte ; son fichier %1 est laissé tel quel : %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nom de la séance </translation>
     </message>

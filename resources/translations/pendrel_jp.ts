@@ -1309,6 +1309,10 @@ They can be saved only after a new login.</source>
         <translation>前回のセッションで保持された「%1」をショー編集で再び開きました。保持するには保存してください。</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>以前のセッションで保持されたショーを開けません。ファイル %1 はそのまま残します: %2。</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>ショー名 </translation>
     </message>

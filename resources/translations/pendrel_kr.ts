@@ -1309,6 +1309,10 @@ They can be saved only after a new login.</source>
         <translation>지난 세션에서 보관한 &quot;%1&quot;을(를) 쇼 편집기에서 다시 열었습니다. 유지하려면 저장하십시오.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>이전 세션에서 보관한 쇼를 열 수 없습니다. 파일 %1은(는) 그대로 둡니다: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>쇼 이름 </translation>
     </message>

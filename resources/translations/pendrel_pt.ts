@@ -1309,6 +1309,10 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
         <translation>«%1», mantido na última sessão, está de novo aberto no editor. Guarde-o para o manter.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>Não é possível abrir o programa mantido numa sessão anterior; o ficheiro %1 fica como está: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nome do programa </translation>
     </message>

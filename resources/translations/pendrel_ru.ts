@@ -1309,6 +1309,10 @@ They can be saved only after a new login.</source>
         <translation>«%1», оставленный при прошлом входе, снова открыт в редакторе. Сохраните его, чтобы не потерять.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>Сеанс, оставленный при одном из прошлых входов, не открывается; его файл %1 оставлен как есть: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Название сеанса </translation>
     </message>

@@ -350,7 +350,14 @@ void CMainWindow::openKeptShow()
         return;
     CShowDetailedInformation show;
     QString serverCopy;
-    if (CKeptShowFile::read(CKeptShowFile::currentServer(), show, nullptr, &serverCopy) != CKeptShowFile::State::Kept)
+    QString reason;
+    const QString server = CKeptShowFile::currentServer();
+    const CKeptShowFile::State state = CKeptShowFile::read(server, show, &reason, &serverCopy);
+    if (state == CKeptShowFile::State::Refused) {
+        CPlayListEditorWidget::tellKeptShowRefused(CKeptShowFile::filePath(server), reason);
+        return;
+    }
+    if (state != CKeptShowFile::State::Kept)
         return;
     auto *editor = qobject_cast<CShowEditorWidget *>(m_centralWidget->page(smsConstants::show_editor_widget_index));
     if (editor)

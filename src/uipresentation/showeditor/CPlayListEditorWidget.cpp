@@ -348,6 +348,14 @@ void CPlayListEditorWidget::openKeptShow(const CShowDetailedInformation &show, c
         false, ErrorSeverityLevel::Warning);
 }
 
+void CPlayListEditorWidget::tellKeptShowRefused(const QString &path, const QString &reason)
+{
+    CNotificationManager::instance()->showNotification(tr("Unsaved show"),
+        tr("The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.")
+            .arg(path, reason),
+        false, ErrorSeverityLevel::Warning);
+}
+
 void CPlayListEditorWidget::discarded()
 {
     if (!holdsKeptShow())

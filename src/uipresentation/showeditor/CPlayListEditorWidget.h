@@ -80,6 +80,10 @@ public:
     // content key of the server's copy it was read from (CKeptShowFile),
     // empty when unknown: its save is then not checked against the server.
     void openKeptShow(const CShowDetailedInformation &show, const QString &serverCopy = QString());
+    // Tells the operator at login that the kept show's file cannot be
+    // opened and is left as it is (the operator may have kept a show there),
+    // with the reason.
+    static void tellKeptShowRefused(const QString &path, const QString &reason);
     // The playlist is the kept show opened by openKeptShow, not yet saved
     // or discarded.
     bool holdsKeptShow() const;
