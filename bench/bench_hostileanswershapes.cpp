@@ -10,8 +10,14 @@
 // is sent whole at once, and the time is the reading's. Then a composition
 // list whose one item holds as many elements as the size limit holds, none
 // of which the reader knows (a list answer's elements have no bound of
-// their own), and last, for comparison, a real list of a large library: the
-// simulator's 40 000 compositions.
+// their own). Then the documents answers carry as text: a selected show and
+// a schedule nesting 20 000, 40 000, 100 000 and a million elements or
+// holding 250 000, beside a real show and schedule of 2 000 entries; and
+// the kept show's file read at login on the GUI thread (time to read or
+// refuse, goal 100 ms): nesting 100 000 and 590 000 elements (4 MB), more
+// elements than a kept show holds, and a real show of 1 000 clips. Last,
+// for comparison, a real list of a large library: the simulator's 40 000
+// compositions.
 //
 // Usage: bench_hostileanswershapes [--cpu=N]
 // Prints, per shape, the answer's size, the call's result, its wall time and
@@ -25,15 +31,20 @@
 #include "BenchContentSeed.h"
 #include "BenchCpu.h"
 #include "CCplInformation.h"
+#include "CKeptShowFile.h"
 #include "CMainStatus.h"
+#include "CScheduledShowsInformation.h"
+#include "CShowDetailedInformation.h"
 #include "CSimCannedBody.h"
 #include "CSimFault.h"
 #include "CWebServiceProxy.h"
 #include "SimTestServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <log4cplus/logger.h>
@@ -48,6 +59,8 @@
 namespace {
 
 constexpr double GoalMs = 1000;
+// A file read on the GUI thread.
+constexpr double KeptGoalMs = 100;
 
 std::string statusAnswer()
 {
@@ -120,6 +133,67 @@ std::string elementsOfNewNames(int perElement, std::size_t bytes)
     return body;
 }
 
+// `depth` elements nested within the root element `root`, or `count`
+// empty ones.
+std::string nestedDocument(const std::string &root, int depth)
+{
+    std::string document = "<" + root + ">";
+    for (int i = 0; i < depth; ++i)
+        document += "<a>";
+    for (int i = 0; i < depth; ++i)
+        document += "</a>";
+    return document + "</" + root + ">";
+}
+
+std::string manyElementsDocument(const std::string &root, int count)
+{
+    std::string document = "<" + root + ">";
+    for (int i = 0; i < count; ++i)
+        document += "<a/>";
+    return document + "</" + root + ">";
+}
+
+// A real show of `clips` clips, or schedule of `shows` shows.
+std::string realShow(int clips)
+{
+    std::string document = "<ShowPlaylist><Id>show-1</Id><ContentTitleText>Evening</ContentTitleText><ClipList>";
+    for (int i = 0; i < clips; ++i)
+        document += "<Clip><Type>cpl</Type><Id>urn:uuid:" + std::to_string(i)
+                    + "</Id><ContentTitleText>Feature</ContentTitleText><DurationInMilliseconds>600000"
+                      "</DurationInMilliseconds><DurationInFrames>14400</DurationInFrames><ContentKind>feature"
+                      "</ContentKind><CueList><Cue><OffsetInMilliseconds>0</OffsetInMilliseconds><Name>Lights"
+                      "</Name></Cue></CueList></Clip>";
+    return document + "</ClipList></ShowPlaylist>";
+}
+
+std::string realSchedule(int shows)
+{
+    std::string document = "<SmsSchedule><ScheduledShows>";
+    for (int i = 0; i < shows; ++i)
+        document += "<ScheduledShow><ScheduleId>s" + std::to_string(i)
+                    + "</ScheduleId><ShowTitle>Evening</ShowTitle><StartDate>2026-01-01T20:00:00</StartDate>"
+                      "<DurationInSeconds>7200</DurationInSeconds></ScheduledShow>";
+    return document + "</ScheduledShows></SmsSchedule>";
+}
+
+// The document as an answer carries it in a text field.
+std::string escaped(const std::string &document)
+{
+    std::string text;
+    text.reserve(document.size() * 2);
+    for (const char c : document) {
+        if (c == '<')
+            text += "&lt;";
+        else if (c == '>')
+            text += "&gt;";
+        else if (c == '&')
+            text += "&amp;";
+        else
+            text += c;
+    }
+    return text;
+}
+
 double threadCpuMs()
 {
     timespec now {};
@@ -144,6 +218,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     cpu.place(BenchCpu::Placement::Pinned);
+    // The kept show's file lies beside the settings file: in a folder of
+    // the bench's own.
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     QCoreApplication app(argc, argv);
     // The adapter's log lines are not part of the measurement.
     log4cplus::Logger::getRoot().addAppender(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
@@ -245,8 +323,93 @@ int main(int argc, char *argv[])
         readList("a list item of empty elements up to 60 MB", double(body.size()), true);
         server.sim.faults().clear();
     }
-    std::printf("  goal: every hostile shape within %.0f ms of the command thread: %s\n", GoalMs,
+
+    // Documents an answer carries as text, read by an operator.
+    const struct
+    {
+        const char *name;
+        const char *operation;
+        std::string (*make)();
+    } documents[] = {
+        {"a selected show nesting 20 000 elements", "GetSelectedShow",
+         [] { return nestedDocument("ShowPlaylist", 20000); }},
+        {"a selected show nesting 40 000 elements", "GetSelectedShow",
+         [] { return nestedDocument("ShowPlaylist", 40000); }},
+        {"a selected show nesting 100 000 elements", "GetSelectedShow",
+         [] { return nestedDocument("ShowPlaylist", 100000); }},
+        {"a selected show nesting 1 000 000 elements", "GetSelectedShow",
+         [] { return nestedDocument("ShowPlaylist", 1000000); }},
+        {"a selected show of 250 000 elements", "GetSelectedShow",
+         [] { return manyElementsDocument("ShowPlaylist", 250000); }},
+        {"a real selected show of 2 000 clips", "GetSelectedShow", [] { return realShow(2000); }},
+        {"a schedule nesting 20 000 elements", "GetSchedule", [] { return nestedDocument("SmsSchedule", 20000); }},
+        {"a schedule nesting 40 000 elements", "GetSchedule", [] { return nestedDocument("SmsSchedule", 40000); }},
+        {"a schedule nesting 1 000 000 elements", "GetSchedule",
+         [] { return nestedDocument("SmsSchedule", 1000000); }},
+        {"a schedule of 250 000 elements", "GetSchedule", [] { return manyElementsDocument("SmsSchedule", 250000); }},
+        {"a real schedule of 2 000 shows", "GetSchedule", [] { return realSchedule(2000); }},
+    };
+    for (const auto &document : documents) {
+        const std::string body = CSimCannedBody::valueAt(document.operation, {"data"}, escaped(document.make()));
+        server.sim.faults().clear();
+        server.sim.faults().add(document.operation, CSimFault::rawBody(body));
+        QElapsedTimer wall;
+        const double cpuStart = threadCpuMs();
+        wall.start();
+        int result = 0;
+        if (std::string(document.operation) == "GetSchedule") {
+            CScheduledShowsInformation schedule;
+            result = operatorAdapter.getSchedule(0, 86400, &schedule, 0);
+        } else {
+            CShowDetailedInformation show;
+            result = operatorAdapter.getSelectedShow(&show);
+        }
+        const double wallMs = double(wall.nsecsElapsed()) / 1e6;
+        const double cpuMs = threadCpuMs() - cpuStart;
+        std::printf("  %-52s %9.2f %6d %10.1f %10.1f %8ld\n", document.name, double(body.size()) / 1e6, result,
+                    wallMs, cpuMs, peakResidentMb());
+        std::fflush(stdout);
+        withinGoal = withinGoal && cpuMs <= GoalMs;
+    }
+    server.sim.faults().clear();
+    std::printf("  goal: every hostile shape and document within %.0f ms of the command thread: %s\n", GoalMs,
                 withinGoal ? "met" : "NOT met");
+
+    // The kept show's file, read at login on the GUI thread.
+    const struct
+    {
+        const char *name;
+        std::string (*make)();
+    } keptFiles[] = {
+        {"a kept show nesting 100 000 elements", [] { return nestedDocument("ShowPlaylist", 100000); }},
+        {"a kept show nesting 590 000 elements", [] { return nestedDocument("ShowPlaylist", 590000); }},
+        {"a kept show of 20 001 elements", [] { return manyElementsDocument("ShowPlaylist", 20000); }},
+        {"a real kept show of 1 000 clips", [] { return realShow(1000); }},
+    };
+    bool keptWithinGoal = true;
+    const QString keptServer = QStringLiteral("bench.example");
+    QDir().mkpath(QFileInfo(CKeptShowFile::filePath(keptServer)).absolutePath());
+    for (const auto &kept : keptFiles) {
+        const std::string content = kept.make();
+        QFile keptFile(CKeptShowFile::filePath(keptServer));
+        if (!keptFile.open(QIODevice::WriteOnly) || keptFile.write(content.data(), qint64(content.size())) < 0)
+            return 1;
+        keptFile.close();
+        CShowDetailedInformation show;
+        QElapsedTimer wall;
+        const double cpuStart = threadCpuMs();
+        wall.start();
+        const CKeptShowFile::State state = CKeptShowFile::read(keptServer, show);
+        const double wallMs = double(wall.nsecsElapsed()) / 1e6;
+        const double cpuMs = threadCpuMs() - cpuStart;
+        std::printf("  %-52s %9.2f %6s %10.1f %10.1f %8ld\n", kept.name, double(content.size()) / 1e6,
+                    state == CKeptShowFile::State::Kept ? "read" : "refus", wallMs, cpuMs, peakResidentMb());
+        std::fflush(stdout);
+        keptWithinGoal = keptWithinGoal && cpuMs <= KeptGoalMs;
+        QFile::remove(keptFile.fileName());
+    }
+    std::printf("  goal: every kept show file read or refused within %.0f ms of the GUI thread: %s\n", KeptGoalMs,
+                keptWithinGoal ? "met" : "NOT met");
 
     const int compositions = 40000;
     BenchContentSeed::compositions(server.sim, compositions);

@@ -1340,6 +1340,10 @@ They can be saved only after a new login.</source>
         <translation>“%1”已在服务器上被删除：保存操作已重新创建它。</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>无法打开之前会话保留的节目，其文件 %1 保持原样：%2。</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>节目名称 </translation>
     </message>

@@ -1340,6 +1340,10 @@ Uložit je lze až po novém přihlášení.</translation>
         <translation>„%1“ bylo na serveru smazáno: uložením bylo vytvořeno znovu.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>Představení ponechané z dřívějšího přihlášení nelze otevřít, jeho soubor %1 zůstává beze změny: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Název představení </translation>
     </message>

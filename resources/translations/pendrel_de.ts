@@ -1340,6 +1340,10 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
         <translation>„%1“ war auf dem Server gelöscht worden: Das Speichern hat die Show neu angelegt.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>Die bei einer früheren Sitzung behaltene Show kann nicht geöffnet werden; ihre Datei %1 bleibt unverändert: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Name der Show </translation>
     </message>

@@ -1340,6 +1340,10 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
         <translation>«%1» se había eliminado en el servidor: al guardarlo se ha vuelto a crear.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>No se puede abrir el programa conservado en una sesión anterior; su archivo %1 se deja tal cual: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nombre del programa </translation>
     </message>

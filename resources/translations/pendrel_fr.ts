@@ -1340,6 +1340,10 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
         <translation>« %1 » avait été supprimée sur le serveur : l&apos;enregistrement l&apos;a recréée.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>La séance gardée lors d&apos;une connexion précédente ne peut pas être ouverte ; son fichier %1 est laissé tel quel : %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nom de la séance </translation>
     </message>

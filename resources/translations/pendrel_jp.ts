@@ -1340,6 +1340,10 @@ They can be saved only after a new login.</source>
         <translation>「%1」はサーバーで削除されていました。保存により再作成されました。</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>以前のセッションで保持されたショーを開けません。ファイル %1 はそのまま残します: %2。</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>ショー名 </translation>
     </message>

@@ -1340,6 +1340,10 @@ They can be saved only after a new login.</source>
         <translation>&quot;%1&quot;은(는) 서버에서 삭제되었습니다. 저장하여 다시 만들었습니다.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>이전 세션에서 보관한 쇼를 열 수 없습니다. 파일 %1은(는) 그대로 둡니다: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>쇼 이름 </translation>
     </message>

@@ -1340,6 +1340,10 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
         <translation>«%1» tinha sido eliminado no servidor: ao guardar, foi criado de novo.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>Não é possível abrir o programa mantido numa sessão anterior; o ficheiro %1 fica como está: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Nome do programa </translation>
     </message>

@@ -1340,6 +1340,10 @@ They can be saved only after a new login.</source>
         <translation>«%1» был удалён на сервере: при сохранении он создан заново.</translation>
     </message>
     <message>
+        <source>The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.</source>
+        <translation>Сеанс, оставленный при одном из прошлых входов, не открывается; его файл %1 оставлен как есть: %2.</translation>
+    </message>
+    <message>
         <source>Show name </source>
         <translation>Название сеанса </translation>
     </message>

@@ -1,5 +1,6 @@
 #include "CSimCannedBody.h"
 
+#include "CSimDefaultRecord.h"
 #include "soapH.h"
 
 std::string CSimCannedBody::serviceNamespace()
@@ -71,8 +72,15 @@ std::string CSimCannedBody::valueAt(const std::string &operation, const std::vec
                                     const std::string &value)
 {
     std::string content = value;
-    for (auto it = path.rbegin(); it != path.rend(); ++it)
+    for (auto it = path.rbegin(); it + 1 < path.rend(); ++it)
         content = element(*it, content);
+    // A record the answer carries is whole: its other fields have their
+    // defaults.
+    const std::string record = path.empty() ? std::string() : CSimDefaultRecord::of(operation, path.front());
+    if (path.size() >= 2 && !record.empty())
+        content = CSimDefaultRecord::withField(record, path[1], content);
+    else if (!path.empty())
+        content = element(path.front(), content);
     return response(operation, resultElement(operation, 0) + content);
 }
 

@@ -34,7 +34,9 @@ public:
     static std::string nilRecord(const std::string &operation, const std::string &recordElement);
     // Result 0 and the value `value` at the end of the element path (the
     // path's elements nested in order), for an enumeration name the
-    // schema does not know.
+    // schema does not know. When the path's first element is the record
+    // the answer carries, the record is whole: its other fields have their
+    // defaults (CSimDefaultRecord).
     static std::string valueAt(const std::string &operation, const std::vector<std::string> &path,
                                const std::string &value);
     // Result 0 and the list element holding `count` nil items.

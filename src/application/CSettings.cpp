@@ -3,6 +3,7 @@
 #include "CFileWriter.h"
 #include "CLogger.h"
 #include "CRegularFile.h"
+#include "CXmlIntake.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -57,22 +58,20 @@ bool CSettings::OpenFile(const QString &fileName, QString *error)
         return fail(QStringLiteral("CSettings::OpenFile() cannot open %1: %2").arg(fileName, file.error), file.error,
                     false);
     }
+    // Through the one intake of XML documents, which refuses a document
+    // beyond its bounds before it is parsed; nothing of a refused or
+    // half-read document is kept.
     QString parseError;
-    int line = 0;
-    int column = 0;
-    if (!m_document->setContent(file.bytes, false, &parseError, &line, &column)) {
-        // Nothing of a half-read document is kept.
-        *m_document = QDomDocument();
-        const QString reason = QStringLiteral("not a readable XML document: %1 (line %2, column %3)")
-                                   .arg(parseError)
-                                   .arg(line)
-                                   .arg(column);
+    if (!CXmlIntake::parse(file.bytes, CXmlIntake::OnGuiThread, *m_document, &parseError)) {
+        const QString reason = QStringLiteral("not a readable XML document: %1").arg(parseError);
         return fail(QStringLiteral("CSettings::OpenFile() %1 is %2").arg(fileName, reason), reason, true);
     }
     // Read, the document is text: whatever encoding its declaration named
     // (windows-1252, say, which Qt reads but would not write), it is written
     // as UTF-8 from now on, and declares so.
     declareUtf8();
+    int line = 0;
+    int column = 0;
     // Qt's parser lets a few malformed constructs through (a control
     // character in a processing instruction's target) that it then writes
     // out as a document no parser accepts: such a file is refused now, as

@@ -20,8 +20,10 @@ public:
     // The largest file OpenFile reads; a larger one is refused unread.
     static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
-    // Opens and parses the file into the document. False when the file
-    // cannot be read or parsed: without error, with a debug message (cannot
+    // Opens and parses the file into the document, through the intake of
+    // XML documents within the bounds of a file read on the GUI thread
+    // (CXmlIntake::OnGuiThread). False when the file cannot be read or
+    // parsed: without error, with a debug message (cannot
     // be read) or a warning (cannot be parsed); with error, the reason is
     // put there for the caller to tell, and logged at debug only. Only a
     // regular file of at most MaxFileSize bytes is read: a directory, FIFO

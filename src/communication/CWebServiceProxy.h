@@ -2,6 +2,7 @@
 
 #include "CAdapterSettings.h"
 #include "CAnswerHeaderFields.h"
+#include "CAnswerRecordWatch.h"
 #include "CAnswerXmlCheck.h"
 #include "CCallBreaker.h"
 #include "CChunkedContentEnd.h"
@@ -505,14 +506,9 @@ private:
     QString m_defaultPassword;
     // Set by noteElementBegin while an answer is read.
     bool m_answerHasBodyElement = false;
-    // The local name of the record the current answer must carry
-    // (TAnswerRecord.h), null for none; whether its element was met, the
-    // element being read within the response is it, and an element was met
-    // within it (noteElementBegin).
-    const char *m_recordElement = nullptr;
-    bool m_recordSeen = false;
-    bool m_withinRecord = false;
-    bool m_recordHasField = false;
+    // The record the current answer must carry (TAnswerRecord.h), and what
+    // was met of it (noteElementBegin).
+    CAnswerRecordWatch m_record;
     // The elements gSOAP began and those it passed over, not knowing them,
     // while the answer is read (noteElementBegin, noteUnknownElement).
     quint64 m_elementsBegun = 0;

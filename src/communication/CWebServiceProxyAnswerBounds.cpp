@@ -144,9 +144,7 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_answerRefusal.clear();
     m_answerBodyElement.clear();
     m_faultReason.begin(false);
-    m_recordSeen = false;
-    m_withinRecord = false;
-    m_recordHasField = false;
+    m_record.reset();
     m_elementsBegun = 0;
     m_elementsUnknown = 0;
     m_receiveEnd.clear();

@@ -73,23 +73,27 @@ inline quint64 answerSizeLimit<_ns1__GetExternalStorageParsingStatusResponse>()
 }
 
 // Why an answer with result 0 lacks the record it must carry (TAnswerRecord):
-// its element is missing, nil where the console needs the record, or holds
-// no field (text or a CDATA section in place of the record's fields); empty
-// when it has it, or needs none. `seen` and `hasField` say what was met of
-// the record's element while the answer was read.
+// its element is missing, nil where the console needs the record, holds no
+// field (text or a CDATA section in place of the record's fields) or lacks
+// a field the interface requires of it (of a server of `version`); empty
+// when it has it whole, or needs none.
 template <typename Response>
-QString answerRecordFault(const Response &response, bool seen, bool hasField)
+QString answerRecordFault(const Response &response, const CAnswerRecordWatch &record,
+                          const CInterfaceVersion &version)
 {
     using Record = TAnswerRecord<Response>;
     if (!Record::element)
         return QString();
     const QLatin1String name(Record::element);
-    if (!seen)
+    if (!record.seen())
         return QStringLiteral("has no %1 record").arg(name);
     if (Record::isNull(response))
         return Record::nilAllowed ? QString() : QStringLiteral("has no %1 record (it is nil)").arg(name);
-    if (!hasField)
+    if (!record.hasField())
         return QStringLiteral("has no %1 record (its element holds no fields)").arg(name);
+    const QString missing = record.missingFields(version);
+    if (!missing.isEmpty())
+        return QStringLiteral("has no whole %1 record (%2)").arg(name, missing);
     return QString();
 }
 
@@ -118,7 +122,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     forgetAnswerBounds();
     forgetCertificateFault();
     m_soapProxy->soap->recv_maxlength = answerSizeLimit<Response>();
-    m_recordElement = TAnswerRecord<Response>::element;
+    m_record.begin(TAnswerRecord<Response>::element, &TAnswerRecord<Response>::fields());
     // Whatever way the call ends, the answer's text is not kept for the
     // next one.
     const auto finishAnswer = qScopeGuard([this] { m_answerXml.finish(); });
@@ -142,7 +146,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     // An answer that says it succeeded without the record it must carry is
     // a broken answer, not an empty status.
     if (status == SOAP_OK && static_cast<int>(response.*result) == ResultCode::Success) {
-        const QString recordFault = answerRecordFault(response, m_recordSeen, m_recordHasField);
+        const QString recordFault = answerRecordFault(response, m_record, m_apiVersion);
         if (!recordFault.isEmpty()) {
             refuseAnswer("callServer", recordFault);
             status = SOAP_NO_DATA;

@@ -228,20 +228,10 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
             adapter->m_answerBodyElement = QString::fromUtf8(tag).left(100);
         adapter->m_answerHasBodyElement = true;
     }
-    // Level 3 is an element of the response, 4 one within it.
-    if (soap->user && tag) {
-        auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
-        if (soap->level == 3 && adapter->m_recordElement) {
-            const char *colon = std::strchr(tag, ':');
-            adapter->m_withinRecord = std::strcmp(colon ? colon + 1 : tag, adapter->m_recordElement) == 0;
-            adapter->m_recordSeen = adapter->m_recordSeen || adapter->m_withinRecord;
-        } else if (soap->level == 4 && adapter->m_withinRecord) {
-            adapter->m_recordHasField = true;
-        }
-    }
     CSoapDeclarationNames::forget(soap);
     if (soap->user) {
         auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+        adapter->m_record.elementBegins(soap->level, tag);
         ++adapter->m_elementsBegun;
         if (IListItemStream *stream = adapter->m_itemStream)
             stream->elementBegins(soap, tag);

@@ -4,32 +4,8 @@
 #include "CRegularFile.h"
 
 #include <QDomDocument>
-#include <QXmlStreamReader>
 
 #include <utility>
-
-namespace {
-
-// True when the prolog, before the root element, holds a document type
-// declaration. Only the prolog is scanned; no entity is expanded.
-bool declaresDocumentType(const QString &text)
-{
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::DTD:
-            return true;
-        case QXmlStreamReader::StartElement:
-        case QXmlStreamReader::Invalid:
-            return false;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 CXmlDocumentParser::CXmlDocumentParser(QString rootName, QString wrongRootMessage)
     : m_rootName(std::move(rootName))
@@ -39,29 +15,25 @@ CXmlDocumentParser::CXmlDocumentParser(QString rootName, QString wrongRootMessag
 
 bool CXmlDocumentParser::readXmlString(const QString &text)
 {
-    if (declaresDocumentType(text)) {
-        reportError(QStringLiteral("Error: Document type declarations are not accepted"));
-        return false;
-    }
+    return readDocument(text, m_bounds);
+}
 
+bool CXmlDocumentParser::readDocument(const QString &text, CXmlIntake::Bounds bounds)
+{
     QDomDocument document;
-    QString errorText;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(text, false, &errorText, &line, &column)) {
-        reportError(QStringLiteral("Error: Parse error at line %1, column %2: %3")
-                        .arg(line)
-                        .arg(column)
-                        .arg(errorText));
+    if (!CXmlIntake::parse(text, bounds, document, &m_refusal)) {
+        reportError(QStringLiteral("Error: ") + m_refusal);
         return false;
     }
 
     const QDomElement root = document.documentElement();
     if (root.tagName() != m_rootName) {
+        m_refusal = QStringLiteral("its root element is not %1").arg(m_rootName);
         if (!m_wrongRootMessage.isEmpty())
             reportError(m_wrongRootMessage);
         return false;
     }
+    m_refusal.clear();
     parseRootElement(root);
     return true;
 }
@@ -72,14 +44,13 @@ bool CXmlDocumentParser::readFile(const QString &path)
     // thread, /dev/zero would be read for ever.
     const CRegularFile::Content file = CRegularFile::read(path, MaxFileSize);
     if (file.status != CRegularFile::Status::Read) {
-        const QString reason = file.status == CRegularFile::Status::Missing ? QStringLiteral("it does not exist")
-                                                                             : file.error;
-        reportError(QStringLiteral("Error: Cannot read file %1: %2").arg(path, reason));
+        m_refusal = file.status == CRegularFile::Status::Missing ? QStringLiteral("it does not exist") : file.error;
+        reportError(QStringLiteral("Error: Cannot read file %1: %2").arg(path, m_refusal));
         return false;
     }
     // As a text-mode read gave it: no carriage returns.
     const QString text = QString::fromLocal8Bit(file.bytes).remove(QLatin1Char('\r'));
-    return readXmlString(text);
+    return readDocument(text, CXmlIntake::File);
 }
 
 quint32 CXmlDocumentParser::toUInt32(const QString &text)

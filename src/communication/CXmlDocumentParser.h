@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CXmlIntake.h"
+
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -11,10 +13,12 @@ class QDomElement;
 //
 // A document is built as a DOM without namespace processing (a prefixed name
 // keeps its prefix) and must have the reader's root element, named exactly.
-// A document that declares a document type is refused before it is built: the
-// documents carry none, and entity declarations would let a small text expand
-// into a huge one. Only an accepted document reaches the target; a refused
-// one leaves it untouched and makes readXmlString return false.
+// It goes through the console's one intake of XML documents (CXmlIntake)
+// first: a document beyond the bounds of its kind, not well-formed or that
+// declares a document type (the documents carry none, and entity
+// declarations would let a small text expand into a huge one) is refused
+// before it is built. Only an accepted document reaches the target; a
+// refused one leaves it untouched and makes readXmlString return false.
 class CXmlDocumentParser
 {
 public:
@@ -23,18 +27,24 @@ public:
     CXmlDocumentParser &operator=(const CXmlDocumentParser &) = delete;
 
     // Reads the document into the target. False, with a message, when the
-    // text is not well-formed XML, declares a document type, or (with or
-    // without a message, as the reader chooses) has another root element.
+    // intake refuses the text (beyond the bounds, not well-formed XML, a
+    // document type), or (with or without a message, as the reader
+    // chooses) it has another root element.
     bool readXmlString(const QString &text);
     // Reads the whole file as text and reads that; false, with a message,
     // when the file cannot be opened or is no regular file of at most
     // MaxFileSize bytes (a directory, FIFO or device is not opened for
     // reading).
     bool readFile(const QString &path);
-    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = CXmlIntake::File.bytes;
     // What the documents read come from ("CWebServiceProxy::getSchedule()"),
     // named in the warning of a refusal; empty (the default): not named.
     void setSource(const QString &source) { m_source = source; }
+    // The bounds of the documents read (CXmlIntake::Carried unless set;
+    // readFile() reads a file within CXmlIntake::File).
+    void setBounds(CXmlIntake::Bounds bounds) { m_bounds = bounds; }
+    // Why the last document was refused; empty when it was read.
+    QString refusal() const { return m_refusal; }
 
     // Base-10 numbers, white space around the digits allowed. A text that is
     // not a number of the type's range gives 0.
@@ -55,7 +65,11 @@ protected:
     virtual void reportError(const QString &message) const;
 
 private:
+    bool readDocument(const QString &text, CXmlIntake::Bounds bounds);
+
     QString m_rootName;
     QString m_source;
     QString m_wrongRootMessage;
+    CXmlIntake::Bounds m_bounds = CXmlIntake::Carried;
+    QString m_refusal;
 };

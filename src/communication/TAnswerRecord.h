@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CRecordFields.h"
 #include "soapStub.h"
+
+#include <type_traits>
 
 // The record an answer of a response type carries beside its result: every
 // single record of the interface is a required element, so an answer with
@@ -11,6 +14,8 @@
 // such, except where the console has nothing to show without it: the main
 // status and the player status. The interface version's record is not named:
 // a server that sends none is an older one, which the console still serves.
+// A record must hold every field the interface requires of it (fields()):
+// one that lacks any is a broken answer too, not defaults.
 template <typename Response>
 struct TAnswerRecord
 {
@@ -18,6 +23,11 @@ struct TAnswerRecord
     static constexpr const char *element = nullptr;
     static constexpr bool nilAllowed = true;
     static bool isNull(const Response &) { return false; }
+    static const CRecordFields &fields()
+    {
+        static const CRecordFields none;
+        return none;
+    }
 };
 
 #define PENDREL_ANSWER_RECORD(Response, member, nil)                                                                   \
@@ -27,6 +37,12 @@ struct TAnswerRecord
         static constexpr const char *element = #member;                                                                \
         static constexpr bool nilAllowed = nil;                                                                        \
         static bool isNull(const Response &response) { return !response.member; }                                      \
+        static const CRecordFields &fields()                                                                           \
+        {                                                                                                              \
+            static const CRecordFields record                                                                          \
+                = CRecordFields::of<std::remove_pointer_t<decltype(Response::member)>>();                              \
+            return record;                                                                                             \
+        }                                                                                                              \
     };
 
 // The answers the console cannot show without their record.

@@ -1,4 +1,5 @@
 #include "CMainStatus.h"
+#include "CSimCannedBody.h"
 #include "CWebServiceProxy.h"
 #include "CapturedWarnings.h"
 #include "FuzzSoapRoad.h"
@@ -16,13 +17,10 @@ namespace {
 // response element: as large as a test needs, however gSOAP reads it.
 QByteArray statusEnvelope(qsizetype padding = 0)
 {
-    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                             "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\" "
-                             "xmlns:ns1=\"http://localhost/sms/sms_1\"><SOAP-ENV:Body>")
-           + QByteArray(padding, ' ')
-           + QByteArrayLiteral("<ns1:GetMainStatusResponse><ns1:GetMainStatusResult>0</ns1:GetMainStatusResult>"
-                               "<ns1:status><ns1:AuditoriumName>Hall 7</ns1:AuditoriumName></ns1:status>"
-                               "</ns1:GetMainStatusResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+    const QByteArray body = QByteArray::fromStdString(
+        CSimCannedBody::valueAt("GetMainStatus", {"status", "AuditoriumName"}, "Hall 7"));
+    const qsizetype at = body.indexOf("<SOAP-ENV:Body>") + qsizetype(sizeof("<SOAP-ENV:Body>") - 1);
+    return body.left(at) + QByteArray(padding, ' ') + body.mid(at);
 }
 
 const QByteArray Header = QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=utf-8\r\n");

@@ -5,6 +5,7 @@
 #include "CErrorMessageMap.h"
 #include "CMainStatus.h"
 #include "CSimCannedBody.h"
+#include "CSimDefaultRecord.h"
 #include "CSimRawAnswer.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
@@ -348,6 +349,10 @@ std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
     case Misbehaviour::NilItems:
         if (answer.itemElement.empty())
             return answerWith(op, element("Unexpected", element("Item", "", nil.c_str())));
+        // The status's record fields are its items: a whole status, each of
+        // them nil.
+        if (answer.itemXml.empty())
+            return answerWith(op, CSimDefaultRecord::of(op, answer.recordElement));
         return CSimCannedBody::nilListItems(
             op, answer.recordElement, answer.itemElement, answer.itemXml.empty() ? 1 : 3);
     case Misbehaviour::EntityDeclaration: {

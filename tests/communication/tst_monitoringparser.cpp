@@ -63,10 +63,10 @@ private slots:
         QTest::newRow("capital root") << QByteArray("<Diagnostics><item name=\"a\"/></Diagnostics>") << "";
         QTest::newRow("other document") << QByteArray("<ErrorMessages/>") << "";
         QTest::newRow("malformed") << QByteArray("<diagnostics><item name=\"a\"></diagnostics>")
-                                   << "Error: Parse error at line 1";
+                                   << "Error: the document is not well-formed XML: ";
         QTest::newRow("document type")
             << QByteArray("<!DOCTYPE diagnostics [<!ENTITY a \"b\">]><diagnostics><item name=\"&a;\"/></diagnostics>")
-            << "Error: Document type declarations are not accepted";
+            << "Error: the document declares a document type";
     }
     void refused()
     {

@@ -6,6 +6,7 @@
 #include "CMainStatus.h"
 #include "CPlayerStatus.h"
 #include "CSimCannedBody.h"
+#include "CSimDefaultRecord.h"
 #include "CSimRawAnswer.h"
 #include "CCplCheckStatus.h"
 #include "CExternalStorageParsingInformation.h"
@@ -175,6 +176,13 @@ const RecordOperation RecordOperations[] = {
      [](CWebServiceProxy &a) { CSystemLogExportStatus r; return a.getSystemLogExportStatus(&r); }},
 };
 
+// The record without its last field.
+std::string withoutLastField(std::string record)
+{
+    const std::size_t end = record.rfind("</ns1:");
+    return record.erase(record.rfind("<ns1:", end), end - record.rfind("<ns1:", end));
+}
+
 // The status answer with `children` first within its status record.
 std::string statusWith(const std::string &children)
 {
@@ -309,6 +317,21 @@ private slots:
                 noRecord + QStringLiteral(" (its element holds no fields)"));
             row("its element holding a CDATA section", CSimCannedBody::element(record, "<![CDATA[x]]>"), 1,
                 noRecord + QStringLiteral(" (its element holds no fields)"));
+            // What the interface requires of the record, and beside it
+            // what a later server adds.
+            const std::string whole = CSimDefaultRecord::of(op.operation, record);
+            const QString notWhole = QStringLiteral("the answer has no whole %1 record (it lacks ")
+                                         .arg(QLatin1String(op.record));
+            const std::string later = CSimCannedBody::element("AddedLater", "x");
+            row("its element holding only an element the console does not know",
+                CSimCannedBody::element(record, later), 1, notWhole);
+            row("its last field missing", withoutLastField(whole), 1, notWhole);
+            row("whole", whole, 0, QString());
+            if (std::string(op.operation) == "GetMainStatus")
+                row("only its auditorium's name", CSimCannedBody::element(record, CSimCannedBody::element(
+                                                      "AuditoriumName", "Auditorium 1")), 1, notWhole);
+            row("whole, and a field a later server adds",
+                CSimDefaultRecord::withField(whole, "AddedLater", later), 0, QString());
             const bool nilAllowed = std::string(op.operation) != "GetMainStatus"
                                     && std::string(op.operation) != "GetPlayerStatus";
             QTest::addRow("%s: nil record", op.operation)
@@ -347,6 +370,46 @@ private slots:
     }
 
     void cleanupTestCase() { m_records.reset(); }
+
+    // The fields a later interface version added are required of a server
+    // of that version only: an older one, or one that does not tell its
+    // version, is read without them.
+    void laterFieldsRequiredOfLaterServers_data()
+    {
+        QTest::addColumn<std::string>("version");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("lacking");
+        QTest::newRow("1.0") << std::string("1.0") << 0 << QString();
+        QTest::newRow("unknown") << std::string("nil") << 0 << QString();
+        QTest::newRow("1.1") << std::string("1.1") << 1 << QStringLiteral("it lacks PlayerMode2)");
+        QTest::newRow("1.2") << std::string("1.2") << 1 << QStringLiteral("it lacks FileSystemState, PlayerMode2)");
+    }
+    void laterFieldsRequiredOfLaterServers()
+    {
+        QFETCH(std::string, version);
+        QFETCH(int, expected);
+        QFETCH(QString, lacking);
+        AdapterTestServer env;
+        QVERIFY2(env.server.started(), env.server.error().c_str());
+        env.setApiVersion(version);
+        auto adapter = env.adapter();
+        QVERIFY(adapter->isLoggedIn());
+        std::string status = CSimCannedBody::valueAt("GetMainStatus", {"status", "AuditoriumName"}, "Older");
+        for (const std::string later : {"PlayerMode2", "FileSystemState"}) {
+            const std::size_t start = status.find("<ns1:" + later + ">");
+            const std::string end = "</ns1:" + later + ">";
+            status.erase(start, status.find(end) + end.size() - start);
+        }
+        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::rawBody(status)));
+        PendrelTest::CapturedWarnings captured;
+        CMainStatus read = sentinelMainStatus();
+        QCOMPARE(adapter->getMainStatus(&read), expected);
+        const QStringList warnings = captured.take();
+        QCOMPARE(read.getAuditoriumName(), expected == 0 ? QStringLiteral("Older") : QStringLiteral("before"));
+        QCOMPARE(warnings.size(), expected);
+        if (expected == 1)
+            QVERIFY2(warnings.first().contains(lacking), qPrintable(warnings.first()));
+    }
 
     // A status answer shorter than its length says, whose missing bytes come
     // a moment later: the read fails, and those bytes are never taken for
@@ -649,12 +712,15 @@ private slots:
         QFETCH(int, expected);
         AdapterTestServer env;
         auto adapter = env.adapter();
-        const std::string item = CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x'));
-        env.sim.faults().add("GetMainStatus", CSimFault::rawBody(CSimCannedBody::hugeList(
-                                                  "GetMainStatus", "status", item, megabytes)));
+        // A whole status, its size made up by elements the reader does not
+        // know.
+        std::string padding;
+        for (int i = 0; i < megabytes; ++i)
+            padding += CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x'));
+        env.sim.faults().add("GetMainStatus", CSimFault::rawBody(statusWith(padding)));
         CMainStatus status = sentinelMainStatus();
         QCOMPARE(adapter->getMainStatus(&status), expected);
-        QCOMPARE(status.getAuditoriumName(), expected == 0 ? QString() : QStringLiteral("before"));
+        QCOMPARE(status.getAuditoriumName(), expected == 0 ? QStringLiteral("Auditorium 1") : QStringLiteral("before"));
     }
 
     // The composition and key lists of a large library, and the status of a

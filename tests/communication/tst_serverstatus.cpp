@@ -2,6 +2,7 @@
 #include "CCurrentSessionInformation.h"
 #include "CProductInformation.h"
 #include "CSimCannedBody.h"
+#include "CSimDefaultRecord.h"
 #include "CUserInformation.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
@@ -21,10 +22,14 @@ QStringList names(CUserInformation &users)
     return result;
 }
 
+// A whole product record: the other fields have their defaults.
 std::string productElement(const std::string &productName)
 {
-    return CSimCannedBody::element("productInfo", CSimCannedBody::element("ProductName", productName)
-                                                      + CSimCannedBody::element("Hostname", "sms-1"));
+    const std::string record = CSimDefaultRecord::withField(CSimDefaultRecord::of("GetProductInformation",
+                                                                                  "productInfo"),
+                                                            "ProductName",
+                                                            CSimCannedBody::element("ProductName", productName));
+    return CSimDefaultRecord::withField(record, "Hostname", CSimCannedBody::element("Hostname", "sms-1"));
 }
 
 } // namespace

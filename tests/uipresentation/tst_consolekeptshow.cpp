@@ -21,6 +21,7 @@
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
+#include "HostileDocuments.h"
 #include "ModalAnswerer.h"
 #include "ModalSequence.h"
 #include "OddFiles.h"
@@ -651,11 +652,16 @@ void TestConsoleKeptShow::oddFilesAreLeftAlone_data()
     QTest::newRow("another document") << -1 << QByteArray("<?xml version=\"1.0\"?><UserAccess/>")
                                       << QStringLiteral("holds no show document");
     QTest::newRow("oversize") << -1 << QByteArray(int(CKeptShowFile::MaxFileSize) + 1, ' ') << QString();
+    QTest::newRow("nested 20 000 deep") << -1 << HostileDocuments::nested("ShowPlaylist", 20000)
+                                        << QStringLiteral("the document nests its elements more than 64 deep");
+    QTest::newRow("more elements than a kept show holds")
+        << -1 << HostileDocuments::manyElements("ShowPlaylist", 20000)
+        << QStringLiteral("the document has more than 20000 elements");
 }
 
 // An odd file in the kept show's place: the login opens nothing and the
-// file stays as it was, told once in the log; keeping a show fails with a
-// notice and the operator stays.
+// file stays as it was, told on screen at the login and once in the log;
+// keeping a show fails with a notice and the operator stays.
 void TestConsoleKeptShow::oddFilesAreLeftAlone()
 {
     QFETCH(int, odd);
@@ -680,6 +686,14 @@ void TestConsoleKeptShow::oddFilesAreLeftAlone()
     m_tab = m_page->getCPlayListEditorWidget();
     QVERIFY(!m_tab->isModified());
     QVERIFY(!m_tab->holdsKeptShow());
+    const auto told = [] {
+        const CNotificationWidget *note = CNotificationManager::instance()->persistentNotification();
+        return note ? note->text() : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(told().contains(QStringLiteral("cannot be opened, and its file %1 is left as it is")
+                                                 .arg(path)),
+                             ConsoleHarness::WaitMs);
+    QVERIFY2(told().contains(reason), qPrintable(told()));
     // Told once per file and reason in the process (an earlier row may
     // have told it).
     const QString log = readLogFiles();

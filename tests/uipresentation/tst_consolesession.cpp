@@ -23,6 +23,7 @@
 #include "IAuthenticationMediatorInterface.h"
 #include "IAuthenticationObserverInterface.h"
 #include "PageIndexes.h"
+#include "StdStringMetaType.h"
 #include "TestLog.h"
 
 #include <QAbstractButton>
@@ -426,30 +427,46 @@ private slots:
         QCOMPARE(warnings.filter(QStringLiteral("CMainWindow::slotMainStatus() the server's main status is read again")).size(), 1);
     }
 
-    // A main status that says it succeeded but carries no status record is
-    // no status: the console does not show it (the epoch, no user), but
+    // A main status that says it succeeded but carries no status record, or
+    // one that lacks fields the interface requires of it, is no status: the
+    // console does not show it (the epoch, no user, a changed role), but
     // takes it for a failed read, as a lost server, and offers Re-connect.
+    void statusWithoutItsRecordOffersReconnect_data()
+    {
+        QTest::addColumn<std::string>("children");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("a CDATA section in its place")
+            << std::string("<![CDATA[no status]]>") << QStringLiteral("the answer has no status record");
+        QTest::newRow("only its auditorium's name")
+            << CSimCannedBody::element("status", CSimCannedBody::element("AuditoriumName", "Hall 7"))
+            << QStringLiteral("the answer has no whole status record (it lacks ");
+        QTest::newRow("only an element the console does not know")
+            << CSimCannedBody::element("status", CSimCannedBody::element("AddedLater", "x"))
+            << QStringLiteral("the answer has no whole status record (it lacks ");
+    }
     void statusWithoutItsRecordOffersReconnect()
     {
+        QFETCH(std::string, children);
+        QFETCH(QString, warning);
         PendrelTest::startTestLog();
         const qsizetype logBefore = PendrelTest::readLogFiles().size();
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(m_console->waitForStatusAnswered());
         QVERIFY(m_console->sim().faults().add(
             "GetMainStatus", CSimFault::rawBody(CSimCannedBody::response(
-                                 "GetMainStatus", CSimCannedBody::resultElement("GetMainStatus", 0)
-                                                      + "<![CDATA[no status]]>"))));
+                                 "GetMainStatus", CSimCannedBody::resultElement("GetMainStatus", 0) + children))));
         QVERIFY(m_console->pollTick());
         QTRY_COMPARE(m_console->window()->pollingInterval(), 0);
         QTRY_VERIFY(CNotificationManager::instance()->currentNotification());
         const QStringList texts = notificationTexts();
         QVERIFY2(texts.contains(QStringLiteral("Connection failure")), qPrintable(texts.join('|')));
+        QVERIFY2(!texts.contains(QStringLiteral("Session TimeOut")), qPrintable(texts.join('|')));
         auto *reconnect = CNotificationManager::instance()->currentNotification()->findChild<QAbstractButton *>(
             QStringLiteral("m_notificationButton"));
         QVERIFY(reconnect);
         QCOMPARE(reconnect->text(), QStringLiteral("Re-connect"));
         const QStringList warnings = consoleWarnings(logBefore);
-        QCOMPARE(warnings.filter(QStringLiteral("the answer has no status record")).size(), 1);
+        QCOMPARE(warnings.filter(warning).size(), 1);
         QCOMPARE(warnings.filter(QStringLiteral("the server's main status was lost")).size(), 1);
         m_console->sim().faults().clear();
     }

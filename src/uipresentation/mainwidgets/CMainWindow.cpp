@@ -350,9 +350,15 @@ void CMainWindow::openKeptShow()
         return;
     CShowDetailedInformation show;
     QString serverCopy;
+    QString reason;
     CKeptShowFile::Keeper keeper;
-    if (CKeptShowFile::read(CKeptShowFile::currentServer(), show, nullptr, &serverCopy, &keeper)
-        != CKeptShowFile::State::Kept)
+    const QString server = CKeptShowFile::currentServer();
+    const CKeptShowFile::State state = CKeptShowFile::read(server, show, &reason, &serverCopy, &keeper);
+    if (state == CKeptShowFile::State::Refused) {
+        CPlayListEditorWidget::tellKeptShowRefused(CKeptShowFile::filePath(server), reason);
+        return;
+    }
+    if (state != CKeptShowFile::State::Kept)
         return;
     auto *editor = qobject_cast<CShowEditorWidget *>(m_centralWidget->page(smsConstants::show_editor_widget_index));
     if (editor)

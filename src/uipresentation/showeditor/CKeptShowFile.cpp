@@ -136,8 +136,10 @@ CKeptShowFile::State CKeptShowFile::read(const QString &server, CShowDetailedInf
     if (why.isEmpty()) {
         CShowParser parser(&kept);
         parser.setSource(path);
+        // Read at login on the GUI thread.
+        parser.setBounds(CXmlIntake::OnGuiThread);
         if (!parser.readXmlString(QString::fromUtf8(file.bytes)))
-            why = QStringLiteral("it holds no show document");
+            why = QStringLiteral("it holds no show document the console reads - ") + parser.refusal();
     }
     if (!why.isEmpty()) {
         tellRefusedOnce(path, why);

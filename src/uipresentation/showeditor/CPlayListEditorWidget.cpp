@@ -390,6 +390,14 @@ void CPlayListEditorWidget::openKeptShow(const CShowDetailedInformation &show, c
     CNotificationManager::instance()->showNotification(tr("Unsaved show"), text, false, ErrorSeverityLevel::Warning);
 }
 
+void CPlayListEditorWidget::tellKeptShowRefused(const QString &path, const QString &reason)
+{
+    CNotificationManager::instance()->showNotification(tr("Unsaved show"),
+        tr("The show kept at an earlier session cannot be opened, and its file %1 is left as it is: %2.")
+            .arg(path, reason),
+        false, ErrorSeverityLevel::Warning);
+}
+
 void CPlayListEditorWidget::discarded()
 {
     const CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();

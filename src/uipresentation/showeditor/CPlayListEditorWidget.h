@@ -85,6 +85,10 @@ public:
     // then not checked against the server.
     void openKeptShow(const CShowDetailedInformation &show, const QString &serverCopy = QString(),
                       const CKeptShowFile::Keeper &keeper = CKeptShowFile::Keeper());
+    // Tells the operator at login that the kept show's file cannot be
+    // opened and is left as it is (the operator may have kept a show there),
+    // with the reason.
+    static void tellKeptShowRefused(const QString &path, const QString &reason);
     // The kept show's file holds the playlist (opened by openKeptShow or
     // kept from this session), not yet saved, discarded or replaced by the
     // server's copy.

@@ -65,6 +65,9 @@ public:
     // comment, CDATA section or processing instruction cut short counted
     // again each time it is given more (it reads them again).
     std::size_t readerWork() const { return m_readerWork; }
+    // The elements (start tags) of the content read so far, whichever of
+    // the scan and the reader read them.
+    std::size_t elements() const { return m_scanning ? m_scan.tally().elements() : m_tally.elements(); }
     // The bytes held for the scan and the reader, the room kept included.
     qsizetype heldBytes() const { return m_scanned.capacity() + m_unfinished.capacity(); }
 

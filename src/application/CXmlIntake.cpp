@@ -1,0 +1,145 @@
+#include "CXmlIntake.h"
+
+#include "CAnswerXmlCheck.h"
+
+#include <QDomDocument>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace {
+
+// The longest XML declaration looked at for its encoding.
+constexpr qsizetype DeclarationLookedAt = 200;
+
+const QRegularExpression &encodingPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("encoding\\s*=\\s*(\"([^\"]*)\"|'([^']*)')"));
+    return pattern;
+}
+
+// The encoding the XML declaration at the start of the text names; empty
+// when there is none (or it names none).
+QString declaredEncoding(const QString &start)
+{
+    if (!start.startsWith(QLatin1String("<?xml")))
+        return QString();
+    const qsizetype end = start.indexOf(QLatin1String("?>"));
+    if (end < 0)
+        return QString();
+    const QRegularExpressionMatch match = encodingPattern().match(start.left(end));
+    if (!match.hasMatch())
+        return QString();
+    return match.captured(2).isNull() ? match.captured(3) : match.captured(2);
+}
+
+bool namesUtf8(const QString &encoding)
+{
+    return encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0
+           || encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString CXmlIntake::refusalOfUtf8(const QByteArray &utf8, Bounds bounds)
+{
+    if (utf8.size() > bounds.bytes)
+        return QStringLiteral("the document is larger than %1 KiB").arg(bounds.bytes / 1024);
+    CAnswerXmlCheck check;
+    check.begin();
+    const bool wellFormed = check.add(utf8.constData(), std::size_t(utf8.size()));
+    check.finish();
+    if (!wellFormed) {
+        if (check.exceedsBounds())
+            return QStringLiteral("the document ") + check.reason();
+        // Entity declarations would let a small text expand into a huge one.
+        if (check.reason().contains(QLatin1String("document type")))
+            return QStringLiteral("the document declares a document type, which no document the console reads has");
+        return QStringLiteral("the document is not well-formed XML: ") + check.reason();
+    }
+    if (!check.isComplete())
+        return QStringLiteral("the document is not well-formed XML (%1)").arg(check.endReason());
+    if (check.elements() > bounds.elements)
+        return QStringLiteral("the document has more than %1 elements").arg(bounds.elements);
+    return QString();
+}
+
+QString CXmlIntake::refusal(const QString &text, Bounds bounds)
+{
+    QByteArray utf8 = text.toUtf8();
+    // The text is read already: the encoding its declaration names is
+    // no longer its own, and the check reads it as the UTF-8 it now is.
+    const QString encoding = declaredEncoding(text.left(DeclarationLookedAt));
+    if (!encoding.isEmpty() && !namesUtf8(encoding)) {
+        const qsizetype end = utf8.indexOf("?>");
+        QString declaration = QString::fromUtf8(utf8.left(end));
+        declaration.replace(encodingPattern(), QStringLiteral("encoding=\"UTF-8\""));
+        utf8 = declaration.toUtf8() + utf8.mid(end);
+    }
+    return refusalOfUtf8(utf8, bounds);
+}
+
+bool CXmlIntake::parseChecked(const QString &text, QDomDocument &document, QString *reason)
+{
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (document.setContent(text, false, &error, &line, &column))
+        return true;
+    document = QDomDocument();
+    if (reason) {
+        *reason = QStringLiteral("the document is not well-formed XML: %1 (line %2, column %3)")
+                      .arg(error)
+                      .arg(line)
+                      .arg(column);
+    }
+    return false;
+}
+
+bool CXmlIntake::parse(const QString &text, Bounds bounds, QDomDocument &document, QString *reason)
+{
+    const QString refused = refusal(text, bounds);
+    if (!refused.isEmpty()) {
+        document = QDomDocument();
+        if (reason)
+            *reason = refused;
+        return false;
+    }
+    return parseChecked(text, document, reason);
+}
+
+bool CXmlIntake::parse(const QByteArray &bytes, Bounds bounds, QDomDocument &document, QString *reason)
+{
+    const auto refuse = [&](const QString &why) {
+        document = QDomDocument();
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (bytes.size() > bounds.bytes)
+        return refuse(QStringLiteral("the document is larger than %1 KiB").arg(bounds.bytes / 1024));
+    // A byte-order mark names the encoding; else the declaration, read as
+    // ASCII, which every encoding without a mark the console reads is.
+    std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
+    QString name;
+    if (!encoding) {
+        name = declaredEncoding(QString::fromLatin1(bytes.left(DeclarationLookedAt)));
+        encoding = name.isEmpty() ? QStringConverter::Utf8 : QStringConverter::encodingForName(name.toLatin1());
+    }
+    if (!encoding)
+        return refuse(QStringLiteral("the document is in an encoding the console cannot read (%1)").arg(name.left(40)));
+    if (*encoding == QStringConverter::Utf8) {
+        // Checked as it stands: a byte that is not UTF-8 is refused.
+        const QString refused = refusalOfUtf8(bytes, bounds);
+        if (!refused.isEmpty())
+            return refuse(refused);
+        return parseChecked(QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes), document,
+                            reason);
+    }
+    QStringDecoder decoder(*encoding);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return refuse(QStringLiteral("the document is not valid %1 text").arg(QLatin1String(decoder.name())));
+    return parse(text, bounds, document, reason);
+}

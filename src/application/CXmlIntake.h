@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+
+class QDomDocument;
+
+// The one way in for every XML document the console reads whole, whatever
+// its source: the documents the server's answers carry as text (a show, the
+// schedule, settings, error lists), the kept show, the access file and the
+// other local files. Before any DOM parse the document passes the linear
+// check that every answer passes (CAnswerXmlCheck): well-formed, no
+// document type, its elements within the bounds of AnswerXmlBounds (depth,
+// attributes, attribute names), and here its size and element count within
+// the bounds of its kind. The DOM parse costs the square of the nesting
+// depth and about a microsecond per element: within these bounds a document
+// is read or refused within a second of its thread's time, and a document
+// read on the GUI thread within a tenth of that.
+class CXmlIntake
+{
+public:
+    CXmlIntake() = delete;
+
+    struct Bounds
+    {
+        qsizetype bytes;      // of its text as UTF-8
+        std::size_t elements; // start tags
+    };
+    // A document an answer carries, read on the command thread. The
+    // largest real ones (a show of a thousand clips, a day's schedule, the
+    // error message map) have some tens of thousands of elements.
+    static constexpr Bounds Carried{8 * 1024 * 1024, 200000};
+    // A file read on the command thread (the diagnostics file).
+    static constexpr Bounds File{16 * 1024 * 1024, 200000};
+    // A file read on the GUI thread (the kept show, the access file): a
+    // kept show of some 1500 clips, an access file of some 20 000 groups.
+    static constexpr Bounds OnGuiThread{4 * 1024 * 1024, 20000};
+
+    // Why the document must not be parsed ("the document nests its elements
+    // more than 64 deep"); empty when it may.
+    static QString refusal(const QString &text, Bounds bounds);
+
+    // Checks the document, then parses it into `document` (without
+    // namespace processing). False, with the reason, when it was refused or
+    // could not be parsed: `document` is then empty.
+    static bool parse(const QString &text, Bounds bounds, QDomDocument &document, QString *reason);
+    // The same for a file's bytes, in the encoding its byte-order mark or
+    // XML declaration names (UTF-8 without either); a text that is not
+    // valid in that encoding, or an encoding the console cannot read, is
+    // refused.
+    static bool parse(const QByteArray &bytes, Bounds bounds, QDomDocument &document, QString *reason);
+
+private:
+    // Why the UTF-8 bytes must not be parsed; empty when they may.
+    static QString refusalOfUtf8(const QByteArray &utf8, Bounds bounds);
+    static bool parseChecked(const QString &text, QDomDocument &document, QString *reason);
+};

@@ -1,0 +1,175 @@
+#include "CSettings.h"
+#include "CXmlIntake.h"
+#include "FileBytes.h"
+#include "HostileDocuments.h"
+#include "PendrelTestMain.h"
+#include "TestLog.h"
+
+#include <QDomDocument>
+
+// Every XML document the console reads passes the one intake: a document
+// beyond the bounds of its kind (nesting, elements, size), not well-formed,
+// that declares a document type or in an encoding the console cannot read
+// is refused with its reason and nothing of it is kept; any other is read,
+// in the encoding its byte-order mark or declaration names.
+
+namespace {
+
+enum class Kind { Carried, OnGuiThread };
+
+CXmlIntake::Bounds boundsOf(Kind kind)
+{
+    return kind == Kind::Carried ? CXmlIntake::Carried : CXmlIntake::OnGuiThread;
+}
+
+QByteArray utf16WithMark(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestXmlIntake : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refused_data()
+    {
+        using namespace HostileDocuments;
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("reason");
+        const QString deep = QStringLiteral("the document nests its elements more than 64 deep");
+        QTest::newRow("20 000 nested") << Kind::Carried << nested("ShowPlaylist", 20000) << deep;
+        QTest::newRow("100 000 nested") << Kind::Carried << nested("ShowPlaylist", 100000) << deep;
+        QTest::newRow("a million nested (7 MB)") << Kind::Carried << nested("SmsSchedule", 1000000) << deep;
+        QTest::newRow("590 000 nested (4 MB), a file") << Kind::OnGuiThread << nested("ShowPlaylist", 590000)
+                                                       << deep;
+        QTest::newRow("65 nested") << Kind::OnGuiThread << nested("UserAccess", 64) << deep;
+        QTest::newRow("more elements than an answer's document holds")
+            << Kind::Carried << manyElements("ShowPlaylist", int(CXmlIntake::Carried.elements))
+            << QStringLiteral("the document has more than 200000 elements");
+        QTest::newRow("more elements than a file read at login holds")
+            << Kind::OnGuiThread << manyElements("UserAccess", int(CXmlIntake::OnGuiThread.elements))
+            << QStringLiteral("the document has more than 20000 elements");
+        QTest::newRow("larger than a file read at login")
+            << Kind::OnGuiThread << QByteArray("<a>" + QByteArray(4 * 1024 * 1024, 'x') + "</a>")
+            << QStringLiteral("the document is larger than 4096 KiB");
+        QTest::newRow("a document type")
+            << Kind::Carried << QByteArray("<!DOCTYPE a [<!ENTITY e \"b\">]><a>&e;</a>")
+            << QStringLiteral("the document declares a document type");
+        QTest::newRow("malformed") << Kind::Carried << QByteArray("<a><b></a>")
+                                   << QStringLiteral("the document is not well-formed XML");
+        QTest::newRow("cut short") << Kind::Carried << QByteArray("<a><b/>")
+                                   << QStringLiteral("the document is not well-formed XML (it ends within its "
+                                                     "root element)");
+        QTest::newRow("empty") << Kind::Carried << QByteArray()
+                               << QStringLiteral("the document is not well-formed XML");
+        QTest::newRow("text after the root") << Kind::Carried << QByteArray("<a/>junk")
+                                             << QStringLiteral("the document is not well-formed XML");
+    }
+    // Each read of the document the intake takes: a text an answer carried,
+    // a file's bytes, and the access file read through the settings.
+    void refused()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, document);
+        QFETCH(QString, reason);
+        const CXmlIntake::Bounds bounds = boundsOf(kind);
+        const QString text = QString::fromUtf8(document);
+        const QString refusal = CXmlIntake::refusal(text, bounds);
+        QVERIFY2(refusal.startsWith(reason) || refusal.contains(reason), qPrintable(refusal));
+
+        QDomDocument parsed;
+        parsed.setContent(QStringLiteral("<kept/>"));
+        QString why;
+        QVERIFY(!CXmlIntake::parse(text, bounds, parsed, &why));
+        QCOMPARE(why, refusal);
+        QVERIFY(parsed.isNull());
+        parsed.setContent(QStringLiteral("<kept/>"));
+        QVERIFY(!CXmlIntake::parse(document, bounds, parsed, &why));
+        QCOMPARE(why, refusal);
+        QVERIFY(parsed.isNull());
+
+        // Within the size the settings read at all.
+        if (kind == Kind::OnGuiThread && document.size() <= CSettings::MaxFileSize) {
+            const QString path = PendrelTest::sandboxDirectory() + QStringLiteral("/user_accessmanagement.xml");
+            QVERIFY(PendrelTest::writeFileBytes(path, document));
+            CSettings settings;
+            QString error;
+            QVERIFY(!settings.OpenFile(path, &error));
+            QVERIFY2(error.contains(reason), qPrintable(error));
+            QVERIFY(settings.document().isNull());
+            QCOMPARE(PendrelTest::readFileBytes(path), document);
+        }
+    }
+
+    void refusedBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a byte that is no UTF-8")
+            << QByteArray("<a>caf\xE9</a>") << QStringLiteral("the document is not well-formed XML");
+        QTest::newRow("an encoding the console cannot read")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"KOI8-X\"?><a/>")
+            << QStringLiteral("the document is in an encoding the console cannot read (KOI8-X)");
+    }
+    void refusedBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QDomDocument parsed;
+        QString why;
+        QVERIFY(!CXmlIntake::parse(bytes, CXmlIntake::OnGuiThread, parsed, &why));
+        QVERIFY2(why.startsWith(reason), qPrintable(why));
+        QVERIFY(parsed.isNull());
+    }
+
+    // Real documents are read, whatever their encoding; the text of a
+    // document an answer carried is read as the text it is, whatever
+    // encoding its declaration names.
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString access = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n"
+                                              "<UserAccess>\n <player Read=\"café ☕\"/>\n</UserAccess>\n");
+        QTest::newRow("UTF-8") << access.arg("UTF-8").toUtf8() << access.arg("UTF-8");
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << "\xEF\xBB\xBF" + access.arg("UTF-8").toUtf8() << access.arg("UTF-8");
+        QTest::newRow("UTF-16 with a byte-order mark") << utf16WithMark(access.arg("UTF-16")) << access.arg("UTF-16");
+        const QString latin1 = access.arg("ISO-8859-1").replace(QStringLiteral("☕"), QStringLiteral("¤"));
+        QTest::newRow("ISO-8859-1") << latin1.toLatin1() << latin1;
+        QByteArray deepest = HostileDocuments::nested("UserAccess", 62);
+        deepest.replace("<a></a>", "<a><player Read=\"café ☕\"/></a>");
+        QTest::newRow("64 nested") << deepest << QString::fromUtf8(deepest);
+        QByteArray show = "<ShowPlaylist><ClipList>";
+        for (int clip = 0; clip < 1000; ++clip)
+            show += "<Clip><Type>cpl</Type><Id>urn:uuid:1</Id><ContentTitleText>café ☕</ContentTitleText>"
+                    "<CueList><Cue><OffsetInMilliseconds>0</OffsetInMilliseconds></Cue></CueList></Clip>";
+        show += "</ClipList></ShowPlaylist>";
+        QTest::newRow("a show of 1000 clips") << show << QString::fromUtf8(show);
+    }
+    void read()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        for (const CXmlIntake::Bounds bounds : {CXmlIntake::Carried, CXmlIntake::OnGuiThread}) {
+            QCOMPARE(CXmlIntake::refusal(text, bounds), QString());
+            QDomDocument fromText;
+            QString why;
+            QVERIFY2(CXmlIntake::parse(text, bounds, fromText, &why), qPrintable(why));
+            QDomDocument fromBytes;
+            QVERIFY2(CXmlIntake::parse(bytes, bounds, fromBytes, &why), qPrintable(why));
+            QCOMPARE(fromBytes.toString(), fromText.toString());
+            QVERIFY(fromText.toString().contains(QStringLiteral("café")));
+        }
+    }
+};
+
+PENDREL_TEST_MAIN(TestXmlIntake)
+#include "tst_xmlintake.moc"
