@@ -383,7 +383,7 @@ int main(int argc, char *argv[])
     } keptFiles[] = {
         {"a kept show nesting 100 000 elements", [] { return nestedDocument("ShowPlaylist", 100000); }},
         {"a kept show nesting 590 000 elements", [] { return nestedDocument("ShowPlaylist", 590000); }},
-        {"a kept show of 20 001 elements", [] { return manyElementsDocument("ShowPlaylist", 20000); }},
+        {"a kept show of 200 001 elements", [] { return manyElementsDocument("ShowPlaylist", 200000); }},
         {"a real kept show of 1 000 clips", [] { return realShow(1000); }},
     };
     bool keptWithinGoal = true;

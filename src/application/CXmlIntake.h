@@ -34,9 +34,11 @@ public:
     static constexpr Bounds Carried{8 * 1024 * 1024, 200000};
     // A file read on the command thread (the diagnostics file).
     static constexpr Bounds File{16 * 1024 * 1024, 200000};
-    // A file read on the GUI thread (the kept show, the access file): a
-    // kept show of some 1500 clips, an access file of some 20 000 groups.
-    static constexpr Bounds OnGuiThread{4 * 1024 * 1024, 20000};
+    // A file read on the GUI thread (the kept show, the access file): as
+    // many elements as a kept show of the file's 4 MiB holds (some 25 000
+    // clips), so that no show the console kept is refused at the next
+    // login; a DOM parse of that many takes about half a second.
+    static constexpr Bounds OnGuiThread{4 * 1024 * 1024, 200000};
 
     // Why the document must not be parsed ("the document nests its elements
     // more than 64 deep"); empty when it may.

@@ -55,7 +55,7 @@ private slots:
             << QStringLiteral("the document has more than 200000 elements");
         QTest::newRow("more elements than a file read at login holds")
             << Kind::OnGuiThread << manyElements("UserAccess", int(CXmlIntake::OnGuiThread.elements))
-            << QStringLiteral("the document has more than 20000 elements");
+            << QStringLiteral("the document has more than 200000 elements");
         QTest::newRow("larger than a file read at login")
             << Kind::OnGuiThread << QByteArray("<a>" + QByteArray(4 * 1024 * 1024, 'x') + "</a>")
             << QStringLiteral("the document is larger than 4096 KiB");
@@ -153,6 +153,13 @@ private slots:
                     "<CueList><Cue><OffsetInMilliseconds>0</OffsetInMilliseconds></Cue></CueList></Clip>";
         show += "</ClipList></ShowPlaylist>";
         QTest::newRow("a show of 1000 clips") << show << QString::fromUtf8(show);
+        // A show as large as a kept file holds (some 70 000 elements).
+        QByteArray large = "<ShowPlaylist><ClipList>";
+        for (int clip = 0; clip < 10000; ++clip)
+            large += "<Clip><Type>cpl</Type><Id>urn:uuid:1</Id><ContentTitleText>café ☕</ContentTitleText>"
+                     "<CueList><Cue><OffsetInMilliseconds>0</OffsetInMilliseconds></Cue></CueList></Clip>";
+        large += "</ClipList></ShowPlaylist>";
+        QTest::newRow("a show of 10 000 clips") << large << QString::fromUtf8(large);
     }
     void read()
     {

@@ -655,8 +655,8 @@ void TestConsoleKeptShow::oddFilesAreLeftAlone_data()
     QTest::newRow("nested 20 000 deep") << -1 << HostileDocuments::nested("ShowPlaylist", 20000)
                                         << QStringLiteral("the document nests its elements more than 64 deep");
     QTest::newRow("more elements than a kept show holds")
-        << -1 << HostileDocuments::manyElements("ShowPlaylist", 20000)
-        << QStringLiteral("the document has more than 20000 elements");
+        << -1 << HostileDocuments::manyElements("ShowPlaylist", 200000)
+        << QStringLiteral("the document has more than 200000 elements");
 }
 
 // An odd file in the kept show's place: the login opens nothing and the
