@@ -459,7 +459,7 @@ private slots:
         check(page, r.tab, ticked);
         QCOMPARE(checkedIds(page, r.tab), QStringList({r.ids.at(0), r.ids.at(2)}));
 
-        QSignalSpy refreshed(list, SIGNAL(signalViewRefreshed()));
+        QSignalSpy refreshed(page->list(r.tab), SIGNAL(signalViewRefreshed()));
         if (adds)
             QVERIFY(otherConsoleAddsShow(m_console->port(), QStringLiteral("show-d"), QStringLiteral("Alamo show")));
         else

@@ -754,7 +754,7 @@ void TestRoadContentModels::kdmRowsKeptOnlyWhileAnswersChangeNothing_data()
     QTest::newRow("alike") << "none" << true << valid;
     QTest::newRow("plays left") << "plays" << false << valid;
     QTest::newRow("time past the window") << "expired" << false << int(ItemValidity::Invalid);
-    QTest::newRow("a row checked") << "checked" << false << valid;
+    QTest::newRow("a row checked") << "checked" << true << valid;
 }
 
 void TestRoadContentModels::kdmRowsKeptOnlyWhileAnswersChangeNothing()
@@ -790,7 +790,8 @@ void TestRoadContentModels::kdmRowsKeptOnlyWhileAnswersChangeNothing()
     QVERIFY(model->rowsAsBuilt());
     QCOMPARE(model->rowCount(), 5);
     QCOMPARE(text(*model, 0, 6), QString::number(firstValidity));
-    QVERIFY(!model->checkIfItemsAreSelected());
+    // A tick stays on its key.
+    QCOMPARE(model->checkIfItemsAreSelected(), change == QLatin1String("checked"));
     CKdmInfo counted;
     QVERIFY(model->getKdmById(QStringLiteral("kdm-5"), counted));
     QCOMPARE(counted.getCKdmRemainingPlaybackCount(), change == QLatin1String("plays") ? 1u : 2u);

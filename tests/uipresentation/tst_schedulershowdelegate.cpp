@@ -8,6 +8,7 @@
 #include "CCustomView.h"
 #include "CDelegateEditorWidget.h"
 #include "CMarqueeLabel.h"
+#include "CPopupOptionFrame.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
 #include "CSchedulerShowDelegate.h"

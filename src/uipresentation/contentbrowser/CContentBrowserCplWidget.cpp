@@ -63,7 +63,10 @@ bool CContentBrowserCplWidget::getSelectAllState() const
 
 void CContentBrowserCplWidget::restoreSelectAllState(bool state)
 {
-    slotSelectAll(state);
+    // Select all ticks the rows shown again; without it the operator's own
+    // ticks stay as they are.
+    if (state)
+        slotSelectAll(true);
     m_selectAllButton->setChecked(state);
 }
 
