@@ -1,6 +1,7 @@
 #include "CXmlIntake.h"
 
 #include "CAnswerXmlCheck.h"
+#include "CWindows1252Text.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -127,6 +128,12 @@ bool CXmlIntake::parse(const QByteArray &bytes, Bounds bounds, QDomDocument &doc
         name = declaredEncoding(QString::fromLatin1(bytes.left(DeclarationLookedAt)));
         encoding = name.isEmpty() ? QStringConverter::Utf8 : QStringConverter::encodingForName(name.toLatin1());
     }
+    // Windows-1252, which editors on Windows save in, is read as the
+    // settings have always read it; Qt's converters do not know it.
+    if (!encoding
+        && (name.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("cp1252"), Qt::CaseInsensitive) == 0))
+        return parse(CWindows1252Text::toUnicode(bytes), bounds, document, reason);
     if (!encoding)
         return refuse(QStringLiteral("the document is in an encoding the console cannot read (%1)").arg(name.left(40)));
     if (*encoding == QStringConverter::Utf8) {

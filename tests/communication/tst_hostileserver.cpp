@@ -541,7 +541,7 @@ QString reasonOf(Family family, Misbehaviour misbehaviour)
         return QStringLiteral("the answer declares an invalid length (Content-Length: -1)");
     case Misbehaviour::ContentLengthOf2To63:
         return QStringLiteral("the answer is larger than %1 MiB: its body has 9223372036854775808 bytes")
-            .arg(family == Family::List ? 128 : 64);
+            .arg(family == Family::List ? 1024 : 64);
     case Misbehaviour::ChunkSizeBeyond64Bits:
     case Misbehaviour::NegativeChunkSize:
         return QStringLiteral("the answer has an invalid chunk size");

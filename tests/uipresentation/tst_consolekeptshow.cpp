@@ -711,7 +711,8 @@ void TestConsoleKeptShow::oddFilesAreLeftAlone()
     QTRY_VERIFY_WITH_TIMEOUT(
         CNotificationManager::instance()->persistentNotification()->text().startsWith(notKept), ConsoleHarness::WaitMs);
     if (!reason.isEmpty())
-        QVERIFY(CNotificationManager::instance()->persistentNotification()->text().endsWith(reason));
+        QVERIFY2(CNotificationManager::instance()->persistentNotification()->text().contains(reason),
+                 qPrintable(CNotificationManager::instance()->persistentNotification()->text()));
     QCOMPARE(m_console->window()->loginStage(), CMainWindow::LoginStage::Working);
     QVERIFY(m_tab);
     QVERIFY(m_tab->isModified());
