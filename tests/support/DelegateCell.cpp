@@ -19,16 +19,10 @@ QStyleOptionViewItem cellOption(const QRect &cell)
 
 QImage paintCell(const QAbstractItemDelegate &delegate, const QModelIndex &index, const QRect &cell)
 {
-    return paintCell(delegate, index, cellOption(cell));
-}
-
-QImage paintCell(const QAbstractItemDelegate &delegate, const QModelIndex &index, const QStyleOptionViewItem &option)
-{
-    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    QImage image(cell.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.translate(-option.rect.topLeft());
-    delegate.paint(&painter, option, index);
+    delegate.paint(&painter, cellOption(cell), index);
     painter.end();
     return image;
 }

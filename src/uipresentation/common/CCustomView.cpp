@@ -285,34 +285,12 @@ void CCustomView::setCurrentIndexToPlay(const QModelIndex &index)
 
 void CCustomView::showOpenInPlayerButton(bool show)
 {
-    if (m_selectInPlayerButton->isHidden() != show)
-        return;
     m_selectInPlayerButton->setVisible(show);
-    rowButtonsChanged();
 }
 
 void CCustomView::showSelectTestPatternButton(bool show)
 {
-    if (m_selectTestPatternButton->isHidden() != show)
-        return;
     m_selectTestPatternButton->setVisible(show);
-    rowButtonsChanged();
-}
-
-int CCustomView::rowButtonsWidth() const
-{
-    // The style sheet sizes the buttons.
-    m_contexViewOptionFrame->ensurePolished();
-    return m_contexViewOptionFrame->sizeHint().width();
-}
-
-void CCustomView::rowButtonsChanged()
-{
-    // The rows' text makes room for the buttons: laid out anew.
-    scheduleDelayedItemsLayout();
-    viewport()->update();
-    if (m_contexViewOptionFrame->isVisible())
-        changeOptionButtonFrame(currentIndex());
 }
 
 void CCustomView::setEmptyTableText(const QString &text)
