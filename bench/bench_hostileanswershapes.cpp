@@ -258,7 +258,9 @@ int main(int argc, char *argv[])
         {"100 000 attributes on one tag", [] { return manyAttributes(100000); }},
         {"a comment, then 30 000 attributes", [] { return manyAttributes(30000, "<!-- c -->"); }},
         {"a comment, then 100 000 attributes", [] { return manyAttributes(100000, "<!-- c -->"); }},
-        {"a CDATA section, then 30 000 attributes", [] { return manyAttributes(30000, "<![CDATA[c]]>"); }},
+        // Of white space: text there is refused at once as text the reader
+        // would pass over, before the attributes.
+        {"a CDATA section, then 30 000 attributes", [] { return manyAttributes(30000, "<![CDATA[ ]]>"); }},
         {"a processing instruction, then 30 000 attributes", [] { return manyAttributes(30000, "<?pi c?>"); }},
         {"elements of 64 attributes up to 60 MB", [] { return manyElementsOfAttributes(64, 60u << 20); }},
         {"elements of 16 attributes up to 60 MB", [] { return manyElementsOfAttributes(16, 60u << 20); }},

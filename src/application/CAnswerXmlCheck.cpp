@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -59,6 +60,9 @@ void CAnswerXmlCheck::begin()
     m_rootEnded = false;
     m_depth = 0;
     m_counted = 0;
+    m_reopened = 0;
+    m_openNames.clear();
+    m_textSkipped.clear();
 }
 
 void CAnswerXmlCheck::stop()
@@ -85,6 +89,8 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
     if (m_scanning) {
         m_scanned.append(data, static_cast<qsizetype>(length));
         const CAnswerXmlScan::State state = m_scan.read(m_scanned.constData(), std::size_t(m_scanned.size()));
+        if (m_textSkipped.isEmpty() && !m_scan.textSkippedIn().empty())
+            noteTextSkipped(QString::fromStdString(m_scan.textSkippedIn()), false);
         if (state == CAnswerXmlScan::State::Refused)
             return refuseBeyond(m_scan.exceeded());
         if (state == CAnswerXmlScan::State::Reading) {
@@ -103,6 +109,9 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
         m_tally = m_scan.tally();
         m_tally.forgetTag();
         m_counted = m_scan.openElements();
+        m_skippedText = m_scan.skippedText();
+        m_reopened = m_skippedText.resumeFromKept();
+        m_openNames.clear();
         m_reader.clear();
         m_outline.begin();
         m_rootEnded = false;
@@ -283,7 +292,11 @@ bool CAnswerXmlCheck::readFurther()
                                   .arg(m_reader.qualifiedName()));
             if (!tallyElement())
                 return false;
+            followSkippedText();
             ++m_depth;
+            break;
+        case QXmlStreamReader::Characters:
+            followSkippedText();
             break;
         case QXmlStreamReader::ProcessingInstruction:
             if (!namesAreXmlNames())
@@ -292,6 +305,7 @@ bool CAnswerXmlCheck::readFurther()
         case QXmlStreamReader::DTD:
             return refuse(QStringLiteral("it declares a document type"));
         case QXmlStreamReader::EndElement:
+            followSkippedText();
             if (--m_depth == 0) {
                 m_rootEnded = true;
                 return true;
@@ -308,4 +322,58 @@ bool CAnswerXmlCheck::readFurther()
             break;
         }
     }
+}
+
+void CAnswerXmlCheck::followSkippedText()
+{
+    switch (m_reader.tokenType()) {
+    case QXmlStreamReader::StartElement:
+        // The start tags of the elements open when the scan last gave up
+        // what it read are read again: what they held is the scan's.
+        if (m_reopened > 0) {
+            --m_reopened;
+        } else if (m_skippedText.elementBegins(m_reader.name().toUtf8().toStdString()) && !m_openNames.isEmpty()) {
+            noteTextSkipped(m_openNames.last().name, m_openNames.last().cdata);
+        }
+        m_openNames.append({m_reader.qualifiedName().toString(), false});
+        break;
+    case QXmlStreamReader::EndElement:
+        m_skippedText.elementEnds();
+        if (!m_openNames.isEmpty())
+            m_openNames.removeLast();
+        break;
+    case QXmlStreamReader::Characters: {
+        if (m_depth == 0 || m_skippedText.holdsText() || m_openNames.isEmpty())
+            break;
+        // White space as written: a reference, even to a white space
+        // character, is text to gSOAP (the reader says so of it too); a
+        // CDATA section of white space is white space to gSOAP.
+        const QStringView text = m_reader.text();
+        const bool space = m_reader.isCDATA() ? std::all_of(text.begin(), text.end(),
+                                                            [](QChar c) {
+                                                                return c == QLatin1Char(' ') || c == QLatin1Char('\t')
+                                                                       || c == QLatin1Char('\n')
+                                                                       || c == QLatin1Char('\r');
+                                                            })
+                                              : m_reader.isWhitespace();
+        if (space)
+            break;
+        m_openNames.last().cdata = m_reader.isCDATA();
+        if (m_skippedText.textMet())
+            noteTextSkipped(m_openNames.last().name, m_reader.isCDATA());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CAnswerXmlCheck::noteTextSkipped(const QString &element, bool cdata)
+{
+    if (!m_textSkipped.isEmpty())
+        return;
+    m_textSkipped = QStringLiteral("holds %1 directly within %2, an element the console reads field by field: "
+                                   "it would pass over the %3")
+                        .arg(cdata ? QStringLiteral("a CDATA section") : QStringLiteral("text"), element,
+                             cdata ? QStringLiteral("section") : QStringLiteral("text"));
 }

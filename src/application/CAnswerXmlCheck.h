@@ -5,9 +5,12 @@
 #include "CAnswerXmlScan.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QXmlStreamReader>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // Follows the content of one answer as its bytes arrive and tells whether
 // they are well-formed XML so far, and whether the document has ended. The
@@ -54,6 +57,16 @@ public:
     // The reason for the first fault of the last content followed; empty
     // while all is well.
     QString reason() const { return m_malformed ? m_reason : QString(); }
+    // Why the SOAP reader would skip some of the content, though it is
+    // well-formed: text or a CDATA section directly within an element the
+    // reader reads as a structure (CAnswerXmlSkippedText), as "holds text
+    // directly within ns1:list, ..."; empty while there is none. Found as
+    // the content arrives; the check reads on.
+    QString textSkipped() const { return m_textSkipped; }
+    // The children of the answer's element that the SOAP reader reads as
+    // structures whatever they hold (its list); kept from one answer to
+    // the next.
+    void setStructureNames(std::vector<std::string> names) { m_scan.setStructureNames(std::move(names)); }
     // Whether that fault is an element beyond the bounds (the content may
     // be well-formed all the same): the reason says which, as "has an
     // element of more than 64 attributes".
@@ -91,6 +104,10 @@ private:
     // declaration of the reader's current element comes twice.
     bool attributesAreUnique();
     bool refuse(QString reason);
+    // Follows what the reader's current token holds for the text the SOAP
+    // reader would skip.
+    void followSkippedText();
+    void noteTextSkipped(const QString &element, bool cdata);
     bool refuseBeyond(AnswerXmlBounds::Exceeded exceeded);
 
     CAnswerXmlScan m_scan;
@@ -108,6 +125,19 @@ private:
     QByteArray m_unfinished;
     std::size_t m_constructGiven = 0;
     std::size_t m_readerWork = 0;
+    // What the open elements held, once the reader took over, how many of
+    // the elements the reader reads next the scan followed, and the names of
+    // the elements open in the reader (whether the first text each held was
+    // a CDATA section).
+    CAnswerXmlSkippedText m_skippedText;
+    std::size_t m_reopened = 0;
+    struct OpenName
+    {
+        QString name;
+        bool cdata = false;
+    };
+    QList<OpenName> m_openNames;
+    QString m_textSkipped;
     CAnswerXmlOutline m_outline;
     CAnswerXmlEpilogue m_epilogue;
     QString m_reason;

@@ -95,6 +95,8 @@ constexpr std::size_t FewDeclarations = 8;
 void CAnswerXmlScan::begin()
 {
     m_tally.begin();
+    m_skippedText.begin();
+    m_textSkippedIn.clear();
     m_data = nullptr;
     m_end = 0;
     m_at = 0;
@@ -385,7 +387,10 @@ CAnswerXmlScan::Step CAnswerXmlScan::finishStartTag(std::size_t at, bool empty)
             return Step::GiveUp;
     }
     forgetAttributes();
+    if (m_skippedText.elementBegins(text(m_tag.name.localPart)))
+        noteTextSkipped();
     if (empty) {
+        m_skippedText.elementEnds();
         closeScope(depth);
         m_rootEnded = m_open.empty();
     } else {
@@ -480,6 +485,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
     if (m_data[at] != '>')
         return Step::GiveUp;
     closeScope(m_open.size());
+    m_skippedText.elementEnds();
     m_openTagBytes -= m_open.back().tag.length;
     m_open.pop_back();
     m_rootEnded = m_open.empty();
@@ -490,6 +496,13 @@ CAnswerXmlScan::Step CAnswerXmlScan::readEndTag()
 CAnswerXmlScan::Step CAnswerXmlScan::readText()
 {
     std::size_t at = m_at;
+    if (!m_skippedText.holdsText()) {
+        const Step step = skipTextSpace(at);
+        if (step == Step::NeedMore)
+            m_at = at;
+        if (step != Step::Done)
+            return step;
+    }
     while (at < m_end) {
         if (skipPlain(m_data, m_end, at, '\0', m_work))
             break;
@@ -527,6 +540,37 @@ CAnswerXmlScan::Step CAnswerXmlScan::readText()
     }
     m_at = at;
     return Step::NeedMore;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::skipTextSpace(std::size_t &at)
+{
+    while (at < m_end) {
+        const char c = m_data[at];
+        ++m_work;
+        if (isSpace(c)) {
+            ++at;
+            continue;
+        }
+        if (c == '<')
+            return Step::Done;
+        noteTextSkippedIfStructure();
+        return Step::Done;
+    }
+    return Step::NeedMore;
+}
+
+void CAnswerXmlScan::noteTextSkippedIfStructure()
+{
+    if (m_skippedText.textMet())
+        noteTextSkipped();
+}
+
+void CAnswerXmlScan::noteTextSkipped()
+{
+    if (!m_textSkippedIn.empty() || m_open.empty())
+        return;
+    const OpenElement &element = m_open.back();
+    m_textSkippedIn.assign(m_data + element.tag.start + 1, element.nameLength);
 }
 
 CAnswerXmlScan::Step CAnswerXmlScan::readCharacter(std::size_t &at)
@@ -568,7 +612,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readCharacter(std::size_t &at)
     return Step::Done;
 }
 
-CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at)
+CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at, unsigned long *character)
 {
     std::size_t semicolon = at + 1;
     while (semicolon < m_end && m_data[semicolon] != ';' && semicolon - at <= LongestReference)
@@ -607,6 +651,8 @@ CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at)
     }
     if (!isXmlChar(code))
         return Step::GiveUp;
+    if (character)
+        *character = code;
     at = semicolon + 1;
     return Step::Done;
 }
@@ -707,6 +753,7 @@ std::size_t CAnswerXmlScan::forget(char *content, std::size_t length)
     const std::size_t kept = m_prologEnd + m_openTagBytes + (length - m_at);
     if (length - kept < kept)
         return length;
+    m_skippedText.keep();
     // The start tags of the open elements after the prolog, one after the
     // other, and the prefixes they declare with them.
     std::size_t to = m_prologEnd;

@@ -2,9 +2,11 @@
 
 #include "AnswerXmlBounds.h"
 #include "CAnswerXmlNameCounts.h"
+#include "CAnswerXmlSkippedText.h"
 #include "CAnswerXmlTally.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +68,17 @@ public:
     const CAnswerXmlTally &tally() const { return m_tally; }
     std::size_t openElements() const { return m_open.size(); }
     std::size_t tagAttributes() const { return m_attributeCount; }
+
+    // The children of the answer's element that the SOAP reader reads as
+    // structures (CAnswerXmlSkippedText); kept from one content to the next.
+    void setStructureNames(std::vector<std::string> names) { m_skippedText.setStructureNames(std::move(names)); }
+    // Text the SOAP reader would skip (CAnswerXmlSkippedText): the element
+    // that held the first of it, as written ("ns1:list"); empty while there
+    // is none. The scan reads on: it is no fault of form.
+    const std::string &textSkippedIn() const { return m_textSkippedIn; }
+    // What the open elements held when the content was last given up (its
+    // kept bytes read again from there on), for a reader that takes over.
+    const CAnswerXmlSkippedText &skippedText() const { return m_skippedText; }
 
     // Whether the root element has ended. The scan reads nothing after it:
     // what follows is the caller's to judge, from rootEnd() on.
@@ -137,8 +150,17 @@ private:
     Step readEndTag();
     Step cutShort(std::size_t at);
     Step readText();
+    // Reads on from `at` over white space of the current element's text
+    // (characters and references to them) up to its first other character,
+    // which it notes (CAnswerXmlSkippedText).
+    Step skipTextSpace(std::size_t &at);
+    // The current element held text the SOAP reader skips.
+    void noteTextSkipped();
+    void noteTextSkippedIfStructure();
     Step readDeclaration();
-    Step readReference(std::size_t &at);
+    // A reference read on from `at`; the character it stands for, when it
+    // is a character reference, to `character` when not null.
+    Step readReference(std::size_t &at, unsigned long *character = nullptr);
     Step readCharacter(std::size_t &at);
     Step readAttributeValue(std::size_t &at, char quote);
     Step readName(std::size_t &at, std::size_t start, Name &name);
@@ -174,6 +196,8 @@ private:
     std::vector<Span> m_prefixes;
     std::vector<Span> m_declared;
     CAnswerXmlTally m_tally;
+    CAnswerXmlSkippedText m_skippedText;
+    std::string m_textSkippedIn;
     bool m_gaveUp = false;
     AnswerXmlBounds::Exceeded m_exceeded = AnswerXmlBounds::Exceeded::None;
     bool m_rootEnded = false;

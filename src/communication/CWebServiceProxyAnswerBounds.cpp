@@ -57,6 +57,12 @@ int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size
                                                       : QStringLiteral("is not well-formed XML: %1").arg(xml.reason()));
         return SOAP_SYNTAX_ERROR;
     }
+    // gSOAP would pass over it without a word: a list sent as text reads
+    // as an empty list.
+    if (!adapter->m_answerXml.textSkipped().isEmpty()) {
+        adapter->refuseAnswer("checkAnswerBytes", adapter->m_answerXml.textSkipped());
+        return SOAP_SYNTAX_ERROR;
+    }
     return SOAP_OK;
 }
 

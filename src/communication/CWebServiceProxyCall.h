@@ -13,6 +13,11 @@
 
 #include <QScopeGuard>
 
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include <typeinfo>
 
 // Sends the request through the proxy's forwarder and reads the answer into
@@ -72,6 +77,20 @@ inline quint64 answerSizeLimit<_ns1__GetExternalStorageParsingStatusResponse>()
     return CWebServiceProxy::MAX_LIST_MESSAGE_SIZE;
 }
 
+// The children of a response's element that gSOAP reads as structures
+// whatever they hold: its list, when it has one (text in its place would
+// read as an empty list).
+template <typename Response, typename = void>
+struct TAnswerStructures
+{
+    static std::vector<std::string> names() { return {}; }
+};
+template <typename Response>
+struct TAnswerStructures<Response, std::void_t<decltype(std::declval<Response &>().list->soap_type())>>
+{
+    static std::vector<std::string> names() { return {"list"}; }
+};
+
 // Why an answer with result 0 lacks the record it must carry (TAnswerRecord):
 // its element is missing, nil where the console needs the record, holds no
 // field (text or a CDATA section in place of the record's fields) or lacks
@@ -123,6 +142,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     forgetCertificateFault();
     m_soapProxy->soap->recv_maxlength = answerSizeLimit<Response>();
     m_record.begin(TAnswerRecord<Response>::element, &TAnswerRecord<Response>::fields());
+    m_answerXml.setStructureNames(TAnswerStructures<Response>::names());
     // Whatever way the call ends, the answer's text is not kept for the
     // next one.
     const auto finishAnswer = qScopeGuard([this] { m_answerXml.finish(); });

@@ -533,6 +533,107 @@ private slots:
         }
     }
 
+    // Text or a CDATA section the SOAP reader would pass over (directly
+    // within an element that also holds elements, or one it reads as a
+    // structure: the answer's element in the body, its list) is found with
+    // the element that held it, by the scan and by the reader alike,
+    // wherever the content was cut; white space, a leaf's text, the header's
+    // and a fault's content are not. The content is still well-formed.
+    void textSkippedWhereverCut_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        // The element that held the text the reader skips, and whether it
+        // was a CDATA section; none when empty.
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("cdata");
+        const QByteArray item = "<n:CplInformation><n:Id>urn:uuid:1</n:Id><n:AddedLater>later</n:AddedLater>"
+                                "</n:CplInformation>";
+        // Every answer has a header entry that holds text beside an element.
+        const auto answer = [&](const QByteArray &inResponse, const QByteArray &inList, const QByteArray &list) {
+            return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<e:Envelope xmlns:e=\"urn:e\" xmlns:n=\"urn:n\">"
+                   "<e:Header><w:To xmlns:w=\"urn:w\">there<w:x/></w:To></e:Header><e:Body><n:GetCplListResponse>"
+                   "<n:GetCplListResult>0</n:GetCplListResult>"
+                + inResponse + "<n:list>" + (list.isNull() ? item + inList + item : list) + "</n:list>"
+                + "</n:GetCplListResponse></e:Body></e:Envelope>";
+        };
+        const auto row = [](const char *name, const QByteArray &content, const char *element, bool cdata = false) {
+            QTest::newRow(name) << content << QString::fromLatin1(element) << cdata;
+            // The reader reads the text, from a comment before it on.
+            QByteArray read = content;
+            read.replace("<e:Body>", "<e:Body><!-- the reader's -->");
+            QTest::addRow("%s, read by the reader", name) << read << QString::fromLatin1(element) << cdata;
+        };
+        row("whole", answer("", "", QByteArray()), "");
+        row("white space between elements", answer("\n\t ", "\r\n  \n", QByteArray()), "");
+        row("a CDATA section of white space between elements", answer("", "<![CDATA[ \n]]>", QByteArray()), "");
+        // gSOAP reads a reference as text, whatever it stands for.
+        row("a reference to white space between elements", answer("", "\n&#10;", QByteArray()), "n:list");
+        row("an empty list", answer("", "", "  \n "), "");
+        row("a leaf's text in a CDATA section",
+            answer("", "", "<n:CplInformation><n:Id><![CDATA[urn:uuid:1]]></n:Id></n:CplInformation>"), "");
+        row("text in place of the list's items", answer("", "", "8 shows"), "n:list");
+        row("a CDATA section in place of the list's items", answer("", "", "<![CDATA[" + item + "]]>"), "n:list",
+            true);
+        row("text among the list's items", answer("", "x", QByteArray()), "n:list");
+        row("an entity reference among the list's items", answer("", "&amp;", QByteArray()), "n:list");
+        row("a CDATA section among the list's items", answer("", "<![CDATA[x]]>", QByteArray()), "n:list", true);
+        row("text in the answer's element", answer("no list", "", QByteArray()), "n:GetCplListResponse");
+        row("a CDATA section in the answer's element", answer("<![CDATA[<n:list/>]]>", "", QByteArray()),
+            "n:GetCplListResponse", true);
+        row("text before an item's fields",
+            answer("", "", "<n:CplInformation>x<n:Id>urn:uuid:1</n:Id></n:CplInformation>"), "n:CplInformation");
+        row("text after an item's fields",
+            answer("", "", "<n:CplInformation><n:Id>urn:uuid:1</n:Id>x</n:CplInformation>"), "n:CplInformation");
+        QByteArray inBody = answer("", "", QByteArray());
+        row("text in the body", inBody.replace("</e:Body>", "x</e:Body>"), "e:Body");
+        QByteArray onlyText = answer("", "", QByteArray());
+        onlyText.replace(onlyText.mid(onlyText.indexOf("<n:GetCplListResult>"),
+                                      onlyText.indexOf("</n:GetCplListResponse>") - onlyText.indexOf("<n:GetCplListResult>")),
+                         "<![CDATA[<n:list/>]]>");
+        row("a CDATA section the answer's element holds alone", onlyText, "n:GetCplListResponse", true);
+        row("a fault's detail",
+            "<e:Envelope xmlns:e=\"urn:e\"><e:Body><e:Fault><e:Reason><e:Text>no</e:Text></e:Reason>"
+            "<e:Detail>see <b>this</b><![CDATA[x]]></e:Detail></e:Fault></e:Body></e:Envelope>",
+            "");
+    }
+    void textSkippedWhereverCut()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, element);
+        QFETCH(bool, cdata);
+        const auto judge = [&content](const std::vector<qsizetype> &cuts) {
+            CAnswerXmlCheck check;
+            check.setStructureNames({"list"});
+            check.begin();
+            qsizetype at = 0;
+            bool accepted = true;
+            for (const qsizetype cut : cuts) {
+                accepted = check.add(content.constData() + at, std::size_t(cut - at)) && accepted;
+                at = cut;
+            }
+            return std::pair(accepted && check.isComplete(), check.textSkipped());
+        };
+        const auto [wellFormed, skipped] = judge({content.size()});
+        QVERIFY2(wellFormed, qPrintable(content));
+        if (element.isEmpty()) {
+            QCOMPARE(skipped, QString());
+        } else {
+            QCOMPARE(skipped, QStringLiteral("holds %1 directly within %2, an element the console reads field by "
+                                             "field: it would pass over the %3")
+                                  .arg(cdata ? QStringLiteral("a CDATA section") : QStringLiteral("text"), element,
+                                       cdata ? QStringLiteral("section") : QStringLiteral("text")));
+        }
+        for (qsizetype cut = 1; cut < content.size(); ++cut)
+            QCOMPARE(judge({cut, content.size()}), std::pair(true, skipped));
+        for (qsizetype piece = 1; piece <= 16; ++piece) {
+            std::vector<qsizetype> cuts;
+            for (qsizetype at = piece; at < content.size(); at += piece)
+                cuts.push_back(at);
+            cuts.push_back(content.size());
+            QCOMPARE(judge(cuts), std::pair(true, skipped));
+        }
+    }
+
     // A finished answer keeps its verdicts, takes no more bytes and, when it
     // was large, holds none of its text (the room of a few pieces at most);
     // the next answer is judged afresh.

@@ -311,8 +311,11 @@ private slots:
                     << index << CSimCannedBody::response(op.operation, result + children) << expected << reason;
             };
             row("record missing", "", 1, noRecord);
-            row("a CDATA section in its place", "<![CDATA[<ns1:" + record + "/>]]>", 1, noRecord);
-            row("text in its place", "no record here", 1, noRecord);
+            // The reader would pass over them: refused as they arrive.
+            const QString response = QStringLiteral("directly within ns1:%1Response").arg(QLatin1String(op.operation));
+            row("a CDATA section in its place", "<![CDATA[<ns1:" + record + "/>]]>", 1,
+                QStringLiteral("the answer holds a CDATA section ") + response);
+            row("text in its place", "no record here", 1, QStringLiteral("the answer holds text ") + response);
             row("its element holding text", CSimCannedBody::element(record, "text"), 1,
                 noRecord + QStringLiteral(" (its element holds no fields)"));
             row("its element holding a CDATA section", CSimCannedBody::element(record, "<![CDATA[x]]>"), 1,
