@@ -612,7 +612,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readCharacter(std::size_t &at)
     return Step::Done;
 }
 
-CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at, unsigned long *character)
+CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at)
 {
     std::size_t semicolon = at + 1;
     while (semicolon < m_end && m_data[semicolon] != ';' && semicolon - at <= LongestReference)
@@ -651,8 +651,6 @@ CAnswerXmlScan::Step CAnswerXmlScan::readReference(std::size_t &at, unsigned lon
     }
     if (!isXmlChar(code))
         return Step::GiveUp;
-    if (character)
-        *character = code;
     at = semicolon + 1;
     return Step::Done;
 }

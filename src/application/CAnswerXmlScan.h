@@ -150,17 +150,16 @@ private:
     Step readEndTag();
     Step cutShort(std::size_t at);
     Step readText();
-    // Reads on from `at` over white space of the current element's text
-    // (characters and references to them) up to its first other character,
-    // which it notes (CAnswerXmlSkippedText).
+    // Reads on from `at` over white space of the current element's text up
+    // to its first other character, which it notes (CAnswerXmlSkippedText).
+    // A reference is no white space: gSOAP reads even one to a white space
+    // character as text.
     Step skipTextSpace(std::size_t &at);
     // The current element held text the SOAP reader skips.
     void noteTextSkipped();
     void noteTextSkippedIfStructure();
     Step readDeclaration();
-    // A reference read on from `at`; the character it stands for, when it
-    // is a character reference, to `character` when not null.
-    Step readReference(std::size_t &at, unsigned long *character = nullptr);
+    Step readReference(std::size_t &at);
     Step readCharacter(std::size_t &at);
     Step readAttributeValue(std::size_t &at, char quote);
     Step readName(std::size_t &at, std::size_t start, Name &name);
