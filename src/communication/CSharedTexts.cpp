@@ -9,3 +9,12 @@ QString CSharedTexts::text(const std::string &utf8)
         return found->second;
     return m_texts.emplace(utf8, CWebServiceProxy::toQString(utf8)).first->second;
 }
+
+QString CSharedTexts::runText(const std::string &utf8)
+{
+    if (m_lastRunText.isNull() || utf8 != m_lastRun) {
+        m_lastRun = utf8;
+        m_lastRunText = CWebServiceProxy::toQString(utf8);
+    }
+    return m_lastRunText;
+}

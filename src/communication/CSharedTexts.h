@@ -14,7 +14,14 @@ class CSharedTexts
 public:
     // The UTF-8 text as a QString; equal texts give the same shared string.
     QString text(const std::string &utf8);
+    // The UTF-8 text as a QString, the same shared string as the last one
+    // this gave when equal to it: for a text that consecutive records
+    // repeat in runs (the composition of a composition's keys) but that is
+    // mostly distinct, so that no text is kept beyond the last.
+    QString runText(const std::string &utf8);
 
 private:
     std::unordered_map<std::string, QString> m_texts;
+    std::string m_lastRun;
+    QString m_lastRunText;
 };

@@ -30,13 +30,15 @@ QStringList toStringList(const ns1__ArrayOfString *list, CSharedTexts &shared)
     return texts;
 }
 
+// The two kinds a console knows are the program's own texts, which every
+// window of a list shares; any other is kept as received where asked.
 QString certificateKind(const std::string &received, CWebServiceProxy::CertificateKinds kinds)
 {
-    const QString kind = CWebServiceProxy::toQString(received);
-    if (kinds == CWebServiceProxy::CertificateKinds::AsReceived
-        || kind == QLatin1String(TimeWindow::ImmersiveSoundRendererCertificateKind))
-        return kind;
-    return QString::fromLatin1(TimeWindow::MediaServerCertificateKind);
+    if (received == TimeWindow::ImmersiveSoundRendererCertificateKind)
+        return QStringLiteral("immersive_sound_renderer");
+    if (kinds == CWebServiceProxy::CertificateKinds::AsReceived && received != TimeWindow::MediaServerCertificateKind)
+        return CWebServiceProxy::toQString(received);
+    return QStringLiteral("zolt_id");
 }
 
 } // namespace
@@ -119,7 +121,11 @@ CCplInfo CWebServiceProxy::setCplInfo(const ns1__CplInformation &in, CSharedText
     cpl.setIsImmersiveSoundTrackEncrypted(in.IsImmersiveSoundTrackEncrypted);
     cpl.setHasImmersiveSoundTrack(in.HasImmersiveSoundTrack);
     cpl.setAnnotationText(toQString(in.AnnotationText));
-    cpl.setContentVersionLabelText(toQString(in.ContentVersionLabelText));
+    // The version's label is often the annotation itself: then it is one
+    // text the two share.
+    cpl.setContentVersionLabelText(in.ContentVersionLabelText == in.AnnotationText
+                                       ? cpl.getAnnotationText()
+                                       : toQString(in.ContentVersionLabelText));
     cpl.setNameSpace(shared.text(in.Namespace));
     if (in.ClosedSubtitleLanguages)
         cpl.setClosedSubtitleLanguages(toStringList(in.ClosedSubtitleLanguages, shared));
@@ -134,7 +140,8 @@ CKdmInfo CWebServiceProxy::setKdmInfo(const ns1__KdmInformation &in, CSharedText
     CKdmInfo kdm;
     kdm.setId(toQString(in.Id));
     kdm.setAnnotationText(toQString(in.AnnotationText));
-    kdm.setCplId(toQString(in.CplId));
+    // A composition's keys follow one another in a list: they share its id.
+    kdm.setCplId(shared.runText(in.CplId));
     kdm.setNameSpace(shared.text(in.Namespace));
     kdm.setTitle(toQString(in.Title));
     kdm.setState(interpretContentState(in.State));

@@ -10,6 +10,8 @@
 #include "CSimContentRecords.h"
 #include "CSpecialClipInfo.h"
 #include "CSpecialClipInformation.h"
+#include "CSharedTexts.h"
+#include "CWebServiceProxy.h"
 #include "ContentTestServer.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
@@ -365,6 +367,52 @@ private slots:
         QTest::newRow("composition creator") << cpls(&CCplInfo::getCreator);
         QTest::newRow("composition aspect ratio") << cpls(&CCplInfo::getScreenAspectRatio);
         QTest::newRow("key namespace") << kdms(&CKdmInfo::getNamespace);
+        // The seed's keys are all of one composition, one after the other.
+        QTest::newRow("key composition id") << kdms(&CKdmInfo::getCplId);
+        QTest::newRow("composition window kinds") << Text([](CCplInformation &list, CKdmInformation &) {
+            QStringList texts;
+            for (const CCplInfo &cpl : std::as_const(*list.getCplList()))
+                for (const TimeWindow &window : cpl.getTimeWindows())
+                    texts << window.matchingCertificateKind;
+            return texts;
+        });
+    }
+
+    // A composition whose version label is its annotation holds one text
+    // for both; a label of its own stays its own.
+    void versionLabelAlikeToAnnotationIsShared()
+    {
+        CSharedTexts shared;
+        ns1__CplInformation alike;
+        alike.AnnotationText = "TITLE_FTR_F_VF_51_2K";
+        alike.ContentVersionLabelText = alike.AnnotationText;
+        const CCplInfo one = CWebServiceProxy::setCplInfo(alike, shared);
+        QCOMPARE(one.getContentVersionLabelText(), QStringLiteral("TITLE_FTR_F_VF_51_2K"));
+        QCOMPARE(one.getContentVersionLabelText().constData(), one.getAnnotationText().constData());
+        ns1__CplInformation own;
+        own.AnnotationText = "TITLE_FTR_F_VF_51_2K";
+        own.ContentVersionLabelText = "TITLE_FTR_F_VO_51_2K";
+        const CCplInfo other = CWebServiceProxy::setCplInfo(own, shared);
+        QCOMPARE(other.getAnnotationText(), QStringLiteral("TITLE_FTR_F_VF_51_2K"));
+        QCOMPARE(other.getContentVersionLabelText(), QStringLiteral("TITLE_FTR_F_VO_51_2K"));
+    }
+
+    // Keys of one composition one after the other share its id; a key of
+    // another between them has its own, and the one after it its own again.
+    void keysOfACompositionInARowShareItsId()
+    {
+        CSharedTexts shared;
+        QStringList ids;
+        QVector<CKdmInfo> keys;
+        for (const char *cplId : {"cpl-a", "cpl-a", "cpl-b", "cpl-a"}) {
+            ns1__KdmInformation key;
+            key.CplId = cplId;
+            keys << CWebServiceProxy::setKdmInfo(key, shared);
+            ids << keys.last().getCplId();
+        }
+        QCOMPARE(ids, (QStringList{"cpl-a", "cpl-a", "cpl-b", "cpl-a"}));
+        QCOMPARE(keys[1].getCplId().constData(), keys[0].getCplId().constData());
+        QVERIFY(keys[3].getCplId().constData() != keys[2].getCplId().constData());
     }
 
     void repeatedTextsAreShared()
