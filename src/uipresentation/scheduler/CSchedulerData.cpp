@@ -311,8 +311,12 @@ void CSchedulerData::notifyUpdateSchedule(int result, ScheduleSeconds from)
 void CSchedulerData::notifyUpdateScheduleIfUnchanged(
     int result, ScheduleSeconds from, bool sent, CScheduledShowsInformation *serverCopy)
 {
-    emit signalUpdateUiOnCheckedCommit(
-        result, from, sent, serverCopy != nullptr, serverCopy ? *serverCopy : CScheduledShowsInformation());
+    // Sent, it is answered as any save.
+    if (sent)
+        emit signalUpdateUiOnCommit(result, from);
+    else
+        emit signalUpdateUiOnCheckedCommit(
+            result, from, false, serverCopy != nullptr, serverCopy ? *serverCopy : CScheduledShowsInformation());
 }
 
 void CSchedulerData::slotUpdateUiOnRetrieve(

@@ -128,8 +128,9 @@ signals:
     void signalUpdateUiOnRetrieve(
         int status, CScheduledShowsInformation schedulerShowsInformation, ScheduleDays noOfDays);
     void signalUpdateUiOnCommit(int status, ScheduleSeconds scheduleDate);
-    // A save that read the day first; `changed`: nothing sent, the server's
-    // copy differed.
+    // A save that read the day first and sent nothing: `changed`, the
+    // server's copy differed; else the read failed (status). Sent, such a
+    // save is answered by signalUpdateUiOnCommit.
     void signalUpdateUiOnCheckedCommit(int status, ScheduleSeconds scheduleDate, bool sent, bool changed,
         CScheduledShowsInformation serverCopy);
     // A changed day about to be saved was found changed on the server since
