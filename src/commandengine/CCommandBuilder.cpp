@@ -109,6 +109,7 @@ void CCommandBuilder::triggerAutomationCue(QString cueId, IAutomationNotifierInt
 void CCommandBuilder::getProductInfo(IMainStatusNotifierInterface *n) { submit(new CCommandGetProductInformation(n, server())); }
 void CCommandBuilder::getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *n) { submit(new CCommandGetSchedule(n, server(), from, to, offset)); }
 void CCommandBuilder::updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *n) { submit(new CCommandUpdateSchedule(n, serverFor(schedule), copyOf(schedule), from, to, offset)); }
+void CCommandBuilder::updateScheduleIfUnchanged(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, QList<QStringList> expected, ISchedulerNotifierInterface *n) { submit(new CCommandUpdateScheduleIfUnchanged(n, serverFor(schedule), copyOf(schedule), from, to, offset, expected)); }
 void CCommandBuilder::exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *n) { submit(new CCommandExportSecureLog(n, server(), start, end)); }
 void CCommandBuilder::getSecureLogExportStatus(ISecureLogNotifierInterface *n) { submit(new CCommandGetSecureLogExportStatus(n, server())); }
 void CCommandBuilder::getMonitoringInformation(IMonitoringNotifierInterface *n) { submit(new CCommandGetMonitoringInformation(n, server())); }

@@ -89,6 +89,8 @@ public:
         ISchedulerNotifierInterface *notifier) override;
     void updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to,
         ScheduleSeconds offset, ISchedulerNotifierInterface *notifier) override;
+    void updateScheduleIfUnchanged(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to,
+        ScheduleSeconds offset, QList<QStringList> expected, ISchedulerNotifierInterface *notifier) override;
     void exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *notifier) override;
     void getSecureLogExportStatus(ISecureLogNotifierInterface *notifier) override;
     void getMonitoringInformation(IMonitoringNotifierInterface *notifier) override;

@@ -3,6 +3,7 @@
 #include "Enumerations.h"
 #include "ScheduleSeconds.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -126,6 +127,13 @@ public:
         = 0;
     virtual void updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from,
         ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *notifier)
+        = 0;
+    // Reads the day's server copy and, on the worker right after, saves the
+    // day only when that copy's key (CScheduleDayContent) is one of
+    // `expected`.
+    virtual void updateScheduleIfUnchanged(CScheduledShowsInformation *schedule, ScheduleSeconds from,
+        ScheduleSeconds to, ScheduleSeconds offset, QList<QStringList> expected,
+        ISchedulerNotifierInterface *notifier)
         = 0;
     virtual void exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *notifier) = 0;
     virtual void getSecureLogExportStatus(ISecureLogNotifierInterface *notifier) = 0;

@@ -16,7 +16,11 @@ public:
     void getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset) override;
     void updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to,
         ScheduleSeconds offset) override;
+    void updateScheduleIfUnchanged(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to,
+        ScheduleSeconds offset, const QList<QStringList> &expected) override;
 
     void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) override;
     void notifyUpdateSchedule(int result, ScheduleSeconds from) override;
+    void notifyUpdateScheduleIfUnchanged(
+        int result, ScheduleSeconds from, bool sent, CScheduledShowsInformation *serverCopy) override;
 };

@@ -120,6 +120,7 @@ void CRecordingNotifier::notifyFileSystemCheckStatus(int result, CFileSystemChec
 void CRecordingNotifier::notifyFileSystemCheckOptions(int result, QStringList options) { record(QStringLiteral("notifyFileSystemCheckOptions"), {QVariant::fromValue(result), QVariant::fromValue(options)}); }
 void CRecordingNotifier::notifyCancelFileSystemCheck(int result) { record(QStringLiteral("notifyCancelFileSystemCheck"), {QVariant::fromValue(result)}); }
 void CRecordingNotifier::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) { record(QStringLiteral("notifyGetSchedule"), {QVariant::fromValue(result), addressOf(schedule), QVariant::fromValue(days)}); }
+void CRecordingNotifier::notifyUpdateScheduleIfUnchanged(int result, qint64 from, bool sent, CScheduledShowsInformation *serverCopy) { record(QStringLiteral("notifyUpdateScheduleIfUnchanged"), {QVariant::fromValue(result), QVariant::fromValue(from), QVariant::fromValue(sent), addressOf(serverCopy)}); }
 void CRecordingNotifier::notifyUpdateSchedule(int result, qint64 from) { record(QStringLiteral("notifyUpdateSchedule"), {QVariant::fromValue(result), QVariant::fromValue(from)}); }
 void CRecordingNotifier::notifyExportSecureLog(int result) { record(QStringLiteral("notifyExportSecureLog"), {QVariant::fromValue(result)}); }
 void CRecordingNotifier::notifyGetSecureLogExportStatus(int result, CSecureLogExportStatus *status) { record(QStringLiteral("notifyGetSecureLogExportStatus"), {QVariant::fromValue(result), addressOf(status)}); }

@@ -150,6 +150,8 @@ public:
     void notifyCancelFileSystemCheck(int result) override;
     void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, qint32 days) override;
     void notifyUpdateSchedule(int result, qint64 from) override;
+    void notifyUpdateScheduleIfUnchanged(
+        int result, qint64 from, bool sent, CScheduledShowsInformation *serverCopy) override;
     void notifyExportSecureLog(int result) override;
     void notifyGetSecureLogExportStatus(int result, CSecureLogExportStatus *status) override;
     void notifyUpdateSettings(int result) override;

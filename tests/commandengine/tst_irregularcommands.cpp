@@ -51,6 +51,8 @@ private slots:
     void deleteErrorQueriesStopAtTheFirstFailure();
     void scheduleReportsTheDayCount_data();
     void scheduleReportsTheDayCount();
+    void aDayIsSavedOnlyOverTheCopyExpected_data();
+    void aDayIsSavedOnlyOverTheCopyExpected();
     void adjustSecureTimeSendsOnly32BitValues_data();
     void adjustSecureTimeSendsOnly32BitValues();
     void parsingStatusNamesTheStorageInTheRecord_data();
@@ -327,6 +329,63 @@ void TestIrregularCommands::scheduleReportsTheDayCount()
     QCOMPARE(reported.value(0), QVariant(expected));
     QVERIFY(reported.value(1).value<RecordAddress>().address != 0);
     QCOMPARE(reported.value(2), QVariant(days));
+}
+
+void TestIrregularCommands::aDayIsSavedOnlyOverTheCopyExpected_data()
+{
+    QTest::addColumn<int>("readResult");
+    QTest::addColumn<int>("updateResult");
+    // The copies the requester knows; the fake server's day is empty.
+    QTest::addColumn<QList<QStringList>>("expected");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<bool>("copyReported");
+    const QList<QStringList> empty {QStringList()};
+    const QList<QStringList> other {QStringList {QStringLiteral("86400 3600 Other")}};
+    QTest::newRow("unchanged: saved") << 0 << 0 << empty << true << 0 << false;
+    QTest::newRow("one of several known copies") << 0 << 0 << (other + empty) << true << 0 << false;
+    QTest::newRow("unchanged, the save refused") << 0 << 10544 << empty << true << 10544 << false;
+    QTest::newRow("changed: not saved, the copy told") << 0 << 0 << other << false << 0 << true;
+    QTest::newRow("nothing known: not saved") << 0 << 0 << QList<QStringList>() << false << 0 << true;
+    QTest::newRow("read refused: not saved blind") << 10544 << 0 << empty << false << 10544 << false;
+    QTest::newRow("read not delivered: not saved blind") << 1 << 0 << empty << false << 1 << false;
+}
+
+// The read and the save of one day in one command: the update is sent right
+// after the read, only when the copy read is one of those expected.
+void TestIrregularCommands::aDayIsSavedOnlyOverTheCopyExpected()
+{
+    QFETCH(int, readResult);
+    QFETCH(int, updateResult);
+    QFETCH(QList<QStringList>, expected);
+    QFETCH(bool, sent);
+    QFETCH(int, reported);
+    QFETCH(bool, copyReported);
+    CFakeSmsCommunication server;
+    server.setResult(QStringLiteral("getSchedule"), readResult);
+    server.setResult(QStringLiteral("updateSchedule"), updateResult);
+    const ScheduleSeconds from = 86400;
+    const ScheduleSeconds to = 2 * 86400 - 1;
+    const CScheduledShowsInformation schedule = sampleSchedule();
+    const RequestRun run = runRequest(&server, [&](auto h, auto n) {
+        CScheduledShowsInformation copy = schedule;
+        h->updateScheduleIfUnchanged(&copy, from, to, -3600, expected, n);
+    });
+
+    QStringList calls;
+    for (const FakeServerCall &call : run.calls)
+        calls << call.operation;
+    QCOMPARE(calls, sent ? QStringList({"getSchedule", "updateSchedule"}) : QStringList({"getSchedule"}));
+    QCOMPARE(run.calls.first().arguments,
+        QVariantList({QVariant::fromValue(from), QVariant::fromValue(to), QVariant::fromValue(ScheduleSeconds(-3600))}));
+    if (sent)
+        QCOMPARE(run.calls.last().arguments.value(0), contentOf(schedule));
+    QCOMPARE(operations(run.notifications), QStringList({"notifyUpdateScheduleIfUnchanged"}));
+    const QVariantList told = run.notifications.first().arguments;
+    QCOMPARE(told.value(0), QVariant(reported));
+    QCOMPARE(told.value(1), QVariant::fromValue(from));
+    QCOMPARE(told.value(2), QVariant(sent));
+    QCOMPARE(told.value(3).value<RecordAddress>().address != 0, copyReported);
 }
 
 void TestIrregularCommands::adjustSecureTimeSendsOnly32BitValues_data()

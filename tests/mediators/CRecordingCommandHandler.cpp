@@ -74,6 +74,7 @@ void CRecordingCommandHandler::getTestSettingsStatus(ISettingsNotifierInterface 
 void CRecordingCommandHandler::triggerAutomationCue(QString cueId, IAutomationNotifierInterface *notifier) { record("triggerAutomationCue", notifier, cueId); }
 void CRecordingCommandHandler::getProductInfo(IMainStatusNotifierInterface *notifier) { record("getProductInfo", notifier); }
 void CRecordingCommandHandler::getSchedule(ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *notifier) { record("getSchedule", notifier, from, to, offset); }
+void CRecordingCommandHandler::updateScheduleIfUnchanged(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, QList<QStringList> expected, ISchedulerNotifierInterface *notifier) { record("updateScheduleIfUnchanged", notifier, schedule, from, to, offset, expected); }
 void CRecordingCommandHandler::updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from, ScheduleSeconds to, ScheduleSeconds offset, ISchedulerNotifierInterface *notifier) { record("updateSchedule", notifier, schedule, from, to, offset); }
 void CRecordingCommandHandler::exportSecureLog(qint32 start, qint32 end, ISecureLogNotifierInterface *notifier) { record("exportSecureLog", notifier, start, end); }
 void CRecordingCommandHandler::getSecureLogExportStatus(ISecureLogNotifierInterface *notifier) { record("getSecureLogExportStatus", notifier); }

@@ -138,6 +138,7 @@ void CRecordingObserver::notifyStartFileSystemCheck(int result) { record("notify
 void CRecordingObserver::notifyFileSystemCheckStatus(int result, CFileSystemCheckStatus *status) { record("notifyFileSystemCheckStatus", result, status); }
 void CRecordingObserver::notifyFileSystemCheckOptions(int result, QStringList options) { record("notifyFileSystemCheckOptions", result, options); }
 void CRecordingObserver::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) { record("notifyGetSchedule", result, schedule, days); }
+void CRecordingObserver::notifyUpdateScheduleIfUnchanged(int result, ScheduleSeconds from, bool sent, CScheduledShowsInformation *serverCopy) { record("notifyUpdateScheduleIfUnchanged", result, from, sent, serverCopy); }
 void CRecordingObserver::notifyUpdateSchedule(int result, ScheduleSeconds from) { record("notifyUpdateSchedule", result, from); }
 void CRecordingObserver::notifyUpdateSettings(int result) { record("notifyUpdateSettings", result); }
 void CRecordingObserver::notifyGetSettings(int result, QString document) { record("notifyGetSettings", result, document); }

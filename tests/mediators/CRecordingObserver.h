@@ -155,6 +155,8 @@ public:
     // ISchedulerObserverInterface
     void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) override;
     void notifyUpdateSchedule(int result, ScheduleSeconds from) override;
+    void notifyUpdateScheduleIfUnchanged(
+        int result, ScheduleSeconds from, bool sent, CScheduledShowsInformation *serverCopy) override;
     // ISettingsObserverInterface
     void notifyUpdateSettings(int result) override;
     void notifyGetSettings(int result, QString document) override;

@@ -116,6 +116,10 @@ public:
     {
         emit signalResult(QStringLiteral("notifyUpdateSchedule"), result);
     }
+    void notifyUpdateScheduleIfUnchanged(int result, ScheduleSeconds, bool, CScheduledShowsInformation *) override
+    {
+        emit signalResult(QStringLiteral("notifyUpdateScheduleIfUnchanged"), result);
+    }
 
     // Waits, handling events, for a result delivered to the GUI thread.
     bool waitFor(const QString &operation, int timeoutMs = 10000)

@@ -89,6 +89,9 @@ public:
         connect(
             this, &CSchedulerData::signalUpdateUiOnCommit, this, [this] { ++commits; }, Qt::QueuedConnection);
         connect(
+            this, &CSchedulerData::signalUpdateUiOnCheckedCommit, this, [this] { ++commits; },
+            Qt::QueuedConnection);
+        connect(
             this, &CSchedulerData::signalUpdateUiOnRetrieve, this,
             [this](int, const CScheduledShowsInformation &, long days) { answeredDays.append(days); },
             Qt::QueuedConnection);
@@ -181,6 +184,9 @@ private slots:
     void aDayAnotherConsoleChangedIsHeldAndAskedOnce_data();
     void aDayAnotherConsoleChangedIsHeldAndAskedOnce();
     void savesAskedForWhileTheCopyIsReadAreNotLost();
+    void aCopyThatCannotBeReadIsNotSavedBlind_data();
+    void aCopyThatCannotBeReadIsNotSavedBlind();
+    void theSaveFollowsItsReadWithoutTheGuiThread();
     void aSaveWhoseAnswerWasLostAsksNothing();
 
 private:
@@ -199,6 +205,9 @@ private:
     // these shows (title, UTC start; an hour each) under the server's
     // offset of now. This console's main status does not tell of it yet.
     bool otherConsoleSavesDay(const QDate &day, const QList<QPair<QString, qint64>> &shows);
+    // The other console reads the day and saves it back with its own show
+    // added (UTC start, an hour).
+    bool otherConsoleAddsShow(const QDate &day, const QString &title, qint64 utcStart);
 
     std::unique_ptr<AdapterTestServer> m_env;
     std::unique_ptr<CWebServiceProxy> m_adapter;
@@ -833,6 +842,29 @@ bool TestRoadSchedulerData::otherConsoleSavesDay(const QDate &day, const QList<Q
     return saved;
 }
 
+bool TestRoadSchedulerData::otherConsoleAddsShow(const QDate &day, const QString &title, qint64 utcStart)
+{
+    std::unique_ptr<CWebServiceProxy> other = m_env->adapter();
+    if (other->login(Carol, QString::fromStdString(CarolPassword)) != 0)
+        return false;
+    const qint32 offset = m_env->sim.state().access(
+        [](const CSimStateData &data) { return data.mainStatus.timeZoneOffsetInMinutes * 60; });
+    const qint64 first = CSchedulerTimeBase::serverDayStart(day);
+    const qint64 last = CSchedulerTimeBase::serverDayEnd(day);
+    CScheduledShowsInformation schedule;
+    bool saved = other->getSchedule(first, last, &schedule, offset) == 0;
+    if (saved) {
+        CScheduledShowInfo show;
+        show.setShowTitle(title);
+        show.setShowStartTime(quint32(utcStart + offset));
+        show.setDurationInSeconds(3600);
+        schedule.addShowToSchedule(show);
+        saved = other->updateSchedule(&schedule, first, last, offset) == 0;
+    }
+    other->logout();
+    return saved;
+}
+
 void TestRoadSchedulerData::aDayUnchangedOnTheServerIsSavedWithoutAQuestion_data()
 {
     QTest::addColumn<bool>("otherSaves");
@@ -974,9 +1006,11 @@ void TestRoadSchedulerData::aDayAnotherConsoleChangedIsHeldAndAskedOnce()
     QCOMPARE(m_env->sim.requestLog().count(Update), updates + 1);
 }
 
-// A day's server copy held back by the server: the passes meanwhile are
-// owed (one request each, as for a day under way), a flush adds none, and
-// every request carries the day's latest content.
+// A day's server copy held back by the server: no update goes out before
+// its read is answered, each pass meanwhile makes one request (as for a day
+// under way), a flush adds none, each request carries the content of its
+// pass and the last one the day's latest; the second request's read finds
+// the first one's save, which asks nothing.
 void TestRoadSchedulerData::savesAskedForWhileTheCopyIsReadAreNotLost()
 {
     const QDate day(2024, 6, 12);
@@ -998,10 +1032,79 @@ void TestRoadSchedulerData::savesAskedForWhileTheCopyIsReadAreNotLost()
     QTRY_VERIFY_WITH_TIMEOUT(!data.hasPendingWork(), 15000);
     const std::vector<CSimRequestEntry> sent = updatesSince(before);
     QCOMPARE(sent.size(), std::size_t(2));
-    for (const CSimRequestEntry &entry : sent)
-        QCOMPARE(sentDocument(entry).titles, (QStringList {"First", "Second"}));
+    QCOMPARE(sentDocument(sent[0]).titles, QStringList {"First"});
+    QCOMPARE(sentDocument(sent[1]).titles, (QStringList {"First", "Second"}));
+    QCOMPARE(data.daysChangedOnServer(), QList<QDate> {});
     QCOMPARE(serverShows(), (QStringList {"2024-06-12T16:00:00 First", "2024-06-12T19:00:00 Second"}));
     QCOMPARE(data.indicator.last(), false);
+}
+
+void TestRoadSchedulerData::aCopyThatCannotBeReadIsNotSavedBlind_data()
+{
+    QTest::addColumn<unsigned int>("code"); // the server's answer to the read
+    QTest::newRow("wrong state") << Refused;
+    QTest::newRow("invalid argument") << CSimResultCodes::value(SimResult::InvalidArgument);
+}
+
+// The read of a loaded day's server copy fails: the day is not saved blind
+// (it could hold another console's show), the pass counts as failed and is
+// told as such; the next pass reads again and saves.
+void TestRoadSchedulerData::aCopyThatCannotBeReadIsNotSavedBlind()
+{
+    QFETCH(unsigned int, code);
+    const QDate day(2024, 6, 12);
+    CSchedulerDriver data;
+    QSignalSpy asked(&data, &CSchedulerData::signalDayChangedOnServer);
+    QVERIFY(load(data, day.addDays(-1), 7));
+    QVERIFY(m_env->sim.faults().add(Get, CSimFault::result(code)));
+    const std::size_t updates = m_env->sim.requestLog().count(Update);
+    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
+    QVERIFY(pass(data));
+    QCOMPARE(m_env->sim.requestLog().count(Update), updates);
+    QCOMPARE(data.failedDays(), (QMap<QDate, int> {{day, int(code)}}));
+    QCOMPARE(data.pendingDays(), QList<QDate> {day});
+    QCOMPARE(data.notifications, QList<int> {int(code)});
+    QCOMPARE(data.indicator.last(), false);
+    QCOMPARE(serverShows(), QStringList {});
+
+    QVERIFY(pass(data));
+    QCOMPARE(m_env->sim.requestLog().count(Update), updates + 1);
+    QVERIFY(!data.hasPendingWork());
+    QCOMPARE(data.failedDays(), (QMap<QDate, int> {}));
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(serverShows(), QStringList {"2024-06-12T19:00:00 Mine"});
+}
+
+// Another console reads the day and saves it with its own show added, just
+// as this console's read of the day is answered and the GUI thread is busy.
+// The save follows its read on the engine's worker, not after a turn of the
+// GUI thread: here it reaches the server while the GUI thread still stands
+// still, so the other console's save comes after it and keeps both shows.
+// (Sent from the GUI thread, the save would come after the other's, and
+// replace its show without a question.)
+void TestRoadSchedulerData::theSaveFollowsItsReadWithoutTheGuiThread()
+{
+    const QDate day(2024, 6, 12);
+    CSchedulerDriver data;
+    QSignalSpy asked(&data, &CSchedulerData::signalDayChangedOnServer);
+    QVERIFY(load(data, day.addDays(-1), 7));
+    data.add(QStringLiteral("Mine"), local(day, QTime(21, 0)));
+    const std::size_t logged = m_env->sim.requestLog().size();
+    data.slotUpdateSchedule();
+    // The GUI thread stands still: no event is handled until the wait ends.
+    const bool savedMeanwhile = m_env->sim.requestLog().waitForSize(logged + 2, 10000);
+    const std::vector<CSimRequestEntry> entries = m_env->sim.requestLog().entries();
+    QStringList road;
+    for (std::size_t i = logged; i < entries.size(); ++i)
+        road.append(QString::fromStdString(entries[i].operation));
+    QVERIFY(otherConsoleAddsShow(day, QStringLiteral("Theirs"), utc(day, QTime(10, 0))));
+    QTRY_VERIFY_WITH_TIMEOUT(!data.hasPendingWork() || !data.daysChangedOnServer().isEmpty(), 15000);
+    QVERIFY2(asked.count() > 0 || serverShows().contains(QStringLiteral("2024-06-12T10:00:00 Theirs")),
+        "the other console's show was replaced without a question");
+    QVERIFY2(savedMeanwhile, qPrintable(road.join(QLatin1Char(' '))));
+    QCOMPARE(road, (QStringList {QStringLiteral("GetSchedule"), QStringLiteral("UpdateSchedule")}));
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(serverShows(), (QStringList {"2024-06-12T10:00:00 Theirs", "2024-06-12T19:00:00 Mine"}));
 }
 
 // The server stores a save and its answer is lost on the way: the day's

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCommandGetSchedule.h"
+#include "CCommandUpdateScheduleIfUnchanged.h"
 #include "CScheduledShowsInformation.h"
 #include "ISchedulerNotifierInterface.h"
 #include "TCommand.h"

@@ -14,4 +14,10 @@ public:
 
     virtual void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) = 0;
     virtual void notifyUpdateSchedule(int result, ScheduleSeconds from) = 0;
+    // A day saved only if its server copy was unchanged: sent, the update's
+    // result; not sent, the read's failure, or success with the copy read
+    // when it was none of those expected.
+    virtual void notifyUpdateScheduleIfUnchanged(
+        int result, ScheduleSeconds from, bool sent, CScheduledShowsInformation *serverCopy)
+        = 0;
 };

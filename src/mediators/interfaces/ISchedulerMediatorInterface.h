@@ -2,6 +2,9 @@
 
 #include "ScheduleSeconds.h"
 
+#include <QList>
+#include <QStringList>
+
 class CScheduledShowsInformation;
 class ISchedulerObserverInterface;
 
@@ -19,5 +22,12 @@ public:
     // The engine copies the schedule before this returns.
     virtual void updateSchedule(CScheduledShowsInformation *schedule, ScheduleSeconds from,
         ScheduleSeconds to, ScheduleSeconds offset)
+        = 0;
+    // Saves the day (from..to) only if the server's copy read right before,
+    // on the engine's worker, has one of the `expected` keys
+    // (CScheduleDayContent); the outcome comes as
+    // notifyUpdateScheduleIfUnchanged.
+    virtual void updateScheduleIfUnchanged(CScheduledShowsInformation *schedule, ScheduleSeconds from,
+        ScheduleSeconds to, ScheduleSeconds offset, const QList<QStringList> &expected)
         = 0;
 };

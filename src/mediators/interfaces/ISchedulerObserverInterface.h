@@ -15,4 +15,9 @@ public:
     virtual ~ISchedulerObserverInterface() = default;
     virtual void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) = 0;
     virtual void notifyUpdateSchedule(int result, ScheduleSeconds from) = 0;
+    // Sent: the update's result. Not sent: the read's failure, or success
+    // with the server's copy when it was none of those expected.
+    virtual void notifyUpdateScheduleIfUnchanged(
+        int result, ScheduleSeconds from, bool sent, CScheduledShowsInformation *serverCopy)
+        = 0;
 };

@@ -20,8 +20,6 @@ public:
         QDate to;
         ScheduleDays days = 0; // as the engine counts them
         qint32 offsetSeconds = 0; // sent with the request
-        // A modified day's server copy, read before the day is saved.
-        bool serverCopy = false;
     };
 
     void append(const Range &range) { m_ranges.append(range); }

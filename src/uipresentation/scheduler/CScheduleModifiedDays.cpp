@@ -62,6 +62,16 @@ CScheduleModifiedDays::Answer CScheduleModifiedDays::answer(qint64 firstBound, i
     return Answer::Saved;
 }
 
+CScheduleModifiedDays::Answer CScheduleModifiedDays::notSent(qint64 firstBound, QDate *answeredDay)
+{
+    if (m_requests.isEmpty() || m_requests.first().firstBound != firstBound)
+        return Answer::NotOurs;
+    const Request request = m_requests.takeFirst();
+    if (answeredDay)
+        *answeredDay = request.day;
+    return m_days.contains(request.day) ? Answer::StillModified : Answer::Saved;
+}
+
 QList<QDate> CScheduleModifiedDays::pendingDays() const
 {
     QList<QDate> pending = m_days.keys();

@@ -57,6 +57,10 @@ public:
     // Matches an answer with the oldest request in flight; `answeredDay`
     // receives its day.
     Answer answer(qint64 firstBound, int status, QDate *answeredDay = nullptr);
+    // The same for a request that ended without sending the update (the
+    // day's server copy differed, or could not be read): the day stays
+    // modified.
+    Answer notSent(qint64 firstBound, QDate *answeredDay = nullptr);
 
     int requestsInFlight() const { return m_requests.size(); }
     // Days modified or with a request in flight.

@@ -1,18 +1,11 @@
 #include "CScheduleServerDays.h"
 
+#include "CScheduleDayContent.h"
 #include "ResultCode.h"
 
 QStringList CScheduleServerDays::keyOf(const QList<CScheduledShowInfo> &shows, qint32 offsetSeconds)
 {
-    QStringList entries;
-    entries.reserve(shows.size());
-    for (const CScheduledShowInfo &show : shows)
-        entries.append(QStringLiteral("%1 %2 %3")
-                           .arg(qint64(show.getShowStartTime()) - offsetSeconds)
-                           .arg(show.getDurationInSeconds())
-                           .arg(show.getShowTitle()));
-    entries.sort();
-    return entries;
+    return CScheduleDayContent::keyOf(shows, offsetSeconds);
 }
 
 void CScheduleServerDays::dayRead(const QDate &day, const QStringList &key)
@@ -43,4 +36,32 @@ void CScheduleServerDays::updateAnswered(const QDate &day, int status)
     } else if (status == ResultCode::TransportFailure && !known->maybe.contains(key)) {
         known->maybe.append(key);
     }
+}
+
+void CScheduleServerDays::updateNotSent(const QDate &day)
+{
+    auto sent = m_sent.find(day);
+    if (sent == m_sent.end() || sent->isEmpty())
+        return;
+    sent->dequeue();
+    if (sent->isEmpty())
+        m_sent.erase(sent);
+}
+
+QList<QStringList> CScheduleServerDays::expectedKeys(const QDate &day) const
+{
+    QList<QStringList> keys;
+    const auto known = m_known.constFind(day);
+    if (known != m_known.cend()) {
+        keys.append(known->key);
+        keys.append(known->maybe);
+    }
+    const auto sent = m_sent.constFind(day);
+    if (sent != m_sent.cend()) {
+        for (const QStringList &key : *sent) {
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+    }
+    return keys;
 }

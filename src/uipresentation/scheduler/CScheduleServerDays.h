@@ -11,8 +11,7 @@
 // What the server held of each day when this console last read it (a load,
 // or the copy read before each save) or had its save accepted; so that a
 // save does not silently replace a day another console saved meanwhile.
-// Also the days whose server copy is being read before their save, and
-// those waiting for the operator's decision.
+// Also the days waiting for the operator's decision.
 //
 // A day's content is its shows as instants, whatever the order and the
 // server offset they were read or sent with: see keyOf. A save whose answer
@@ -39,13 +38,14 @@ public:
     void updateSent(const QDate &day, const QStringList &key) { m_sent[day].enqueue(key); }
     void updateAnswered(const QDate &day, int status);
 
-    // The day's server copy is being read before its save: every save asked
-    // for meanwhile is owed, sent once the copy proves known.
-    void readStarted(const QDate &day) { m_reading.insert(day, 1); }
-    void saveOwed(const QDate &day) { ++m_reading[day]; }
-    bool isReading(const QDate &day) const { return m_reading.contains(day); }
-    // Ends the read; the number of saves owed.
-    int readEnded(const QDate &day) { return m_reading.take(day); }
+    // An update request of the day ended without being sent (its server
+    // copy differed, or could not be read): it changed nothing.
+    void updateNotSent(const QDate &day);
+    // Every content the server may hold of the day when a save sent now
+    // reaches it, as far as this console knows: the known one, those of
+    // saves never answered, and those of the saves still in flight before
+    // it. A save reading any other copy first does not go.
+    QList<QStringList> expectedKeys(const QDate &day) const;
 
     // A day found changed on the server: held unsaved with the server's copy
     // (in server readings, read with that offset) until the operator decides
@@ -71,6 +71,5 @@ private:
 
     QMap<QDate, Known> m_known;
     QMap<QDate, QQueue<QStringList>> m_sent;
-    QMap<QDate, int> m_reading;
     QMap<QDate, ServerCopy> m_held;
 };

@@ -37,6 +37,7 @@ CSchedulerData::CSchedulerData(QObject *parent)
         m_schedulerMediator = CApplication::m_smsMediator->getSchedulerMediator();
     connect(this, &CSchedulerData::signalUpdateUiOnCommit, this, &CSchedulerData::slotUpdateUiOnCommit);
     connect(this, &CSchedulerData::signalUpdateUiOnRetrieve, this, &CSchedulerData::slotUpdateUiOnRetrieve);
+    connect(this, &CSchedulerData::signalUpdateUiOnCheckedCommit, this, &CSchedulerData::slotUpdateUiOnCheckedCommit);
     if (m_schedulerMediator)
         m_schedulerMediator->addObserver(this);
 }
@@ -140,63 +141,28 @@ void CSchedulerData::slotUpdateSchedule()
         return;
     emit signalAutoSaveProgressIndicatorStatus(true);
     for (const QDate &day : days)
-        saveDay(day, SaveKind::Pass);
+        saveDay(day);
 }
 
 void CSchedulerData::flushModifiedDays()
 {
     QList<QDate> unsent = m_modifiedDays.unsentDays();
-    // A day whose server copy is being read goes with its latest content
-    // once the copy is read.
-    unsent.removeIf(
-        [this](const QDate &day) { return m_serverDays.isHeld(day) || m_serverDays.isReading(day); });
+    unsent.removeIf([this](const QDate &day) { return m_serverDays.isHeld(day); });
     if (unsent.isEmpty())
         return;
     emit signalAutoSaveProgressIndicatorStatus(true);
     for (const QDate &day : unsent)
-        saveDay(day, SaveKind::Flush);
+        saveDay(day);
 }
 
-void CSchedulerData::saveDay(const QDate &day, SaveKind kind)
+void CSchedulerData::saveDay(const QDate &day)
 {
     if (m_serverDays.isHeld(day))
         return;
-    if (m_serverDays.isReading(day)) {
-        // As for a day under way, every pass asks for one more request.
-        if (kind == SaveKind::Pass)
-            m_serverDays.saveOwed(day);
-        return;
-    }
-    if (m_serverDays.knows(day))
-        readServerCopy(day);
-    else
-        sendDay(day);
+    sendDay(day, m_serverDays.knows(day) ? Check::ServerCopy : Check::None);
 }
 
 // ---- a day changed on the server since it was read here ----------------------
-
-void CSchedulerData::readServerCopy(const QDate &day)
-{
-    const CScheduleModifiedDays::Day *modified = m_modifiedDays.day(day);
-    const ScheduleSeconds first = CSchedulerTimeBase::serverDayStart(day);
-    const ScheduleSeconds last = CSchedulerTimeBase::serverDayEnd(day);
-    if (!modified || !m_schedulerMediator || !CSchedulerTimeBase::fitsStart(first)
-        || !CSchedulerTimeBase::fitsStart(last)) {
-        sendDay(day);
-        return;
-    }
-    // Read as the day is saved: its own offset, so the range is the one
-    // the save replaces.
-    CScheduleLoadRanges::Range range;
-    range.from = day;
-    range.to = day;
-    range.days = ScheduleDays((last - first) / 86400 + 1);
-    range.offsetSeconds = modified->offsetSeconds;
-    range.serverCopy = true;
-    m_loadRanges.append(range);
-    m_serverDays.readStarted(day);
-    m_schedulerMediator->getSchedule(first, last, modified->offsetSeconds);
-}
 
 QList<CScheduledShowInfo> CSchedulerData::showsOfDay(const CScheduledShowsInformation &answer, const QDate &day)
 {
@@ -209,31 +175,27 @@ QList<CScheduledShowInfo> CSchedulerData::showsOfDay(const CScheduledShowsInform
     return shows;
 }
 
-void CSchedulerData::serverCopyRead(int status, const CScheduledShowsInformation &answer,
-    const CScheduleLoadRanges::Range &range, ScheduleDays noOfDays)
+void CSchedulerData::dayChangedOnServer(const QDate &day, const CScheduledShowsInformation &answer)
 {
-    const QDate day = range.from;
-    const int owed = m_serverDays.readEnded(day);
-    if (!m_modifiedDays.isModified(day)) {
+    const CScheduleModifiedDays::Day *modified = m_modifiedDays.day(day);
+    if (!modified || m_serverDays.isHeld(day)) {
+        // Taken from the server or asked about meanwhile: nothing more to ask.
         emitIndicatorOffWhenIdle();
         return;
     }
-    // A copy that cannot be read is no change to ask about: the save goes,
-    // and its own answer tells what happened.
-    const bool read = status == ResultCode::Success && noOfDays == range.days;
-    const QList<CScheduledShowInfo> server = read ? showsOfDay(answer, day) : QList<CScheduledShowInfo>();
-    const QStringList key = CScheduleServerDays::keyOf(server, range.offsetSeconds);
-    if (!read || m_serverDays.matches(day, key)) {
-        if (read)
-            m_serverDays.dayRead(day, key);
-        for (int i = 0; i < owed; ++i)
-            sendDay(day);
+    const qint32 offset = modified->offsetSeconds;
+    const QList<CScheduledShowInfo> server = showsOfDay(answer, day);
+    const QStringList key = CScheduleServerDays::keyOf(server, offset);
+    if (m_serverDays.matches(day, key)) {
+        // A copy this console has come to know since the save went out (the
+        // operator chose to overwrite it): saved again with it expected.
+        sendDay(day, Check::ServerCopy);
         return;
     }
     CLogger::Debug(QStringLiteral("CSchedulerData: %1 on the server [%2], known here [%3]")
                        .arg(dayText(day), key.join(QStringLiteral("; ")),
                            m_serverDays.known(day).join(QStringLiteral("; "))));
-    m_serverDays.hold(day, {server, range.offsetSeconds});
+    m_serverDays.hold(day, {server, offset});
     CLogger::Warning(QStringLiteral("CSchedulerData: %1 was changed on the server since it was read here; its "
                                     "changes made here are held unsaved until the operator decides")
                          .arg(dayText(day)));
@@ -254,7 +216,7 @@ void CSchedulerData::resolveDayConflict(const QDate &day, DayConflictAnswer answ
         m_serverDays.dayRead(day, CScheduleServerDays::keyOf(copy.shows, copy.offsetSeconds));
         m_serverDays.release(day);
         emit signalAutoSaveProgressIndicatorStatus(true);
-        sendDay(day);
+        sendDay(day, Check::ServerCopy);
         return;
     }
     case DayConflictAnswer::TakeServerCopy:
@@ -301,7 +263,7 @@ void CSchedulerData::takeServerCopy(const QDate &day)
     addInOrder(*m_scheduledShowsInfo, shows);
 }
 
-void CSchedulerData::sendDay(const QDate &day)
+void CSchedulerData::sendDay(const QDate &day, Check check)
 {
     const CScheduleModifiedDays::Day *modified = m_modifiedDays.day(day);
     if (!modified || !m_schedulerMediator)
@@ -322,11 +284,18 @@ void CSchedulerData::sendDay(const QDate &day)
         shows.append(sent);
     }
     addInOrder(*record, shows);
+    // Taken before this save joins those in flight: what the server may
+    // hold when it arrives.
+    const QList<QStringList> expected
+        = check == Check::ServerCopy ? m_serverDays.expectedKeys(day) : QList<QStringList>();
     m_serverDays.updateSent(day, CScheduleServerDays::keyOf(shows, modified->offsetSeconds));
     const ScheduleSeconds first = CSchedulerTimeBase::serverDayStart(day);
     const ScheduleSeconds last = CSchedulerTimeBase::serverDayEnd(day);
     m_modifiedDays.requestSent(day, first, record);
-    m_schedulerMediator->updateSchedule(record.get(), first, last, modified->offsetSeconds);
+    if (check == Check::ServerCopy)
+        m_schedulerMediator->updateScheduleIfUnchanged(record.get(), first, last, modified->offsetSeconds, expected);
+    else
+        m_schedulerMediator->updateSchedule(record.get(), first, last, modified->offsetSeconds);
 }
 
 void CSchedulerData::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days)
@@ -339,22 +308,23 @@ void CSchedulerData::notifyUpdateSchedule(int result, ScheduleSeconds from)
     emit signalUpdateUiOnCommit(result, from);
 }
 
+void CSchedulerData::notifyUpdateScheduleIfUnchanged(
+    int result, ScheduleSeconds from, bool sent, CScheduledShowsInformation *serverCopy)
+{
+    // Sent, it is answered as any save.
+    if (sent)
+        emit signalUpdateUiOnCommit(result, from);
+    else
+        emit signalUpdateUiOnCheckedCommit(
+            result, from, false, serverCopy != nullptr, serverCopy ? *serverCopy : CScheduledShowsInformation());
+}
+
 void CSchedulerData::slotUpdateUiOnRetrieve(
     int status, const CScheduledShowsInformation &schedulerShowsInformation, ScheduleDays noOfDays)
 {
     CScheduleLoadRanges::Range range;
-    QList<CScheduleLoadRanges::Range> dropped;
-    if (!m_loadRanges.take(noOfDays, range, &dropped)) {
+    if (!m_loadRanges.take(noOfDays, range)) {
         CLogger::Debug(QStringLiteral("CSchedulerData: a schedule answer nobody here asked for; left alone"));
-        return;
-    }
-    // A server copy whose answer is lost is one that could not be read.
-    for (const CScheduleLoadRanges::Range &lost : dropped) {
-        if (lost.serverCopy)
-            serverCopyRead(ResultCode::TransportFailure, CScheduledShowsInformation(), lost, lost.days);
-    }
-    if (range.serverCopy) {
-        serverCopyRead(status, schedulerShowsInformation, range, noOfDays);
         return;
     }
     if (status != ResultCode::Success) {
@@ -427,26 +397,52 @@ void CSchedulerData::slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDa
     }
     m_serverDays.updateAnswered(day, status);
     if (status != ResultCode::Success) {
-        const auto told = m_failures.constFind(day);
-        const bool toldBefore = told != m_failures.cend() && told.value() == status;
-        m_failures.insert(day, status);
-        if (toldBefore) {
-            CLogger::Info(
-                QStringLiteral("CSchedulerData: saving %1 failed again (%2); sent again with the next pass")
-                    .arg(dayText(day))
-                    .arg(status));
-        } else {
-            CLogger::Warning(
-                QStringLiteral("CSchedulerData: saving %1 failed (%2); sent again with the next pass")
-                    .arg(dayText(day))
-                    .arg(status));
-            showErrorNotification(status);
-        }
-        emit signalAutoSaveProgressIndicatorStatus(false);
+        saveFailed(day, status);
         return;
     }
     m_failures.remove(day);
     emitIndicatorOffWhenIdle();
+}
+
+void CSchedulerData::slotUpdateUiOnCheckedCommit(
+    int status, ScheduleSeconds scheduleDate, bool sent, bool changed, const CScheduledShowsInformation &serverCopy)
+{
+    if (sent) {
+        slotUpdateUiOnCommit(status, scheduleDate);
+        return;
+    }
+    QDate day;
+    if (m_modifiedDays.notSent(scheduleDate, &day) == CScheduleModifiedDays::Answer::NotOurs) {
+        CLogger::Debug(
+            QStringLiteral("CSchedulerData: a schedule update answer nobody here waits for; left alone"));
+        return;
+    }
+    m_serverDays.updateNotSent(day);
+    if (changed && status == ResultCode::Success) {
+        dayChangedOnServer(day, serverCopy);
+        return;
+    }
+    // Its server copy could not be read: not saved blind; the next pass
+    // reads it again.
+    saveFailed(day, status == ResultCode::Success ? ResultCode::TransportFailure : status);
+}
+
+void CSchedulerData::saveFailed(const QDate &day, int status)
+{
+    const auto told = m_failures.constFind(day);
+    const bool toldBefore = told != m_failures.cend() && told.value() == status;
+    m_failures.insert(day, status);
+    if (toldBefore) {
+        CLogger::Info(QStringLiteral("CSchedulerData: saving %1 failed again (%2); sent again with the next pass")
+                          .arg(dayText(day))
+                          .arg(status));
+    } else {
+        CLogger::Warning(QStringLiteral("CSchedulerData: saving %1 failed (%2); sent again with the next pass")
+                             .arg(dayText(day))
+                             .arg(status));
+        showErrorNotification(status);
+    }
+    emit signalAutoSaveProgressIndicatorStatus(false);
 }
 
 QMap<QDate, int> CSchedulerData::failedDays() const

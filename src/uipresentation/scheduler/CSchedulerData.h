@@ -29,11 +29,16 @@ class ISchedulerMediatorInterface;
 // to the server's reading. A day keeps the server offset of the load that
 // brought it in and is saved with it.
 //
-// Every save of a day is preceded by a read of its server copy: the day is
-// sent only once that copy is found as this console last knew it (loaded,
-// read before an earlier save, or saved from here), so another console's
-// save can slip in only within the round trip between that read and the
-// save. A day another console saved meanwhile is held unsaved and announced
+// Every save of a day this console has read is one request of the command
+// engine that reads the day's server copy and, on the engine's worker right
+// after, sends the day only when that copy is one this console knows
+// (loaded, read before an earlier save, or saved from here, in flight
+// included). Another console's save can slip in only within the one server
+// round trip between that read and the save: the server offers nothing
+// that would make a save conditional (no change counter of a day; the main
+// status's schedule change time counts whole seconds of the whole
+// schedule). A day whose copy cannot be read is not saved blind: the pass
+// counts as failed and the next one tries again. A day another console saved meanwhile is held unsaved and announced
 // (signalDayChangedOnServer) until the operator decides or changes the day
 // again. The main status's schedule change time is not waited for: it comes
 // with the next status poll, after an auto-save may already have gone out.
@@ -99,6 +104,8 @@ public:
     // ISchedulerObserverInterface, on the command engine's worker thread.
     void notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days) override;
     void notifyUpdateSchedule(int result, ScheduleSeconds from) override;
+    void notifyUpdateScheduleIfUnchanged(
+        int result, ScheduleSeconds from, bool sent, CScheduledShowsInformation *serverCopy) override;
 
 public slots:
     // One auto-save pass.
@@ -106,6 +113,8 @@ public slots:
     void slotUpdateUiOnRetrieve(
         int status, const CScheduledShowsInformation &schedulerShowsInformation, ScheduleDays noOfDays);
     void slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDate);
+    void slotUpdateUiOnCheckedCommit(int status, ScheduleSeconds scheduleDate, bool sent, bool changed,
+        const CScheduledShowsInformation &serverCopy);
 
 signals:
     // A load has replaced the loaded schedule.
@@ -119,6 +128,11 @@ signals:
     void signalUpdateUiOnRetrieve(
         int status, CScheduledShowsInformation schedulerShowsInformation, ScheduleDays noOfDays);
     void signalUpdateUiOnCommit(int status, ScheduleSeconds scheduleDate);
+    // A save that read the day first and sent nothing: `changed`, the
+    // server's copy differed; else the read failed (status). Sent, such a
+    // save is answered by signalUpdateUiOnCommit.
+    void signalUpdateUiOnCheckedCommit(int status, ScheduleSeconds scheduleDate, bool sent, bool changed,
+        CScheduledShowsInformation serverCopy);
     // A changed day about to be saved was found changed on the server since
     // it was read here: held unsaved; once per change found.
     void signalDayChangedOnServer(QDate day);
@@ -134,17 +148,16 @@ protected:
 
 private:
     void mergeLoad(const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range);
-    void sendDay(const QDate &day);
+    // Saves a modified day: a day read here only if its server copy is still
+    // one this console knows; a day never read here has nothing to compare
+    // with and is sent as it is; a held day waits.
+    void saveDay(const QDate &day);
+    enum class Check { None, ServerCopy };
+    void sendDay(const QDate &day, Check check);
     void emitIndicatorOffWhenIdle();
-    // Saves a modified day once its server copy was read and found unchanged
-    // (an auto-save pass during that read owes one more request); a day
-    // never read here has nothing to compare with and is sent at once; a
-    // held day waits.
-    enum class SaveKind { Pass, Flush };
-    void saveDay(const QDate &day, SaveKind kind);
-    void readServerCopy(const QDate &day);
-    void serverCopyRead(int status, const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range,
-        ScheduleDays noOfDays);
+    void saveFailed(const QDate &day, int status);
+    // A save found the day's server copy changed: held for the operator.
+    void dayChangedOnServer(const QDate &day, const CScheduledShowsInformation &answer);
     // The shows of an answer that belong to the day, in server readings.
     static QList<CScheduledShowInfo> showsOfDay(const CScheduledShowsInformation &answer, const QDate &day);
     void takeServerCopy(const QDate &day);
