@@ -6,12 +6,14 @@
 //    cells in a bare QStandardItemModel (median of five rounds).
 // 2. The show editor page (800 x 600, automation shown) walked as an
 //    operator would on shows of each size: the show opened from the
-//    server's answer, the same show opened as a kept show (its document read
-//    and opened, as at login), a composition added in the middle, the
+//    server's answer, the same show opened as a kept show (its file read
+//    and parsed on the kept show reader's thread as at login, then opened
+//    on the GUI thread), a composition added in the middle, the
 //    middle clip moved down and up again, and removed. For each step the
 //    longest time the GUI thread held (the step's call, then each pass of
-//    the events it left: the view's layout and paint), in thread CPU time
-//    and wall time.
+//    the events it left: the view's layout and paint; for the kept show
+//    until it is open, the GUI thread's waits for the reader left out), in
+//    thread CPU time and wall time.
 //
 // Usage: bench_playlisteditor [clips ...] [--pinned|--unpinned] [--cpu=N]
 //   clips  the sizes of the walk (default 500 and 10 000)
@@ -23,14 +25,14 @@
 #include "CClipItem.h"
 #include "CCplInfo.h"
 #include "CCueItem.h"
+#include "CKeptShowFile.h"
+#include "CKeptShowReader.h"
 #include "CModelFactory.h"
 #include "CPlayListEditorModel.h"
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
 #include "CShowDetailedInformation.h"
 #include "CShowEditorWidget.h"
-#include "CShowGenerator.h"
-#include "CShowParser.h"
 #include "CCustomPlaylistView.h"
 #include "CUtil.h"
 #include "ItemDataRoles.h"
@@ -40,6 +42,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -202,8 +205,9 @@ struct Hold
 };
 
 // The step's call, then each pass over the events it left until none is
-// left: the longest of them.
-Hold hold(const std::function<void()> &step)
+// left and the step is done: the longest of them. While the step is not
+// done the GUI thread waits for events; a pass is timed from its wake.
+Hold hold(const std::function<void()> &step, const std::function<bool()> &done = {})
 {
     Hold longest;
     QElapsedTimer wall;
@@ -212,15 +216,21 @@ Hold hold(const std::function<void()> &step)
     step();
     longest.take(threadCpuMs() - cpu, double(wall.nsecsElapsed()) / 1e6);
     QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance();
-    for (int pass = 0; pass < 100; ++pass) {
+    const QMetaObject::Connection woken = QObject::connect(events, &QAbstractEventDispatcher::awake, [&] {
+        cpu = threadCpuMs();
+        wall.restart();
+    });
+    for (int pass = 0; pass < 100000; ++pass) {
+        const bool waiting = done && !done();
         cpu = threadCpuMs();
         wall.restart();
         QCoreApplication::sendPostedEvents();
-        const bool worked = events->processEvents(QEventLoop::AllEvents);
+        const bool worked = events->processEvents(waiting ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
         longest.take(threadCpuMs() - cpu, double(wall.nsecsElapsed()) / 1e6);
-        if (!worked)
+        if (!worked && !waiting)
             break;
     }
+    QObject::disconnect(woken);
     return longest;
 }
 
@@ -240,8 +250,6 @@ bool walk(int clips)
 {
     const double goalMs = clips <= 500 ? 100 : clips <= 10000 ? 1000 : -1;
     const CShowDetailedInformation show = makeShow(clips);
-    QString document;
-    CShowGenerator().generateShow(&show, document);
 
     CShowEditorWidget page;
     page.resize(800, 600);
@@ -253,23 +261,40 @@ bool walk(int clips)
     CCustomPlaylistView *view = list->view();
     const int middle = clips / 2 - (clips / 2) % 3 + 1; // a black clip's row
 
+    // The kept show's file, read as at login.
+    const QString server = QStringLiteral("bench.invalid");
+    if (!CKeptShowFile::write(server, show)) {
+        std::fprintf(stderr, "the kept show could not be written\n");
+        std::exit(1);
+    }
+    CKeptShowReader reader;
+    bool keptOpen = false;
+    QElapsedTimer readTime;
+    double readMs = 0;
+    QObject::connect(&reader, &CKeptShowReader::signalRead, [&](const CKeptShowFile::Reading &reading) {
+        readMs = double(readTime.nsecsElapsed()) / 1e6;
+        if (reading.state != CKeptShowFile::State::Kept) {
+            std::fprintf(stderr, "the kept show could not be read: %s\n", qPrintable(reading.reason));
+            std::exit(1);
+        }
+        tab->openKeptShow(reading.show, reading.serverCopy, reading.keeper);
+        keptOpen = true;
+    });
+
     struct Step
     {
         const char *name;
         std::function<void()> run;
+        std::function<bool()> done;
     };
     const std::vector<Step> steps {
-        {"open, from the server", [&] { model->slotShowDetailedInformation(ResultCode::Success, show); }},
-        {"open, kept show (read and opened)",
+        {"open, from the server", [&] { model->slotShowDetailedInformation(ResultCode::Success, show); }, {}},
+        {"open, kept show (read off the GUI)",
             [&] {
-                CShowDetailedInformation kept;
-                CShowParser parser(&kept);
-                if (!parser.readXmlString(document)) {
-                    std::fprintf(stderr, "the show document could not be read\n");
-                    std::exit(1);
-                }
-                tab->openKeptShow(kept);
-            }},
+                readTime.start();
+                reader.start(server);
+            },
+            [&] { return keptOpen; }},
         {"select the middle clip", [&] { view->setCurrentIndex(model->index(middle, 1)); }},
         {"add a composition after it", [&] { list->slotAddCplInPlaylist(addedComposition()); }},
         {"select the middle clip", [&] { view->setCurrentIndex(model->index(middle, 1)); }},
@@ -285,10 +310,12 @@ bool walk(int clips)
     std::printf("    %-36s %12s %12s\n", "step", "thread CPU", "wall");
     double longestMs = 0;
     for (const Step &step : steps) {
-        const Hold held = hold(step.run);
+        const Hold held = hold(step.run, step.done);
         longestMs = std::max(longestMs, held.cpuMs);
         std::printf("    %-36s %9.1f ms %9.1f ms\n", step.name, held.cpuMs, held.wallMs);
     }
+    std::printf("    (the kept show's read and parse on the reader's thread: %.1f ms wall)\n", readMs);
+    CKeptShowFile::remove(server);
     const int expectedRows = clips + 1; // the sentinel, one added, one removed
     if (model->rowCount() != expectedRows) {
         std::fprintf(stderr, "the playlist holds %d rows, not %d\n", model->rowCount(), expectedRows);
@@ -314,6 +341,13 @@ int main(int argc, char *argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The kept show's file goes beside a settings file of the bench's own.
+    QTemporaryDir settings;
+    if (!settings.isValid()) {
+        std::fprintf(stderr, "no folder for the kept show\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) {

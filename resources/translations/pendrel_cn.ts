@@ -1332,6 +1332,10 @@ They can be saved only after a new login.</source>
         <translation>上次会话保留的“%1”已在节目编辑器中重新打开。请保存以保留它。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;, kept at an earlier session, is not opened: the Show editor holds another show. It stays in its file %2 for the next login unless another show is kept in its place.</source>
+        <translation>较早会话保留的“%1”未打开：节目编辑器中已有另一个节目。它留在文件 %2 中，供下次登录时使用，除非其位置保留了另一个节目。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
         <translation>%2 于 %3 保留的“%1”已在节目编辑器中重新打开。请保存以保留它。</translation>
     </message>

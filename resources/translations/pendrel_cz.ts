@@ -1332,6 +1332,10 @@ Uložit je lze až po novém přihlášení.</translation>
         <translation>„%1“, ponechané z minulého přihlášení, je znovu otevřené v editoru. Uložte je, aby zůstalo.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;, kept at an earlier session, is not opened: the Show editor holds another show. It stays in its file %2 for the next login unless another show is kept in its place.</source>
+        <translation>„%1“, ponechané z dřívějšího přihlášení, není otevřené: editor drží jinou show. Zůstává v souboru %2 pro příští přihlášení, pokud na jeho místo nebude ponechána jiná show.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
         <translation>„%1“, ponechané uživatelem %2 dne %3, je znovu otevřené v editoru. Uložte je, aby zůstalo.</translation>
     </message>

@@ -1332,6 +1332,10 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
         <translation>„%1“, bei der letzten Sitzung behalten, ist wieder im Show-Editor geöffnet. Speichern Sie die Show, um sie zu behalten.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;, kept at an earlier session, is not opened: the Show editor holds another show. It stays in its file %2 for the next login unless another show is kept in its place.</source>
+        <translation>„%1“, bei einer früheren Sitzung behalten, wird nicht geöffnet: Der Show-Editor enthält eine andere Show. Sie bleibt für die nächste Anmeldung in ihrer Datei %2, sofern nicht eine andere Show an ihrer Stelle behalten wird.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
         <translation>„%1“, behalten von %2 am %3, ist wieder im Show-Editor geöffnet. Speichern Sie die Show, um sie zu behalten.</translation>
     </message>

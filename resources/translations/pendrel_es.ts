@@ -1332,6 +1332,10 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
         <translation>«%1», conservado en la última sesión, está abierto de nuevo en el editor. Guárdelo para conservarlo.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;, kept at an earlier session, is not opened: the Show editor holds another show. It stays in its file %2 for the next login unless another show is kept in its place.</source>
+        <translation>«%1», conservado en una sesión anterior, no se abre: el editor tiene otro show. Queda en su archivo %2 para el próximo inicio de sesión, salvo que se conserve otro show en su lugar.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
         <translation>«%1», conservado por %2 el %3, está abierto de nuevo en el editor. Guárdelo para conservarlo.</translation>
     </message>

@@ -1332,6 +1332,10 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
         <translation>« %1 », gardée lors de la dernière connexion, est de nouveau ouverte dans l&apos;éditeur. Enregistrez-la pour la conserver.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;, kept at an earlier session, is not opened: the Show editor holds another show. It stays in its file %2 for the next login unless another show is kept in its place.</source>
+        <translation>« %1 », gardée lors d&apos;une connexion précédente, n&apos;est pas ouverte : l&apos;éditeur contient un autre show. Elle reste dans son fichier %2 pour la prochaine connexion, sauf si un autre show est gardé à sa place.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
         <translation>« %1 », gardée par %2 le %3, est de nouveau ouverte dans l&apos;éditeur. Enregistrez-la pour la conserver.</translation>
     </message>

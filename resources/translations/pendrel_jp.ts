@@ -1332,6 +1332,10 @@ They can be saved only after a new login.</source>
         <translation>前回のセッションで保持された「%1」をショー編集で再び開きました。保持するには保存してください。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;, kept at an earlier session, is not opened: the Show editor holds another show. It stays in its file %2 for the next login unless another show is kept in its place.</source>
+        <translation>以前のセッションで保持された「%1」は開かれません。ショー編集に別のショーがあります。別のショーがその代わりに保持されない限り、次回のログインのためにファイル %2 に残ります。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
         <translation>%2 が %3 に保持した「%1」をショー編集で再び開きました。保持するには保存してください。</translation>
     </message>

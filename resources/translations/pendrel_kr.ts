@@ -1332,6 +1332,10 @@ They can be saved only after a new login.</source>
         <translation>지난 세션에서 보관한 &quot;%1&quot;을(를) 쇼 편집기에서 다시 열었습니다. 유지하려면 저장하십시오.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;, kept at an earlier session, is not opened: the Show editor holds another show. It stays in its file %2 for the next login unless another show is kept in its place.</source>
+        <translation>이전 세션에서 보관한 &quot;%1&quot;은(는) 열리지 않습니다. 쇼 편집기에 다른 쇼가 있습니다. 그 자리에 다른 쇼가 보관되지 않는 한 다음 로그인을 위해 파일 %2에 남습니다.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
         <translation>%2 님이 %3에 보관한 &quot;%1&quot;을(를) 쇼 편집기에서 다시 열었습니다. 유지하려면 저장하십시오.</translation>
     </message>

@@ -1332,6 +1332,10 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
         <translation>«%1», mantido na última sessão, está de novo aberto no editor. Guarde-o para o manter.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;, kept at an earlier session, is not opened: the Show editor holds another show. It stays in its file %2 for the next login unless another show is kept in its place.</source>
+        <translation>«%1», mantido numa sessão anterior, não é aberto: o editor tem outro show. Fica no seu ficheiro %2 para o próximo início de sessão, a menos que outro show seja mantido no seu lugar.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
         <translation>«%1», mantido por %2 em %3, está de novo aberto no editor. Guarde-o para o manter.</translation>
     </message>

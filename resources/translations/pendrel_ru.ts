@@ -1332,6 +1332,10 @@ They can be saved only after a new login.</source>
         <translation>«%1», оставленный при прошлом входе, снова открыт в редакторе. Сохраните его, чтобы не потерять.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;, kept at an earlier session, is not opened: the Show editor holds another show. It stays in its file %2 for the next login unless another show is kept in its place.</source>
+        <translation>«%1», оставленный при одном из прошлых входов, не открыт: в редакторе другое шоу. Он остаётся в файле %2 до следующего входа, если на его место не будет оставлено другое шоу.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;, kept by %2 on %3, is open again in the Show editor. Save it to keep it.</source>
         <translation>«%1», оставленный пользователем %2 %3, снова открыт в редакторе. Сохраните его, чтобы не потерять.</translation>
     </message>

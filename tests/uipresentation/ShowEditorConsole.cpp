@@ -89,6 +89,15 @@ CShowEditorWidget *open(ConsoleHarness &console, const QString &user, const QStr
 {
     if (!console.login(user, password) || !console.waitForStatusAnswered())
         return nullptr;
+    // A show kept at an earlier session is read off the GUI thread after
+    // the first status: opened (or told) once the read has ended.
+    if (!QTest::qWaitFor([&console] { return !console.window()->isReadingKeptShow(); }, ConsoleHarness::WaitMs))
+        return nullptr;
+    return showEditorPage(console);
+}
+
+CShowEditorWidget *showEditorPage(ConsoleHarness &console)
+{
     auto *page = qobject_cast<CShowEditorWidget *>(console.pages()->page(smsConstants::show_editor_widget_index));
     if (!page || !console.click(QStringLiteral("m_showEditorButton"))
         || !console.waitForPage(smsConstants::show_editor_widget_index))

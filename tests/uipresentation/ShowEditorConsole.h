@@ -24,9 +24,12 @@ namespace ShowEditorConsole {
 
 // Puts the two compositions and "Evening" into the simulator.
 bool seedEvening(ConsoleHarness &console);
-// Logs the user in and opens the show editor with both lists filled; null
-// when that failed.
+// Logs the user in and opens the show editor with both lists filled, once
+// a kept show's read has ended; null when that failed.
 CShowEditorWidget *open(ConsoleHarness &console, const QString &user, const QString &password);
+// After a login: the show editor opened with both lists filled (a kept
+// show's read may still run); null when that failed.
+CShowEditorWidget *showEditorPage(ConsoleHarness &console);
 // The composition's row of the Clips list dragged onto the playlist, below
 // its last row.
 bool dragComposition(CShowEditorWidget *page, const QString &id);

@@ -7,8 +7,10 @@
 // object, and an odd file in its place is left alone.
 #include "CApplication.h"
 #include "CCentralWidget.h"
+#include "CClipItem.h"
 #include "CFileWriter.h"
 #include "CKeptShowFile.h"
+#include "CKeptShowReader.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
@@ -39,7 +41,11 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 using namespace PendrelTest;
 using namespace PendrelTest::ShowEditorConsole;
@@ -52,6 +58,8 @@ enum class Leave { Logout, Close, CloseEvent, Relogin };
 enum class Meanwhile { Nothing, OtherConsoleSaves, OtherConsoleSavesOverAnOlderFile, OtherConsoleDeletes };
 // What keeps the kept show from being written.
 enum class WriteFault { Injected, FullFileSystem };
+// What ends the session while the kept show is read.
+enum class EndDuringRead { Logout, Close, Stop };
 
 const QString Keep = QStringLiteral("Keep for next login");
 const QString SessionGoneText = QStringLiteral("Show has unsaved changes. \nThey can be saved only after a new login.");
@@ -82,8 +90,75 @@ QStringList keptShowFiles()
         .entryList({QStringLiteral("*kept-show*")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
+// A show of `clips` black clips, as a console of many clips keeps one.
+CShowDetailedInformation showOfManyClips(int clips)
+{
+    CShowDetailedInformation show;
+    show.setId(QStringLiteral("show-long"));
+    show.setContentTitleText(QStringLiteral("Long"));
+    for (int i = 0; i < clips; ++i) {
+        CClipItem clip;
+        clip.setClipType(ClipType::BlackClip);
+        clip.setTitle(QStringLiteral("Black %1").arg(i));
+        clip.setId(QStringLiteral("black-%1").arg(i));
+        clip.setDurationInMilliSeconds(10000);
+        show.addClipItem(quint32(i), clip);
+    }
+    return show;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Holds the console's kept show reader on its thread until released: a
+// read started meanwhile waits its turn there, so that what happens while
+// a read runs is looked at without a race.
+class ReaderHold
+{
+public:
+    explicit ReaderHold(CMainWindow *window)
+    {
+        auto *reader = window ? window->findChild<CKeptShowReader *>() : nullptr;
+        if (!reader)
+            return;
+        auto *context = new QObject;
+        context->moveToThread(reader->readerThread());
+        auto gate = m_gate;
+        auto entered = m_entered;
+        QMetaObject::invokeMethod(
+            context,
+            [context, gate, entered] {
+                entered->release();
+                gate->acquire();
+                delete context;
+            },
+            Qt::QueuedConnection);
+        m_holding = entered->tryAcquire(1, ConsoleHarness::WaitMs);
+    }
+    ~ReaderHold() { release(); }
+    ReaderHold(const ReaderHold &) = delete;
+    ReaderHold &operator=(const ReaderHold &) = delete;
+
+    bool holding() const { return m_holding; }
+    void release()
+    {
+        if (m_holding)
+            m_gate->release();
+        m_holding = false;
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_entered = std::make_shared<QSemaphore>();
+    bool m_holding = false;
+};
+
 } // namespace
 
+Q_DECLARE_METATYPE(EndDuringRead)
 Q_DECLARE_METATYPE(Leave)
 Q_DECLARE_METATYPE(Meanwhile)
 Q_DECLARE_METATYPE(WriteFault)
@@ -115,6 +190,10 @@ private slots:
     void oddFilesAreLeftAlone();
     void questionInEachLanguage_data();
     void questionInEachLanguage();
+    void aKeptShowOfManyClipsIsReadWhileTheGuiGoesOn();
+    void aSessionEndedDuringTheReadLeavesTheFile_data();
+    void aSessionEndedDuringTheReadLeavesTheFile();
+    void anotherShowLoadedDuringTheReadIsNotReplaced();
 
 private:
     // A console on a fresh simulator with "Evening", the manager on the
@@ -134,6 +213,12 @@ private:
     bool hasLeft(Leave how);
     int clipCount() const { return m_tab->getCPlayListWidget()->getPlaylistModel()->getClipCount(); }
     int storedClips();
+    // A kept show of `clips` clips in the file, the console on the login
+    // page.
+    bool keepManyClipsAndLogOut(int clips);
+    // Logs the manager in, up to the first status (the kept show's read
+    // started, not waited for).
+    bool logInWithoutWaiting();
 
     std::unique_ptr<ConsoleHarness> m_console;
     QPointer<CShowEditorWidget> m_page;
@@ -759,6 +844,151 @@ void TestConsoleKeptShow::questionInEachLanguage()
     QTRY_VERIFY_WITH_TIMEOUT(question.answered(), ConsoleHarness::WaitMs);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     QVERIFY(m_tab && m_tab->isModified());
+}
+
+bool TestConsoleKeptShow::keepManyClipsAndLogOut(int clips)
+{
+    if (!CKeptShowFile::write(CKeptShowFile::currentServer(), showOfManyClips(clips), QString(),
+            QStringLiteral("manager")))
+        return false;
+    return leave(Leave::Logout) && hasLeft(Leave::Logout);
+}
+
+bool TestConsoleKeptShow::logInWithoutWaiting()
+{
+    return m_console->login(QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword))
+        && m_console->waitForStatusAnswered();
+}
+
+// A kept show of 10 000 clips is read and parsed on the reader's thread:
+// the login goes on and the GUI thread turns while the read runs (held
+// here), the show is opened from the event loop once it has been read.
+void TestConsoleKeptShow::aKeptShowOfManyClipsIsReadWhileTheGuiGoesOn()
+{
+    constexpr int Clips = 10000;
+    QVERIFY(keepManyClipsAndLogOut(Clips));
+    ReaderHold hold(m_console->window());
+    QVERIFY(hold.holding());
+
+    QVERIFY(logInWithoutWaiting());
+    QVERIFY(m_console->window()->isReadingKeptShow());
+    // The operator works meanwhile: the show editor opens, its lists fill.
+    m_page = showEditorPage(*m_console);
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(m_console->window()->isReadingKeptShow());
+    QVERIFY(!m_tab->isModified());
+    QCOMPARE(clipCount(), 0);
+
+    // Read now: the GUI thread keeps turning until the show is opened.
+    int turns = 0;
+    QTimer turning;
+    connect(&turning, &QTimer::timeout, [&turns] { ++turns; });
+    turning.start(0);
+    QSignalSpy opened(m_tab->getCPlayListWidget(), &CPlayListWidget::signalShowDroppedOnTab);
+    hold.release();
+    QVERIFY(opened.wait(ConsoleHarness::WaitMs));
+    QVERIFY(!m_console->window()->isReadingKeptShow());
+    turning.stop();
+    QVERIFY(turns > 0);
+    QVERIFY(m_tab->holdsKeptShow());
+    QVERIFY(m_tab->isModified());
+    QCOMPARE(clipCount(), Clips);
+    QCOMPARE(m_tab->tabText(0), shownTitle(QStringLiteral("*Long")));
+    QCOMPARE(CNotificationManager::instance()->persistentNotification()->text(),
+        reopenedText(QStringLiteral("Long"), QStringLiteral("manager")));
+}
+
+void TestConsoleKeptShow::aSessionEndedDuringTheReadLeavesTheFile_data()
+{
+    QTest::addColumn<EndDuringRead>("end");
+    QTest::newRow("Logout") << EndDuringRead::Logout;
+    QTest::newRow("Close") << EndDuringRead::Close;
+    QTest::newRow("stop signal") << EndDuringRead::Stop;
+}
+
+// The session ends while the kept show is read: the leave waits for no
+// question, the read's end is waited for without a crash, its result is
+// dropped, and the file stays as it was: the next login opens it.
+void TestConsoleKeptShow::aSessionEndedDuringTheReadLeavesTheFile()
+{
+    QFETCH(EndDuringRead, end);
+    constexpr int Clips = 2000;
+    QVERIFY(keepManyClipsAndLogOut(Clips));
+    const QByteArray kept = fileBytes(keptFile());
+    QVERIFY(!kept.isEmpty());
+    const QString logFileBefore = readLogFiles();
+    {
+        ReaderHold hold(m_console->window());
+        QVERIFY(hold.holding());
+        QVERIFY(logInWithoutWaiting());
+        QVERIFY(m_console->window()->isReadingKeptShow());
+        switch (end) {
+        case EndDuringRead::Logout:
+            QVERIFY(leave(Leave::Logout));
+            QVERIFY(hasLeft(Leave::Logout));
+            break;
+        case EndDuringRead::Close:
+        case EndDuringRead::Stop:
+            if (end == EndDuringRead::Close)
+                QVERIFY(leave(Leave::Close));
+            else
+                m_console->window()->stopOnSignal(QStringLiteral("SIGTERM"));
+            // The quit's last step waits for the read's end.
+            QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+            QVERIFY(!m_console->window()->hasQuit());
+            break;
+        }
+        QVERIFY(m_console->window()->isReadingKeptShow());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isReadingKeptShow(), ConsoleHarness::WaitMs);
+    if (end == EndDuringRead::Logout) {
+        QCOMPARE(m_console->window()->loginStage(), CMainWindow::LoginStage::LoggedOut);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    }
+    QCOMPARE(fileBytes(keptFile()), kept);
+    if (end == EndDuringRead::Stop)
+        QVERIFY(readLogFiles().mid(logFileBefore.size()).contains(
+            QStringLiteral("SIGTERM received: the console quits - nothing was unsaved")));
+
+    if (end == EndDuringRead::Logout) {
+        m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+        QVERIFY(m_page);
+        m_tab = m_page->getCPlayListEditorWidget();
+    } else {
+        QVERIFY(startConsole());
+    }
+    QVERIFY(m_tab->holdsKeptShow());
+    QCOMPARE(clipCount(), Clips);
+}
+
+// The operator loads a show in the editor before the kept show has been
+// read: the loaded show stays, the kept one is not opened, the operator is
+// told, and its file stays as it was.
+void TestConsoleKeptShow::anotherShowLoadedDuringTheReadIsNotReplaced()
+{
+    QVERIFY(keepManyClipsAndLogOut(20));
+    const QByteArray kept = fileBytes(keptFile());
+    {
+        ReaderHold hold(m_console->window());
+        QVERIFY(hold.holding());
+        QVERIFY(logInWithoutWaiting());
+        m_page = showEditorPage(*m_console);
+        QVERIFY(m_page);
+        m_tab = m_page->getCPlayListEditorWidget();
+        QVERIFY(editEvening());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isReadingKeptShow(), ConsoleHarness::WaitMs);
+    QCOMPARE(m_tab->tabText(0), shownTitle(QStringLiteral("*Evening")));
+    QCOMPARE(clipCount(), 3);
+    QVERIFY(!m_tab->holdsKeptShow());
+    QTRY_COMPARE_WITH_TIMEOUT(CNotificationManager::instance()->persistentNotification()->text(),
+        QStringLiteral("\"Long\", kept at an earlier session, is not opened: the Show editor holds another show. It "
+                       "stays in its file %1 for the next login unless another show is kept in its place.")
+            .arg(keptFile()),
+        ConsoleHarness::WaitMs);
+    QCOMPARE(fileBytes(keptFile()), kept);
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleKeptShow)

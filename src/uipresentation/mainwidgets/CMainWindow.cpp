@@ -12,6 +12,7 @@
 #include "CFileSystemStateRule.h"
 #include "CFsckStatusDialog.h"
 #include "CKeptShowFile.h"
+#include "CKeptShowReader.h"
 #include "CLeaveGate.h"
 #include "CLogger.h"
 #include "CLogoutIndicator.h"
@@ -105,6 +106,22 @@ CMainWindow::CMainWindow()
     m_fsckStatusDialog = new CFsckStatusDialog(this);
     m_dbUpdateStatusDialog = new CDBUpdateStatusDialog(this);
     m_leaveGate = new CLeaveGate(this);
+    m_keptShowReader = new CKeptShowReader(this);
+    connect(m_keptShowReader, &CKeptShowReader::signalRead, this, [this](const CKeptShowFile::Reading &reading) {
+        // Read for a session that is over or ending: the file stays for
+        // the next login.
+        if (m_loginStage != LoginStage::Working || isLeaving() || !m_centralWidget
+            || !CPlayListEditorWidget::userMayEditShows()) {
+            return;
+        }
+        if (reading.state == CKeptShowFile::State::Refused) {
+            CPlayListEditorWidget::tellKeptShowRefused(
+                CKeptShowFile::filePath(CKeptShowFile::currentServer()), reading.reason);
+        } else if (auto *editor = qobject_cast<CShowEditorWidget *>(
+                       m_centralWidget->page(smsConstants::show_editor_widget_index))) {
+            editor->getCPlayListEditorWidget()->openReadKeptShow(reading, m_playlistBeforeKeptShow);
+        }
+    });
 }
 
 CMainWindow::~CMainWindow()
@@ -349,21 +366,17 @@ void CMainWindow::openKeptShow()
 {
     if (!CPlayListEditorWidget::userMayEditShows())
         return;
-    CShowDetailedInformation show;
-    QString serverCopy;
-    QString reason;
-    CKeptShowFile::Keeper keeper;
-    const QString server = CKeptShowFile::currentServer();
-    const CKeptShowFile::State state = CKeptShowFile::read(server, show, &reason, &serverCopy, &keeper);
-    if (state == CKeptShowFile::State::Refused) {
-        CPlayListEditorWidget::tellKeptShowRefused(CKeptShowFile::filePath(server), reason);
-        return;
-    }
-    if (state != CKeptShowFile::State::Kept)
-        return;
+    // The page is made now if it was not: the playlist the show goes into.
     auto *editor = qobject_cast<CShowEditorWidget *>(m_centralWidget->page(smsConstants::show_editor_widget_index));
-    if (editor)
-        editor->getCPlayListEditorWidget()->openKeptShow(show, serverCopy, keeper);
+    m_playlistBeforeKeptShow = editor ? editor->getCPlayListEditorWidget()->playlistGeneration() : 0;
+    // A show of thousands of clips takes a good part of a second to parse:
+    // the login goes on meanwhile.
+    m_keptShowReader->start(CKeptShowFile::currentServer());
+}
+
+bool CMainWindow::isReadingKeptShow() const
+{
+    return m_keptShowReader->isReading();
 }
 
 void CMainWindow::handleRoleChange(UserRoles role)
@@ -432,6 +445,8 @@ void CMainWindow::slotHideNavigationMenu()
     stopPollingMainStatus();
     m_fastPolling = false;
     m_loginStage = LoginStage::LoggedOut;
+    // A read under way for the session is not opened.
+    m_keptShowReader->cancel();
     if (m_topWidget)
         m_topWidget->setButtonContainerVisible(false);
     CApplication::initializeProductInfo();
@@ -674,15 +689,18 @@ void CMainWindow::finishQuit()
         m_logoutIndicator->hide();
     // The request under way is broken off; the worker's end is waited for
     // with the event loop turning, never in a blocking join.
+    // So is the end of a kept show's read under way (its result is dropped).
     CApplication::beginCleanUp();
-    if (CApplication::cleanUpReady()) {
+    m_keptShowReader->cancel();
+    const auto ready = [this] { return CApplication::cleanUpReady() && !m_keptShowReader->isReading(); };
+    if (ready()) {
         endQuit();
         return;
     }
     auto *wait = new QTimer(this);
     wait->setInterval(EngineStopPollMs);
-    connect(wait, &QTimer::timeout, this, [this, wait] {
-        if (!CApplication::cleanUpReady())
+    connect(wait, &QTimer::timeout, this, [ready, wait, this] {
+        if (!ready())
             return;
         wait->stop();
         wait->deleteLater();

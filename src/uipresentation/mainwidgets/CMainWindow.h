@@ -17,6 +17,7 @@
 
 class CBottomWidget;
 class CCentralWidget;
+class CKeptShowReader;
 class CDBUpdateStatusDialog;
 class CFsckStatusDialog;
 class CLeaveGate;
@@ -123,6 +124,9 @@ public:
     // (askBeforeLeaving runs `stay`; Close during a logout's wait quits
     // without asking again).
     bool isLeaving() const { return m_leaving || m_quitStarted || m_stopping; }
+    // The show kept at an earlier session is being read after the login
+    // (its opening follows on the GUI thread).
+    bool isReadingKeptShow() const;
 
     // In a receiver of signalBeforeLogout or signalBeforeQuit: the leave
     // waits until every hold is released (or CLeaveGate::BoundMs passed).
@@ -204,7 +208,8 @@ private:
     // The quit sequence, not asked before.
     void runQuitSequence();
     // After a login: a show kept at an earlier session for this server is
-    // opened in the show editor, when the user may edit shows.
+    // read off the GUI thread and opened in the show editor, when the user
+    // may edit shows; a read that ends once the session is left is dropped.
     void openKeptShow();
     // The stop's one log line, once the quit's wait is over.
     void logStop(const QString &signalName, QStringList said, const QList<QDate> &daysBefore,
@@ -243,4 +248,7 @@ private:
     bool m_askingBeforeLeave = false;
     // A stop signal is being handled.
     bool m_stopping = false;
+    CKeptShowReader *m_keptShowReader = nullptr;
+    // The show editor's playlist when the kept show's read began.
+    quint64 m_playlistBeforeKeptShow = 0;
 };

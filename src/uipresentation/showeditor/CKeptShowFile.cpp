@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -81,11 +83,14 @@ bool isCutShortShow(const QByteArray &bytes)
     return reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
 }
 
-// One file's refusal is told once: the file is looked at on every login.
+// One file's refusal is told once: the file is looked at on every login
+// (from the reader's thread) and before each write.
 void tellRefusedOnce(const QString &path, const QString &reason)
 {
+    static QMutex guard;
     static QSet<QString> told;
     const QString text = QStringLiteral("Kept show: %1 is not used and left as it is - %2").arg(path, reason);
+    QMutexLocker locked(&guard);
     if (told.contains(text))
         return;
     told.insert(text);
@@ -121,38 +126,50 @@ QString CKeptShowFile::filePath(const QString &server)
     return folder + QLatin1Char('/') + FilePrefix + QString::fromLatin1(QUrl::toPercentEncoding(server)) + FileSuffix;
 }
 
-CKeptShowFile::State CKeptShowFile::read(const QString &server, CShowDetailedInformation &show, QString *reason,
-                                         QString *serverCopy, Keeper *keeper)
+CKeptShowFile::Reading CKeptShowFile::readFile(const QString &path)
 {
-    if (server.isEmpty())
-        return State::None;
-    const QString path = filePath(server);
+    Reading reading;
     const CRegularFile::Content file = CRegularFile::read(path, MaxFileSize);
     bool missing = false;
     QString why = refusal(file, path, &missing);
     if (missing)
-        return State::None;
-    CShowDetailedInformation kept;
+        return reading;
     if (why.isEmpty()) {
-        CShowParser parser(&kept);
+        CShowParser parser(&reading.show);
         parser.setSource(path);
-        // Read at login on the GUI thread.
+        // Read at login on the reader's thread, before a write on the GUI
+        // thread: within the bounds of a file the GUI thread reads.
         parser.setBounds(CXmlIntake::OnGuiThread);
         if (!parser.readXmlString(QString::fromUtf8(file.bytes)))
             why = QStringLiteral("it holds no show document the console reads - ") + parser.refusal();
     }
     if (!why.isEmpty()) {
         tellRefusedOnce(path, why);
-        if (reason)
-            *reason = why;
-        return State::Refused;
+        reading.show = CShowDetailedInformation();
+        reading.state = State::Refused;
+        reading.reason = why;
+        return reading;
     }
-    show = kept;
+    reading.state = State::Kept;
+    readMarks(file.bytes, &reading.serverCopy, &reading.keeper);
+    return reading;
+}
+
+CKeptShowFile::State CKeptShowFile::read(const QString &server, CShowDetailedInformation &show, QString *reason,
+                                         QString *serverCopy, Keeper *keeper)
+{
+    if (server.isEmpty())
+        return State::None;
+    Reading reading = readFile(filePath(server));
+    if (reading.state == State::Refused && reason)
+        *reason = reading.reason;
+    if (reading.state != State::Kept)
+        return reading.state;
+    show = reading.show;
     if (serverCopy)
-        serverCopy->clear();
+        *serverCopy = reading.serverCopy;
     if (keeper)
-        *keeper = Keeper();
-    readMarks(file.bytes, serverCopy, keeper);
+        *keeper = reading.keeper;
     return State::Kept;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CShowDetailedInformation.h"
+
 #include <QDateTime>
 #include <QString>
-
-class CShowDetailedInformation;
 
 // A show the operator kept for the next login because it could not be saved
 // (the server lost, the session gone), in a file of the console's own
@@ -27,6 +27,9 @@ class CShowDetailedInformation;
 // replaced nor removed, and the refusal is told once in the log. Only a
 // file of ours that an earlier write left empty or cut short (a show
 // document ending before its end) is replaced by the next kept show.
+//
+// Reading and writing touch only the file and the log: a read may run on
+// any thread (CKeptShowReader reads at login on a thread of its own).
 class CKeptShowFile
 {
 public:
@@ -52,6 +55,17 @@ public:
         Kept,    // a kept show was read
         Refused, // a file stands there that is not used (reason says why)
     };
+    // What a read of a kept show's file found.
+    struct Reading
+    {
+        State state = State::None;
+        CShowDetailedInformation show;
+        QString reason;     // why the file is refused
+        QString serverCopy; // the server copy's content key, or empty
+        Keeper keeper;
+    };
+    // Reads the kept show's file at the path (filePath()); any thread.
+    static Reading readFile(const QString &path);
     // Reads the show kept for the server into show, and into serverCopy
     // the content key of the server's copy it was read from (empty when
     // none was kept), and into keeper who kept it when; anything but Kept

@@ -398,6 +398,32 @@ void CPlayListEditorWidget::tellKeptShowRefused(const QString &path, const QStri
         false, ErrorSeverityLevel::Warning);
 }
 
+quint64 CPlayListEditorWidget::playlistGeneration() const
+{
+    return m_playListWidget->getPlaylistModel()->playlistGeneration();
+}
+
+void CPlayListEditorWidget::openReadKeptShow(const CKeptShowFile::Reading &reading, quint64 playlistBefore)
+{
+    if (reading.state != CKeptShowFile::State::Kept)
+        return;
+    if (!m_isModified && playlistGeneration() == playlistBefore) {
+        openKeptShow(reading.show, reading.serverCopy, reading.keeper);
+        return;
+    }
+    const QString path = CKeptShowFile::filePath(CKeptShowFile::currentServer());
+    const QString title = reading.show.getContentTitleText();
+    CLogger::Info(QStringLiteral("Show editor: the %1 kept at an earlier session is not opened, the editor holds "
+                                 "another show - it stays in %2")
+                      .arg(CKeptShowFile::showInLog(title), path));
+    const QString shown = title.isEmpty() ? tr("untitled") : title;
+    CNotificationManager::instance()->showNotification(tr("Unsaved show"),
+        tr("\"%1\", kept at an earlier session, is not opened: the Show editor holds another show. It stays in "
+           "its file %2 for the next login unless another show is kept in its place.")
+            .arg(shown, path),
+        false, ErrorSeverityLevel::Warning);
+}
+
 void CPlayListEditorWidget::discarded()
 {
     const CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();

@@ -85,6 +85,14 @@ public:
     // then not checked against the server.
     void openKeptShow(const CShowDetailedInformation &show, const QString &serverCopy = QString(),
                       const CKeptShowFile::Keeper &keeper = CKeptShowFile::Keeper());
+    // A kept show read after the login (CKeptShowReader): opened as by
+    // openKeptShow, unless the playlist is no longer the one of
+    // playlistGeneration() when the read began (the operator loaded or
+    // began another show meanwhile): that one stays, the operator is told,
+    // and the kept show waits in its file.
+    void openReadKeptShow(const CKeptShowFile::Reading &reading, quint64 playlistBefore);
+    // The playlist's generation (CPlayListEditorModel::playlistGeneration).
+    quint64 playlistGeneration() const;
     // Tells the operator at login that the kept show's file cannot be
     // opened and is left as it is (the operator may have kept a show there),
     // with the reason.

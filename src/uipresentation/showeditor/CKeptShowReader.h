@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CKeptShowFile.h"
+
+#include <QObject>
+#include <QThread>
+
+// Reads the show kept for a server (CKeptShowFile) on a thread of its own,
+// so that a show of thousands of clips is read and parsed while the GUI
+// thread goes on, and hands what it found to the GUI thread
+// (signalRead). Reads run one after the other; only the last one started
+// and not cancelled is handed over: a read begun for a session that has
+// ended is dropped. A read only reads: whatever becomes of its result, the
+// file stays as it was. The reader waits for a read under way when it is
+// deleted (a read is bounded by the file's size: well within a second).
+class CKeptShowReader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CKeptShowReader(QObject *parent = nullptr);
+    ~CKeptShowReader() override;
+
+    // Starts reading the show kept for the server; a read started before
+    // is not handed over.
+    void start(const QString &server);
+    // The read started last is not handed over.
+    void cancel();
+    // A read started has not ended yet (cancelled or not).
+    bool isReading() const { return m_running > 0; }
+    // The thread the reads run on, one after the other.
+    QThread *readerThread() { return &m_thread; }
+
+signals:
+    // What the read started last found, on the GUI thread.
+    void signalRead(const CKeptShowFile::Reading &reading);
+    // No read runs any more.
+    void signalIdle();
+
+private:
+    void ended(quint64 generation, CKeptShowFile::Reading &reading);
+
+    QThread m_thread;
+    // Lives on m_thread: the reads are its queued calls.
+    QObject *m_worker = nullptr;
+    quint64 m_generation = 0;
+    int m_running = 0;
+};
