@@ -777,13 +777,7 @@ private slots:
         QVERIFY(page);
         CNewIngestWidget *tab = page->storageTab();
         CNewIngestModel *model = CModelFactory::instance()->getNewIngestModel();
-        choose(tab, 2);
-        QVERIFY(m_console->waitForRequest("ParseExternalStorage"));
-        QTRY_VERIFY(fireTimer(model));
-        QTRY_COMPARE(model->getParsingState(), 1);
-        m_console->advanceClock(CSimExternalStorage::ScanDurationMs / 2);
-        QVERIFY(fireTimer(model));
-        QTRY_VERIFY(tab->view()->model()->rowCount() > 0);
+        QVERIFY(listHalfway(tab, model));
         m_console->sim().faults().add("GetExternalStorageParsingStatus", CSimFault::hold());
         m_console->advanceClock(CSimExternalStorage::ScanDurationMs / 4);
         QVERIFY(fireTimer(model));
@@ -836,13 +830,7 @@ private slots:
         QVERIFY(page);
         CNewIngestWidget *tab = page->storageTab();
         CNewIngestModel *model = CModelFactory::instance()->getNewIngestModel();
-        choose(tab, 2);
-        QVERIFY(m_console->waitForRequest("ParseExternalStorage"));
-        QTRY_VERIFY(fireTimer(model));
-        QTRY_COMPARE(model->getParsingState(), 1);
-        m_console->advanceClock(CSimExternalStorage::ScanDurationMs / 2);
-        QVERIFY(fireTimer(model));
-        QTRY_VERIFY(tab->view()->model()->rowCount() > 0);
+        QVERIFY(listHalfway(tab, model));
         QTRY_VERIFY(fireTimer(model));
         QVERIFY(settle());
         const int rows = tab->view()->model()->rowCount();
@@ -947,6 +935,19 @@ private:
     }
 
     // The operator's choice in the source combo.
+    // The second storage's listing, half way through the scan time, its
+    // first rows shown.
+    bool listHalfway(CNewIngestWidget *tab, CNewIngestModel *model)
+    {
+        choose(tab, 2);
+        if (!m_console->waitForRequest("ParseExternalStorage")
+            || !QTest::qWaitFor([model] { return fireTimer(model); }, 5000)
+            || !QTest::qWaitFor([model] { return model->getParsingState() == 1; }, 5000))
+            return false;
+        m_console->advanceClock(CSimExternalStorage::ScanDurationMs / 2);
+        return fireTimer(model) && QTest::qWaitFor([tab] { return tab->view()->model()->rowCount() > 0; }, 5000);
+    }
+
     static void choose(CNewIngestWidget *tab, int index)
     {
         tab->sourceCombo()->setCurrentIndex(index);
