@@ -17,7 +17,6 @@
 #include "CSimulator.h"
 #include "CSmsMediatorManager.h"
 #include "CTopWidget.h"
-#include "CWebServiceProxy.h"
 #include "ConsoleHarness.h"
 #include "DialogTexts.h"
 #include "GuiTestMain.h"
@@ -311,52 +310,11 @@ private slots:
         QVERIFY(m_console->waitForHeld("GetShow"));
         QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
         QTRY_VERIFY(playlist.isNull());
-        // The fetch under way is broken off by the logout: its failure
-        // reaches the show mediator after the model is gone; the logout
-        // follows without waiting for the held answer.
-        QVERIFY(m_console->waitForRequest("Logout"));
-        m_console->sim().faults().release("GetShow");
-        QVERIFY(m_console->waitForLoginPage());
-    }
-
-    // The server stops answering (it still takes connections and reads the
-    // requests): a poll waits for its answer, two more requests of the
-    // session queue behind it. Logout shows the login page at once, not
-    // after the requests' time-outs: the one under way is broken off, the
-    // queued ones fail without being sent, and the login page's requests go.
-    // Once the server answers again the login page connects, and the next
-    // login works.
-    void logoutDoesNotWaitForAServerThatStoppedAnswering()
-    {
-        PendrelTest::startTestLog();
-        const qsizetype logBefore = PendrelTest::readLogFiles().size();
-        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
-        QVERIFY(m_console->waitForStatusAnswered());
-        const std::size_t polls = m_console->requestCount("GetMainStatus");
-        const std::size_t userLists = m_console->requestCount("GetUserList");
-        QVERIFY(m_console->sim().faults().addForAny(CSimFault::hold(), 0));
-        QVERIFY(m_console->pollTick());
-        QVERIFY(m_console->waitForHeld("GetMainStatus"));
-        QCOMPARE(m_console->requestCount("GetMainStatus"), polls + 1);
-        IAuthenticationMediatorInterface *session = CApplication::m_smsMediator->getAuthenticationMediator();
-        session->getUserList();
-        session->getUserList();
-
-        CMainWindow *window = m_console->window();
-        QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
-        // Half the receive time-out: a logout that waited for the poll's
-        // answer would still show its box then.
-        QTRY_VERIFY_WITH_TIMEOUT(m_console->currentPage() == login_widget_index
-                && !window->getLogoutIndicator()->isVisible(),
-            CWebServiceProxy::DEFAULT_TIMEOUT * 1000 / 2);
-        QCOMPARE(m_console->requestCount("GetUserList"), userLists);
-        QVERIFY(PendrelTest::readLogFiles().mid(logBefore).contains(QStringLiteral("GetMainStatus broken off")));
-
-        m_console->sim().faults().clear();
+        // The answer reaches the show mediator after the model is gone; the
+        // logout queued behind it follows.
+        QCOMPARE(m_console->sim().faults().release("GetShow"), std::size_t(1));
         QVERIFY(m_console->waitForRequest("Logout"));
         QVERIFY(m_console->waitForLoginPage());
-        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
-        QVERIFY(m_console->waitForStatusAnswered());
     }
 
     void boundCutsAHoldThatNeverEnds()
