@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -116,6 +117,8 @@ CMainWindow::CMainWindow()
         if (reading.state == CKeptShowFile::State::Refused) {
             CPlayListEditorWidget::tellKeptShowRefused(
                 CKeptShowFile::filePath(CKeptShowFile::currentServer()), reading.reason);
+        } else if (reading.state != CKeptShowFile::State::Kept) {
+            return;
         } else if (auto *editor = qobject_cast<CShowEditorWidget *>(
                        m_centralWidget->page(smsConstants::show_editor_widget_index))) {
             editor->getCPlayListEditorWidget()->openReadKeptShow(reading, m_playlistBeforeKeptShow);
@@ -365,12 +368,16 @@ void CMainWindow::openKeptShow()
 {
     if (!CPlayListEditorWidget::userMayEditShows())
         return;
+    // Nothing kept: the show editor's page is not made for nothing.
+    const QString server = CKeptShowFile::currentServer();
+    if (!QFileInfo::exists(CKeptShowFile::filePath(server)))
+        return;
     // The page is made now if it was not: the playlist the show goes into.
     auto *editor = qobject_cast<CShowEditorWidget *>(m_centralWidget->page(smsConstants::show_editor_widget_index));
     m_playlistBeforeKeptShow = editor ? editor->getCPlayListEditorWidget()->playlistGeneration() : 0;
     // A show of thousands of clips takes a good part of a second to parse:
     // the login goes on meanwhile.
-    m_keptShowReader->start(CKeptShowFile::currentServer());
+    m_keptShowReader->start(server);
 }
 
 bool CMainWindow::isReadingKeptShow() const
