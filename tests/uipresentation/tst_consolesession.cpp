@@ -436,7 +436,8 @@ private slots:
         QTest::addColumn<std::string>("children");
         QTest::addColumn<QString>("warning");
         QTest::newRow("a CDATA section in its place")
-            << std::string("<![CDATA[no status]]>") << QStringLiteral("the answer has no status record");
+            << std::string("<![CDATA[no status]]>")
+            << QStringLiteral("the answer holds a CDATA section directly within ns1:GetMainStatusResponse");
         QTest::newRow("only its auditorium's name")
             << CSimCannedBody::element("status", CSimCannedBody::element("AuditoriumName", "Hall 7"))
             << QStringLiteral("the answer has no whole status record (it lacks ");
