@@ -3,6 +3,24 @@
 #include "ICommandInterface.h"
 #include "ISmsCommunicationInterface.h"
 
+// Queued behind the commands a break-off fails: once the worker reaches it,
+// the commands queued after it reach the server again.
+class CCommandEngineCore::CAllowCallsMarker : public ICommandInterface
+{
+public:
+    explicit CAllowCallsMarker(CCommandEngineCore *engine)
+        : m_engine(engine)
+    { }
+    int execute() override
+    {
+        m_engine->allowCallsAgain();
+        return 0;
+    }
+
+private:
+    CCommandEngineCore *const m_engine;
+};
+
 CCommandEngineCore::CCommandEngineCore(ISmsCommunicationInterface *smsComHandle)
     : m_smsComHandle(smsComHandle)
 { }
@@ -96,10 +114,41 @@ void CCommandEngineCore::quitThread()
 
 void CCommandEngineCore::requestStop()
 {
-    setThreadRunnable(false);
+    {
+        std::lock_guard<std::mutex> locker(m_breakMutex);
+        setThreadRunnable(false);
+        if (m_smsComHandle)
+            m_smsComHandle->abortCalls();
+    }
     wakeThread();
-    if (m_smsComHandle)
+}
+
+void CCommandEngineCore::breakOffQueued()
+{
+    if (!m_smsComHandle)
+        return;
+    std::lock_guard<std::mutex> breakLocker(m_breakMutex);
+    if (!getThreadRunnable())
+        return; // stopping: nothing is to go again
+    bool wake = false;
+    {
+        // The calls are broken off before the marker is queued, both under
+        // the queue mutex: every command queued before the marker fails,
+        // none queued after it.
+        std::lock_guard<std::mutex> locker(m_queueMutex);
         m_smsComHandle->abortCalls();
+        m_commandQueue.push_back(new CAllowCallsMarker(this));
+        wake = takeSleeper();
+    }
+    if (wake)
+        wakeSleeper();
+}
+
+void CCommandEngineCore::allowCallsAgain()
+{
+    std::lock_guard<std::mutex> locker(m_breakMutex);
+    if (getThreadRunnable() && m_smsComHandle)
+        m_smsComHandle->allowCalls();
 }
 
 void CCommandEngineCore::cleanUp()

@@ -43,6 +43,13 @@ public:
     // thread; isRunning() tells when the worker has ended, quitThread()
     // then joins it at once.
     void requestStop();
+    // Breaks off the requests of a session the console leaves, without
+    // waiting: the request under way ends at once and every command queued
+    // now fails without reaching the server (result 1, reported to its
+    // notifier as usual). Commands queued from now on run as ever: a marker
+    // queued behind the failing ones allows calls again, unless the engine
+    // is stopping by then. Callable from any thread.
+    void breakOffQueued();
 
     void setThreadRunnable(bool runnable);
     bool getThreadRunnable();
@@ -59,6 +66,8 @@ protected:
     bool takeSleeper();
     void wakeSleeper();
     void cleanUp();
+    // The marker's step (worker thread): calls go again, unless a stop came.
+    void allowCallsAgain();
 
     ISmsCommunicationInterface *const m_smsComHandle;
 
@@ -69,4 +78,9 @@ private:
     bool m_workerSleeps = false; // under m_queueMutex
     std::atomic<bool> m_autoConnect {false};
     std::atomic<bool> m_threadRunnable {false};
+    // Orders a stop's break-off and a marker allowing calls again: a marker
+    // never undoes a stop.
+    std::mutex m_breakMutex;
+
+    class CAllowCallsMarker;
 };

@@ -58,6 +58,12 @@ void CCommandManager::beginShutDown()
     m_commandHandler->requestStop();
 }
 
+void CCommandManager::breakOffSession()
+{
+    if (m_commandHandler)
+        m_commandHandler->breakOffQueued();
+}
+
 bool CCommandManager::stopped() const
 {
     return !m_commandHandler || !m_commandHandler->isRunning();

@@ -30,6 +30,11 @@ public:
     // the request under way is broken off. shutDown() then joins the worker
     // at once once stopped() is true.
     void beginShutDown();
+    // The console leaves the operator's session (logout, re-login): the
+    // request under way is broken off and the requests queued now fail at
+    // once; those made from now on (the login page's) go as ever. Harmless
+    // when no engine runs.
+    void breakOffSession();
     // No worker runs (none was started, or it has ended).
     bool stopped() const;
 

@@ -120,7 +120,8 @@ template <typename Request, typename Response>
 int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                                  Request &request, Response &response, unsigned int Response::*result)
 {
-    // Broken off (abortCalls()): the console is stopping.
+    // Broken off (abortCalls()): the console is stopping or leaves the
+    // session.
     if (m_callBreaker.aborted()) {
         m_lastSoapStatus = SOAP_EOM;
         return ResultCode::TransportFailure;
@@ -183,7 +184,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     // Broken off under way (abortCalls()): the console ended the request,
     // not the server, and no failure or refusal is laid at the server's door.
     if (status != SOAP_OK && m_callBreaker.aborted()) {
-        CLogger::Info(QStringLiteral("CWebServiceProxy: %1 broken off - the console is stopping")
+        CLogger::Info(QStringLiteral("CWebServiceProxy: %1 broken off - the console is stopping or logging out")
                           .arg(operationName(typeid(Request))));
         soap_force_closesock(m_soapProxy->soap);
         return ResultCode::TransportFailure;

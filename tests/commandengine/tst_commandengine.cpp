@@ -110,6 +110,8 @@ private slots:
     void everyRequestWakesTheWorker();
     void destroyingTheEngineDropsItsQueue();
     void autoConnectRunsBeforeEveryCommand();
+    void breakOffFailsWhatIsQueuedAndLetsLaterRequestsGo();
+    void aStopAfterABreakOffIsNotUndone();
 
     void shutDownWithoutEngineDoesNothing();
     void secondInitKeepsTheRunningEngine();
@@ -257,6 +259,67 @@ void TestCommandEngine::autoConnectRunsBeforeEveryCommand()
     startWorker(engine);
     QVERIFY(notifier.waitForCount(2));
     QCOMPARE(operations(server), QStringList({"autoConnect", "play", "autoConnect", "pause"}));
+}
+
+// Leaving a session: the request under way ends at once, the ones queued
+// behind it fail without reaching the server, each reported with 1, in
+// order; requests made after the break-off reach the server again.
+void TestCommandEngine::breakOffFailsWhatIsQueuedAndLetsLaterRequestsGo()
+{
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandEngine engine(&server);
+    server.holdAt(QStringLiteral("play"));
+    engine.play(&notifier);
+    startWorker(engine);
+    QVERIFY(server.waitUntilHeld());
+    engine.pause(&notifier);
+    engine.stop(&notifier);
+    engine.breakOffQueued();
+    engine.resume(&notifier);
+    engine.clear(&notifier);
+
+    QVERIFY(notifier.waitForCount(5));
+    QCOMPARE(operations(notifier),
+        QStringList({"notifyPlay", "notifyPause", "notifyStop", "notifyResume", "notifyClear"}));
+    QList<QVariant> results;
+    for (const Notification &notification : notifier.notifications())
+        results.append(notification.arguments.value(0));
+    QCOMPARE(results, (QList<QVariant> {1, 1, 1, 0, 0}));
+    QStringList reached;
+    for (const FakeServerCall &call : server.calls()) {
+        if (!call.brokenOff)
+            reached << call.operation;
+    }
+    QCOMPARE(reached, QStringList({"resume", "clearItemOnPlayer"}));
+    engine.quitThread();
+}
+
+// A stop right after a break-off: its marker, whenever the worker reaches
+// it, does not let calls go again; nor does a later break-off queue one.
+void TestCommandEngine::aStopAfterABreakOffIsNotUndone()
+{
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandEngine engine(&server);
+    server.holdAt(QStringLiteral("play"));
+    engine.play(&notifier);
+    startWorker(engine);
+    QVERIFY(server.waitUntilHeld());
+    engine.breakOffQueued();
+    engine.requestStop();
+    // A stopping engine breaks nothing off again and queues no marker.
+    engine.breakOffQueued();
+    engine.quitThread();
+    QVERIFY(engine.isFinished());
+    QCOMPARE(operations(notifier), QStringList({"notifyPlay"}));
+    // Calls still fail: nothing allowed them again.
+    CCommandEngine next(&server);
+    next.pause(&notifier);
+    startWorker(next);
+    QVERIFY(notifier.waitForCount(2));
+    QCOMPARE(notifier.notifications().last().arguments.value(0), QVariant(1));
+    next.quitThread();
 }
 
 void TestCommandEngine::shutDownWithoutEngineDoesNothing()

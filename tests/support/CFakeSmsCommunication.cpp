@@ -73,6 +73,20 @@ void CFakeSmsCommunication::release()
     m_gateChanged.wakeAll();
 }
 
+void CFakeSmsCommunication::abortCalls()
+{
+    QMutexLocker locker(&m_mutex);
+    m_aborted = true;
+    m_released = true;
+    m_gateChanged.wakeAll();
+}
+
+void CFakeSmsCommunication::allowCalls()
+{
+    QMutexLocker locker(&m_mutex);
+    m_aborted = false;
+}
+
 QList<FakeServerCall> CFakeSmsCommunication::calls() const
 {
     QMutexLocker locker(&m_mutex);
@@ -94,13 +108,17 @@ int CFakeSmsCommunication::begin(const QString &operation, const QVariantList &a
     QMutexLocker locker(&m_mutex);
     m_calls.append({operation, arguments, {}, QThread::currentThread()});
     *entry = m_calls.size() - 1;
-    if (!m_holdAt.isEmpty() && m_holdAt == operation) {
+    if (!m_holdAt.isEmpty() && m_holdAt == operation && !m_aborted) {
         m_holdAt.clear();
         m_held = true;
         m_gateChanged.wakeAll();
         while (!m_released) {
             m_gateChanged.wait(&m_mutex);
         }
+    }
+    if (m_aborted) {
+        m_calls[*entry].brokenOff = true;
+        return 1;
     }
     QList<int> &scripted = m_results[operation];
     if (scripted.isEmpty()) {

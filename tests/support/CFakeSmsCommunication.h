@@ -35,6 +35,8 @@ struct FakeServerCall
     QVariantList arguments;
     QVariantList outputs;
     QThread *thread = nullptr;
+    // Ended by abortCalls() (under way or before it began): result 1.
+    bool brokenOff = false;
 };
 
 // A scriptable server interface. Every operation logs its call and returns
@@ -56,6 +58,11 @@ public:
     void holdAt(const QString &operation);
     bool waitUntilHeld(int timeoutMs = 5000);
     void release();
+
+    // As the real adapter: a held call ends at once and every call fails
+    // (1, marked brokenOff) until allowCalls().
+    void abortCalls() override;
+    void allowCalls() override;
 
     QList<FakeServerCall> calls() const;
     int callCount(const QString &operation) const;
@@ -239,6 +246,7 @@ private:
     QString m_holdAt;
     bool m_held = false;
     bool m_released = false;
+    bool m_aborted = false;
     QString m_host;
     int m_port = 0;
 };

@@ -14,9 +14,11 @@
 #include "CNotificationWidget.h"
 #include "CSimCannedBody.h"
 #include "CSimFault.h"
+#include "CSimStateData.h"
 #include "CSimulator.h"
 #include "CSmsMediatorManager.h"
 #include "CTopWidget.h"
+#include "CWebServiceProxy.h"
 #include "ConsoleHarness.h"
 #include "DialogTexts.h"
 #include "GuiTestMain.h"
@@ -25,6 +27,8 @@
 #include "PageIndexes.h"
 #include "StdStringMetaType.h"
 #include "TestLog.h"
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -310,11 +314,65 @@ private slots:
         QVERIFY(m_console->waitForHeld("GetShow"));
         QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
         QTRY_VERIFY(playlist.isNull());
-        // The answer reaches the show mediator after the model is gone; the
-        // logout queued behind it follows.
-        QCOMPARE(m_console->sim().faults().release("GetShow"), std::size_t(1));
+        // The fetch under way is broken off by the logout: its failure
+        // reaches the show mediator after the model is gone; the logout
+        // follows without waiting for the held answer.
+        QVERIFY(m_console->waitForRequest("Logout"));
+        m_console->sim().faults().release("GetShow");
+        QVERIFY(m_console->waitForLoginPage());
+    }
+
+    // The server stops answering (it still takes connections and reads the
+    // requests): a poll waits for its answer, two more requests of the
+    // session queue behind it. Logout shows the login page at once, not
+    // after the requests' time-outs: the one under way is broken off, the
+    // queued ones fail without being sent, and the login page's requests go.
+    // Once the server answers again the login page connects, and the next
+    // login works as soon as the server has seen the broken-off connection
+    // end. (Its session ends with its connection here: a server that keeps
+    // a dropped connection's session for the client's next connection keeps
+    // the operator's session until it is taken over or runs out, however
+    // the console leaves a server that does not answer; the logout sent on
+    // another connection meanwhile finds none.)
+    void logoutDoesNotWaitForAServerThatStoppedAnswering()
+    {
+        m_console->sim().state().access(
+            [](CSimStateData &data) { data.sessions.setMode(SimSessionMode::PerConnection); });
+        PendrelTest::startTestLog();
+        const qsizetype logBefore = PendrelTest::readLogFiles().size();
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        QVERIFY(m_console->waitForStatusAnswered());
+        const std::size_t userLists = m_console->requestCount("GetUserList");
+        // The poll is held first, so that it is what the worker waits on;
+        // then the server holds whatever comes.
+        QVERIFY(m_console->sim().faults().add("GetMainStatus", CSimFault::hold()));
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForHeld("GetMainStatus"));
+        QVERIFY(m_console->sim().faults().addForAny(CSimFault::hold(), 0));
+        IAuthenticationMediatorInterface *session = CApplication::m_smsMediator->getAuthenticationMediator();
+        session->getUserList();
+        session->getUserList();
+
+        CMainWindow *window = m_console->window();
+        QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
+        // Half the receive time-out: a logout that waited for the poll's
+        // answer would still show its box then.
+        QTRY_VERIFY_WITH_TIMEOUT(m_console->currentPage() == login_widget_index
+                && !window->getLogoutIndicator()->isVisible(),
+            CWebServiceProxy::DEFAULT_TIMEOUT * 1000 / 2);
+        QCOMPARE(m_console->requestCount("GetUserList"), userLists);
+        QVERIFY(PendrelTest::readLogFiles().mid(logBefore).contains(QStringLiteral("GetMainStatus broken off")));
+
+        m_console->sim().faults().clear();
         QVERIFY(m_console->waitForRequest("Logout"));
         QVERIFY(m_console->waitForLoginPage());
+        QTRY_VERIFY(m_console->sim().state().access([](const CSimStateData &data) {
+            const auto &sessions = data.sessions.sessions();
+            return std::none_of(sessions.begin(), sessions.end(),
+                [](const CSimSession &session) { return session.userName == "admin"; });
+        }));
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        QVERIFY(m_console->waitForStatusAnswered());
     }
 
     void boundCutsAHoldThatNeverEnds()

@@ -5,6 +5,7 @@
 #include "CBottomWidget.h"
 #include "CCacheData.h"
 #include "CCentralWidget.h"
+#include "CCommandManager.h"
 #include "CCredentialManager.h"
 #include "CDBUpdateStatusDialog.h"
 #include "CErrorMessageMapManager.h"
@@ -537,6 +538,14 @@ void CMainWindow::leavePages()
         return;
     m_leaving = true;
     stopPollingMainStatus();
+    // The session's requests still on their way (polls, lists) are of no
+    // use any more and would each wait for a server that does not answer
+    // ahead of the leave's own requests, the login page's and the logout:
+    // broken off, while those sent from here on go.
+    // (The window no longer observes the main status: the broken-off poll's
+    // failure is no lost server.)
+    if (CApplication::m_cmdManager)
+        CApplication::m_cmdManager->breakOffSession();
     if (m_topWidget)
         m_topWidget->setButtonContainerVisible(false);
     slotShowLogoutIndicator();
