@@ -17,19 +17,23 @@
 #include "CContextMenu.h"
 #include "CCustomComboBox.h"
 #include "CCustomMessageBox.h"
+#include "CDeleteRun.h"
 #include "CHtmlDelegate.h"
 #include "CIngestWidget.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CPlayListEditorWidget.h"
 #include "CProgressIndicator.h"
 #include "CTopWidget.h"
+#include "CUtil.h"
 #include "ConsoleHarness.h"
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
 #include "LegibilityProbe.h"
 #include "PageIndexes.h"
+#include "ResultCode.h"
 #include "StorageScan.h"
 #include "TextContrast.h"
 
@@ -170,12 +174,22 @@ const PageButton Pages[] = {
 };
 
 // The console in a language, from the time the language is loaded until
-// the console is gone and English is back.
+// the console is gone and English is back. The language is the stored one
+// too, as in a console started in it: the roads that make the pages anew
+// (a re-connect, a logout) load the stored language again.
 class LanguageLoaded
 {
 public:
-    explicit LanguageLoaded(const QString &language) { CApplication::loadLanguageSettings(language); }
-    ~LanguageLoaded() { CApplication::loadLanguageSettings(QStringLiteral("en")); }
+    explicit LanguageLoaded(const QString &language)
+    {
+        CUtil::saveSettingOption(QLatin1String(CUtil::LanguageKey), language);
+        CApplication::loadLanguageSettings(language);
+    }
+    ~LanguageLoaded()
+    {
+        CUtil::saveSettingOption(QLatin1String(CUtil::LanguageKey), QStringLiteral("en"));
+        CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
     LanguageLoaded(const LanguageLoaded &) = delete;
     LanguageLoaded &operator=(const LanguageLoaded &) = delete;
 };
@@ -346,6 +360,8 @@ public:
         if (qEnvironmentVariableIsSet("PENDREL_LEGIBILITY_PAGES"))
             saveGrab(widget->window(), m_language + QLatin1Char('-') + name);
     }
+
+    const QString &language() const { return m_language; }
 
     bool openPage(const char *button, int index)
     {
@@ -668,6 +684,20 @@ private slots:
         saveGrab(notification, language + QStringLiteral("-notification"));
         notification->slotClose();
 
+        // The notices of a kept show that cannot be opened and of a delete
+        // of several items that ended in several ways.
+        CPlayListEditorWidget::tellKeptShowRefused(
+            QStringLiteral("/root/.config/Pendrel/kept-show.xml"), QStringLiteral("it holds no show document"));
+        QVERIFY(lookAtNotice(tour, QStringLiteral("notice kept show refused")));
+        CDeleteRun deleteRun;
+        deleteRun.start({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+            [](const QString &id) { return QStringLiteral("Show ") + id.toUpper(); });
+        deleteRun.answer({QStringLiteral("a")}, ResultCode::Success);
+        deleteRun.answer({QStringLiteral("b")}, ResultCode::ContentNotFound);
+        // Content in use.
+        deleteRun.answer({QStringLiteral("c")}, 10621);
+        QVERIFY(lookAtNotice(tour, QStringLiteral("notice delete")));
+
         QVERIFY(tour.probe.measured() > 300);
         QVERIFY2(tour.probe.faults().isEmpty(), qPrintable(faultReport(tour.probe)));
     }
@@ -702,6 +732,20 @@ private slots:
     }
 
 private:
+    // The notice without a button shown last, looked at and hidden.
+    static bool lookAtNotice(Tour &tour, const QString &name)
+    {
+        QPointer<CNotificationWidget> notice = CNotificationManager::instance()->persistentNotification();
+        if (!notice || !QTest::qWaitFor([&notice] { return notice && notice->isVisible(); })) {
+            qWarning("no notice shown for %s", qPrintable(name));
+            return false;
+        }
+        tour.look(name, notice);
+        saveGrab(notice, tour.language() + QLatin1Char('-') + QString(name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        CNotificationManager::instance()->slotHide();
+        return true;
+    }
+
     // Every fault on its own line in the log (the failure message is cut),
     // and the count with the first for the failure.
     static QString faultReport(const LegibilityProbe &probe)

@@ -16,6 +16,7 @@
 #include "GuiTestMain.h"
 #include "TestLog.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
@@ -302,6 +303,61 @@ private slots:
         QCOMPARE(relogin.count(), 2);
         QTRY_VERIFY(!first && !second);
         QVERIFY(!manager()->currentNotification());
+    }
+
+    // A text longer than the usual pop-up holds makes it taller, up to half
+    // the window, never cut; it stays in its corner. With a button or
+    // without, in a Latin font and a CJK one (the glyphs stand higher).
+    void aLongTextIsShownWhole_data()
+    {
+        QTest::addColumn<bool>("withButton");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("sentences");
+        for (const bool withButton : {false, true}) {
+            for (const char *font : {"", "hanwang"}) {
+                for (const int sentences : {1, 2, 4}) {
+                    QTest::addRow("%s, %s, %d sentences", withButton ? "button" : "no button",
+                        *font ? font : "default font", sentences)
+                        << withButton << QString::fromLatin1(font) << sentences;
+                }
+            }
+        }
+    }
+    void aLongTextIsShownWhole()
+    {
+        QFETCH(bool, withButton);
+        QFETCH(QString, font);
+        QFETCH(int, sentences);
+        const QFont before = QApplication::font();
+        if (!font.isEmpty())
+            QApplication::setFont(QFont(font, before.pointSize()));
+        const QString sentence = font.isEmpty()
+            ? QStringLiteral("The show kept at an earlier session cannot be opened, and its file is left as it is. ")
+            : QStringLiteral("以前のセッションで保持されたショーは開けません。ファイルはそのまま残ります。");
+        const QString text = sentence.repeated(sentences).trimmed();
+        manager()->showNotification(QStringLiteral("Unsaved show"), text, withButton, ErrorSeverityLevel::Warning);
+        QPointer<CNotificationWidget> notice = withButton ? manager()->currentNotification() : persistent();
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QLabel *label = nullptr;
+        for (QLabel *candidate : notice->findChildren<QLabel *>())
+            if (candidate->text() == text)
+                label = candidate;
+        QVERIFY(label);
+        const int window = CMainWindow::getInstance()->height();
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+            qPrintable(QStringLiteral("%1 px high for %2 px of text").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        QVERIFY(notice->height() >= 100);
+        QVERIFY(notice->height() <= qMax(100, window / 2));
+        if (sentences == 1)
+            QCOMPARE(notice->size(), QSize(320, 100));
+        QCOMPARE(notice->pos(), expectedCorner(notice->size()));
+        PendrelTest::saveGrab(notice, QStringLiteral("notification_long_%1_%2_%3")
+                                          .arg(withButton).arg(font.isEmpty() ? QStringLiteral("latin") : font).arg(sentences));
+        QApplication::setFont(before);
+        if (withButton)
+            QTest::mouseClick(notice->button(), Qt::LeftButton);
+        QTRY_VERIFY(!withButton || !notice);
     }
 
 

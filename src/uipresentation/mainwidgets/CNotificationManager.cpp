@@ -59,26 +59,49 @@ void CNotificationManager::showNotification(QString title, QString text, bool wi
 {
     if (!attachToMainWindow())
         return;
-    getPositionNotificationWindow(m_x, m_y);
-    const int width = m_notificationSize.width();
-    const int height = m_notificationSize.height();
     if (withButton) {
         m_persistentNotification->hide();
         m_persistentPending = false;
         m_currentNotification = new CNotificationWidget(m_parent, title, text, true);
         connect(m_currentNotification, &CNotificationWidget::signalDialogClosed, this,
                 &CNotificationManager::slotDialogClosed);
-        m_currentNotification->SetPosition(m_x, m_y, width, height);
+        m_notificationSize = fittedSize(m_currentNotification);
+        const QPoint place = placeFor(m_notificationSize);
+        m_x = place.x();
+        m_y = place.y();
+        m_currentNotification->SetPosition(m_x, m_y, m_notificationSize.width(), m_notificationSize.height());
         return;
     }
-    m_persistentNotification->setGeometry(m_x, m_y, width, height);
     m_persistentNotification->updateText(severity, title, text);
+    const QSize size = fittedSize(m_persistentNotification);
+    m_persistentNotification->setGeometry(QRect(placeFor(size), size));
     // Never wait for a window activation: without a window manager (the
     // console full-screen under a bare X server) none comes. Only a modal
     // question holds the notification back, as the pop-up would close at
     // the operator's first click on the question.
     m_persistentPending = true;
     showPendingWhenFree();
+}
+
+QSize CNotificationManager::fittedSize(const CNotificationWidget *notification) const
+{
+    const int most = m_parent ? qMax(UsualSize.height(), m_parent->height() / 2) : UsualSize.height();
+    // The box's border grows by a pixel on each side under the pointer.
+    const int hoverBorderGrowth = 2;
+    const int needed = notification->heightForTexts(UsualSize.width()) + hoverBorderGrowth;
+    return QSize(UsualSize.width(), qBound(UsualSize.height(), needed, most));
+}
+
+QPoint CNotificationManager::placeFor(const QSize &size) const
+{
+    if (!m_parent)
+        return {};
+    const QRect window = m_parent->geometry();
+    const auto *mainWindow = qobject_cast<const CMainWindow *>(m_parent.data());
+    const QWidget *bottomBar = mainWindow ? mainWindow->getBottomWidget() : nullptr;
+    const int bottomBarHeight = bottomBar ? bottomBar->height() : 0;
+    return {window.x() + window.width() - size.width() - 2,
+            window.y() + window.height() - size.height() - bottomBarHeight - 2};
 }
 
 void CNotificationManager::showPendingWhenFree()
@@ -155,14 +178,11 @@ void CNotificationManager::getPositionNotificationWindow(int &x, int &y)
 {
     if (!m_parent)
         return;
-    const QRect window = m_parent->geometry();
     if (m_currentNotification)
         m_notificationSize = m_currentNotification->size();
-    const auto *mainWindow = qobject_cast<const CMainWindow *>(m_parent.data());
-    const QWidget *bottomBar = mainWindow ? mainWindow->getBottomWidget() : nullptr;
-    const int bottomBarHeight = bottomBar ? bottomBar->height() : 0;
-    x = window.x() + window.width() - m_notificationSize.width() - 2;
-    y = window.y() + window.height() - m_notificationSize.height() - bottomBarHeight - 2;
+    const QPoint place = placeFor(m_notificationSize);
+    x = place.x();
+    y = place.y();
 }
 
 void CNotificationManager::slotHide()

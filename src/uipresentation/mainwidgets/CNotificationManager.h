@@ -67,6 +67,13 @@ private:
     // Shows the waiting notification once no modal question is open, else
     // watches the open one.
     void showPendingWhenFree();
+    // The pop-up's size: the usual one, taller where its texts need it (a
+    // long text, or a language whose glyphs stand higher), up to half the
+    // window.
+    QSize fittedSize(const CNotificationWidget *notification) const;
+    // Where a pop-up of this size stands: in the window's lower right
+    // corner, above the bottom bar.
+    QPoint placeFor(const QSize &size) const;
 
     // The main window, held as a widget: its event filter sees the window's
     // events while the window is destroyed, when it is no CMainWindow any
@@ -74,7 +81,8 @@ private:
     QPointer<QWidget> m_parent;
     QPointer<CNotificationWidget> m_persistentNotification;
     QPointer<CNotificationWidget> m_currentNotification;
-    QSize m_notificationSize{320, 100};
+    static constexpr QSize UsualSize{320, 100};
+    QSize m_notificationSize = UsualSize;
     int m_x = 0;
     int m_y = 0;
     // A notification without a button waits for the main window.

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +35,17 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     label->setWordWrap(true);
     label->setText(text);
     return label;
+}
+
+// A layout and the layouts within it forget the sizes they hold (a layout's
+// own invalidation leaves its nested layouts' sizes).
+void invalidateWithNested(QLayout *layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout *nested = layout->itemAt(i)->layout())
+            invalidateWithNested(nested);
+    }
+    layout->invalidate();
 }
 
 } // namespace
@@ -128,6 +140,21 @@ void CNotificationWidget::updateText(ErrorSeverityLevel severity, QString title,
 QString CNotificationWidget::title() const
 {
     return m_titleLabel->text();
+}
+
+int CNotificationWidget::heightForTexts(int width) const
+{
+    // The labels' fonts come from their style sheets, applied at polish.
+    ensurePolished();
+    // Measured afresh: a hidden pop-up's layouts keep the sizes of its
+    // earlier texts.
+    QLayout *texts = m_innerWidget->layout();
+    invalidateWithNested(texts);
+    layout()->invalidate();
+    const int inner = texts->hasHeightForWidth() ? texts->totalHeightForWidth(width)
+                                                 : texts->totalSizeHint().height();
+    const QMargins outer = layout()->contentsMargins();
+    return inner + outer.top() + outer.bottom();
 }
 
 QString CNotificationWidget::text() const

@@ -26,6 +26,8 @@ public:
     void updateText(ErrorSeverityLevel severity, QString title, QString text);
 
     QString title() const;
+    // The height the pop-up needs to show its texts whole at this width.
+    int heightForTexts(int width) const;
     QString text() const;
     // The path of the icon shown (":/images/...").
     QString iconPath() const { return m_iconPath; }
