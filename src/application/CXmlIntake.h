@@ -34,11 +34,14 @@ public:
     static constexpr Bounds Carried{8 * 1024 * 1024, 200000};
     // A file read on the command thread (the diagnostics file).
     static constexpr Bounds File{16 * 1024 * 1024, 200000};
-    // A file read on the GUI thread (the kept show, the access file): as
-    // many elements as a kept show of the file's 4 MiB holds (some 25 000
-    // clips), so that no show the console kept is refused at the next
-    // login; a DOM parse of that many takes about half a second.
+    // A file read on the GUI thread (the access file); a DOM parse of that
+    // many elements takes about half a second.
     static constexpr Bounds OnGuiThread{4 * 1024 * 1024, 200000};
+    // The kept show, read at login on a thread of its own: a show of some
+    // 90 000 clips, more than a show of the server's holds, so that no show
+    // the editor holds is refused at the next login. The console writes no
+    // larger one.
+    static constexpr Bounds KeptShow{16 * 1024 * 1024, 800000};
 
     // Why the document must not be parsed ("the document nests its elements
     // more than 64 deep"); empty when it may.

@@ -194,6 +194,8 @@ private slots:
     void aSessionEndedDuringTheReadLeavesTheFile_data();
     void aSessionEndedDuringTheReadLeavesTheFile();
     void anotherShowLoadedDuringTheReadIsNotReplaced();
+    void aShowIsKeptOnlyAsLargeAsItIsReadBack_data();
+    void aShowIsKeptOnlyAsLargeAsItIsReadBack();
 
 private:
     // A console on a fresh simulator with "Evening", the manager on the
@@ -740,8 +742,8 @@ void TestConsoleKeptShow::oddFilesAreLeftAlone_data()
     QTest::newRow("nested 20 000 deep") << -1 << HostileDocuments::nested("ShowPlaylist", 20000)
                                         << QStringLiteral("the document nests its elements more than 64 deep");
     QTest::newRow("more elements than a kept show holds")
-        << -1 << HostileDocuments::manyElements("ShowPlaylist", 200000)
-        << QStringLiteral("the document has more than 200000 elements");
+        << -1 << HostileDocuments::manyElements("ShowPlaylist", int(CXmlIntake::KeptShow.elements))
+        << QStringLiteral("the document has more than %1 elements").arg(CXmlIntake::KeptShow.elements);
 }
 
 // An odd file in the kept show's place: the login opens nothing and the
@@ -993,3 +995,42 @@ void TestConsoleKeptShow::anotherShowLoadedDuringTheReadIsNotReplaced()
 
 PENDREL_GUI_TEST_MAIN(TestConsoleKeptShow)
 #include "tst_consolekeptshow.moc"
+
+void TestConsoleKeptShow::aShowIsKeptOnlyAsLargeAsItIsReadBack_data()
+{
+    QTest::addColumn<int>("clips");
+    QTest::addColumn<bool>("kept");
+    // Larger than a file of 4 MiB, as a show of the server's may be.
+    QTest::newRow("30 000 clips") << 30000 << true;
+    // Beyond what the next login reads: not kept, and said so.
+    QTest::newRow("120 000 clips") << 120000 << false;
+}
+
+// A show is kept only where the next login reads it back whole; one too
+// large for that is not kept, with the reason, and the show kept before
+// stays as it was.
+void TestConsoleKeptShow::aShowIsKeptOnlyAsLargeAsItIsReadBack()
+{
+    QFETCH(int, clips);
+    QFETCH(bool, kept);
+    const QString server = QStringLiteral("large.example");
+    const QString path = CKeptShowFile::filePath(server);
+    QVERIFY(CKeptShowFile::write(server, showOfManyClips(3), QString(), QStringLiteral("manager")));
+    const QByteArray before = fileBytes(path);
+
+    QString reason;
+    const CShowDetailedInformation show = showOfManyClips(clips);
+    QCOMPARE(CKeptShowFile::write(server, show, QString(), QStringLiteral("manager"), &reason), kept);
+    const CKeptShowFile::Reading reading = CKeptShowFile::readFile(path);
+    QCOMPARE(reading.state, CKeptShowFile::State::Kept);
+    if (kept) {
+        QVERIFY(fileBytes(path).size() > 4 * 1024 * 1024);
+        QCOMPARE(reading.show.getClipCount(), show.getClipCount());
+    } else {
+        QVERIFY2(reason.contains(QStringLiteral("larger than")), qPrintable(reason));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(reading.show.getClipCount(), showOfManyClips(3).getClipCount());
+    }
+    CKeptShowFile::remove(server);
+    QVERIFY(!QFile::exists(path));
+}

@@ -137,9 +137,7 @@ CKeptShowFile::Reading CKeptShowFile::readFile(const QString &path)
     if (why.isEmpty()) {
         CShowParser parser(&reading.show);
         parser.setSource(path);
-        // Read at login on the reader's thread, before a write on the GUI
-        // thread: within the bounds of a file the GUI thread reads.
-        parser.setBounds(CXmlIntake::OnGuiThread);
+        parser.setBounds(CXmlIntake::KeptShow);
         if (!parser.readXmlString(QString::fromUtf8(file.bytes)))
             why = QStringLiteral("it holds no show document the console reads - ") + parser.refusal();
     }
@@ -215,6 +213,13 @@ bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation 
         if (CShowContentKey::isDigest(serverCopy))
             marks += QStringLiteral("<?%1 %2?>").arg(ServerCopyTarget, serverCopy);
         document.insert(declarationEnd + 2, marks);
+    }
+    // Never a file the next login would refuse to read.
+    const QString tooLarge = CXmlIntake::refusal(document, CXmlIntake::KeptShow);
+    if (!tooLarge.isEmpty()) {
+        CLogger::Error(QStringLiteral("Kept show: the %1 is not kept - %2")
+                           .arg(showInLog(show.getContentTitleText()), tooLarge));
+        return fail(tooLarge);
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("its folder cannot be made"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CShowDetailedInformation.h"
+#include "CXmlIntake.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,7 +37,7 @@ public:
     CKeptShowFile() = delete;
 
     // A show document larger than this was not written by the console.
-    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = CXmlIntake::KeptShow.bytes;
 
     // The host of the server the console works with; empty without one.
     static QString currentServer();
