@@ -99,7 +99,7 @@ bool CCompressedContent::needsInput() const
         return false;
     switch (m_state) {
     case State::Stream:
-        if (!m_startChecked && pending() < 2)
+        if (!m_startChecked && pending() < std::size_t(StartShown))
             return true;
         return pending() == 0 && !m_mayHaveOutput;
     case State::AfterMember:
@@ -119,7 +119,9 @@ std::size_t CCompressedContent::read(char *out, std::size_t room)
         switch (m_state) {
         case State::Stream: {
             if (!m_startChecked) {
-                if (pending() < 2 && !m_inputEnded)
+                // Judged on as much of its start as the log shows: a gzip
+                // member or a zlib stream is never shorter.
+                if (pending() < std::size_t(StartShown) && !m_inputEnded)
                     return 0;
                 m_startChecked = true;
                 m_faultDetail = CContentCodingFault::startFault(m_coding, m_input.mid(qsizetype(m_taken), StartShown));
