@@ -554,9 +554,12 @@ private slots:
     }
 
     // A content that cannot be decoded is refused with a reason that names
-    // its coding and what failed; x-gzip is gzip; a coding the console does
-    // not read is refused, over compressed and plain content alike; an
-    // answer of no content (HTTP 204) that carries one is refused.
+    // its coding and what failed; x-gzip is gzip; a gzip content of several
+    // members reads as what they hold together, however its chunks cut them,
+    // and bytes after its last member that begin no further member refuse
+    // it; a coding the console does not read is refused, over compressed and
+    // plain content alike; an answer of no content (HTTP 204) that carries
+    // one is refused.
     void contentCodingFaults_data()
     {
         QTest::addColumn<std::string>("answer");
