@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,15 @@ public:
     // directly within ns1:list, ..."; empty while there is none. Found as
     // the content arrives; the check reads on.
     QString textSkipped() const { return m_textSkipped; }
-    // The children of the answer's element that the SOAP reader reads as
-    // structures whatever they hold (its list); kept from one answer to
-    // the next.
-    void setStructureNames(std::vector<std::string> names) { m_scan.setStructureNames(std::move(names)); }
+    // The elements below the answer's element that the SOAP reader reads
+    // item by item whatever they hold (its lists: CAnswerXmlListPaths); kept
+    // from one answer to the next.
+    void setListPaths(std::shared_ptr<const CAnswerXmlListPaths> paths) { m_scan.setListPaths(std::move(paths)); }
+    // Lists of these local names, children of the answer's element.
+    void setStructureNames(const std::vector<std::string> &names)
+    {
+        setListPaths(std::make_shared<const CAnswerXmlListPaths>(CAnswerXmlListPaths::ofNames(names)));
+    }
     // Whether that fault is an element beyond the bounds (the content may
     // be well-formed all the same): the reason says which, as "has an
     // element of more than 64 attributes".

@@ -6,6 +6,7 @@
 #include "CAnswerXmlTally.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,9 +70,9 @@ public:
     std::size_t openElements() const { return m_open.size(); }
     std::size_t tagAttributes() const { return m_attributeCount; }
 
-    // The children of the answer's element that the SOAP reader reads as
+    // The lists below the answer's element, which the SOAP reader reads as
     // structures (CAnswerXmlSkippedText); kept from one content to the next.
-    void setStructureNames(std::vector<std::string> names) { m_skippedText.setStructureNames(std::move(names)); }
+    void setListPaths(std::shared_ptr<const CAnswerXmlListPaths> paths) { m_skippedText.setListPaths(std::move(paths)); }
     // Text the SOAP reader would skip (CAnswerXmlSkippedText): the element
     // that held the first of it, as written ("ns1:list"); empty while there
     // is none. The scan reads on: it is no fault of form.

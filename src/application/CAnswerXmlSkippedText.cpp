@@ -1,7 +1,5 @@
 #include "CAnswerXmlSkippedText.h"
 
-#include <algorithm>
-
 void CAnswerXmlSkippedText::begin()
 {
     m_open.clear();
@@ -36,9 +34,10 @@ bool CAnswerXmlSkippedText::elementBegins(std::string_view localName)
             element.answer = true;
             element.ignored = localName == "Fault";
             element.structure = !element.ignored;
-        } else if (parent.answer && !element.ignored) {
-            element.structure = std::find(m_structureNames.begin(), m_structureNames.end(), localName)
-                != m_structureNames.end();
+            element.path = CAnswerXmlListPaths::Root;
+        } else if (parent.path != CAnswerXmlListPaths::None && !element.ignored && m_listPaths) {
+            element.path = m_listPaths->child(parent.path, localName);
+            element.structure = m_listPaths->isList(element.path);
         }
     }
     m_open.push_back(element);

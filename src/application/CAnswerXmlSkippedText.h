@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CAnswerXmlListPaths.h"
+
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +17,8 @@
 // - in an element that also holds elements (mixed content), or
 // - in an element gSOAP reads as a structure whatever it holds: the SOAP
 //   envelope, its header and body, the answer's element in the body, and
-//   the children of that element of the names the caller gives (its list).
+//   the lists below that element the caller gives (CAnswerXmlListPaths:
+//   its list, a record's list, a list within a list's item).
 // Text within a SOAP Fault is the fault's own (its detail may hold anything):
 // the fault is a failed read with its reason anyway; text within the SOAP
 // header is no part of the answer's content. Text in an element a
@@ -26,9 +30,14 @@
 class CAnswerXmlSkippedText
 {
 public:
-    // The local names of the children of the answer's element that are
-    // read as structures; kept from one answer to the next.
-    void setStructureNames(std::vector<std::string> names) { m_structureNames = std::move(names); }
+    // The lists below the answer's element, read as structures; kept from
+    // one answer to the next.
+    void setListPaths(std::shared_ptr<const CAnswerXmlListPaths> paths) { m_listPaths = std::move(paths); }
+    // Lists of these local names, children of the answer's element.
+    void setStructureNames(const std::vector<std::string> &names)
+    {
+        setListPaths(std::make_shared<const CAnswerXmlListPaths>(CAnswerXmlListPaths::ofNames(names)));
+    }
 
     // A new content begins.
     void begin();
@@ -62,9 +71,10 @@ private:
         bool body = false; // the SOAP body
         bool answer = false; // the element in the body
         bool ignored = false; // within a SOAP Fault or the header
+        int path = CAnswerXmlListPaths::None; // where it stands on the paths to the lists
     };
 
     std::vector<Open> m_open;
     std::vector<Open> m_kept;
-    std::vector<std::string> m_structureNames;
+    std::shared_ptr<const CAnswerXmlListPaths> m_listPaths;
 };

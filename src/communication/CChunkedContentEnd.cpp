@@ -1,6 +1,7 @@
 #include "CChunkedContentEnd.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -32,8 +33,9 @@ void CChunkedContentEnd::begin()
     m_digits = 0;
 }
 
-void CChunkedContentEnd::add(const char *data, std::size_t length)
+std::size_t CChunkedContentEnd::add(const char *data, std::size_t length, char *content)
 {
+    std::size_t contentLength = 0;
     for (std::size_t i = 0; i < length; ++i) {
         const char c = data[i];
         switch (m_state) {
@@ -49,14 +51,14 @@ void CChunkedContentEnd::add(const char *data, std::size_t length)
             if (digit >= 0) {
                 if (++m_digits > MostDigits) {
                     m_state = State::Broken;
-                    return;
+                    return contentLength;
                 }
                 m_size = m_size * 16 + std::size_t(digit);
                 break;
             }
             if (m_digits == 0) {
                 m_state = State::Broken;
-                return;
+                return contentLength;
             }
             m_state = c == '\n' ? (m_size == 0 ? State::AfterLast : State::Data) : State::SizeLine;
             break;
@@ -67,6 +69,9 @@ void CChunkedContentEnd::add(const char *data, std::size_t length)
             break;
         case State::Data: {
             const std::size_t taken = std::min(m_size, length - i);
+            if (content)
+                std::memmove(content + contentLength, data + i, taken);
+            contentLength += taken;
             m_size -= taken;
             i += taken - 1;
             if (m_size == 0)
@@ -84,7 +89,8 @@ void CChunkedContentEnd::add(const char *data, std::size_t length)
             break;
         case State::Beyond:
         case State::Broken:
-            return;
+            return contentLength;
         }
     }
+    return contentLength;
 }

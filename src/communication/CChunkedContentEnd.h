@@ -11,8 +11,10 @@ class CChunkedContentEnd
 {
 public:
     void begin();
-    // Reads the next bytes of the content.
-    void add(const char *data, std::size_t length);
+    // Reads the next bytes of the content; the chunks' own bytes among them
+    // are copied to `content` when it is given (it may be `data` itself:
+    // they move towards its start), and their count is returned.
+    std::size_t add(const char *data, std::size_t length, char *content = nullptr);
     // The size line of the last chunk (size 0) has arrived.
     bool lastChunkArrived() const
     {

@@ -1,5 +1,7 @@
 #include "CContentCodingFault.h"
 
+#include "CChunkedContentEnd.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,6 +9,10 @@ namespace {
 
 // Enough of a content's start to recognise it in the log.
 constexpr qsizetype ShownStart = 8;
+// The bytes of a chunked content in which its start is looked for: its
+// first bytes even in chunks of a byte each (a size line and a line break
+// around each).
+constexpr std::size_t StartFramed = 1024;
 
 // The bytes as text when they are printable ASCII, else in hex.
 QString shown(const QByteArray &bytes)
@@ -35,11 +41,12 @@ QString CContentCodingFault::nameOf(CAnswerHeaderFields::Coding coding)
 
 QByteArray CContentCodingFault::chunkedStart(const char *data, std::size_t length)
 {
-    const void *lineEnd = std::memchr(data, '\n', length);
-    if (!lineEnd)
-        return QByteArray();
-    const std::size_t at = std::size_t(static_cast<const char *>(lineEnd) - data) + 1;
-    return QByteArray(data + at, qsizetype(std::min<std::size_t>(length - at, ShownStart)));
+    // Enough for the start of the content however small its first chunks.
+    QByteArray content(data, qsizetype(std::min<std::size_t>(length, StartFramed)));
+    CChunkedContentEnd chunks;
+    chunks.begin();
+    content.truncate(qsizetype(chunks.add(content.constData(), std::size_t(content.size()), content.data())));
+    return content.left(ShownStart);
 }
 
 QString CContentCodingFault::startFault(CAnswerHeaderFields::Coding coding, const QByteArray &start)
@@ -67,25 +74,33 @@ QString CContentCodingFault::startFault(CAnswerHeaderFields::Coding coding, cons
 QString CContentCodingFault::decodingFault(CAnswerHeaderFields::Coding coding, const char *zlibMessage)
 {
     const QString name = nameOf(coding);
-    if (!zlibMessage || !*zlibMessage) {
-        if (coding == CAnswerHeaderFields::Coding::Gzip)
-            return QStringLiteral("'s gzip content fails its CRC-32 or length check");
+    const bool gzip = coding == CAnswerHeaderFields::Coding::Gzip;
+    // A gzip member's trailer holds its CRC-32 and its length.
+    if (gzip
+        && (!zlibMessage || !*zlibMessage || std::strcmp(zlibMessage, "incorrect data check") == 0
+            || std::strcmp(zlibMessage, "incorrect length check") == 0))
+        return QStringLiteral("'s gzip content fails its CRC-32 or length check");
+    if (!zlibMessage || !*zlibMessage)
         return QStringLiteral("'s %1 content cannot be decoded").arg(name);
-    }
     if (std::strcmp(zlibMessage, "incorrect data check") == 0)
-        return QStringLiteral("'s %1 content fails its %2 check")
-            .arg(name, coding == CAnswerHeaderFields::Coding::Deflate ? QStringLiteral("Adler-32")
-                                                                      : QStringLiteral("CRC-32"));
+        return QStringLiteral("'s deflate content fails its Adler-32 check");
     return QStringLiteral("'s %1 content cannot be decoded: %2").arg(name, QString::fromLatin1(zlibMessage));
 }
 
 QString CContentCodingFault::trailingFault(CAnswerHeaderFields::Coding coding, quint64 bytesAfter)
 {
     if (coding == CAnswerHeaderFields::Coding::Gzip)
-        return QStringLiteral("'s gzip content ends before the answer does: %1 bytes follow its gzip member (a "
-                              "second member, which is not read)")
+        return QStringLiteral("'s gzip content ends before the answer does: %1 bytes follow its last gzip member, "
+                              "and they begin no further member")
             .arg(bytesAfter);
     return QStringLiteral("'s %1 content ends before the answer does: %2 bytes follow its compressed stream")
         .arg(nameOf(coding))
         .arg(bytesAfter);
+}
+
+QString CContentCodingFault::cutShortFault(CAnswerHeaderFields::Coding coding)
+{
+    if (coding == CAnswerHeaderFields::Coding::Gzip)
+        return QStringLiteral("'s gzip content is cut short: it ends within a gzip member");
+    return QStringLiteral("'s %1 content is cut short: it ends within its compressed stream").arg(nameOf(coding));
 }

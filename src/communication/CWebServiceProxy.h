@@ -6,6 +6,7 @@
 #include "CAnswerXmlCheck.h"
 #include "CCallBreaker.h"
 #include "CChunkedContentEnd.h"
+#include "CCompressedContent.h"
 #include "CDocumentTypeGuard.h"
 #include "CFailureBurstLog.h"
 #include "CInterfaceVersion.h"
@@ -355,6 +356,10 @@ private:
     // Notes how much of the declared content is still to come, and starts
     // the XML check of a content that should be a SOAP message.
     void followAnswerContent();
+    // The content of the answer being read is the decoder's: the bytes that
+    // arrived with the header are taken from gSOAP's buffer, and gSOAP reads
+    // the rest as plain content from the input hook (receiveDecoded()).
+    void handOverDecoding();
     // Fails the answer being read (the header hook's status) for `reason`,
     // and closes its connection once the request has failed.
     int refuseAtHeader(const QString &reason);
@@ -375,14 +380,26 @@ private:
     // input at once instead of waiting for bytes the server will never send;
     // so does one whose answer's chunks are not framed as chunks can be, or
     // whose header has a line too long.
+    // A compressed content is read decoded (receiveDecoded()).
     static size_t receiveWithinLength(struct soap *soap, char *data, size_t length);
+    // The next bytes of the answer as they arrive, within its declared
+    // content or up to its last chunk; `content` (when given) counts the
+    // content's bytes among them: of chunked content, the chunks' own
+    // bytes, moved to the start of `data`.
+    size_t receiveRaw(char *data, size_t length, size_t *content);
+    // The next decoded bytes of a compressed content: 0 once it has ended,
+    // or the bytes stopped coming, or it was refused (the reason given to
+    // refuseAnswer()).
+    size_t receiveDecoded(char *data, size_t length);
     // The header bytes among `length` received bytes: false (and the
     // answer refused) once a line of the header is longer than gSOAP's
     // header line; past the header's end it takes no more bytes.
     bool followHeaderLines(const char *data, size_t length);
-    // The next bytes of chunked content as received: false (and the answer
-    // refused) once they are not framed as chunks can be.
-    bool followChunks(const char *data, size_t length);
+    // The next bytes of chunked content as received; the answer is refused
+    // once they are not framed as chunks can be. The chunks' own bytes among
+    // them are copied to `content` when it is given (it may be `data`), and
+    // their count is returned.
+    size_t followChunks(const char *data, size_t length, char *content = nullptr);
     // Refuses the answer as it arrives: nothing more of it is read.
     void stopReceiving(const QString &reason);
     // Before each request: nothing is known of its answer yet.
@@ -403,9 +420,10 @@ private:
     // Whether all of the answer arrived (its declared length, its last
     // chunk), and nothing beyond it.
     bool answerArrivedWhole() const;
-    // The bytes of a compressed answer that follow the end of its
-    // compressed stream: left unread by gSOAP, or still to come (its length).
-    quint64 bytesAfterCompressedContent() const;
+    // After gSOAP has read a compressed answer: the rest of its content is
+    // decoded and checked (more gzip members, their trailers). SOAP_OK, or
+    // the status of the failure (completeAnswer()).
+    int completeDecodedContent();
     // Why a request failed, for the log: the adapter's own reason when it
     // refused the answer (refuseAnswer()) or the answer ended on a time-out
     // or a closed connection (noteReceiveEnd()), else gSOAP's account of the
@@ -544,6 +562,9 @@ private:
     // deflate): its declared length and its chunks frame the compressed
     // bytes, the checks of the content see it decompressed.
     bool m_compressed = false;
+    // Decodes the current answer's compressed content, when it is one gSOAP
+    // reads as a SOAP message.
+    CCompressedContent m_compressedContent;
     // The decompressed bytes of the current answer so far, and the most it
     // may have (the limit gSOAP counts against on other answers).
     quint64 m_decompressedBytes = 0;

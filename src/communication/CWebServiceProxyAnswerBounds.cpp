@@ -4,7 +4,7 @@
 // count), chunks framed as chunks, no document type declaration, and
 // well-formed XML. The length and the chunks frame the bytes as they arrive
 // (compressed, when the content is); the checks of the content read it as
-// gSOAP does, decompressed.
+// gSOAP does, decoded (by the console: CCompressedContent).
 
 #include "CWebServiceProxyCall.h"
 
@@ -71,56 +71,100 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
     if (!adapter || adapter->m_receiveStopped)
         return 0;
-    // Broken off (abortCalls()): nothing more is waited for.
-    if (!adapter->m_callBreaker.noteSocket(soap->socket))
+    if (adapter->m_compressedContent.isDecoding())
+        return adapter->receiveDecoded(data, length);
+    return adapter->receiveRaw(data, length, nullptr);
+}
+
+size_t CWebServiceProxy::receiveRaw(char *data, size_t length, size_t *content)
+{
+    struct soap *soap = m_soapProxy->soap;
+    if (m_receiveStopped)
         return 0;
-    if (adapter->m_chunked) {
+    // Broken off (abortCalls()): nothing more is waited for.
+    if (!m_callBreaker.noteSocket(soap->socket))
+        return 0;
+    if (m_chunked) {
         // After the last chunk gSOAP has nothing more to read.
-        if (adapter->m_chunkEnd.lastChunkArrived())
+        if (m_chunkEnd.lastChunkArrived())
             return 0;
         QElapsedTimer wait;
         wait.start();
-        const size_t received = adapter->m_socketReceive(soap, data, length);
-        adapter->m_receiveWaitMs += wait.elapsed();
+        const size_t received = m_socketReceive(soap, data, length);
+        m_receiveWaitMs += wait.elapsed();
         if (received == 0)
-            adapter->noteReceiveEnd(wait.elapsed());
+            noteReceiveEnd(wait.elapsed());
         // gSOAP reads what arrived as it can; a broken frame fails the
         // answer (checkAnswerBytes()), and no more is read.
-        adapter->followChunks(data, received);
+        const size_t chunkBytes = followChunks(data, received, content ? data : nullptr);
+        if (content)
+            *content = chunkBytes;
         return received;
     }
     // The whole declared content is in: a reader that asks for more holds
     // a broken document, and waiting would only run into the time-out.
-    if (adapter->m_contentLeft == 0)
+    if (m_contentLeft == 0)
         return 0;
-    const size_t asked = adapter->m_contentLeft < 0 ? length : std::min<quint64>(length, quint64(adapter->m_contentLeft));
+    const size_t asked = m_contentLeft < 0 ? length : std::min<quint64>(length, quint64(m_contentLeft));
     QElapsedTimer wait;
     wait.start();
-    const size_t received = adapter->m_socketReceive(soap, data, asked);
-    adapter->m_receiveWaitMs += wait.elapsed();
+    const size_t received = m_socketReceive(soap, data, asked);
+    m_receiveWaitMs += wait.elapsed();
     if (received == 0)
-        adapter->noteReceiveEnd(wait.elapsed());
-    if (adapter->m_contentLeft > 0)
-        adapter->m_contentLeft -= qint64(std::min(received, asked));
+        noteReceiveEnd(wait.elapsed());
+    if (m_contentLeft > 0)
+        m_contentLeft -= qint64(std::min(received, asked));
     // Before its end every byte is the header's.
-    if (!adapter->followHeaderLines(data, received))
+    if (!followHeaderLines(data, received))
         return 0;
+    if (content)
+        *content = received;
     return received;
 }
 
-bool CWebServiceProxy::followChunks(const char *data, size_t length)
+size_t CWebServiceProxy::receiveDecoded(char *data, size_t length)
 {
-    m_chunkEnd.add(data, length);
+    for (;;) {
+        const size_t decoded = m_compressedContent.read(data, length);
+        if (decoded > 0)
+            return decoded;
+        // Of a declared length, the rest of it follows what was read.
+        const QString fault = m_compressedContent.fault(m_chunked ? 0 : quint64(std::max<qint64>(m_contentLeft, 0)));
+        if (!fault.isEmpty()) {
+            stopReceiving(fault);
+            return 0;
+        }
+        if (!m_compressedContent.needsInput())
+            return 0;
+        size_t content = 0;
+        if (receiveRaw(data, length, &content) == 0) {
+            // Its declared length or its last chunk has arrived (without
+            // either, the connection's end is the content's): the compressed
+            // content ends here. Else the bytes stopped coming, and that is
+            // the answer's fault (noteReceiveEnd()).
+            const bool contentArrived = m_chunked ? m_chunkEnd.lastChunkArrived() : m_contentLeft <= 0;
+            if (m_receiveStopped || !contentArrived)
+                return 0;
+            m_compressedContent.endInput();
+            continue;
+        }
+        m_compressedContent.add(data, content);
+    }
+}
+
+size_t CWebServiceProxy::followChunks(const char *data, size_t length, char *content)
+{
+    const size_t chunkBytes = m_chunkEnd.add(data, length, content);
     if (m_chunkEnd.isBroken()) {
         stopReceiving(QStringLiteral("has an invalid chunk size"));
-        return false;
+        return chunkBytes;
     }
     if (m_chunkEnd.bytesBeyondEnd() && !m_bytesBeyondAnswer) {
         CLogger::Debug(
             QStringLiteral("CWebServiceProxy: bytes after the answer's last chunk - the connection is not used again"));
         m_bytesBeyondAnswer = true;
     }
-    return true;
+    return chunkBytes;
 }
 
 void CWebServiceProxy::stopReceiving(const QString &reason)
@@ -136,6 +180,7 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_declaredLength = 0;
     m_chunked = false;
     m_compressed = false;
+    m_compressedContent.stop();
     m_decompressedBytes = 0;
     m_decompressedLimit = 0;
     m_headerFields.begin();
@@ -211,6 +256,10 @@ QString CWebServiceProxy::transferTimeOutReason() const
 int CWebServiceProxy::completeAnswer()
 {
     struct soap *soap = m_soapProxy->soap;
+    // A compressed content ends with its compressed stream, its chunks or
+    // its declared length around it.
+    if (m_compressedContent.isDecoding())
+        return completeDecodedContent();
     if (m_chunked) {
         // gSOAP reads up to the last chunk, and takes the end of the input
         // (a closed connection, a time-out) for it as well.
@@ -224,17 +273,6 @@ int CWebServiceProxy::completeAnswer()
         return SOAP_EOF;
     }
     const qint64 declared = qint64(m_declaredLength);
-    // gSOAP has read the compressed content to its end: the rest of its
-    // declared length would follow it, not the content it decompresses
-    // to, and is no part of either.
-    if (m_compressed) {
-        const quint64 after = bytesAfterCompressedContent();
-        if (after == 0)
-            return SOAP_OK;
-        m_answerBoundsFault = QStringLiteral("the answer has %1 bytes after its compressed content").arg(after);
-        CLogger::Debug(QStringLiteral("CWebServiceProxy::completeAnswer() answer refused - %1").arg(m_answerBoundsFault));
-        return SOAP_SYNTAX_ERROR;
-    }
     // The rest of the declared length: white space, or the end of a
     // comment, after the root element; it is read (within the receive
     // limits) before the answer counts, and judged as the content's end.
@@ -256,12 +294,33 @@ int CWebServiceProxy::completeAnswer()
     return SOAP_OK;
 }
 
-quint64 CWebServiceProxy::bytesAfterCompressedContent() const
+int CWebServiceProxy::completeDecodedContent()
 {
-    const struct soap *soap = m_soapProxy->soap;
-    // What arrived of it and gSOAP left unread, and what is still to come.
-    const size_t unread = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
-    return quint64(std::max<qint64>(m_contentLeft, 0)) + unread - std::min<quint64>(unread, m_bytesBeyondLength);
+    struct soap *soap = m_soapProxy->soap;
+    // What follows the XML gSOAP read: the rest of the last gzip member and
+    // its trailer, further members, the end of the zlib stream; decoded and
+    // checked as the content's end, within the answer's limits.
+    char rest[16 * 1024];
+    for (;;) {
+        const size_t decoded = receiveWithinLength(soap, rest, sizeof rest);
+        if (decoded == 0)
+            break;
+        const int status = checkAnswerBytes(soap, rest, decoded);
+        if (status != SOAP_OK)
+            return status;
+    }
+    if (m_compressedContent.hasEnded())
+        return SOAP_OK;
+    // Refused for what its content holds (receiveDecoded()).
+    if (!m_answerRefusal.isEmpty())
+        return SOAP_SYNTAX_ERROR;
+    const qint64 declared = qint64(m_declaredLength);
+    m_answerBoundsFault = m_chunked ? QStringLiteral("the answer ended before its last chunk")
+                                    : QStringLiteral("the answer ended before its declared length (%1 of %2 bytes)")
+                                          .arg(declared - m_contentLeft)
+                                          .arg(declared);
+    CLogger::Debug(QStringLiteral("CWebServiceProxy::completeAnswer() answer refused - %1").arg(m_answerBoundsFault));
+    return SOAP_EOF;
 }
 
 bool CWebServiceProxy::answerArrivedWhole() const

@@ -48,14 +48,19 @@ int CWebServiceProxy::readAnswerHeader(struct soap *soap)
     if (!lengthFault.isEmpty())
         return adapter->refuseAtHeader(lengthFault);
     // A content the console cannot decode is refused before gSOAP reads it
-    // as plain XML; x-gzip is gzip's old name (RFC 9110, 8.4.1.3), which
-    // gSOAP does not know.
+    // as plain XML. One it can is decoded by the console as it arrives
+    // (receiveWithinLength()), not by gSOAP: gSOAP reads a gzip content's
+    // first member only, and knows not x-gzip, gzip's old name (RFC 9110,
+    // 8.4.1.3).
     if (carriesSoapContent(soap->status)) {
         const QString codingFault = adapter->m_headerFields.codingFault();
         if (!codingFault.isEmpty())
             return adapter->refuseAtHeader(codingFault);
-        if (adapter->m_headerFields.coding() == CAnswerHeaderFields::Coding::Gzip)
-            soap->zlib_in = SOAP_ZLIB_GZIP;
+        const CAnswerHeaderFields::Coding coding = adapter->m_headerFields.coding();
+        if (coding == CAnswerHeaderFields::Coding::Gzip || coding == CAnswerHeaderFields::Coding::Deflate) {
+            soap->zlib_in = SOAP_ZLIB_NONE;
+            adapter->m_compressedContent.begin(coding);
+        }
     }
     // An answer of no content may carry none (RFC 9110, 15.3.5).
     if (soap->status == 204 && (soap->length > 0 || adapter->m_headerFields.hasTransferEncoding()))
@@ -82,13 +87,30 @@ int CWebServiceProxy::readAnswerHeader(struct soap *soap)
         if (!startFault.isEmpty())
             return adapter->refuseAtHeader(startFault);
     }
+    if (adapter->m_compressedContent.isDecoding())
+        adapter->handOverDecoding();
     return result;
+}
+
+void CWebServiceProxy::handOverDecoding()
+{
+    struct soap *soap = m_soapProxy->soap;
+    // The content that arrived with the header is the decoder's now
+    // (followAnswerContent()): gSOAP reads every byte of the content from
+    // the input hook, decoded, and neither decodes nor unchunks it itself.
+    soap->buflen = soap->bufidx;
+    if ((soap->imode & SOAP_IO) == SOAP_IO_CHUNK)
+        soap->imode &= ~SOAP_IO;
+    if ((soap->mode & SOAP_IO) == SOAP_IO_CHUNK)
+        soap->mode &= ~SOAP_IO;
 }
 
 int CWebServiceProxy::refuseAtHeader(const QString &reason)
 {
     if (!reason.isEmpty())
         refuseAnswer("readAnswerHeader", reason);
+    // Whatever gSOAP reads of it now is read as it stands, never decoded.
+    m_compressedContent.stop();
     struct soap *soap = m_soapProxy->soap;
     // gSOAP still reads the body of an HTTP error status: without a length
     // it reads up to the end of the connection, within its limit.
@@ -101,17 +123,20 @@ void CWebServiceProxy::followAnswerContent()
 {
     struct soap *soap = m_soapProxy->soap;
     const bool chunked = (soap->imode & SOAP_IO) == SOAP_IO_CHUNK || (soap->mode & SOAP_IO) == SOAP_IO_CHUNK;
-    m_compressed = soap->zlib_in != SOAP_ZLIB_NONE;
+    m_compressed = soap->zlib_in != SOAP_ZLIB_NONE || m_compressedContent.isDecoding();
     // The bytes of the content that arrived with the header are in the
     // buffer already; gSOAP hands them to the receive hook (the XML check)
-    // right after this one, as it does every later piece of the content
-    // (decompressed, when it is compressed).
+    // right after this one, as it does every later piece of the content.
+    // A content the console decodes is the decoder's from the first byte,
+    // and reaches the hook decoded (receiveWithinLength()).
     const size_t buffered = soap->buflen > soap->bufidx ? soap->buflen - soap->bufidx : 0;
     quint64 declared = 0;
     if (!chunked && soap->length > 0) {
         declared = soap->length;
         m_contentLeft = qint64(declared - std::min<quint64>(declared, buffered));
         m_declaredLength = declared;
+        if (m_compressedContent.isDecoding())
+            m_compressedContent.add(soap->buf + soap->bufidx, size_t(std::min<quint64>(declared, buffered)));
         // A compressed content's length is that of its compressed bytes:
         // the check reads what they decompress to, whole.
         if (!m_compressed)
@@ -124,10 +149,20 @@ void CWebServiceProxy::followAnswerContent()
             m_bytesBeyondLength = buffered - declared;
         }
     }
+    if (!chunked && soap->length == 0 && m_compressedContent.isDecoding())
+        m_compressedContent.add(soap->buf + soap->bufidx, buffered);
     if (chunked) {
         m_chunked = true;
         m_chunkEnd.begin();
-        followChunks(soap->buf + soap->bufidx, buffered);
+        if (m_compressedContent.isDecoding()) {
+            // The chunks' bytes, for the decoder; gSOAP's buffer is left as
+            // it stands for the check of the content's start.
+            QByteArray content(soap->buf + soap->bufidx, qsizetype(buffered));
+            content.truncate(qsizetype(followChunks(content.constData(), buffered, content.data())));
+            m_compressedContent.add(content.constData(), size_t(content.size()));
+        } else {
+            followChunks(soap->buf + soap->bufidx, buffered);
+        }
         // Chunked, its length is no part of it; but a header that frames
         // its answer both ways is no header to trust the next answer to.
         if (m_headerFields.length() != CAnswerHeaderFields::Length::None) {

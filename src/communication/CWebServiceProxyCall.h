@@ -5,6 +5,7 @@
 
 #include "CLogger.h"
 #include "CRefusedRequests.h"
+#include "CSoapListPaths.h"
 #include "CWebServiceProxy.h"
 #include "ResultCode.h"
 #include "TAnswerRecord.h"
@@ -13,6 +14,7 @@
 
 #include <QScopeGuard>
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -77,18 +79,17 @@ inline quint64 answerSizeLimit<_ns1__GetExternalStorageParsingStatusResponse>()
     return CWebServiceProxy::MAX_LIST_MESSAGE_SIZE;
 }
 
-// The children of a response's element that gSOAP reads as structures
-// whatever they hold: its list, when it has one (text in its place would
-// read as an empty list).
-template <typename Response, typename = void>
+// The elements below a response's element that gSOAP reads item by item
+// whatever they hold (text in place of a list's items would read as an empty
+// list): its lists, as the schema has them (CSoapListPaths), found once.
+template <typename Response>
 struct TAnswerStructures
 {
-    static std::vector<std::string> names() { return {}; }
-};
-template <typename Response>
-struct TAnswerStructures<Response, std::void_t<decltype(std::declval<Response &>().list->soap_type())>>
-{
-    static std::vector<std::string> names() { return {"list"}; }
+    static std::shared_ptr<const CAnswerXmlListPaths> paths()
+    {
+        static const auto paths = std::make_shared<const CAnswerXmlListPaths>(CSoapListPaths::of(typeid(Response)));
+        return paths;
+    }
 };
 
 // Why an answer with result 0 lacks the record it must carry (TAnswerRecord):
@@ -143,7 +144,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     forgetCertificateFault();
     m_soapProxy->soap->recv_maxlength = answerSizeLimit<Response>();
     m_record.begin(TAnswerRecord<Response>::element, &TAnswerRecord<Response>::fields());
-    m_answerXml.setStructureNames(TAnswerStructures<Response>::names());
+    m_answerXml.setListPaths(TAnswerStructures<Response>::paths());
     // Whatever way the call ends, the answer's text is not kept for the
     // next one.
     const auto finishAnswer = qScopeGuard([this] { m_answerXml.finish(); });

@@ -48,16 +48,10 @@ QString CWebServiceProxy::failureReason(int status, int soapStatus, const QStrin
     struct soap *soap = m_soapProxy->soap;
     // The root element of the answer's XML ended, nothing malformed before.
     const bool answerWhole = m_answerXml.isFollowing() && m_answerXml.isComplete();
-    // Of a compressed answer that failed, the bytes after the end of its
-    // compressed stream that gSOAP never decoded (a second gzip member, or
-    // anything else): what zlib still holds of the input and what gSOAP
-    // left unread, a gzip member's trailer (CRC-32 and length, 8 bytes,
-    // read only once the XML has ended) left out.
-    const quint64 trailer = m_headerFields.coding() == CAnswerHeaderFields::Coding::Gzip ? 8 : 0;
-    const quint64 leftOver = m_compressed ? bytesAfterCompressedContent()
-                                                + (soap->d_stream ? soap->d_stream->avail_in : 0)
-                                          : 0;
-    const quint64 afterStream = leftOver > trailer ? leftOver - trailer : 0;
+    // A compressed content gSOAP decoded itself (the page of an HTTP error);
+    // the console decodes that of a SOAP message (CCompressedContent), and
+    // refuses it for its faults.
+    const bool decodedByGsoap = m_compressed && !m_compressedContent.isDecoding();
     QString reason;
     const bool soapFault = status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT || status == SOAP_FAULT;
     if (m_answerHeaderRead && m_headerFields.isHtml() && !soapFault) {
@@ -70,20 +64,14 @@ QString CWebServiceProxy::failureReason(int status, int soapStatus, const QStrin
     } else if (!m_answerRefusal.isEmpty()) {
         // The adapter's own refusal, whatever gSOAP made of it afterwards.
         reason = m_answerRefusal;
-    } else if (m_compressed
+    } else if (decodedByGsoap
                && (status == SOAP_ZLIB_ERROR || soapStatus == SOAP_ZLIB_ERROR
                    || (soap->d_stream && soap->d_stream->msg))) {
-        // gSOAP says no more than "Zlib/gzip error", or, when zlib's check
-        // of the stream's end failed, that the XML ended early (it drops the
-        // last bytes zlib decoded), and nothing of gzip's own check: the
-        // reason names the coding and what failed.
+        // gSOAP says no more than "Zlib/gzip error": the reason names the
+        // coding and what failed.
         reason = QStringLiteral("the answer")
                  + CContentCodingFault::decodingFault(m_headerFields.coding(),
                                                       soap->d_stream ? soap->d_stream->msg : nullptr);
-    } else if (m_compressed && !answerWhole && afterStream > 0) {
-        // gSOAP ends the content with its compressed stream (a gzip
-        // content's first member): the XML ended early, the rest unread.
-        reason = QStringLiteral("the answer") + CContentCodingFault::trailingFault(m_headerFields.coding(), afterStream);
     } else if (status != soapStatus && status == SOAP_NO_DATA) {
         reason = QStringLiteral("the answer's Body holds no response");
     } else if (status == SOAP_SYNTAX_ERROR && (status != soapStatus || !m_answerXml.reason().isEmpty())) {

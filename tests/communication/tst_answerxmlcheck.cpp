@@ -1,10 +1,12 @@
 #include "CAnswerXmlCheck.h"
+#include "CSoapListPaths.h"
 #include "PendrelTestMain.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <memory>
 #include <vector>
 
 // The XML check of an answer's content, fed the way answers arrive: in
@@ -591,6 +593,28 @@ private slots:
                                       onlyText.indexOf("</n:GetCplListResponse>") - onlyText.indexOf("<n:GetCplListResult>")),
                          "<![CDATA[<n:list/>]]>");
         row("a CDATA section the answer's element holds alone", onlyText, "n:GetCplListResponse", true);
+        // The lists within a list's item (as the schema has them), and an
+        // element of a list's name where the interface has none.
+        row("an item's list of strings",
+            answer("", "", "<n:CplInformation><n:ClosedSubtitleLanguages><n:string>en</n:string>"
+                           "</n:ClosedSubtitleLanguages></n:CplInformation>"),
+            "");
+        row("text in place of an item's list",
+            answer("", "", "<n:CplInformation><n:ClosedSubtitleLanguages>en fr</n:ClosedSubtitleLanguages>"
+                           "</n:CplInformation>"),
+            "n:ClosedSubtitleLanguages");
+        row("a CDATA section in place of an item's list",
+            answer("", "", "<n:CplInformation><n:MaturityRatings><![CDATA[PG]]></n:MaturityRatings>"
+                           "</n:CplInformation>"),
+            "n:MaturityRatings", true);
+        row("text among the items of an item's list",
+            answer("", "", "<n:CplInformation><n:TimeWindows><n:TimeWindowInformation/>x</n:TimeWindows>"
+                           "</n:CplInformation>"),
+            "n:TimeWindows");
+        row("text in an element of a list's name a later server adds",
+            answer("<n:idList>later</n:idList>", "", "<n:CplInformation><n:errorList>3</n:errorList>"
+                                                     "</n:CplInformation>"),
+            "");
         row("a fault's detail",
             "<e:Envelope xmlns:e=\"urn:e\"><e:Body><e:Fault><e:Reason><e:Text>no</e:Text></e:Reason>"
             "<e:Detail>see <b>this</b><![CDATA[x]]></e:Detail></e:Fault></e:Body></e:Envelope>",
@@ -601,9 +625,12 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, element);
         QFETCH(bool, cdata);
-        const auto judge = [&content](const std::vector<qsizetype> &cuts) {
+        // The lists of the answer's operation, as the interface has them.
+        const auto listPaths = std::make_shared<const CAnswerXmlListPaths>(CSoapListPaths::of("_ns1__GetCplListResponse"));
+        QVERIFY(listPaths->isList(listPaths->child(CAnswerXmlListPaths::Root, "list")));
+        const auto judge = [&content, &listPaths](const std::vector<qsizetype> &cuts) {
             CAnswerXmlCheck check;
-            check.setStructureNames({"list"});
+            check.setListPaths(listPaths);
             check.begin();
             qsizetype at = 0;
             bool accepted = true;

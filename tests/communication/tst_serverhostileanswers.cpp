@@ -123,6 +123,20 @@ std::string codedAnswer(const std::string &codings, const std::string &content, 
     return CSimRawAnswer::header(fields, status) + CSimRawAnswer::chunk(content) + CSimRawAnswer::lastChunk();
 }
 
+// An answer of `content` as it stands, coded as `codings` says, in chunks
+// cut where `cuts` say (offsets into the content, in order).
+std::string chunkedAt(const std::string &codings, const std::string &content, const std::vector<std::size_t> &cuts)
+{
+    std::string answer = CSimRawAnswer::header({"Content-Type: application/soap+xml; charset=utf-8",
+                                                "Content-Encoding: " + codings, "Transfer-Encoding: chunked"});
+    std::size_t from = 0;
+    for (const std::size_t cut : cuts) {
+        answer += CSimRawAnswer::chunk(content.substr(from, cut - from));
+        from = cut;
+    }
+    return answer + CSimRawAnswer::chunk(content.substr(from)) + CSimRawAnswer::lastChunk();
+}
+
 // Reads the status of `operation` into a copy of the sentinel; its result,
 // and the text field the tests fill.
 std::pair<int, QString> readStatus(CWebServiceProxy &adapter, const std::string &operation)
@@ -363,7 +377,7 @@ private slots:
         const int result = op.call(*adapter);
         const QStringList warnings = captured.take();
         m_records->sim.faults().clear();
-        QCOMPARE(result, expected);
+        QVERIFY2(result == expected, qPrintable(QStringLiteral("result %1: %2").arg(result).arg(warnings.join(u'\n'))));
         QCOMPARE(warnings.size(), expected == 1 ? 1 : 0);
         if (expected == 1) {
             QVERIFY2(warnings.first().contains(QLatin1String(op.operation), Qt::CaseInsensitive),
@@ -540,9 +554,12 @@ private slots:
     }
 
     // A content that cannot be decoded is refused with a reason that names
-    // its coding and what failed; x-gzip is gzip; a coding the console does
-    // not read is refused, over compressed and plain content alike; an
-    // answer of no content (HTTP 204) that carries one is refused.
+    // its coding and what failed; x-gzip is gzip; a gzip content of several
+    // members reads as what they hold together, however its chunks cut them,
+    // and bytes after its last member that begin no further member refuse
+    // it; a coding the console does not read is refused, over compressed and
+    // plain content alike; an answer of no content (HTTP 204) that carries
+    // one is refused.
     void contentCodingFaults_data()
     {
         QTest::addColumn<std::string>("answer");
@@ -561,9 +578,18 @@ private slots:
         badCrc[badCrc.size() - 8] = char(badCrc[badCrc.size() - 8] ^ 0x01);
         std::string badLength = gzip;
         badLength[badLength.size() - 4] = char(badLength[badLength.size() - 4] ^ 0x01);
+        // A gzip content of several members reads as what they hold, one
+        // after the other.
         const std::size_t half = plain.size() / 2;
-        const std::string twoMembers = ContentCoding::encode(Kind::Gzip, plain.substr(0, half))
-                                       + ContentCoding::encode(Kind::Gzip, plain.substr(half));
+        const std::string firstHalf = ContentCoding::encode(Kind::Gzip, plain.substr(0, half));
+        const std::string secondHalf = ContentCoding::encode(Kind::Gzip, plain.substr(half));
+        const std::string twoMembers = firstHalf + secondHalf;
+        const std::size_t third = plain.size() / 3;
+        const std::string threeMembers = ContentCoding::encode(Kind::Gzip, plain.substr(0, third))
+                                         + ContentCoding::encode(Kind::Gzip, plain.substr(third, third))
+                                         + ContentCoding::encode(Kind::Gzip, plain.substr(2 * third));
+        std::string badSecondCrc = secondHalf;
+        badSecondCrc[badSecondCrc.size() - 8] = char(badSecondCrc[badSecondCrc.size() - 8] ^ 0x01);
         const QString xmlStart = QStringLiteral("(it begins with \"<?xml ve\")");
         for (const bool chunked : {false, true}) {
             const auto row = [chunked](const char *name) -> QTestData & {
@@ -578,8 +604,42 @@ private slots:
                                         << QStringLiteral("the answer's gzip content fails its CRC-32 or length check");
             row("gzip of a bad length") << codedAnswer("gzip", badLength, chunked) << 1
                                         << QStringLiteral("the answer's gzip content fails its CRC-32 or length check");
-            row("two gzip members") << codedAnswer("gzip", twoMembers, chunked) << 1
-                                    << QStringLiteral("the answer's gzip content ends before the answer does");
+            row("two gzip members") << codedAnswer("gzip", twoMembers, chunked) << 0 << QString();
+            row("three gzip members") << codedAnswer("gzip", threeMembers, chunked) << 0 << QString();
+            row("x-gzip of two members") << codedAnswer("x-gzip", twoMembers, chunked) << 0 << QString();
+            row("an empty second member") << codedAnswer("gzip", gzip + ContentCoding::encode(Kind::Gzip, ""), chunked)
+                                          << 0 << QString();
+            row("an empty first member") << codedAnswer("gzip", ContentCoding::encode(Kind::Gzip, "") + gzip, chunked)
+                                         << 0 << QString();
+            row("a second member of a bad CRC-32")
+                << codedAnswer("gzip", firstHalf + badSecondCrc, chunked) << 1
+                << QStringLiteral("the answer's gzip content fails its CRC-32 or length check (in its gzip member 2)");
+            row("bytes after the second member")
+                << codedAnswer("gzip", twoMembers + "junk", chunked) << 1
+                << QStringLiteral("the answer's gzip content ends before the answer does: 4 bytes follow its last "
+                                  "gzip member");
+            row("a zlib stream after the member")
+                << codedAnswer("gzip", gzip + ContentCoding::encode(Kind::Deflate, ""), chunked) << 1
+                << QStringLiteral("the answer's gzip content ends before the answer does");
+            row("a gzip signature of another method after the member")
+                << codedAnswer("gzip", gzip + std::string("\x1f\x8b\x07", 3) + secondHalf.substr(3), chunked) << 1
+                << QStringLiteral("the answer's gzip content ends before the answer does");
+            row("the second member cut short")
+                << codedAnswer("gzip", twoMembers.substr(0, twoMembers.size() - 4), chunked) << 1
+                << QStringLiteral("the answer's gzip content is cut short: it ends within a gzip member");
+            row("a second member's first bytes, no more")
+                << codedAnswer("gzip", gzip + std::string("\x1f\x8b", 2), chunked) << 1
+                << QStringLiteral("the answer's gzip content is cut short: it ends within a gzip member");
+            row("bytes after the zlib stream")
+                << codedAnswer("deflate", zlib + "junk", chunked) << 1
+                << QStringLiteral("the answer's deflate content ends before the answer does: 4 bytes follow its "
+                                  "compressed stream");
+            row("two zlib streams")
+                << codedAnswer("deflate", zlib + zlib, chunked) << 1
+                << QStringLiteral("the answer's deflate content ends before the answer does");
+            row("a zlib stream cut short")
+                << codedAnswer("deflate", zlib.substr(0, zlib.size() - 2), chunked) << 1
+                << QStringLiteral("the answer's deflate content is cut short");
             row("gzip over plain text") << codedAnswer("gzip", plain, chunked) << 1
                                         << QStringLiteral("the answer is announced as gzip, but its content is no "
                                                           "gzip member ")
@@ -604,6 +664,32 @@ private slots:
             row("HTTP 304 with a content") << codedAnswer("", plain, chunked, 304) << 1
                                            << QStringLiteral("HTTP 304");
         }
+        // The members and the chunks framed independently: a chunk boundary
+        // at a member's end, within its trailer, within the next member's
+        // signature; a member's end in the middle of a chunk, members in
+        // chunks of a byte.
+        const std::size_t end = firstHalf.size();
+        QTest::newRow("members cut at the member boundary") << chunkedAt("gzip", twoMembers, {end}) << 0 << QString();
+        QTest::newRow("members cut within the first trailer")
+            << chunkedAt("gzip", twoMembers, {end - 5, end - 1}) << 0 << QString();
+        QTest::newRow("members cut within the second signature")
+            << chunkedAt("gzip", twoMembers, {end + 1, end + 2}) << 0 << QString();
+        QTest::newRow("members cut around the boundary")
+            << chunkedAt("gzip", twoMembers, {end / 2, end + secondHalf.size() / 2}) << 0 << QString();
+        std::vector<std::size_t> gzipBytes;
+        for (std::size_t at = 1; at < gzip.size(); ++at)
+            gzipBytes.push_back(at);
+        QTest::newRow("a member in chunks of a byte") << chunkedAt("gzip", gzip, gzipBytes) << 0 << QString();
+        std::vector<std::size_t> everyByte;
+        for (std::size_t at = 1; at < threeMembers.size(); ++at)
+            everyByte.push_back(at);
+        QTest::newRow("members in chunks of a byte") << chunkedAt("gzip", threeMembers, everyByte) << 0 << QString();
+        QTest::newRow("bytes after the second member, a chunk of their own")
+            << chunkedAt("gzip", twoMembers + "junk", {twoMembers.size()}) << 1
+            << QStringLiteral("the answer's gzip content ends before the answer does");
+        QTest::newRow("a second member of a bad CRC-32, cut at its trailer")
+            << chunkedAt("gzip", firstHalf + badSecondCrc, {end, end + badSecondCrc.size() - 8}) << 1
+            << QStringLiteral("the answer's gzip content fails its CRC-32 or length check (in its gzip member 2)");
     }
 
     void contentCodingFaults()
@@ -628,7 +714,7 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         const QStringList warnings = captured.take();
         m_records->sim.faults().clear();
-        QCOMPARE(result, expected);
+        QVERIFY2(result == expected, qPrintable(QStringLiteral("result %1: %2").arg(result).arg(warnings.join(u'\n'))));
         // Whole answers: refused at once, never waited on.
         QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
         QCOMPARE(title, expected == 0 ? QStringLiteral("Compressed") : QStringLiteral("before"));
@@ -639,19 +725,28 @@ private slots:
 
     // A compressed answer is held to the same limit as any other, on its
     // decompressed size: a small answer that decompresses to a gigabyte is
-    // refused once 64 MiB of it are read, whatever its framing.
+    // refused once 64 MiB of it are read, whatever its framing; so is a gzip
+    // content of members that each hold less than the limit, 256 MiB in
+    // all.
     void compressedAnswerAboveTheLimit_data()
     {
         QTest::addColumn<ContentCoding::Kind>("coding");
         QTest::addColumn<bool>("chunked");
-        QTest::newRow("gzip, its length") << ContentCoding::Kind::Gzip << false;
-        QTest::newRow("deflate, chunked") << ContentCoding::Kind::Deflate << true;
+        // 1: the padding in one member (or zlib stream); else, as many
+        // members of 16 MiB of padding, between a member of the answer's
+        // start and one of its end.
+        QTest::addColumn<int>("members");
+        QTest::newRow("gzip, its length") << ContentCoding::Kind::Gzip << false << 1;
+        QTest::newRow("deflate, chunked") << ContentCoding::Kind::Deflate << true << 1;
+        QTest::newRow("gzip members, its length") << ContentCoding::Kind::Gzip << false << 16;
+        QTest::newRow("gzip members, chunked") << ContentCoding::Kind::Gzip << true << 16;
     }
 
     void compressedAnswerAboveTheLimit()
     {
         QFETCH(ContentCoding::Kind, coding);
         QFETCH(bool, chunked);
+        QFETCH(int, members);
         AdapterTestServer env;
         QVERIFY2(env.server.started(), env.server.error().c_str());
         auto adapter = env.adapter();
@@ -662,12 +757,24 @@ private slots:
         const std::string marker = "\x01";
         const std::string frame = CSimCannedBody::hugeList("GetMainStatus", "status", marker, 1);
         const std::size_t at = frame.find(marker);
-        ContentCoding bomb(coding);
-        bomb.add(std::string_view(frame).substr(0, at));
-        bomb.add(CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x')), 1024);
-        bomb.add(std::string_view(frame).substr(at + marker.size()));
-        QVERIFY(env.sim.faults().add("GetMainStatus",
-                                     CSimFault::rawPieces({httpAnswerOf(coding, bomb.finish(), chunked)}, 0)));
+        const std::string padding = CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x'));
+        std::string content;
+        if (members == 1) {
+            ContentCoding bomb(coding);
+            bomb.add(std::string_view(frame).substr(0, at));
+            bomb.add(padding, 1024);
+            bomb.add(std::string_view(frame).substr(at + marker.size()));
+            content = bomb.finish();
+        } else {
+            ContentCoding member(coding);
+            member.add(padding, 16);
+            const std::string paddingMember = member.finish();
+            content = ContentCoding::encode(coding, frame.substr(0, at));
+            for (int i = 0; i < members; ++i)
+                content += paddingMember;
+            content += ContentCoding::encode(coding, frame.substr(at + marker.size()));
+        }
+        QVERIFY(env.sim.faults().add("GetMainStatus", CSimFault::rawPieces({httpAnswerOf(coding, content, chunked)}, 0)));
 
         PendrelTest::CapturedWarnings captured;
         CMainStatus status = sentinelMainStatus();

@@ -190,6 +190,94 @@ private slots:
         QCOMPARE(readList(*m_adapter, list.operation).first, 0);
     }
 
+    // Every element the interface reads item by item counts, wherever it
+    // stands: a response's list of another name, a list within a list's
+    // item. A text field of an item, and an element of a list's name that
+    // a later server adds where the interface has none, are read.
+    void listsBeyondTheAnswersList_data()
+    {
+        using namespace SkippedListText;
+        QTest::addColumn<std::string>("operation");
+        QTest::addColumn<std::string>("body");
+        // On 0, the options or the ids read.
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<QString>("reason");
+        const auto skipped = [](const char *what, const char *element) {
+            return QStringLiteral("the answer holds %1 directly within %2, an element the console reads field by "
+                                  "field")
+                .arg(QLatin1String(what), QLatin1String(element));
+        };
+        const auto options = [](const std::string &content) {
+            return CSimCannedBody::response("GetCplCheckOptions",
+                                            CSimCannedBody::resultElement("GetCplCheckOptions", 0)
+                                                + CSimCannedBody::element("supportedOptions", content));
+        };
+        QTest::newRow("options, whole")
+            << std::string("GetCplCheckOptions")
+            << options(CSimCannedBody::element("string", "hash") + CSimCannedBody::element("string", "size")) << 0
+            << QStringList {"hash", "size"} << QString();
+        QTest::newRow("options as text") << std::string("GetCplCheckOptions") << options("hash size") << 1
+                                         << QStringList() << skipped("text", "ns1:supportedOptions");
+        QTest::newRow("options in a CDATA section")
+            << std::string("GetCplCheckOptions")
+            << options("<![CDATA[" + CSimCannedBody::element("string", "hash") + "]]>") << 1 << QStringList()
+            << skipped("a CDATA section", "ns1:supportedOptions");
+        const auto cpls = [](const std::string &inItem) {
+            std::string items;
+            for (int i = 0; i < 2; ++i)
+                items += CSimCannedBody::element("CplInformation",
+                                                 CSimCannedBody::element("Id", "urn:uuid:" + std::to_string(i)) + inItem);
+            return CSimCannedBody::response("GetCplList", CSimCannedBody::resultElement("GetCplList", 0)
+                                                              + CSimCannedBody::element("list", items));
+        };
+        const QStringList ids {"urn:uuid:0", "urn:uuid:1"};
+        QTest::newRow("an item's languages, whole")
+            << std::string("GetCplList")
+            << cpls(CSimCannedBody::element("ClosedSubtitleLanguages", CSimCannedBody::element("string", "en")))
+            << 0 << ids << QString();
+        QTest::newRow("an item's languages as text")
+            << std::string("GetCplList") << cpls(CSimCannedBody::element("ClosedSubtitleLanguages", "en fr")) << 1
+            << QStringList() << skipped("text", "ns1:ClosedSubtitleLanguages");
+        QTest::newRow("an item's time windows in a CDATA section")
+            << std::string("GetCplList") << cpls(CSimCannedBody::element("TimeWindows", "<![CDATA[always]]>")) << 1
+            << QStringList() << skipped("a CDATA section", "ns1:TimeWindows");
+        QTest::newRow("an element of a list's name a later server adds, holding text")
+            << std::string("GetCplList") << cpls(CSimCannedBody::element("supportedOptions", "text")) << 0 << ids
+            << QString();
+    }
+    void listsBeyondTheAnswersList()
+    {
+        QFETCH(std::string, operation);
+        QFETCH(std::string, body);
+        QFETCH(int, expected);
+        QFETCH(QStringList, read);
+        QFETCH(QString, reason);
+        QVERIFY(m_env->sim.faults().add(operation, CSimFault::rawBody(body)));
+        PendrelTest::CapturedWarnings captured;
+        int result = -1;
+        QStringList values;
+        if (operation == "GetCplCheckOptions") {
+            QVector<QString> options;
+            result = m_adapter->getCplCheckOptions(options);
+            values = QStringList(options.begin(), options.end());
+        } else {
+            const auto [listResult, ids] = SkippedListText::readList(*m_adapter, operation);
+            result = listResult;
+            values = ids;
+        }
+        const QStringList warnings = captured.take();
+        m_env->sim.faults().clear();
+        QVERIFY2(result == expected, qPrintable(warnings.join(u'\n')));
+        if (expected == 0) {
+            QCOMPARE(values, read);
+            QCOMPARE(warnings, QStringList());
+        } else {
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
+        }
+    }
+
 private:
     std::unique_ptr<AdapterTestServer> m_env;
     std::unique_ptr<CWebServiceProxy> m_adapter;
