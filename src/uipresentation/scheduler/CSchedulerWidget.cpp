@@ -160,6 +160,8 @@ void CSchedulerWidget::fitShowListToRows()
     for (int row = 0; row < rows->rowCount(view->rootIndex()); ++row)
         needed
             = qMax(needed, delegate->recordCellsWidth(rows->index(row, first.column(), view->rootIndex())));
+    // The rows keep their text left of the buttons over a selected row.
+    needed += view->rowButtonsWidth();
     // Never so wide that the calendar part loses its toolbar.
     const QMargins margins = m_layout->contentsMargins();
     const int room = width() - margins.left() - margins.right() - qMax(0, m_layout->spacing())
