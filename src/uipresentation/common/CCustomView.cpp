@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -629,6 +630,22 @@ void CCustomView::dropEvent(QDropEvent *event)
 {
     setDragActive(false);
     QTreeView::dropEvent(event);
+}
+
+void CCustomView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTreeView::scrollTo(index, hint);
+    if (verticalScrollMode() != ScrollPerPixel || (hint != EnsureVisible && hint != PositionAtBottom)
+        || !index.isValid())
+        return;
+    const QRect row = visualRect(index);
+    const QRect area = viewport()->rect();
+    // A row taller than the viewport shows its top, as the tree view leaves it.
+    if (row.isEmpty() || row.height() > area.height() || row.bottom() <= area.bottom())
+        return;
+    if (hint == EnsureVisible && row.top() < area.top())
+        return;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + row.bottom() - area.bottom());
 }
 
 void CCustomView::scrollContentsBy(int dx, int dy)

@@ -126,6 +126,12 @@ public:
 
     bool eventFilter(QObject *object, QEvent *event) override;
 
+    // As the tree view scrolls, except that a row brought in from below
+    // ends on the viewport's last pixel line: the tree view, scrolling by
+    // pixels, stops one pixel short and leaves the row's bottom line (its
+    // divider) under the list's frame.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
     // A change of the check state alone (a check box ticked or cleared)
     // changes no row's height or children: the rows shown are painted
     // again, no row is measured or looked for. Any other change goes to
