@@ -34,6 +34,9 @@ const QRect Cell(0, 0, 300, 60);
 const QColor Marker(255, 0, 0);
 const QString LongTitle = QStringLiteral("The extended director's cut of a very long feature & <friends>");
 const QString LongCjkTitle = QStringLiteral("灯台守 ディレクターズカット版 完全修復版 日本語字幕付き上映 序曲と休憩と退場音楽つき");
+// Accents stacked over its first letter reach far above the title's line.
+const QString LongStackedTitle = QStringLiteral("A\u0302\u0302\u0302\u0302\u0302 stacked accents over the first letter "
+                                                "of a very long feature's title");
 
 CShowInfo show(const QString &id, const QString &title)
 {
@@ -92,8 +95,10 @@ private slots:
         list.addShow(&known);
         list.addShow(&longOne);
         list.addShow(&longCjk);
+        const CShowInfo longStacked = show(QStringLiteral("long-stacked"), LongStackedTitle);
+        list.addShow(&longStacked);
         CModelFactory::instance()->getShowModel()->notifyShowList(0, &list);
-        QTRY_COMPARE(CModelFactory::instance()->getShowModel()->rowCount(), 3);
+        QTRY_COMPARE(CModelFactory::instance()->getShowModel()->rowCount(), 4);
     }
     void cleanupTestCase()
     {
@@ -243,7 +248,7 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("extraWidth"); // beyond the row's cells
         for (const char *language : {"en", "fr", "ru", "jp"}) {
-            for (const char *id : {"known", "long", "long-cjk"}) {
+            for (const char *id : {"known", "long", "long-cjk", "long-stacked"}) {
                 QTest::addRow("%s, %s, cells just fit", language, id) << language << id << 0;
                 QTest::addRow("%s, %s, wider", language, id) << language << id << 120;
             }
@@ -298,6 +303,9 @@ private slots:
         option.widget = view;
         option.font = view->font();
         option.state |= QStyle::State_Selected | QStyle::State_Active;
+        // The selected row's text in a colour that shows on the picture's
+        // white (the selection's own text colour is white).
+        option.palette.setColor(QPalette::HighlightedText, Qt::black);
         const QImage painted = PendrelTest::paintCell(*delegate, cell, option);
         PendrelTest::saveImage(painted, QStringLiteral("buttons-row-%1-%2-%3").arg(language, id).arg(extraWidth));
         // The cell's own colour where nothing is drawn: its top right corner.
