@@ -19,10 +19,16 @@ QStyleOptionViewItem cellOption(const QRect &cell)
 
 QImage paintCell(const QAbstractItemDelegate &delegate, const QModelIndex &index, const QRect &cell)
 {
-    QImage image(cell.size(), QImage::Format_ARGB32);
+    return paintCell(delegate, index, cellOption(cell));
+}
+
+QImage paintCell(const QAbstractItemDelegate &delegate, const QModelIndex &index, const QStyleOptionViewItem &option)
+{
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    delegate.paint(&painter, cellOption(cell), index);
+    painter.translate(-option.rect.topLeft());
+    delegate.paint(&painter, option, index);
     painter.end();
     return image;
 }

@@ -1,13 +1,18 @@
 // The rows of the scheduler's show list: rendered from the full record of
 // the shared show list, from the row's own text when the list no longer has
-// the show, on the row's background colour, with the title clipped.
+// the show, on the row's background colour, with the title clipped, and,
+// in the list itself, never under the buttons over a selected row.
 #include "CApplication.h"
 #include "CCacheData.h"
 #include "CCustomShowItemModel.h"
+#include "CCustomView.h"
 #include "CDelegateEditorWidget.h"
+#include "CMarqueeLabel.h"
+#include "CPopupOptionFrame.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
 #include "CSchedulerShowDelegate.h"
+#include "CSchedulerShowWidget.h"
 #include "CShowInfo.h"
 #include "CShowInformation.h"
 #include "CUtil.h"
@@ -18,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTest>
@@ -27,6 +33,10 @@ namespace {
 const QRect Cell(0, 0, 300, 60);
 const QColor Marker(255, 0, 0);
 const QString LongTitle = QStringLiteral("The extended director's cut of a very long feature & <friends>");
+const QString LongCjkTitle = QStringLiteral("灯台守 ディレクターズカット版 完全修復版 日本語字幕付き上映 序曲と休憩と退場音楽つき");
+// Accents stacked over its first letter reach far above the title's line.
+const QString LongStackedTitle = QStringLiteral("A\u0302\u0302\u0302\u0302\u0302 stacked accents over the first letter "
+                                                "of a very long feature's title");
 
 CShowInfo show(const QString &id, const QString &title)
 {
@@ -81,10 +91,14 @@ private slots:
         CShowInformation list;
         const CShowInfo known = show(QStringLiteral("known"), QStringLiteral("Matinee"));
         const CShowInfo longOne = show(QStringLiteral("long"), LongTitle);
+        const CShowInfo longCjk = show(QStringLiteral("long-cjk"), LongCjkTitle);
         list.addShow(&known);
         list.addShow(&longOne);
+        list.addShow(&longCjk);
+        const CShowInfo longStacked = show(QStringLiteral("long-stacked"), LongStackedTitle);
+        list.addShow(&longStacked);
         CModelFactory::instance()->getShowModel()->notifyShowList(0, &list);
-        QVERIFY(CModelFactory::instance()->getShowModel()->rowCount() == 2);
+        QTRY_COMPARE(CModelFactory::instance()->getShowModel()->rowCount(), 4);
     }
     void cleanupTestCase()
     {
@@ -220,6 +234,119 @@ private slots:
         QLineEdit other; // any other editor is left alone
         delegate.setEditorData(&other, rows.index(0, 0));
         QCOMPARE(other.text(), QString());
+    }
+
+    // The scheduler's list, as narrow as the page makes it (the row's cells
+    // just fitting its cell) and wider, with a row selected: the drag hand
+    // and the menu button stand over the right end of the row, and nothing
+    // of the row is drawn there (its cells, its ingest date, its title), nor
+    // above its moving title (a title the row editor draws is left out of
+    // the row whole), and the moving title runs left of the buttons.
+    void aRowsButtonsNeverCoverItsText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("extraWidth"); // beyond the row's cells
+        for (const char *language : {"en", "fr", "ru", "jp"}) {
+            for (const char *id : {"known", "long", "long-cjk", "long-stacked"}) {
+                QTest::addRow("%s, %s, cells just fit", language, id) << language << id << 0;
+                QTest::addRow("%s, %s, wider", language, id) << language << id << 120;
+            }
+        }
+    }
+    void aRowsButtonsNeverCoverItsText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, id);
+        QFETCH(int, extraWidth);
+        CApplication::loadLanguageSettings(language);
+        auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+        CSchedulerShowWidget list;
+        list.resize(370, 400);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        CCustomView *view = list.view();
+        const auto cellOf = [&] {
+            const QAbstractItemModel *rows = view->model();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                const QModelIndex cell = rows->index(row, CCustomShowItemModel::HtmlColumn);
+                if (cell.data(IdRole).toString() == id)
+                    return cell;
+            }
+            return QModelIndex();
+        };
+        QVERIFY(cellOf().isValid());
+        // As wide as the page makes it: the row's cells just fit its cell.
+        const auto *delegate = dynamic_cast<const CSchedulerShowDelegate *>(view->itemDelegate());
+        QVERIFY(delegate);
+        const int around = list.width() - view->visualRect(cellOf()).width();
+        list.resize(delegate->recordCellsWidth(cellOf()) + around + extraWidth, 400);
+        QCoreApplication::processEvents();
+        const QModelIndex cell = cellOf();
+        view->setCurrentIndex(cell);
+        view->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view->changeOptionButtonFrame(cell);
+        QCoreApplication::processEvents();
+        const QWidget *frame = view->optionFrame();
+        QVERIFY(frame->isVisible());
+        const QRect row = view->visualRect(cell);
+        // The buttons in the cell's coordinates.
+        const QRect buttons = frame->geometry().translated(-view->viewport()->pos() - row.topLeft());
+        QVERIFY2(buttons.left() > 40 && buttons.left() < row.width(),
+            qPrintable(QStringLiteral("buttons from %1 in a cell %2 wide").arg(buttons.left()).arg(row.width())));
+        const QString place = QStringLiteral("%1, %2 in a cell %3 wide, buttons from %4")
+                                  .arg(language, id)
+                                  .arg(row.width())
+                                  .arg(buttons.left());
+
+        QStyleOptionViewItem option = PendrelTest::cellOption(row);
+        option.widget = view;
+        option.font = view->font();
+        option.state |= QStyle::State_Selected | QStyle::State_Active;
+        // The selected row's text in a colour that shows on the picture's
+        // white (the selection's own text colour is white).
+        option.palette.setColor(QPalette::HighlightedText, Qt::black);
+        const QImage painted = PendrelTest::paintCell(*delegate, cell, option);
+        PendrelTest::saveImage(painted, QStringLiteral("buttons-row-%1-%2-%3").arg(language, id).arg(extraWidth));
+        // The cell's own colour where nothing is drawn: its top right corner.
+        const QRgb ground = painted.pixel(painted.width() - 1, 0);
+        const auto ink = [&](int x, int y) {
+            const QRgb pixel = painted.pixel(x, y);
+            return qAbs(qRed(pixel) - qRed(ground)) + qAbs(qGreen(pixel) - qGreen(ground))
+                + qAbs(qBlue(pixel) - qBlue(ground)) > 96;
+        };
+        // The last pixel row is the row's divider.
+        int rightmost = -1;
+        for (int y = 0; y < painted.height() - 1; ++y) {
+            for (int x = painted.width() - 1; x > rightmost; --x) {
+                if (ink(x, y)) {
+                    rightmost = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(rightmost > 0, qPrintable(place + QStringLiteral(": nothing drawn")));
+        QVERIFY2(rightmost < buttons.left(),
+            qPrintable(place + QStringLiteral(": the row is drawn up to %1").arg(rightmost)));
+
+        CDelegateEditorWidget *editor = nullptr;
+        for (CDelegateEditorWidget *open : view->viewport()->findChildren<CDelegateEditorWidget *>())
+            editor = open->isVisible() ? open : editor;
+        QCOMPARE(editor != nullptr, id != QLatin1String("known"));
+        if (!editor)
+            return;
+        const CMarqueeLabel *title = editor->scrollLabel();
+        const QRect line(title->mapTo(view->viewport(), QPoint()) - row.topLeft(), title->size());
+        QVERIFY2(line.right() < buttons.left(),
+            qPrintable(place + QStringLiteral(": the moving title runs to %1").arg(line.right())));
+        // Nothing of the title stands still in the row: above, in and below
+        // its line, from its start to the buttons, the row draws nothing.
+        int still = 0;
+        for (int y = 0; y <= line.bottom(); ++y) {
+            for (int x = line.left(); x < buttons.left(); ++x)
+                still += ink(x, y);
+        }
+        QVERIFY2(still == 0, qPrintable(place + QStringLiteral(": %1 pixels of the title stand still").arg(still)));
     }
 
     void grabs_data()

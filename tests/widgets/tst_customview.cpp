@@ -321,6 +321,50 @@ private slots:
         QVERIFY(!list.frame()->isVisible());
     }
 
+    // A row brought into view from below, by the program or by the arrow
+    // key, shows whole: its last pixel line (its divider) is the viewport's
+    // last, not under the list's frame.
+    void aRowScrolledInFromBelowShowsWhole_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("ensure visible") << QStringLiteral("ensure");
+        QTest::newRow("at the bottom") << QStringLiteral("bottom");
+        QTest::newRow("arrow key") << QStringLiteral("key");
+    }
+    void aRowScrolledInFromBelowShowsWhole()
+    {
+        QFETCH(QString, how);
+        ListFixture list;
+        QVERIFY(QTest::qWaitForWindowExposed(&list.view));
+        QCOMPARE(list.view.verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
+        const QRect area = list.view.viewport()->rect();
+        // The first row the viewport does not show whole.
+        QModelIndex below;
+        for (int i = 0; i < 40 && !below.isValid(); ++i) {
+            const QModelIndex index = list.shown(QStringLiteral("Row %1").arg(i, 2, 10, QLatin1Char('0')));
+            if (list.view.visualRect(index).bottom() > area.bottom())
+                below = index;
+        }
+        QVERIFY(below.isValid());
+        if (how == QLatin1String("key")) {
+            list.view.setCurrentIndex(list.view.indexAbove(below));
+            QCOMPARE(list.view.verticalScrollBar()->value(), 0);
+            list.view.setFocus();
+            QTest::keyClick(&list.view, Qt::Key_Down);
+            QCOMPARE(list.view.currentIndex(), below);
+        } else {
+            list.view.scrollTo(below, how == QLatin1String("ensure") ? QAbstractItemView::EnsureVisible
+                                                                      : QAbstractItemView::PositionAtBottom);
+        }
+        const QRect shown = list.view.visualRect(below);
+        QVERIFY(list.view.verticalScrollBar()->value() > 0);
+        QVERIFY2(area.contains(shown) && shown.bottom() == area.bottom(),
+            qPrintable(QStringLiteral("the row stands at %1 to %2 in a viewport %3 high")
+                           .arg(shown.top())
+                           .arg(shown.bottom())
+                           .arg(area.height())));
+    }
+
     void frameButtons()
     {
         ListFixture withMenu(true, true);

@@ -120,8 +120,10 @@ private slots:
 
     // The option frame over the row's right end is see-through between its
     // round buttons, so a step that touched the frame's area would paint
-    // the frame and its buttons again, through the whole window: a step
-    // leaves the frame and the buttons alone, and the title still moves.
+    // the frame and its buttons again, through the whole window. The title
+    // line ends left of the frame (the row's text never runs under its
+    // buttons): a step leaves the frame and the buttons alone, and the
+    // title still moves.
     void aStepLeavesTheOptionFrameAlone()
     {
         OpenRow open(LongTitle);
@@ -129,7 +131,10 @@ private slots:
         QWidget *frame = open.view.optionFrame();
         QVERIFY(frame->isVisible());
         const QRect frameOnTitle(open.title->mapFrom(&open.view, frame->pos()), frame->size());
-        QVERIFY(frameOnTitle.intersects(open.title->rect()));
+        QVERIFY2(frameOnTitle.left() > open.title->rect().right(),
+            qPrintable(QStringLiteral("the title line runs to %1, the buttons start at %2")
+                           .arg(open.title->rect().right())
+                           .arg(frameOnTitle.left())));
         PaintCounter framePaints(frame);
         std::vector<std::unique_ptr<PaintCounter>> buttonPaints;
         for (QWidget *button : frame->findChildren<QWidget *>())
@@ -165,8 +170,8 @@ private slots:
 
     // The title line shows the title drawn over the editor's background at
     // its place, in every script the console's languages write: the same
-    // pixels as the label drawing its text over the editor at each paint,
-    // left of the option frame (under it, the editor's background).
+    // pixels as the label drawing its text over the editor at each paint.
+    // The line ends left of the option frame.
     void theTitleLineIsTheTitleOverTheEditor_data()
     {
         QTest::addColumn<QString>("title");
@@ -197,16 +202,18 @@ private slots:
         const int x = label->getTextX();
 
         // The same editor with an empty title line, the title drawn over it
-        // as a painter on the label draws it, up to the option frame that
-        // stands over the line's right end.
+        // as a painter on the label draws it, within the label, which ends
+        // left of the option frame.
         const QRect frameOnTitle(label->mapFrom(&open.view, open.view.optionFrame()->pos()),
                                  open.view.optionFrame()->size());
-        QVERIFY(frameOnTitle.intersects(label->rect()));
-        const QRect leftOfFrame(0, 0, frameOnTitle.left(), label->height());
+        QVERIFY2(frameOnTitle.left() > label->rect().right(),
+            qPrintable(QStringLiteral("the title line runs to %1, the buttons start at %2")
+                           .arg(label->rect().right())
+                           .arg(frameOnTitle.left())));
         label->setText(QString());
         QImage expected = open.editor->grab().toImage().convertToFormat(QImage::Format_RGB32);
         PendrelTest::drawLabelText(expected, label, label->pos(), x,
-                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, title, leftOfFrame);
+                                   label->getTextY() + QFontInfo(label->font()).pointSize() / 2, title);
         PendrelTest::saveImage(shown, QStringLiteral("title-line-%1").arg(QTest::currentDataTag()));
         QCOMPARE(shown, expected);
     }

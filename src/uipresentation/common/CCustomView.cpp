@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -285,12 +286,41 @@ void CCustomView::setCurrentIndexToPlay(const QModelIndex &index)
 
 void CCustomView::showOpenInPlayerButton(bool show)
 {
+    if (m_selectInPlayerButton->isHidden() != show)
+        return;
     m_selectInPlayerButton->setVisible(show);
+    rowButtonsChanged();
 }
 
 void CCustomView::showSelectTestPatternButton(bool show)
 {
+    if (m_selectTestPatternButton->isHidden() != show)
+        return;
     m_selectTestPatternButton->setVisible(show);
+    rowButtonsChanged();
+}
+
+int CCustomView::rowButtonsWidth() const
+{
+    // The style sheet sizes the buttons.
+    m_contexViewOptionFrame->ensurePolished();
+    const int width = m_contexViewOptionFrame->sizeHint().width();
+    if (width <= 0)
+        return 0;
+    // changeOptionButtonFrame() places the frame, a child of the view, at
+    // the viewport's width less its own in the view's coordinates: it
+    // stands the viewport's offset in the view further left than the
+    // viewport's right edge less its width.
+    return width + viewport()->x();
+}
+
+void CCustomView::rowButtonsChanged()
+{
+    // The rows' text makes room for the buttons: laid out anew.
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+    if (m_contexViewOptionFrame->isVisible())
+        changeOptionButtonFrame(currentIndex());
 }
 
 void CCustomView::setEmptyTableText(const QString &text)
@@ -600,6 +630,22 @@ void CCustomView::dropEvent(QDropEvent *event)
 {
     setDragActive(false);
     QTreeView::dropEvent(event);
+}
+
+void CCustomView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTreeView::scrollTo(index, hint);
+    if (verticalScrollMode() != ScrollPerPixel || (hint != EnsureVisible && hint != PositionAtBottom)
+        || !index.isValid())
+        return;
+    const QRect row = visualRect(index);
+    const QRect area = viewport()->rect();
+    // A row taller than the viewport shows its top, as the tree view leaves it.
+    if (row.isEmpty() || row.height() > area.height() || row.bottom() <= area.bottom())
+        return;
+    if (hint == EnsureVisible && row.top() < area.top())
+        return;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + row.bottom() - area.bottom());
 }
 
 void CCustomView::scrollContentsBy(int dx, int dy)

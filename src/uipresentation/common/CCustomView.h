@@ -104,6 +104,10 @@ public:
         connect(model, refreshed, this, [this] { setListReadFailed(false); });
     }
     void hideOptionButton();
+    // How much of the viewport's right end, from the option frame's left
+    // edge, the frame stands over at a row (0 when it shows no button): the
+    // row delegates keep every row's text left of it.
+    int rowButtonsWidth() const;
     // Places the option frame at the index's row, or hides it for an
     // invalid index, a group header or a category row.
     void changeOptionButtonFrame(const QModelIndex &index);
@@ -121,6 +125,12 @@ public:
     virtual void startDragging();
 
     bool eventFilter(QObject *object, QEvent *event) override;
+
+    // As the tree view scrolls, except that a row brought in from below
+    // ends on the viewport's last pixel line: the tree view, scrolling by
+    // pixels, stops one pixel short and leaves the row's bottom line (its
+    // divider) under the list's frame.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
     // A change of the check state alone (a check box ticked or cleared)
     // changes no row's height or children: the rows shown are painted
@@ -220,6 +230,8 @@ private:
 
     // The geometries put off while hidden, if still due.
     void updateDueGeometries();
+    // A button of the option frame came or went.
+    void rowButtonsChanged();
 
     int m_layoutPasses = 0;
     mutable std::optional<QStyleOptionViewItem> m_layoutOption;

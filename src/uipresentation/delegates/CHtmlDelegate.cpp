@@ -1,6 +1,7 @@
 #include "CHtmlDelegate.h"
 
 #include "CApplicationFontSerial.h"
+#include "CCustomView.h"
 #include "CDelegateEditorWidget.h"
 #include "CSafeTextDocument.h"
 #include "CUtil.h"
@@ -138,6 +139,20 @@ void CHtmlDelegate::drawVerticalLine(QPainter *painter, const QStyleOptionViewIt
     const QVariant line = index.data(LeftLineRole);
     if (line.isValid() && line.toInt() == 1)
         painter->drawLine(QPoint(0, 0), QPoint(0, rect.bottom()));
+}
+
+int CHtmlDelegate::textAreaWidth(const QStyleOptionViewItem &option, const QModelIndex &index, int cellWidth)
+{
+    const auto *view = qobject_cast<const CCustomView *>(option.widget);
+    if (!view || cellWidth <= 0 || !index.isValid())
+        return cellWidth;
+    const int buttons = view->rowButtonsWidth();
+    if (buttons <= 0)
+        return cellWidth;
+    // The buttons stand at the viewport's right edge.
+    const int cellRight = view->columnViewportPosition(index.column()) + cellWidth;
+    const int covered = qBound(0, cellRight - (view->viewport()->width() - buttons), buttons);
+    return qMax(0, cellWidth - covered);
 }
 
 bool CHtmlDelegate::isTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -291,9 +306,11 @@ void CHtmlDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionView
     const RowTitleLine title = rowTitleLine(document);
     if (!title.isValid())
         return;
-    // The title moves from its start to the cell's right margin.
+    // The title moves from its start to the right margin of the cell's
+    // text, left of the row's buttons.
     QRect place = title.place;
-    place.setRight(qMax(place.left(), option.rect.width() - 1 - qRound(document.documentMargin())));
+    place.setRight(qMax(place.left(),
+        textAreaWidth(option, index, option.rect.width()) - 1 - qRound(document.documentMargin())));
     rowEditor->setTitleLook(place, title.baseline, title.font,
         title.colour.isValid() ? title.colour : rowTextColour(cell, text.onSelection));
 }

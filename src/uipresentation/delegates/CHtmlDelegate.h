@@ -88,6 +88,11 @@ protected:
     // Whether the cell's title is drawn by the row editor open over it: a
     // paint of the cell leaves the title out.
     bool titleOnEditor(const QModelIndex &index) const;
+    // How wide the cell's text may run: the cell's width less what the
+    // list's row buttons (CCustomView's option frame, over the right end of
+    // the current row) cover of the cell's column. Every row of the list
+    // keeps its text there, so that a row reads the same selected or not.
+    static int textAreaWidth(const QStyleOptionViewItem &option, const QModelIndex &index, int cellWidth);
 
     // The laid-out document of html in styleSheet, from the delegate's
     // cache of the rows drawn last.

@@ -134,11 +134,15 @@ void drawRowDocument(QPainter *painter, QTextDocument &document, const QRect &cl
     }
     if (withoutTitle) {
         // The title's line from the title's start to the cell's right edge
-        // is left as the cell's background shows it.
+        // is left as the cell's background shows it, and so is all above it
+        // there: the title is the row's first line, and the glyphs of a
+        // fallback font (a CJK title in a Latin font) may reach above the
+        // line into the document's margin. Only the moving title draws the
+        // title, within its line.
         const RowTitleLine title = rowTitleLine(document);
         if (title.isValid()) {
             const QRect area = clip.isValid() ? clip : QRect(QPoint(), document.size().toSize());
-            const QRect line(QPoint(title.place.left(), title.place.top()),
+            const QRect line(QPoint(title.place.left(), qMin(area.top(), title.place.top())),
                 QPoint(qMax(area.right(), title.place.right()), title.place.bottom()));
             painter->setClipRegion(QRegion(area).subtracted(line), Qt::IntersectClip);
         }

@@ -68,6 +68,7 @@ RowTitleLine rowTitleLine(QTextDocument &document);
 // Draws the document into clip (painter coordinates), its default text in
 // the selection's text colour when onSelection, else in the application's.
 // Without its title, the title's line is laid out as ever but its text
-// left out: the row editor draws it there.
+// left out, from the title's start rightwards and up to the clip's top (the
+// glyphs that reach above the line with it): the row editor draws it there.
 void drawRowDocument(QPainter *painter, QTextDocument &document, const QRect &clip,
     const QStyleOptionViewItem &option, bool onSelection, bool withoutTitle = false);

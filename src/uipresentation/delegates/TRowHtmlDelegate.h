@@ -62,7 +62,7 @@ public:
             return RowCellLines::fitted(
                 withShortTitle(
                     html, CUtil::escapedForHTML(index.data(TitleRole).toString()), getTextCliped(option, index)),
-                option.rect.width());
+                textAreaWidth(option, index, option.rect.width()));
         return option.text;
     }
 
@@ -109,6 +109,9 @@ public:
                 m_widthWatched->installEventFilter(watched);
             }
         }
+        // The cells' lines as wide as the row's text runs, left of the
+        // list's row buttons.
+        width = textAreaWidth(option, index, width);
         return m_rowSizes.size(index, width, [&] { return measuredSizeHint(option, index, width); });
     }
 
@@ -144,12 +147,13 @@ public:
     void prepareFonts(const QModelIndex &index) const { recordHeight(index); }
 
     // The plain title elided to the place the cell's document gives it,
-    // then escaped: the cell's width less the document's margins and the
-    // picture the title may start with, measured in the title's bold.
+    // then escaped: the width of the cell's text (textAreaWidth) less the
+    // document's margins and the picture the title may start with,
+    // measured in the title's bold.
     QString getTextCliped(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QString title = index.data(TitleRole).toString();
-        int width = rowTextWidth(option.rect.width());
+        int width = rowTextWidth(textAreaWidth(option, index, option.rect.width()));
         QString html;
         if (m_model && Traits::html(*m_model, index, localTime(), true, html))
             width -= rowTitlePrefixWidth(titlePrefix(html, CUtil::escapedForHTML(title)));

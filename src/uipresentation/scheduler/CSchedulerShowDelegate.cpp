@@ -35,7 +35,7 @@ QString CSchedulerShowDelegate::getTextCliped(
 {
     // In the font the row's document draws the title in, inside its margins.
     const QString title = index.data(TitleRole).toString();
-    const int width = rowTextWidth(option.rect.width());
+    const int width = rowTextWidth(textAreaWidth(option, index, option.rect.width()));
     // Elided as plain text, escaped afterwards.
     return CUtil::escapedForHTML(QFontMetrics(rowTitleFont()).elidedText(title, Qt::ElideRight, width));
 }

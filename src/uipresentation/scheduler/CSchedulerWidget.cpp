@@ -160,11 +160,19 @@ void CSchedulerWidget::fitShowListToRows()
     for (int row = 0; row < rows->rowCount(view->rootIndex()); ++row)
         needed
             = qMax(needed, delegate->recordCellsWidth(rows->index(row, first.column(), view->rootIndex())));
-    // Never so wide that the calendar part loses its toolbar.
+    // The rows keep their text left of the buttons over a selected row:
+    // wider by them where the page has the room, else the rows' text gives
+    // up the rest (their cells take a further line).
+    needed += view->rowButtonsWidth();
+    // Never so wide that the calendar part loses its toolbar. The tab
+    // widget's frame is measured around its pages' stack: the list itself
+    // stands wider than the stack for as long as a minimum width given
+    // last has not been laid out yet.
+    const QWidget *stack = m_showBrowserWidget->parentWidget();
+    const int tabFrame = m_tabWidget->width() - (stack ? stack->width() : m_showBrowserWidget->width());
     const QMargins margins = m_layout->contentsMargins();
     const int room = width() - margins.left() - margins.right() - qMax(0, m_layout->spacing())
-        - m_schedulerWidget->minimumSizeHint().width()
-        - (m_tabWidget->width() - m_showBrowserWidget->width());
+        - qMax(m_schedulerWidget->minimumSizeHint().width(), m_schedulerWidget->minimumWidth()) - tabFrame;
     m_showBrowserWidget->setMinimumWidth(qMax(kShowListMinimumWidth, qMin(needed + around, room)));
 }
 
