@@ -34,6 +34,9 @@
 #include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItem>
+#include <QTreeView>
 
 Q_DECLARE_METATYPE(CSimFault)
 
@@ -628,7 +631,10 @@ private slots:
 
     // A long listing cleared leaves the model at once; what its rows held
     // is freed a slice at a time, then the heap's free memory goes back.
-    // A model deleted meanwhile frees the rest with it.
+    // The table of cells that held the rows goes at once with its root: a
+    // view over the model sees the rows removed and nothing else, and keeps
+    // its columns as they were. A model deleted meanwhile frees the rest
+    // with it.
     void droppedRowsAreFreedInSlices()
     {
         constexpr int Items = 3000;
@@ -645,10 +651,28 @@ private slots:
         QVERIFY(fireTimer(model.get()));
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(model->rowCount(), Items);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(model.get());
+        QTreeView view;
+        view.setModel(&proxy);
+        view.setColumnHidden(CNewIngestRow::CheckColumn + 1, true);
+        view.setColumnWidth(CNewIngestRow::CheckColumn, 57);
+        QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&proxy, &QAbstractItemModel::modelReset);
+        QSignalSpy columnsRemoved(&proxy, &QAbstractItemModel::columnsRemoved);
+        const QStandardItem *const root = model->invisibleRootItem();
 
         const int returns = CHeapReturn::returns();
         model->clearModelRows();
         QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(model->invisibleRootItem() != root);
+        QCOMPARE(model->columnCount(), int(CNewIngestRow::ColumnCount));
+        QCOMPARE(proxy.rowCount(), 0);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(columnsRemoved.count(), 0);
+        QVERIFY(view.isColumnHidden(CNewIngestRow::CheckColumn + 1));
+        QCOMPARE(view.columnWidth(CNewIngestRow::CheckColumn), 57);
         QVERIFY(model->releasingDroppedRows());
         auto *dropped = model->findChild<CDroppedListing *>();
         QVERIFY(dropped);
@@ -666,8 +690,13 @@ private slots:
         m_road.sim().clock().advance(CSimExternalStorage::ScanDurationMs);
         QVERIFY(fireTimer(model.get()));
         QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(proxy.rowCount(), Items);
+        QCOMPARE(proxy.index(Items - 1, CNewIngestRow::CheckColumn).data(Qt::CheckStateRole),
+                 model->index(Items - 1, CNewIngestRow::CheckColumn).data(Qt::CheckStateRole));
         model->clearModelRows();
         QVERIFY(model->releasingDroppedRows());
+        view.setModel(nullptr);
+        proxy.setSourceModel(nullptr);
         model.reset();
     }
 

@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 
 namespace {
@@ -419,6 +421,46 @@ private slots:
         QVERIFY(paintCell(delegate, row) != image);
         CHtmlDelegate fresh;
         QCOMPARE(paintCell(delegate, row), paintCell(fresh, row));
+    }
+
+    // A list's painted documents are kept while it is shown and let go
+    // once it is hidden (its page left); shown again, it lays out the rows
+    // it paints then. The list's own keys never reach the editors'
+    // handling, which would close the list itself as an editor.
+    void hiddenListLetsItsDocumentsGo()
+    {
+        for (int row = 0; row < 20; ++row)
+            cell(QStringLiteral("<b>Row %1</b> of the list").arg(row));
+        DocumentProbe delegate;
+        QStackedWidget pages;
+        auto *view = new QTreeView;
+        auto *otherPage = new QWidget;
+        pages.addWidget(view);
+        pages.addWidget(otherPage);
+        view->setItemDelegate(&delegate);
+        view->setModel(&m_model);
+        pages.resize(300, 300);
+        pages.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pages));
+        QTRY_VERIFY(delegate.cachedDocuments() > 0);
+
+        QSignalSpy closed(&delegate, &QAbstractItemDelegate::closeEditor);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(view, &escape);
+        QCOMPARE(closed.count(), 0);
+
+        // Hidden and shown again in one turn, it keeps them.
+        const int kept = delegate.cachedDocuments();
+        pages.setCurrentWidget(otherPage);
+        pages.setCurrentWidget(view);
+        QCoreApplication::processEvents();
+        QCOMPARE(delegate.cachedDocuments(), kept);
+
+        pages.setCurrentWidget(otherPage);
+        QTRY_COMPARE(delegate.cachedDocuments(), 0);
+        pages.setCurrentWidget(view);
+        QTRY_VERIFY(delegate.cachedDocuments() > 0);
+        QVERIFY(delegate.cachedDocuments() <= m_model.rowCount());
     }
 
     void sizeHintFollowsTheDisplayText()

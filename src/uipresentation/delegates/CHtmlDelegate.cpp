@@ -63,6 +63,7 @@ CHtmlDelegate::CHtmlDelegate(QObject *parent)
 
 void CHtmlDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    followPaintedView(option.widget);
     const QString styleSheet = CUtil::getHTMLStyleSheet();
     QStyleOptionViewItem filled(option);
     initStyleOption(&filled, index);
@@ -224,6 +225,37 @@ QSizeF CHtmlDelegate::exactDisplayTextDocumentSize(const QStyleOptionViewItem &o
     document.setHtml(option.text);
     document.setTextWidth(option.rect.width());
     return QSizeF(document.idealWidth(), document.size().height());
+}
+
+void CHtmlDelegate::followPaintedView(const QWidget *view) const
+{
+    if (!view || view == m_paintedView.data())
+        return;
+    auto *self = const_cast<CHtmlDelegate *>(this);
+    if (QObject *previous = m_paintedView.data())
+        previous->removeEventFilter(self);
+    m_paintedView = const_cast<QWidget *>(view);
+    m_paintedView->installEventFilter(self);
+}
+
+bool CHtmlDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isPaintedView(watched)) {
+        // A hidden list is not drawn: the documents of its rows are laid
+        // out again when it is shown. They go once the event loop turns,
+        // not in the turn that switches the page, and only while the list
+        // is still hidden then.
+        if (event->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(this, &CHtmlDelegate::releaseHiddenViewDocuments, Qt::QueuedConnection);
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+void CHtmlDelegate::releaseHiddenViewDocuments()
+{
+    if (!m_paintedView || !m_paintedView->isVisible())
+        m_documents.clear();
 }
 
 QTextDocument &CHtmlDelegate::rowDocument(const QString &html, const QString &styleSheet) const

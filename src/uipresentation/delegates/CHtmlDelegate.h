@@ -33,7 +33,10 @@
 //   escapes it itself.
 // - A painted document comes from rowDocument(): the delegate keeps the
 //   documents of the rows it drew last, laid out, and builds one only for
-//   HTML it has not drawn lately.
+//   HTML it has not drawn lately. They are kept while the view they were
+//   painted for is shown: once it is hidden (its page or tab left, its
+//   dialog closed) they are let go, and its next paint lays out only the
+//   rows it shows then.
 class CHtmlDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -76,6 +79,13 @@ public:
                                   const QRect &rect) const;
 
 protected:
+    // The events of the view the delegate last painted for: a hidden view
+    // lets its documents go. They never reach the editors' handling (that
+    // would commit and close the view itself); every other object's do.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Whether watched is the view the delegate last painted for.
+    bool isPaintedView(const QObject *watched) const { return watched && watched == m_paintedView.data(); }
+
     // What a paint of the cell draws: the HTML, as the cell's state shows it,
     // and whether it stands on the selection. The base: getMetaDataString()
     // on the selection unless a background fill covers it.
@@ -108,7 +118,14 @@ protected:
     QSizeF cachedDisplayTextDocumentSize(const QStyleOptionViewItem &option) const;
 
 private:
+    // Follows the view a cell is painted for (its hiding).
+    void followPaintedView(const QWidget *view) const;
+    // Lets the documents go unless the view painted for is shown again.
+    void releaseHiddenViewDocuments();
+
     mutable CRowDocumentCache m_documents;
+    // The view the documents were painted for.
+    mutable QPointer<QWidget> m_paintedView;
     mutable CRowHeightCache m_lineHeights;
     mutable int m_markupFontSerial = -1;
     mutable QHash<QString, QSizeF> m_markupSizes;

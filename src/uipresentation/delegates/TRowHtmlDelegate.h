@@ -214,7 +214,8 @@ protected:
                 if (resize->size().width() != resize->oldSize().width())
                     emit sizeHintChanged(QModelIndex());
             }
-            return false;
+            // The view painted for hears its hiding from the base.
+            return isPaintedView(watched) && CHtmlDelegate::eventFilter(watched, event);
         }
         return CHtmlDelegate::eventFilter(watched, event);
     }

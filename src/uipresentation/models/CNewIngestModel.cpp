@@ -166,14 +166,23 @@ bool CNewIngestModel::releasingDroppedRows() const
 
 void CNewIngestModel::dropRows()
 {
-    if (rowCount() > 0)
+    if (rowCount() > 0) {
         removeRows(0, rowCount());
+        renewEmptyRoot();
+    }
     if (m_rows.isEmpty() && m_parsingResult->getCplInfoList()->isEmpty()
         && m_parsingResult->getShowInfoList()->isEmpty() && m_parsingResult->getKdmInfoList()->isEmpty())
         return;
     new CDroppedListing(std::exchange(m_rows, {}),
         std::exchange(m_parsingResult, std::make_unique<CExternalStorageParsingInformation>()),
         {std::exchange(m_showIndex, {}), std::exchange(m_cplIndex, {}), std::exchange(m_kdmIndex, {})}, this);
+}
+
+void CNewIngestModel::renewEmptyRoot()
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    setColumnCount(CNewIngestRow::ColumnCount);
 }
 
 QVariant CNewIngestModel::data(const QModelIndex &index, int role) const

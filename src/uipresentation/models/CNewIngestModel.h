@@ -176,6 +176,12 @@ private:
     void sendStopRequest();
     // Removes every row; what they held is freed a slice at a time.
     void dropRows();
+    // A new root with the same columns and no row: the old root's table of
+    // cells keeps the room of every row it had (a pointer a cell, some
+    // 100 bytes a row) after the rows are removed. The views hear nothing,
+    // as the model's shape is the same (no row, the same columns, no
+    // header item).
+    void renewEmptyRoot();
     void appendRows(QList<CNewIngestRow> &rows);
     // Appends a row for every item not seen before; a known CPL only takes
     // the new remaining size.
