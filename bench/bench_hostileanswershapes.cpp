@@ -13,9 +13,9 @@
 // their own). Then the documents answers carry as text: a selected show and
 // a schedule nesting 20 000, 40 000, 100 000 and a million elements or
 // holding 250 000, beside a real show and schedule of 2 000 entries; and
-// the kept show's file read at login on the GUI thread (time to read or
-// refuse, goal 100 ms): nesting 100 000 and 590 000 elements (4 MB), more
-// elements than a kept show holds, and a real show of 1 000 clips. Last,
+// the kept show's file read at login on the kept show reader's thread (time
+// to read or refuse, goal 1 s): nesting 100 000 and 590 000 elements (4 MB),
+// more elements than a kept show holds, and a real show of 1 000 clips. Last,
 // for comparison, a real list of a large library: the simulator's 40 000
 // compositions.
 //
@@ -60,7 +60,7 @@ namespace {
 
 constexpr double GoalMs = 1000;
 // A file read on the GUI thread.
-constexpr double KeptGoalMs = 100;
+constexpr double KeptGoalMs = 1000;
 
 std::string statusAnswer()
 {
@@ -377,7 +377,7 @@ int main(int argc, char *argv[])
     std::printf("  goal: every hostile shape and document within %.0f ms of the command thread: %s\n", GoalMs,
                 withinGoal ? "met" : "NOT met");
 
-    // The kept show's file, read at login on the GUI thread.
+    // The kept show's file, read at login on the kept show reader's thread.
     const struct
     {
         const char *name;
@@ -385,7 +385,8 @@ int main(int argc, char *argv[])
     } keptFiles[] = {
         {"a kept show nesting 100 000 elements", [] { return nestedDocument("ShowPlaylist", 100000); }},
         {"a kept show nesting 590 000 elements", [] { return nestedDocument("ShowPlaylist", 590000); }},
-        {"a kept show of 200 001 elements", [] { return manyElementsDocument("ShowPlaylist", 200000); }},
+        {"a kept show of 800 001 elements",
+            [] { return manyElementsDocument("ShowPlaylist", int(CXmlIntake::KeptShow.elements)); }},
         {"a real kept show of 1 000 clips", [] { return realShow(1000); }},
     };
     bool keptWithinGoal = true;
@@ -410,7 +411,7 @@ int main(int argc, char *argv[])
         keptWithinGoal = keptWithinGoal && cpuMs <= KeptGoalMs;
         QFile::remove(keptFile.fileName());
     }
-    std::printf("  goal: every kept show file read or refused within %.0f ms of the GUI thread: %s\n", KeptGoalMs,
+    std::printf("  goal: every kept show file read or refused within %.0f ms of its thread: %s\n", KeptGoalMs,
                 keptWithinGoal ? "met" : "NOT met");
 
     const int compositions = 40000;
