@@ -60,6 +60,20 @@ void startWorker(CCommandEngine &engine)
     engine.start();
 }
 
+// An engine whose worker waits in the server's play request, held there.
+struct EngineHeldInPlay
+{
+    EngineHeldInPlay()
+    {
+        server.holdAt(QStringLiteral("play"));
+        engine.play(&notifier);
+        startWorker(engine);
+    }
+    CFakeSmsCommunication server;
+    CRecordingNotifier notifier;
+    CCommandEngine engine {&server};
+};
+
 // The engine whose worker made the first logged server call.
 CCommandEngineCore *engineOfFirstCall(const CFakeSmsCommunication &server)
 {
@@ -266,12 +280,10 @@ void TestCommandEngine::autoConnectRunsBeforeEveryCommand()
 // order; requests made after the break-off reach the server again.
 void TestCommandEngine::breakOffFailsWhatIsQueuedAndLetsLaterRequestsGo()
 {
-    CFakeSmsCommunication server;
-    CRecordingNotifier notifier;
-    CCommandEngine engine(&server);
-    server.holdAt(QStringLiteral("play"));
-    engine.play(&notifier);
-    startWorker(engine);
+    EngineHeldInPlay held;
+    CFakeSmsCommunication &server = held.server;
+    CRecordingNotifier &notifier = held.notifier;
+    CCommandEngine &engine = held.engine;
     QVERIFY(server.waitUntilHeld());
     engine.pause(&notifier);
     engine.stop(&notifier);
@@ -299,12 +311,10 @@ void TestCommandEngine::breakOffFailsWhatIsQueuedAndLetsLaterRequestsGo()
 // it, does not let calls go again; nor does a later break-off queue one.
 void TestCommandEngine::aStopAfterABreakOffIsNotUndone()
 {
-    CFakeSmsCommunication server;
-    CRecordingNotifier notifier;
-    CCommandEngine engine(&server);
-    server.holdAt(QStringLiteral("play"));
-    engine.play(&notifier);
-    startWorker(engine);
+    EngineHeldInPlay held;
+    CFakeSmsCommunication &server = held.server;
+    CRecordingNotifier &notifier = held.notifier;
+    CCommandEngine &engine = held.engine;
     QVERIFY(server.waitUntilHeld());
     engine.breakOffQueued();
     engine.requestStop();
