@@ -1,5 +1,7 @@
 #include "AdapterTestServer.h"
 
+#include "TestLog.h"
+
 #include "CWebServiceProxy.h"
 
 #include <QDir>
@@ -29,6 +31,22 @@ QString AdapterTestServer::applicationDirectory()
 QString AdapterTestServer::monitorPasswordFile()
 {
     return applicationDirectory() + QStringLiteral("monitor-password");
+}
+
+bool AdapterTestServer::startForTestCase(std::unique_ptr<AdapterTestServer> &env,
+                                         std::unique_ptr<CWebServiceProxy> *adapter)
+{
+    PendrelTest::startTestLog();
+    writeMonitorPasswordFile();
+    env = std::make_unique<AdapterTestServer>();
+    if (!env->server.started()) {
+        qWarning("the simulator did not start: %s", env->server.error().c_str());
+        return false;
+    }
+    if (!adapter)
+        return true;
+    *adapter = env->adapter();
+    return (*adapter)->isLoggedIn();
 }
 
 QString AdapterTestServer::writeMonitorPasswordFile(const QByteArray &content, QFileDevice::Permissions permissions)

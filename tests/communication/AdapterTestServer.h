@@ -34,6 +34,13 @@ public:
     // has connected and logged in as the monitoring user on return.
     std::unique_ptr<CWebServiceProxy> adapter(bool autoConnect = true) const;
 
+    // For a test class's initTestCase(): the test log started, the
+    // monitoring password file written, the server started and, unless
+    // adapter is null, an adapter logged in as the monitoring user. False
+    // when the server did not start or the login failed.
+    static bool startForTestCase(std::unique_ptr<AdapterTestServer> &env,
+                                 std::unique_ptr<CWebServiceProxy> *adapter = nullptr);
+
     // Sets the interface version the simulator reports ("1.0", "nil", ...).
     void setApiVersion(const std::string &version);
 

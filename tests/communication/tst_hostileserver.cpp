@@ -658,10 +658,7 @@ class TestHostileServer : public QObject
 private slots:
     void initTestCase()
     {
-        PendrelTest::startTestLog();
-        AdapterTestServer::writeMonitorPasswordFile();
-        m_env = std::make_unique<AdapterTestServer>();
-        QVERIFY2(m_env->server.started(), m_env->server.error().c_str());
+        QVERIFY(AdapterTestServer::startForTestCase(m_env));
     }
 
     void cleanupTestCase() { m_env.reset(); }

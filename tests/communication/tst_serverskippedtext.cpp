@@ -90,12 +90,7 @@ class TestServerSkippedText : public QObject
 private slots:
     void initTestCase()
     {
-        PendrelTest::startTestLog();
-        AdapterTestServer::writeMonitorPasswordFile();
-        m_env = std::make_unique<AdapterTestServer>();
-        QVERIFY2(m_env->server.started(), m_env->server.error().c_str());
-        m_adapter = m_env->adapter();
-        QVERIFY(m_adapter->isLoggedIn());
+        QVERIFY(AdapterTestServer::startForTestCase(m_env, &m_adapter));
     }
     void cleanupTestCase()
     {
