@@ -166,9 +166,10 @@ void BenchContentWalk::endStep(bool timedOut)
         disconnect(answer);
     m_answers.clear();
     const double quietMs = timedOut ? -1.0 : double(std::max(m_lastHoldUpEndNs, m_firstPaintNs)) / MsNs;
-    std::printf("bench-mark step-%s %.1f %.1f %.1f %ld\n", stepName(m_step),
+    std::printf("bench-mark step-%s %.1f %.1f %.1f %ld %ld\n", stepName(m_step),
                 m_firstPaintNs < 0 ? -1.0 : double(m_firstPaintNs) / MsNs, quietMs,
-                double(m_longestStallNs) / MsNs, BenchConsoleFigures::residentKilobytes());
+                double(m_longestStallNs) / MsNs, BenchConsoleFigures::residentKilobytes(),
+                BenchConsoleFigures::peakKilobytes());
     std::fflush(stdout);
     if (timedOut || m_step == Step::Keys) {
         m_step = Step::Done;

@@ -15,7 +15,7 @@ class QWidget;
 // The walk of bench_consolecontent inside the console child, from the
 // player page: presses Content, then the Clips tab, then the Keys tab, and
 // for each step prints the line
-//   bench-mark step-<name> <first paint ms> <quiet ms> <longest stall ms> <resident kB>
+//   bench-mark step-<name> <first paint ms> <quiet ms> <longest stall ms> <resident kB> <peak kB>
 // First paint: the step's list has been painted with rows (the end of the
 // first such paint). Quiet: the lists the step asked for have answered and
 // the GUI thread has not been held up for QuietGapMs or more during

@@ -464,9 +464,9 @@ void BenchListWalk::endStep(bool timedOut)
     // Quiet came after the last key and the last hold-up.
     const qint64 quietNs = std::max(m_lastHoldUpEndNs, m_actionsEndNs);
     const double cpuMs = (m_turns.empty() ? processCpuNs() : m_turns.front().second) - m_cpuStartNs;
-    std::printf("bench-mark list-%s %.1f %.1f %.1f %d %ld\n", qPrintable(m_steps.at(m_step).name),
+    std::printf("bench-mark list-%s %.1f %.1f %.1f %d %ld %ld\n", qPrintable(m_steps.at(m_step).name),
                 timedOut ? -1.0 : double(quietNs) / MsNs, double(m_longestStallNs) / MsNs, cpuMs / MsNs,
-                rowsShown(), BenchConsoleFigures::residentKilobytes());
+                rowsShown(), BenchConsoleFigures::residentKilobytes(), BenchConsoleFigures::peakKilobytes());
     std::fflush(stdout);
     if (timedOut || ++m_step == m_steps.size()) {
         m_done();

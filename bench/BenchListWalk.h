@@ -35,7 +35,7 @@ class QWidget;
 // posted to the controls from the event loop, StrokeMs apart unless the
 // step says otherwise, as an operator's would come. Each step prints the
 // line
-//   bench-mark list-<name> <quiet ms> <longest stall ms> <cpu ms> <rows shown> <resident kB>
+//   bench-mark list-<name> <quiet ms> <longest stall ms> <cpu ms> <rows shown> <resident kB> <peak kB>
 // Quiet: the time from the step's first key or choice until the GUI thread
 // has not been held up for QuietGapMs or more, and the process has spent
 // less than QuietCpuShare of the time, during QuietForMs after its last one

@@ -8,8 +8,9 @@
 // Clips tab (the first entry to Clips once the page has loaded), then the
 // Keys tab (BenchContentWalk). For each step: the time to the first paint of
 // the step's list with rows, the time until the console is quiet again, the
-// longest time the GUI thread did not turn its event loop, and the resident
-// memory once quiet.
+// longest time the GUI thread did not turn its event loop, the resident
+// memory once quiet, and in each round's lines the most resident memory so
+// far (VmHWM), which shows the step that raised the run's peak.
 // Goals: each page or tab shown within 1 s, no GUI stall above 100 ms, at
 // most 120 MB resident.
 // Then the operator works with each list (BenchListWalk): filters it by
@@ -213,9 +214,9 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
             figure.quietMs.push_back(values.value(1).toDouble());
             figure.stallMs.push_back(values.value(2).toDouble());
             figure.residentMb.push_back(values.value(3).toDouble() / 1024);
-            std::printf("    %-8s first paint %9.1f ms, quiet %9.1f ms, longest stall %8.1f ms, %6.1f MB\n",
+            std::printf("    %-8s first paint %9.1f ms, quiet %9.1f ms, longest stall %8.1f ms, %6.1f MB, peak %6.1f MB\n",
                         Steps[step], figure.paintMs.back(), figure.quietMs.back(), figure.stallMs.back(),
-                        figure.residentMb.back());
+                        figure.residentMb.back(), values.value(4).toDouble() / 1024);
             // A list that was never shown (unreadable, or no answer) leaves
             // nothing to compare.
             if (figure.paintMs.back() < 0 || figure.quietMs.back() < 0) {
@@ -232,9 +233,11 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
             figure.cpuMs.push_back(values.value(2).toDouble());
             figure.rows.push_back(values.value(3).toDouble());
             figure.residentMb.push_back(values.value(4).toDouble() / 1024);
-            std::printf("    %-22s quiet %9.1f ms, longest stall %8.1f ms, CPU %8.1f ms, %6.0f rows, %6.1f MB\n",
+            std::printf("    %-22s quiet %9.1f ms, longest stall %8.1f ms, CPU %8.1f ms, %6.0f rows, %6.1f MB, "
+                        "peak %6.1f MB\n",
                         qPrintable(listSteps.at(step)), figure.quietMs.back(), figure.stallMs.back(),
-                        figure.cpuMs.back(), figure.rows.back(), figure.residentMb.back());
+                        figure.cpuMs.back(), figure.rows.back(), figure.residentMb.back(),
+                        values.value(5).toDouble() / 1024);
         }
         std::printf("    peak resident (VmHWM) %.1f MB\n", peakMb.back());
         ingest.add([&console](const QString &mark) { return console.values(mark); });
