@@ -334,11 +334,13 @@ class TestConsoleRights : public QObject
     QWidget *page(int index) const
     {
         QWidget *made = m_console->pages()->page(index);
-        if (made)
-            QTest::qWaitFor([made] {
+        // A tab that never took its content in would hide its controls from
+        // the checks, which would then pass on nothing.
+        if (made && !QTest::qWaitFor([made] {
                 const QList<CDeferredTabPage *> tabs = made->findChildren<CDeferredTabPage *>();
                 return std::all_of(tabs.cbegin(), tabs.cend(), [](const auto *tab) { return tab->contentTaken(); });
-            });
+            }))
+            QTest::qFail("the page's hidden tabs never took their content in", __FILE__, __LINE__);
         return made;
     }
 
