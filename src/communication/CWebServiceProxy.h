@@ -5,11 +5,13 @@
 #include "CAnswerRecordWatch.h"
 #include "CAnswerXmlCheck.h"
 #include "CCallBreaker.h"
+#include "CCplInfo.h"
 #include "CChunkedContentEnd.h"
 #include "CCompressedContent.h"
 #include "CDocumentTypeGuard.h"
 #include "CFailureBurstLog.h"
 #include "CInterfaceVersion.h"
+#include "CKdmInfo.h"
 #include "CSoapFaultReason.h"
 #include "ISmsCommunicationInterface.h"
 #include "TimeWindow.h"
@@ -21,9 +23,7 @@
 
 #include <string>
 
-class CCplInfo;
 class IListItemStream;
-class CKdmInfo;
 class CShowInfo;
 class CSharedTexts;
 class sms_USCORE1Soap12;
@@ -618,4 +618,9 @@ private:
     bool m_restartPending = false;
     // Breaks off the request under way from another thread (abortCalls()).
     CCallBreaker m_callBreaker;
+    // The composition and key lists last read whole, which the next read of
+    // each is read against (TListItemStream::readAgainst): shared with the
+    // pages that hold them.
+    QList<CCplInfo> m_compositionsRead;
+    QList<CKdmInfo> m_keysRead;
 };

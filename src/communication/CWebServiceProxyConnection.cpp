@@ -454,6 +454,9 @@ int CWebServiceProxy::logout()
     m_loggedIn = false;
     // The operator's password is not kept past a logout, delivered or not.
     m_password.clear();
+    // Nor the lists read in the session.
+    m_compositionsRead.clear();
+    m_keysRead.clear();
     int result = callSimple("CWebServiceProxy::logout() Soap error %d", &sms_USCORE1Soap12::__ns1__Logout,
                             &_ns1__LogoutResponse::LogoutResult);
     if (m_lastSoapStatus != SOAP_OK)

@@ -15,6 +15,7 @@
 #include "CWebServiceProxyCall.h"
 #include "TListItemStream.h"
 #include "ResultCode.h"
+#include "SameRecord.h"
 
 namespace {
 
@@ -73,11 +74,14 @@ int CWebServiceProxy::getCplList(CCplInformation *cpls)
     TListItemStream<CCplInfo, ns1__CplInformation> stream(
         "GetCplList", "ns1:GetCplListResponse", "ns1:CplInformation",
         [&response] { return response.list ? &response.list->CplInformation : nullptr; }, &setCplInfo);
+    stream.readAgainst(m_compositionsRead, &sameRecord);
     const int result = callServerStreaming(&stream, "CWebServiceProxy::getCplList() Soap error %d\n",
                                            &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
                                            &_ns1__GetCplListResponse::GetCplListResult);
-    if (result == ResultCode::Success && response.list && cpls)
+    if (result == ResultCode::Success && response.list && cpls) {
         stream.finish(*cpls->getCplList());
+        m_compositionsRead = *cpls->getCplList();
+    }
     // The composition list is the largest answer: its memory goes at once.
     freeAllocatedSoapMemory();
     return result;

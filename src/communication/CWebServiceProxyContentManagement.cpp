@@ -9,6 +9,7 @@
 #include "CWebServiceProxyCall.h"
 #include "TListItemStream.h"
 #include "ResultCode.h"
+#include "SameRecord.h"
 
 
 namespace {
@@ -58,11 +59,14 @@ int CWebServiceProxy::getKdmList(CKdmInformation *kdms)
     TListItemStream<CKdmInfo, ns1__KdmInformation> stream(
         "GetKdmList", "ns1:GetKdmListResponse", "ns1:KdmInformation",
         [&response] { return response.list ? &response.list->KdmInformation : nullptr; }, &setKdmInfo);
+    stream.readAgainst(m_keysRead, &sameRecord);
     const int result = callServerStreaming(&stream, "CWebServiceProxy::getKdmList() Soap error %d\n",
                                            &sms_USCORE1Soap12::__ns1__GetKdmList, request, response,
                                            &_ns1__GetKdmListResponse::GetKdmListResult);
-    if (result == ResultCode::Success && response.list && kdms)
+    if (result == ResultCode::Success && response.list && kdms) {
         stream.finish(*kdms->getKdmList());
+        m_keysRead = *kdms->getKdmList();
+    }
     // A library's key list is a large answer: its memory goes at once
     // rather than with the next request.
     freeAllocatedSoapMemory();

@@ -23,7 +23,15 @@
 // is converted by finish(), after gSOAP has resolved the references.
 //
 // The records are kept apart until finish(): an answer that fails half-way
-// leaves the caller's list as it was. A nil item is skipped as
+// leaves the caller's list as it was.
+//
+// A list read again is read against the one read before (readAgainst):
+// while every record is alike to the one at its place there, none is kept,
+// and an answer alike to it whole is given as that list itself, sharing its
+// memory; at the first record that differs, the alike ones before it are
+// taken from the list before and the rest kept as read. A list the pages
+// ask for again at each entry then never stands whole beside the one they
+// hold while nothing has changed. A nil item is skipped as
 // CReceivedList skips it, and told in the same debug line.
 template <typename Record, typename Item>
 class TListItemStream : public IListItemStream
@@ -31,6 +39,7 @@ class TListItemStream : public IListItemStream
 public:
     using Items = std::function<std::vector<Item *> *()>;
     using Convert = Record (*)(const Item &, CSharedTexts &);
+    using Same = bool (*)(const Record &, const Record &);
 
     // listName names the list in the log; responseTag and itemTag are the
     // answer's element in the Body and the list's item element as gSOAP
@@ -46,6 +55,14 @@ public:
     { }
 
     void elementBegins(struct soap *soap, const char *tag) override;
+
+    // The list read before, and the test of two records alike; before the
+    // answer is read.
+    void readAgainst(const QList<Record> &before, Same same)
+    {
+        m_before = before;
+        m_same = same;
+    }
 
     // Converts the items not yet converted and appends every record, in
     // list order, to records. Once, after the answer has been read whole.
@@ -72,10 +89,27 @@ private:
         if (items != m_list || (items && items->size() < m_taken)) {
             m_list = items;
             m_records.clear();
+            m_alike = 0;
+            m_along = true;
             m_taken = 0;
             m_skipped = 0;
         }
         return items;
+    }
+
+    // Keeps a converted record, or counts it while the answer goes along
+    // the list read before.
+    void keep(Record &&record)
+    {
+        if (m_along && m_same) {
+            if (m_alike < m_before.size() && m_same(m_before.at(m_alike), record)) {
+                ++m_alike;
+                return;
+            }
+            m_records = m_before.first(m_alike);
+        }
+        m_along = false;
+        m_records.append(std::move(record));
     }
 
     const char *m_listName;
@@ -88,6 +122,11 @@ private:
     std::vector<Item *> *m_list = nullptr;
     std::size_t m_taken = 0;
     std::size_t m_skipped = 0;
+    QList<Record> m_before;
+    Same m_same = nullptr;
+    // The records read so far are the first m_alike of m_before.
+    qsizetype m_alike = 0;
+    bool m_along = true;
     bool m_inResponse = false;
     bool m_references = false;
 };
@@ -117,7 +156,7 @@ void TListItemStream<Record, Item>::convertRead(struct soap *soap)
             ++m_skipped;
             continue;
         }
-        m_records.append(m_convert(*item, m_shared));
+        keep(m_convert(*item, m_shared));
         CListItemRelease::release(soap, *item);
         item = nullptr;
     }
@@ -132,10 +171,12 @@ void TListItemStream<Record, Item>::finish(QList<Record> &records)
         return;
     for (; m_taken < items->size(); ++m_taken) {
         if (const Item *item = (*items)[m_taken])
-            m_records.append(m_convert(*item, m_shared));
+            keep(m_convert(*item, m_shared));
         else
             ++m_skipped;
     }
+    if (m_along && m_same)
+        m_records = m_alike == m_before.size() ? m_before : m_before.first(m_alike);
     CReceivedList::noteSkipped(m_listName, m_skipped, items->size());
     if (records.isEmpty())
         records = std::move(m_records);

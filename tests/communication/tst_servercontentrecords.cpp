@@ -704,6 +704,81 @@ private slots:
         QCOMPARE(list.getCplList()->first().getId(), kept.getId());
     }
 
+    // A list read again is read against the one read before: alike whole,
+    // it is that list (compositions and keys); changed at one composition, the ones before it keep
+    // the texts read before and the rest are read anew; one more or one
+    // fewer at the end reads right too.
+    void aListReadAgainSharesWhatIsAlike()
+    {
+        CSimulator &sim = m_server->env.sim;
+        CWebServiceProxy &adapter = *m_server->adapter;
+        const auto read = [&adapter](CCplInformation &list) { return adapter.getCplList(&list) == 0; };
+        const auto served = [&sim] {
+            return sim.state().access([](CSimStateData &data) {
+                QStringList titles;
+                for (const CSimComposition &composition : data.content.compositions().items())
+                    titles << QString::fromStdString(composition.title);
+                return titles;
+            });
+        };
+        const auto titles = [](CCplInformation &list) {
+            QStringList all;
+            for (const CCplInfo &cpl : std::as_const(*list.getCplList()))
+                all << cpl.getTitle();
+            return all;
+        };
+        const CSimContentStore library = sim.state().access([](CSimStateData &data) { return data.content; });
+        CCplInformation first;
+        CCplInformation again;
+        QVERIFY(read(first));
+        QVERIFY(read(again));
+        QVERIFY(first.getCplList()->size() >= 3);
+        QVERIFY(again.getCplList()->isSharedWith(*first.getCplList()));
+        CKdmInformation keys;
+        CKdmInformation keysAgain;
+        QCOMPARE(adapter.getKdmList(&keys), 0);
+        QCOMPARE(adapter.getKdmList(&keysAgain), 0);
+        QVERIFY(!keys.getKdmList()->isEmpty());
+        QVERIFY(keysAgain.getKdmList()->isSharedWith(*keys.getKdmList()));
+
+        const qsizetype changed = 1;
+        const CSimComposition before = sim.state().access(
+            [](CSimStateData &data) { return data.content.compositions().items().at(changed); });
+        CSimComposition renamed = before;
+        renamed.title += " (2)";
+        sim.state().access([&renamed](CSimStateData &data) { data.content.putComposition(renamed); });
+        CCplInformation afterChange;
+        QVERIFY(read(afterChange));
+        QCOMPARE(titles(afterChange), served());
+        const QList<CCplInfo> &held = *again.getCplList();
+        const QList<CCplInfo> &now = *afterChange.getCplList();
+        QVERIFY(!now.isSharedWith(held));
+        QCOMPARE(now.at(0).getTitle().constData(), held.at(0).getTitle().constData());
+        QCOMPARE(now.at(changed).getTitle(), QString::fromStdString(renamed.title));
+        QVERIFY(now.at(changed + 1).getId().constData() != held.at(changed + 1).getId().constData());
+        QCOMPARE(now.at(changed + 1).getId(), held.at(changed + 1).getId());
+
+        CSimComposition added = before;
+        added.id = "urn:uuid:00000000-0000-4000-8000-0000000000ad";
+        added.title = "Added at the end";
+        sim.state().access([&](CSimStateData &data) {
+            data.content.putComposition(before);
+            data.content.putComposition(added);
+        });
+        CCplInformation longer;
+        QVERIFY(read(longer));
+        QCOMPARE(titles(longer), served());
+        QCOMPARE(longer.getCplList()->size(), now.size() + 1);
+
+        sim.state().access([&library](CSimStateData &data) { data.content = library; });
+        CCplInformation shorter;
+        QVERIFY(read(shorter));
+        QCOMPARE(titles(shorter), served());
+        QCOMPARE(titles(shorter), titles(first));
+        QCOMPARE(shorter.getCplList()->last().getId().constData(),
+            longer.getCplList()->at(shorter.getCplList()->size() - 1).getId().constData());
+    }
+
 private:
     std::unique_ptr<ContentTestServer> m_server;
     CCplInformation m_cpls;

@@ -228,8 +228,8 @@ void TestContentListRecords::compositionsDifferInEveryField()
     CCplInfo answered = held;
     change(answered);
     QVERIFY(!ContentListRecordsCases::alikeByJsonForm(held, answered));
-    QVERIFY(!ContentListRoad::sameRecord(held, answered));
-    QVERIFY(!ContentListRoad::sameRecord(answered, held));
+    QVERIFY(!sameRecord(held, answered));
+    QVERIFY(!sameRecord(answered, held));
 }
 
 void TestContentListRecords::keysDifferInEveryField_data()
@@ -280,8 +280,8 @@ void TestContentListRecords::keysDifferInEveryField()
     CKdmInfo answered = held;
     change(answered);
     QVERIFY(!ContentListRecordsCases::alikeByJsonForm(held, answered));
-    QVERIFY(!ContentListRoad::sameRecord(held, answered));
-    QVERIFY(!ContentListRoad::sameRecord(answered, held));
+    QVERIFY(!sameRecord(held, answered));
+    QVERIFY(!sameRecord(answered, held));
 }
 
 void TestContentListRecords::alikeRecordsAreTheSame()
@@ -289,14 +289,14 @@ void TestContentListRecords::alikeRecordsAreTheSame()
     // Copies, and records built apart with the same fields.
     QVERIFY(ContentListRecordsCases::alikeByJsonForm(
         ContentListRecordsCases::composition(), ContentListRecordsCases::composition()));
-    QVERIFY(ContentListRoad::sameRecord(
+    QVERIFY(sameRecord(
         ContentListRecordsCases::composition(), ContentListRecordsCases::composition()));
     QVERIFY(ContentListRecordsCases::alikeByJsonForm(
         ContentListRecordsCases::key(), ContentListRecordsCases::key()));
-    QVERIFY(ContentListRoad::sameRecord(ContentListRecordsCases::key(), ContentListRecordsCases::key()));
+    QVERIFY(sameRecord(ContentListRecordsCases::key(), ContentListRecordsCases::key()));
     const CCplInfo empty;
-    QVERIFY(ContentListRoad::sameRecord(empty, CCplInfo()));
-    QVERIFY(!ContentListRoad::sameRecord(empty, ContentListRecordsCases::composition()));
+    QVERIFY(sameRecord(empty, CCplInfo()));
+    QVERIFY(!sameRecord(empty, ContentListRecordsCases::composition()));
 }
 
 PENDREL_TEST_MAIN(TestContentListRecords)

@@ -4,6 +4,7 @@
 #include "CHeapReturn.h"
 #include "CMainStatus.h"
 #include "ResultCode.h"
+#include "SameRecord.h"
 
 #include <QHash>
 #include <QList>
@@ -24,11 +25,6 @@ void showError(int status);
 void showRequestFailure(int status);
 // A copy of the cached main status (a default one without a cache).
 CMainStatus mainStatus();
-// Whether two records of a list answer are alike in every field the server
-// sends.
-bool sameRecord(const CCplInfo &a, const CCplInfo &b);
-bool sameRecord(const CKdmInfo &a, const CKdmInfo &b);
-bool sameRecord(const CShowInfo &a, const CShowInfo &b);
 } // namespace ContentListRoad
 
 // The road shared by the content list models (compositions, shows, keys), on the GUI thread:
@@ -168,8 +164,12 @@ private:
     {
         if (held.size() != answered.size())
             return false;
+        // A list read again alike to the one held comes as the held list
+        // itself (TListItemStream).
+        if (held.isSharedWith(answered))
+            return true;
         for (qsizetype i = 0; i < held.size(); ++i) {
-            if (!ContentListRoad::sameRecord(held.at(i), answered.at(i)))
+            if (!::sameRecord(held.at(i), answered.at(i)))
                 return false;
         }
         return true;
