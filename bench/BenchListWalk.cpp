@@ -35,6 +35,13 @@ namespace {
 
 constexpr qint64 MsNs = 1000000;
 
+qint64 monotonicNs()
+{
+    timespec time {};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
 double processCpuNs()
 {
     timespec time {};
@@ -388,6 +395,7 @@ void BenchListWalk::startMeasure()
     m_lastTurnNs = 0;
     m_lastHoldUpEndNs = 0;
     m_longestStallNs = 0;
+    m_longestStallEndNs = 0;
     m_turns.clear();
     m_cpuStartNs = processCpuNs();
     // The first key or choice comes from the event loop, as an operator's.
@@ -406,8 +414,10 @@ void BenchListWalk::probe()
     const double cpu = processCpuNs();
     const qint64 stall = now - m_lastTurnNs - ProbeMs * MsNs;
     m_lastTurnNs = now;
-    if (m_measuring && stall > m_longestStallNs)
+    if (m_measuring && stall > m_longestStallNs) {
         m_longestStallNs = stall;
+        m_longestStallEndNs = monotonicNs();
+    }
     if (stall >= QuietGapMs * MsNs)
         m_lastHoldUpEndNs = now;
     m_turns.emplace_back(now, cpu);
@@ -468,6 +478,11 @@ void BenchListWalk::endStep(bool timedOut)
                 timedOut ? -1.0 : double(quietNs) / MsNs, double(m_longestStallNs) / MsNs, cpuMs / MsNs,
                 rowsShown(), BenchConsoleFigures::residentKilobytes(), BenchConsoleFigures::peakKilobytes());
     std::fflush(stdout);
+    // For a profiler's record on the same clock: when the longest stall
+    // ended (CLOCK_MONOTONIC), and how long it held.
+    if (qEnvironmentVariableIsSet("PENDREL_BENCH_STALL_TIMES"))
+        std::fprintf(stderr, "bench-stall %s ends %.6f held %.1f ms\n", qPrintable(m_steps.at(m_step).name),
+                     double(m_longestStallEndNs) / 1e9, double(m_longestStallNs) / MsNs);
     if (timedOut || ++m_step == m_steps.size()) {
         m_done();
         return;

@@ -138,6 +138,7 @@ private:
     qint64 m_lastHoldUpEndNs = 0;
     qint64 m_actionsEndNs = 0;
     qint64 m_longestStallNs = 0;
+    qint64 m_longestStallEndNs = 0;
     double m_cpuStartNs = 0;
     // (wall ns, process CPU ns) of the probe's turns over the last QuietForMs.
     std::deque<std::pair<qint64, double>> m_turns;
