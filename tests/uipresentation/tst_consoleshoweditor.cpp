@@ -245,7 +245,7 @@ bool TestConsoleShowEditor::enterFromPlayer(CShowEditorWidget *page)
     CShowBrowserWidget *browser = page->getCShowBrowserWidget();
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (int tab = 0; tab < browser->count(); ++tab)
-        spies.append(std::make_shared<QSignalSpy>(browser->widget(tab), SIGNAL(signalViewRefreshed())));
+        spies.append(std::make_shared<QSignalSpy>(browser->list(tab), SIGNAL(signalViewRefreshed())));
     if (!m_console->click(QStringLiteral("m_showEditorButton")) || !m_console->waitForPage(show_editor_widget_index))
         return false;
     return QTest::qWaitFor(
@@ -324,7 +324,8 @@ void TestConsoleShowEditor::theTabsFetchOnEntryNotOnReturnFromProperties()
     QVERIFY(!browser->progressIndicator()->isVisible());
 
     QVERIFY(rowOf(browser->getShowListWidget()->view(), CCustomShowItemModel::IdColumn, "show-1").isValid());
-    QVERIFY(rowOf(browser->getCplListWidget()->view(), CCustomCplItemModel::IdColumn, "cpl-1").isValid());
+    // The hidden composition list sorts its rows from the event loop.
+    QTRY_VERIFY(rowOf(browser->getCplListWidget()->view(), CCustomCplItemModel::IdColumn, "cpl-1").isValid());
     // The seed's cues for show playlists: "Lights" and "LIGHTS" under one
     // header; the stage group's only cue is kept from shows, header and all.
     QCOMPARE(shown(*browser->getCueListWidget()->view()), (QStringList {"H:Lights", "Lights down", "Lights up"}));
@@ -333,7 +334,7 @@ void TestConsoleShowEditor::theTabsFetchOnEntryNotOnReturnFromProperties()
     // Properties of a clip open the property page; coming back from it
     // fetches nothing, entering from another page fetches all five again.
     QSignalSpy refreshed(browser->getAlternativeListWidget(), &CAlternativeClipWidget::signalViewRefreshed);
-    browser->setCurrentWidget(browser->getAlternativeListWidget()); // the tab's list is fetched
+    browser->setCurrentIndex(CShowBrowserWidget::AlternativeTab); // the tab's list is fetched
     QVERIFY(refreshed.wait(ConsoleHarness::WaitMs));
     CCustomView *view = browser->getAlternativeListWidget()->view();
     view->setCurrentIndex(view->model()->index(0, 1));
@@ -574,7 +575,7 @@ void TestConsoleShowEditor::browserAddsReachThePlaylist()
     QVERIFY(page);
     CShowBrowserWidget *browser = page->getCShowBrowserWidget();
     browser->setCurrentIndex(tab);
-    QWidget *list = browser->widget(tab);
+    QWidget *list = browser->list(tab);
     CCustomView *view = list->findChild<CCustomView *>();
     QVERIFY(view);
     QModelIndex row;
@@ -657,7 +658,7 @@ void TestConsoleShowEditor::aFailedEditIsToldAndKeepsTheClip()
     QVERIFY(page);
     CAlternativeClipWidget *tab = page->getCShowBrowserWidget()->getAlternativeListWidget();
     QSignalSpy listed(tab, &CAlternativeClipWidget::signalViewRefreshed);
-    page->getCShowBrowserWidget()->setCurrentWidget(tab);
+    page->getCShowBrowserWidget()->setCurrentIndex(CShowBrowserWidget::AlternativeTab);
     QVERIFY(listed.wait(ConsoleHarness::WaitMs));
     QVERIFY(m_console->sim().faults().add(
         "AddInputClip", CSimFault::result(CSimResultCodes::value(SimResult::InUse)), addFailures));
@@ -704,7 +705,7 @@ void TestConsoleShowEditor::demoContentInThreeLanguages()
     CShowBrowserWidget *browser = page->getCShowBrowserWidget();
     // The demo's shows and compositions fill their lists.
     QVERIFY(browser->getShowListWidget()->view()->model()->rowCount() > 0);
-    QVERIFY(browser->getCplListWidget()->view()->model()->rowCount() > 0);
+    QTRY_VERIFY(browser->getCplListWidget()->view()->model()->rowCount() > 0);
     // The demo's lights, written "Lights" and "LIGHTS", share a header; the
     // doors' header goes with its first cue, kept from shows.
     const QStringList cues = shown(*browser->getCueListWidget()->view());
@@ -718,10 +719,10 @@ void TestConsoleShowEditor::demoContentInThreeLanguages()
     const QStringList names = {"shows", "clips", "special", "cues", "alternative"};
     for (int tab = 0; tab < browser->count(); ++tab) {
         browser->setCurrentIndex(tab);
-        QVERIFY(QTest::qWaitFor([&] { return browser->currentWidget()->isVisible(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return browser->list(tab)->isVisible(); }, 5000));
         // Every control of the tab and of its sort and filter bar lies
         // inside the window.
-        QWidget *current = browser->currentWidget();
+        QWidget *current = browser->list(tab);
         QList<QWidget *> controls = current->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         if (auto *bar = current->findChild<QWidget *>(QStringLiteral("m_clipCombosWidget")))
             controls += bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QTabWidget;
+
 // A tab page that takes its content into the window only when asked. A
 // widget entering a window pays there for the window's style sheet, each
 // of its children in turn, and a large list with its filter bar has many:
@@ -23,6 +25,12 @@ public:
     // Puts the content into the page, styled and polished; shown at once
     // when the page is. Nothing when it is in already.
     void takeContent();
+
+    // The deferred pages of the tabs take their content in: a chosen tab's
+    // at once, the hidden ones one a turn of the event loop, starting two
+    // turns from now (the window's first paint goes first). Called once
+    // the tabs are added.
+    static void takeInTurns(QTabWidget *tabs);
 
 private:
     QWidget *m_content;

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -91,7 +90,7 @@ void CContentBrowserWidget::setUI()
     m_contentTab->setCornerWidget(corner, Qt::TopRightCorner);
 
     // The hidden tabs' lists enter the window after the page has shown,
-    // one a turn (takeHiddenTabs()), or at once when their tab is chosen.
+    // one a turn, or at once when their tab is chosen.
     m_cplWidget = new CContentBrowserCplWidget;
     m_kdmWidget = new CKdmWidget;
     m_showWidget = new CContentBrowserShowWidget(this);
@@ -100,10 +99,7 @@ void CContentBrowserWidget::setUI()
         new CDeferredTabPage(m_cplWidget), QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
     m_contentTab->addTab(
         new CDeferredTabPage(m_kdmWidget), QIcon(QStringLiteral(":images/keyTab")), tr("Keys"));
-    connect(m_contentTab, &QTabWidget::currentChanged, this, &CContentBrowserWidget::takeTab);
-    // Two turns: the page's first paint goes first.
-    QTimer::singleShot(
-        0, this, [this] { QTimer::singleShot(0, this, &CContentBrowserWidget::takeHiddenTabs); });
+    CDeferredTabPage::takeInTurns(m_contentTab);
     // One tab shows at a time: the large lists do not sort, filter and
     // expand their rows at every answer while hidden, but once after it,
     // from the event loop in steps, so that their show only lays out and
@@ -171,24 +167,6 @@ QWidget *CContentBrowserWidget::list(int tab) const
         return m_kdmWidget;
     default:
         return nullptr;
-    }
-}
-
-void CContentBrowserWidget::takeTab(int tab)
-{
-    if (auto *page = qobject_cast<CDeferredTabPage *>(m_contentTab->widget(tab)))
-        page->takeContent();
-}
-
-void CContentBrowserWidget::takeHiddenTabs()
-{
-    for (int tab = 0; tab < m_contentTab->count(); ++tab) {
-        auto *page = qobject_cast<CDeferredTabPage *>(m_contentTab->widget(tab));
-        if (page && !page->contentTaken()) {
-            page->takeContent();
-            QTimer::singleShot(0, this, &CContentBrowserWidget::takeHiddenTabs);
-            return;
-        }
     }
 }
 

@@ -93,11 +93,6 @@ protected:
 
 private:
     void setUI();
-    // The list of a chosen tab into the window now.
-    void takeTab(int tab);
-    // The next hidden tab's list into the window, then the next in the
-    // following turn of the event loop.
-    void takeHiddenTabs();
     QWidget *createToolBoxWidget();
     void createProgressIndicator();
     void showProgressIndicator();

@@ -5,6 +5,7 @@
 #include "CCacheData.h"
 #include "CCredentialManager.h"
 #include "CCueWidget.h"
+#include "CDeferredTabPage.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomShowItemModel.h"
 #include "CMainStatus.h"
@@ -28,24 +29,36 @@ constexpr int TabIconSize = 10;
 CShowBrowserWidget::CShowBrowserWidget(QWidget *parent)
     : QTabWidget(parent)
 {
-    m_cplListWidget = new CShowBrowserCplWidget(this);
+    // The hidden tabs' lists enter the window after the page has shown,
+    // one a turn, or at once when their tab is chosen. The alternative
+    // content list is in from the start: its bar of buttons is the widest
+    // of the page in some languages, and coming in later it would widen the
+    // page after its first paint.
+    m_cplListWidget = new CShowBrowserCplWidget;
     m_cplListWidget->setObjectName(QStringLiteral("m_cplListWidget"));
     m_showListWidget = new CShowBrowserShowWidget(this);
     m_showListWidget->setObjectName(QStringLiteral("m_showListWidget"));
-    m_specialClipListWidget = new CSpecialClipWidget(this);
+    m_specialClipListWidget = new CSpecialClipWidget;
     m_specialClipListWidget->setObjectName(QStringLiteral("m_specialClipListWidget"));
     m_alternativeListWidget = new CAlternativeClipWidget(this);
     m_alternativeListWidget->setObjectName(QStringLiteral("m_alternativeListWidget"));
-    m_cueListWidget = new CCueWidget(this);
+    m_cueListWidget = new CCueWidget;
     m_cueListWidget->setObjectName(QStringLiteral("m_cueListWidget"));
     m_cueListWidget->showCuesAvailableForSPL();
     applyDragRights();
 
     addTab(m_showListWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
-    addTab(m_cplListWidget, QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
-    addTab(m_specialClipListWidget, QIcon(QStringLiteral(":images/specialTab")), tr("Special"));
-    addTab(m_cueListWidget, QIcon(QStringLiteral(":images/cueTab")), tr("Cues"));
+    addTab(new CDeferredTabPage(m_cplListWidget), QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
+    addTab(new CDeferredTabPage(m_specialClipListWidget), QIcon(QStringLiteral(":images/specialTab")),
+           tr("Special"));
+    addTab(new CDeferredTabPage(m_cueListWidget), QIcon(QStringLiteral(":images/cueTab")), tr("Cues"));
     addTab(m_alternativeListWidget, QIcon(QStringLiteral(":images/AlternativeTab")), tr("Alternative"));
+    CDeferredTabPage::takeInTurns(this);
+    // The composition list, the large one, sorts what it is given while
+    // hidden from the event loop in steps, once in the window: its show
+    // only lays out and paints what it shows.
+    m_cplListWidget->setSettlesWhenShown(true);
+    m_cplListWidget->setSortsWhileHidden(true);
 
     // Every tab stays in sight: what the width cannot hold is elided, not
     // scrolled away. Small icons leave the titles the room their rule gives
@@ -128,10 +141,28 @@ void CShowBrowserWidget::refreshAllModels()
     m_alternativeListWidget->refreshModel();
 }
 
-int CShowBrowserWidget::tabOfList(const QObject *list) const
+QWidget *CShowBrowserWidget::list(int tab) const
+{
+    switch (tab) {
+    case ShowTab:
+        return m_showListWidget;
+    case CplTab:
+        return m_cplListWidget;
+    case SpecialTab:
+        return m_specialClipListWidget;
+    case CueTab:
+        return m_cueListWidget;
+    case AlternativeTab:
+        return m_alternativeListWidget;
+    default:
+        return nullptr;
+    }
+}
+
+int CShowBrowserWidget::tabOfList(const QObject *sender) const
 {
     for (int tab = 0; tab < count(); ++tab)
-        if (widget(tab) == list)
+        if (list(tab) == sender)
             return tab;
     return -1;
 }

@@ -52,6 +52,8 @@ public:
     CCueWidget *getCueListWidget() const { return m_cueListWidget; }
     CAlternativeClipWidget *getAlternativeListWidget() const { return m_alternativeListWidget; }
     CProgressIndicator *progressIndicator() const { return m_progressIndicator; }
+    // The list of the tab, in the window or still waiting outside it.
+    QWidget *list(int tab) const;
 
     bool getInfo(const QString &id, CCplInfo &cpl) const;
     bool getInfo(const QString &id, CCueInfo &cue) const;
@@ -89,8 +91,8 @@ private:
     void showProgressIndicator();
     void hideProgressIndicator();
     void updateTabTexts();
-    // The list of the tab, as the sender of its refresh signals.
-    int tabOfList(const QObject *list) const;
+    // The tab of the list that sent a refresh signal.
+    int tabOfList(const QObject *sender) const;
 
     CShowBrowserCplWidget *m_cplListWidget = nullptr;
     CShowBrowserShowWidget *m_showListWidget = nullptr;
