@@ -66,6 +66,7 @@ void BenchContentWalk::startStep()
     m_paintPending = false;
     m_answered = false;
     m_longestStallNs = 0;
+    m_longestStallEndNs = 0;
     m_clock.restart();
     m_lastTurnNs = 0;
     m_lastHoldUpEndNs = 0;
@@ -147,8 +148,10 @@ void BenchContentWalk::probe()
     const qint64 now = m_clock.nsecsElapsed();
     const qint64 stall = now - m_lastTurnNs - ProbeMs * MsNs;
     m_lastTurnNs = now;
-    if (stall > m_longestStallNs)
+    if (stall > m_longestStallNs) {
         m_longestStallNs = stall;
+        m_longestStallEndNs = now;
+    }
     if (stall >= QuietGapMs * MsNs)
         m_lastHoldUpEndNs = now;
     if (m_firstPaintNs >= 0 && answered() && now - std::max(m_lastHoldUpEndNs, m_firstPaintNs) >= QuietForMs * MsNs) {
@@ -171,6 +174,12 @@ void BenchContentWalk::endStep(bool timedOut)
                 double(m_longestStallNs) / MsNs, BenchConsoleFigures::residentKilobytes(),
                 BenchConsoleFigures::peakKilobytes());
     std::fflush(stdout);
+    // For a profiler's record on the same clock (CLOCK_MONOTONIC, to the
+    // millisecond): when the longest stall ended, and how long it held.
+    if (qEnvironmentVariableIsSet("PENDREL_BENCH_STALL_TIMES"))
+        std::fprintf(stderr, "bench-stall %s ends %.3f held %.1f ms\n", stepName(m_step),
+                     double(m_clock.msecsSinceReference()) / 1e3 + double(m_longestStallEndNs) / 1e9,
+                     double(m_longestStallNs) / MsNs);
     if (timedOut || m_step == Step::Keys) {
         m_step = Step::Done;
         m_done();

@@ -55,6 +55,7 @@ private:
     qint64 m_lastTurnNs = 0;
     qint64 m_lastHoldUpEndNs = 0;
     qint64 m_longestStallNs = 0;
+    qint64 m_longestStallEndNs = 0;
     qint64 m_firstPaintNs = -1;
     bool m_paintPending = false;
     bool m_answered = false;
