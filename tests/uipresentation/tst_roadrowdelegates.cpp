@@ -317,9 +317,22 @@ void TestRoadRowDelegates::aRowIsAsTallAsItsRecord_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("shows");
+    // A narrow list breaks the records' cells into further lines; a wide
+    // one holds them in one line.
+    QTest::addColumn<int>("listWidth");
+    // The records' fonts prepared (and their one-line heights kept) before
+    // the list is measured, as a list does while it is out of sight.
+    QTest::addColumn<bool>("preparedAhead");
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("jp")}) {
-        QTest::addRow("compositions, %s", qPrintable(language)) << language << false;
-        QTest::addRow("shows, %s", qPrintable(language)) << language << true;
+        for (const int width : {260, 900}) {
+            for (const bool prepared : {false, true}) {
+                const char *ahead = prepared ? ", prepared ahead" : "";
+                QTest::addRow("compositions, %s, %d%s", qPrintable(language), width, ahead)
+                    << language << false << width << prepared;
+                QTest::addRow("shows, %s, %d%s", qPrintable(language), width, ahead)
+                    << language << true << width << prepared;
+            }
+        }
     }
 }
 
@@ -327,6 +340,8 @@ void TestRoadRowDelegates::aRowIsAsTallAsItsRecord()
 {
     QFETCH(QString, language);
     QFETCH(bool, shows);
+    QFETCH(int, listWidth);
+    QFETCH(bool, preparedAhead);
     CApplication::loadLanguageSettings(language);
     auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
     const std::vector<std::pair<std::string, std::string>> titles = {{"row-tall", "Tall"},
@@ -373,10 +388,18 @@ void TestRoadRowDelegates::aRowIsAsTallAsItsRecord()
         sorted.setSourceModel(model);
         sorted.setSortRole(TitleRole);
         sorted.sort(cells.first().column(), order);
+        if (preparedAhead) {
+            for (const QModelIndex &cell : cells) {
+                if (shows)
+                    static_cast<CShowHtmlDelegate *>(delegate.get())->prepareFonts(cell);
+                else
+                    static_cast<CClipHtmlDelegate *>(delegate.get())->prepareFonts(cell);
+            }
+        }
         QTreeView view;
         view.setModel(&sorted);
         view.setItemDelegate(delegate.get());
-        view.resize(700, 300);
+        view.resize(listWidth, 300);
         // The record's cell alone decides the row's height.
         for (int column = 0; column < sorted.columnCount(); ++column)
             view.setColumnHidden(column, column != cells.first().column());
@@ -390,6 +413,9 @@ void TestRoadRowDelegates::aRowIsAsTallAsItsRecord()
             else
                 html = static_cast<CClipHtmlDelegate *>(delegate.get())->rowHtml(cellOption(*delegate, cell, width), cell);
             QVERIFY(html.contains(TitleBlock));
+            // The narrow list lays the record out in further lines.
+            const qsizetype lines = html.count(QStringLiteral("<table class='tableStyle'"));
+            QVERIFY2(listWidth > 500 ? lines == 1 : lines > 1, qPrintable(QString::number(lines)));
             CSafeTextDocument document;
             document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
             document.setHtml(html);

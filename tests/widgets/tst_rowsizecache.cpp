@@ -10,6 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+#include <functional>
 #include <memory>
 
 class TestRowSizeCache : public QObject
@@ -108,6 +109,63 @@ private slots:
             const QString shown = proxy.index(row, 0).data().toString();
             QCOMPARE(sizeOf(shown).height(), int(shown.size()));
         }
+    }
+
+    void keepsASizeMeasuredWhileOtherCellsAreAsked_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::newRow("other widths asked (the columns grow)") << "widths";
+        QTest::newRow("other rows asked at the same width") << "rows";
+        QTest::newRow("a row inserted above") << "insert";
+        QTest::newRow("rows built anew") << "reset";
+    }
+
+    // A measure that asks for other cells, or changes the source, keeps
+    // the size where the cell's next ask finds it, and nowhere else.
+    void keepsASizeMeasuredWhileOtherCellsAreAsked()
+    {
+        QFETCH(QString, during);
+        QStandardItemModel source;
+        for (const char *title : {"ccc", "a", "bb", "dddd"})
+            source.appendRow(new QStandardItem(QString::fromLatin1(title)));
+        CRowSizeCache cache;
+        int measures = 0;
+        std::function<QSize(const QModelIndex &, int)> sizeOf;
+        sizeOf = [&](const QModelIndex &index, int width) {
+            return cache.size(index, width, [&, index, width] {
+                ++measures;
+                return QSize(width, int(index.data().toString().size()));
+            });
+        };
+        const QPersistentModelIndex bb = source.index(2, 0);
+        const QSize measured = cache.size(bb, 100, [&] {
+            if (during == QLatin1String("widths")) {
+                for (int width = 101; width <= 300; ++width)
+                    sizeOf(source.index(0, 0), width);
+            } else if (during == QLatin1String("rows")) {
+                for (int row : {0, 1, 3})
+                    sizeOf(source.index(row, 0), 100);
+            } else if (during == QLatin1String("insert")) {
+                sizeOf(source.index(3, 0), 100);
+                source.insertRow(0, new QStandardItem(QStringLiteral("eeeee")));
+            } else if (during == QLatin1String("reset")) {
+                sizeOf(source.index(3, 0), 100);
+                source.clear();
+                for (const char *row : {"eeeee", "bb", "fff"})
+                    source.appendRow(new QStandardItem(QString::fromLatin1(row)));
+            }
+            return QSize(100, 2);
+        });
+        QCOMPARE(measured, QSize(100, 2));
+        // Every row has its own size: a size kept in the wrong place would
+        // show another row's length.
+        measures = 0;
+        for (int row = 0; row < source.rowCount(); ++row) {
+            const QString title = source.index(row, 0).data().toString();
+            QCOMPARE(sizeOf(source.index(row, 0), 100).height(), int(title.size()));
+        }
+        if (bb.isValid() && (during == QLatin1String("widths") || during == QLatin1String("rows")))
+            QCOMPARE(measures, during == QLatin1String("rows") ? 0 : source.rowCount() - 1);
     }
 
     // A model gone leaves nothing behind that a new one could be given.

@@ -189,24 +189,25 @@ QSize CHtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
     }
     // Markup: the few texts a list repeats (a validity icon, a group
     // header) are laid out once per width.
-    QStyleOptionViewItem filled(option);
-    filled.text = text;
-    const QSizeF size = cachedDisplayTextDocumentSize(filled);
+    const QSizeF size = cachedDisplayTextDocumentSize(option, text);
     return QSize(static_cast<int>(size.width()), static_cast<int>(size.height()));
 }
 
-QSizeF CHtmlDelegate::cachedDisplayTextDocumentSize(const QStyleOptionViewItem &option) const
+QSizeF CHtmlDelegate::cachedDisplayTextDocumentSize(const QStyleOptionViewItem &option, const QString &text) const
 {
     const int fontSerial = CApplicationFontSerial::current();
     if (fontSerial != m_markupFontSerial || m_markupSizes.size() >= MarkupSizesKept) {
         m_markupSizes.clear();
         m_markupFontSerial = fontSerial;
     }
-    const QString key = QString::number(option.rect.width()) + QLatin1Char('\n') + option.text;
+    const std::pair<int, QString> key(option.rect.width(), text);
     const auto found = m_markupSizes.constFind(key);
     if (found != m_markupSizes.constEnd())
         return *found;
-    const QSizeF size = exactDisplayTextDocumentSize(option);
+    // The option is copied only for a text not laid out yet.
+    QStyleOptionViewItem filled(option);
+    filled.text = text;
+    const QSizeF size = exactDisplayTextDocumentSize(filled);
     m_markupSizes.insert(key, size);
     return size;
 }

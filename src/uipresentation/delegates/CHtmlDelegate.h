@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 // The base of the console's HTML item delegates: paints a cell as a small
 // HTML document laid out with CUtil::getHTMLStyleSheet(), and, for rows that
 // carry MarqueeEditorRole and whose title does not fit, opens a
@@ -113,9 +115,10 @@ protected:
     static QSize displayTextDocumentSize(const QStyleOptionViewItem &option);
     // The same unrounded: the document's ideal width and its height.
     static QSizeF exactDisplayTextDocumentSize(const QStyleOptionViewItem &option);
-    // The unrounded size, laid out once per text and width (a change of
-    // the application font lays out again).
-    QSizeF cachedDisplayTextDocumentSize(const QStyleOptionViewItem &option) const;
+    // The unrounded size of text laid out at the width of option's
+    // rectangle, laid out once per text and width (a change of the
+    // application font lays out again).
+    QSizeF cachedDisplayTextDocumentSize(const QStyleOptionViewItem &option, const QString &text) const;
 
 private:
     // Follows the view a cell is painted for (its hiding).
@@ -128,7 +131,7 @@ private:
     mutable QPointer<QWidget> m_paintedView;
     mutable CRowHeightCache m_lineHeights;
     mutable int m_markupFontSerial = -1;
-    mutable QHash<QString, QSizeF> m_markupSizes;
+    mutable QHash<std::pair<int, QString>, QSizeF> m_markupSizes;
     // The cell whose row editor is open, and that editor.
     mutable QPersistentModelIndex m_editedCell;
     mutable QPointer<QWidget> m_editor;

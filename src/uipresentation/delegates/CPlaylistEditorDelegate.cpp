@@ -109,7 +109,7 @@ QSize CPlaylistEditorDelegate::sizeHint(const QStyleOptionViewItem &option, cons
     // The rows hold no display text: every row is measured from the same
     // document, laid out once, not once per row at every layout of a long
     // show.
-    const QSizeF document = cachedDisplayTextDocumentSize(filled);
+    const QSizeF document = cachedDisplayTextDocumentSize(filled, filled.text);
     const int width = static_cast<int>(document.width());
     if (index.data(CategoryRowRole).isValid())
         return QSize(width, 10);

@@ -27,8 +27,11 @@ CRowSizeCache::Slot CRowSizeCache::find(const QModelIndex &index, int width)
         m_fontSerial = fontSerial;
     }
     const QModelIndex parent = cell.parent();
+    const qsizetype columnsBefore = m_columns.size();
     QList<QSize> &sizes
         = m_columns[ColumnKey {parent.internalId(), parent.row(), parent.column(), cell.column(), width}];
+    if (m_columns.size() != columnsBefore)
+        ++m_columnsAdded;
     return {&sizes, cell.row(), sizes.isEmpty() ? cell.model()->rowCount(parent) : 0};
 }
 
@@ -52,10 +55,12 @@ int CRowSizeCache::count() const
 void CRowSizeCache::clear()
 {
     m_columns.clear();
+    ++m_forgets;
 }
 
 void CRowSizeCache::forgetRows(const QModelIndex &parent, int first, int last)
 {
+    ++m_forgets;
     for (auto column = m_columns.begin(); column != m_columns.end();) {
         const ColumnKey &key = column.key();
         if (key.parentId != parent.internalId() || key.parentRow != parent.row()

@@ -15,7 +15,8 @@ class QAbstractItemModel;
 // long list is then looked up instead of measured. A change of the
 // source's data forgets the sizes of the rows it names (a change of the
 // check state alone none); any change of its rows, another source, and a
-// change of the application font forget every size.
+// change of the application font forget every size. A size measured while
+// the source changed is handed back and not kept.
 class CRowSizeCache
 {
 public:
@@ -35,10 +36,15 @@ public:
             return measure();
         if (slot.row < slot.sizes->size() && slot.sizes->at(slot.row).isValid())
             return slot.sizes->at(slot.row);
+        const quint64 columnsBefore = m_columnsAdded;
+        const quint64 forgotBefore = m_forgets;
         const QSize measured = measure();
-        // Looked up again: the measure may have changed what is kept.
-        if (measured.height() >= 0)
-            keep(find(index, width), measured);
+        // A size measured while the source changed may belong to a row
+        // that moved: it is not kept. Looked up again only when the
+        // measure asked for cells of other columns (the slot may then have
+        // moved).
+        if (measured.height() >= 0 && m_forgets == forgotBefore)
+            keep(m_columnsAdded == columnsBefore ? slot : find(index, width), measured);
         return measured;
     }
     // The sizes kept.
@@ -89,4 +95,8 @@ private:
     const QAbstractItemModel *m_source = nullptr;
     QList<QMetaObject::Connection> m_sourceConnections;
     int m_fontSerial = -1;
+    // Count the columns added to m_columns (which may move the others'
+    // sizes) and the sizes forgotten.
+    quint64 m_columnsAdded = 0;
+    quint64 m_forgets = 0;
 };

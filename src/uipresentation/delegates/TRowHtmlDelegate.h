@@ -123,28 +123,43 @@ public:
         if (!m_model || record.isEmpty())
             return hint;
         const QString key = record + QLatin1Char('/') + QString::number(width);
-        const int height = m_recordHeights.height(key, [&] { return recordHeight(index, width); });
+        const int height = m_recordHeights.height(key, [&] { return recordHeight(index, record, width); });
         hint.setHeight(qMax(hint.height(), height));
         return hint;
     }
 
     // The height of the laid-out document of the row's record, its cells in
     // the lines a cell of the width needs (0 or less: in one line); -1 when
-    // the model does not hold it.
-    int recordHeight(const QModelIndex &index, int width = 0) const
+    // the model does not hold it. Every width that holds the record's cells
+    // in one line shares one height, kept under the record's key: a list
+    // shown at a new width lays out only the records it breaks into lines.
+    int recordHeight(const QModelIndex &index, const QString &record, int width = 0) const
     {
         QString html;
         if (!m_model || !Traits::html(*m_model, index, localTime(), true, html))
             return -1;
-        CSafeTextDocument document;
-        document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
-        document.setHtml(RowCellLines::fitted(html, width));
-        return qCeil(document.size().height());
+        const QString fitted = RowCellLines::fitted(html, width);
+        if (fitted != html || record.isEmpty())
+            return documentHeight(fitted);
+        return m_recordHeights.height(record + QStringLiteral("/one line"), [&] { return documentHeight(html); });
     }
 
-    // Lays the row's record out once and forgets it: the fonts its texts
-    // are drawn in are loaded now rather than when the list is measured.
-    void prepareFonts(const QModelIndex &index) const { recordHeight(index); }
+    // Lays the row's record out in one line and keeps its height: the
+    // fonts its texts are drawn in are loaded now rather than when the list
+    // is measured, and every width that holds it in one line has its height.
+    void prepareFonts(const QModelIndex &index) const
+    {
+        recordHeight(index, CRowHeightCache::recordKey(index));
+    }
+
+    // The height of the record's document laid out as a paint draws it.
+    static int documentHeight(const QString &html)
+    {
+        CSafeTextDocument document;
+        document.setDefaultStyleSheet(CUtil::getHTMLStyleSheet());
+        document.setHtml(html);
+        return qCeil(document.size().height());
+    }
 
     // The plain title elided to the place the cell's document gives it,
     // then escaped: the width of the cell's text (textAreaWidth) less the
