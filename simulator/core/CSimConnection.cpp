@@ -74,12 +74,14 @@ CSimConnection *CSimConnection::of(struct soap *context)
 
 void CSimConnection::run()
 {
+    m_simulator.servedConnections().add(*this);
     if (handshake())
         serveRequests();
     releaseSession();
     soap_force_closesock(m_soap);
     soap_destroy(m_soap);
     soap_end(m_soap);
+    m_simulator.servedConnections().remove(*this);
     m_inRequest = false;
     m_finished = true;
 }
@@ -179,6 +181,26 @@ void CSimConnection::drop()
     m_wake.notify_all();
 }
 
+bool CSimConnection::clientHasClosed() const
+{
+    // With the lock held the socket stays open, its number not reused.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_socketClosed || m_socket < 0)
+        return true;
+    // The client's end of the stream (after it, no request comes), a reset,
+    // or the socket shut down by drop(). Bytes sent before that end and not
+    // read yet change nothing: they can only be a request whose answer the
+    // client did not wait for.
+    pollfd descriptor{m_socket, POLLRDHUP, 0};
+    return ::poll(&descriptor, 1, 0) > 0 && (descriptor.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+void CSimConnection::letGoOfSession()
+{
+    if (!m_sessionLetGo.exchange(true))
+        detachSession();
+}
+
 bool CSimConnection::pause(int milliseconds)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -230,6 +252,15 @@ void CSimConnection::releaseSession()
     if (m_sessionReleased)
         return;
     m_sessionReleased = true;
+    detachSession();
+}
+
+void CSimConnection::detachSession()
+{
+    // Both the serving thread and letGoOfSession() may come here, in either
+    // order: only what is bound to this connection is let go, so the later
+    // call changes nothing, unless a request on the connection took a
+    // session up in between, which the end then lets go as it should.
     m_simulator.state().access([&](CSimStateData &data) { data.sessions.connectionClosed(id()); });
 }
 

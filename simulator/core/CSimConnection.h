@@ -42,6 +42,12 @@ public:
     bool hasFinished() const { return m_finished; }
     bool isDropped() const { return m_dropped; }
     bool handshakeFailed() const { return m_handshakeFailed; }
+    // Any thread: the client has closed the connection (or it was dropped),
+    // whether or not the serving thread has seen it yet.
+    bool clientHasClosed() const;
+    // Any thread: lets go of the session as the connection's end would
+    // (detached for the client's next connection, or ended), once.
+    void letGoOfSession();
 
     // The serving thread, while a request is handled:
     // the log entry of the current request, filled from the raw bytes;
@@ -74,6 +80,7 @@ private:
     void logUnservedRequest(int error);
     // The connection ends: its session is detached or ended (once).
     void releaseSession();
+    void detachSession();
 
     CSimulator &m_simulator;
     struct soap *m_soap;
@@ -93,6 +100,7 @@ private:
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_handshakeFailed{false};
     bool m_sessionReleased = false; // serving thread only
+    std::atomic<bool> m_sessionLetGo{false};
 
     // The current request (serving thread only).
     std::string m_received;

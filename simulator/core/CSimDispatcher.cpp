@@ -114,6 +114,7 @@ private:
         const std::optional<CSimHandlerRegistry::Entry> handler = m_simulator.handlers().find(m_operation);
         if (!handler || handler->requestType != std::type_index(requestType))
             return SimResult::NotImplemented;
+        releaseClosedConnectionsSessions();
         const SimResult allowed = m_simulator.state().access([&](CSimStateData &data) {
             return handler->access.check(data.sessions.sessionOf(m_connection.client(), m_nowMs));
         });
@@ -125,10 +126,18 @@ private:
 
     std::string sessionUser()
     {
+        releaseClosedConnectionsSessions();
         return m_simulator.state().access([&](CSimStateData &data) {
             const CSimSession *session = data.sessions.sessionOf(m_connection.client(), m_nowMs);
             return session ? session->userName : std::string();
         });
+    }
+
+    // A connection of this client that the client has closed may hold the
+    // session still, its thread not having seen the close: it lets go first.
+    void releaseClosedConnectionsSessions()
+    {
+        m_simulator.servedConnections().releaseClosedBeside(m_connection);
     }
 
     int answer(unsigned int result)

@@ -4,6 +4,7 @@
 #include "CSimFaultInjector.h"
 #include "CSimHandlerRegistry.h"
 #include "CSimRequestLog.h"
+#include "CSimServedConnections.h"
 #include "CSimState.h"
 #include "CSimulatorConfig.h"
 
@@ -46,6 +47,7 @@ public:
     CSimRequestLog &requestLog() { return m_requestLog; }
     CSimFaultInjector &faults() { return m_faults; }
     CSimHandlerRegistry &handlers() { return m_handlers; }
+    CSimServedConnections &servedConnections() { return m_servedConnections; }
 
     // Closes the connections that wait for their next request.
     void dropIdleConnections();
@@ -67,5 +69,6 @@ private:
     CSimRequestLog m_requestLog;
     CSimFaultInjector m_faults;
     CSimHandlerRegistry m_handlers;
+    CSimServedConnections m_servedConnections;
     std::unique_ptr<CSimServer> m_server;
 };

@@ -161,6 +161,50 @@ private slots:
         QCOMPARE(logouts[0].user, std::string(logoutResult == 0 ? "alice" : ""));
     }
 
+    void sessionOfAConnectionTheClientClosedBeforeItsThreadNotices_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<std::string>("user");
+        QTest::newRow("per client: taken over") << int(SimSessionMode::PerClient) << std::string("alice");
+        QTest::newRow("per connection: ended") << int(SimSessionMode::PerConnection) << std::string();
+    }
+
+    // The client closes its connection and opens the next one at once: the
+    // next request finds the session as it would once the old connection's
+    // thread had seen the close, however late that thread sees it. Here it
+    // waits in the answer gate with a request of its own, and sees nothing.
+    void sessionOfAConnectionTheClientClosedBeforeItsThreadNotices()
+    {
+        QFETCH(int, mode);
+        QFETCH(std::string, user);
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        server.sim.state().access([&](CSimStateData &data) { data.sessions.setMode(SimSessionMode(mode)); });
+        SimTestClient client(server.port());
+        QCOMPARE(client.login("alice", SimTestServer::AlicePassword).result, 0u);
+        QVERIFY(server.sim.faults().add("GetVersion", CSimFault::hold()));
+        _ns1__GetVersion held;
+        QCOMPARE(soap_send___ns1__GetVersion(client.soap(), client.endpoint().c_str(), nullptr, &held), SOAP_OK);
+        QTRY_COMPARE(server.sim.faults().held("GetVersion"), std::size_t(1));
+
+        client.disconnect();
+        QCOMPARE(server.sim.openConnections(), 1);
+        const unsigned int expected = user.empty() ? NotLoggedIn : 0u;
+        QCOMPARE(currentUser(client), expected);
+        QCOMPARE(server.sim.acceptedConnections(), 2);
+        QCOMPARE(sessionsOf(server.sim).size(), std::size_t(user.empty() ? 0 : 1));
+        const auto asked = server.sim.requestLog().entriesFor("GetCurrentUser");
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(asked[0].user, user);
+
+        // The old connection's thread sees the close at last: the session
+        // stays where it is.
+        QCOMPARE(server.sim.faults().release("GetVersion"), std::size_t(1));
+        QTRY_COMPARE(server.sim.openConnections(), 1);
+        QCOMPARE(currentUser(client), expected);
+        QCOMPARE(sessionsOf(server.sim).size(), std::size_t(user.empty() ? 0 : 1));
+    }
+
     void sessionIsNotTakenOverWhileItsConnectionLives()
     {
         SimTestServer server;
@@ -269,6 +313,16 @@ private slots:
     }
 
 private:
+    // The result of GetCurrentUser.
+    static unsigned int currentUser(SimTestClient &client)
+    {
+        _ns1__GetCurrentUser request;
+        _ns1__GetCurrentUserResponse response;
+        if (client.call(&soap_call___ns1__GetCurrentUser, request, response) != SOAP_OK)
+            return 1;
+        return response.GetCurrentUserResult;
+    }
+
     static ns1__UserRole currentRole(SimTestClient &client)
     {
         _ns1__GetMainStatus request;
