@@ -588,15 +588,12 @@ private slots:
     // then spans every row.
     void hiddenTabMeasuresItsRowsInATurnOfItsOwn_data()
     {
-        QTest::addColumn<bool>("shownBefore");
         QTest::addColumn<bool>("shownAtOnce");
-        QTest::newRow("shown before, measured while hidden") << true << false;
-        QTest::newRow("shown before its turn") << false << true;
-        QTest::newRow("never shown, measured at its show") << false << false;
+        QTest::newRow("measured while hidden") << false;
+        QTest::newRow("shown before its turn") << true;
     }
     void hiddenTabMeasuresItsRowsInATurnOfItsOwn()
     {
-        QFETCH(bool, shownBefore);
         QFETCH(bool, shownAtOnce);
         QStandardItemModel model;
         for (int i = 0; i < 500; ++i)
@@ -611,11 +608,6 @@ private slots:
         tabs.resize(400, 300);
         tabs.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
-        if (shownBefore) {
-            tabs.setCurrentIndex(1);
-            QTRY_VERIFY(view->isVisible());
-            tabs.setCurrentIndex(0);
-        }
         QCoreApplication::processEvents();
 
         view->setModel(&model, false, true);
@@ -624,7 +616,7 @@ private slots:
         if (shownAtOnce) {
             tabs.setCurrentIndex(1);
             QVERIFY(delegate->measured >= model.rowCount());
-        } else if (shownBefore) {
+        } else {
             QTRY_VERIFY(delegate->measured >= model.rowCount());
             QVERIFY(!view->isVisible());
             const int updates = view->updates;
@@ -632,14 +624,6 @@ private slots:
                 QCoreApplication::processEvents();
             QCOMPARE(view->updates, updates);
             tabs.setCurrentIndex(1);
-        } else {
-            // Never shown: nothing is measured at a width the list never
-            // has; its show measures it.
-            for (int turn = 0; turn < 5; ++turn)
-                QCoreApplication::processEvents();
-            QCOMPARE(delegate->measured, 0);
-            tabs.setCurrentIndex(1);
-            QVERIFY(delegate->measured >= model.rowCount());
         }
         QTRY_VERIFY(view->isVisible());
         QCOMPARE(view->verticalScrollBar()->maximum(), 500 * 20 - view->viewport()->height());

@@ -725,24 +725,18 @@ void CCustomView::updateGeometries()
 {
     // The update of the due geometries asks again from within: done then.
     if (m_geometriesTurn && !m_updatingDueGeometries && !isVisible() && window()->isVisible()) {
-        // A list never shown has no size of its own yet: its rows would be
-        // measured at a width it never shows, and again at its show.
-        if (!m_shownOnce)
-            m_geometriesDueAtShow = true;
-        else if (!m_geometriesTurn->isActive())
+        if (!m_geometriesTurn->isActive())
             m_geometriesTurn->start();
         return;
     }
     if (m_geometriesTurn)
         m_geometriesTurn->stop();
-    m_geometriesDueAtShow = false;
     const LayoutPass pass(this);
     QTreeView::updateGeometries();
 }
 
 void CCustomView::updateDueGeometries()
 {
-    m_geometriesDueAtShow = false;
     m_updatingDueGeometries = true;
     const LayoutPass pass(this);
     QTreeView::updateGeometries();
@@ -751,8 +745,7 @@ void CCustomView::updateDueGeometries()
 
 void CCustomView::showEvent(QShowEvent *event)
 {
-    m_shownOnce = true;
-    if (m_geometriesTurn->isActive() || m_geometriesDueAtShow) {
+    if (m_geometriesTurn->isActive()) {
         m_geometriesTurn->stop();
         updateDueGeometries();
     }

@@ -188,9 +188,7 @@ protected:
     // own, not within the turn that built, polished or sorted it: a page
     // with a long list on a hidden tab shows sooner. That turn comes from a
     // timer, after the timers and input already due. Shown before it
-    // comes, the list measures at its show. A list never shown yet
-    // measures at its first show only: until then it has no width of its
-    // own.
+    // comes, the list measures at its show.
     void updateGeometries() override;
     void showEvent(QShowEvent *event) override;
     void initViewItemOption(QStyleOptionViewItem *option) const override;
@@ -239,7 +237,4 @@ private:
     mutable std::optional<QStyleOptionViewItem> m_layoutOption;
     QTimer *m_geometriesTurn = nullptr;
     bool m_updatingDueGeometries = false;
-    bool m_shownOnce = false;
-    // Geometries asked for while hidden before the first show.
-    bool m_geometriesDueAtShow = false;
 };
