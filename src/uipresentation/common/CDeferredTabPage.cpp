@@ -1,5 +1,7 @@
 #include "CDeferredTabPage.h"
 
+#include "CHiddenTabPages.h"
+
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
@@ -55,10 +57,13 @@ void CDeferredTabPage::takeContent()
     // The layout would show it only from the event loop.
     if (isVisible())
         m_content->show();
+    else
+        CHiddenTabPages::layOut(this);
 }
 
 void CDeferredTabPage::takeInTurns(QTabWidget *tabs)
 {
+    CHiddenTabPages::follow(tabs);
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [tabs](int tab) {
         if (CDeferredTabPage *page = deferredPage(tabs, tab))
             page->takeContent();

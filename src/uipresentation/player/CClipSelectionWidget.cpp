@@ -3,6 +3,7 @@
 #include "CCredentialManager.h"
 #include "CCustomCplItemModel.h"
 #include "CCustomShowItemModel.h"
+#include "CHiddenTabPages.h"
 #include "CPlayerCplWidget.h"
 #include "CPlayerShowWidget.h"
 #include "CProgressIndicator.h"
@@ -67,6 +68,7 @@ void CClipSelectionWidget::setupUI()
     m_cplWidget = new CPlayerCplWidget(this);
     m_tabWidget->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
     m_tabWidget->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
+    CHiddenTabPages::follow(m_tabWidget);
     setSubpageTitle(tr("Select item to play"));
 
     auto *layout = new QVBoxLayout(this);
