@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
@@ -669,6 +670,10 @@ void TestRoadCplWidget::hiddenClipsSortWhileHidden()
         hidden.show();
     } else {
         QTRY_VERIFY(!hidden.settlePending());
+        QVERIFY(!hidden.isVisible());
+        // Its rows are laid out and measured while hidden too, in turns of
+        // their own: its scroll bar spans them before its show.
+        QTRY_VERIFY(hidden.view()->verticalScrollBar()->maximum() > 0);
         QVERIFY(!hidden.isVisible());
     }
     const QStringList settled = shownTitles(hidden.view());

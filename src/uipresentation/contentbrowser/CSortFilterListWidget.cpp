@@ -267,6 +267,13 @@ void CSortFilterListWidget::sortWhileHidden()
     if (next == HiddenSortDone) {
         m_settlePending = false;
         m_sortedHidden = true;
+        // The rows are laid out while hidden as well, in a turn of their
+        // own (the view measures them in a further one): the show only
+        // paints them.
+        QTimer::singleShot(0, this, [this] {
+            if (m_view && m_sortedHidden && !isVisible())
+                m_view->layOutRows();
+        });
         return;
     }
     if (next == HiddenSortLeftToShow)
