@@ -6,6 +6,7 @@
 #include "CHiddenTabPages.h"
 #include "PendrelTestMain.h"
 
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -15,17 +16,21 @@
 
 namespace {
 
-// Counts the rows measured.
+// Counts the rows measured, and notes the widths of the list they were
+// measured at.
 class CountingDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+            widths.insert(view->viewport()->width());
         ++measured;
         return QStyledItemDelegate::sizeHint(option, index);
     }
     mutable int measured = 0;
+    mutable QSet<int> widths;
 };
 
 // A page as the console's list pages are: a margin, a bar above the list,
@@ -105,6 +110,20 @@ void TestHiddenTabPages::aHiddenListIsLaidOutAtItsShownSize()
     QVERIFY(!view->isVisible());
     QCOMPARE(page->size(), tabs->currentWidget()->size());
     QCOMPARE(view->width(), page->width() - 14);
+
+    // The rows measured show the list's scroll bar: the list, still hidden,
+    // measures them again at the narrower width it is shown at.
+    QVERIFY2(QTest::qWaitFor([&] {
+        return view->verticalScrollBar()->isVisibleTo(view) && delegate->widths.contains(view->viewport()->width());
+    }),
+             "not measured at the width its scroll bar leaves");
+    QVERIFY(!view->isVisible());
+    const int measuredAt = view->viewport()->width();
+    tabs->setCurrentIndex(1);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(view->isVisible());
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    QCOMPARE(view->viewport()->width(), measuredAt);
 }
 
 PENDREL_TEST_MAIN(TestHiddenTabPages)

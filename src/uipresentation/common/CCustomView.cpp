@@ -1,6 +1,7 @@
 #include "CCustomView.h"
 
 #include "CCustomFilterProxyModel.h"
+#include "CHiddenTabPages.h"
 #include "CPopupOptionFrame.h"
 #include "FlickCharm.h"
 #include "ICheckStatesModel.h"
@@ -738,13 +739,31 @@ void CCustomView::updateGeometries()
 void CCustomView::updateDueGeometries()
 {
     m_updatingDueGeometries = true;
-    const LayoutPass pass(this);
-    QTreeView::updateGeometries();
+    {
+        const LayoutPass pass(this);
+        QTreeView::updateGeometries();
+    }
     m_updatingDueGeometries = false;
+    // The rows measured may show or hide the scroll bar, which the scroll
+    // area does from the event loop; a hidden list hears its narrower or
+    // wider rows only at its show, and would measure them again then. It
+    // takes them now, and lays its rows out again at that width, once.
+    if (m_followingScrollBar) {
+        m_followingScrollBar = false;
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() || !viewport()->testAttribute(Qt::WA_PendingResizeEvent))
+            return;
+        CHiddenTabPages::sendPendingResizes(this);
+        m_followingScrollBar = true;
+        doItemsLayout();
+    });
 }
 
 void CCustomView::showEvent(QShowEvent *event)
 {
+    m_followingScrollBar = false;
     if (m_geometriesTurn->isActive()) {
         m_geometriesTurn->stop();
         updateDueGeometries();

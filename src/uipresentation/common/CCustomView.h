@@ -237,4 +237,7 @@ private:
     mutable std::optional<QStyleOptionViewItem> m_layoutOption;
     QTimer *m_geometriesTurn = nullptr;
     bool m_updatingDueGeometries = false;
+    // A hidden list lays its rows out again at the width its scroll bar
+    // left it (updateDueGeometries()); the measure that follows does not.
+    bool m_followingScrollBar = false;
 };
