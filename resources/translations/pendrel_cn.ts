@@ -1928,6 +1928,25 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>no usable answer</source>
+        <translation>没有可用的应答</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>Not read from the server (%1): %2. These days show nothing and take no changes until they are read.</source>
+        <translation>未能从服务器读取 (%1)：%2。这些日期在读取之前不显示任何内容，也不能更改。</translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
@@ -1976,6 +1995,10 @@ They can be saved only after a new login.</source>
     <message>
         <source>can&apos;t schedule in past time </source>
         <translation>无法在过去的时间排期 </translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the server; it takes no changes until it is read.</source>
+        <translation>无法从服务器读取 %1；读取之前不能更改。</translation>
     </message>
 </context>
 <context>

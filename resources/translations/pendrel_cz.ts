@@ -1928,6 +1928,25 @@ Uložit je lze až po novém přihlášení.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <source>no usable answer</source>
+        <translation>žádná použitelná odpověď</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>chyba %1</translation>
+    </message>
+    <message>
+        <source>Not read from the server (%1): %2. These days show nothing and take no changes until they are read.</source>
+        <translation>Nenačteno ze serveru (%1): %2. Tyto dny nic nezobrazují a nelze je měnit, dokud nebudou načteny.</translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
@@ -1976,6 +1995,10 @@ Uložit je lze až po novém přihlášení.</translation>
     <message>
         <source>can&apos;t schedule in past time </source>
         <translation>nelze plánovat do minulosti </translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the server; it takes no changes until it is read.</source>
+        <translation>Den %1 se nepodařilo načíst ze serveru; dokud nebude načten, nelze jej měnit.</translation>
     </message>
 </context>
 <context>

@@ -1928,6 +1928,25 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>no usable answer</source>
+        <translation>keine verwertbare Antwort</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>Not read from the server (%1): %2. These days show nothing and take no changes until they are read.</source>
+        <translation>Nicht vom Server gelesen (%1): %2. Diese Tage zeigen nichts und können erst geändert werden, wenn sie gelesen sind.</translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
@@ -1976,6 +1995,10 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     <message>
         <source>can&apos;t schedule in past time </source>
         <translation>Planen in der Vergangenheit nicht möglich </translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the server; it takes no changes until it is read.</source>
+        <translation>Der %1 konnte nicht vom Server gelesen werden; er kann erst geändert werden, wenn er gelesen ist.</translation>
     </message>
 </context>
 <context>

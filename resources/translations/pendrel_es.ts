@@ -1928,6 +1928,25 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>no usable answer</source>
+        <translation>ninguna respuesta utilizable</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>Not read from the server (%1): %2. These days show nothing and take no changes until they are read.</source>
+        <translation>No leídos del servidor (%1): %2. Estos días no muestran nada y no admiten cambios hasta que se lean.</translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
@@ -1976,6 +1995,10 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     <message>
         <source>can&apos;t schedule in past time </source>
         <translation>no se puede programar en el pasado </translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the server; it takes no changes until it is read.</source>
+        <translation>No se pudo leer el %1 del servidor; no admite cambios hasta que se lea.</translation>
     </message>
 </context>
 <context>

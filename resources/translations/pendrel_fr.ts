@@ -1928,6 +1928,25 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     </message>
 </context>
 <context>
+    <name>CScheduleReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>no usable answer</source>
+        <translation>aucune réponse exploitable</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>Not read from the server (%1): %2. These days show nothing and take no changes until they are read.</source>
+        <translation>Non lus depuis le serveur (%1)&#xa0;: %2. Ces jours n&apos;affichent rien et ne peuvent pas être modifiés tant qu&apos;ils ne sont pas lus.</translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
@@ -1976,6 +1995,10 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     <message>
         <source>can&apos;t schedule in past time </source>
         <translation>impossible de planifier dans le passé </translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the server; it takes no changes until it is read.</source>
+        <translation>Le %1 n&apos;a pas pu être lu depuis le serveur&#xa0;; il ne peut pas être modifié tant qu&apos;il n&apos;est pas lu.</translation>
     </message>
 </context>
 <context>

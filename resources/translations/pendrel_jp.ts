@@ -1928,6 +1928,25 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>no usable answer</source>
+        <translation>有効な応答なし</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>Not read from the server (%1): %2. These days show nothing and take no changes until they are read.</source>
+        <translation>サーバーから読み込めませんでした (%1): %2。これらの日は読み込まれるまで何も表示されず、変更できません。</translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
@@ -1976,6 +1995,10 @@ They can be saved only after a new login.</source>
     <message>
         <source>can&apos;t schedule in past time </source>
         <translation>過去の時刻にはスケジュールできません </translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the server; it takes no changes until it is read.</source>
+        <translation>%1 をサーバーから読み込めませんでした。読み込まれるまで変更できません。</translation>
     </message>
 </context>
 <context>

@@ -1928,6 +1928,25 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>no usable answer</source>
+        <translation>사용 가능한 응답 없음</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>오류 %1</translation>
+    </message>
+    <message>
+        <source>Not read from the server (%1): %2. These days show nothing and take no changes until they are read.</source>
+        <translation>서버에서 읽지 못함 (%1): %2. 이 날짜들은 읽을 때까지 아무것도 표시되지 않으며 변경할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
@@ -1976,6 +1995,10 @@ They can be saved only after a new login.</source>
     <message>
         <source>can&apos;t schedule in past time </source>
         <translation>과거 시간에는 스케줄할 수 없습니다 </translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the server; it takes no changes until it is read.</source>
+        <translation>서버에서 %1을(를) 읽을 수 없습니다. 읽을 때까지 변경할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -1928,6 +1928,25 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     </message>
 </context>
 <context>
+    <name>CScheduleReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>no usable answer</source>
+        <translation>nenhuma resposta utilizável</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>Not read from the server (%1): %2. These days show nothing and take no changes until they are read.</source>
+        <translation>Não lidos do servidor (%1): %2. Estes dias não mostram nada e não aceitam alterações até serem lidos.</translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
@@ -1976,6 +1995,10 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     <message>
         <source>can&apos;t schedule in past time </source>
         <translation>não é possível programar no passado </translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the server; it takes no changes until it is read.</source>
+        <translation>Não foi possível ler o dia %1 do servidor; não aceita alterações até ser lido.</translation>
     </message>
 </context>
 <context>

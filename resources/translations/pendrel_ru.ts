@@ -1928,6 +1928,25 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CScheduleReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>no usable answer</source>
+        <translation>нет пригодного ответа</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>Not read from the server (%1): %2. These days show nothing and take no changes until they are read.</source>
+        <translation>Не прочитано с сервера (%1): %2. Эти дни ничего не показывают и не принимают изменений, пока не будут прочитаны.</translation>
+    </message>
+</context>
+<context>
     <name>CSchedulerScene</name>
     <message>
         <source>View week</source>
@@ -1976,6 +1995,10 @@ They can be saved only after a new login.</source>
     <message>
         <source>can&apos;t schedule in past time </source>
         <translation>нельзя планировать в прошлом </translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the server; it takes no changes until it is read.</source>
+        <translation>Не удалось прочитать день %1 с сервера; его нельзя изменить, пока он не прочитан.</translation>
     </message>
 </context>
 <context>

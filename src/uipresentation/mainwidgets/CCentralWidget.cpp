@@ -289,6 +289,8 @@ void CCentralWidget::mainStatusUpdateNotification()
         m_monitoringWidget->mainStatusUpdateNotification();
     if (m_projectionWidget)
         m_projectionWidget->mainStatusUpdateNotification();
+    if (m_schedulerWidget)
+        m_schedulerWidget->mainStatusUpdateNotification();
 }
 
 void CCentralWidget::slotShowCurrentWidget(int index)

@@ -29,6 +29,8 @@ constexpr double kShowItemWidth = 320;
 // a child of its column.
 constexpr int kInsertionKey = 0x5374;
 const QColor kPastShade(236, 236, 236, 255);
+// The hatching of a day that could not be read: a muted red.
+const QColor kNotReadHatch(200, 90, 90, 160);
 const QColor kFaintHourLine(224, 224, 224, 255);
 
 // The server's wall clock now, read as UTC.
@@ -344,6 +346,16 @@ void CDayScheduleContainer::paint(QPainter *painter, const QStyleOptionGraphicsI
     QGraphicsRectItem::paint(painter, &plain, widget);
     if (m_elapsedMinutes > 0)
         painter->fillRect(QRect(1, 0, int(m_width - 2), m_elapsedMinutes), kPastShade);
+    if (m_notRead)
+        painter->fillRect(QRectF(1, 0, m_width - 2, m_height), QBrush(kNotReadHatch, Qt::BDiagPattern));
+}
+
+void CDayScheduleContainer::setNotRead(bool notRead)
+{
+    if (notRead == m_notRead)
+        return;
+    m_notRead = notRead;
+    update();
 }
 
 int CDayScheduleContainer::type() const

@@ -89,6 +89,9 @@ public:
 
     // Marks the column as the day being moved (past days stay light grey).
     void setMovable(bool movable);
+    // Hatches the column of a day that could not be read from the server.
+    void setNotRead(bool notRead);
+    bool isNotRead() const { return m_notRead; }
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
     int type() const override;
@@ -119,6 +122,7 @@ private:
     bool m_keepPlaces = false;
     bool m_reloading = false;
     bool m_notPast = true;
+    bool m_notRead = false;
     int m_elapsedMinutes = 0;
     CSchedulerScene *m_scene;
 };

@@ -45,6 +45,10 @@ bool CSchedulerCommand::advance()
             m_scene->seekToDate(step.day);
             return false;
         }
+        // A day that could not be read takes no change: the command waits
+        // until a load reads it.
+        if (m_scene->refuseUnreadDay(step.day))
+            return false;
         step.work();
         ++m_step;
     }

@@ -90,7 +90,7 @@ bool CSchedulerData::itemOverlapped(qint64 start, qint64 lengthInSeconds) const
     return m_scheduledShowsInfo->itemOverlapped(start, lengthInSeconds);
 }
 
-void CSchedulerData::updateModifiedDaysList(const QDateTime &day)
+bool CSchedulerData::updateModifiedDaysList(const QDateTime &day)
 {
     const QDate date = day.date();
     const qint64 first = CSchedulerTimeBase::dayStart(date);
@@ -99,7 +99,13 @@ void CSchedulerData::updateModifiedDaysList(const QDateTime &day)
         CLogger::Warning(
             QStringLiteral("CSchedulerData: day %1 is outside the schedule's time range; not kept")
                 .arg(dayText(date)));
-        return;
+        return false;
+    }
+    if (!m_readDays.isRead(date)) {
+        CLogger::Warning(QStringLiteral("CSchedulerData: %1 was not read from the server; a change of it is not "
+                                        "kept")
+                             .arg(dayText(date)));
+        return false;
     }
     const qint32 current = CSchedulerTimeBase::serverOffsetSeconds();
     m_modifiedDays.takeSnapshot(date,
@@ -108,6 +114,7 @@ void CSchedulerData::updateModifiedDaysList(const QDateTime &day)
     // Changed again: its next save reads the server's copy once more, and
     // asks again if it still differs.
     m_serverDays.release(date);
+    return true;
 }
 
 void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, bool checkOnly)
@@ -159,7 +166,7 @@ void CSchedulerData::saveDay(const QDate &day)
 {
     if (m_serverDays.isHeld(day))
         return;
-    sendDay(day, m_serverDays.knows(day) ? Check::ServerCopy : Check::None);
+    sendDay(day);
 }
 
 // ---- a day changed on the server since it was read here ----------------------
@@ -189,7 +196,7 @@ void CSchedulerData::dayChangedOnServer(const QDate &day, const CScheduledShowsI
     if (m_serverDays.matches(day, key)) {
         // A copy this console has come to know since the save went out (the
         // operator chose to overwrite it): saved again with it expected.
-        sendDay(day, Check::ServerCopy);
+        sendDay(day);
         return;
     }
     CLogger::Debug(QStringLiteral("CSchedulerData: %1 on the server [%2], known here [%3]")
@@ -216,7 +223,7 @@ void CSchedulerData::resolveDayConflict(const QDate &day, DayConflictAnswer answ
         m_serverDays.dayRead(day, CScheduleServerDays::keyOf(copy.shows, copy.offsetSeconds));
         m_serverDays.release(day);
         emit signalAutoSaveProgressIndicatorStatus(true);
-        sendDay(day, Check::ServerCopy);
+        sendDay(day);
         return;
     }
     case DayConflictAnswer::TakeServerCopy:
@@ -263,7 +270,7 @@ void CSchedulerData::takeServerCopy(const QDate &day)
     addInOrder(*m_scheduledShowsInfo, shows);
 }
 
-void CSchedulerData::sendDay(const QDate &day, Check check)
+void CSchedulerData::sendDay(const QDate &day)
 {
     const CScheduleModifiedDays::Day *modified = m_modifiedDays.day(day);
     if (!modified || !m_schedulerMediator)
@@ -286,16 +293,12 @@ void CSchedulerData::sendDay(const QDate &day, Check check)
     addInOrder(*record, shows);
     // Taken before this save joins those in flight: what the server may
     // hold when it arrives.
-    const QList<QStringList> expected
-        = check == Check::ServerCopy ? m_serverDays.expectedKeys(day) : QList<QStringList>();
+    const QList<QStringList> expected = m_serverDays.expectedKeys(day);
     m_serverDays.updateSent(day, CScheduleServerDays::keyOf(shows, modified->offsetSeconds));
     const ScheduleSeconds first = CSchedulerTimeBase::serverDayStart(day);
     const ScheduleSeconds last = CSchedulerTimeBase::serverDayEnd(day);
     m_modifiedDays.requestSent(day, first, record);
-    if (check == Check::ServerCopy)
-        m_schedulerMediator->updateScheduleIfUnchanged(record.get(), first, last, modified->offsetSeconds, expected);
-    else
-        m_schedulerMediator->updateSchedule(record.get(), first, last, modified->offsetSeconds);
+    m_schedulerMediator->updateScheduleIfUnchanged(record.get(), first, last, modified->offsetSeconds, expected);
 }
 
 void CSchedulerData::notifyGetSchedule(int result, CScheduledShowsInformation *schedule, ScheduleDays days)
@@ -330,8 +333,12 @@ void CSchedulerData::slotUpdateUiOnRetrieve(
     if (status != ResultCode::Success) {
         showErrorNotification(status);
         // A failed check: the day's content is unknown, so the scene asks.
-        if (noOfDays <= 1)
+        if (noOfDays <= 1) {
             emit signalDestinationDayHasShows(true);
+            return;
+        }
+        loadFailed(range, status);
+        emit signalUpdateScene();
         return;
     }
     if (noOfDays <= 1) {
@@ -348,10 +355,33 @@ void CSchedulerData::slotUpdateUiOnRetrieve(
     emit signalUpdateScene();
 }
 
+void CSchedulerData::loadFailed(const CScheduleLoadRanges::Range &range, int status)
+{
+    CLogger::Warning(QStringLiteral("CSchedulerData: the schedule of %1 to %2 could not be read (%3); its days "
+                                    "without unsaved changes are shown as not read and take no changes")
+                         .arg(dayText(range.from), dayText(range.to))
+                         .arg(status));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (QDate day = range.from; day <= range.to; day = day.addDays(1)) {
+        if (m_modifiedDays.isModified(day))
+            continue;
+        m_readDays.dayFailed(day, status, now);
+        const qint64 first = CSchedulerTimeBase::dayStart(day);
+        const qint64 last = CSchedulerTimeBase::dayEnd(day);
+        if (!CSchedulerTimeBase::fitsStart(first) || !CSchedulerTimeBase::fitsStart(last))
+            continue;
+        for (const CScheduledShowInfo &show :
+            m_scheduledShowsInfo->getShowsWithinRange(quint32(first), quint32(last)))
+            m_scheduledShowsInfo->removeShowFromSchedule(show.getShowStartTime(), show.getShowId());
+    }
+}
+
 void CSchedulerData::mergeLoad(
     const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range)
 {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (QDate day = range.from; day <= range.to; day = day.addDays(1)) {
+        m_readDays.dayRead(day, now);
         if (!m_modifiedDays.isModified(day)) {
             m_loadedDays.dayLoaded(day, range.offsetSeconds);
             m_serverDays.dayRead(day, CScheduleServerDays::keyOf(showsOfDay(answer, day), range.offsetSeconds));

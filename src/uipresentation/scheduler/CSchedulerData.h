@@ -3,6 +3,7 @@
 #include "CScheduleLoadRanges.h"
 #include "CScheduleLoadedDays.h"
 #include "CScheduleModifiedDays.h"
+#include "CScheduleReadDays.h"
 #include "CScheduleServerDays.h"
 #include "CScheduledShowsInformation.h"
 #include "ISchedulerObserverInterface.h"
@@ -29,11 +30,16 @@ class ISchedulerMediatorInterface;
 // to the server's reading. A day keeps the server offset of the load that
 // brought it in and is saved with it.
 //
-// Every save of a day this console has read is one request of the command
-// engine that reads the day's server copy and, on the engine's worker right
-// after, sends the day only when that copy is one this console knows
-// (loaded, read before an earlier save, or saved from here, in flight
-// included). Another console's save can slip in only within the one server
+// Only a day read whole from the server takes changes (see
+// CScheduleReadDays): a day whose load failed is shown as not read, holds
+// none of the shows of an earlier read, and every change of it is refused
+// (updateModifiedDaysList keeps nothing of it). A load that fails leaves a
+// day with unsaved changes as it is: those were made on a day read here.
+//
+// Every save of a day is one request of the command engine that reads the
+// day's server copy and, on the engine's worker right after, sends the day
+// only when that copy is one this console knows (loaded, read before an
+// earlier save, or saved from here, in flight included). Another console's save can slip in only within the one server
 // round trip between that read and the save: the server offers nothing
 // that would make a save conditional (no change counter of a day; the main
 // status's schedule change time counts whole seconds of the whole
@@ -65,8 +71,15 @@ public:
     // The loaded schedule itself.
     CScheduledShowsInformation *getScheduledShowsInfo() const { return m_scheduledShowsInfo.get(); }
 
-    // Takes the snapshot of the day of `day` after a change of that day.
-    void updateModifiedDaysList(const QDateTime &day);
+    // Takes the snapshot of the day of `day` after a change of that day;
+    // false, keeping nothing, for a day not read from the server.
+    bool updateModifiedDaysList(const QDateTime &day);
+    // Whether the day was read whole from the server (see CScheduleReadDays),
+    // or holds changes made when it was.
+    bool dayIsRead(const QDate &day) const { return m_readDays.isRead(day); }
+    // The code of the day's failed read (1: no usable answer), 0 when the
+    // day is read or was never asked for.
+    int readFailure(const QDate &day) const { return m_readDays.failureOf(day); }
     // Loads the days from `from`'s day to `to`'s day, or checks one day
     // (from and to on the same day: the answer comes as
     // signalDestinationDayHasShows).
@@ -117,7 +130,8 @@ public slots:
         const CScheduledShowsInformation &serverCopy);
 
 signals:
-    // A load has replaced the loaded schedule.
+    // A load has replaced the loaded schedule, or failed and took the shows
+    // of its days out (see loadFailed).
     void signalUpdateScene();
     // The answer of a one-day check; true also when the check failed (the
     // day's content is unknown).
@@ -148,12 +162,13 @@ protected:
 
 private:
     void mergeLoad(const CScheduledShowsInformation &answer, const CScheduleLoadRanges::Range &range);
-    // Saves a modified day: a day read here only if its server copy is still
-    // one this console knows; a day never read here has nothing to compare
-    // with and is sent as it is; a held day waits.
+    // Saves a modified day only if its server copy is still one this console
+    // knows; a held day waits.
     void saveDay(const QDate &day);
-    enum class Check { None, ServerCopy };
-    void sendDay(const QDate &day, Check check);
+    void sendDay(const QDate &day);
+    // A load failed: its days without changes here are not read, and none
+    // of their shows stays in the loaded schedule.
+    void loadFailed(const CScheduleLoadRanges::Range &range, int status);
     void emitIndicatorOffWhenIdle();
     void saveFailed(const QDate &day, int status);
     // A save found the day's server copy changed: held for the operator.
@@ -167,6 +182,7 @@ private:
     CScheduleLoadedDays m_loadedDays;
     CScheduleLoadRanges m_loadRanges;
     CScheduleServerDays m_serverDays;
+    CScheduleReadDays m_readDays;
     // The latest failed update answer of each day, shown once: a failure
     // of the same day with the same code is only logged, until the day is
     // saved or fails otherwise.

@@ -4,6 +4,9 @@
 #include "CDayHeader.h"
 #include "CDayScheduleContainer.h"
 #include "CGraphicsTextItem.h"
+#include "CLogger.h"
+#include "CNotificationManager.h"
+#include "CNotificationWidget.h"
 #include "CProgressIndicator.h"
 #include "CScheduleOptionWidget.h"
 #include "CSchedulerData.h"
@@ -18,6 +21,8 @@
 
 #include <QBrush>
 #include <QPen>
+
+#include <algorithm>
 
 namespace {
 constexpr double kDayWidth = 360;
@@ -402,6 +407,7 @@ void CSchedulerScene::showContainerForDayView()
     detachDayOptionWidget();
     const QDateTime central = getCentralDayDateTime();
     m_itemsLoaded = false;
+    m_loadAsked = true;
     m_schedulerData->getSchedule(central.addDays(-3), central.addDays(3), false);
     showprogressIndicator();
 }
@@ -415,10 +421,52 @@ void CSchedulerScene::showContainersForWeekView()
     }
     const QDateTime central = getCentralDayDateTime();
     m_itemsLoaded = false;
+    m_loadAsked = true;
     m_schedulerData->getSchedule(central.addDays(-4), central.addDays(4), false);
     m_singleDay = false;
     m_timeLineGrid->setSingleDayMode(false);
     showprogressIndicator();
+}
+
+bool CSchedulerScene::followServerChange()
+{
+    if (!m_loadAsked)
+        return true;
+    if (m_schedulerData->loadInFlight() || m_operation != Operation::None || m_pendingStage != PendingStage::None)
+        return false;
+    showScheduleContainer();
+    return true;
+}
+
+bool CSchedulerScene::refuseUnreadDay(const QDate &day)
+{
+    if (m_schedulerData->dayIsRead(day))
+        return false;
+    CLogger::Warning(QStringLiteral("CSchedulerScene: a change of %1 refused; the day was not read from the server")
+                         .arg(day.toString(Qt::ISODate)));
+    CNotificationManager::instance()->showNotification(tr("Schedule"),
+        tr("%1 could not be read from the server; it takes no changes until it is read.")
+            .arg(day.toString(QStringLiteral("dd/MM/yyyy"))),
+        false, ErrorSeverityLevel::Warning);
+    return true;
+}
+
+void CSchedulerScene::markDaysNotRead()
+{
+    QList<QDate> days;
+    int code = 0;
+    DayScheduleNode *node = m_centralNode;
+    for (int k = 0; k < kRingSize; ++k, node = node->next) {
+        const QDate day = node->container->getDateTime().date();
+        const int failure = m_schedulerData->dayIsRead(day) ? 0 : m_schedulerData->readFailure(day);
+        node->container->setNotRead(failure != 0);
+        if (failure != 0 && !dayOutOfView(day))
+            days.append(day);
+    }
+    std::sort(days.begin(), days.end());
+    if (!days.isEmpty())
+        code = m_schedulerData->readFailure(days.first());
+    emit signalDaysNotRead(days, code);
 }
 
 void CSchedulerScene::slotViewDay()

@@ -129,6 +129,14 @@ public:
     // The day is on screen and its column holds that day's loaded shows
     // (after a seek the columns are re-dated before the shows arrive).
     bool dayLoaded(const QDate &date) const;
+    // False for a day read from the server (see CSchedulerData::dayIsRead);
+    // otherwise tells the operator that the day takes no changes, and true.
+    bool refuseUnreadDay(const QDate &day);
+    // The server's schedule changed (its main status says so): the shown
+    // days are read again, a day with unsaved changes keeping them. False
+    // when a load, a placement or a day operation is under way (the next
+    // status tries again); true, doing nothing, before the first load.
+    bool followServerChange();
 
     // Navigation and views.
     void seekToDate(const QDate &date);
@@ -232,6 +240,9 @@ signals:
     void signalUndoStackState(bool enabled, QString text);
     void signalRedoStackState(bool enabled, QString text);
     void signalAddShowItem(CScheduledShowInfo show);
+    // After every rebuild: the shown days whose read failed, in date order,
+    // with the code of the first one's failure (1: no usable answer).
+    void signalDaysNotRead(QList<QDate> days, int code);
     void signalUndo();
     void signalRedo();
 
@@ -286,6 +297,8 @@ private:
     void recordPlacement(const CShowInfo &show, qint64 startTime);
     void runDrag(QDrag *drag);
     void endDayOperation();
+    // Marks the columns whose day could not be read and tells which.
+    void markDaysNotRead();
     void startDayDrag(Operation operation);
 
     void createDayScheduleContainerCircularTraverser();
@@ -318,6 +331,8 @@ private:
     // The columns hold the shows of their dates: false from a load request
     // until its answer rebuilds them.
     bool m_itemsLoaded = false;
+    // A load of the shown days was asked for once.
+    bool m_loadAsked = false;
     bool m_dropHandled = false;
     CScheduleOptionWidget *m_showOptionWidget = nullptr;
     CScheduleOptionWidget *m_dayOptionWidget = nullptr;

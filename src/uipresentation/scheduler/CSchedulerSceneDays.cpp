@@ -158,6 +158,8 @@ static void runDayDialog(CShowTimeDialog *dialog, const QDateTime &day)
 
 void CSchedulerScene::slotMoveDay()
 {
+    if (refuseUnreadDay(m_selectedDay.date()))
+        return;
     saveDayShowsInCache(m_selectedDay);
     m_operation = Operation::MoveDay;
     m_pendingStage = PendingStage::Choosing;
@@ -170,6 +172,8 @@ void CSchedulerScene::slotMoveDay()
 
 void CSchedulerScene::slotCopyDay()
 {
+    if (refuseUnreadDay(m_selectedDay.date()))
+        return;
     saveDayShowsInCache(m_selectedDay);
     m_operation = Operation::CopyDay;
     m_pendingStage = PendingStage::Choosing;
@@ -206,6 +210,8 @@ void CSchedulerScene::startDayDrag(Operation operation)
         return;
     m_dropHandled = false;
     m_selectedDay = static_cast<CDayHeader *>(header)->getDateTime();
+    if (refuseUnreadDay(m_selectedDay.date()))
+        return;
     auto *drag = new QDrag(views().first());
     auto *payload = new CCustomMimeData;
     payload->setMimeType(QStringLiteral("CDayHeader"));
@@ -245,6 +251,12 @@ void CSchedulerScene::checkDestinationDaySchedule(const QDate &date)
         return;
     }
     m_destinationDate = date;
+    // A destination on screen that was not read takes nothing; one off
+    // screen is read before it takes the shows.
+    if (getDayScheduleContainer(date) && refuseUnreadDay(date)) {
+        endDayOperation();
+        return;
+    }
     m_pendingStage = PendingStage::Checking;
     if (CDayScheduleContainer *destination = getDayScheduleContainer(date)) {
         slotOverwriteDestinationDay(!destination->getShowItemList().isEmpty());
@@ -291,6 +303,10 @@ void CSchedulerScene::addDayFromCacheToSchedule(const QDate &date)
 {
     if (m_operation != Operation::MoveDay && m_operation != Operation::CopyDay)
         return;
+    if (refuseUnreadDay(date)) {
+        abandonPendingOperation();
+        return;
+    }
     const CDaySchedule destinationShows = getScheduleForDay(date);
     m_selectedDay = date.startOfDay(Qt::LocalTime);
     clearDay(m_selectedDay);
@@ -322,7 +338,7 @@ void CSchedulerScene::addDayFromCacheToSchedule(const QDate &date)
 void CSchedulerScene::slotClearDay()
 {
     // Columns re-dated by a seek still hold another day's items.
-    if (!m_itemsLoaded)
+    if (!m_itemsLoaded || refuseUnreadDay(m_selectedDay.date()))
         return;
     const CDaySchedule shows = getScheduleForDay(m_selectedDay.date());
     m_undoRedoManager->addClearDayCommand(shows, m_selectedDay);
@@ -332,8 +348,9 @@ void CSchedulerScene::slotClearDay()
 void CSchedulerScene::clearDay(const QDateTime &day)
 {
     CDayScheduleContainer *container = getDayScheduleContainer(day.date());
-    // A column re-dated by a seek still holds the previous day's items.
-    if (!container || !m_itemsLoaded) {
+    // A column re-dated by a seek still holds the previous day's items; a
+    // day not read takes no change.
+    if (!container || !m_itemsLoaded || refuseUnreadDay(day.date())) {
         detachDayOptionWidget();
         return;
     }

@@ -193,9 +193,14 @@ void CSchedulerScene::slotUpdateScene()
     m_showItemToPlace = nullptr;
     // A placement or day operation waiting for a load completes only in the
     // load of its own day; any other rebuild ends it.
+    // Nor does a day that could not be read take it.
     const QDate central = getCentralDayDateTime().date();
-    if (m_pendingStage == PendingStage::Loading && !pendingOperationIsFor(central))
+    if (m_pendingStage == PendingStage::Loading
+        && (!pendingOperationIsFor(central) || !m_schedulerData->dayIsRead(central))) {
+        if (pendingOperationIsFor(central))
+            refuseUnreadDay(central);
         abandonPendingOperation();
+    }
     const bool completeDay = m_pendingStage == PendingStage::Loading
         && (m_operation == Operation::MoveDay || m_operation == Operation::CopyDay);
     const bool completeShow = m_pendingStage == PendingStage::Loading
@@ -223,6 +228,7 @@ void CSchedulerScene::slotUpdateScene()
         showWarningIcons(node->container, readings);
         node->container->setMovable(false);
     }
+    markDaysNotRead();
     hideprogressIndicator();
     m_undoRedoManager->executeCache();
     if (completeShow)

@@ -231,7 +231,22 @@ bool CSchedulerScene::handleShowDrop(const CShowInfo *show, const QPointF &point
 
 bool CSchedulerScene::placeShowAt(const CShowInfo *show, DayScheduleNode *node, qint64 start, bool autoResolve)
 {
+    // Nothing is placed on a day that was not read, nor moved onto one by
+    // the resolution of an overlap. A move's source is put back by its
+    // caller, which sees the operation still under way.
+    const QDate asked = CSchedulerTimeBase::dayOf(start);
+    if (refuseUnreadDay(asked)) {
+        if (m_operation == Operation::DropShow)
+            m_operation = Operation::None;
+        return false;
+    }
     m_schedulerData->addShowToSchedule(show, start, autoResolve);
+    if (CSchedulerTimeBase::dayOf(start) != asked && refuseUnreadDay(CSchedulerTimeBase::dayOf(start))) {
+        m_schedulerData->removeShowFromSchedule(start, show->getId());
+        if (m_operation == Operation::DropShow)
+            m_operation = Operation::None;
+        return false;
+    }
     recordPlacement(*show, start);
     m_operation = Operation::None;
     m_pendingStage = PendingStage::None;
@@ -306,6 +321,14 @@ bool CSchedulerScene::dayOutOfView(const QDate &date) const
 void CSchedulerScene::slotAddShowUsingStartTime(qint64 startTime, bool autoResolve)
 {
     m_dialogAnswered = true;
+    // A destination on screen that was not read: nothing moves (one off
+    // screen is read first, and the placement ends if it cannot be).
+    const QDate destination = CSchedulerTimeBase::dayOf(startTime);
+    if (!dayOutOfView(destination) && refuseUnreadDay(destination)) {
+        m_operation = Operation::None;
+        m_pendingStage = PendingStage::None;
+        return;
+    }
     if (m_operation == Operation::MoveShow && !m_moveSourceRemoved) {
         m_schedulerData->removeShowFromSchedule(m_sourceStartTime, m_showToBeAdded.getId());
         m_schedulerData->updateModifiedDaysList(QDateTime::fromSecsSinceEpoch(m_sourceStartTime, Qt::LocalTime));
@@ -599,6 +622,8 @@ void CSchedulerScene::slotPutShowAfter()
 
 void CSchedulerScene::moveShowTo(CShowItem *item, qint64 startTime)
 {
+    if (refuseUnreadDay(CSchedulerTimeBase::dayOf(startTime)))
+        return;
     if (startTime < CSchedulerTimeBase::serverNow()) {
         CNotificationManager::instance()->showNotification(
             tr("Show"), tr("can't schedule in past time "), false, ErrorSeverityLevel::Error);

@@ -1,11 +1,14 @@
 #include "CSchedulerWidget.h"
 
+#include "CApplication.h"
+#include "CCacheData.h"
 #include "CCredentialManager.h"
 #include "CCustomView.h"
 #include "CDayViewWidget.h"
 #include "CLeaveGate.h"
 #include "CLogoutIndicator.h"
 #include "CLogger.h"
+#include "CMainStatus.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
@@ -84,6 +87,13 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
     connect(m_leaveQuestion, &CScheduleLeaveQuestion::signalStayed, this, &CSchedulerWidget::askAboutChangedDays,
         Qt::QueuedConnection);
 
+    // The change the page's first load already sees.
+    if (CApplication::m_cache) {
+        CMainStatus status;
+        CApplication::m_cache->getMainStatus(status);
+        m_scheduleChangeTime = status.getSchedulerLastChangeTime();
+    }
+
     slotApplyRights();
     m_showBrowserWidget->refreshModel();
 }
@@ -114,6 +124,19 @@ void CSchedulerWidget::slotManageSchedulerShowHideActions(int secondLastIndex, i
     m_progressIndicator->show();
     m_progressIndicator->raise();
     m_progressIndicator->startAnimation();
+}
+
+void CSchedulerWidget::mainStatusUpdateNotification()
+{
+    if (!CApplication::m_cache)
+        return;
+    CMainStatus status;
+    CApplication::m_cache->getMainStatus(status);
+    const qint64 changed = status.getSchedulerLastChangeTime();
+    if (changed == m_scheduleChangeTime && !m_followPending)
+        return;
+    m_scheduleChangeTime = changed;
+    m_followPending = !m_schedulerWidget->dayView()->scene()->followServerChange();
 }
 
 void CSchedulerWidget::slotHideShowBrowser(bool hide)

@@ -45,6 +45,11 @@ public:
     // The wait before that question runs.
     bool isSettlingBeforeLeave() const;
 
+    // A new main status: when it tells of a change of the server's
+    // schedule, the calendar reads its shown days again (at the next status
+    // when it is busy now).
+    void mainStatusUpdateNotification();
+
 signals:
     void signalSetCurrentWidget(int index);
 
@@ -88,4 +93,8 @@ private:
     // Days found changed on the server, not asked about yet.
     QList<QDate> m_changedDays;
     bool m_askingChangedDays = false;
+    // The schedule's change time of the latest main status, and whether
+    // the calendar still has to follow it.
+    qint64 m_scheduleChangeTime = -1;
+    bool m_followPending = false;
 };

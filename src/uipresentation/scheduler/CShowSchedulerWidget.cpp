@@ -3,6 +3,8 @@
 #include "CDayViewWidget.h"
 #include "CLogger.h"
 #include "CProgressIndicator.h"
+#include "CScheduleReadFailureBar.h"
+#include "CSchedulerScene.h"
 #include "CSchedulerTimeBase.h"
 #include "CShowTimeDialog.h"
 #include "CToolBarTextButton.h"
@@ -59,7 +61,9 @@ CShowSchedulerWidget::CShowSchedulerWidget(QWidget *parent)
     m_dayViewWidget->setObjectName(QStringLiteral("m_dayViewWidget"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_readFailureBar = new CScheduleReadFailureBar(this);
     layout->addWidget(m_toolBar);
+    layout->addWidget(m_readFailureBar);
     layout->addWidget(m_dayViewWidget, 1);
 
     m_autoSaveTimer.setSingleShot(false);
@@ -81,6 +85,10 @@ CShowSchedulerWidget::CShowSchedulerWidget(QWidget *parent)
         &CShowSchedulerWidget::slotManageUndoButtonState);
     connect(m_dayViewWidget, &CDayViewWidget::signalRedoStackState, this,
         &CShowSchedulerWidget::slotManageRedoButtonState);
+    connect(m_dayViewWidget->scene(), &CSchedulerScene::signalDaysNotRead, m_readFailureBar,
+        &CScheduleReadFailureBar::slotDaysNotRead);
+    connect(m_readFailureBar, &CScheduleReadFailureBar::signalRetry, m_dayViewWidget->scene(),
+        &CSchedulerScene::showScheduleContainer);
     connect(m_weekViewButton, &QPushButton::clicked, this, &CShowSchedulerWidget::slotShowWeekView);
     connect(m_dayViewButton, &QPushButton::clicked, this, &CShowSchedulerWidget::slotShowDayView);
 }

@@ -7,6 +7,7 @@
 
 class CDayViewWidget;
 class CProgressIndicator;
+class CScheduleReadFailureBar;
 class CShowTimeDialog;
 class QPushButton;
 
@@ -33,6 +34,8 @@ public:
     void applyRights(bool canEdit);
 
     CDayViewWidget *dayView() const { return m_dayViewWidget; }
+    // The line naming the shown days that could not be read, with Retry.
+    CScheduleReadFailureBar *readFailureBar() const { return m_readFailureBar; }
     // The dialog that asks for a new show's start, made on the first call.
     CShowTimeDialog *showTimeDialog();
     const QTimer *autoSaveTimer() const { return &m_autoSaveTimer; }
@@ -77,6 +80,7 @@ private:
     QPushButton *m_weekViewButton = nullptr;
     CProgressIndicator *m_progressIndicator = nullptr;
     CDayViewWidget *m_dayViewWidget = nullptr;
+    CScheduleReadFailureBar *m_readFailureBar = nullptr;
     CShowTimeDialog *m_showTimeDialog = nullptr;
     CShowInfo m_showToBeScheduled;
     QTimer m_autoSaveTimer;
