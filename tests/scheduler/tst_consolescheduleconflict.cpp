@@ -81,9 +81,11 @@ private:
     // Places "Evening" at 20:00 on the day.
     bool placeEvening();
     // The other console logs in on its own connection and saves the day
-    // with "Matinee" at 14:00 (12:00 UTC), or with nothing; with `told`,
-    // this console's next main status tells of it.
-    bool otherConsoleSaves(bool matinee, bool told = true);
+    // with "Matinee" at 14:00 (12:00 UTC), or with nothing.
+    bool otherConsoleSaves(bool matinee);
+    // This console's next main status tells of the other's save: the shown
+    // days are read again, the day changed here keeping its change.
+    bool toldOfTheChange();
     // One auto-save pass, as its timer runs it.
     void autoSavePass();
 
@@ -128,7 +130,7 @@ bool TestConsoleScheduleConflict::placeEvening()
         && data()->hasPendingWork();
 }
 
-bool TestConsoleScheduleConflict::otherConsoleSaves(bool matinee, bool told)
+bool TestConsoleScheduleConflict::otherConsoleSaves(bool matinee)
 {
     SimTestClient other(m_console->port());
     if (other.login("manager", ConsoleHarness::ManagerPassword).result != 0)
@@ -148,9 +150,14 @@ bool TestConsoleScheduleConflict::otherConsoleSaves(bool matinee, bool told)
     const bool saved = other.call(&soap_call___ns1__UpdateSchedule, request, response) == SOAP_OK
         && response.UpdateScheduleResult == 0;
     other.logout();
-    if (!told)
-        return saved;
-    return saved && m_console->pollTick() && m_console->waitForStatusAnswered();
+    return saved;
+}
+
+bool TestConsoleScheduleConflict::toldOfTheChange()
+{
+    QSignalSpy rebuilt(data(), &CSchedulerData::signalUpdateScene);
+    return m_console->pollTick() && m_console->waitForStatusAnswered()
+        && (rebuilt.count() > 0 || rebuilt.wait(ConsoleHarness::WaitMs)) && !data()->loadInFlight();
 }
 
 void TestConsoleScheduleConflict::autoSavePass()
@@ -163,7 +170,9 @@ void TestConsoleScheduleConflict::aDaySavedByAnotherConsoleIsAskedFor_data()
 {
     QTest::addColumn<QString>("answer"); // empty: the other console saved nothing new
     // Whether this console's main status told of the other's save before
-    // this console's save: the auto-save comes first as often as not.
+    // this console's save (after the change here: told before it, the day
+    // is read again and shows the other's save): the auto-save comes first
+    // as often as not.
     QTest::addColumn<bool>("told");
     for (const bool told : {true, false}) {
         const char *when = told ? "told" : "before the main status tells";
@@ -182,13 +191,15 @@ void TestConsoleScheduleConflict::aDaySavedByAnotherConsoleIsAskedFor()
     QVERIFY(enterPage());
     // Saved elsewhere after this console read the day: the same empty day,
     // or a show more.
-    QVERIFY(otherConsoleSaves(!answer.isEmpty(), told));
+    QVERIFY(otherConsoleSaves(!answer.isEmpty()));
     const std::size_t updates = m_console->requestCount("UpdateSchedule");
-    const std::size_t reads = m_console->requestCount("GetSchedule");
 
     if (answer.isEmpty()) {
         ModalSequence none({});
         QVERIFY(placeEvening());
+        if (told)
+            QVERIFY(toldOfTheChange());
+        const std::size_t reads = m_console->requestCount("GetSchedule");
         autoSavePass();
         QTRY_VERIFY_WITH_TIMEOUT(!data()->hasPendingWork(), ConsoleHarness::WaitMs);
         QCOMPARE(m_console->requestCount("GetSchedule"), reads + 1);
@@ -197,9 +208,15 @@ void TestConsoleScheduleConflict::aDaySavedByAnotherConsoleIsAskedFor()
         return;
     }
 
+    std::size_t reads = 0;
     {
         ModalSequence question({ModalSequence::press(answer)});
         QVERIFY(placeEvening());
+        if (told) {
+            QVERIFY(toldOfTheChange());
+            QCOMPARE(showItems(scene()->getDayScheduleContainer(Day)), QStringList {QStringLiteral("Evening 20:00")});
+        }
+        reads = m_console->requestCount("GetSchedule");
         QVERIFY(page()->calendarPart()->undoButton()->isEnabled());
         autoSavePass();
         QTRY_VERIFY_WITH_TIMEOUT(question.done(), ConsoleHarness::WaitMs);

@@ -337,6 +337,12 @@ private slots:
         // The tooltip as the operator sees it, in the grab.
         grabWithToolTip(part->undoButton(), QStringLiteral("scheduler-week-after-edits"));
 
+        // The save changed the server's schedule: the next main status
+        // says so, and the shown days are read again once.
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForStatusAnswered());
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->schedulerData()->loadInFlight(), 15000);
+
         // The property page and back: no reload, the timer runs on.
         const std::size_t loads = m_console->requestCount("GetSchedule");
         const int scroll = view->verticalScrollBar()->value();

@@ -259,8 +259,8 @@ private slots:
         }
     }
 
-    // A load the server refuses brings no rebuild: the busy indicator stops
-    // all the same, and the items of the last load stay.
+    // A load the server refuses: the busy indicator stops, and the days it
+    // failed for show none of the items of the last load, as not read.
     void aRefusedLoadStopsTheBusyIndicator()
     {
         putShow("Evening", utc(Today, QTime(18, 0)), 90 * 60);
@@ -273,7 +273,8 @@ private slots:
         QVERIFY(scene.progressIndicator()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!scene.progressIndicator()->isVisible(), 15000);
         QVERIFY(!scene.progressIndicator()->isAnimated());
-        QCOMPARE(showItems(scene.nodeAt(1)->container), QStringList {QStringLiteral("Evening 1200 90")});
+        QCOMPARE(showItems(scene.nodeAt(1)->container), QStringList());
+        QVERIFY(scene.nodeAt(1)->container->isNotRead());
         m_console->sim().faults().clear();
     }
 
