@@ -778,6 +778,14 @@
         <source>CLO</source>
         <translation>CLO</translation>
     </message>
+    <message>
+        <source>The light output mode could not be read from the projector.</source>
+        <translation>无法从投影机读取光输出模式。</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>重新读取</translation>
+    </message>
 </context>
 <context>
     <name>CLogCalendar</name>

@@ -778,6 +778,14 @@
         <source>CLO</source>
         <translation>CLO</translation>
     </message>
+    <message>
+        <source>The light output mode could not be read from the projector.</source>
+        <translation>Režim světelného výkonu se nepodařilo načíst z projektoru.</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Načíst znovu</translation>
+    </message>
 </context>
 <context>
     <name>CLogCalendar</name>

@@ -778,6 +778,14 @@
         <source>CLO</source>
         <translation>CLO</translation>
     </message>
+    <message>
+        <source>The light output mode could not be read from the projector.</source>
+        <translation>No se pudo leer el modo de salida de luz del proyector.</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Volver a leer</translation>
+    </message>
 </context>
 <context>
     <name>CLogCalendar</name>

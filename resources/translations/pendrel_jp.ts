@@ -778,6 +778,14 @@
         <source>CLO</source>
         <translation>CLO</translation>
     </message>
+    <message>
+        <source>The light output mode could not be read from the projector.</source>
+        <translation>プロジェクターから光出力モードを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>再読み込み</translation>
+    </message>
 </context>
 <context>
     <name>CLogCalendar</name>

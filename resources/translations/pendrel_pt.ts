@@ -778,6 +778,14 @@
         <source>CLO</source>
         <translation>CLO</translation>
     </message>
+    <message>
+        <source>The light output mode could not be read from the projector.</source>
+        <translation>Não foi possível ler o modo de saída de luz do projetor.</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Ler novamente</translation>
+    </message>
 </context>
 <context>
     <name>CLogCalendar</name>

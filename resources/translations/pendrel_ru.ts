@@ -778,6 +778,14 @@
         <source>CLO</source>
         <translation>CLO</translation>
     </message>
+    <message>
+        <source>The light output mode could not be read from the projector.</source>
+        <translation>Не удалось прочитать режим светового потока с проектора.</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Прочитать снова</translation>
+    </message>
 </context>
 <context>
     <name>CLogCalendar</name>

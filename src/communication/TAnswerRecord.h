@@ -45,9 +45,12 @@ struct TAnswerRecord
         }                                                                                                              \
     };
 
-// The answers the console cannot show without their record.
+// The answers the console cannot show without their record. The light
+// output mode goes back to the projector whole at the operator's next change:
+// without one read, the tab would send its fields' defaults as the mode.
 PENDREL_ANSWER_RECORD(_ns1__GetMainStatusResponse, status, false)
 PENDREL_ANSWER_RECORD(_ns1__GetPlayerStatusResponse, status, false)
+PENDREL_ANSWER_RECORD(_ns1__GetProjectorLightOutputModeResponse, lightOutputMode, false)
 
 PENDREL_ANSWER_RECORD(_ns1__GetKdmInformationResponse, kdmInformation, true)
 PENDREL_ANSWER_RECORD(_ns1__GetCplInformationResponse, cplInformation, true)
@@ -62,7 +65,6 @@ PENDREL_ANSWER_RECORD(_ns1__GetDefaultInputClipResponse, defaultInputClip, true)
 PENDREL_ANSWER_RECORD(_ns1__GetLiveIpStreamingDetectionStatusResponse, status, true)
 PENDREL_ANSWER_RECORD(_ns1__GetGpioStatusResponse, gpioStatus, true)
 PENDREL_ANSWER_RECORD(_ns1__GetProjectorStatusResponse, status, true)
-PENDREL_ANSWER_RECORD(_ns1__GetProjectorLightOutputModeResponse, lightOutputMode, true)
 PENDREL_ANSWER_RECORD(_ns1__GetScheduleStatusResponse, status, true)
 PENDREL_ANSWER_RECORD(_ns1__GetNextScheduledEventInformationResponse, nextSchedule, true)
 PENDREL_ANSWER_RECORD(_ns1__GetStorageStatusResponse, status, true)

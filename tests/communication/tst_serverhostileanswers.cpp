@@ -349,8 +349,10 @@ private slots:
                                                       "AuditoriumName", "Auditorium 1")), 1, notWhole);
             row("whole, and a field a later server adds",
                 CSimDefaultRecord::withField(whole, "AddedLater", later), 0, QString());
+            // Records the console cannot show, or write back, without.
             const bool nilAllowed = std::string(op.operation) != "GetMainStatus"
-                                    && std::string(op.operation) != "GetPlayerStatus";
+                                    && std::string(op.operation) != "GetPlayerStatus"
+                                    && std::string(op.operation) != "GetProjectorLightOutputMode";
             QTest::addRow("%s: nil record", op.operation)
                 << index << CSimCannedBody::nilRecord(op.operation, record) << (nilAllowed ? 0 : 1)
                 << (nilAllowed ? QString() : noRecord + QStringLiteral(" (it is nil)"));

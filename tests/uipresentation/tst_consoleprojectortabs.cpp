@@ -13,6 +13,8 @@
 #include "CNotificationWidget.h"
 #include "CPopupOptionFrame.h"
 #include "CProjectionWidget.h"
+#include "CRemoteAccessFactory.h"
+#include "CSimCannedBody.h"
 #include "CSimResultCodes.h"
 #include "CSimStateData.h"
 #include "CSimulator.h"
@@ -22,6 +24,7 @@
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "IProjectorMediatorInterface.h"
+#include "ISmsCommunicationInterface.h"
 #include "PageIndexes.h"
 #include "TextContrast.h"
 
@@ -37,6 +40,8 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimer>
+
+Q_DECLARE_METATYPE(CSimFault)
 
 using namespace PendrelTest;
 using namespace smsConstants;
@@ -140,6 +145,8 @@ private slots:
     void lightOutputSends_data();
     void lightOutputSends();
     void lightOutputReadingsSendNothing();
+    void lightOutputNotReadTakesNoChange_data();
+    void lightOutputNotReadTakesNoChange();
     void rebootQuestionAndAvailability();
     void rebootEndsTheLogin();
     void demoTabsInThreeLanguages_data();
@@ -575,6 +582,67 @@ void TestConsoleProjectorTabs::lightOutputReadingsSendNothing()
     QVERIFY(m_console->waitForRequest("SetProjectorLightOutputMode"));
     QTRY_COMPARE(told.shown(), 1);
     QCOMPARE(tab->dimmingField()->value(), 199);
+}
+
+void TestConsoleProjectorTabs::lightOutputNotReadTakesNoChange_data()
+{
+    QTest::addColumn<CSimFault>("fault");
+    const std::string op = "GetProjectorLightOutputMode";
+    QTest::newRow("refused") << CSimFault::result(WrongState);
+    QTest::newRow("connection dropped") << CSimFault::closeBeforeAnswer();
+    QTest::newRow("timed out") << CSimFault::noAnswer();
+    QTest::newRow("not well-formed") << CSimFault::rawBody(CSimCannedBody::malformedXml(op));
+    QTest::newRow("mode missing") << CSimFault::rawBody(CSimCannedBody::nilRecord(op, "lightOutputMode"));
+}
+
+// A mode that could not be read is not shown as the projector's and takes
+// no change: a change sends the whole mode, and one not read would write
+// the fields' values over the projector's. Read again, it takes changes as
+// before.
+void TestConsoleProjectorTabs::lightOutputNotReadTakesNoChange()
+{
+    QFETCH(CSimFault, fault);
+    QVERIFY(start());
+    m_console->sim().state().access([](CSimStateData &data) {
+        data.projector.isCLOEnabled = false;
+        data.projector.lampDimming = 40;
+        data.projector.targetFootlambert = 1400;
+    });
+    CProjectionWidget *page = openUnlocked(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    CLightOutputWidget *tab = page->lightOutputWidget();
+    QVERIFY(tab->isModeRead());
+    // A time-out within the test's patience.
+    CApplication::m_accessManager->getSmsComHandle()->setTimeOut(2, 2);
+    m_console->sim().state().access([](CSimStateData &data) { data.projector.lampDimming = 90; });
+    QVERIFY(m_console->sim().faults().add("GetProjectorLightOutputMode", fault));
+    QVERIFY(showTab(page, LightTab));
+    QVERIFY(m_console->waitForRequest("GetProjectorLightOutputMode", 2));
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->isModeRead(), 15000);
+    QVERIFY(tab->readFailureLabel()->isVisible());
+    QVERIFY(tab->retryButton()->isVisible() && tab->retryButton()->isEnabled());
+    // The earlier reading is not shown as the projector's, nor changed.
+    QVERIFY(!tab->normalButton()->isVisible() && !tab->dimmingField()->isVisible());
+    QVERIFY(!tab->normalButton()->isEnabled() && !tab->cloButton()->isEnabled());
+    QVERIFY(!tab->dimmingField()->isEnabled() && !tab->footlambertField()->isEnabled());
+    tab->sendLightOutputModeCommand(true);
+    tab->sendLightOutputModeCommand(false);
+    QVERIFY(statusRound());
+    QCOMPARE(m_console->requestCount("SetProjectorLightOutputMode"), std::size_t(0));
+    m_console->grab(QStringLiteral("projector-tab-light-not-read"));
+
+    // Read again once the fault is gone: the projector's mode, and changes.
+    m_console->sim().faults().clear();
+    QTest::mouseClick(tab->retryButton(), Qt::LeftButton);
+    QVERIFY(m_console->waitForRequest("GetProjectorLightOutputMode", 3));
+    QTRY_VERIFY(tab->isModeRead());
+    QVERIFY(!tab->readFailureLabel()->isVisible() && tab->dimmingField()->isVisible());
+    QCOMPARE(tab->dimmingField()->value(), 90);
+    QVERIFY(tab->cloButton()->isEnabled());
+    QTest::mouseClick(tab->cloButton(), Qt::LeftButton);
+    QVERIFY(m_console->waitForRequest("SetProjectorLightOutputMode"));
+    QVERIFY(statusRound());
+    QCOMPARE(lightModesSent(m_console->sim(), 0), QStringList {QStringLiteral("true/90/1400")});
 }
 
 // The question names what plays and ingests; Cancel and closing send

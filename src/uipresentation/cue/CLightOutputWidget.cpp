@@ -82,8 +82,21 @@ CLightOutputWidget::CLightOutputWidget(QWidget *parent)
     outerLayout->addWidget(m_dimmingBox);
     outerLayout->addWidget(m_footlambertBox);
     outerLayout->addStretch();
+    m_readFailureRow = new QWidget;
+    m_readFailureLabel = makeLabel(tr("The light output mode could not be read from the projector."));
+    m_readFailureLabel->setWordWrap(true);
+    m_retryButton = new QPushButton(tr("Read again"));
+    m_retryButton->setObjectName(QStringLiteral("m_lightOutputRetryButton"));
+    auto *failureRow = new QHBoxLayout(m_readFailureRow);
+    failureRow->setContentsMargins(0, 0, 0, 0);
+    failureRow->addWidget(m_readFailureLabel, 1);
+    failureRow->addWidget(m_retryButton);
+    m_readFailureRow->hide();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_outerBox);
+    layout->addWidget(m_readFailureRow);
+    layout->addWidget(m_outerBox, 1);
+    // Holds the failure's line at the top while the mode is hidden.
+    layout->addStretch(0);
 
     connect(m_normalButton, &QPushButton::clicked, this, &CLightOutputWidget::slotNormalModeClicked);
     connect(m_cloButton, &QPushButton::clicked, this, &CLightOutputWidget::slotCloModeClicked);
@@ -91,6 +104,7 @@ CLightOutputWidget::CLightOutputWidget(QWidget *parent)
     connect(m_dimmingField, &QSpinBox::valueChanged, this, &CLightOutputWidget::slotLampDimmingChanged);
     connect(m_footlambertField, &QDoubleSpinBox::editingFinished, this,
             &CLightOutputWidget::slotTargetFootlambertChanged);
+    connect(m_retryButton, &QPushButton::clicked, this, &CLightOutputWidget::slotRetryRead);
     lock();
 
     connect(this, &CLightOutputWidget::signalNotifyGetProjectorLightOutputMode, this,
@@ -122,6 +136,8 @@ qint32 CLightOutputWidget::toHundredths(double footlambert)
 
 void CLightOutputWidget::sendLightOutputModeCommand(bool clo)
 {
+    if (!m_modeRead)
+        return;
     CProjectorLightOutputMode mode;
     mode.setIsCLOEnabled(clo);
     mode.setLampDimming(m_dimmingField->value());
@@ -154,8 +170,10 @@ void CLightOutputWidget::slotTargetFootlambertChanged()
 
 void CLightOutputWidget::slotGetProjectorLightOutputMode(int status, const CProjectorLightOutputMode &lightOutputMode)
 {
-    if (status != ResultCode::Success)
+    if (status != ResultCode::Success) {
+        showReadFailure(true);
         return;
+    }
     const QSignalBlocker blockDimming(m_dimmingField);
     const QSignalBlocker blockTarget(m_footlambertField);
     // The limit first: a reading is shown as it is, neither clamped to the
@@ -164,6 +182,25 @@ void CLightOutputWidget::slotGetProjectorLightOutputMode(int status, const CProj
     m_footlambertField->setValue(lightOutputMode.getTargetFootlambert() / 100.0);
     m_dimmingField->setValue(lightOutputMode.getLampDimming());
     setLightOutputMode(lightOutputMode.getIsCLOEnabled());
+    showReadFailure(false);
+}
+
+void CLightOutputWidget::showReadFailure(bool failed)
+{
+    m_modeRead = !failed;
+    m_readFailureRow->setVisible(failed);
+    m_outerBox->setVisible(!failed);
+    m_retryButton->setEnabled(true);
+    updateControls();
+}
+
+void CLightOutputWidget::slotRetryRead()
+{
+    if (IProjectorMediatorInterface *projector = projectorMediator()) {
+        // One read at a time: the answer enables the button again.
+        m_retryButton->setEnabled(false);
+        projector->getProjectorLightOutputMode();
+    }
 }
 
 void CLightOutputWidget::slotSetProjectorLightOutputMode(int status)

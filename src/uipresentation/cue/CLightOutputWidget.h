@@ -19,7 +19,11 @@ class QSpinBox;
 // operator sets a target in foot-lamberts). Every change goes to the
 // projector at once as a whole mode: the dimming on every change and at the
 // end of editing, the target at the end of editing. A reading from the
-// projector is shown without sending anything.
+// projector is shown without sending anything. Until a reading has come (and
+// after a read that failed) the mode is not shown as the projector's and
+// cannot be changed: a change sends the whole mode, and a mode not read would
+// write the fields' defaults over the projector's. The tab says so and offers
+// Retry.
 class CLightOutputWidget : public CControlTab, public CProjectorObserverBase
 {
     Q_OBJECT
@@ -44,6 +48,10 @@ public:
     QPushButton *cloButton() const { return m_cloButton; }
     QGroupBox *dimmingBox() const { return m_dimmingBox; }
     QGroupBox *footlambertBox() const { return m_footlambertBox; }
+    QLabel *readFailureLabel() const { return m_readFailureLabel; }
+    QPushButton *retryButton() const { return m_retryButton; }
+    // Whether the mode shown is the projector's last reading.
+    bool isModeRead() const { return m_modeRead; }
 
     // Worker thread: copy and re-emit.
     void notifyGetProjectorLightOutputMode(int result, CProjectorLightOutputMode *mode) override;
@@ -62,12 +70,16 @@ private slots:
     void slotCloModeClicked(bool checked);
     void slotLampDimmingChanged();
     void slotTargetFootlambertChanged();
+    void slotRetryRead();
 
 protected:
     void setControlsEnabled(bool enabled) override;
+    bool controlsAvailable() const override { return m_modeRead; }
     QList<QWidget *> lockFilteredControls() const override;
 
 private:
+    void showReadFailure(bool failed);
+
     QGroupBox *m_outerBox = nullptr;
     QGroupBox *m_dimmingBox = nullptr;
     QGroupBox *m_footlambertBox = nullptr;
@@ -78,6 +90,10 @@ private:
     QPushButton *m_normalButton = nullptr;
     QPushButton *m_cloButton = nullptr;
     QDoubleSpinBox *m_footlambertField = nullptr;
+    QWidget *m_readFailureRow = nullptr;
+    QLabel *m_readFailureLabel = nullptr;
+    QPushButton *m_retryButton = nullptr;
+    bool m_modeRead = false;
     // Last member: the tab leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IProjectorMediatorInterface, IProjectorObserverInterface>>
         m_registration;
