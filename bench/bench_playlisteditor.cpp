@@ -14,12 +14,23 @@
 //    the events it left: the view's layout and paint; for the kept show
 //    until it is open, the GUI thread's waits for the reader left out), in
 //    thread CPU time and wall time.
+// 3. Opening a kept show at login and keeping it again for the next login,
+//    on shows of 10 000, 30 000 and 60 000 clips without cues and the
+//    largest the kept show's bound lets through: the kept file is read on
+//    the reader's thread and opened in the show editor, then the editor
+//    keeps the show (on the GUI thread). For each the GUI thread's longest
+//    hold, and the read's (until handed over) and the keep's whole time
+//    (wall).
 //
-// Usage: bench_playlisteditor [clips ...] [--pinned|--unpinned] [--cpu=N]
-//   clips  the sizes of the walk (default 500 and 10 000)
+// Usage: bench_playlisteditor [clips ...] [--keep=N,...] [--pinned|--unpinned] [--cpu=N]
+//   clips   the sizes of the walk (default 500 and 10 000)
+//   --keep  the sizes of the keep and reopen (default 10000,30000,60000,bound;
+//           "bound": the largest the kept show's bound lets through; "none"
+//           leaves them out)
 // Goals: load/bare at most 3, one-by-one/load at most 5; no step holds the
 // GUI thread over 100 ms at 500 clips or fewer, none over 1 s at 10 000 or
-// fewer (thread CPU time of the pinned run: wall time on a shared machine
+// fewer; no keep or reopen holds it over 100 ms at 10 000 clips or over 1 s
+// up to the bound (thread CPU time of the pinned run: wall time on a shared machine
 // follows its load). Build in Release without sanitizers to measure.
 #include "BenchCpu.h"
 #include "CClipItem.h"
@@ -31,6 +42,10 @@
 #include "CPlayListEditorModel.h"
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
+#include "CRemoteAccessFactory.h"
+#include "CApplication.h"
+#include "CXmlIntake.h"
+#include "CShowGenerator.h"
 #include "CShowDetailedInformation.h"
 #include "CShowEditorWidget.h"
 #include "CCustomPlaylistView.h"
@@ -39,6 +54,7 @@
 #include "ResultCode.h"
 
 #include <QAbstractEventDispatcher>
+#include <QFileInfo>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
@@ -49,6 +65,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,7 +75,7 @@ constexpr int ModelClipCount = 500;
 constexpr int Rounds = 5;
 
 // Every third clip black, every third a placeholder, the rest compositions.
-CClipItem makeClip(int i)
+CClipItem makeClip(int i, int cues = 2)
 {
     static const ClipType types[] = {ClipType::BlackClip, ClipType::PlaceholderClip, ClipType::CplClip};
     CClipItem clip;
@@ -66,7 +84,7 @@ CClipItem makeClip(int i)
     clip.setClipType(types[i % 3]);
     clip.setKind(QStringLiteral("Feature"));
     clip.setDurationInMilliSeconds(60000);
-    for (int c = 0; c < 2; ++c) {
+    for (int c = 0; c < cues; ++c) {
         auto *cue = new CCueItem;
         cue->setTitle(QStringLiteral("Cue %1").arg(c));
         cue->setId(cue->getTitle());
@@ -76,13 +94,13 @@ CClipItem makeClip(int i)
     return clip;
 }
 
-CShowDetailedInformation makeShow(int clips)
+CShowDetailedInformation makeShow(int clips, int cues = 2)
 {
     CShowDetailedInformation show;
     show.setId(QStringLiteral("show-%1").arg(clips));
     show.setContentTitleText(QStringLiteral("Show of %1 clips").arg(clips));
     for (int i = 0; i < clips; ++i)
-        show.addClipItem(quint32(i), makeClip(i));
+        show.addClipItem(quint32(i), makeClip(i, cues));
     return show;
 }
 
@@ -330,6 +348,101 @@ bool walk(int clips)
     return longestMs <= goalMs;
 }
 
+// The largest show of clips without cues that the kept show's bound lets
+// through, as its document says.
+int keptShowBound()
+{
+    const auto fits = [](int clips) {
+        const CShowDetailedInformation show = makeShow(clips, 0);
+        QString document;
+        CShowGenerator().generateShow(&show, document);
+        // Room for the marks the keep adds before the root.
+        document += QString(200, QLatin1Char(' '));
+        return CXmlIntake::refusal(document, CXmlIntake::KeptShow).isEmpty();
+    };
+    int low = 60000;
+    int high = 200000;
+    while (high - low > 100) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+// Opens a show of `clips` clips without cues kept at an earlier session, as
+// at login, then keeps it again for the next login, as on a logout; true
+// when no hold was beyond the goal.
+bool keepAndReopen(int clips, bool atBound)
+{
+    const double goalMs = clips <= 10000 ? 100 : 1000;
+    const QString server = CKeptShowFile::currentServer();
+    if (!CKeptShowFile::write(server, makeShow(clips, 0))) {
+        std::fprintf(stderr, "the kept show could not be written\n");
+        std::exit(1);
+    }
+    const qint64 bytes = QFileInfo(CKeptShowFile::filePath(server)).size();
+    CShowEditorWidget page;
+    page.resize(800, 600);
+    page.show();
+    hold([] {});
+    CPlayListEditorWidget *tab = page.getCPlayListEditorWidget();
+    CPlayListEditorModel *model = tab->getCPlayListWidget()->getPlaylistModel();
+
+    CKeptShowReader reader;
+    bool open = false;
+    QElapsedTimer readTime;
+    double readMs = 0;
+    QObject::connect(&reader, &CKeptShowReader::signalRead, [&](const CKeptShowFile::Reading &reading) {
+        readMs = double(readTime.nsecsElapsed()) / 1e6;
+        if (reading.state != CKeptShowFile::State::Kept) {
+            std::fprintf(stderr, "the kept show could not be read: %s\n", qPrintable(reading.reason));
+            std::exit(1);
+        }
+        tab->openReadKeptShow(reading, tab->playlistGeneration());
+        open = true;
+    });
+    const Hold reopenHold = hold(
+        [&] {
+            readTime.start();
+            reader.start(server);
+        },
+        [&] { return open && model->getClipCount() == clips; });
+
+    bool kept = false;
+    bool keptDone = false;
+    QElapsedTimer keepTime;
+    double keepMs = 0;
+    const Hold keepHold = hold(
+        [&] {
+            keepTime.start();
+            QString name;
+            QString reason;
+            kept = tab->keepForNextLogin(&name, &reason);
+            keepMs = double(keepTime.nsecsElapsed()) / 1e6;
+            keptDone = true;
+            if (!kept)
+                std::fprintf(stderr, "the show was not kept: %s\n", qPrintable(reason));
+        },
+        [&] { return keptDone; });
+    if (!kept)
+        std::exit(1);
+    CKeptShowFile::remove(server);
+    if (model->getClipCount() != clips) {
+        std::fprintf(stderr, "the show reopened holds %d clips, not %d\n", model->getClipCount(), clips);
+        std::exit(1);
+    }
+    std::printf("  %d clips%s (no cues, a file of %.1f MB), longest hold of the GUI thread:\n", clips,
+        atBound ? " (the bound)" : "", double(bytes) / 1e6);
+    std::printf("    %-36s %12s %12s %14s\n", "step", "thread CPU", "wall", "whole (wall)");
+    std::printf("    %-36s %9.1f ms %9.1f ms %11.1f ms\n", "reopen at login", reopenHold.cpuMs, reopenHold.wallMs,
+        readMs);
+    std::printf("    %-36s %9.1f ms %9.1f ms %11.1f ms\n", "keep for next login", keepHold.cpuMs, keepHold.wallMs,
+        keepMs);
+    const double longest = std::max(keepHold.cpuMs, reopenHold.cpuMs);
+    std::printf("    goal: no hold over %.0f ms: %s\n", goalMs, longest <= goalMs ? "met" : "not met");
+    return longest <= goalMs;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -350,10 +463,24 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     std::vector<int> sizes;
+    std::vector<int> keepSizes {10000, 30000, 60000, -1}; // -1: the bound
     for (int i = 1; i < argc; ++i) {
+        const std::string argument(argv[i]);
+        if (argument.rfind("--keep=", 0) == 0) {
+            keepSizes.clear();
+            const QStringList listed = QString::fromStdString(argument.substr(7)).split(QLatin1Char(','));
+            for (const QString &size : listed) {
+                if (size == QLatin1String("bound"))
+                    keepSizes.push_back(-1);
+                else if (size != QLatin1String("none") && size.toInt() > 1)
+                    keepSizes.push_back(size.toInt());
+            }
+            continue;
+        }
         const int clips = std::atoi(argv[i]);
         if (clips < 2) {
-            std::fprintf(stderr, "usage: bench_playlisteditor [clips ...] [--pinned|--unpinned] [--cpu=N]\n");
+            std::fprintf(stderr,
+                "usage: bench_playlisteditor [clips ...] [--keep=N,...] [--pinned|--unpinned] [--cpu=N]\n");
             return 2;
         }
         sizes.push_back(clips);
@@ -363,6 +490,14 @@ int main(int argc, char *argv[])
 #ifndef NDEBUG
     std::printf("note: a debug build; the goals are for a release build\n");
 #endif
+    // A server that is never reached: the kept show's file is named for it.
+    CApplication::m_accessManager = new CRemoteAccessFactory(QStringLiteral("127.0.0.1"), 1, QString(),
+        CAdapterSettings());
+    int bound = 0;
+    for (int &clips : keepSizes) {
+        if (clips < 0)
+            clips = bound = keptShowBound();
+    }
     std::printf("%s\n", BenchCpu::machine().c_str());
     for (const BenchCpu::Placement placement : cpu.placements()) {
         if (!cpu.place(placement)) {
@@ -374,12 +509,21 @@ int main(int argc, char *argv[])
         bool walkMet = true;
         for (const int clips : sizes)
             walkMet = walk(clips) && walkMet;
+        bool keepMet = true;
+        if (!keepSizes.empty())
+            std::printf("keeping a show for the next login and opening it again at login:\n");
+        for (const int clips : keepSizes)
+            keepMet = keepAndReopen(clips, clips == bound) && keepMet;
         CModelFactory::destroyInstance();
         if (placement == BenchCpu::Placement::Pinned) {
             std::printf("goal: the model's load/bare at most 3 and one-by-one/load at most 5: %s\n",
                 modelMet ? "met" : "not met");
             std::printf("goal: no GUI hold over 100 ms at 500 clips, none over 1 s at 10 000: %s\n",
                 walkMet ? "met" : "not met");
+            if (!keepSizes.empty())
+                std::printf("goal: no keep or reopen holds the GUI over 100 ms at 10 000 clips, over 1 s up to "
+                            "the bound: %s\n",
+                    keepMet ? "met" : "not met");
         }
         std::printf("%s\n", BenchCpu::machine().c_str());
     }

@@ -87,6 +87,11 @@ public:
     // The elements (start tags) of the content read so far, whichever of
     // the scan and the reader read them.
     std::size_t elements() const { return m_scanning ? m_scan.tally().elements() : m_tally.elements(); }
+    // Those of them that carry an attribute or a namespace declaration.
+    std::size_t attributedElements() const
+    {
+        return m_scanning ? m_scan.tally().attributedElements() : m_tally.attributedElements();
+    }
     // The bytes held for the scan and the reader, the room kept included.
     qsizetype heldBytes() const { return m_scanned.capacity() + m_unfinished.capacity(); }
 

@@ -17,6 +17,7 @@ void CAnswerXmlTally::begin()
     else
         m_names.clear();
     m_elements = 0;
+    m_attributedElements = 0;
     m_lookups = 0;
     forgetTag();
 }
@@ -42,6 +43,8 @@ AnswerXmlBounds::Exceeded CAnswerXmlTally::addElement()
 {
     using namespace AnswerXmlBounds;
     ++m_elements;
+    if (m_tagAttributes > 0)
+        ++m_attributedElements;
     // The reader passes over every name it holds, then looks each attribute
     // up among them.
     m_lookups += (m_names.size() + m_tagDeclarations) * (1 + m_tagAttributes);

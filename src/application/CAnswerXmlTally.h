@@ -34,6 +34,9 @@ public:
     void forgetTag();
 
     std::size_t elements() const { return m_elements; }
+    // The elements that carry an attribute or a namespace declaration: a
+    // DOM spends some kilobytes on each (its attribute map).
+    std::size_t attributedElements() const { return m_attributedElements; }
     // The names the SOAP reader looks through, and its work on them.
     std::size_t names() const { return m_names.size(); }
     std::size_t lookups() const { return m_lookups; }
@@ -41,6 +44,7 @@ public:
 private:
     std::unordered_set<std::string> m_names;
     std::size_t m_elements = 0;
+    std::size_t m_attributedElements = 0;
     std::size_t m_lookups = 0;
     // Of the start tag being read.
     std::size_t m_tagAttributes = 0;

@@ -2,10 +2,12 @@
 
 #include "CAnswerXmlCheck.h"
 #include "CWindows1252Text.h"
+#include "CXmlIntakeSource.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 
 #include <optional>
 
@@ -63,14 +65,16 @@ QString CXmlIntake::refusalOfUtf8(const QByteArray &utf8, Bounds bounds)
         return QStringLiteral("the document is not well-formed XML (%1)").arg(check.endReason());
     if (check.elements() > bounds.elements)
         return QStringLiteral("the document has more than %1 elements").arg(bounds.elements);
+    if (check.attributedElements() > bounds.attributedElements)
+        return QStringLiteral("the document has more than %1 elements with attributes").arg(bounds.attributedElements);
     return QString();
 }
 
-QString CXmlIntake::refusal(const QString &text, Bounds bounds)
+QByteArray CXmlIntake::asUtf8(const QString &text)
 {
     QByteArray utf8 = text.toUtf8();
     // The text is read already: the encoding its declaration names is
-    // no longer its own, and the check reads it as the UTF-8 it now is.
+    // no longer its own, and it is read as the UTF-8 it now is.
     const QString encoding = declaredEncoding(text.left(DeclarationLookedAt));
     if (!encoding.isEmpty() && !namesUtf8(encoding)) {
         const qsizetype end = utf8.indexOf("?>");
@@ -78,18 +82,30 @@ QString CXmlIntake::refusal(const QString &text, Bounds bounds)
         declaration.replace(encodingPattern(), QStringLiteral("encoding=\"UTF-8\""));
         utf8 = declaration.toUtf8() + utf8.mid(end);
     }
-    return refusalOfUtf8(utf8, bounds);
+    return utf8;
 }
 
-bool CXmlIntake::parseChecked(const QString &text, QDomDocument &document, QString *reason)
+QString CXmlIntake::refusal(const QString &text, Bounds bounds)
+{
+    return refusalOfUtf8(asUtf8(text), bounds);
+}
+
+bool CXmlIntake::parseChecked(const QByteArray &utf8, QDomDocument &document, QString *reason)
 {
     QString error;
     int line = 0;
     int column = 0;
-    if (document.setContent(text, false, &error, &line, &column))
+    // Read in pieces: a parse on a thread asked to stop ends at the next.
+    CXmlIntakeSource source(utf8);
+    QXmlStreamReader reader(&source);
+    if (document.setContent(&reader, false, &error, &line, &column))
         return true;
     document = QDomDocument();
-    if (reason) {
+    if (!reason)
+        return false;
+    if (source.brokenOff()) {
+        *reason = QStringLiteral("its read was broken off: the console stops");
+    } else {
         *reason = QStringLiteral("the document is not well-formed XML: %1 (line %2, column %3)")
                       .arg(error)
                       .arg(line)
@@ -100,14 +116,15 @@ bool CXmlIntake::parseChecked(const QString &text, QDomDocument &document, QStri
 
 bool CXmlIntake::parse(const QString &text, Bounds bounds, QDomDocument &document, QString *reason)
 {
-    const QString refused = refusal(text, bounds);
+    const QByteArray utf8 = asUtf8(text);
+    const QString refused = refusalOfUtf8(utf8, bounds);
     if (!refused.isEmpty()) {
         document = QDomDocument();
         if (reason)
             *reason = refused;
         return false;
     }
-    return parseChecked(text, document, reason);
+    return parseChecked(utf8, document, reason);
 }
 
 bool CXmlIntake::parse(const QByteArray &bytes, Bounds bounds, QDomDocument &document, QString *reason)
@@ -141,8 +158,7 @@ bool CXmlIntake::parse(const QByteArray &bytes, Bounds bounds, QDomDocument &doc
         const QString refused = refusalOfUtf8(bytes, bounds);
         if (!refused.isEmpty())
             return refuse(refused);
-        return parseChecked(QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes), document,
-                            reason);
+        return parseChecked(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes, document, reason);
     }
     QStringDecoder decoder(*encoding);
     const QString text = decoder.decode(bytes);

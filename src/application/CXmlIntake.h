@@ -27,21 +27,26 @@ public:
     {
         qsizetype bytes;      // of its text as UTF-8
         std::size_t elements; // start tags
+        // Start tags with attributes or namespace declarations: the DOM
+        // builds an attribute map of some kilobytes for each.
+        std::size_t attributedElements;
     };
     // A document an answer carries, read on the command thread. The
     // largest real ones (a show of a thousand clips, a day's schedule, the
     // error message map) have some tens of thousands of elements.
-    static constexpr Bounds Carried{8 * 1024 * 1024, 200000};
+    static constexpr Bounds Carried{8 * 1024 * 1024, 200000, 200000};
     // A file read on the command thread (the diagnostics file).
-    static constexpr Bounds File{16 * 1024 * 1024, 200000};
+    static constexpr Bounds File{16 * 1024 * 1024, 200000, 200000};
     // A file read on the GUI thread (the access file); a DOM parse of that
     // many elements takes about half a second.
-    static constexpr Bounds OnGuiThread{4 * 1024 * 1024, 200000};
+    static constexpr Bounds OnGuiThread{4 * 1024 * 1024, 200000, 200000};
     // The kept show, read at login on a thread of its own: a show of some
     // 90 000 clips, more than a show of the server's holds, so that no show
     // the editor holds is refused at the next login. The console writes no
-    // larger one.
-    static constexpr Bounds KeptShow{16 * 1024 * 1024, 800000};
+    // larger one, and writes attributes on its root alone: a file with
+    // attributes or namespace declarations on its clips (that many cost
+    // the DOM a gigabyte and some seconds) was not written by it.
+    static constexpr Bounds KeptShow{16 * 1024 * 1024, 800000, 1000};
 
     // Why the document must not be parsed ("the document nests its elements
     // more than 64 deep"); empty when it may.
@@ -60,5 +65,10 @@ public:
 private:
     // Why the UTF-8 bytes must not be parsed; empty when they may.
     static QString refusalOfUtf8(const QByteArray &utf8, Bounds bounds);
-    static bool parseChecked(const QString &text, QDomDocument &document, QString *reason);
+    // The text as UTF-8, its declaration naming UTF-8 if it named another
+    // encoding.
+    static QByteArray asUtf8(const QString &text);
+    // Parses UTF-8 that passed the check; a parse on a thread asked to
+    // stop (QThread::requestInterruption) is broken off, and fails.
+    static bool parseChecked(const QByteArray &utf8, QDomDocument &document, QString *reason);
 };

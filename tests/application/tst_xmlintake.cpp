@@ -6,6 +6,7 @@
 #include "TestLog.h"
 
 #include <QDomDocument>
+#include <QThread>
 
 // Every XML document the console reads passes the one intake: a document
 // beyond the bounds of its kind (nesting, elements, size), not well-formed,
@@ -15,11 +16,28 @@
 
 namespace {
 
-enum class Kind { Carried, OnGuiThread };
+enum class Kind { Carried, OnGuiThread, KeptShow };
 
 CXmlIntake::Bounds boundsOf(Kind kind)
 {
-    return kind == Kind::Carried ? CXmlIntake::Carried : CXmlIntake::OnGuiThread;
+    switch (kind) {
+    case Kind::Carried:
+        return CXmlIntake::Carried;
+    case Kind::OnGuiThread:
+        return CXmlIntake::OnGuiThread;
+    case Kind::KeptShow:
+        break;
+    }
+    return CXmlIntake::KeptShow;
+}
+
+// A show of `clips` clips, each opening with `opening` ("<Clip>").
+QByteArray showOf(int clips, const QByteArray &opening)
+{
+    QByteArray show = "<ShowPlaylist version=\"1.0\"><ClipList>";
+    for (int clip = 0; clip < clips; ++clip)
+        show += opening + "<Type>Black</Type><ContentTitleText>Black</ContentTitleText></Clip>";
+    return show + "</ClipList></ShowPlaylist>";
 }
 
 QByteArray utf16WithMark(const QString &text)
@@ -71,6 +89,13 @@ private slots:
                                << QStringLiteral("the document is not well-formed XML");
         QTest::newRow("text after the root") << Kind::Carried << QByteArray("<a/>junk")
                                              << QStringLiteral("the document is not well-formed XML");
+        // What the console never writes in a kept show, and what would
+        // cost its reader a gigabyte: attributes on every clip.
+        const QString attributed = QStringLiteral("the document has more than 1000 elements with attributes");
+        QTest::newRow("a kept show declaring a namespace on every clip")
+            << Kind::KeptShow << showOf(5000, "<Clip xmlns:p=\"urn:example\">") << attributed;
+        QTest::newRow("a kept show with an attribute on every clip")
+            << Kind::KeptShow << showOf(5000, "<Clip kind=\"black\">") << attributed;
     }
     // Each read of the document the intake takes: a text an answer carried,
     // a file's bytes, and the access file read through the settings.
@@ -106,6 +131,41 @@ private slots:
             QVERIFY(settings.document().isNull());
             QCOMPARE(PendrelTest::readFileBytes(path), document);
         }
+    }
+
+    // A kept show as the console writes it (attributes on its root alone)
+    // is read however large, as is a carried document of attributes on
+    // every element.
+    void attributesOnlyWhereTheConsoleWritesThem()
+    {
+        const QByteArray plain = showOf(5000, "<Clip>");
+        QDomDocument parsed;
+        QString why;
+        QVERIFY2(CXmlIntake::parse(plain, CXmlIntake::KeptShow, parsed, &why), qPrintable(why));
+        const QByteArray declared = showOf(5000, "<Clip xmlns:p=\"urn:example\">");
+        QVERIFY2(CXmlIntake::parse(declared, CXmlIntake::Carried, parsed, &why), qPrintable(why));
+    }
+
+    // A parse on a thread asked to stop ends at its next piece, as a
+    // failed read that says so; the same document is read on another.
+    void aParseOnAThreadAskedToStopIsBrokenOff()
+    {
+        const QByteArray show = showOf(20000, "<Clip>");
+        bool read = true;
+        QString why;
+        QThread *parsing = QThread::create([&] {
+            QThread::currentThread()->requestInterruption();
+            QDomDocument parsed;
+            read = CXmlIntake::parse(show, CXmlIntake::KeptShow, parsed, &why);
+        });
+        parsing->start();
+        QVERIFY(parsing->wait(60000));
+        delete parsing;
+        QVERIFY(!read);
+        QCOMPARE(why, QStringLiteral("its read was broken off: the console stops"));
+        QDomDocument parsed;
+        QVERIFY2(CXmlIntake::parse(show, CXmlIntake::KeptShow, parsed, &why), qPrintable(why));
+        QCOMPARE(parsed.documentElement().firstChildElement().childNodes().size(), 20000);
     }
 
     void refusedBytes_data()

@@ -113,19 +113,18 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Holds the console's kept show reader on its thread until released: a
+// Holds a thread of the console (the kept show reader's) until released: a
 // read started meanwhile waits its turn there, so that what happens while
-// a read runs is looked at without a race.
-class ReaderHold
+// it runs is looked at without a race.
+class ThreadHold
 {
 public:
-    explicit ReaderHold(CMainWindow *window)
+    explicit ThreadHold(QThread *thread)
     {
-        auto *reader = window ? window->findChild<CKeptShowReader *>() : nullptr;
-        if (!reader)
+        if (!thread)
             return;
         auto *context = new QObject;
-        context->moveToThread(reader->readerThread());
+        context->moveToThread(thread);
         auto gate = m_gate;
         auto entered = m_entered;
         QMetaObject::invokeMethod(
@@ -138,9 +137,15 @@ public:
             Qt::QueuedConnection);
         m_holding = entered->tryAcquire(1, ConsoleHarness::WaitMs);
     }
-    ~ReaderHold() { release(); }
-    ReaderHold(const ReaderHold &) = delete;
-    ReaderHold &operator=(const ReaderHold &) = delete;
+    explicit ThreadHold(CMainWindow *window)
+        : ThreadHold(window && window->findChild<CKeptShowReader *>()
+                         ? window->findChild<CKeptShowReader *>()->readerThread()
+                         : nullptr)
+    {
+    }
+    ~ThreadHold() { release(); }
+    ThreadHold(const ThreadHold &) = delete;
+    ThreadHold &operator=(const ThreadHold &) = delete;
 
     bool holding() const { return m_holding; }
     void release()
@@ -744,6 +749,12 @@ void TestConsoleKeptShow::oddFilesAreLeftAlone_data()
     QTest::newRow("more elements than a kept show holds")
         << -1 << HostileDocuments::manyElements("ShowPlaylist", int(CXmlIntake::KeptShow.elements))
         << QStringLiteral("the document has more than %1 elements").arg(CXmlIntake::KeptShow.elements);
+    QByteArray declared = "<?xml version=\"1.0\"?><ShowPlaylist version=\"1.0\"><ClipList>";
+    for (int clip = 0; clip < 2000; ++clip)
+        declared += "<Clip xmlns:p=\"urn:example\"><Type>Black</Type><ContentTitleText>Black</ContentTitleText></Clip>";
+    declared += "</ClipList></ShowPlaylist>";
+    QTest::newRow("a namespace declared on every clip")
+        << -1 << declared << QStringLiteral("the document has more than 1000 elements with attributes");
 }
 
 // An odd file in the kept show's place: the login opens nothing and the
@@ -869,7 +880,7 @@ void TestConsoleKeptShow::aKeptShowOfManyClipsIsReadWhileTheGuiGoesOn()
 {
     constexpr int Clips = 10000;
     QVERIFY(keepManyClipsAndLogOut(Clips));
-    ReaderHold hold(m_console->window());
+    ThreadHold hold(m_console->window());
     QVERIFY(hold.holding());
 
     QVERIFY(logInWithoutWaiting());
@@ -910,8 +921,9 @@ void TestConsoleKeptShow::aSessionEndedDuringTheReadLeavesTheFile_data()
 }
 
 // The session ends while the kept show is read: the leave waits for no
-// question, the read's end is waited for without a crash, its result is
-// dropped, and the file stays as it was: the next login opens it.
+// question, a quit breaks the read off and waits for its end a short while
+// only, its result is dropped, and the file stays as it was: the next
+// login opens it.
 void TestConsoleKeptShow::aSessionEndedDuringTheReadLeavesTheFile()
 {
     QFETCH(EndDuringRead, end);
@@ -921,7 +933,7 @@ void TestConsoleKeptShow::aSessionEndedDuringTheReadLeavesTheFile()
     QVERIFY(!kept.isEmpty());
     const QString logFileBefore = readLogFiles();
     {
-        ReaderHold hold(m_console->window());
+        ThreadHold hold(m_console->window());
         QVERIFY(hold.holding());
         QVERIFY(logInWithoutWaiting());
         QVERIFY(m_console->window()->isReadingKeptShow());
@@ -936,9 +948,9 @@ void TestConsoleKeptShow::aSessionEndedDuringTheReadLeavesTheFile()
                 QVERIFY(leave(Leave::Close));
             else
                 m_console->window()->stopOnSignal(QStringLiteral("SIGTERM"));
-            // The quit's last step waits for the read's end.
-            QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
-            QVERIFY(!m_console->window()->hasQuit());
+            // The quit breaks the read off and waits for its end a short
+            // while only: it ends while the read is still held.
+            QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
             break;
         }
         QVERIFY(m_console->window()->isReadingKeptShow());
@@ -973,7 +985,7 @@ void TestConsoleKeptShow::anotherShowLoadedDuringTheReadIsNotReplaced()
     QVERIFY(keepManyClipsAndLogOut(20));
     const QByteArray kept = fileBytes(keptFile());
     {
-        ReaderHold hold(m_console->window());
+        ThreadHold hold(m_console->window());
         QVERIFY(hold.holding());
         QVERIFY(logInWithoutWaiting());
         m_page = showEditorPage(*m_console);
@@ -993,8 +1005,6 @@ void TestConsoleKeptShow::anotherShowLoadedDuringTheReadIsNotReplaced()
     QCOMPARE(fileBytes(keptFile()), kept);
 }
 
-PENDREL_GUI_TEST_MAIN(TestConsoleKeptShow)
-#include "tst_consolekeptshow.moc"
 
 void TestConsoleKeptShow::aShowIsKeptOnlyAsLargeAsItIsReadBack_data()
 {
@@ -1034,3 +1044,6 @@ void TestConsoleKeptShow::aShowIsKeptOnlyAsLargeAsItIsReadBack()
     CKeptShowFile::remove(server);
     QVERIFY(!QFile::exists(path));
 }
+
+PENDREL_GUI_TEST_MAIN(TestConsoleKeptShow)
+#include "tst_consolekeptshow.moc"

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,6 +46,8 @@
 
 namespace {
 constexpr int kWidth = 800;
+// How long the quit waits for a kept show's read it broke off.
+constexpr int ReadStopWaitMs = 200;
 constexpr int kHeight = 600;
 
 QRect availableDesktopArea()
@@ -696,10 +699,16 @@ void CMainWindow::finishQuit()
         m_logoutIndicator->hide();
     // The request under way is broken off; the worker's end is waited for
     // with the event loop turning, never in a blocking join.
-    // So is the end of a kept show's read under way (its result is dropped).
+    // A read under way is broken off; its end is waited for at most
+    // ReadStopWaitMs (the reader's end waits for its thread).
     CApplication::beginCleanUp();
-    m_keptShowReader->cancel();
-    const auto ready = [this] { return CApplication::cleanUpReady() && !m_keptShowReader->isReading(); };
+    m_keptShowReader->stop();
+    QElapsedTimer reading;
+    reading.start();
+    const auto ready = [this, reading] {
+        return CApplication::cleanUpReady()
+            && (!m_keptShowReader->isReading() || reading.hasExpired(ReadStopWaitMs));
+    };
     if (ready()) {
         endQuit();
         return;

@@ -15,12 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -111,6 +113,60 @@ QString refusal(const CRegularFile::Content &file, const QString &path, bool *mi
     return QString();
 }
 
+// What tells one file from another at a path: a file put in its place
+// (renamed over it) has another inode, one changed in place another size or
+// time of change.
+struct KeptFileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    qint64 changedNs = 0;
+    bool operator==(const KeptFileIdentity &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size && changedNs == other.changedNs;
+    }
+};
+
+// The identity of the file at the path; size -1 when there is none.
+KeptFileIdentity keptFileIdentity(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {info.st_dev, info.st_ino, info.st_size,
+            qint64(info.st_ctim.tv_sec) * 1000000000 + qint64(info.st_ctim.tv_nsec)};
+}
+
+// The kept show's files this process last wrote or read whole, by path: a
+// file that is still the one of ours is replaced without being read again.
+QMutex keptFilesGuard;
+QHash<QString, KeptFileIdentity> keptFilesOfOurs;
+
+void rememberOurs(const QString &path)
+{
+    const KeptFileIdentity identity = keptFileIdentity(path);
+    QMutexLocker locked(&keptFilesGuard);
+    if (identity.size >= 0)
+        keptFilesOfOurs.insert(path, identity);
+    else
+        keptFilesOfOurs.remove(path);
+}
+
+void forgetOurs(const QString &path)
+{
+    QMutexLocker locked(&keptFilesGuard);
+    keptFilesOfOurs.remove(path);
+}
+
+bool isStillOurs(const QString &path)
+{
+    const KeptFileIdentity identity = keptFileIdentity(path);
+    QMutexLocker locked(&keptFilesGuard);
+    const auto known = keptFilesOfOurs.constFind(path);
+    return identity.size >= 0 && known != keptFilesOfOurs.constEnd() && *known == identity;
+}
+
 } // namespace
 
 QString CKeptShowFile::currentServer()
@@ -150,6 +206,7 @@ CKeptShowFile::Reading CKeptShowFile::readFile(const QString &path)
     }
     reading.state = State::Kept;
     readMarks(file.bytes, &reading.serverCopy, &reading.keeper);
+    rememberOurs(path);
     return reading;
 }
 
@@ -188,10 +245,12 @@ bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation 
         return fail(QStringLiteral("no server is known"));
     const QString path = filePath(server);
     // A file that is not ours to read is not ours to replace either; one of
-    // ours that an earlier write left empty or cut short is.
+    // ours that an earlier write left empty or cut short is. The file this
+    // process wrote or read last is not read again while it stays as it
+    // was.
     CShowDetailedInformation before;
     QString why;
-    if (read(server, before, &why) == State::Refused) {
+    if (!isStillOurs(path) && read(server, before, &why) == State::Refused) {
         const CRegularFile::Content file = CRegularFile::read(path, MaxFileSize);
         bool missing = false;
         if (!refusal(file, path, &missing).isEmpty() || !isCutShortShow(file.bytes))
@@ -229,6 +288,7 @@ bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation 
         CLogger::Error(QStringLiteral("Kept show: %1 could not be written - %2").arg(path, written.reason));
         return fail(written.reason);
     }
+    rememberOurs(path);
     CLogger::Info(QStringLiteral("Kept show: the %1 kept for the next login in %2")
                       .arg(showInLog(show.getContentTitleText()), path));
     return true;
@@ -247,6 +307,7 @@ void CKeptShowFile::remove(const QString &server)
         tellRefusedOnce(path, why);
         return;
     }
+    forgetOurs(path);
     if (QFile::remove(path))
         CLogger::Info(QStringLiteral("Kept show: %1 removed, the show was saved or discarded").arg(path));
     else

@@ -47,6 +47,12 @@ void CKeptShowReader::cancel()
     ++m_generation;
 }
 
+void CKeptShowReader::stop()
+{
+    cancel();
+    m_thread.requestInterruption();
+}
+
 void CKeptShowReader::ended(quint64 generation, CKeptShowFile::Reading &reading)
 {
     --m_running;

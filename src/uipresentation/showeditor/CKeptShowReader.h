@@ -11,8 +11,8 @@
 // (signalRead). Reads run one after the other; only the last one started
 // and not cancelled is handed over: a read begun for a session that has
 // ended is dropped. A read only reads: whatever becomes of its result, the
-// file stays as it was. The reader waits for a read under way when it is
-// deleted (a read is bounded by the file's size: well within a second).
+// file stays as it was. The reader breaks off a read under way and waits
+// for its end when it is deleted.
 class CKeptShowReader : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,10 @@ public:
     void start(const QString &server);
     // The read started last is not handed over.
     void cancel();
+    // The console quits: the read under way is broken off (the document's
+    // parse ends at its next piece) and none is handed over or begun any
+    // more.
+    void stop();
     // A read started has not ended yet (cancelled or not).
     bool isReading() const { return m_running > 0; }
     // The thread the reads run on, one after the other.
