@@ -75,6 +75,26 @@ const Entry Entries[] = {
 
 #undef SIM_RECORD
 
+struct ItemEntry
+{
+    const char *item;
+    std::string (*write)();
+};
+
+#define SIM_ITEM(Item)                                                                                                 \
+    ItemEntry                                                                                                          \
+    {                                                                                                                  \
+        #Item, [] { return written<ns1__##Item>("ns1:" #Item); }                                                       \
+    }
+
+const ItemEntry ItemEntries[] = {
+    SIM_ITEM(CplInformation),
+    SIM_ITEM(KdmInformation),
+    SIM_ITEM(ShowInformation),
+};
+
+#undef SIM_ITEM
+
 bool endsName(char c)
 {
     return c == '>' || c == ' ' || c == '/';
@@ -86,6 +106,15 @@ std::string CSimDefaultRecord::of(const std::string &operation, const std::strin
 {
     for (const Entry &entry : Entries) {
         if (operation == entry.operation && element == entry.element)
+            return entry.write();
+    }
+    return std::string();
+}
+
+std::string CSimDefaultRecord::listItem(const std::string &item)
+{
+    for (const ItemEntry &entry : ItemEntries) {
+        if (item == entry.item)
             return entry.write();
     }
     return std::string();

@@ -14,6 +14,10 @@ public:
     // The element `element` of the operation's answer when it is a single
     // record ("GetMainStatus", "status"); empty for any other.
     static std::string of(const std::string &operation, const std::string &element);
+    // An item of a list of records ("CplInformation", "KdmInformation",
+    // "ShowInformation"), as the service writes a default one; empty for
+    // any other.
+    static std::string listItem(const std::string &item);
     // The record with its field `field` replaced by `fieldXml` (put first
     // when the record has no such field).
     static std::string withField(const std::string &record, const std::string &field, const std::string &fieldXml);

@@ -1,13 +1,8 @@
 #include "CAnswerRecordWatch.h"
 
-#include <QStringList>
-
 #include <cstring>
 
 namespace {
-// The most missing fields a reason names.
-constexpr int NamedFields = 3;
-
 const char *localPart(const char *tag)
 {
     const char *colon = std::strchr(tag, ':');
@@ -48,22 +43,5 @@ void CAnswerRecordWatch::elementBegins(int level, const char *tag)
 
 QString CAnswerRecordWatch::missingFields(const CInterfaceVersion &version) const
 {
-    if (!m_fields)
-        return QString();
-    QStringList missing;
-    int more = 0;
-    for (std::size_t i = 0; i < m_fields->size(); ++i) {
-        if (m_fieldSeen[i] || !CRecordFields::sentBy(m_fields->name(i), version))
-            continue;
-        if (missing.size() < NamedFields)
-            missing.append(QString::fromStdString(m_fields->name(i)));
-        else
-            ++more;
-    }
-    if (missing.isEmpty())
-        return QString();
-    const QString named = missing.join(QStringLiteral(", "));
-    if (more == 0)
-        return QStringLiteral("it lacks %1").arg(named);
-    return QStringLiteral("it lacks %1 and %2 more fields").arg(named).arg(more);
+    return m_fields ? m_fields->lacking(m_fieldSeen, version) : QString();
 }

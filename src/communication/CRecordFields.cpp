@@ -1,11 +1,16 @@
 #include "CRecordFields.h"
 
-#include <QByteArray>
-#include <QXmlStreamReader>
+#include "CSoapClassName.h"
+#include "SoapSchemaElements.h"
+
+#include <QStringList>
 
 #include <cstring>
 
 namespace {
+
+// The most missing fields a reason names.
+constexpr int NamedFields = 3;
 
 // The fields that came with a later interface version than the first, and
 // the version: an older server does not send them (the adapter reads them
@@ -25,23 +30,19 @@ constexpr LaterField LaterFields[] = {
 
 } // namespace
 
-CRecordFields CRecordFields::fromXml(const std::string &xml)
+CRecordFields CRecordFields::ofClass(const char *generatedClass)
 {
     CRecordFields fields;
-    // Written by the binding without its namespace declarations.
-    QXmlStreamReader reader(QByteArray::fromStdString(xml));
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth == 2) {
-            const QString name = reader.qualifiedName().toString();
-            fields.m_names.push_back(name.mid(name.indexOf(QLatin1Char(':')) + 1).toStdString());
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        }
+    for (const SoapSchemaElements::Field *field = SoapSchemaElements::requiredFields; field->owner; ++field) {
+        if (std::strcmp(field->owner, generatedClass) == 0)
+            fields.m_names.emplace_back(field->name);
     }
     return fields;
+}
+
+CRecordFields CRecordFields::ofType(const std::type_info &record)
+{
+    return ofClass(CSoapClassName::of(record).c_str());
 }
 
 int CRecordFields::indexOf(const char *localName) const
@@ -60,4 +61,24 @@ bool CRecordFields::sentBy(const std::string &name, const CInterfaceVersion &ver
             return version.isAtLeast(later.major, later.minor);
     }
     return true;
+}
+
+QString CRecordFields::lacking(const std::vector<bool> &seen, const CInterfaceVersion &version) const
+{
+    QStringList missing;
+    int more = 0;
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        if ((i < seen.size() && seen[i]) || !sentBy(m_names[i], version))
+            continue;
+        if (missing.size() < NamedFields)
+            missing.append(QString::fromStdString(m_names[i]));
+        else
+            ++more;
+    }
+    if (missing.isEmpty())
+        return QString();
+    const QString named = missing.join(QStringLiteral(", "));
+    if (more == 0)
+        return QStringLiteral("it lacks %1").arg(named);
+    return QStringLiteral("it lacks %1 and %2 more fields").arg(named).arg(more);
 }

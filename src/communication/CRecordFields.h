@@ -1,39 +1,32 @@
 #pragma once
 
 #include "CInterfaceVersion.h"
-#include "stdsoap2.h"
 
-#include <sstream>
+#include <QString>
+
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 // The fields an element of a record type must hold, as the interface's
-// binding writes a record: every child of a plain type and every child of a
-// record type (written as xsi:nil when the record is absent); a list is
-// optional and not among them. They are found once per type by writing a
-// default record with the binding, so that they follow the interface.
+// schema has them (SoapSchemaElements::requiredFields): every child of a
+// plain type and every child of a record type (written as xsi:nil when the
+// record is absent); a list is optional and not among them.
 class CRecordFields
 {
 public:
     // None: an answer that carries no record.
     CRecordFields() = default;
 
+    // Of the complex type of the generated class ("ns1__CplInformation");
+    // none for a class the schema does not have.
+    static CRecordFields ofClass(const char *generatedClass);
     template <typename Record>
     static CRecordFields of()
     {
-        struct soap *soap = soap_new1(SOAP_C_UTFSTRING);
-        std::ostringstream out;
-        soap->os = &out;
-        const Record record;
-        record.soap_serialize(soap);
-        if (soap_begin_send(soap) == SOAP_OK && record.soap_out(soap, "record", 0, nullptr) == SOAP_OK)
-            soap_end_send(soap);
-        soap->os = nullptr;
-        soap_destroy(soap);
-        soap_end(soap);
-        soap_free(soap);
-        return fromXml(out.str());
+        return ofType(typeid(Record));
     }
+    static CRecordFields ofType(const std::type_info &record);
 
     std::size_t size() const { return m_names.size(); }
     const std::string &name(std::size_t index) const { return m_names[index]; }
@@ -44,10 +37,11 @@ public:
     // came with a later version than the server's (or with any but the
     // first, when the server's is unknown) is not required of it.
     static bool sentBy(const std::string &name, const CInterfaceVersion &version);
+    // Why a record that held the fields marked in `seen` (by index) is not
+    // whole ("it lacks LocalTime, MainState and 3 more fields"); empty when
+    // it held every field a server of the version sends.
+    QString lacking(const std::vector<bool> &seen, const CInterfaceVersion &version) const;
 
 private:
-    // The local names of the children of the root element of the XML.
-    static CRecordFields fromXml(const std::string &xml);
-
     std::vector<std::string> m_names;
 };

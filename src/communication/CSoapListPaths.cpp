@@ -1,13 +1,9 @@
 #include "CSoapListPaths.h"
 
+#include "CSoapClassName.h"
 #include "SoapSchemaElements.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -49,8 +45,5 @@ CAnswerXmlListPaths CSoapListPaths::of(const char *responseClass)
 
 CAnswerXmlListPaths CSoapListPaths::of(const std::type_info &response)
 {
-    int status = -1;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(response.name(), nullptr, nullptr, &status), &std::free);
-    return of(status == 0 && demangled ? demangled.get() : response.name());
+    return of(CSoapClassName::of(response).c_str());
 }

@@ -12,6 +12,7 @@
 #include "CFailureBurstLog.h"
 #include "CInterfaceVersion.h"
 #include "CKdmInfo.h"
+#include "CNestedRecordWatch.h"
 #include "CSoapFaultReason.h"
 #include "ISmsCommunicationInterface.h"
 #include "TimeWindow.h"
@@ -53,8 +54,6 @@ public:
     // The largest answer of the composition and key lists, which grow with
     // the library, in bytes; a longer one fails the request.
     static const quint64 MAX_LIST_MESSAGE_SIZE;
-    // The most items of one list in an answer; a longer list fails the request.
-    static const int MAX_LIST_ITEMS;
     // The longest text field of an answer that carries a document, in
     // bytes; a longer one fails the request. Other answers hold their text
     // fields to 64 KiB (TAnswerTextLimit).
@@ -527,6 +526,9 @@ private:
     // The record the current answer must carry (TAnswerRecord.h), and what
     // was met of it (noteElementBegin).
     CAnswerRecordWatch m_record;
+    // Every record within the current answer, list items included, and
+    // whether each held the fields its type requires (noteElementBegin).
+    CNestedRecordWatch m_nestedRecords;
     // The elements gSOAP began and those it passed over, not knowing them,
     // while the answer is read (noteElementBegin, noteUnknownElement).
     quint64 m_elementsBegun = 0;

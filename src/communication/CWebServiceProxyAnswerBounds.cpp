@@ -196,6 +196,7 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_answerBodyElement.clear();
     m_faultReason.begin(false);
     m_record.reset();
+    m_nestedRecords.reset();
     m_elementsBegun = 0;
     m_elementsUnknown = 0;
     m_receiveEnd.clear();

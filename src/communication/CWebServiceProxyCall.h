@@ -6,6 +6,7 @@
 #include "CLogger.h"
 #include "CRefusedRequests.h"
 #include "CSoapListPaths.h"
+#include "CSoapRecordPaths.h"
 #include "CWebServiceProxy.h"
 #include "ResultCode.h"
 #include "TAnswerRecord.h"
@@ -92,6 +93,18 @@ struct TAnswerStructures
     }
 };
 
+// The records within a response's element, as the schema has them
+// (CSoapRecordPaths), found once.
+template <typename Response>
+struct TAnswerRecordPaths
+{
+    static std::shared_ptr<const CSoapRecordPaths> paths()
+    {
+        static const auto paths = std::make_shared<const CSoapRecordPaths>(CSoapRecordPaths::of(typeid(Response)));
+        return paths;
+    }
+};
+
 // Why an answer with result 0 lacks the record it must carry (TAnswerRecord):
 // its element is missing, nil where the console needs the record, holds no
 // field (text or a CDATA section in place of the record's fields) or lacks
@@ -144,6 +157,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     forgetCertificateFault();
     m_soapProxy->soap->recv_maxlength = answerSizeLimit<Response>();
     m_record.begin(TAnswerRecord<Response>::element, &TAnswerRecord<Response>::fields());
+    m_nestedRecords.begin(TAnswerRecordPaths<Response>::paths(), TAnswerRecord<Response>::element, m_apiVersion);
     m_answerXml.setListPaths(TAnswerStructures<Response>::paths());
     // Whatever way the call ends, the answer's text is not kept for the
     // next one.
@@ -165,6 +179,14 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
         status = completeAnswer();
     if (status == SOAP_OK && !m_answerHasBodyElement)
         status = SOAP_NO_DATA;
+    // A record within an answer that says it succeeded (a list's last
+    // item, say, or the response's own fields) that ended without a field
+    // the interface requires of it is a broken answer too.
+    if (status == SOAP_OK && static_cast<int>(response.*result) == ResultCode::Success
+        && !m_nestedRecords.finish()) {
+        refuseAnswer("callServer", m_nestedRecords.fault());
+        status = SOAP_NO_DATA;
+    }
     // An answer that says it succeeded without the record it must carry is
     // a broken answer, not an empty status.
     if (status == SOAP_OK && static_cast<int>(response.*result) == ResultCode::Success) {

@@ -27,6 +27,8 @@
 #include <openssl/x509.h>
 
 #include <arpa/inet.h>
+#include <limits>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -47,8 +49,6 @@ const quint64 CWebServiceProxy::MAX_MESSAGE_SIZE = 64ull * 1024 * 1024;
 // not their text, however verbose; the limit only bounds the time a hostile
 // answer can cost, which the transfer time-out bounds as well.
 const quint64 CWebServiceProxy::MAX_LIST_MESSAGE_SIZE = 1024ull * 1024 * 1024;
-// Far above the thousands of items of the longest lists a server keeps.
-const int CWebServiceProxy::MAX_LIST_ITEMS = 100000;
 // 8 MiB: room for the largest documents carried as text (compositions,
 // schedules, settings definitions).
 const int CWebServiceProxy::MAX_TEXT_LENGTH = AnswerTextLimit::DocumentText;
@@ -232,6 +232,13 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
     if (soap->user) {
         auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
         adapter->m_record.elementBegins(soap->level, tag);
+        // A record that ended without a field it requires: the answer is
+        // read no further.
+        const bool holdsNoRecord = soap->null || *soap->href;
+        if (!adapter->m_nestedRecords.elementBegins(soap->level, tag, holdsNoRecord)) {
+            adapter->refuseAnswer("noteElementBegin", adapter->m_nestedRecords.fault());
+            return SOAP_NO_DATA;
+        }
         ++adapter->m_elementsBegun;
         if (IListItemStream *stream = adapter->m_itemStream)
             stream->elementBegins(soap, tag);
@@ -270,8 +277,11 @@ void CWebServiceProxy::configureLimits()
     soap->send_timeout = m_sendTimeout;
     soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * std::max(m_receiveTimeout, m_sendTimeout);
     soap->recv_maxlength = MAX_MESSAGE_SIZE;
-    // gSOAP refuses an item once the list already holds more than maxoccurs.
-    soap->maxoccurs = MAX_LIST_ITEMS - 1;
+    // gSOAP's own bound on the items of a list (100 000 unless set) is none
+    // of the interface's: a list is as long as the server's. What it costs
+    // is bounded by its answer's size (MAX_LIST_MESSAGE_SIZE) and the
+    // transfer time-out.
+    soap->maxoccurs = std::numeric_limits<size_t>::max();
     soap->maxlength = MAX_TEXT_LENGTH;
     soap->socket_flags = MSG_NOSIGNAL;
     soap->user = this;

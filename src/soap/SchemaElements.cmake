@@ -1,8 +1,9 @@
 # Writes OUT, the table of the complex types of the service's schema (XSD, as
 # soapcpp2 wrote it: one element a line, each with a comment naming its
 # class and member): every element of a complex type whose own type is
-# complex, and the complex types every element of which repeats (the lists
-# gSOAP reads item by item).
+# complex, the complex types every element of which repeats (the lists
+# gSOAP reads item by item), and the elements each complex type requires
+# (those that come exactly once).
 #
 #   cmake -DXSD=<ns1.xsd> -DOUT=<SoapSchemaElements.cpp> -P SchemaElements.cmake
 
@@ -21,6 +22,7 @@ endforeach()
 
 set(elements)
 set(lists)
+set(required)
 set(owner)
 foreach(line IN LISTS lines)
     if(line MATCHES "<complexType name=\"[A-Za-z0-9_]+\"><!-- ([A-Za-z0-9_]+) -->")
@@ -38,6 +40,9 @@ foreach(line IN LISTS lines)
         set(type ${CMAKE_MATCH_3})
         math(EXPR count "${count} + 1")
         set(repeated false)
+        if(line MATCHES "minOccurs=\"1\" maxOccurs=\"1\"")
+            string(APPEND required "    {\"${owner}\", \"${name}\"},\n")
+        endif()
         if(line MATCHES "maxOccurs=\"unbounded\"")
             set(repeated true)
             math(EXPR repeating "${repeating} + 1")
@@ -58,6 +63,10 @@ ${elements}    {nullptr, nullptr, nullptr, false},
 
 const char *const SoapSchemaElements::listTypes[] = {
 ${lists}    nullptr,
+};
+
+const SoapSchemaElements::Field SoapSchemaElements::requiredFields[] = {
+${required}    {nullptr, nullptr},
 };
 ")
 file(WRITE ${OUT} "${text}")

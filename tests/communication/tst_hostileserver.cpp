@@ -123,6 +123,9 @@ enum class Connection {
     Renewed, // the server closes it: the next call opens a new one
 };
 
+// More items than gSOAP reads of a list unless told otherwise.
+constexpr int ManyItems = 100001;
+
 bool isVolume(Misbehaviour misbehaviour)
 {
     return misbehaviour == Misbehaviour::TooManyItems || misbehaviour == Misbehaviour::TooLargeBody
@@ -207,8 +210,10 @@ FamilyAnswer answerOf(Family family)
     case Family::List:
         return {"GetCplList", "list", {"list", "CplInformation", "State"},
             {"list", "CplInformation", "Title"}, "CplInformation",
-            "<ns1:CplInformation><ns1:Id>urn:uuid:1</ns1:Id><ns1:State>Idle</ns1:State>"
-            "<ns1:Title>t</ns1:Title></ns1:CplInformation>"};
+            CSimDefaultRecord::withField(
+                CSimDefaultRecord::withField(CSimDefaultRecord::listItem("CplInformation"), "Id",
+                                             "<ns1:Id>urn:uuid:1</ns1:Id>"),
+                "Title", "<ns1:Title>t</ns1:Title>")};
     case Family::Document:
         return {"GetErrorMessageMap", "", {}, {"data"}, "", ""};
     case Family::Action:
@@ -364,10 +369,9 @@ std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
     }
     case Misbehaviour::TooManyItems:
         if (answer.itemXml.empty())
-            return CSimCannedBody::hugeList(
-                op, "Unexpected", "<ns1:Item/>", CWebServiceProxy::MAX_LIST_ITEMS + 1);
-        return CSimCannedBody::hugeList(
-            op, answer.recordElement, answer.itemXml, CWebServiceProxy::MAX_LIST_ITEMS + 1);
+            return CSimCannedBody::hugeList(op, "Unexpected", "<ns1:Item/>", ManyItems);
+        // Short items: nil ones.
+        return CSimCannedBody::nilListItems(op, answer.recordElement, answer.itemElement, ManyItems);
     case Misbehaviour::TooLargeBody:
         return valueIn(answer, answer.textPath, std::string(CWebServiceProxy::MAX_MESSAGE_SIZE + 1024, 'x'));
     case Misbehaviour::HugeText:
@@ -455,6 +459,8 @@ QString reasonOf(Family family, Misbehaviour misbehaviour)
     // The error document is read after the answer: its reader refuses it.
     const QString documentRefused = QStringLiteral(
         "a document for ErrorsDefinition from CWebServiceProxy::getErrorMessageMap() was refused - Error: ");
+    const QString documentLacking
+        = QStringLiteral("the answer has no whole record at GetErrorMessageMapResponse (it lacks data)");
     switch (misbehaviour) {
     case Misbehaviour::NotXml:
         return QStringLiteral("not well-formed XML: Start tag expected");
@@ -479,15 +485,15 @@ QString reasonOf(Family family, Misbehaviour misbehaviour)
     case Misbehaviour::NilRecord:
         return family == Family::Status ? QStringLiteral("the answer has no status record (it is nil)")
                                         : QStringLiteral("empty value provided where a value is required in element");
+    // The answer holds no document text: it is no whole answer.
     case Misbehaviour::NilItems:
-        return documentRefused;
+        return documentLacking;
     case Misbehaviour::EntityDeclaration:
         return QStringLiteral("the answer declares a document type");
     case Misbehaviour::TooManyItems:
         if (family == Family::Status)
             return QStringLiteral("the answer has no status record");
-        return family == Family::Document ? documentRefused
-                                          : QStringLiteral("occurrence constraint violation in element");
+        return documentLacking;
     case Misbehaviour::TooLargeBody:
         // The list's own limit is larger: its text is refused instead.
         return family == Family::List ? QStringLiteral("content length violation in element 'ns1:Title'")
@@ -709,13 +715,14 @@ private slots:
             // status leaves the console nothing to show: a failed read. A
             // nil result is no result; a document-less answer is unreadable.
             row("nil record", Misbehaviour::NilRecord, hasList ? 0 : 1);
-            // Nil items are skipped; the action ignores what it does not know.
-            row("nil items", Misbehaviour::NilItems, readsDocument ? 1 : 0, kept);
+            // Nil items are skipped; the action ignores what it does not
+            // know; an answer without its document is a broken one.
+            row("nil items", Misbehaviour::NilItems, readsDocument ? 1 : 0);
             row("entity declaration", Misbehaviour::EntityDeclaration, 1);
-            // The status answer's items stand in place of its record.
-            row("list above the item limit", Misbehaviour::TooManyItems,
-                hasList || readsDocument || family == Family::Status ? 1 : 0,
-                readsDocument ? std::optional(kept) : std::nullopt);
+            // A list is read however long; the status answer's items stand
+            // in place of its record.
+            row("list of 100 001 items", Misbehaviour::TooManyItems,
+                readsDocument || family == Family::Status ? 1 : 0);
             row("body above the size limit", Misbehaviour::TooLargeBody, 1);
             row("10 MB text field", Misbehaviour::HugeText, hasText ? 1 : 0);
             row("closed after the header", Misbehaviour::ClosedAfterHeader, 1);

@@ -628,9 +628,10 @@ private slots:
     // A list answer is converted while it is read, each item as the next
     // begins, and the last item once the answer is whole: whatever the
     // item's place, its record is the one the item gives alone, and the
-    // records keep the list's order, nil items skipped. Texts empty,
-    // missing, long, accented and CJK; an element with an id stops the early
-    // conversion there, which changes no record either.
+    // records keep the list's order, nil items skipped. Texts empty, long,
+    // accented and CJK (an item without one is no record: it fails the
+    // read); an element with an id stops the early conversion there, which
+    // changes no record either.
     void listConvertedWhileReadEqualsItemsAlone_data()
     {
         QTest::addColumn<std::string>("operation");
@@ -643,7 +644,7 @@ private slots:
         const std::vector<std::string> compositions
             = {clear, huge, NilItem("CplInformation"), bare,
                withText(clear, "Title", longTitle.c_str()), withText(huge, "Title", ""),
-               withText(withText(bare, "Title", nullptr), "AnnotationText", nullptr), NilItem("CplInformation"),
+               withText(withText(bare, "Title", ""), "AnnotationText", ""), NilItem("CplInformation"),
                withText(huge, "ContentKind", "기생충"), clear};
         QTest::newRow("compositions") << std::string("GetCplList") << compositions;
         std::vector<std::string> referring = compositions;
@@ -659,7 +660,7 @@ private slots:
                               << std::vector<std::string>{key("key-media"), NilItem("KdmInformation"),
                                                           key("key-sound"), withText(key("key-other"), "Title", ""),
                                                           withText(key("key-forever"), "Title", longTitle.c_str()),
-                                                          withText(key("key-media"), "Title", nullptr)};
+                                                          withText(key("key-media"), "AnnotationText", "")};
     }
 
     void listConvertedWhileReadEqualsItemsAlone()

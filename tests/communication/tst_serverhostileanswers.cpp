@@ -862,8 +862,10 @@ private slots:
         // One item per MiB (an element the reader does not know makes up the
         // size), a MiB more than the general limit.
         const int items = int(CWebServiceProxy::MAX_MESSAGE_SIZE / (1024 * 1024)) + 1;
-        const std::string item = CSimCannedBody::element(itemElement, CSimCannedBody::element("Id", "urn:uuid:1")
-                                                                         + CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x')));
+        const std::string item = CSimDefaultRecord::withField(
+            CSimDefaultRecord::withField(CSimDefaultRecord::listItem(itemElement), "Id",
+                                         CSimCannedBody::element("Id", "urn:uuid:1")),
+            "Padding", CSimCannedBody::element("Padding", std::string(1024 * 1024, 'x')));
         std::string body;
         if (operation == "GetExternalStorageParsingStatus") {
             std::string found;
@@ -936,9 +938,13 @@ private slots:
         // the free ones.
         QTest::newRow("status of elements of 64 attributes, within the free look-ups")
             << std::string("GetMainStatus") << statusWith(elements(200, 64)) << 0 << QString();
+        // Whole items, `itemContent` before their fields.
         const auto list = [](const std::string &itemContent, int items) {
             return CSimCannedBody::hugeList("GetCplList", "list",
-                CSimCannedBody::element("CplInformation", CSimCannedBody::element("Id", "urn:uuid:1") + itemContent),
+                CSimDefaultRecord::withField(
+                    CSimDefaultRecord::withField(CSimDefaultRecord::listItem("CplInformation"), "Id",
+                                                 CSimCannedBody::element("Id", "urn:uuid:1")),
+                    "Before", itemContent),
                 items);
         };
         QTest::newRow("list item of empty elements up to 8 MB")
@@ -997,13 +1003,12 @@ private slots:
         soap->transfer_timeout = 2;
         adapterIgnoresElement = soap->fignore;
         soap->fignore = &ignoreElementPastTheTransferTimeOut;
-        std::string fields;
+        std::string item = CSimDefaultRecord::listItem("CplInformation");
         for (const char *field : {"Id", "RemoteStorage", "Title", "ContentKind", "AnnotationText", "Issuer", "Creator",
                                   "ContentVersionId", "ContentVersionLabelText", "Namespace", "ScreenAspectRatio",
                                   "MainSoundLanguage", "MainSoundConfiguration", "MainSubtitleLanguage",
                                   "MainCaptionLanguage", "ImmersiveSoundInfo"})
-            fields += CSimCannedBody::element(field, "x") + "<a/>";
-        const std::string item = CSimCannedBody::element("CplInformation", fields);
+            item = CSimDefaultRecord::withField(item, field, CSimCannedBody::element(field, "x") + "<a/>");
         QVERIFY(env.sim.faults().add(
             "GetCplList", CSimFault::rawBody(CSimCannedBody::hugeList("GetCplList", "list", item, 2000))));
         PendrelTest::CapturedWarnings captured;

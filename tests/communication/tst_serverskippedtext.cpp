@@ -3,6 +3,7 @@
 #include "CKdmInformation.h"
 #include "CShowInformation.h"
 #include "CSimCannedBody.h"
+#include "CSimDefaultRecord.h"
 #include "CWebServiceProxy.h"
 #include "CapturedWarnings.h"
 #include "PendrelTestMain.h"
@@ -63,13 +64,13 @@ std::pair<int, QStringList> readList(CWebServiceProxy &adapter, const std::strin
     return {result, ids};
 }
 
-// The list's items, `between` after each.
+// The list's items, whole, `between` after each.
 std::string itemsOf(const ListOperation &list, const std::string &between = std::string())
 {
+    const std::string item = CSimDefaultRecord::listItem(list.item);
     std::string items;
     for (int i = 0; i < Items; ++i)
-        items += CSimCannedBody::element(
-                     list.item, CSimCannedBody::element("Id", "urn:uuid:" + std::to_string(i)))
+        items += CSimDefaultRecord::withField(item, "Id", CSimCannedBody::element("Id", "urn:uuid:" + std::to_string(i)))
             + between;
     return items;
 }
@@ -218,27 +219,30 @@ private slots:
             << std::string("GetCplCheckOptions")
             << options("<![CDATA[" + CSimCannedBody::element("string", "hash") + "]]>") << 1 << QStringList()
             << skipped("a CDATA section", "ns1:supportedOptions");
-        const auto cpls = [](const std::string &inItem) {
+        // Whole items, each with the field `field` as given.
+        const auto cpls = [](const std::string &field, const std::string &content) {
             std::string items;
             for (int i = 0; i < 2; ++i)
-                items += CSimCannedBody::element("CplInformation",
-                                                 CSimCannedBody::element("Id", "urn:uuid:" + std::to_string(i)) + inItem);
+                items += CSimDefaultRecord::withField(
+                    CSimDefaultRecord::withField(CSimDefaultRecord::listItem("CplInformation"), "Id",
+                                                 CSimCannedBody::element("Id", "urn:uuid:" + std::to_string(i))),
+                    field, CSimCannedBody::element(field, content));
             return CSimCannedBody::response("GetCplList", CSimCannedBody::resultElement("GetCplList", 0)
                                                               + CSimCannedBody::element("list", items));
         };
         const QStringList ids {"urn:uuid:0", "urn:uuid:1"};
         QTest::newRow("an item's languages, whole")
             << std::string("GetCplList")
-            << cpls(CSimCannedBody::element("ClosedSubtitleLanguages", CSimCannedBody::element("string", "en")))
+            << cpls("ClosedSubtitleLanguages", CSimCannedBody::element("string", "en"))
             << 0 << ids << QString();
         QTest::newRow("an item's languages as text")
-            << std::string("GetCplList") << cpls(CSimCannedBody::element("ClosedSubtitleLanguages", "en fr")) << 1
+            << std::string("GetCplList") << cpls("ClosedSubtitleLanguages", "en fr") << 1
             << QStringList() << skipped("text", "ns1:ClosedSubtitleLanguages");
         QTest::newRow("an item's time windows in a CDATA section")
-            << std::string("GetCplList") << cpls(CSimCannedBody::element("TimeWindows", "<![CDATA[always]]>")) << 1
+            << std::string("GetCplList") << cpls("TimeWindows", "<![CDATA[always]]>") << 1
             << QStringList() << skipped("a CDATA section", "ns1:TimeWindows");
         QTest::newRow("an element of a list's name a later server adds, holding text")
-            << std::string("GetCplList") << cpls(CSimCannedBody::element("supportedOptions", "text")) << 0 << ids
+            << std::string("GetCplList") << cpls("supportedOptions", "text") << 0 << ids
             << QString();
     }
     void listsBeyondTheAnswersList()
