@@ -1,9 +1,11 @@
 #include "CFileWriter.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <atomic>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,42 @@ bool injected(CFileWriter::Step step, int *error)
         return false;
     *error = g_failingError.load();
     return true;
+}
+
+constexpr long NanosecondsPerMillisecond = 1000000;
+constexpr long NanosecondsPerSecond = 1000000000;
+
+// The time a millisecond after t.
+timespec millisecondAfter(timespec t)
+{
+    t.tv_nsec += NanosecondsPerMillisecond;
+    if (t.tv_nsec >= NanosecondsPerSecond) {
+        t.tv_nsec -= NanosecondsPerSecond;
+        ++t.tv_sec;
+    }
+    return t;
+}
+
+bool earlier(const timespec &a, const timespec &b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// A reader that keeps what it read while the file's size and modification
+// time (to the millisecond) stay the same, as Qt's settings reader does,
+// must see every new file as new: the new file's time is made at least a
+// millisecond later than the old one's when the clock did not move on so
+// far. Only the time is set; a failure leaves it as it was.
+void keepTimeLater(int handle, const QString &path, const struct stat &written)
+{
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) != 0)
+        return;
+    const timespec later = millisecondAfter(old.st_mtim);
+    if (!earlier(written.st_mtim, later))
+        return;
+    const timespec times[2] = {{0, UTIME_OMIT}, later};
+    ::futimens(handle, times);
 }
 
 } // namespace
@@ -75,6 +113,8 @@ CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &by
         return fail(cannotWrite,
                     QStringLiteral("it holds %1 of %2 bytes").arg(qint64(written.st_size)).arg(bytes.size()));
     }
+
+    keepTimeLater(file.handle(), path, written);
 
     const QString cannotReplace = QStringLiteral("it could not take the old file's place");
     if (injected(Step::Rename, &error))

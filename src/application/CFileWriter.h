@@ -9,7 +9,10 @@
 // The one way the console writes a file: its settings, the access file, the
 // kept show and the operator's exports. The whole content goes to a new
 // file beside the target, is written, flushed, synced to the disk and its
-// size read back; only then is it renamed over the target. Any failure on
+// size read back; only then is it renamed over the target, with a
+// modification time later than the old file's by a millisecond at least (a
+// reader that keeps what it read while size and time stay, as Qt's settings
+// reader does, sees every new content). Any failure on
 // the way leaves the target as it was and nothing else behind, and comes
 // back with its reason: the caller tells it, never "saved" or "kept".
 //

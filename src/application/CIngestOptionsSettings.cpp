@@ -46,13 +46,12 @@ bool CIngestOptionsSettings::readIngestOptions(CParsingOptions &options)
 
 bool CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options)
 {
-    QSettings settings = CSettingsStore::open();
-    settings.beginGroup(Group);
-    settings.setValue(MaximumFolderDepthKey, QString::number(options.getMaximumFolderDepth()));
-    settings.setValue(AreMxfFilesParsedKey, storedFlag(options.areMxfFilesParsed()));
-    settings.setValue(AreAssetmapSubFoldersParsedKey, storedFlag(options.areAssetmapSubFoldersParsed()));
-    settings.endGroup();
-    return CSettingsStore::save(settings);
+    const QString group = Group + QLatin1Char('/');
+    CSettingsStore::Change change;
+    change.set.insert(group + MaximumFolderDepthKey, QString::number(options.getMaximumFolderDepth()));
+    change.set.insert(group + AreMxfFilesParsedKey, storedFlag(options.areMxfFilesParsed()));
+    change.set.insert(group + AreAssetmapSubFoldersParsedKey, storedFlag(options.areAssetmapSubFoldersParsed()));
+    return CSettingsStore::save(change);
 }
 
 QString CIngestOptionsSettings::boolToString(bool value)

@@ -1,5 +1,6 @@
 #include "CLogger.h"
 
+#include "CFileWriter.h"
 #include "CRegularFile.h"
 #include "CUtf8TextCheck.h"
 
@@ -166,7 +167,7 @@ void CLogger::OverrideDefaultFilePath(const QString &directory, const QString &p
     target += loggerName + QStringLiteral(".log");
 
     QFile file(propertiesFile);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return;
 
     // Bytes, line by line as log4cplus reads them: only the key's lines
@@ -188,9 +189,15 @@ void CLogger::OverrideDefaultFilePath(const QString &directory, const QString &p
     if (!replaced)
         return;
 
-    file.resize(0);
-    file.seek(0);
-    file.write(lines.join('\n'));
+    file.close();
+    // Replaced whole: on a full disk the old file stays as it was.
+    const CFileWriter::Result written = CFileWriter::write(propertiesFile, lines.join('\n'));
+    if (!written) {
+        Early(log4cplus::WARN_LOG_LEVEL, QStringLiteral("Log properties file %1 could not be written - %2 - the "
+                                                        "log file stays where it names")
+                                             .arg(propertiesFile, written.reason));
+        return;
+    }
     for (const QByteArray &line : lines)
         Debug(QString::fromUtf8(line));
 }

@@ -8,6 +8,7 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextStream>
 
 namespace {
 
@@ -18,6 +19,21 @@ QString declaringUtf8(const QString &data)
     static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
     QString result = data;
     return result.replace(encoding, QStringLiteral("encoding=\"UTF-8\""));
+}
+
+// The document as text without its XML declaration, whose quotes the
+// parser does not keep: what a save must read back.
+QString contentOf(const QDomDocument &document)
+{
+    QString text;
+    QTextStream stream(&text);
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isProcessingInstruction() && node.toProcessingInstruction().target() == QLatin1String("xml"))
+            continue;
+        node.save(stream, 1);
+    }
+    stream.flush();
+    return text;
 }
 
 } // namespace
@@ -88,7 +104,20 @@ bool CSettings::OpenFile(const QString &fileName, QString *error)
 bool CSettings::SaveFile(const QString &fileName)
 {
     declareUtf8();
-    const CFileWriter::Result result = CFileWriter::write(fileName, m_document->toString(1).toUtf8());
+    const QByteArray bytes = m_document->toString(1).toUtf8();
+    // What is written must read back through the intake as the document
+    // it is: one that would be refused, or read otherwise, is not written.
+    QDomDocument readBack;
+    QString reason;
+    if (!CXmlIntake::parse(bytes, CXmlIntake::OnGuiThread, readBack, &reason))
+        reason = QStringLiteral("it would not be read back - %1").arg(reason);
+    else if (contentOf(readBack) != contentOf(*m_document))
+        reason = QStringLiteral("it would be read back otherwise");
+    if (!reason.isEmpty()) {
+        CLogger::Warning(QStringLiteral("CSettings::SaveFile() does not save %1: %2").arg(fileName, reason));
+        return false;
+    }
+    const CFileWriter::Result result = CFileWriter::write(fileName, bytes);
     if (!result)
         CLogger::Warning(QStringLiteral("CSettings::SaveFile() cannot save %1: %2").arg(fileName, result.reason));
     return result.written;

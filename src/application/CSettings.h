@@ -31,9 +31,10 @@ public:
     bool OpenFile(const QString &fileName, QString *error = nullptr);
     // Writes the document, indented by one space per level, as UTF-8; an XML
     // declaration that names another encoding (the file was read as UTF-16 or
-    // ISO-8859-1) is changed to name UTF-8. The file is replaced whole
-    // (CFileWriter): a failed write leaves the old file intact and is logged
-    // with its reason.
+    // ISO-8859-1) is changed to name UTF-8. A document that would not read
+    // back through OpenFile as it is is not written. The file is replaced
+    // whole (CFileWriter): a failed write leaves the old file intact. Either
+    // failure is logged with its reason.
     bool SaveFile(const QString &fileName);
 
     // The element, created (with its section) when missing.

@@ -1,10 +1,12 @@
 #include "CSettingsStore.h"
 
 #include "CFileWriter.h"
+#include "CIniText.h"
 #include "CLogger.h"
 #include "CRegularFile.h"
 #include "CWindows1252Text.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -13,6 +15,7 @@
 #include <QtDebug>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -222,31 +225,126 @@ QSettings iniStore(const QString &path = QString())
     return make();
 }
 
-} // namespace
-
-QSettings CSettingsStore::open()
+// Looks at the user's file as prepare() does and tells what was found; false
+// when the file cannot be used.
+bool usable(const QString &path)
 {
-    const QString path = filePath();
     QString reason;
     QString changedLines;
-    switch (prepare(path, &reason, &changedLines)) {
-    case FileText::Utf8:
-        break;
-    case FileText::ConvertedFromWindows1252:
+    switch (CSettingsStore::prepare(path, &reason, &changedLines)) {
+    case CSettingsStore::FileText::Utf8:
+        return true;
+    case CSettingsStore::FileText::ConvertedFromWindows1252:
         tellOnce(QStringLiteral("Settings file %1 was not all UTF-8: the bytes that were not are read as "
                                 "Windows-1252 (Latin-1), the rest as UTF-8, and the file is rewritten in UTF-8 - "
                                 "check the lines changed: %2")
                      .arg(path, changedLines),
             true);
-        break;
-    case FileText::Refused:
+        return true;
+    case CSettingsStore::FileText::Refused:
         tellOnce(QStringLiteral("Settings file %1 cannot be used - %2 - it is left as it is; the settings of this "
                                 "run are neither read from it nor saved to it")
                      .arg(path, reason),
             true);
-        return QSettings(refusedFormat(), QSettings::UserScope, Organisation, Application);
+        return false;
     }
+    return false;
+}
+
+// While it lives, no other console changes the settings in the folder: an
+// advisory lock on the folder itself, which takes no space (a lock file
+// could take the last block of a full disk). The change goes on without it
+// where the folder cannot be locked.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString &folder)
+        : m_handle(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_handle >= 0)
+            ::flock(m_handle, LOCK_EX);
+    }
+    ~FolderLock()
+    {
+        if (m_handle >= 0)
+            ::close(m_handle); // the lock goes with it
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_handle;
+};
+
+// The keys and values of the user's file alone, as Qt reads them; false
+// when the file could not be read.
+bool readUserFile(const QString &path, QMap<QString, QVariant> &values)
+{
+    const QSettings file(path, QSettings::IniFormat);
+    if (file.status() == QSettings::AccessError)
+        return false;
+    const QStringList keys = file.allKeys();
+    for (const QString &key : keys)
+        values.insert(key, file.value(key));
+    return file.status() != QSettings::AccessError;
+}
+
+void apply(const CSettingsStore::Change &change, QMap<QString, QVariant> &values)
+{
+    for (const QString &removed : change.removed) {
+        values.remove(removed);
+        const QString below = removed + QLatin1Char('/');
+        for (auto it = values.lowerBound(below); it != values.end() && it.key().startsWith(below);)
+            it = values.erase(it);
+    }
+    for (auto it = change.set.constBegin(); it != change.set.constEnd(); ++it)
+        values.insert(it.key(), it.value());
+}
+
+// Why a change was not saved to a file that cannot be used; its refusal
+// was told when it was looked at.
+const QString Unusable = QStringLiteral("the file cannot be used");
+
+// Writes the change to the file; false with the reason when it is not there.
+bool write(const QString &path, const CSettingsStore::Change &change, QString &failure)
+{
+    if (!usable(path)) {
+        failure = Unusable;
+        return false;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        failure = whyNotWritten(path);
+        return false;
+    }
+    const FolderLock lock(folder);
+    QMap<QString, QVariant> values;
+    if (!readUserFile(path, values)) {
+        failure = QStringLiteral("it could not be read");
+        return false;
+    }
+    const QMap<QString, QVariant> before = values;
+    apply(change, values);
+    if (values == before && (QFileInfo::exists(path) || values.isEmpty()))
+        return true;
+    const CFileWriter::Result written = CFileWriter::write(path, CIniText::write(values));
+    if (written)
+        return true;
+    failure = whyNotWritten(path);
+    if (failure == QStringLiteral("writing it failed"))
+        failure = written.reason;
+    return false;
+}
+
+} // namespace
+
+QSettings CSettingsStore::open()
+{
+    const QString path = filePath();
+    if (!usable(path))
+        return QSettings(refusedFormat(), QSettings::UserScope, Organisation, Application);
     QString fallback;
+    QString reason;
     if (refusedFallback(fallback, reason)) {
         tellOnce(QStringLiteral("Settings file %1 is not read - %2 - the settings come from %3 alone")
                      .arg(fallback, reason, path),
@@ -256,18 +354,15 @@ QSettings CSettingsStore::open()
     return iniStore();
 }
 
-bool CSettingsStore::save(QSettings &settings)
+bool CSettingsStore::save(const Change &change)
 {
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
+    static QMutex writing;
+    QMutexLocker oneAtATime(&writing);
     const QString path = filePath();
     QString failure;
-    if (settings.format() == refusedFormat()) {
-        // Its refusal was told when it was opened.
-        failure = QStringLiteral("the file cannot be used");
-    } else {
-        failure = whyNotWritten(path);
+    if (write(path, change, failure))
+        return true;
+    if (failure != Unusable) {
         tellOnce(QStringLiteral("Settings file %1 could not be written - %2 - settings changed in this run are "
                                 "not kept")
                      .arg(path, failure),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,13 @@
 // of them that is no regular file of bounded size is left out (the user's
 // file is then read alone).
 //
+// Qt's store is only read. A change is written by save(): the user's file
+// is read again, the change applied, and the whole file written in Qt's
+// INI form (CIniText) by the console's one writer (CFileWriter): on a full
+// disk the file stays as it was, and the failure is told. Qt's own writing
+// (QSettings::sync) is never used: it takes a lock file beside the target,
+// and on a full disk renames an empty file over it and reports no error.
+//
 // Each conversion, refusal and failed write is told once in the log (at
 // WARN for a refusal or a failed write); what is told before the log is
 // configured goes to the standard error and is written to the log when it
@@ -40,11 +48,21 @@ public:
     // A settings file larger than this is no hand-edited INI file.
     static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
+    // A store to read from; nothing is ever set on it.
     static QSettings open();
-    // Writes what was set in a store from open() to its file. False, told
-    // once in the log per kind of failure, when it could not be written:
-    // then writeFailure() says why.
-    static bool save(QSettings &settings);
+
+    // One change of the user's file: keys ("group/key") set to texts, and
+    // keys removed, each with the keys below it.
+    struct Change
+    {
+        QMap<QString, QString> set;
+        QStringList removed;
+    };
+    // Writes the change to the user's file as above. True when it is in the
+    // file (or was already); false, told once in the log per kind of
+    // failure, when the file could not be read or written: then
+    // writeFailure() says why and the file is as it was.
+    static bool save(const Change &change);
     // Why the last save() failed, in a few words for the log; empty while
     // none failed.
     static QString writeFailure();

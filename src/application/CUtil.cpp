@@ -18,8 +18,8 @@ const char *const kWindowStateKey = "MainWindow-State/States";
 
 const char *const kDefaultUserName = "admin";
 
-// The store, opened for one helper call; its destructor writes pending
-// changes to the file.
+// The store, opened for one helper call to read from; changes go through
+// CSettingsStore::save().
 QSettings openStore()
 {
     return CSettingsStore::open();
@@ -92,16 +92,14 @@ QString CUtil::readSettingOption(const QString &keyPath, const QVariant &default
 
 bool CUtil::saveSettingOption(const QString &keyPath, const QVariant &value)
 {
-    QSettings settings = openStore();
-    settings.setValue(keyPath, value.toString());
-    return CSettingsStore::save(settings);
+    CSettingsStore::Change change;
+    change.set.insert(keyPath, value.toString());
+    return CSettingsStore::save(change);
 }
 
 void CUtil::removeSettingOption(const QString &keyPath)
 {
-    QSettings settings = openStore();
-    settings.remove(keyPath);
-    CSettingsStore::save(settings);
+    CSettingsStore::save({{}, {keyPath}});
 }
 
 void CUtil::readSettings(
@@ -145,14 +143,13 @@ void CUtil::saveSettings(const QString &hostEntryIn, const QString &styleSheet, 
 
 void CUtil::saveApplicationGeometry(const QRect &geometry)
 {
-    QSettings settings = openStore();
-    settings.beginGroup(kGeometryGroup);
-    settings.setValue("X", QString::number(geometry.x()));
-    settings.setValue("Y", QString::number(geometry.y()));
-    settings.setValue("W", QString::number(geometry.width()));
-    settings.setValue("H", QString::number(geometry.height()));
-    settings.endGroup();
-    CSettingsStore::save(settings);
+    const QString group = QString::fromLatin1(kGeometryGroup) + QLatin1Char('/');
+    CSettingsStore::Change change;
+    change.set.insert(group + QLatin1Char('X'), QString::number(geometry.x()));
+    change.set.insert(group + QLatin1Char('Y'), QString::number(geometry.y()));
+    change.set.insert(group + QLatin1Char('W'), QString::number(geometry.width()));
+    change.set.insert(group + QLatin1Char('H'), QString::number(geometry.height()));
+    CSettingsStore::save(change);
 }
 
 void CUtil::saveApplicationWindowStates(int windowState)
@@ -228,23 +225,21 @@ void CUtil::removeHostInfoFromSettingsIfMaxReached()
         return;
     // Remove the key that sorted first itself, not the text of its number:
     // a hand-edited key such as "007" or "x" must go as well.
-    settings.remove(hostInfoKeyPath(keys.front().second));
-    CSettingsStore::save(settings);
+    CSettingsStore::save({{}, {hostInfoKeyPath(keys.front().second)}});
 }
 
 bool CUtil::removeHostSettings(const QString &host, const QString &port)
 {
     Q_UNUSED(port) // every port of the host goes
     QSettings settings = openStore();
-    bool removed = false;
+    CSettingsStore::Change change;
     for (const HostInfoEntry &entry : hostInfoEntries(settings)) {
-        if (entry.host == host) {
-            settings.remove(hostInfoKeyPath(entry.key));
-            removed = true;
-        }
+        if (entry.host == host)
+            change.removed.append(hostInfoKeyPath(entry.key));
     }
-    CSettingsStore::save(settings);
-    return removed;
+    if (!change.removed.isEmpty())
+        CSettingsStore::save(change);
+    return !change.removed.isEmpty();
 }
 
 QStringList CUtil::getHostAddressListFromSettingsFile()

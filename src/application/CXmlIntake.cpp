@@ -22,11 +22,26 @@ const QRegularExpression &encodingPattern()
     return pattern;
 }
 
+// Whether the text begins with an XML declaration: "<?xml" and white space.
+// "<?xml-stylesheet" or "<?xml\u00ED" begin a processing instruction, whose
+// target only begins with "xml" (a name reserved for standards, yet legal):
+// it declares no encoding, and the document is UTF-8 as any without a
+// declaration or a byte-order mark.
+bool beginsWithDeclaration(const QString &start)
+{
+    static const QLatin1String opening("<?xml");
+    if (!start.startsWith(opening) || start.size() == opening.size())
+        return false;
+    const QChar next = start.at(opening.size());
+    return next == QLatin1Char(' ') || next == QLatin1Char('\t') || next == QLatin1Char('\r')
+           || next == QLatin1Char('\n');
+}
+
 // The encoding the XML declaration at the start of the text names; empty
 // when there is none (or it names none).
 QString declaredEncoding(const QString &start)
 {
-    if (!start.startsWith(QLatin1String("<?xml")))
+    if (!beginsWithDeclaration(start))
         return QString();
     const qsizetype end = start.indexOf(QLatin1String("?>"));
     if (end < 0)

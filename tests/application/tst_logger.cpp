@@ -1,3 +1,4 @@
+#include "CFileWriter.h"
 #include "CLogger.h"
 #include "OddFiles.h"
 #include "PendrelTestMain.h"
@@ -217,6 +218,20 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), after);
+    }
+
+    // A rewrite that fails (a full disk) leaves the file as it was.
+    void overrideDefaultFilePathKeepsTheFileOnAFailedWrite()
+    {
+        QTemporaryDir work;
+        const QString path = work.filePath(QStringLiteral("logPendrel.properties"));
+        const QByteArray before("log4cplus.appender.StdLog.File=old.log\n");
+        QVERIFY(writeFile(path, before));
+        const CFileWriter::InjectedFailure full(CFileWriter::Step::Write);
+        CLogger::OverrideDefaultFilePath(QStringLiteral("/var/log"), path, QStringLiteral("pendrel"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void overrideDefaultFilePathCreatesNoFile()

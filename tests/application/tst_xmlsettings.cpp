@@ -219,6 +219,60 @@ private slots:
         QVERIFY(settings.document().isNull());
     }
 
+    // A processing instruction whose target only begins with "xml" is no XML
+    // declaration (that is "<?xml" and white space): it names no encoding,
+    // and the document is read as UTF-8. In ISO-8859-1 it is then refused;
+    // in UTF-8 it is read, and saved so that it reads back the same.
+    void piTargetBeginningWithXml_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("opens");
+        const QByteArray start("<?xml\xED version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Settings><K val=\"");
+        QTest::newRow("in ISO-8859-1") << start + "\xE9\"/></Settings>" << false;
+        QTest::newRow("in UTF-8") << QByteArray(start).replace("\xED", "\xC3\xAD") + "\xC3\xA9\"/></Settings>" << true;
+        QTest::newRow("a style sheet") << QByteArray("<?xml-stylesheet encoding=\"ISO-8859-1\"?><Settings><K val=\"\xC3\xA9\"/></Settings>")
+                                       << true;
+    }
+    void piTargetBeginningWithXml()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opens);
+        const QString path = PendrelTest::sandboxDirectory() + "/pi-target.xml";
+        QVERIFY(PendrelTest::writeFileBytes(path, bytes));
+        CSettings settings;
+        QString error;
+        QCOMPARE(settings.OpenFile(path, &error), opens);
+        if (!opens) {
+            QVERIFY2(error.contains("not well-formed"), qPrintable(error));
+            return;
+        }
+        QCOMPARE(settings.GetSetting("Settings", "K", "val"), QStringLiteral("\u00e9"));
+        QVERIFY(settings.SaveFile(path));
+        CSettings again;
+        QVERIFY(again.OpenFile(path, &error));
+        QCOMPARE(again.document().toString(1), settings.document().toString(1));
+        QCOMPARE(again.GetSetting("Settings", "K", "val"), QStringLiteral("\u00e9"));
+    }
+
+    // A document that would not read back as it stands (Qt takes an element
+    // name with a space, and writes it) is not saved: the file stays, and the
+    // log says why.
+    void saveThatWouldNotReadBackIsNotWritten()
+    {
+        PendrelTest::startTestLog();
+        const QString path = PendrelTest::sandboxDirectory() + "/unreadable-save.xml";
+        const QByteArray before("<Settings><K val=\"1\"/></Settings>\n");
+        QVERIFY(PendrelTest::writeFileBytes(path, before));
+        CSettings settings;
+        QVERIFY(settings.OpenFile(path));
+        settings.SetSetting("Settings", "two words", "val", 2);
+        QVERIFY(!settings.SaveFile(path));
+        QCOMPARE(PendrelTest::readFileBytes(path), before);
+        const QString log = PendrelTest::readLogFiles();
+        QVERIFY2(log.contains("CSettings::SaveFile() does not save " + path + ": it would not be read back - "),
+            qPrintable(log.right(500)));
+    }
+
     // What opening a file tells goes to the log at DEBUG, never through Qt's
     // messages (which the program prints on the standard output).
     void openIsLoggedNotPrinted_data()

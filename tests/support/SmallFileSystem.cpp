@@ -57,7 +57,7 @@ SmallFileSystem::~SmallFileSystem()
     m_helper.waitForFinished(WaitMs);
 }
 
-bool SmallFileSystem::fill()
+bool SmallFileSystem::fill(qint64 leftFree)
 {
     QFile file(QDir(m_path).filePath(FillName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
@@ -68,7 +68,9 @@ bool SmallFileSystem::fill()
     // A last piece smaller than a block may still fit.
     while (file.write("f", 1) == 1) {
     }
-    return file.error() != QFileDevice::NoError;
+    if (file.error() == QFileDevice::NoError)
+        return false;
+    return leftFree == 0 || (file.size() >= leftFree && file.resize(file.size() - leftFree));
 }
 
 bool SmallFileSystem::release()

@@ -24,8 +24,10 @@ public:
     QString error() const { return m_error; }
     // The folder at the file system's root, as this process reaches it.
     QString path() const { return m_path; }
-    // Takes every free byte with one file; false when space is left.
-    bool fill();
+    // Takes every free byte with one file, then gives back so many bytes
+    // (whole blocks of 4 KiB for a nearly full disk); false when that
+    // could not be done.
+    bool fill(qint64 leftFree = 0);
     // Gives the space taken by fill() back.
     bool release();
 
