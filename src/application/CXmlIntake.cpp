@@ -2,6 +2,7 @@
 
 #include "CAnswerXmlCheck.h"
 #include "CWindows1252Text.h"
+#include "CXmlTextEncoding.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -35,12 +36,6 @@ QString declaredEncoding(const QString &start)
     return match.captured(2).isNull() ? match.captured(3) : match.captured(2);
 }
 
-bool namesUtf8(const QString &encoding)
-{
-    return encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0
-           || encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 QString CXmlIntake::refusalOfUtf8(const QByteArray &utf8, Bounds bounds)
@@ -63,22 +58,19 @@ QString CXmlIntake::refusalOfUtf8(const QByteArray &utf8, Bounds bounds)
         return QStringLiteral("the document is not well-formed XML (%1)").arg(check.endReason());
     if (check.elements() > bounds.elements)
         return QStringLiteral("the document has more than %1 elements").arg(bounds.elements);
+    // Each costs the parse as an element does.
+    if (check.nodes() > bounds.elements)
+        return QStringLiteral("the document has more than %1 elements, comments, processing instructions, CDATA "
+                              "sections and namespace declarations")
+            .arg(bounds.elements);
     return QString();
 }
 
 QString CXmlIntake::refusal(const QString &text, Bounds bounds)
 {
-    QByteArray utf8 = text.toUtf8();
     // The text is read already: the encoding its declaration names is
     // no longer its own, and the check reads it as the UTF-8 it now is.
-    const QString encoding = declaredEncoding(text.left(DeclarationLookedAt));
-    if (!encoding.isEmpty() && !namesUtf8(encoding)) {
-        const qsizetype end = utf8.indexOf("?>");
-        QString declaration = QString::fromUtf8(utf8.left(end));
-        declaration.replace(encodingPattern(), QStringLiteral("encoding=\"UTF-8\""));
-        utf8 = declaration.toUtf8() + utf8.mid(end);
-    }
-    return refusalOfUtf8(utf8, bounds);
+    return refusalOfUtf8(CXmlTextEncoding::declaredAsUtf8(text.toUtf8()), bounds);
 }
 
 bool CXmlIntake::parseChecked(const QString &text, QDomDocument &document, QString *reason)
@@ -124,6 +116,17 @@ bool CXmlIntake::parse(const QByteArray &bytes, Bounds bounds, QDomDocument &doc
     // ASCII, which every encoding without a mark the console reads is.
     std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
     QString name;
+    // Without a mark, UTF-16 by the pattern its first "<" makes; an
+    // encoding no superset of ASCII the console cannot read by its name.
+    if (!encoding) {
+        const CXmlTextEncoding sniffed = CXmlTextEncoding::of(bytes.left(CXmlTextEncoding::BytesLooked));
+        if (sniffed.kind() == CXmlTextEncoding::Kind::Unreadable)
+            return refuse(QStringLiteral("the document is in %1, which the console cannot read").arg(sniffed.name()));
+        if (sniffed.kind() == CXmlTextEncoding::Kind::Utf16LE)
+            encoding = QStringConverter::Utf16LE;
+        else if (sniffed.kind() == CXmlTextEncoding::Kind::Utf16BE)
+            encoding = QStringConverter::Utf16BE;
+    }
     if (!encoding) {
         name = declaredEncoding(QString::fromLatin1(bytes.left(DeclarationLookedAt)));
         encoding = name.isEmpty() ? QStringConverter::Utf8 : QStringConverter::encodingForName(name.toLatin1());
