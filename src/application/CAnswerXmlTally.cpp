@@ -17,6 +17,8 @@ void CAnswerXmlTally::begin()
     else
         m_names.clear();
     m_elements = 0;
+    m_declarations = 0;
+    m_constructs = 0;
     m_lookups = 0;
     forgetTag();
 }
@@ -42,6 +44,7 @@ AnswerXmlBounds::Exceeded CAnswerXmlTally::addElement()
 {
     using namespace AnswerXmlBounds;
     ++m_elements;
+    m_declarations += m_tagDeclarations;
     // The reader passes over every name it holds, then looks each attribute
     // up among them.
     m_lookups += (m_names.size() + m_tagDeclarations) * (1 + m_tagAttributes);
