@@ -15,11 +15,18 @@
 // holding 250 000, beside a real show and schedule of 2 000 entries; and
 // the kept show's file read at login on the kept show reader's thread (time
 // to read or refuse, goal 1 s): nesting 100 000 and 590 000 elements (4 MB),
-// more elements than a kept show holds, and a real show of 1 000 clips. Last,
-// for comparison, a real list of a large library: the simulator's 40 000
-// compositions.
+// more elements than a kept show holds, and a real show of 1 000 clips. Then
+// what costs a parse a node as an element does (BenchCostlyShapes): the
+// status answer of comments, processing instructions, CDATA sections or
+// elements declaring a namespace up to 60 MB; the show an answer carries
+// (GetShow) and the schedule, the access file (read as the settings read
+// it) and the kept show at the worst shapes of these each bound lets
+// through (as many as its count of nodes allows, the smallest and filling
+// its size; one construct of its whole size) and one node beyond, each with
+// its verdict and the reading thread's time. Last, for comparison, a real
+// list of a large library: the simulator's 40 000 compositions.
 //
-// Usage: bench_hostileanswershapes [--cpu=N]
+// Usage: bench_hostileanswershapes [--cpu=N] [--costly-only]
 // Prints, per shape, the answer's size, the call's result, its wall time and
 // the calling thread's CPU time, and the process's peak resident memory so
 // far. Goal: every hostile shape read or refused in at most 1 s of the
@@ -29,15 +36,18 @@
 // --cpu=N) and build in Release to measure.
 
 #include "BenchContentSeed.h"
+#include "BenchCostlyShapes.h"
 #include "BenchCpu.h"
 #include "CCplInformation.h"
 #include "CKeptShowFile.h"
 #include "CMainStatus.h"
 #include "CScheduledShowsInformation.h"
+#include "CSettings.h"
 #include "CShowDetailedInformation.h"
 #include "CSimCannedBody.h"
 #include "CSimFault.h"
 #include "CWebServiceProxy.h"
+#include "CXmlIntake.h"
 #include "SimTestServer.h"
 
 #include <QCoreApplication>
@@ -65,6 +75,14 @@ constexpr double KeptGoalMs = 1000;
 std::string statusAnswer()
 {
     return CSimCannedBody::valueAt("GetMainStatus", {"status", "AuditoriumName"}, "Auditorium 1");
+}
+
+// `content` within the status record.
+std::string withinStatus(const std::string &content)
+{
+    std::string body = statusAnswer();
+    body.insert(body.find("<ns1:status>") + std::string("<ns1:status>").size(), content);
+    return body;
 }
 
 // ` a0="1" a1="1" ...`
@@ -270,9 +288,19 @@ int main(int argc, char *argv[])
         {"elements of 4 attributes of new names, 1 MB", [] { return elementsOfNewNames(4, 1u << 20); }},
         {"1 000 000 nested elements", [] { return deepNesting(1000000); }},
         {"8 000 000 nested elements", [] { return deepNesting(8000000); }},
+        {"comments up to 60 MB", [] { return withinStatus(BenchCostlyShapes::repeated("<!-- c -->", 60u << 20)); }},
+        {"processing instructions up to 60 MB",
+         [] { return withinStatus(BenchCostlyShapes::repeated("<?p d?>", 60u << 20)); }},
+        {"CDATA sections of white space up to 60 MB",
+         [] { return withinStatus(BenchCostlyShapes::repeated("<![CDATA[ ]]>", 60u << 20)); }},
+        {"elements declaring a namespace up to 60 MB",
+         [] { return withinStatus(BenchCostlyShapes::repeated("<a xmlns:p=\"urn:p\"/>", 60u << 20)); }},
     };
+    const bool costlyOnly = argc > 1 && std::string(argv[argc - 1]) == "--costly-only";
     bool withinGoal = true;
     for (const auto &shape : shapes) {
+        if (costlyOnly && std::string(shape.name).find("60 MB") == std::string::npos)
+            continue;
         const std::string body = shape.make();
         server.sim.faults().clear();
         server.sim.faults().add("GetMainStatus", CSimFault::rawBody(body));
@@ -352,6 +380,8 @@ int main(int argc, char *argv[])
         {"a real schedule of 2 000 shows", "GetSchedule", [] { return realSchedule(2000); }},
     };
     for (const auto &document : documents) {
+        if (costlyOnly)
+            break;
         const std::string body = CSimCannedBody::valueAt(document.operation, {"data"}, escaped(document.make()));
         server.sim.faults().clear();
         server.sim.faults().add(document.operation, CSimFault::rawBody(body));
@@ -393,6 +423,8 @@ int main(int argc, char *argv[])
     const QString keptServer = QStringLiteral("bench.example");
     QDir().mkpath(QFileInfo(CKeptShowFile::filePath(keptServer)).absolutePath());
     for (const auto &kept : keptFiles) {
+        if (costlyOnly)
+            break;
         const std::string content = kept.make();
         QFile keptFile(CKeptShowFile::filePath(keptServer));
         if (!keptFile.open(QIODevice::WriteOnly) || keptFile.write(content.data(), qint64(content.size())) < 0)
@@ -413,6 +445,83 @@ int main(int argc, char *argv[])
     }
     std::printf("  goal: every kept show file read or refused within %.0f ms of its thread: %s\n", KeptGoalMs,
                 keptWithinGoal ? "met" : "NOT met");
+
+    // What costs a parse a node, at the worst shapes each bound lets
+    // through: in the documents answers carry, read on the command thread,
+    // and in the files, read on the thread that reads them.
+    std::printf("  %-60s %7s %8s %10s\n", "document, file", "MB", "verdict", "thread ms");
+    const auto printCase = [](const std::string &name, std::size_t bytes, bool read, double cpuMs) {
+        std::printf("  %-60s %7.2f %8s %10.1f\n", name.c_str(), double(bytes) / 1e6, read ? "read" : "refused",
+                    cpuMs);
+        std::fflush(stdout);
+    };
+    bool costlyWithinGoal = true;
+    const struct
+    {
+        const char *operation;
+        const char *root;
+    } carriers[] = {{"GetShow", "ShowPlaylist"}, {"GetSchedule", "SmsSchedule"}};
+    for (const auto &carrier : carriers) {
+        for (const BenchCostlyShapes::Shape &shape :
+             BenchCostlyShapes::documents(carrier.root, std::size_t(CXmlIntake::Carried.bytes),
+                                          CXmlIntake::Carried.elements)) {
+            const std::string body = CSimCannedBody::valueAt(carrier.operation, {"data"}, escaped(shape.document));
+            server.sim.faults().clear();
+            server.sim.faults().add(carrier.operation, CSimFault::rawBody(body));
+            const double cpuStart = threadCpuMs();
+            int result = 0;
+            if (std::string(carrier.operation) == "GetSchedule") {
+                CScheduledShowsInformation schedule;
+                result = operatorAdapter.getSchedule(0, 86400, &schedule, 0);
+            } else {
+                CShowDetailedInformation show;
+                result = operatorAdapter.getShow(QStringLiteral("show-1"), &show);
+            }
+            const double cpuMs = threadCpuMs() - cpuStart;
+            printCase(std::string(carrier.operation) + ": " + shape.name, shape.document.size(), result == 0, cpuMs);
+            costlyWithinGoal = costlyWithinGoal && cpuMs <= GoalMs;
+        }
+    }
+    server.sim.faults().clear();
+    QTemporaryDir files;
+    const QString accessPath = files.filePath(QStringLiteral("user_accessmanagement.xml"));
+    for (const BenchCostlyShapes::Shape &shape :
+         BenchCostlyShapes::documents("UserAccess", std::size_t(CXmlIntake::OnGuiThread.bytes),
+                                      CXmlIntake::OnGuiThread.elements)) {
+        QFile access(accessPath);
+        if (!access.open(QIODevice::WriteOnly)
+            || access.write(shape.document.data(), qint64(shape.document.size())) < 0)
+            return 1;
+        access.close();
+        CSettings settings;
+        QString error;
+        const double cpuStart = threadCpuMs();
+        const bool read = settings.OpenFile(accessPath, &error);
+        const double cpuMs = threadCpuMs() - cpuStart;
+        printCase("access file: " + shape.name, shape.document.size(), read, cpuMs);
+        costlyWithinGoal = costlyWithinGoal && cpuMs <= GoalMs;
+    }
+    for (const BenchCostlyShapes::Shape &shape :
+         BenchCostlyShapes::documents("ShowPlaylist", std::size_t(CXmlIntake::KeptShow.bytes),
+                                      CXmlIntake::KeptShow.elements)) {
+        QFile keptFile(CKeptShowFile::filePath(keptServer));
+        if (!keptFile.open(QIODevice::WriteOnly)
+            || keptFile.write(shape.document.data(), qint64(shape.document.size())) < 0)
+            return 1;
+        keptFile.close();
+        CShowDetailedInformation show;
+        const double cpuStart = threadCpuMs();
+        const CKeptShowFile::State state = CKeptShowFile::read(keptServer, show);
+        const double cpuMs = threadCpuMs() - cpuStart;
+        printCase("kept show: " + shape.name, shape.document.size(), state == CKeptShowFile::State::Kept, cpuMs);
+        costlyWithinGoal = costlyWithinGoal && cpuMs <= KeptGoalMs;
+        QFile::remove(keptFile.fileName());
+    }
+    std::printf("  goal: every document and file of comments, processing instructions, CDATA sections and "
+                "namespace declarations read or refused within %.0f ms of its thread: %s\n",
+                GoalMs, costlyWithinGoal ? "met" : "NOT met");
+    if (costlyOnly)
+        return 0;
 
     const int compositions = 40000;
     BenchContentSeed::compositions(server.sim, compositions);

@@ -1,5 +1,6 @@
 #include "CSimConnection.h"
 
+#include "CSimUtf16Answer.h"
 #include "CSimulator.h"
 #include "soapH.h"
 
@@ -118,8 +119,10 @@ void CSimConnection::serveRequests()
                 break;
             logUnservedRequest(m_soap->error);
             soap_send_fault(m_soap);
+            sendHeldAnswer();
             break;
         }
+        sendHeldAnswer();
         soap_destroy(m_soap);
         soap_end(m_soap);
         if (m_closeAfterRequest || !m_soap->keep_alive)
@@ -135,6 +138,17 @@ void CSimConnection::startRequest()
     m_closeAfterRequest = false;
     m_hasOutputFault = false;
     m_sentBytes = 0;
+    m_heldAnswer.clear();
+}
+
+void CSimConnection::sendHeldAnswer()
+{
+    if (!m_hasOutputFault || m_outputFault.kind != CSimFault::Kind::Utf16 || m_heldAnswer.empty())
+        return;
+    const std::string answer = CSimUtf16Answer::response(m_heldAnswer, m_outputFault.bigEndian, m_outputFault.chunked,
+                                                          m_outputFault.coding);
+    m_heldAnswer.clear();
+    m_originalSend(m_soap, answer.data(), answer.size());
 }
 
 CSimRequestEntry CSimConnection::requestEntry() const
@@ -274,6 +288,10 @@ int CSimConnection::send(const char *data, std::size_t length)
         releaseSession();
     if (!m_hasOutputFault)
         return m_originalSend(m_soap, data, length);
+    if (m_outputFault.kind == CSimFault::Kind::Utf16) {
+        m_heldAnswer.append(data, length);
+        return SOAP_OK;
+    }
     if (m_outputFault.kind == CSimFault::Kind::CloseAfterHeader) {
         // Once the header's end is seen, the rest is a count of bytes.
         const std::string_view chunk(data, length);

@@ -78,6 +78,8 @@ private:
     void serveRequests();
     void startRequest();
     void logUnservedRequest(int error);
+    // Sends the answer held whole to be written again (Utf16).
+    void sendHeldAnswer();
     // The connection ends: its session is detached or ended (once).
     void releaseSession();
     void detachSession();
@@ -109,4 +111,5 @@ private:
     bool m_hasOutputFault = false;
     CSimFault m_outputFault;
     std::size_t m_sentBytes = 0;
+    std::string m_heldAnswer;
 };

@@ -75,6 +75,7 @@ private:
         case CSimFault::Kind::CloseAfterBytes:
         case CSimFault::Kind::CloseAfterHeader:
         case CSimFault::Kind::Trickle:
+        case CSimFault::Kind::Utf16:
             m_connection.setOutputFault(fault);
             return std::nullopt;
         case CSimFault::Kind::ConnectionClose:

@@ -105,6 +105,15 @@ CSimFault CSimFault::rawPieces(std::vector<std::string> pieces, int milliseconds
     return fault;
 }
 
+CSimFault CSimFault::utf16(bool bigEndian, bool chunked, const std::string &coding)
+{
+    CSimFault fault = make(Kind::Utf16);
+    fault.bigEndian = bigEndian;
+    fault.chunked = chunked;
+    fault.coding = coding;
+    return fault;
+}
+
 std::string CSimFault::describe() const
 {
     switch (kind) {
@@ -135,6 +144,9 @@ std::string CSimFault::describe() const
         return "close after answer";
     case Kind::Hold:
         return "hold";
+    case Kind::Utf16:
+        return std::string("UTF-16") + (bigEndian ? "BE" : "LE") + (coding.empty() ? "" : ", " + coding)
+               + (chunked ? ", chunked" : "");
     case Kind::RawPieces:
         return "raw answer in " + std::to_string(pieces.size()) + " pieces, " + std::to_string(milliseconds)
                + "ms apart";

@@ -23,6 +23,7 @@ struct CSimFault
         CloseAfterAnswer,  // answer normally (the connection announced as kept alive), then close
         Hold,              // wait until the test releases the operation (see CSimFaultInjector::release)
         RawPieces,         // write `pieces` as they stand (a whole HTTP response, or not), `milliseconds` apart
+        Utf16,             // answer normally, written in UTF-16 (`bigEndian` or not), `coding`, its length or `chunked`
     };
 
     Kind kind = Kind::Delay;
@@ -33,6 +34,9 @@ struct CSimFault
     std::string body;
     std::vector<std::string> pieces;
     unsigned int resultCode = 0;
+    bool bigEndian = false;
+    bool chunked = false;
+    std::string coding;
 
     static CSimFault delay(int milliseconds);
     static CSimFault noAnswer();
@@ -56,6 +60,11 @@ struct CSimFault
     // one after the other, `millisecondsBetween` apart; the connection then
     // waits for the next request.
     static CSimFault rawPieces(std::vector<std::string> pieces, int millisecondsBetween);
+
+    // No fault but a legal way to answer: in UTF-16 with its byte-order
+    // mark, the XML declaration and the header's charset naming it (see
+    // CSimUtf16Answer); compressed when `coding` is "gzip" or "deflate".
+    static CSimFault utf16(bool bigEndian, bool chunked = false, const std::string &coding = std::string());
 
     // A short name for the request log, as "delay 200ms".
     std::string describe() const;

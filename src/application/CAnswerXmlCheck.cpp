@@ -296,11 +296,17 @@ bool CAnswerXmlCheck::readFurther()
             ++m_depth;
             break;
         case QXmlStreamReader::Characters:
+            if (m_reader.isCDATA())
+                m_tally.addConstruct();
             followSkippedText();
+            break;
+        case QXmlStreamReader::Comment:
+            m_tally.addConstruct();
             break;
         case QXmlStreamReader::ProcessingInstruction:
             if (!namesAreXmlNames())
                 return refuse(QStringLiteral("the target of a processing instruction is no XML name"));
+            m_tally.addConstruct();
             break;
         case QXmlStreamReader::DTD:
             return refuse(QStringLiteral("it declares a document type"));

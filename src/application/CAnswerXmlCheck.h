@@ -92,6 +92,14 @@ public:
     {
         return m_scanning ? m_scan.tally().attributedElements() : m_tally.attributedElements();
     }
+    // What a document parse makes a node of, or costs as much: the elements
+    // and their namespace declarations, the comments, processing
+    // instructions and CDATA sections read so far.
+    std::size_t nodes() const
+    {
+        const CAnswerXmlTally &tally = m_scanning ? m_scan.tally() : m_tally;
+        return tally.elements() + tally.declarations() + tally.constructs();
+    }
     // The bytes held for the scan and the reader, the room kept included.
     qsizetype heldBytes() const { return m_scanned.capacity() + m_unfinished.capacity(); }
 

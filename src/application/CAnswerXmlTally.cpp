@@ -18,6 +18,8 @@ void CAnswerXmlTally::begin()
         m_names.clear();
     m_elements = 0;
     m_attributedElements = 0;
+    m_declarations = 0;
+    m_constructs = 0;
     m_lookups = 0;
     forgetTag();
 }
@@ -45,6 +47,7 @@ AnswerXmlBounds::Exceeded CAnswerXmlTally::addElement()
     ++m_elements;
     if (m_tagAttributes > 0)
         ++m_attributedElements;
+    m_declarations += m_tagDeclarations;
     // The reader passes over every name it holds, then looks each attribute
     // up among them.
     m_lookups += (m_names.size() + m_tagDeclarations) * (1 + m_tagAttributes);

@@ -32,11 +32,18 @@ public:
     // The attributes counted of the start tag being read count no more: the
     // tag is to be counted again from its start.
     void forgetTag();
+    // A comment, processing instruction or CDATA section: each costs a
+    // document parse a node, as an element does.
+    void addConstruct() { ++m_constructs; }
 
     std::size_t elements() const { return m_elements; }
     // The elements that carry an attribute or a namespace declaration: a
     // DOM spends some kilobytes on each (its attribute map).
     std::size_t attributedElements() const { return m_attributedElements; }
+    // The namespace declarations of the elements counted, and the
+    // comments, processing instructions and CDATA sections.
+    std::size_t declarations() const { return m_declarations; }
+    std::size_t constructs() const { return m_constructs; }
     // The names the SOAP reader looks through, and its work on them.
     std::size_t names() const { return m_names.size(); }
     std::size_t lookups() const { return m_lookups; }
@@ -45,6 +52,8 @@ private:
     std::unordered_set<std::string> m_names;
     std::size_t m_elements = 0;
     std::size_t m_attributedElements = 0;
+    std::size_t m_declarations = 0;
+    std::size_t m_constructs = 0;
     std::size_t m_lookups = 0;
     // Of the start tag being read.
     std::size_t m_tagAttributes = 0;

@@ -2,6 +2,8 @@
 
 #include "CUserAccessSettings.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QtDebug>
 
 CCredentialManager::CCredentialManager() = default;
@@ -51,9 +53,34 @@ void CCredentialManager::reset()
     m_accessSettings.reset();
 }
 
+void CCredentialManager::forgetUser()
+{
+    m_userLevel = toInt(UserRoles::Anonymous);
+    if (m_accessSettings && accessFileStamp() != m_accessFileStamp)
+        m_accessSettings.reset();
+}
+
+QString CCredentialManager::accessFileStamp()
+{
+    const QString path = CUserAccessSettings::accessFilePath();
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("none");
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.metadataChangeTime().toMSecsSinceEpoch())
+        .arg(file.isFile() ? 1 : 0);
+}
+
 CUserAccessSettings &CCredentialManager::accessSettings()
 {
-    if (!m_accessSettings)
+    if (!m_accessSettings) {
+        // Taken before the read: a change while it reads is a change.
+        m_accessFileStamp = accessFileStamp();
         m_accessSettings = std::make_unique<CUserAccessSettings>();
+    }
     return *m_accessSettings;
 }

@@ -25,8 +25,13 @@ public:
     // Writes the access file (at quit).
     void saveFile();
     // Forgets the user (back to Anonymous) and the access file, which is
-    // loaded again when next needed: at logout and at the start of every run.
+    // loaded again when next needed: at the start of every run.
     void reset();
+    // Forgets the user (back to Anonymous), at logout. The access file read
+    // is kept while the file stays as it was when read (its size and times
+    // of change): it is read again only once it has changed, not at every
+    // login and logout.
+    void forgetUser();
 
     CCredentialManager(const CCredentialManager &) = delete;
     CCredentialManager &operator=(const CCredentialManager &) = delete;
@@ -37,7 +42,12 @@ private:
 
     // The access file, loaded at its first use after construction or reset.
     CUserAccessSettings &accessSettings();
+    // The access file's size and times of change, as a text; empty while
+    // the application directory is unknown.
+    static QString accessFileStamp();
 
     std::unique_ptr<CUserAccessSettings> m_accessSettings;
+    // What the access file was when m_accessSettings read it.
+    QString m_accessFileStamp;
     int m_userLevel = toInt(UserRoles::Anonymous);
 };

@@ -3,6 +3,7 @@
 #include "CAnswerXmlCheck.h"
 #include "CWindows1252Text.h"
 #include "CXmlIntakeSource.h"
+#include "CXmlTextEncoding.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -52,12 +53,6 @@ QString declaredEncoding(const QString &start)
     return match.captured(2).isNull() ? match.captured(3) : match.captured(2);
 }
 
-bool namesUtf8(const QString &encoding)
-{
-    return encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0
-           || encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 QString CXmlIntake::refusalOfUtf8(const QByteArray &utf8, Bounds bounds)
@@ -82,21 +77,22 @@ QString CXmlIntake::refusalOfUtf8(const QByteArray &utf8, Bounds bounds)
         return QStringLiteral("the document has more than %1 elements").arg(bounds.elements);
     if (check.attributedElements() > bounds.attributedElements)
         return QStringLiteral("the document has more than %1 elements with attributes").arg(bounds.attributedElements);
+    // Each costs the parse as an element does.
+    if (check.nodes() > bounds.elements)
+        return QStringLiteral("the document has more than %1 elements, comments, processing instructions, CDATA "
+                              "sections and namespace declarations")
+            .arg(bounds.elements);
     return QString();
 }
 
 QByteArray CXmlIntake::asUtf8(const QString &text)
 {
-    QByteArray utf8 = text.toUtf8();
     // The text is read already: the encoding its declaration names is
     // no longer its own, and it is read as the UTF-8 it now is.
+    QByteArray utf8 = text.toUtf8();
     const QString encoding = declaredEncoding(text.left(DeclarationLookedAt));
-    if (!encoding.isEmpty() && !namesUtf8(encoding)) {
-        const qsizetype end = utf8.indexOf("?>");
-        QString declaration = QString::fromUtf8(utf8.left(end));
-        declaration.replace(encodingPattern(), QStringLiteral("encoding=\"UTF-8\""));
-        utf8 = declaration.toUtf8() + utf8.mid(end);
-    }
+    if (!encoding.isEmpty() && !namesUtf8(encoding))
+        utf8 = CXmlTextEncoding::declaredAsUtf8(utf8);
     return utf8;
 }
 
@@ -156,6 +152,17 @@ bool CXmlIntake::parse(const QByteArray &bytes, Bounds bounds, QDomDocument &doc
     // ASCII, which every encoding without a mark the console reads is.
     std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
     QString name;
+    // Without a mark, UTF-16 by the pattern its first "<" makes; an
+    // encoding no superset of ASCII the console cannot read by its name.
+    if (!encoding) {
+        const CXmlTextEncoding sniffed = CXmlTextEncoding::of(bytes.left(CXmlTextEncoding::BytesLooked));
+        if (sniffed.kind() == CXmlTextEncoding::Kind::Unreadable)
+            return refuse(QStringLiteral("the document is in %1, which the console cannot read").arg(sniffed.name()));
+        if (sniffed.kind() == CXmlTextEncoding::Kind::Utf16LE)
+            encoding = QStringConverter::Utf16LE;
+        else if (sniffed.kind() == CXmlTextEncoding::Kind::Utf16BE)
+            encoding = QStringConverter::Utf16BE;
+    }
     if (!encoding) {
         name = declaredEncoding(QString::fromLatin1(bytes.left(DeclarationLookedAt)));
         encoding = name.isEmpty() ? QStringConverter::Utf8 : QStringConverter::encodingForName(name.toLatin1());

@@ -1,5 +1,7 @@
 #include "CAnswerHeaderFields.h"
 
+#include "CXmlTextEncoding.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -46,8 +48,10 @@ void CAnswerHeaderFields::add(const char *name, const char *value)
         addCoding(text);
     else if (qstricmp(name, "Transfer-Encoding") == 0)
         m_transferEncoding = true;
-    else if (qstricmp(name, "Content-Type") == 0)
+    else if (qstricmp(name, "Content-Type") == 0) {
         m_html = text.toLower().startsWith("text/html");
+        m_charset = CXmlTextEncoding::charsetOf(text);
+    }
 }
 
 void CAnswerHeaderFields::addLength(const QByteArray &value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -49,6 +50,8 @@ public:
     bool hasTransferEncoding() const { return m_transferEncoding; }
     // The content type is an HTML page.
     bool isHtml() const { return m_html; }
+    // The charset the content type names, lower case; empty when none.
+    QByteArray charset() const { return m_charset; }
 
 private:
     // One Content-Length value: a list of numbers ("42" or "42, 42").
@@ -64,4 +67,5 @@ private:
     int m_codingCount = 0; // of them, "identity" left out
     bool m_transferEncoding = false;
     bool m_html = false;
+    QByteArray m_charset;
 };

@@ -3,6 +3,7 @@
 #include "CAdapterSettings.h"
 #include "CAnswerHeaderFields.h"
 #include "CAnswerRecordWatch.h"
+#include "CAnswerTextDecoder.h"
 #include "CAnswerXmlCheck.h"
 #include "CCallBreaker.h"
 #include "CCplInfo.h"
@@ -390,6 +391,10 @@ private:
     // or the bytes stopped coming, or it was refused (the reason given to
     // refuseAnswer()).
     size_t receiveDecoded(char *data, size_t length);
+    // The next bytes of a SOAP content as the UTF-8 gSOAP reads
+    // (m_answerText), from the decoded or the raw content: 0 once it has
+    // ended, or the bytes stopped coming, or it was refused.
+    size_t receiveText(char *data, size_t length);
     // The header bytes among `length` received bytes: false (and the
     // answer refused) once a line of the header is longer than gSOAP's
     // header line; past the header's end it takes no more bytes.
@@ -419,9 +424,10 @@ private:
     // Whether all of the answer arrived (its declared length, its last
     // chunk), and nothing beyond it.
     bool answerArrivedWhole() const;
-    // After gSOAP has read a compressed answer: the rest of its content is
-    // decoded and checked (more gzip members, their trailers). SOAP_OK, or
-    // the status of the failure (completeAnswer()).
+    // After gSOAP has read a content the console decodes: the rest of it
+    // is decoded and checked (what the decoders still hold, more gzip
+    // members, their trailers, the rest of its length or its chunks).
+    // SOAP_OK, or the status of the failure (completeAnswer()).
     int completeDecodedContent();
     // Why a request failed, for the log: the adapter's own reason when it
     // refused the answer (refuseAnswer()) or the answer ended on a time-out
@@ -567,6 +573,9 @@ private:
     // Decodes the current answer's compressed content, when it is one gSOAP
     // reads as a SOAP message.
     CCompressedContent m_compressedContent;
+    // Hands a SOAP content on to gSOAP as UTF-8, decoded from UTF-16 when
+    // it is that (after m_compressedContent, when it is compressed).
+    CAnswerTextDecoder m_answerText;
     // The decompressed bytes of the current answer so far, and the most it
     // may have (the limit gSOAP counts against on other answers).
     quint64 m_decompressedBytes = 0;

@@ -71,9 +71,45 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
     if (!adapter || adapter->m_receiveStopped)
         return 0;
+    if (adapter->m_answerText.isActive())
+        return adapter->receiveText(data, length);
     if (adapter->m_compressedContent.isDecoding())
         return adapter->receiveDecoded(data, length);
     return adapter->receiveRaw(data, length, nullptr);
+}
+
+size_t CWebServiceProxy::receiveText(char *data, size_t length)
+{
+    for (;;) {
+        const size_t read = m_answerText.read(data, length);
+        if (read > 0)
+            return read;
+        if (!m_answerText.fault().isEmpty()) {
+            if (!m_receiveStopped)
+                stopReceiving(m_answerText.fault());
+            return 0;
+        }
+        if (m_receiveStopped || m_answerText.inputEnded())
+            return 0;
+        const bool decoding = m_compressedContent.isDecoding();
+        size_t content = 0;
+        const size_t received = decoding ? receiveDecoded(data, length) : receiveRaw(data, length, &content);
+        if (decoding)
+            content = received;
+        if (received == 0) {
+            // The content arrived whole (a compressed one's stream ended):
+            // what the decoder holds is handed on. Else the bytes stopped
+            // coming, and that is the answer's fault (noteReceiveEnd()).
+            const bool contentArrived = decoding    ? m_compressedContent.hasEnded()
+                                        : m_chunked ? m_chunkEnd.lastChunkArrived()
+                                                    : m_contentLeft <= 0;
+            if (m_receiveStopped || !contentArrived)
+                return 0;
+            m_answerText.endInput();
+            continue;
+        }
+        m_answerText.add(data, content);
+    }
 }
 
 size_t CWebServiceProxy::receiveRaw(char *data, size_t length, size_t *content)
@@ -181,6 +217,7 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_chunked = false;
     m_compressed = false;
     m_compressedContent.stop();
+    m_answerText.stop();
     m_decompressedBytes = 0;
     m_decompressedLimit = 0;
     m_headerFields.begin();
@@ -259,7 +296,7 @@ int CWebServiceProxy::completeAnswer()
     struct soap *soap = m_soapProxy->soap;
     // A compressed content ends with its compressed stream, its chunks or
     // its declared length around it.
-    if (m_compressedContent.isDecoding())
+    if (m_compressedContent.isDecoding() || m_answerText.isActive())
         return completeDecodedContent();
     if (m_chunked) {
         // gSOAP reads up to the last chunk, and takes the end of the input
@@ -298,21 +335,31 @@ int CWebServiceProxy::completeAnswer()
 int CWebServiceProxy::completeDecodedContent()
 {
     struct soap *soap = m_soapProxy->soap;
-    // What follows the XML gSOAP read: the rest of the last gzip member and
-    // its trailer, further members, the end of the zlib stream; decoded and
-    // checked as the content's end, within the answer's limits.
+    // What follows the XML gSOAP read: what the decoders hold, the rest of
+    // the last gzip member and its trailer, further members, the end of the
+    // zlib stream, the rest of the declared length or of the chunks;
+    // decoded and checked as the content's end, within the answer's limits.
+    // A content framed by nothing but the connection's end is not waited
+    // for beyond what has arrived, as gSOAP does not.
+    const bool compressed = m_compressedContent.isDecoding();
+    const bool framed = compressed || m_chunked || m_contentLeft >= 0;
     char rest[16 * 1024];
     for (;;) {
-        const size_t decoded = receiveWithinLength(soap, rest, sizeof rest);
+        const size_t decoded = framed ? receiveWithinLength(soap, rest, sizeof rest) : m_answerText.read(rest, sizeof rest);
         if (decoded == 0)
             break;
         const int status = checkAnswerBytes(soap, rest, decoded);
         if (status != SOAP_OK)
             return status;
     }
-    if (m_compressedContent.hasEnded())
+    // Refused for what its content holds (receiveDecoded(), receiveText()).
+    if (!m_answerText.fault().isEmpty())
+        return SOAP_SYNTAX_ERROR;
+    const bool ended = compressed ? m_compressedContent.hasEnded()
+                       : m_chunked ? m_chunkEnd.lastChunkArrived()
+                                   : m_contentLeft <= 0;
+    if (ended)
         return SOAP_OK;
-    // Refused for what its content holds (receiveDecoded()).
     if (!m_answerRefusal.isEmpty())
         return SOAP_SYNTAX_ERROR;
     const qint64 declared = qint64(m_declaredLength);

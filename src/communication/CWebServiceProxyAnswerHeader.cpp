@@ -61,6 +61,9 @@ int CWebServiceProxy::readAnswerHeader(struct soap *soap)
             soap->zlib_in = SOAP_ZLIB_NONE;
             adapter->m_compressedContent.begin(coding);
         }
+        // Read by the console as well: gSOAP reads UTF-8 (or an 8-bit
+        // encoding), and a content in UTF-16 is decoded to it.
+        adapter->m_answerText.begin(adapter->m_headerFields.charset());
     }
     // An answer of no content may carry none (RFC 9110, 15.3.5).
     if (soap->status == 204 && (soap->length > 0 || adapter->m_headerFields.hasTransferEncoding()))
@@ -87,7 +90,7 @@ int CWebServiceProxy::readAnswerHeader(struct soap *soap)
         if (!startFault.isEmpty())
             return adapter->refuseAtHeader(startFault);
     }
-    if (adapter->m_compressedContent.isDecoding())
+    if (adapter->m_compressedContent.isDecoding() || adapter->m_answerText.isActive())
         adapter->handOverDecoding();
     return result;
 }
@@ -111,6 +114,7 @@ int CWebServiceProxy::refuseAtHeader(const QString &reason)
         refuseAnswer("readAnswerHeader", reason);
     // Whatever gSOAP reads of it now is read as it stands, never decoded.
     m_compressedContent.stop();
+    m_answerText.stop();
     struct soap *soap = m_soapProxy->soap;
     // gSOAP still reads the body of an HTTP error status: without a length
     // it reads up to the end of the connection, within its limit.
@@ -124,6 +128,14 @@ void CWebServiceProxy::followAnswerContent()
     struct soap *soap = m_soapProxy->soap;
     const bool chunked = (soap->imode & SOAP_IO) == SOAP_IO_CHUNK || (soap->mode & SOAP_IO) == SOAP_IO_CHUNK;
     m_compressed = soap->zlib_in != SOAP_ZLIB_NONE || m_compressedContent.isDecoding();
+    // The content the console reads itself, from the first byte on.
+    const auto takeContent = [this](const char *data, size_t length) {
+        if (m_compressedContent.isDecoding())
+            m_compressedContent.add(data, length);
+        else
+            m_answerText.add(data, length);
+    };
+    const bool taken = m_compressedContent.isDecoding() || m_answerText.isActive();
     // The bytes of the content that arrived with the header are in the
     // buffer already; gSOAP hands them to the receive hook (the XML check)
     // right after this one, as it does every later piece of the content.
@@ -135,11 +147,13 @@ void CWebServiceProxy::followAnswerContent()
         declared = soap->length;
         m_contentLeft = qint64(declared - std::min<quint64>(declared, buffered));
         m_declaredLength = declared;
-        if (m_compressedContent.isDecoding())
-            m_compressedContent.add(soap->buf + soap->bufidx, size_t(std::min<quint64>(declared, buffered)));
-        // A compressed content's length is that of its compressed bytes:
-        // the check reads what they decompress to, whole.
-        if (!m_compressed)
+        if (taken)
+            takeContent(soap->buf + soap->bufidx, size_t(std::min<quint64>(declared, buffered)));
+        // A content the console reads is handed on within its bounds (a
+        // compressed content's length is that of its compressed bytes, a
+        // decoded one's of its bytes before decoding): the check reads
+        // what it hands on, whole.
+        if (!taken)
             m_uncheckedContent = qint64(declared);
         if (buffered > declared) {
             CLogger::Debug(QStringLiteral("CWebServiceProxy: bytes after the answer's end (%1 beyond its declared "
@@ -149,17 +163,17 @@ void CWebServiceProxy::followAnswerContent()
             m_bytesBeyondLength = buffered - declared;
         }
     }
-    if (!chunked && soap->length == 0 && m_compressedContent.isDecoding())
-        m_compressedContent.add(soap->buf + soap->bufidx, buffered);
+    if (!chunked && soap->length == 0 && taken)
+        takeContent(soap->buf + soap->bufidx, buffered);
     if (chunked) {
         m_chunked = true;
         m_chunkEnd.begin();
-        if (m_compressedContent.isDecoding()) {
+        if (taken) {
             // The chunks' bytes, for the decoder; gSOAP's buffer is left as
             // it stands for the check of the content's start.
             QByteArray content(soap->buf + soap->bufidx, qsizetype(buffered));
             content.truncate(qsizetype(followChunks(content.constData(), buffered, content.data())));
-            m_compressedContent.add(content.constData(), size_t(content.size()));
+            takeContent(content.constData(), size_t(content.size()));
         } else {
             followChunks(soap->buf + soap->bufidx, buffered);
         }

@@ -256,6 +256,41 @@ private slots:
         QVERIFY(rights()->IsAllowed("scheduler", AccessLevel::ReadWrite));
     }
 
+    // A logout forgets the user, not the access file read: logging in and
+    // out again reads it no more (it is parsed on the GUI thread) until it
+    // changes, and then the new levels apply. A file that appears or goes
+    // is a change too.
+    void logoutReadsAccessFileOnlyOnceChanged()
+    {
+        QVERIFY(PendrelTest::writeFileBytes(accessFile(), "<UserAccess><scheduler ReadWrite=\"3\"/></UserAccess>"));
+        rights()->reset();
+        PendrelTest::startTestLog();
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
+        const auto reads = [&] {
+            const QRegularExpression read(QStringLiteral("CSettings::OpenFile\\(\\) .*user_accessmanagement\\.xml$"),
+                                          QRegularExpression::MultilineOption);
+            return PendrelTest::readLogFiles().mid(logStart).count(read);
+        };
+        for (int session = 0; session < 3; ++session) {
+            QVERIFY(allowed(toInt(UserRoles::Administrator), "scheduler", AccessLevel::ReadWrite));
+            rights()->forgetUser();
+            QVERIFY(!rights()->IsAllowed("scheduler", AccessLevel::ReadWrite));
+        }
+        QCOMPARE(reads(), 1);
+
+        QVERIFY(PendrelTest::writeFileBytes(accessFile(),
+                                            "<UserAccess>\n  <scheduler ReadWrite=\"0\"/>\n</UserAccess>\n"));
+        rights()->forgetUser();
+        QVERIFY(rights()->IsAllowed("scheduler", AccessLevel::ReadWrite));
+        rights()->forgetUser();
+        QVERIFY(rights()->IsAllowed("scheduler", AccessLevel::ReadWrite));
+        QCOMPARE(reads(), 2);
+
+        QVERIFY(QFile::remove(accessFile()));
+        rights()->forgetUser();
+        QVERIFY(!rights()->IsAllowed("scheduler", AccessLevel::ReadWrite));
+    }
+
     // Without an application directory no file is read or written.
     void unknownDirectoryWritesNothing()
     {

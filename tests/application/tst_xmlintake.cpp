@@ -7,6 +7,7 @@
 
 #include <QDomDocument>
 #include <QThread>
+#include <QStringEncoder>
 
 // Every XML document the console reads passes the one intake: a document
 // beyond the bounds of its kind (nesting, elements, size), not well-formed,
@@ -45,6 +46,12 @@ QByteArray utf16WithMark(const QString &text)
     QByteArray bytes("\xFF\xFE", 2);
     bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     return bytes;
+}
+
+QByteArray encoded(QStringConverter::Encoding encoding, bool mark, const QString &text)
+{
+    QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder.encode(text);
 }
 
 } // namespace
@@ -168,6 +175,61 @@ private slots:
         QCOMPARE(parsed.documentElement().firstChildElement().childNodes().size(), 20000);
     }
 
+    // What costs a document parse as an element does counts against the
+    // bound of elements: comments, processing instructions, CDATA sections
+    // and namespace declarations. A document of them up to the bound is
+    // read, one more is refused, whatever the document's size.
+    void costlyConstructsCounted_data()
+    {
+        using HostileDocuments::repeated;
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("readable");
+        const struct
+        {
+            const char *name;
+            QByteArray piece;
+            int nodes; // each costs
+        } pieces[] = {
+            {"comments", "<!-- c -->", 1},
+            {"processing instructions", "<?p d?>", 1},
+            {"CDATA sections", "<![CDATA[c]]>", 1},
+            {"elements declaring a namespace", "<a xmlns:p=\"urn:p\"/>", 2},
+            {"elements declaring the default namespace", "<a xmlns=\"urn:p\"/>", 2},
+        };
+        for (const Kind kind : {Kind::Carried, Kind::OnGuiThread}) {
+            const char *kindName = kind == Kind::Carried ? "carried" : "a file";
+            // The root element is one.
+            const int room = int(boundsOf(kind).elements) - 1;
+            for (const auto &piece : pieces) {
+                const QByteArray root = kind == Kind::Carried ? "ShowPlaylist" : "UserAccess";
+                QTest::addRow("%s up to the bound, %s", piece.name, kindName)
+                    << kind << repeated(root, piece.piece, room / piece.nodes) << true;
+                QTest::addRow("%s beyond the bound, %s", piece.name, kindName)
+                    << kind << repeated(root, piece.piece, room / piece.nodes + 1) << false;
+            }
+        }
+    }
+    void costlyConstructsCounted()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, document);
+        QFETCH(bool, readable);
+        const CXmlIntake::Bounds bounds = boundsOf(kind);
+        QVERIFY(document.size() < bounds.bytes);
+        const QString refusal = CXmlIntake::refusal(QString::fromUtf8(document), bounds);
+        QDomDocument parsed;
+        QString why;
+        QCOMPARE(CXmlIntake::parse(document, bounds, parsed, &why), readable);
+        QCOMPARE(why, refusal);
+        if (readable)
+            QCOMPARE(refusal, QString());
+        else
+            QCOMPARE(refusal, QStringLiteral("the document has more than %1 elements, comments, processing "
+                                             "instructions, CDATA sections and namespace declarations")
+                                  .arg(bounds.elements));
+    }
+
     void refusedBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -177,6 +239,11 @@ private slots:
         QTest::newRow("an encoding the console cannot read")
             << QByteArray("<?xml version=\"1.0\" encoding=\"KOI8-X\"?><a/>")
             << QStringLiteral("the document is in an encoding the console cannot read (KOI8-X)");
+        QTest::newRow("EBCDIC") << QByteArray("\x4C\x6F\xA7\x94\x93\x40\xA5")
+                                << QStringLiteral("the document is in EBCDIC, which the console cannot read");
+        QTest::newRow("UTF-32 without a byte-order mark")
+            << QByteArray("<\0\0\0a\0\0\0/\0\0\0>\0\0\0", 16)
+            << QStringLiteral("the document is in UTF-32, which the console cannot read");
     }
     void refusedBytes()
     {
@@ -202,6 +269,12 @@ private slots:
         QTest::newRow("UTF-8 with a byte-order mark")
             << "\xEF\xBB\xBF" + access.arg("UTF-8").toUtf8() << access.arg("UTF-8");
         QTest::newRow("UTF-16 with a byte-order mark") << utf16WithMark(access.arg("UTF-16")) << access.arg("UTF-16");
+        QTest::newRow("UTF-16BE with a byte-order mark")
+            << encoded(QStringConverter::Utf16BE, true, access.arg("UTF-16")) << access.arg("UTF-16");
+        QTest::newRow("UTF-16LE without a byte-order mark")
+            << encoded(QStringConverter::Utf16LE, false, access.arg("UTF-16")) << access.arg("UTF-16");
+        QTest::newRow("UTF-16BE without a byte-order mark")
+            << encoded(QStringConverter::Utf16BE, false, access.arg("UTF-16")) << access.arg("UTF-16");
         const QString latin1 = access.arg("ISO-8859-1").replace(QStringLiteral("☕"), QStringLiteral("¤"));
         QTest::newRow("ISO-8859-1") << latin1.toLatin1() << latin1;
         QByteArray deepest = HostileDocuments::nested("UserAccess", 62);

@@ -432,10 +432,21 @@ namespace {
 QByteArray g_received;
 size_t (*g_receive)(struct soap *, char *, size_t) = nullptr;
 
+// Once the header has arrived, the adapter reads the content itself: the
+// content that arrived with the header is handed on again, decoded.
+qsizetype g_headerEnd = -1;
+
 size_t recordingReceive(struct soap *context, char *buffer, size_t length)
 {
     const size_t count = g_receive(context, buffer, length);
     g_received.append(buffer, qsizetype(count));
+    if (g_headerEnd < 0) {
+        const qsizetype end = g_received.indexOf("\r\n\r\n");
+        if (end >= 0) {
+            g_headerEnd = end;
+            g_received.truncate(end + 4);
+        }
+    }
     return count;
 }
 
@@ -445,6 +456,7 @@ PlainList readPlainList(CWebServiceProxy &adapter)
 {
     struct soap *context = adapter.soapProxy()->soap;
     g_received.clear();
+    g_headerEnd = -1;
     g_receive = context->frecv;
     context->frecv = recordingReceive;
     CCplInformation cpls;

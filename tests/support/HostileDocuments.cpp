@@ -22,6 +22,15 @@ QByteArray manyElements(const QByteArray &root, int count)
     return document + "</" + root + ">";
 }
 
+QByteArray repeated(const QByteArray &root, const QByteArray &piece, int count)
+{
+    QByteArray document = "<" + root + ">";
+    document.reserve(document.size() * 2 + 1 + qsizetype(count) * piece.size());
+    for (int i = 0; i < count; ++i)
+        document += piece;
+    return document + "</" + root + ">";
+}
+
 QByteArray escaped(const QByteArray &document)
 {
     QByteArray text = document;

@@ -559,8 +559,9 @@ void CMainWindow::leavePages()
         if (m_centralWidget)
             m_centralWidget->slotDeleteChildWidgets();
         slotHideNavigationMenu();
-        // The previous user's rights go with the user.
-        CCredentialManager::getInstance()->reset();
+        // The previous user's rights go with the user; the access file,
+        // read already, is read again only once it has changed.
+        CCredentialManager::getInstance()->forgetUser();
     });
 }
 
