@@ -542,6 +542,10 @@ private slots:
         auto *playlistButton = player()->findChild<QPushButton *>(QStringLiteral("m_playListButton"));
         QVERIFY(bar && told && playlistButton);
         QTRY_COMPARE(bar->segments().size(), 2);
+        // A read of the show still on its way is answered before the next
+        // status: the fault hits the read of the show selected next.
+        m_polling->pollOnce();
+        QCOMPARE(bar->segments().size(), 2);
 
         QVERIFY(m_console->sim().faults().add("GetSelectedShow", selectedShowFault(failure), 1));
         const std::size_t reads = m_console->requestCount("GetSelectedShow");
@@ -555,10 +559,12 @@ private slots:
         // A read that gets no answer ends at the console's time-out.
         QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 2 * ConsoleHarness::WaitMs);
         QVERIFY(answered.first().first().toInt() != 0);
+        // The answer is spied on the engine's thread; the page takes it on
+        // its own.
+        QTRY_VERIFY(told->isVisible());
         QCOMPARE(bar->segments().size(), 0);
         QVERIFY(!playlistButton->isEnabled());
         QCOMPARE(model()->getClipCount(), 0);
-        QVERIFY(told->isVisible());
         QVERIFY2(told->text().startsWith(QStringLiteral("The selected show could not be read: ")),
                  qPrintable(told->text()));
         m_console->grab(QStringLiteral("player-selected-show-unread-") + QString(failure).replace(QLatin1Char(' '),
