@@ -9,7 +9,8 @@ CShowOpenFailurePanel::CShowOpenFailurePanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("m_showOpenFailurePanel"));
     setStyleSheet(QStringLiteral(
-        "#m_showOpenFailurePanel {background-color: rgba(250,0,0,30); border: 1px solid rgba(250,0,0,100)}"));
+        "#m_showOpenFailurePanel {background-color: rgba(250,0,0,30); border: 1px solid rgba(250,0,0,100)}"
+        "#m_showOpenFailureText {color: rgb(40,40,40)}"));
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("m_showOpenFailureText"));
     m_text->setWordWrap(true);
