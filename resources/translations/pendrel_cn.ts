@@ -1536,6 +1536,10 @@ They can be saved only after a new login.</source>
         <source>play can only start from position </source>
         <translation>只能从以下位置开始播放：</translation>
     </message>
+    <message>
+        <source>The selected show could not be read: %1. It is asked for again.</source>
+        <translation>无法读取所选节目：%1。将再次请求。</translation>
+    </message>
 </context>
 <context>
     <name>CProjectionWidget</name>
@@ -1813,6 +1817,21 @@ They can be saved only after a new login.</source>
     <message>
         <source>Remaining ingest size</source>
         <translation>剩余导入大小</translation>
+    </message>
+</context>
+<context>
+    <name>CReadFailureText</name>
+    <message>
+        <source>no answer could be read from the server</source>
+        <translation>无法从服务器读取应答</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1</source>
+        <translation>服务器以错误 %1 拒绝</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1 (%2)</source>
+        <translation>服务器以错误 %1 拒绝（%2）</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2136,17 @@ They can be saved only after a new login.</source>
     <message>
         <source>Show duration</source>
         <translation>节目时长</translation>
+    </message>
+</context>
+<context>
+    <name>CShowOpenFailurePanel</name>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: %2.</source>
+        <translation>无法打开“%1”：%2。</translation>
     </message>
 </context>
 <context>

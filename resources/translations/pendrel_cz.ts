@@ -1536,6 +1536,10 @@ Uložit je lze až po novém přihlášení.</translation>
         <source>play can only start from position </source>
         <translation>přehrávání lze spustit až od pozice </translation>
     </message>
+    <message>
+        <source>The selected show could not be read: %1. It is asked for again.</source>
+        <translation>Vybrané představení nelze načíst: %1. Bude znovu vyžádáno.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectionWidget</name>
@@ -1813,6 +1817,21 @@ Uložit je lze až po novém přihlášení.</translation>
     <message>
         <source>Remaining ingest size</source>
         <translation>Zbývající velikost importu</translation>
+    </message>
+</context>
+<context>
+    <name>CReadFailureText</name>
+    <message>
+        <source>no answer could be read from the server</source>
+        <translation>ze serveru nebylo možné přečíst žádnou odpověď</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1</source>
+        <translation>server odmítl s chybou %1</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1 (%2)</source>
+        <translation>server odmítl s chybou %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2136,17 @@ Uložit je lze až po novém přihlášení.</translation>
     <message>
         <source>Show duration</source>
         <translation>Délka představení</translation>
+    </message>
+</context>
+<context>
+    <name>CShowOpenFailurePanel</name>
+    <message>
+        <source>Retry</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: %2.</source>
+        <translation>„%1“ nelze otevřít: %2.</translation>
     </message>
 </context>
 <context>

@@ -1536,6 +1536,10 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
         <source>play can only start from position </source>
         <translation>die Wiedergabe kann erst ab Position starten: </translation>
     </message>
+    <message>
+        <source>The selected show could not be read: %1. It is asked for again.</source>
+        <translation>Die ausgewählte Show konnte nicht gelesen werden: %1. Sie wird erneut angefordert.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectionWidget</name>
@@ -1813,6 +1817,21 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     <message>
         <source>Remaining ingest size</source>
         <translation>Verbleibende Einspielgröße</translation>
+    </message>
+</context>
+<context>
+    <name>CReadFailureText</name>
+    <message>
+        <source>no answer could be read from the server</source>
+        <translation>vom Server konnte keine Antwort gelesen werden</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1</source>
+        <translation>vom Server mit Fehler %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1 (%2)</source>
+        <translation>vom Server mit Fehler %1 abgelehnt (%2)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2136,17 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     <message>
         <source>Show duration</source>
         <translation>Showdauer</translation>
+    </message>
+</context>
+<context>
+    <name>CShowOpenFailurePanel</name>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: %2.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>

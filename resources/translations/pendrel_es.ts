@@ -1536,6 +1536,10 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
         <source>play can only start from position </source>
         <translation>la reproducción solo puede empezar desde la posición </translation>
     </message>
+    <message>
+        <source>The selected show could not be read: %1. It is asked for again.</source>
+        <translation>No se pudo leer el programa seleccionado: %1. Se vuelve a pedir.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectionWidget</name>
@@ -1813,6 +1817,21 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     <message>
         <source>Remaining ingest size</source>
         <translation>Tamaño pendiente de ingesta</translation>
+    </message>
+</context>
+<context>
+    <name>CReadFailureText</name>
+    <message>
+        <source>no answer could be read from the server</source>
+        <translation>no se pudo leer ninguna respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1</source>
+        <translation>rechazado por el servidor con el error %1</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1 (%2)</source>
+        <translation>rechazado por el servidor con el error %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2136,17 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     <message>
         <source>Show duration</source>
         <translation>Duración del programa</translation>
+    </message>
+</context>
+<context>
+    <name>CShowOpenFailurePanel</name>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: %2.</source>
+        <translation>No se pudo abrir «%1»: %2.</translation>
     </message>
 </context>
 <context>

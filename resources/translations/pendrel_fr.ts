@@ -1536,6 +1536,10 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
         <source>play can only start from position </source>
         <translation>la lecture ne peut commencer qu&apos;à partir de la position </translation>
     </message>
+    <message>
+        <source>The selected show could not be read: %1. It is asked for again.</source>
+        <translation>La séance sélectionnée n&apos;a pas pu être lue : %1. Elle est redemandée.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectionWidget</name>
@@ -1813,6 +1817,21 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     <message>
         <source>Remaining ingest size</source>
         <translation>Taille restant à importer</translation>
+    </message>
+</context>
+<context>
+    <name>CReadFailureText</name>
+    <message>
+        <source>no answer could be read from the server</source>
+        <translation>aucune réponse n&apos;a pu être lue depuis le serveur</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1</source>
+        <translation>refusé par le serveur avec l&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1 (%2)</source>
+        <translation>refusé par le serveur avec l&apos;erreur %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2136,17 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     <message>
         <source>Show duration</source>
         <translation>Durée de la séance</translation>
+    </message>
+</context>
+<context>
+    <name>CShowOpenFailurePanel</name>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: %2.</source>
+        <translation>« %1 » n&apos;a pas pu être ouverte : %2.</translation>
     </message>
 </context>
 <context>

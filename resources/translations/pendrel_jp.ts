@@ -1536,6 +1536,10 @@ They can be saved only after a new login.</source>
         <source>play can only start from position </source>
         <translation>再生を開始できる位置: </translation>
     </message>
+    <message>
+        <source>The selected show could not be read: %1. It is asked for again.</source>
+        <translation>選択したショーを読み取れませんでした: %1。再度要求します。</translation>
+    </message>
 </context>
 <context>
     <name>CProjectionWidget</name>
@@ -1813,6 +1817,21 @@ They can be saved only after a new login.</source>
     <message>
         <source>Remaining ingest size</source>
         <translation>残りのインジェストサイズ</translation>
+    </message>
+</context>
+<context>
+    <name>CReadFailureText</name>
+    <message>
+        <source>no answer could be read from the server</source>
+        <translation>サーバーから応答を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1</source>
+        <translation>サーバーがエラー %1 で拒否しました</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1 (%2)</source>
+        <translation>サーバーがエラー %1 で拒否しました（%2）</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2136,17 @@ They can be saved only after a new login.</source>
     <message>
         <source>Show duration</source>
         <translation>ショーの長さ</translation>
+    </message>
+</context>
+<context>
+    <name>CShowOpenFailurePanel</name>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: %2.</source>
+        <translation>「%1」を開けませんでした: %2。</translation>
     </message>
 </context>
 <context>

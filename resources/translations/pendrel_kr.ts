@@ -1536,6 +1536,10 @@ They can be saved only after a new login.</source>
         <source>play can only start from position </source>
         <translation>재생은 다음 위치부터만 시작할 수 있습니다: </translation>
     </message>
+    <message>
+        <source>The selected show could not be read: %1. It is asked for again.</source>
+        <translation>선택한 쇼를 읽을 수 없습니다: %1. 다시 요청합니다.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectionWidget</name>
@@ -1813,6 +1817,21 @@ They can be saved only after a new login.</source>
     <message>
         <source>Remaining ingest size</source>
         <translation>남은 인제스트 크기</translation>
+    </message>
+</context>
+<context>
+    <name>CReadFailureText</name>
+    <message>
+        <source>no answer could be read from the server</source>
+        <translation>서버에서 응답을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1</source>
+        <translation>서버가 오류 %1(으)로 거부했습니다</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1 (%2)</source>
+        <translation>서버가 오류 %1(으)로 거부했습니다(%2)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2136,17 @@ They can be saved only after a new login.</source>
     <message>
         <source>Show duration</source>
         <translation>쇼 길이</translation>
+    </message>
+</context>
+<context>
+    <name>CShowOpenFailurePanel</name>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: %2.</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>

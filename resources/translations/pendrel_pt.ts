@@ -1536,6 +1536,10 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
         <source>play can only start from position </source>
         <translation>a reprodução só pode começar a partir da posição </translation>
     </message>
+    <message>
+        <source>The selected show could not be read: %1. It is asked for again.</source>
+        <translation>Não foi possível ler o programa selecionado: %1. Será pedido de novo.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectionWidget</name>
@@ -1813,6 +1817,21 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     <message>
         <source>Remaining ingest size</source>
         <translation>Tamanho por importar</translation>
+    </message>
+</context>
+<context>
+    <name>CReadFailureText</name>
+    <message>
+        <source>no answer could be read from the server</source>
+        <translation>não foi possível ler nenhuma resposta do servidor</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1</source>
+        <translation>recusado pelo servidor com o erro %1</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1 (%2)</source>
+        <translation>recusado pelo servidor com o erro %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2136,17 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     <message>
         <source>Show duration</source>
         <translation>Duração do programa</translation>
+    </message>
+</context>
+<context>
+    <name>CShowOpenFailurePanel</name>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: %2.</source>
+        <translation>Não foi possível abrir «%1»: %2.</translation>
     </message>
 </context>
 <context>

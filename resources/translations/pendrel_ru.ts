@@ -1536,6 +1536,10 @@ They can be saved only after a new login.</source>
         <source>play can only start from position </source>
         <translation>воспроизведение можно начать только с позиции </translation>
     </message>
+    <message>
+        <source>The selected show could not be read: %1. It is asked for again.</source>
+        <translation>Не удалось прочитать выбранный сеанс: %1. Запрос повторяется.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectionWidget</name>
@@ -1813,6 +1817,21 @@ They can be saved only after a new login.</source>
     <message>
         <source>Remaining ingest size</source>
         <translation>Осталось загрузить</translation>
+    </message>
+</context>
+<context>
+    <name>CReadFailureText</name>
+    <message>
+        <source>no answer could be read from the server</source>
+        <translation>не удалось прочитать ответ сервера</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1</source>
+        <translation>отклонено сервером с ошибкой %1</translation>
+    </message>
+    <message>
+        <source>refused by the server with error %1 (%2)</source>
+        <translation>отклонено сервером с ошибкой %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2136,17 @@ They can be saved only after a new login.</source>
     <message>
         <source>Show duration</source>
         <translation>Длительность сеанса</translation>
+    </message>
+</context>
+<context>
+    <name>CShowOpenFailurePanel</name>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened: %2.</source>
+        <translation>Не удалось открыть «%1»: %2.</translation>
     </message>
 </context>
 <context>

@@ -49,16 +49,15 @@ CSimComposition composition(const std::string &id, const std::string &title, con
     return cpl;
 }
 
-// "Evening": the seed's feature and trailer, and the extra clips, as the
-// issuer saves it.
-std::string eveningDocument(const QStringList &extraClips, const QString &issuer, const QString &issueDate)
+// A show of those compositions, as the issuer saves it.
+std::string showDocument(const QString &id, const QString &title, const QStringList &ids, const QString &issuer,
+    const QString &issueDate)
 {
     CShowDetailedInformation show;
-    show.setId(QStringLiteral("show-evening"));
-    show.setContentTitleText(QStringLiteral("Evening"));
+    show.setId(id);
+    show.setContentTitleText(title);
     show.setIssuer(issuer);
     show.setIssueDate(issueDate);
-    const QStringList ids = QStringList {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")} + extraClips;
     for (int key = 0; key < ids.size(); ++key) {
         CClipItem clip;
         clip.setId(ids.at(key));
@@ -73,6 +72,14 @@ std::string eveningDocument(const QStringList &extraClips, const QString &issuer
     return text.toStdString();
 }
 
+// "Evening": the seed's feature and trailer, and the extra clips, as the
+// issuer saves it.
+std::string eveningDocument(const QStringList &extraClips, const QString &issuer, const QString &issueDate)
+{
+    const QStringList ids = QStringList {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")} + extraClips;
+    return showDocument(QStringLiteral("show-evening"), QStringLiteral("Evening"), ids, issuer, issueDate);
+}
+
 } // namespace
 
 bool seedEvening(ConsoleHarness &console)
@@ -85,7 +92,14 @@ bool seedEvening(ConsoleHarness &console)
     });
 }
 
-CShowEditorWidget *open(ConsoleHarness &console, const QString &user, const QString &password)
+bool seedShow(ConsoleHarness &console, const QString &id, const QString &title, const QStringList &clips)
+{
+    const std::string document = showDocument(id, title, clips, QStringLiteral("Pendrel"), QString());
+    return console.sim().state().access(
+        [&](CSimStateData &data) { return data.content.addShowDocument(document, 0) == SimResult::Success; });
+}
+
+CShowEditorWidget *open(ConsoleHarness &console, const QString &user, const QString &password, int listedShows)
 {
     if (!console.login(user, password) || !console.waitForStatusAnswered())
         return nullptr;
@@ -93,10 +107,10 @@ CShowEditorWidget *open(ConsoleHarness &console, const QString &user, const QStr
     // the first status: opened (or told) once the read has ended.
     if (!QTest::qWaitFor([&console] { return !console.window()->isReadingKeptShow(); }, ConsoleHarness::WaitMs))
         return nullptr;
-    return showEditorPage(console);
+    return showEditorPage(console, listedShows);
 }
 
-CShowEditorWidget *showEditorPage(ConsoleHarness &console)
+CShowEditorWidget *showEditorPage(ConsoleHarness &console, int listedShows)
 {
     auto *page = qobject_cast<CShowEditorWidget *>(console.pages()->page(smsConstants::show_editor_widget_index));
     if (!page || !console.click(QStringLiteral("m_showEditorButton"))
@@ -104,8 +118,8 @@ CShowEditorWidget *showEditorPage(ConsoleHarness &console)
         return nullptr;
     CShowBrowserWidget *browser = page->getCShowBrowserWidget();
     const bool filled = QTest::qWaitFor(
-        [browser] {
-            return browser->getShowListWidget()->view()->model()->rowCount() == 1
+        [browser, listedShows] {
+            return browser->getShowListWidget()->view()->model()->rowCount() == listedShows
                 && browser->getCplListWidget()->view()->model()->rowCount() >= 2;
         },
         ConsoleHarness::WaitMs);

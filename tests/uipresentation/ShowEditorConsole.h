@@ -24,12 +24,16 @@ namespace ShowEditorConsole {
 
 // Puts the two compositions and "Evening" into the simulator.
 bool seedEvening(ConsoleHarness &console);
-// Logs the user in and opens the show editor with both lists filled, once
-// a kept show's read has ended; null when that failed.
-CShowEditorWidget *open(ConsoleHarness &console, const QString &user, const QString &password);
+// Puts a show of those compositions, in order, into the simulator.
+bool seedShow(ConsoleHarness &console, const QString &id, const QString &title, const QStringList &clips);
+// Logs the user in and opens the show editor with both lists filled (the
+// Shows list with that many shows), once a kept show's read has ended;
+// null when that failed.
+CShowEditorWidget *open(ConsoleHarness &console, const QString &user, const QString &password,
+    int listedShows = 1);
 // After a login: the show editor opened with both lists filled (a kept
 // show's read may still run); null when that failed.
-CShowEditorWidget *showEditorPage(ConsoleHarness &console);
+CShowEditorWidget *showEditorPage(ConsoleHarness &console, int listedShows = 1);
 // The composition's row of the Clips list dragged onto the playlist, below
 // its last row.
 bool dragComposition(CShowEditorWidget *page, const QString &id);

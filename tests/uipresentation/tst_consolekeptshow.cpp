@@ -521,10 +521,15 @@ void TestConsoleKeptShow::keptShowIsCheckedAgainstTheServersCopy()
 void TestConsoleKeptShow::discardedKeptShowGoes()
 {
     QVERIFY(keepEveningOverARelogin());
+    const QString reopened = reopenedText(QStringLiteral("Evening"), QStringLiteral("manager"));
     m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
     QVERIFY(m_page);
     m_tab = m_page->getCPlayListEditorWidget();
     QVERIFY(m_tab->holdsKeptShow());
+    QPointer<CNotificationWidget> note = CNotificationManager::instance()->persistentNotification();
+    QVERIFY(note);
+    QCOMPARE(note->text(), reopened);
+    QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), ConsoleHarness::WaitMs);
 
     // The server can take it now: the usual question.
     ModalSequence question({ModalSequence::press(QStringLiteral("Discard"))});
@@ -535,6 +540,16 @@ void TestConsoleKeptShow::discardedKeptShowGoes()
     QVERIFY(!QFileInfo::exists(keptFile()));
     QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
     QCOMPARE(storedClips(), 2);
+    // Its notice went with the editor, and is not back over the next
+    // login's empty editor.
+    QVERIFY(!note || !note->isVisible());
+    m_page = open(*m_console, QStringLiteral("manager"), QString::fromLatin1(ConsoleHarness::ManagerPassword));
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QVERIFY(!m_tab->isModified());
+    QCOMPARE(clipCount(), 0);
+    note = CNotificationManager::instance()->persistentNotification();
+    QVERIFY(!note || !note->isVisible() || note->text() != reopened);
 }
 
 // The kept show opened again, its save asks because another console saved

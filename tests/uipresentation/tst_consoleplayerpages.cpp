@@ -10,12 +10,14 @@
 #include "CCustomView.h"
 #include "CPlayerCplWidget.h"
 #include "CPlayerPlayListWidget.h"
+#include "CPlayerProgressBar.h"
 #include "CPlayerShowWidget.h"
 #include "CPlayerWidget.h"
 #include "CPlayListEditorModel.h"
 #include "CPopupOptionFrame.h"
 #include "CProgressIndicator.h"
 #include "CPropertyWidget.h"
+#include "CSimCannedBody.h"
 #include "CSimSeedLoader.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
@@ -25,6 +27,7 @@
 #include "PlayerStatusPolling.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -71,6 +74,22 @@ QByteArray contentSeed()
             .arg(composition.arg(SpotId, "Spot A", "advertisement").arg(60000).arg(1440),
                  composition.arg(FeatureId, "Feature B", "feature").arg(90000).arg(2160), show, other);
     return content.toUtf8();
+}
+
+// The fault that makes the page's next GetSelectedShow fail: refused with a
+// code, the connection dropped, no answer in time, or an answer the
+// console's intake refuses (a show text over the bound of a document).
+CSimFault selectedShowFault(const QString &failure)
+{
+    if (failure == QStringLiteral("refused"))
+        return CSimFault::result(65000);
+    if (failure == QStringLiteral("dropped"))
+        return CSimFault::closeBeforeAnswer();
+    if (failure == QStringLiteral("timed out"))
+        return CSimFault::noAnswer();
+    const std::string text(std::size_t(8 * 1024 * 1024) + 1, 'x');
+    return CSimFault::rawBody(CSimCannedBody::envelope(CSimCannedBody::response("GetSelectedShow",
+        CSimCannedBody::resultElement("GetSelectedShow", 0) + CSimCannedBody::element("data", text))));
 }
 
 // The first value of the element in the request's body.
@@ -500,6 +519,66 @@ private slots:
         showPage(player_playList_widget_index);
         QCOMPARE(reloads.count(), 1);
         QCOMPARE(model()->rowCount(), 3);
+    }
+
+    void aSelectedShowThatCannotBeReadIsToldAndAskedAgain_data()
+    {
+        QTest::addColumn<QString>("failure");
+        for (const char *failure : {"refused", "dropped", "timed out", "refused by the intake"})
+            QTest::newRow(failure) << QString::fromLatin1(failure);
+    }
+
+    // Another console selects the show of the spot alone, and the page's
+    // read of it fails: the page shows neither the bands nor the playlist
+    // of the show read before, says the selected show could not be read,
+    // and asks again at the next status; once read, it shows it.
+    void aSelectedShowThatCannotBeReadIsToldAndAskedAgain()
+    {
+        QFETCH(QString, failure);
+        loadShowAt(0);
+        showPage(player_widget_index);
+        auto *bar = player()->findChild<CPlayerProgressBar *>();
+        auto *told = player()->findChild<QLabel *>(QStringLiteral("m_lblPlayerError"));
+        auto *playlistButton = player()->findChild<QPushButton *>(QStringLiteral("m_playListButton"));
+        QVERIFY(bar && told && playlistButton);
+        QTRY_COMPARE(bar->segments().size(), 2);
+        // A read of the show still on its way is answered before the next
+        // status: the fault hits the read of the show selected next.
+        m_polling->pollOnce();
+        QCOMPARE(bar->segments().size(), 2);
+
+        QVERIFY(m_console->sim().faults().add("GetSelectedShow", selectedShowFault(failure), 1));
+        const std::size_t reads = m_console->requestCount("GetSelectedShow");
+        QSignalSpy answered(player(), &CPlayerWidget::signalShowDetailedInformation);
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        m_console->sim().state().access([&](CSimStateData &data) {
+            QVERIFY(data.player.seedSelection(OtherShowId, false));
+            data.player.force(ns1__PlayerState__Stopped, ns1__PlayerMode2__Manual, now);
+        });
+        m_polling->pollOnce();
+        // A read that gets no answer ends at the console's time-out.
+        QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 2 * ConsoleHarness::WaitMs);
+        QVERIFY(answered.first().first().toInt() != 0);
+        // The answer is spied on the engine's thread; the page takes it on
+        // its own.
+        QTRY_VERIFY(told->isVisible());
+        QCOMPARE(bar->segments().size(), 0);
+        QVERIFY(!playlistButton->isEnabled());
+        QCOMPARE(model()->getClipCount(), 0);
+        QVERIFY2(told->text().startsWith(QStringLiteral("The selected show could not be read: ")),
+                 qPrintable(told->text()));
+        m_console->grab(QStringLiteral("player-selected-show-unread-") + QString(failure).replace(QLatin1Char(' '),
+                                                                                                   QLatin1Char('-')));
+
+        // The next status asks again, and the show read is shown.
+        m_handedOnTitle.clear();
+        m_polling->pollOnce();
+        QVERIFY(m_console->waitForRequest("GetSelectedShow", reads + 2));
+        QTRY_COMPARE(m_handedOnTitle, QStringLiteral("Spot only"));
+        QCOMPARE(bar->segments().size(), 1);
+        QVERIFY(playlistButton->isEnabled());
+        m_polling->pollOnce();
+        QVERIFY(!told->isVisible());
     }
 
     // Properties of a composition row, and Back to the last main page.

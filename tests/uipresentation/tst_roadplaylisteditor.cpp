@@ -242,20 +242,25 @@ private slots:
         QCOMPARE(m_model->getClipCount(), 7);
     }
 
-    void failedFetchLeavesThePlaylist_data()
+    void failedFetch_data()
     {
         QTest::addColumn<bool>("transport");
         QTest::addColumn<unsigned int>("code");
-        QTest::addColumn<int>("notifications");
-        QTest::newRow("transport failure: nothing shown") << true << 1u << 0;
-        QTest::newRow("server code: one notification") << false << UnknownId << 1;
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("open, transport failure") << true << 1u << false;
+        QTest::newRow("open, server code") << false << UnknownId << false;
+        QTest::newRow("added inside, transport failure") << true << 1u << true;
+        QTest::newRow("added inside, server code") << false << UnknownId << true;
     }
 
-    void failedFetchLeavesThePlaylist()
+    // A show that could not be read to replace the playlist empties it (the
+    // playlist no longer stands for the show before, and the editor tells
+    // the failure); one added inside leaves it, and the failure is told.
+    void failedFetch()
     {
         QFETCH(bool, transport);
         QFETCH(unsigned int, code);
-        QFETCH(int, notifications);
+        QFETCH(bool, inside);
         CClipItem kept = clip(QStringLiteral("Kept"), ClipType::BlackClip, 1000, QString(), QStringLiteral("k"));
         m_model->addPlayListItem(kept, QModelIndex());
         QVERIFY(m_road.sim().faults().add("GetShow", transport ? CSimFault::soapFault() : CSimFault::result(code)));
@@ -263,12 +268,25 @@ private slots:
         QVERIFY(shown.windowActive());
         QSignalSpy added(m_model, &CPlayListEditorModel::signalShowAddedToPlayList);
         QSignalSpy hidden(m_model, &CPlayListEditorModel::signalHideProgressIndicator);
+        QSignalSpy openFailed(m_model, &CPlayListEditorModel::signalShowOpenFailed);
+        const quint64 generation = m_model->playlistGeneration();
+        m_model->setShowDroppedInsidePlaylist(inside, QModelIndex());
         m_model->getShow(QStringLiteral("show-seed"));
         QVERIFY(hidden.wait(10000));
         QCOMPARE(added.count(), 1);
         QCOMPARE(added.first().first().toUInt(), code);
-        QCOMPARE(titles(*m_model), QStringList{QStringLiteral("Kept")});
-        QCOMPARE(shown.shown(), notifications);
+        if (inside) {
+            QCOMPARE(titles(*m_model), QStringList{QStringLiteral("Kept")});
+            QCOMPARE(openFailed.count(), 0);
+            QCOMPARE(shown.shown(), 1);
+        } else {
+            QCOMPARE(titles(*m_model), QStringList());
+            QCOMPARE(openFailed.count(), 1);
+            QCOMPARE(openFailed.first().first().toUInt(), code);
+            QVERIFY(m_model->playlistGeneration() != generation);
+            QVERIFY(m_model->getKeptShowId().isEmpty());
+            QCOMPARE(shown.shown(), 0);
+        }
     }
 
     void savedShowCarriesItsHeaderAndKeepsItsId()

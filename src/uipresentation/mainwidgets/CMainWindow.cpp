@@ -556,6 +556,8 @@ void CMainWindow::leavePages()
     emit signalBeforeLogout();
     m_leaveGate->proceedWhenFree([this] {
         m_leaving = false;
+        if (CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr)
+            editor->getCPlayListEditorWidget()->withdrawNotices();
         if (m_centralWidget)
             m_centralWidget->slotDeleteChildWidgets();
         slotHideNavigationMenu();

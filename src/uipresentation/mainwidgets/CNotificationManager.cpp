@@ -153,6 +153,14 @@ void CNotificationManager::showDescription(const QString &description, ErrorSeve
     showNotification(title, text, false, severity);
 }
 
+void CNotificationManager::withdraw(const QString &title, const QString &text)
+{
+    if (!m_persistentNotification || m_persistentNotification->title() != title
+        || m_persistentNotification->text() != text)
+        return;
+    slotHide();
+}
+
 void CNotificationManager::showUnknownCode(int code)
 {
     const CRefusedRequests::Refusal refusal = CRefusedRequests::newest(code);

@@ -39,6 +39,10 @@ public:
     // A text of the console's error style ("area - problem - consequence"),
     // split at its first "-" into title and text, without a button.
     void showDescription(const QString &description, ErrorSeverityLevel severity);
+    // The notification without a button goes (shown or waiting) while it
+    // still holds that title and text: a page withdraws what it told once
+    // it no longer stands.
+    void withdraw(const QString &title, const QString &text);
     // Moves the newest pop-up with a button to the computed position.
     void updateNotificationWindow();
     void getPositionNotificationWindow(int &x, int &y);

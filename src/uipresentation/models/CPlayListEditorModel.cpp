@@ -840,7 +840,10 @@ void CPlayListEditorModel::slotShowDetailedInformation(int status, const CShowDe
     }
     emit signalShowAddedToPlayList(status);
     if (status != ResultCode::Success) {
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+        if (m_isShowDroppedInsidePlaylist || m_abortShowAdd || !m_show)
+            CNotificationManager::instance()->showRequestFailure(status);
+        else
+            dropPlaylistForUnreadShow(status);
     } else if (m_show) {
         {
             QScopedValueRollback<bool> keep(m_keepPlaceholders, true);
@@ -854,6 +857,18 @@ void CPlayListEditorModel::slotShowDetailedInformation(int status, const CShowDe
     emit signalHideProgressIndicator();
     m_isShowDroppedInsidePlaylist = false;
     answerArrived();
+}
+
+void CPlayListEditorModel::dropPlaylistForUnreadShow(int status)
+{
+    // What stood here before was asked about before the show was asked
+    // for; an edit or a save from here on would go to it, not to the show
+    // asked for.
+    purgePlayList();
+    createNewPlayList();
+    emit signalClipCountModified();
+    emit signalDataModified(false);
+    emit signalShowOpenFailed(status);
 }
 
 void CPlayListEditorModel::openUnsavedShow(const CShowDetailedInformation &show, const QString &readContent)

@@ -162,6 +162,9 @@ signals:
     // The server's copy asked for by readServerCopy, and whether it holds
     // what this playlist was read from (false when it could not be read).
     void signalServerCopyRead(int status, CShowDetailedInformation show, bool unchanged);
+    // The show asked for to replace the playlist could not be read (the
+    // result code of its read): the playlist was emptied, as a new one.
+    void signalShowOpenFailed(int status);
 
 private:
     int addCpl(CClipItem &clip, const QModelIndex &target);
@@ -193,6 +196,9 @@ private:
     enum class ReadContent { OfTheShow, Kept };
     void replaceByFetchedShow(const CShowDetailedInformation &show, ReadContent readContent = ReadContent::OfTheShow);
     void refreshAfterFetch();
+    // A show asked for in place of the playlist could not be read: the
+    // playlist no longer stands for the show before it.
+    void dropPlaylistForUnreadShow(int status);
     void clipItemMimeData(CCustomMimeData *payload, QModelIndex index) const;
     void cueItemMimeData(CCustomMimeData *payload, QModelIndex index) const;
     void observeShowMediator();

@@ -17,6 +17,7 @@
 #include "CShowInfo.h"
 #include "CUtil.h"
 #include "PageIndexes.h"
+#include "ResultCode.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -150,7 +151,18 @@ void CPlayerPlayListWidget::createMenus()
 
 void CPlayerPlayListWidget::slotSetShow(int status, CShowDetailedInformation show)
 {
-    Q_UNUSED(status)
+    if (status != ResultCode::Success) {
+        // The selected show could not be read: the show read before is not
+        // the one selected now.
+        m_show.reset();
+        m_loadedTitle.clear();
+        m_playListModel->purgePlayList();
+        m_playListModel->createNewPlayList();
+        m_playListView->setRowHidden(0, QModelIndex(), true);
+        m_playListTabWidget->setTabText(0, QString());
+        m_playListTabWidget->setTabToolTip(0, QString());
+        return;
+    }
     m_show = std::make_unique<CShowDetailedInformation>(show);
 }
 

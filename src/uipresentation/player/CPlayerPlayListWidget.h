@@ -51,6 +51,7 @@ signals:
 
 public slots:
     // Keeps a copy of the show; the view follows at the next updateShow().
+    // A failed read (status not 0) empties the playlist instead.
     void slotSetShow(int status, CShowDetailedInformation show);
     // The next updateShow() reloads, whatever the title.
     void slotClearPlayListShow();

@@ -23,6 +23,7 @@
 #include "CPlayerRecoveryInformation.h"
 #include "CPlayerState.h"
 #include "CProgressIndicator.h"
+#include "CReadFailureText.h"
 #include "CShowInfo.h"
 #include "CSmsMediatorManager.h"
 #include "CUtil.h"
@@ -950,13 +951,21 @@ void CPlayerWidget::checkCorrectPlayerItem(const CPlayerStatus &status)
     const CMainStatus mainStatus = cachedMainStatus();
     const bool changed = m_idOfSelectedItemOnPlayer != m_lastSelectionId
                          || (type != ItemType::Unknown && type != m_lastSelectionType);
-    if (changed) {
-        if (type == ItemType::Show || type == ItemType::CPL) {
-            if (IShowMediatorInterface *shows = showMediator()) {
-                shows->addObserver(this);
-                shows->getSelectedShow();
-            }
+    // A selected show that could not be read is asked for again at each
+    // status until it is.
+    const bool readAgain = !changed && m_selectedShowUnread && m_selectedShowReads == 0;
+    if ((changed || readAgain) && (type == ItemType::Show || type == ItemType::CPL)) {
+        if (IShowMediatorInterface *shows = showMediator()) {
+            ++m_selectedShowReads;
+            shows->addObserver(this);
+            shows->getSelectedShow();
         }
+    } else if (changed && m_selectedShowUnread) {
+        // Nothing of a show is loaded now: nothing is left unread.
+        m_selectedShowUnread = false;
+        m_playerErrorText.clear();
+    }
+    if (changed) {
         if (type == ItemType::Show) {
             CShowInfo show;
             if (!m_showModel || !m_showModel->getShowById(m_idOfSelectedItemOnPlayer, show)) {
@@ -1005,15 +1014,22 @@ void CPlayerWidget::notifyCplList(int result, CCplInformation *cpls)
 
 void CPlayerWidget::slotShowDetailedInformation(int result, CShowDetailedInformation show)
 {
+    // The page observes the shows while a read of its own is out.
+    m_selectedShowReads = qMax(0, m_selectedShowReads - 1);
+    if (IShowMediatorInterface *shows = showMediator(); shows && m_selectedShowReads == 0)
+        shows->removeObserver(this);
     if (result != ResultCode::Success) {
-        if (CNotificationManager *notifications = CNotificationManager::instance())
-            notifications->showNotificationForErrorCode(result);
+        showSelectedShowUnread(result);
         return;
+    }
+    if (m_selectedShowUnread) {
+        m_selectedShowUnread = false;
+        m_playerErrorText.clear();
+        m_playListButton->setEnabled(true);
+        CLogger::Info(QStringLiteral("Player: the selected show %1 is read").arg(m_lastSelectionId));
     }
     setProgressBarColorForShow(show);
     emit signalPlayListShow(0, show);
-    if (IShowMediatorInterface *shows = showMediator())
-        shows->removeObserver(this);
     if (m_lastSelectionType != ItemType::CPL) {
         setPlayerErrorText(false);
         return;
@@ -1023,6 +1039,27 @@ void CPlayerWidget::slotShowDetailedInformation(int result, CShowDetailedInforma
         if (it.value() && it.value()->getId() == m_lastSelectionId)
             setPlayerErrorText(!it.value()->getUrl().isEmpty());
     }
+}
+
+void CPlayerWidget::showSelectedShowUnread(int result)
+{
+    if (!m_selectedShowUnread)
+        CLogger::Warning(QStringLiteral("Player: the selected show %1 could not be read, result %2; its clips are "
+                                        "not shown until it is")
+                             .arg(m_lastSelectionId)
+                             .arg(result));
+    m_selectedShowUnread = true;
+    // Neither the bands nor the playlist of what was read before stand for
+    // the show selected now.
+    m_progressBar->clearItems();
+    m_progressBar->slotShowHatchedLines(false);
+    emit signalPlayListShow(result, CShowDetailedInformation());
+    m_playListButton->setEnabled(false);
+    m_playerErrorText = tr("The selected show could not be read: %1. It is asked for again.")
+                            .arg(CReadFailureText::reason(result));
+    m_errorStack->setCurrentIndex(0);
+    m_lblPlayerError->setText(m_playerErrorText);
+    setErrorFrameColorAndIcon(0, true);
 }
 
 void CPlayerWidget::slotCplList(int result, CCplInformation cpls)

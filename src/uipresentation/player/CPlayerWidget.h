@@ -224,6 +224,9 @@ private:
     void setPlaylistButtonIcon(const QString &iconFile);
     void setProgressBarColorForClip(const CCplInfo &cpl);
     void setProgressBarColorForShow(const CShowDetailedInformation &show);
+    // The selected show's read failed (its result code): the page shows
+    // none of its clips, says so, and asks again at the next status.
+    void showSelectedShowUnread(int result);
 
     IPlayerMediatorInterface *m_playerMediator = nullptr;
     CCustomCplItemModel *m_cplModel = nullptr;
@@ -290,4 +293,8 @@ private:
     bool m_recoveryMessageShown = false;
     CPlayerRecoveryInformation m_recoveryInformation;
     int m_pendingConfirmation = 0;
+    // Reads of the selected show asked for and not yet answered; whether
+    // its last read failed.
+    int m_selectedShowReads = 0;
+    bool m_selectedShowUnread = false;
 };

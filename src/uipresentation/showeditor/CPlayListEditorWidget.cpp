@@ -18,8 +18,10 @@
 #include "CNotificationWidget.h"
 #include "CPlayListEditorModel.h"
 #include "CPlayListWidget.h"
+#include "CReadFailureText.h"
 #include "CShowConflictQuestion.h"
 #include "CShowEditorWidget.h"
+#include "CShowOpenFailurePanel.h"
 #include "CUtil.h"
 #include "ResultCode.h"
 
@@ -137,6 +139,10 @@ CPlayListEditorWidget::CPlayListEditorWidget(CShowEditorWidget *showEditorPage)
     connect(view, &CPlayListWidget::signalAddShowFailed, this, &CPlayListEditorWidget::slotAddShowFailed);
     connect(view->getPlaylistModel(), &CPlayListEditorModel::signalServerCopyRead, this,
         &CPlayListEditorWidget::slotServerCopyRead);
+    connect(view->getPlaylistModel(), &CPlayListEditorModel::signalShowOpenFailed, this,
+        &CPlayListEditorWidget::slotShowOpenFailed);
+    connect(view->openFailurePanel(), &CShowOpenFailurePanel::signalRetry, this,
+        &CPlayListEditorWidget::slotRetryOpen);
     // Ticking a row in selection mode decides whether Delete may be used.
     connect(view->getPlaylistModel(), &QAbstractItemModel::dataChanged, this,
         [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
@@ -184,12 +190,13 @@ void CPlayListEditorWidget::applyUserRights()
 }
 
 // The Show button, the view's drag and drop and the tab's drops follow the
-// rights, a show being fetched and an action waiting for a save's answer.
+// rights, a show being fetched, an action waiting for a save's answer and
+// a show that could not be read.
 void CPlayListEditorWidget::updateEditingState()
 {
     const bool held = bool(m_heldAction);
     m_showButton->setEnabled(m_mayEdit && !held);
-    const bool editable = m_mayEdit && m_dropEnabled && !held;
+    const bool editable = m_mayEdit && m_dropEnabled && !held && !m_openFailed;
     m_playListWidget->setDrag(editable);
     m_playListWidget->setDrop(editable);
 }
@@ -226,6 +233,7 @@ void CPlayListEditorWidget::slotDataModified(bool status)
 
 void CPlayListEditorWidget::slotShowDroppedOnTab(QString title)
 {
+    endOpenFailure();
     m_showTitle = title;
     setTabTitle();
     m_isModified = false;
@@ -387,7 +395,16 @@ void CPlayListEditorWidget::openKeptShow(const CShowDetailedInformation &show, c
               .arg(shown, keeper.operatorName,
                   QLocale().toString(keeper.keptAt.toLocalTime(), QLocale::ShortFormat))
         : tr("\"%1\", kept at the last session, is open again in the Show editor. Save it to keep it.").arg(shown);
+    m_keptShowNoticeText = text;
     CNotificationManager::instance()->showNotification(tr("Unsaved show"), text, false, ErrorSeverityLevel::Warning);
+}
+
+void CPlayListEditorWidget::withdrawNotices()
+{
+    if (m_keptShowNoticeText.isEmpty())
+        return;
+    CNotificationManager::instance()->withdraw(tr("Unsaved show"), m_keptShowNoticeText);
+    m_keptShowNoticeText.clear();
 }
 
 void CPlayListEditorWidget::tellKeptShowRefused(const QString &path, const QString &reason)
@@ -454,6 +471,7 @@ void CPlayListEditorWidget::runAfterAsking(const std::function<void()> &action)
 
 void CPlayListEditorWidget::clearPlaylist()
 {
+    endOpenFailure();
     m_showTitle = tr("untitled");
     setTabTitle();
     m_isShowNamed = false;
@@ -480,8 +498,9 @@ bool CPlayListEditorWidget::isShowTitleAvailable(const QString &title) const
 
 bool CPlayListEditorWidget::displaySaveShowDialog(bool askName)
 {
-    // One save at a time waits for the server's copy.
-    if (!m_isModified || m_serverCopyCheck.pending)
+    // One save at a time waits for the server's copy; nothing is saved for
+    // a show that could not be read.
+    if (!m_isModified || m_serverCopyCheck.pending || m_openFailed)
         return false;
     QString name = m_showTitle;
     name.remove(QLatin1Char('*'));
@@ -603,6 +622,8 @@ bool CPlayListEditorWidget::slotSaveShow()
 
 void CPlayListEditorWidget::slotSaveAsShow()
 {
+    if (m_openFailed)
+        return;
     // Marked so that the dialog runs; a cancelled Save as leaves the mark.
     m_isModified = true;
     displaySaveShowDialog(true);
@@ -686,6 +707,9 @@ void CPlayListEditorWidget::slotShowContextMenu()
     const bool hasClips = !m_playListWidget->isPlayListEmpty();
     for (CCustomContextMenuAction *action : m_editorContextMenu->actions())
         action->setEnabled(hasClips);
+    // New leaves a show that could not be read for a new one.
+    if (m_openFailed)
+        m_newAction->setEnabled(true);
     m_editorContextMenu->slotShowContextMenu(
         m_showButton->mapToGlobal(m_showButton->rect().bottomRight()) - ShowMenuOffset);
 }
@@ -717,12 +741,50 @@ void CPlayListEditorWidget::slotShowAutomation()
 
 void CPlayListEditorWidget::loadShowReplacingPlaylist(const CShowInfo &show)
 {
+    m_openingShow = show;
+    m_playListWidget->openFailurePanel()->hide();
     m_playListWidget->setAbortShowAdd(false);
     m_playListWidget->slotAddShowInPlaylist(show, false);
 }
 
+void CPlayListEditorWidget::slotShowOpenFailed(int status)
+{
+    const QString title = m_openingShow.getTitle();
+    CLogger::Warning(QStringLiteral("Show editor: the show %1 (%2) could not be opened, result %3; the editor "
+                                    "holds no show until it is read")
+                         .arg(CKeptShowFile::showInLog(title), m_openingShow.getId())
+                         .arg(status));
+    m_openFailed = true;
+    m_isShowNamed = false;
+    m_isModified = false;
+    m_showTitle = title.isEmpty() ? tr("untitled") : title;
+    setTabTitle();
+    m_moveUpButton->setEnabled(false);
+    m_moveDownButton->setEnabled(false);
+    m_playListWidget->openFailurePanel()->showFailure(m_showTitle, CReadFailureText::reason(status));
+    updateEditingState();
+    refreshToolBoxWidgets();
+}
+
+void CPlayListEditorWidget::slotRetryOpen()
+{
+    if (m_openFailed && !m_heldAction)
+        loadShowReplacingPlaylist(m_openingShow);
+}
+
+void CPlayListEditorWidget::endOpenFailure()
+{
+    if (!m_openFailed)
+        return;
+    m_openFailed = false;
+    m_playListWidget->openFailurePanel()->hide();
+    updateEditingState();
+}
+
 void CPlayListEditorWidget::slotAddShowInPlaylist(const CShowInfo &show)
 {
+    if (m_openFailed)
+        return;
     markModified();
     m_playListWidget->slotAddShowInPlaylist(show, true);
 }
@@ -736,24 +798,32 @@ void CPlayListEditorWidget::slotEditShowInPlaylist(const CShowInfo &show)
 
 void CPlayListEditorWidget::slotAddCplInPlaylist(const CCplInfo &cpl)
 {
+    if (m_openFailed)
+        return;
     markModified();
     m_playListWidget->slotAddCplInPlaylist(cpl);
 }
 
 void CPlayListEditorWidget::slotAddSpecialClipInPlaylist(const CSpecialClipInfo &clip)
 {
+    if (m_openFailed)
+        return;
     markModified();
     m_playListWidget->slotAddSpecialClipInPlaylist(clip);
 }
 
 void CPlayListEditorWidget::slotAddInputClipInPlaylist(const CInputClip &input)
 {
+    if (m_openFailed)
+        return;
     markModified();
     m_playListWidget->slotAddInputClipInPlaylist(input);
 }
 
 void CPlayListEditorWidget::slotAddCueInPlaylist(const CCueInfo &cue)
 {
+    if (m_openFailed)
+        return;
     m_playListWidget->slotAddCueInPlaylist(cue);
 }
 

@@ -35,6 +35,11 @@ class QPushButton;
 // and only when nothing changed after the show was sent. A New, a show
 // dropped on the tab or an "Edit" that asked first and was answered "Save"
 // waits for that answer, and is dropped when the server refuses the show.
+//
+// A show asked for in place of the playlist ("Edit", a show dropped on the
+// tab) that could not be read leaves the playlist empty under that show's
+// title, with the reason and Retry above it: no edit or save is taken until
+// a show is read, or New begins one.
 class CPlayListEditorWidget : public QTabWidget
 {
     Q_OBJECT
@@ -91,6 +96,9 @@ public:
     // began another show meanwhile): that one stays, the operator is told,
     // and the kept show waits in its file.
     void openReadKeptShow(const CKeptShowFile::Reading &reading, quint64 playlistBefore);
+    // The editor goes with the session (logout): the notice that a kept
+    // show is open again in it goes too.
+    void withdrawNotices();
     // The playlist's generation (CPlayListEditorModel::playlistGeneration).
     quint64 playlistGeneration() const;
     // Tells the operator at login that the kept show's file cannot be
@@ -115,6 +123,8 @@ public:
     bool isActionHeld() const { return bool(m_heldAction); }
     // A save waits for the server's copy of the show it replaces.
     bool isCheckingServerCopy() const { return m_serverCopyCheck.pending; }
+    // The show asked for could not be read: nothing is edited or saved.
+    bool isOpenFailed() const { return m_openFailed; }
 
 signals:
     void signalSetCurrentWidget(int index);
@@ -160,6 +170,10 @@ public slots:
     void slotSelectMultiple(bool isSelected);
     void slotSelectAll(bool selectAll);
     void slotItemSelectionChanged();
+    // The show asked for in place of the playlist could not be read.
+    void slotShowOpenFailed(int status);
+    // Asks again for the show that could not be read.
+    void slotRetryOpen();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -185,6 +199,8 @@ private:
     void markModified();
     void clearPlaylist();
     void loadShowReplacingPlaylist(const CShowInfo &show);
+    // Leaves the state of a show that could not be read.
+    void endOpenFailure();
     // Runs the action now, or after the operator's answer to the
     // unsaved-changes question allows it.
     void runAfterAsking(const std::function<void()> &action);
@@ -271,4 +287,10 @@ private:
         quint64 playlistGeneration = 0;
     };
     ServerCopyCheck m_serverCopyCheck;
+    // The show last asked for in place of the playlist, and whether the
+    // playlist stands empty for it because it could not be read.
+    CShowInfo m_openingShow;
+    bool m_openFailed = false;
+    // The notice that a kept show is open again, as shown.
+    QString m_keptShowNoticeText;
 };

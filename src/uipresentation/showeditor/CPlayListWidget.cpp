@@ -23,6 +23,7 @@
 #include "CProgressIndicator.h"
 #include "CPropertyWidget.h"
 #include "CRenameDialog.h"
+#include "CShowOpenFailurePanel.h"
 #include "CStereoscopicOutputModeDialog.h"
 #include "CTimelineValCopyPasteManager.h"
 
@@ -89,9 +90,11 @@ CPlayListWidget::CPlayListWidget(QWidget *parent)
     m_progressIndicator->setObjectName(QStringLiteral("m_progressIndicator"));
     m_progressIndicator->hide();
 
+    m_openFailurePanel = new CShowOpenFailurePanel(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_openFailurePanel);
     layout->addWidget(m_playListView);
 
     CPlayListEditorModel *model = m_playListModel;

@@ -18,12 +18,14 @@ class COffsetTimeDialogFrame;
 class CPlayListEditorModel;
 class CPlaylistEditorDelegate;
 class CProgressIndicator;
+class CShowOpenFailurePanel;
 
 // The show editor's view of the show being edited: the shared playlist
 // model in a list view, the menus of its rows by clip type, the dialogs
 // they open (duration, kind, rename, cue offset, alternative content), the
 // add requests of the browser, moving a row up or down, deleting the
-// checked rows, and the busy indicator while a show is fetched.
+// checked rows, the busy indicator while a show is fetched, and the panel
+// that tells a show could not be read.
 class CPlayListWidget : public QFrame
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
 
     CCustomPlaylistView *view() const { return m_playListView; }
     CPlayListEditorModel *getPlaylistModel() const { return m_playListModel; }
+    // Above the playlist, shown while the show asked for could not be read.
+    CShowOpenFailurePanel *openFailurePanel() const { return m_openFailurePanel; }
     void setDrag(bool enable);
     void setDrop(bool enable);
     // Sends the edited show under the title (and the id, a new one when
@@ -121,6 +125,7 @@ private:
     CCustomContextMenu *m_cueMenu = nullptr;
     CCustomContextMenu *m_inputClipMenu = nullptr;
     CProgressIndicator *m_progressIndicator = nullptr;
+    CShowOpenFailurePanel *m_openFailurePanel = nullptr;
     int m_automationFlag = 1;
     COffsetTimeDialog *m_durationDialog = nullptr;
     COffsetTimeDialogFrame *m_framesOffsetDialog = nullptr;
