@@ -548,6 +548,7 @@ void CMainWindow::leavePages()
         CApplication::m_cmdManager->breakOffSession();
     if (m_topWidget)
         m_topWidget->setButtonContainerVisible(false);
+    setPagesTakeInput(false);
     slotShowLogoutIndicator();
     m_leaveGate->open();
     emit signalBeforeLogout();
@@ -555,6 +556,8 @@ void CMainWindow::leavePages()
         m_leaving = false;
         if (m_centralWidget)
             m_centralWidget->slotDeleteChildWidgets();
+        // The login page takes input again.
+        setPagesTakeInput(true);
         slotHideNavigationMenu();
         // The previous user's rights go with the user.
         CCredentialManager::getInstance()->reset();
@@ -608,9 +611,23 @@ void CMainWindow::runQuitSequence()
     // Nothing polls while the pages finish: the main status here, the
     // pages' timers through the signal.
     stopPollingMainStatus();
+    if (m_topWidget)
+        m_topWidget->setButtonContainerVisible(false);
+    setPagesTakeInput(false);
     m_leaveGate->open();
     emit signalBeforeQuit();
     m_leaveGate->proceedWhenFree([this] { finishQuit(); });
+    // Still waiting (for the scheduler's days): said over the window.
+    if (m_leaveGate->isWaiting() && m_logoutIndicator) {
+        m_logoutIndicator->setClosing(true);
+        slotShowLogoutIndicator();
+    }
+}
+
+void CMainWindow::setPagesTakeInput(bool take)
+{
+    if (m_centralWidget)
+        m_centralWidget->setEnabled(take);
 }
 
 void CMainWindow::stopOnSignal(const QString &signalName)
