@@ -633,9 +633,12 @@ void CMainWindow::setPagesTakeInput(bool take)
 void CMainWindow::stopOnSignal(const QString &signalName)
 {
     // A stop ends the process, whatever restart was asked for.
+    const bool restarting = CApplication::getRestartValue();
     CApplication::setRestartValue(false);
     if (m_quitStarted || m_stopping) {
-        CLogger::Warning(QStringLiteral("%1 received while the console is already quitting").arg(signalName));
+        CLogger::Warning(restarting
+                ? QStringLiteral("%1 received while the console restarts: it quits instead").arg(signalName)
+                : QStringLiteral("%1 received while the console is already quitting").arg(signalName));
         return;
     }
     // A question nobody may answer is closed first, unanswered (its
