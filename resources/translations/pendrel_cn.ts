@@ -912,6 +912,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the schedule</source>
+        <translation>请稍候，正在关闭：正在保存排期</translation>
+    </message>
+    <message>
         <source>Please wait, logout in progress</source>
         <translation>请稍候，正在注销</translation>
     </message>

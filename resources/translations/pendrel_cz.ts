@@ -912,6 +912,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the schedule</source>
+        <translation>Čekejte, zavírání: ukládá se plán</translation>
+    </message>
+    <message>
         <source>Please wait, logout in progress</source>
         <translation>Čekejte, probíhá odhlášení</translation>
     </message>

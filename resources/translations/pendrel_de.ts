@@ -912,6 +912,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the schedule</source>
+        <translation>Bitte warten, Schließen: Zeitplan wird gespeichert</translation>
+    </message>
+    <message>
         <source>Please wait, logout in progress</source>
         <translation>Bitte warten, Abmeldung läuft</translation>
     </message>

@@ -912,6 +912,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the schedule</source>
+        <translation>Espere, cerrando: guardando la planificación</translation>
+    </message>
+    <message>
         <source>Please wait, logout in progress</source>
         <translation>Espere, cerrando sesión</translation>
     </message>

@@ -912,6 +912,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the schedule</source>
+        <translation>Veuillez patienter, fermeture : enregistrement du planning</translation>
+    </message>
+    <message>
         <source>Please wait, logout in progress</source>
         <translation>Veuillez patienter, déconnexion en cours</translation>
     </message>

@@ -912,6 +912,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the schedule</source>
+        <translation>お待ちください。終了中：スケジュールを保存しています</translation>
+    </message>
+    <message>
         <source>Please wait, logout in progress</source>
         <translation>お待ちください。ログアウトしています</translation>
     </message>

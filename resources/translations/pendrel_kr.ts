@@ -912,6 +912,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the schedule</source>
+        <translation>잠시 기다려 주십시오. 종료 중: 스케줄 저장 중</translation>
+    </message>
+    <message>
         <source>Please wait, logout in progress</source>
         <translation>잠시 기다려 주십시오. 로그아웃 중입니다</translation>
     </message>

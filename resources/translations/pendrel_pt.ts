@@ -912,6 +912,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the schedule</source>
+        <translation>Aguarde, a fechar: a guardar o agendamento</translation>
+    </message>
+    <message>
         <source>Please wait, logout in progress</source>
         <translation>Aguarde, a terminar sessão</translation>
     </message>

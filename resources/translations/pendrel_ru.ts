@@ -912,6 +912,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the schedule</source>
+        <translation>Подождите, закрытие: сохраняется график</translation>
+    </message>
+    <message>
         <source>Please wait, logout in progress</source>
         <translation>Подождите, выполняется выход</translation>
     </message>

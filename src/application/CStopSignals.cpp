@@ -16,9 +16,14 @@ namespace {
 constexpr std::array<int, 3> StopSignals = {SIGTERM, SIGINT, SIGHUP};
 
 int g_pipe[2] = {-1, -1};
-// Written by the handler only; 0 until the first stop signal.
+// Written by the handler only (and reset while no signal can be on its
+// way); 0 until the first stop signal.
 volatile sig_atomic_t g_received = 0;
 struct sigaction g_previous[StopSignals.size()];
+// The handlers stay until the process ends.
+bool g_forProcess = false;
+// A watcher exists.
+bool g_watched = false;
 
 void onStopSignal(int signalNumber)
 {
@@ -44,25 +49,19 @@ void closePipe()
     }
 }
 
-} // namespace
-
-CStopSignals::CStopSignals(QObject *parent)
-    : QObject(parent)
+bool openPipe()
 {
-    if (g_pipe[0] >= 0) {
-        CLogger::Warning(QStringLiteral("Stop signals: already watched - the second watcher does nothing"));
-        return;
-    }
-    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        CLogger::Warning(QStringLiteral("Stop signals: no pipe (%1) - SIGTERM, SIGINT and SIGHUP end the console "
-                                        "at once")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno))));
-        g_pipe[0] = g_pipe[1] = -1;
-        return;
-    }
-    g_received = 0;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &CStopSignals::readPipe);
+    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) == 0)
+        return true;
+    CLogger::Warning(QStringLiteral("Stop signals: no pipe (%1) - SIGTERM, SIGINT and SIGHUP end the console "
+                                    "at once")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    g_pipe[0] = g_pipe[1] = -1;
+    return false;
+}
+
+void installHandlers()
+{
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -76,14 +75,71 @@ CStopSignals::CStopSignals(QObject *parent)
     }
 }
 
+// The signal in the pipe, read; 0 when there is none.
+int readOne()
+{
+    unsigned char byte = 0;
+    return g_pipe[0] >= 0 && ::read(g_pipe[0], &byte, 1) == 1 ? int(byte) : 0;
+}
+
+} // namespace
+
+bool CStopSignals::installForProcess()
+{
+    if (g_forProcess) {
+        while (readOne() != 0) { }
+        g_received = 0;
+        return g_pipe[0] >= 0;
+    }
+    // A watcher built alone keeps its handlers; from now on they stay.
+    g_forProcess = true;
+    if (g_pipe[0] >= 0)
+        return true;
+    if (!openPipe())
+        return false;
+    g_received = 0;
+    installHandlers();
+    return true;
+}
+
+int CStopSignals::takePending()
+{
+    return readOne();
+}
+
+CStopSignals::CStopSignals(QObject *parent)
+    : QObject(parent)
+{
+    if (g_watched) {
+        CLogger::Warning(QStringLiteral("Stop signals: already watched - the second watcher does nothing"));
+        return;
+    }
+    if (!g_forProcess) {
+        if (!openPipe())
+            return;
+        g_received = 0;
+        installHandlers();
+        m_ownsHandlers = true;
+    } else if (g_pipe[0] < 0) {
+        return;
+    }
+    g_watched = true;
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &CStopSignals::readPipe);
+}
+
 CStopSignals::~CStopSignals()
 {
     if (!m_notifier)
         return;
-    for (std::size_t i = 0; i < StopSignals.size(); ++i)
-        ::sigaction(StopSignals[i], &g_previous[i], nullptr);
     delete m_notifier;
     m_notifier = nullptr;
+    g_watched = false;
+    // Installed for the process meanwhile: they stay.
+    if (!m_ownsHandlers || g_forProcess)
+        return;
+    for (std::size_t i = 0; i < StopSignals.size(); ++i)
+        ::sigaction(StopSignals[i], &g_previous[i], nullptr);
     closePipe();
     g_received = 0;
 }
@@ -104,7 +160,6 @@ QString CStopSignals::name(int signalNumber)
 
 void CStopSignals::readPipe()
 {
-    unsigned char byte = 0;
-    while (::read(g_pipe[0], &byte, 1) == 1)
-        emit stopAsked(int(byte));
+    while (const int signalNumber = readOne())
+        emit stopAsked(signalNumber);
 }

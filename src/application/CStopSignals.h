@@ -9,12 +9,16 @@ class QSocketNotifier;
 // the thread that builds it: the handler only writes the signal's number to
 // a pipe (all it may safely do), whose reading end a socket notifier
 // watches; stopAsked() then comes on that thread. The first signal is
-// handled this way; a second one, or one while no watcher exists, ends the
-// process at once as the signal's default would.
+// handled this way; a second one ends the process at once as the signal's
+// default would.
 //
-// One watcher at a time. The handlers are installed at construction, but
-// for a signal ignored then (a background job of a script ignores SIGINT),
-// which stays ignored; the dispositions found are put back at destruction.
+// One watcher at a time. Built alone, a watcher installs the handlers at
+// construction, but for a signal ignored then (a background job of a
+// script ignores SIGINT), which stays ignored, and puts the dispositions
+// found back at destruction; a signal while no watcher exists then has its
+// default. After installForProcess() the handlers stay for the rest of the
+// process: a watcher only watches, and a signal that came while none read
+// the pipe waits there for the next watcher's loop, or for takePending().
 class CStopSignals : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,16 @@ public:
     ~CStopSignals() override;
     CStopSignals(const CStopSignals &) = delete;
     CStopSignals &operator=(const CStopSignals &) = delete;
+
+    // The handlers installed for the rest of the process, from before the
+    // first event loop to after the last. A signal taken by an earlier
+    // call's watchers is forgotten (the next one is a first one again).
+    // False when the pipe could not be made: the signals keep their default.
+    static bool installForProcess();
+    // The signal taken by the handler that no watcher has read, now read
+    // (0 when none): one that came after the last loop had stopped
+    // watching. A later one is a second signal, as if a watcher had read it.
+    static int takePending();
 
     // "SIGTERM", "SIGINT", "SIGHUP"; "signal <n>" for any other.
     static QString name(int signalNumber);
@@ -37,4 +51,6 @@ private:
     void readPipe();
 
     QSocketNotifier *m_notifier = nullptr;
+    // The handlers were installed by this watcher, and go with it.
+    bool m_ownsHandlers = false;
 };

@@ -6,6 +6,7 @@
 #include "CCredentialManager.h"
 #include "CCustomMessageBoxPresenter.h"
 #include "CDataObjectRegistration.h"
+#include "CLogger.h"
 #include "CHeapReturn.h"
 #include "CMainWindow.h"
 #include "CStopSignals.h"
@@ -169,15 +170,26 @@ int startMainApplication(int argc, char **argv)
     CMainWindow *mainWindow = createMainWindow(settings);
     CApplication::setRestartValue(false);
     // SIGTERM, SIGINT and SIGHUP end the run as Close does, without a
-    // question; a second one ends the process at once.
+    // question; a second one ends the process at once. One that came
+    // before (the handlers are the process's) is acted on as the loop
+    // turns.
     CStopSignals stopSignals;
     QObject::connect(&stopSignals, &CStopSignals::stopAsked, mainWindow,
                      [mainWindow](int signalNumber) { mainWindow->stopOnSignal(CStopSignals::name(signalNumber)); });
-    QTimer::singleShot(g_displayDelay, mainWindow, &QWidget::show);
+    // Not once a stop has begun the quit.
+    QTimer::singleShot(g_displayDelay, mainWindow, [mainWindow] {
+        if (!mainWindow->isLeaving())
+            mainWindow->show();
+    });
     QCoreApplication::processEvents();
     qInfo() << QStringLiteral("Pendrel %1 started").arg(CVersionApp::getVersion());
 
-    int result = application.exec();
+    // A stop acted on just now may have ended its quit already: a quit
+    // before the loop runs would not end it.
+    int result = mainWindow->hasQuit() ? 0 : application.exec();
+    // One that came after the loop stopped watching: no restart follows.
+    if (const int signalNumber = CStopSignals::takePending())
+        mainWindow->stopOnSignal(CStopSignals::name(signalNumber));
 
     CUtil::saveApplicationGeometry(mainWindow->geometry());
     CUtil::saveApplicationWindowStates(int(mainWindow->windowState()));
@@ -192,9 +204,16 @@ int startMainApplication(int argc, char **argv)
 
 int runMainApplication(int argc, char **argv)
 {
+    // Honoured across the runs: a signal between two runs' loops is not
+    // lost, nor does it end the process by its default.
+    CStopSignals::installForProcess();
     int result = startMainApplication(argc, argv);
     while (result == RestartApplicationResult)
         result = startMainApplication(1, argv);
+    // One that came as the last run ended: the process ends anyway.
+    if (const int signalNumber = CStopSignals::takePending())
+        CLogger::Warning(QStringLiteral("%1 received while the console is already quitting")
+                             .arg(CStopSignals::name(signalNumber)));
     return result;
 }
 

@@ -4,11 +4,13 @@
 // login, and one log line says what was saved, kept or lost.
 #include "CCentralWidget.h"
 #include "CCustomMimeData.h"
+#include "CCustomPlaylistView.h"
 #include "CDayScheduleContainer.h"
 #include "CDayViewWidget.h"
 #include "CFileWriter.h"
 #include "CKeptShowFile.h"
 #include "CLeaveGate.h"
+#include "CLogoutIndicator.h"
 #include "CMainWindow.h"
 #include "CPlayListEditorModel.h"
 #include "CPlayListEditorWidget.h"
@@ -35,6 +37,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTimer>
 #include <QtTest>
 
@@ -62,6 +65,8 @@ private slots:
     void aShowThatCannotBeKeptIsSaidLost_data();
     void aShowThatCannotBeKeptIsSaidLost();
     void aDiscardedShowIsNotKeptByALaterStop();
+    void noEditWhileTheDayIsWaitedFor_data();
+    void noEditWhileTheDayIsWaitedFor();
 
 private:
     // "Evening" loaded with Edit and the trailer added: "*Evening".
@@ -71,6 +76,8 @@ private:
     // A watcher as the start routine has it, and the signal sent to this
     // process.
     void sendStop(int signalNumber);
+    // The titles of the playlist's clips, in their order on screen.
+    QStringList shownClips() const;
 
     std::unique_ptr<ConsoleHarness> m_console;
     std::unique_ptr<CStopSignals> m_watcher;
@@ -140,6 +147,19 @@ void TestConsoleStopSignal::sendStop(int signalNumber)
     connect(m_watcher.get(), &CStopSignals::stopAsked, window,
         [window](int number) { window->stopOnSignal(CStopSignals::name(number)); });
     QCOMPARE(::raise(signalNumber), 0);
+}
+
+QStringList TestConsoleStopSignal::shownClips() const
+{
+    const CPlayListEditorModel *model = m_tab->getCPlayListWidget()->getPlaylistModel();
+    QStringList titles;
+    // Row 0 is the place to drop before the first clip.
+    for (int row = 1; row < model->rowCount(); ++row) {
+        CClipItem clip;
+        if (model->getClipItemByIndex(row, clip))
+            titles.append(clip.getTitle());
+    }
+    return titles;
 }
 
 void TestConsoleStopSignal::stopSavesKeepsAndSays_data()
@@ -356,6 +376,72 @@ void TestConsoleStopSignal::aDiscardedShowIsNotKeptByALaterStop()
     const QString log = readLogFiles().mid(logStart);
     QVERIFY2(log.contains(QStringLiteral("the show \"Evening\" discarded by the operator")), qPrintable(log));
     QVERIFY(!log.contains(QStringLiteral("kept for the next login")));
+}
+
+void TestConsoleStopSignal::noEditWhileTheDayIsWaitedFor_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("move");
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        const QByteArray name = CStopSignals::name(signalNumber).toLatin1();
+        QTest::newRow(name + ", a clip moved") << signalNumber << true;
+        QTest::newRow(name + ", a clip added") << signalNumber << false;
+    }
+}
+
+// The show is kept at the signal, then the quit waits for the day's save
+// (the server holds its answer): the window says what it waits for and
+// takes no edit of the show, so the kept show is the one on screen, as its
+// line says.
+void TestConsoleStopSignal::noEditWhileTheDayIsWaitedFor()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, move);
+    QVERIFY(editEvening());
+    QVERIFY(changeDay(Today.addDays(3)));
+    // The first clip selected, so that it may be moved down.
+    CPlayListWidget *playlist = m_tab->getCPlayListWidget();
+    playlist->view()->setCurrentIndex(playlist->getPlaylistModel()->index(1, CPlayListEditorModel::MainColumn));
+    playlist->slotRowClicked(1);
+    auto *moveDown = m_tab->findChild<QAbstractButton *>(QStringLiteral("m_moveDownButton"));
+    QVERIFY(moveDown && moveDown->isEnabled());
+    QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
+    const std::size_t updates = m_console->requestCount("UpdateSchedule");
+    const qsizetype logStart = readLogFiles().size();
+    const QStringList before = shownClips();
+    QCOMPARE(before.size(), 3);
+
+    sendStop(signalNumber);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_console->waitForHeld("UpdateSchedule", updates + 1));
+    CLeaveGate *gate = m_console->window()->leaveGate();
+    QVERIFY(gate->isWaiting() && gate->holds() > 0);
+    CLogoutIndicator *indicator = m_console->window()->getLogoutIndicator();
+    QVERIFY(indicator->isVisible());
+    QCOMPARE(indicator->findChild<QLabel *>()->text(), QStringLiteral("Please wait, closing: saving the schedule"));
+    m_console->grab(QStringLiteral("stop-waits"));
+
+    if (move)
+        QTest::mouseClick(moveDown, Qt::LeftButton);
+    else
+        QVERIFY(!dragComposition(m_page, QStringLiteral("cpl-feature")));
+    const QStringList shown = shownClips();
+    QCOMPARE(shown, before);
+
+    QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    CShowDetailedInformation kept;
+    QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), kept), CKeptShowFile::State::Kept);
+    QStringList keptClips;
+    for (const CClipItem *clip : *kept.getClips())
+        keptClips.append(clip->getTitle());
+    QCOMPARE(keptClips, shown);
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(CStopSignals::name(signalNumber)
+                 + QStringLiteral(" received: the console quits - scheduler changes of 15/06 saved; the unsaved show "
+                                  "\"Evening\" kept for the next login")),
+        qPrintable(log));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleStopSignal)

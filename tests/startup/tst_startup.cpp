@@ -61,6 +61,13 @@ QList<bool> g_restartRequests;
 bool g_restartBySettingsPage = false;
 QList<RunRecord> g_runs;
 
+// Where a run raises SIGTERM in itself: nowhere, as the first run's Qt
+// application is built (before its watcher), once the loop of a run asking
+// for a restart has ended (before the next run's watcher), or as the
+// restarted run's Qt application is built.
+enum class StopAt { Nowhere, FirstRunBegins, RestartingLoopEnded, RestartedRunBegins };
+StopAt g_stopAt = StopAt::Nowhere;
+
 CMainWindow *findMainWindow()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -131,6 +138,8 @@ private:
                 }
             }
         } else if (restart) {
+            if (g_stopAt == StopAt::RestartingLoopEnded)
+                connect(qApp, &QCoreApplication::aboutToQuit, [] { ::raise(SIGTERM); });
             CApplication::setRestartValue(true);
             window->slotQuitApplication();
         } else {
@@ -148,6 +157,10 @@ private:
 void scriptRun()
 {
     new RunScript(QCoreApplication::instance());
+    if ((g_stopAt == StopAt::FirstRunBegins && g_runs.size() == 1)
+        || (g_stopAt == StopAt::RestartedRunBegins && g_runs.size() == 2)) {
+        ::raise(SIGTERM);
+    }
 }
 
 QByteArray programName()
@@ -156,6 +169,8 @@ QByteArray programName()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(StopAt)
 
 class TestStartup : public QObject
 {
@@ -300,6 +315,48 @@ private slots:
         QCOMPARE(PendrelTest::readSettingsFile().value(QStringLiteral("Language-Info/Language")), QStringLiteral("de"));
         QVERIFY(!CApplication::getRestartValue());
         CApplication::loadLanguageSettings(QStringLiteral("en"));
+    }
+
+    void stopSignalAroundTheRestart_data()
+    {
+        QTest::addColumn<StopAt>("stopAt");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("as the first run begins")
+            << StopAt::FirstRunBegins << 1
+            << QStringLiteral("INFO root <> - SIGTERM received: the console quits - nothing was unsaved");
+        QTest::newRow("once the restarting run's loop ended")
+            << StopAt::RestartingLoopEnded << 1
+            << QStringLiteral("WARN root <> - SIGTERM received while the console restarts: it quits instead");
+        QTest::newRow("as the restarted run begins")
+            << StopAt::RestartedRunBegins << 2
+            << QStringLiteral("INFO root <> - SIGTERM received: the console quits - nothing was unsaved");
+    }
+
+    // SIGTERM where no event loop watches for it, before, between and
+    // after the runs of a restart: the console ends (no further run) and
+    // says so, in the process, not by the signal's default.
+    void stopSignalAroundTheRestart()
+    {
+        QFETCH(StopAt, stopAt);
+        QFETCH(int, runs);
+        QFETCH(QString, line);
+        g_runs.clear();
+        g_restartRequests = {true, false, false};
+        g_stopAt = stopAt;
+        QByteArray program = programName();
+        char *argv[] = {program.data(), nullptr};
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
+        const int result = runMainApplication(1, argv);
+        g_stopAt = StopAt::Nowhere;
+        g_restartRequests.clear();
+        QCOMPARE(result, 0);
+        QCOMPARE(g_runs.size(), runs);
+        QVERIFY(!CApplication::getRestartValue());
+        const QString log = PendrelTest::readLogFiles().mid(logStart);
+        QVERIFY2(log.contains(line), qPrintable(log));
+        QCOMPARE(log.count(QStringLiteral("SIGTERM received")), 1);
+        QCOMPARE(log.count(QStringLiteral("Restarting application")), runs - 1);
     }
 
     void cleanupTestCase()

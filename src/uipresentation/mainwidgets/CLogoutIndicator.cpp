@@ -17,6 +17,12 @@ CLogoutIndicator::CLogoutIndicator(QWidget *parent)
     layout->addWidget(m_logoutMessage);
 }
 
+void CLogoutIndicator::setClosing(bool closing)
+{
+    m_logoutMessage->setText(closing ? tr("Please wait, closing: saving the schedule")
+                                     : tr("Please wait, logout in progress"));
+}
+
 QRect CLogoutIndicator::placement(const QRect &mainWindowGeometry)
 {
     return QRect((mainWindowGeometry.width() - Width) / 2 + mainWindowGeometry.x(),

@@ -6,7 +6,8 @@ class QLabel;
 
 // "Please wait, logout in progress": a small frameless window that the main
 // window centres over itself from a logout or re-login until the login page
-// starts to connect. It does not block input.
+// starts to connect, and while a quit waits for the scheduler's days it
+// says so instead. It does not block input (the pages take none meanwhile).
 class CLogoutIndicator : public QFrame
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
 
     // The indicator's geometry centred on the window's geometry.
     static QRect placement(const QRect &mainWindowGeometry);
+    // The quit's words (true) or the logout's (false, as at the start).
+    void setClosing(bool closing);
 
 private:
     QLabel *m_logoutMessage;

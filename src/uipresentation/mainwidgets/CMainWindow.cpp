@@ -551,6 +551,7 @@ void CMainWindow::leavePages()
         CApplication::m_cmdManager->breakOffSession();
     if (m_topWidget)
         m_topWidget->setButtonContainerVisible(false);
+    setPagesTakeInput(false);
     slotShowLogoutIndicator();
     m_leaveGate->open();
     emit signalBeforeLogout();
@@ -560,6 +561,8 @@ void CMainWindow::leavePages()
             editor->getCPlayListEditorWidget()->withdrawNotices();
         if (m_centralWidget)
             m_centralWidget->slotDeleteChildWidgets();
+        // The login page takes input again.
+        setPagesTakeInput(true);
         slotHideNavigationMenu();
         // The previous user's rights go with the user; the access file,
         // read already, is read again only once it has changed.
@@ -614,17 +617,34 @@ void CMainWindow::runQuitSequence()
     // Nothing polls while the pages finish: the main status here, the
     // pages' timers through the signal.
     stopPollingMainStatus();
+    if (m_topWidget)
+        m_topWidget->setButtonContainerVisible(false);
+    setPagesTakeInput(false);
     m_leaveGate->open();
     emit signalBeforeQuit();
     m_leaveGate->proceedWhenFree([this] { finishQuit(); });
+    // Still waiting (for the scheduler's days): said over the window.
+    if (m_leaveGate->isWaiting() && m_logoutIndicator) {
+        m_logoutIndicator->setClosing(true);
+        slotShowLogoutIndicator();
+    }
+}
+
+void CMainWindow::setPagesTakeInput(bool take)
+{
+    if (m_centralWidget)
+        m_centralWidget->setEnabled(take);
 }
 
 void CMainWindow::stopOnSignal(const QString &signalName)
 {
     // A stop ends the process, whatever restart was asked for.
+    const bool restarting = CApplication::getRestartValue();
     CApplication::setRestartValue(false);
     if (m_quitStarted || m_stopping) {
-        CLogger::Warning(QStringLiteral("%1 received while the console is already quitting").arg(signalName));
+        CLogger::Warning(restarting
+                ? QStringLiteral("%1 received while the console restarts: it quits instead").arg(signalName)
+                : QStringLiteral("%1 received while the console is already quitting").arg(signalName));
         return;
     }
     // A question nobody may answer is closed first, unanswered (its

@@ -207,6 +207,10 @@ private:
     void leavePages();
     // The quit sequence, not asked before.
     void runQuitSequence();
+    // Whether the pages take the operator's input. Not from the start of a
+    // leave's wait: what was done on a page then would go with the pages,
+    // or be missing from the show a stop kept before the wait.
+    void setPagesTakeInput(bool take);
     // After a login: a show kept at an earlier session for this server is
     // read off the GUI thread and opened in the show editor, when the user
     // may edit shows; a read that ends once the session is left is dropped.
