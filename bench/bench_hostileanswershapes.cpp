@@ -12,10 +12,13 @@
 // of which the reader knows (a list answer's elements have no bound of
 // their own). Then the documents answers carry as text: a selected show and
 // a schedule nesting 20 000, 40 000, 100 000 and a million elements or
-// holding 250 000, beside a real show and schedule of 2 000 entries; and
+// holding 250 000, beside a real show and schedule of 2 000 entries, and a
+// show as large as a show's document may be (200 000 elements, or a real
+// one of 8 MiB); and
 // the kept show's file read at login on the kept show reader's thread (time
 // to read or refuse, goal 1 s): nesting 100 000 and 590 000 elements (4 MB),
-// more elements than a kept show holds, and a real show of 1 000 clips. Then
+// more elements than a kept show holds, a real show of 1 000 clips and one
+// of 8 MiB. Then
 // what costs a parse a node as an element does (BenchCostlyShapes): the
 // status answer of comments, processing instructions, CDATA sections or
 // elements declaring a namespace up to 60 MB; the show an answer carries
@@ -182,6 +185,21 @@ std::string realShow(int clips)
                       "</ContentKind><CueList><Cue><OffsetInMilliseconds>0</OffsetInMilliseconds><Name>Lights"
                       "</Name></Cue></CueList></Clip>";
     return document + "</ClipList></ShowPlaylist>";
+}
+
+// A real show as large as a show's document may be: clips as realShow()
+// writes them up to the bound, blank space for the rest.
+std::string realShowAtItsBound()
+{
+    const std::string end = "</ClipList></ShowPlaylist>";
+    const std::string clip = realShow(1).substr(realShow(0).size() - end.size());
+    const std::string oneClip = clip.substr(0, clip.size() - end.size());
+    std::string document = realShow(0).substr(0, realShow(0).size() - end.size());
+    const std::size_t bound = std::size_t(CXmlIntake::Show.bytes);
+    while (document.size() + oneClip.size() + end.size() <= bound)
+        document += oneClip;
+    document.append(bound - document.size() - end.size(), ' ');
+    return document + end;
 }
 
 std::string realSchedule(int shows)
@@ -372,6 +390,9 @@ int main(int argc, char *argv[])
         {"a selected show of 250 000 elements", "GetSelectedShow",
          [] { return manyElementsDocument("ShowPlaylist", 250000); }},
         {"a real selected show of 2 000 clips", "GetSelectedShow", [] { return realShow(2000); }},
+        {"a selected show of 200 000 elements (its bound)", "GetSelectedShow",
+         [] { return manyElementsDocument("ShowPlaylist", int(CXmlIntake::Show.elements)); }},
+        {"a real selected show of 8 MiB (its bound)", "GetSelectedShow", [] { return realShowAtItsBound(); }},
         {"a schedule nesting 20 000 elements", "GetSchedule", [] { return nestedDocument("SmsSchedule", 20000); }},
         {"a schedule nesting 40 000 elements", "GetSchedule", [] { return nestedDocument("SmsSchedule", 40000); }},
         {"a schedule nesting 1 000 000 elements", "GetSchedule",
@@ -418,6 +439,7 @@ int main(int argc, char *argv[])
         {"a kept show of 800 001 elements",
             [] { return manyElementsDocument("ShowPlaylist", int(CXmlIntake::KeptShow.elements)); }},
         {"a real kept show of 1 000 clips", [] { return realShow(1000); }},
+        {"a real kept show of 8 MiB (a show's bound)", [] { return realShowAtItsBound(); }},
     };
     bool keptWithinGoal = true;
     const QString keptServer = QStringLiteral("bench.example");

@@ -1256,6 +1256,17 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorModel</name>
+    <message>
+        <source>Save show</source>
+        <translation>Uložit představení</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not saved: its show document would be larger than the %2 MiB the console opens again. Remove clips or cues to save it.</source>
+        <translation>„%1“ se neuloží: jeho dokument představení by byl větší než %2 MiB, které konzole znovu otevře. Chcete-li jej uložit, odeberte klipy nebo cue.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListEditorWidget</name>
     <message>
         <source>untitled</source>

@@ -1256,6 +1256,17 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorModel</name>
+    <message>
+        <source>Save show</source>
+        <translation>Show speichern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not saved: its show document would be larger than the %2 MiB the console opens again. Remove clips or cues to save it.</source>
+        <translation>„%1“ wird nicht gespeichert: Ihr Show-Dokument wäre größer als die %2 MiB, die die Konsole wieder öffnet. Entfernen Sie Clips oder Cues, um sie zu speichern.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListEditorWidget</name>
     <message>
         <source>untitled</source>

@@ -1256,6 +1256,17 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorModel</name>
+    <message>
+        <source>Save show</source>
+        <translation>Guardar programa</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not saved: its show document would be larger than the %2 MiB the console opens again. Remove clips or cues to save it.</source>
+        <translation>«%1» no se guarda: su documento de programa superaría los %2 MiB que la consola vuelve a abrir. Quite clips o cues para guardarlo.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListEditorWidget</name>
     <message>
         <source>untitled</source>

@@ -1256,6 +1256,17 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorModel</name>
+    <message>
+        <source>Save show</source>
+        <translation>Enregistrer la séance</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not saved: its show document would be larger than the %2 MiB the console opens again. Remove clips or cues to save it.</source>
+        <translation>« %1 » n&apos;est pas enregistrée : son document de séance dépasserait les %2 Mio que la console peut rouvrir. Retirez des clips ou des cues pour l&apos;enregistrer.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListEditorWidget</name>
     <message>
         <source>untitled</source>

@@ -1256,6 +1256,17 @@
     </message>
 </context>
 <context>
+    <name>CPlayListEditorModel</name>
+    <message>
+        <source>Save show</source>
+        <translation>쇼 저장</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not saved: its show document would be larger than the %2 MiB the console opens again. Remove clips or cues to save it.</source>
+        <translation>&quot;%1&quot;은(는) 저장되지 않습니다: 쇼 문서가 콘솔이 다시 열 수 있는 %2 MiB보다 커집니다. 저장하려면 클립이나 큐를 제거하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>CPlayListEditorWidget</name>
     <message>
         <source>untitled</source>

@@ -91,7 +91,7 @@ QByteArray CXmlIntake::asUtf8(const QString &text)
     // no longer its own, and it is read as the UTF-8 it now is.
     QByteArray utf8 = text.toUtf8();
     const QString encoding = declaredEncoding(text.left(DeclarationLookedAt));
-    if (!encoding.isEmpty() && !namesUtf8(encoding))
+    if (!encoding.isEmpty())
         utf8 = CXmlTextEncoding::declaredAsUtf8(utf8);
     return utf8;
 }

@@ -31,21 +31,33 @@ public:
         // builds an attribute map of some kilobytes for each.
         std::size_t attributedElements;
     };
-    // A document an answer carries, read on the command thread. The
-    // largest real ones (a show of a thousand clips, a day's schedule, the
-    // error message map) have some tens of thousands of elements.
+    // A document an answer carries, read on the command thread (a show's
+    // has bounds of its own, below). The largest real ones (a day's
+    // schedule, the error message map) have some tens of thousands of
+    // elements.
     static constexpr Bounds Carried{8 * 1024 * 1024, 200000, 200000};
     // A file read on the command thread (the diagnostics file).
     static constexpr Bounds File{16 * 1024 * 1024, 200000, 200000};
     // A file read on the GUI thread (the access file); a DOM parse of that
     // many elements takes about half a second.
     static constexpr Bounds OnGuiThread{4 * 1024 * 1024, 200000, 200000};
-    // The kept show, read at login on a thread of its own: a show of some
-    // 90 000 clips, more than a show of the server's holds, so that no show
-    // the editor holds is refused at the next login. The console writes no
-    // larger one, and writes attributes on its root alone: a file with
-    // attributes or namespace declarations on its clips (that many cost
-    // the DOM a gigabyte and some seconds) was not written by it.
+    // A show's document as an answer brings it (GetShow, GetSelectedShow),
+    // read on the command thread: Show. The console saves and keeps no show
+    // whose document, as it writes it, is beyond ShowWritten (some 15 000
+    // compositions with a cue each), so that it opens every show it saved;
+    // the rest is room for the same show as a server writes it (indented,
+    // or with fields the console does not write). Read at either bound (a
+    // show of 8 MiB, or 200 000 empty clips) it costs its thread at most
+    // about 0.9 s in a Release build, on a busy machine.
+    static constexpr Bounds Show{8 * 1024 * 1024, 200000, 200000};
+    static constexpr Bounds ShowWritten{6 * 1024 * 1024, Show.elements, Show.attributedElements};
+    // The kept show, read at login on a thread of its own. The console
+    // keeps no show beyond ShowWritten; the file may be as large as an
+    // earlier console, which kept shows up to this, wrote it, so that no
+    // show kept then is refused at the next login. It writes attributes on
+    // its root alone: a file with attributes or namespace declarations on
+    // its clips (that many cost the DOM a gigabyte and some seconds) was not
+    // written by it.
     static constexpr Bounds KeptShow{16 * 1024 * 1024, 800000, 1000};
 
     // Why the document must not be parsed ("the document nests its elements

@@ -1,5 +1,7 @@
 #include "CShowGenerator.h"
 
+#include "CXmlIntake.h"
+
 #include <QXmlStreamWriter>
 
 CShowGenerator::CShowGenerator() = default;
@@ -15,6 +17,11 @@ void CShowGenerator::generateShow(const CShowDetailedInformation *show, QString 
     m_writer->writeStartDocument();
     generateShowPlaylist(show);
     m_writer->writeEndDocument();
+}
+
+QString CShowGenerator::refusal(const QString &document)
+{
+    return CXmlIntake::refusal(document, CXmlIntake::ShowWritten);
 }
 
 void CShowGenerator::generateShowPlaylist(const CShowDetailedInformation *show)

@@ -25,6 +25,10 @@ public:
 
     // Appends the document of the show to output; a null show writes nothing.
     void generateShow(const CShowDetailedInformation *show, QString &output);
+    // Why a document written here must be neither saved nor kept: it is
+    // beyond what the console opens (CXmlIntake::ShowWritten); empty when
+    // it may be.
+    static QString refusal(const QString &document);
 
 private:
     void generateShowPlaylist(const CShowDetailedInformation *show);

@@ -77,6 +77,8 @@ CShowParser::CShowParser(CShowDetailedInformation *show)
     : CXmlDocumentParser(QStringLiteral("ShowPlaylist"), QStringLiteral("Error: Not a ShowPlaylist file"))
     , m_show(show)
 {
+    // Whatever brings it: the console opens every show it saved.
+    setBounds(CXmlIntake::Show);
 }
 
 ClipType CShowParser::interpretClipType(const QString &text)

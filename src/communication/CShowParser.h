@@ -10,7 +10,8 @@ class CClipItem;
 class CShowDetailedInformation;
 
 // Reads a "ShowPlaylist" document, one show with its clips and their cues,
-// into a CShowDetailedInformation. The record is not cleared: the six header
+// into a CShowDetailedInformation, within the bounds of a show's document
+// (CXmlIntake::Show). The record is not cleared: the six header
 // texts are overwritten by those the document holds, and the clips of the
 // clip list are stored at rows 0, 1, ... in document order (only "Clip"
 // elements count), moving clips already held at those rows further up.

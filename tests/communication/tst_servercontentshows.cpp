@@ -5,9 +5,11 @@
 #include "CShowGenerator.h"
 #include "CShowInfo.h"
 #include "CShowInformation.h"
+#include "CXmlIntake.h"
 #include "CSimCannedBody.h"
 #include "ContentTestServer.h"
 #include "PendrelTestMain.h"
+#include "ShowOfDocumentSize.h"
 #include "StdStringMetaType.h"
 #include "TestLog.h"
 
@@ -76,6 +78,29 @@ std::string documentAnswer(const std::string &operation, const std::string &docu
 {
     return CSimCannedBody::response(operation, CSimCannedBody::resultElement(operation, 0)
                                                    + CSimCannedBody::element("data", xmlEscaped(document)));
+}
+
+CShowDetailedInformation largeShowHeader()
+{
+    CShowDetailedInformation show;
+    show.setId(QStringLiteral("show-large"));
+    show.setContentTitleText(QStringLiteral("Large"));
+    show.setIssuer(QStringLiteral("Pendrel"));
+    show.setIssueDate(QStringLiteral("2024-01-01T10:00:00+01:00"));
+    show.setCreator(QStringLiteral("manager"));
+    return show;
+}
+
+// The document of the show as a server may write it, `bytes` long: every
+// clip on a line of its own, indented, and blank space before the clip
+// list's end.
+std::string serverForm(const CShowDetailedInformation &show, qsizetype bytes)
+{
+    QByteArray document = PendrelTest::showDocumentBytes(show);
+    document.replace("<Clip>", "\n    <Clip>");
+    const qsizetype end = document.lastIndexOf("</ClipList>");
+    document.insert(end, QByteArray(bytes - document.size(), ' '));
+    return document.toStdString();
 }
 
 CShowDetailedInformation prefilled()
@@ -200,6 +225,60 @@ private slots:
         CShowDetailedInformation selected = prefilled();
         QCOMPARE(m_server->adapter->getSelectedShow(&selected), 1);
         QCOMPARE(selected.toJsonVariantMap(), before.toJsonVariantMap());
+    }
+
+    // The console opens every show it saves: a show whose document is at
+    // the bound of what the console writes is saved, and read back whole,
+    // as the editor's Edit and the player read it; the same show as a
+    // server may write it, larger, is read up to the bound of what the
+    // console reads, and one byte more is refused as unreadable.
+    void aShowAtItsBoundIsSavedAndReadBack_data()
+    {
+        QTest::addColumn<qsizetype>("written");
+        QTest::addColumn<qsizetype>("answered"); // 0: as it was saved
+        QTest::addColumn<bool>("read");
+        const qsizetype bound = CXmlIntake::ShowWritten.bytes;
+        QTest::newRow("saved at the bound") << bound << qsizetype(0) << true;
+        QTest::newRow("in the server's form at the bound") << bound << CXmlIntake::Show.bytes << true;
+        QTest::newRow("in the server's form one byte over") << bound << CXmlIntake::Show.bytes + 1 << false;
+    }
+
+    void aShowAtItsBoundIsSavedAndReadBack()
+    {
+        QFETCH(qsizetype, written);
+        QFETCH(qsizetype, answered);
+        QFETCH(bool, read);
+        CShowDetailedInformation sent = PendrelTest::showOfDocumentSize(largeShowHeader(), written);
+        QCOMPARE(PendrelTest::showDocumentBytes(sent).size(), written);
+        QVERIFY(CShowGenerator::refusal(documentOf(sent)).isEmpty());
+        QCOMPARE(m_server->adapter->addShow(&sent), 0);
+        if (answered > 0) {
+            const std::string document = serverForm(sent, answered);
+            QCOMPARE(qsizetype(document.size()), answered);
+            CSimulator &sim = m_server->env.sim;
+            sim.faults().add("GetShow", CSimFault::rawBody(documentAnswer("GetShow", document)));
+            sim.faults().add("GetSelectedShow", CSimFault::rawBody(documentAnswer("GetSelectedShow", document)));
+        } else {
+            QCOMPARE(m_server->adapter->selectItemOnPlayer(QStringLiteral("show-large"), ItemType::Show), 0);
+            m_server->env.sim.clock().advance(1000);
+        }
+        // A refused read leaves the record as it was.
+        CShowDetailedInformation expected = read ? sent : prefilled();
+        CShowDetailedInformation show = read ? CShowDetailedInformation() : prefilled();
+        QCOMPARE(m_server->adapter->getShow(QStringLiteral("show-large"), &show), read ? 0 : 1);
+        QCOMPARE(show.getClipCount(), expected.getClipCount());
+        CShowDetailedInformation selected = read ? CShowDetailedInformation() : prefilled();
+        QCOMPARE(m_server->adapter->getSelectedShow(&selected), read ? 0 : 1);
+        QCOMPARE(selected.getClipCount(), expected.getClipCount());
+    }
+
+    // One byte beyond the bound of what the console writes: no save.
+    void aShowOverItsBoundIsNotWritten()
+    {
+        const CShowDetailedInformation show
+            = PendrelTest::showOfDocumentSize(largeShowHeader(), CXmlIntake::ShowWritten.bytes + 1);
+        const QString refusal = CShowGenerator::refusal(documentOf(show));
+        QVERIFY2(refusal.contains(QStringLiteral("larger than")), qPrintable(refusal));
     }
 
     // A refusal returns the server's code; neither the text nor the record

@@ -30,6 +30,7 @@
 #include "PageIndexes.h"
 #include "SettingsFile.h"
 #include "ShowEditorConsole.h"
+#include "ShowOfDocumentSize.h"
 #include "TestLog.h"
 
 #include <QAbstractButton>
@@ -1024,11 +1025,16 @@ void TestConsoleKeptShow::anotherShowLoadedDuringTheReadIsNotReplaced()
 void TestConsoleKeptShow::aShowIsKeptOnlyAsLargeAsItIsReadBack_data()
 {
     QTest::addColumn<int>("clips");
+    QTest::addColumn<qsizetype>("bytes"); // of the show's document, when no clips are given
     QTest::addColumn<bool>("kept");
     // Larger than a file of 4 MiB, as a show of the server's may be.
-    QTest::newRow("30 000 clips") << 30000 << true;
+    QTest::newRow("30 000 clips") << 30000 << qsizetype(0) << true;
     // Beyond what the next login reads: not kept, and said so.
-    QTest::newRow("120 000 clips") << 120000 << false;
+    QTest::newRow("120 000 clips") << 120000 << qsizetype(0) << false;
+    // As large as a show the console saves, and opens again; one byte more
+    // is saved nowhere.
+    QTest::newRow("at the bound of a show") << 0 << CXmlIntake::ShowWritten.bytes << true;
+    QTest::newRow("one byte over") << 0 << CXmlIntake::ShowWritten.bytes + 1 << false;
 }
 
 // A show is kept only where the next login reads it back whole; one too
@@ -1037,6 +1043,7 @@ void TestConsoleKeptShow::aShowIsKeptOnlyAsLargeAsItIsReadBack_data()
 void TestConsoleKeptShow::aShowIsKeptOnlyAsLargeAsItIsReadBack()
 {
     QFETCH(int, clips);
+    QFETCH(qsizetype, bytes);
     QFETCH(bool, kept);
     const QString server = QStringLiteral("large.example");
     const QString path = CKeptShowFile::filePath(server);
@@ -1044,7 +1051,8 @@ void TestConsoleKeptShow::aShowIsKeptOnlyAsLargeAsItIsReadBack()
     const QByteArray before = fileBytes(path);
 
     QString reason;
-    const CShowDetailedInformation show = showOfManyClips(clips);
+    const CShowDetailedInformation show
+        = clips > 0 ? showOfManyClips(clips) : showOfDocumentSize(showOfManyClips(0), bytes);
     QCOMPARE(CKeptShowFile::write(server, show, QString(), QStringLiteral("manager"), &reason), kept);
     const CKeptShowFile::Reading reading = CKeptShowFile::readFile(path);
     QCOMPARE(reading.state, CKeptShowFile::State::Kept);

@@ -14,10 +14,12 @@
 #include "CShowGenerator.h"
 #include "CShowInfo.h"
 #include "CUserInfo.h"
+#include "CXmlIntake.h"
 #include "ContentRoadFixture.h"
 #include "GuiTestMain.h"
 #include "IngestRoad.h"
 #include "ItemDataRoles.h"
+#include "ShowOfDocumentSize.h"
 #include "TestLog.h"
 
 #include <QAbstractItemModelTester>
@@ -324,6 +326,65 @@ private slots:
                 sameTitle += show.summary.title == "Saved" ? 1 : 0;
         });
         QCOMPARE(sameTitle, 1);
+    }
+
+    // The console opens every show it saves: a show whose document is at
+    // the bound is saved, and Edit opens it whole; one byte more is not
+    // sent, the operator is told why, and the playlist stays as it was.
+    void aShowIsSavedOnlyAsLargeAsItOpensAgain_data()
+    {
+        QTest::addColumn<qsizetype>("bytes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("at the bound") << CXmlIntake::ShowWritten.bytes << true;
+        QTest::newRow("one byte over") << CXmlIntake::ShowWritten.bytes + 1 << false;
+    }
+
+    void aShowIsSavedOnlyAsLargeAsItOpensAgain()
+    {
+        QFETCH(qsizetype, bytes);
+        QFETCH(bool, saved);
+        // The header the save writes (init() sets the creator and offset).
+        CShowDetailedInformation header;
+        header.setId(QStringLiteral("show-large"));
+        header.setContentTitleText(QStringLiteral("Large"));
+        header.setIssuer(QStringLiteral("Pendrel"));
+        header.setIssueDate(QStringLiteral("2024-01-01T10:00:00+01:30"));
+        header.setCreator(QStringLiteral("bob"));
+        const CShowDetailedInformation show = PendrelTest::showOfDocumentSize(header, bytes, 4000);
+        m_model->openUnsavedShow(show);
+        const QStringList edited = titles(*m_model);
+        QCOMPARE(edited.size(), show.getClipCount());
+        NotificationCounter shown;
+        QVERIFY(shown.windowActive());
+        QSignalSpy accepted(m_model, &CPlayListEditorModel::signalAddShowSuccessful);
+        QCOMPARE(m_model->addShow(QStringLiteral("Large"), QStringLiteral("show-large")), saved);
+        if (!saved) {
+            QTRY_COMPARE_WITH_TIMEOUT(shown.shown(), 1, 10000);
+            QCOMPARE(shown.lastTitle(), QStringLiteral("Save show"));
+            QCOMPARE(CNotificationManager::instance()->persistentNotification()->text(),
+                QStringLiteral("\"Large\" is not saved: its show document would be larger than the 6 MiB the "
+                               "console opens again. Remove clips or cues to save it."));
+            QVERIFY(m_road.sim().requestLog().entriesFor("AddShow").empty());
+            QCOMPARE(titles(*m_model), edited);
+            CClipItem sentinel;
+            QVERIFY(m_model->getClipItemByIndex(0, sentinel));
+            QVERIFY(sentinel.getTitle().isEmpty());
+            QVERIFY(m_model->getKeptShowId().isEmpty());
+            return;
+        }
+        QVERIFY(accepted.wait(60000));
+        const std::string stored = m_road.sim().state().access([](const CSimStateData &data) {
+            return data.content.shows().find("show-large")->playlist;
+        });
+        QCOMPARE(qsizetype(stored.size()), bytes);
+        // Edit: the show saved opens again, whole.
+        QSignalSpy hidden(m_model, &CPlayListEditorModel::signalHideProgressIndicator);
+        QSignalSpy added(m_model, &CPlayListEditorModel::signalShowAddedToPlayList);
+        m_model->getShow(QStringLiteral("show-large"));
+        QVERIFY(hidden.wait(60000));
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().first().toInt(), 0);
+        QCOMPARE(titles(*m_model), edited);
     }
 
     void modelGoneWhileTheFetchIsHeld()

@@ -9,14 +9,17 @@
 #include "CCustomCplItemModel.h"
 #include "CCustomMimeData.h"
 #include "CInputClip.h"
+#include "CLogger.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CShowContentKey.h"
+#include "CShowGenerator.h"
 #include "CSmsMediatorManager.h"
 #include "CSpecialClipInfo.h"
 #include "CUtil.h"
+#include "CXmlIntake.h"
 #include "IShowMediatorInterface.h"
 #include "ItemDataRoles.h"
 #include "ResultCode.h"
@@ -895,6 +898,8 @@ bool CPlayListEditorModel::addShow(QString title, QString id)
         return false;
     const CMainStatus status = cachedMainStatus();
     const QString showId = id.isEmpty() ? CUtil::generateId() : id;
+    const QStringList header {m_show->getId(), m_show->getContentTitleText(), m_show->getAnnotationText(),
+        m_show->getIssuer(), m_show->getIssueDate(), m_show->getCreator()};
     m_show->setContentTitleText(title);
     m_show->setCreator(status.getCurrentUser().getName());
     m_show->setIssuer(QStringLiteral("Pendrel"));
@@ -902,9 +907,31 @@ bool CPlayListEditorModel::addShow(QString title, QString id)
     m_show->setId(showId);
     m_show->setIssueDate(
         CUtil::secondsToISODateTime(status.getLocalTimeWithTimeZoneDiff()) + status.getTimeZone());
-    observeShowMediator();
     // The sentinel's empty clip is not sent: the clips go out keyed 0..n-1.
     m_show->removeClip(0);
+    // A show the console could not open again is not saved.
+    QString document;
+    CShowGenerator().generateShow(m_show, document);
+    const QString tooLarge = CShowGenerator::refusal(document);
+    document.clear();
+    if (!tooLarge.isEmpty()) {
+        m_show->addClipItem(0, CClipItem());
+        m_show->setId(header[0]);
+        m_show->setContentTitleText(header[1]);
+        m_show->setAnnotationText(header[2]);
+        m_show->setIssuer(header[3]);
+        m_show->setIssueDate(header[4]);
+        m_show->setCreator(header[5]);
+        CLogger::Warning(QStringLiteral("Show editor: the show \"%1\" is not saved - %2").arg(title, tooLarge));
+        CNotificationManager::instance()->showNotification(tr("Save show"),
+            tr("\"%1\" is not saved: its show document would be larger than the %2 MiB the console opens again. "
+               "Remove clips or cues to save it.")
+                .arg(title)
+                .arg(CXmlIntake::ShowWritten.bytes / (1024 * 1024)),
+            false, ErrorSeverityLevel::Error);
+        return false;
+    }
+    observeShowMediator();
     // The id is kept only once the server has accepted the show.
     m_pendingSaves.enqueue({showId, m_playlistGeneration, CShowContentKey::digestOf(*m_show)});
     shows->addShow(m_show);

@@ -260,6 +260,14 @@ bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation 
     }
     QString document;
     CShowGenerator().generateShow(&show, document);
+    // Never a show the console would not open again, nor so a file the
+    // next login would refuse to read.
+    const QString tooLarge = CShowGenerator::refusal(document);
+    if (!tooLarge.isEmpty()) {
+        CLogger::Error(QStringLiteral("Kept show: the %1 is not kept - %2")
+                           .arg(showInLog(show.getContentTitleText()), tooLarge));
+        return fail(tooLarge);
+    }
     // Right after the XML declaration, before the root element.
     const qsizetype declarationEnd = document.indexOf(QStringLiteral("?>"));
     if (declarationEnd > 0) {
@@ -272,13 +280,6 @@ bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation 
         if (CShowContentKey::isDigest(serverCopy))
             marks += QStringLiteral("<?%1 %2?>").arg(ServerCopyTarget, serverCopy);
         document.insert(declarationEnd + 2, marks);
-    }
-    // Never a file the next login would refuse to read.
-    const QString tooLarge = CXmlIntake::refusal(document, CXmlIntake::KeptShow);
-    if (!tooLarge.isEmpty()) {
-        CLogger::Error(QStringLiteral("Kept show: the %1 is not kept - %2")
-                           .arg(showInLog(show.getContentTitleText()), tooLarge));
-        return fail(tooLarge);
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("its folder cannot be made"));
