@@ -73,11 +73,21 @@ std::pair<int, QStringList> readList(CWebServiceProxy &adapter, const std::strin
 // arrived at the adapter.
 QByteArray g_received;
 size_t (*g_receive)(struct soap *, char *, size_t) = nullptr;
+// Once the header has arrived, the adapter reads the content itself: the
+// content that arrived with the header is handed on again, decoded.
+bool g_headerSeen = false;
 
 size_t recordingReceive(struct soap *context, char *buffer, size_t length)
 {
     const size_t count = g_receive(context, buffer, length);
     g_received.append(buffer, qsizetype(count));
+    if (!g_headerSeen) {
+        const qsizetype end = g_received.indexOf("\r\n\r\n");
+        if (end >= 0) {
+            g_headerSeen = true;
+            g_received.truncate(end + 4);
+        }
+    }
     return count;
 }
 
@@ -85,6 +95,7 @@ std::string plainAnswer(CWebServiceProxy &adapter, const std::string &operation)
 {
     struct soap *context = adapter.soapProxy()->soap;
     g_received.clear();
+    g_headerSeen = false;
     g_receive = context->frecv;
     context->frecv = recordingReceive;
     readList(adapter, operation);
