@@ -619,10 +619,18 @@ private slots:
         } else {
             QTRY_VERIFY(delegate->measured >= model.rowCount());
             QVERIFY(!view->isVisible());
-            const int updates = view->updates;
-            for (int turn = 0; turn < 5; ++turn)
+            // What follows the measuring (the scroll bar the rows brought
+            // lays them out again at the width it leaves) may come in turns
+            // that a loaded machine runs before or after the check above;
+            // then the loop is idle for good.
+            int updates = view->updates;
+            int idleTurns = 0;
+            for (int turn = 0; turn < 50 && idleTurns < 5; ++turn) {
                 QCoreApplication::processEvents();
-            QCOMPARE(view->updates, updates);
+                idleTurns = view->updates == updates ? idleTurns + 1 : 0;
+                updates = view->updates;
+            }
+            QCOMPARE(idleTurns, 5);
             tabs.setCurrentIndex(1);
         }
         QTRY_VERIFY(view->isVisible());
