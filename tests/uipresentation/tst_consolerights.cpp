@@ -20,6 +20,7 @@
 #include "CDayViewWidget.h"
 #include "CDeferredTabPage.h"
 #include "CKdmWidget.h"
+#include "CLightOutputWidget.h"
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
 #include "CSchedulerData.h"
@@ -582,6 +583,15 @@ class TestConsoleRights : public QObject
         QVERIFY(controlsPage);
         if (!controlsPage->isUnlocked() && controlsPage->findChild<QWidget *>(QStringLiteral("m_btnLock"))->isEnabled())
             controlsPage->slotUnlock();
+        // The light tab takes a change only once the projector's mode is
+        // read, which the page asks for when it is shown.
+        auto *light = controlsPage->findChild<CLightOutputWidget *>();
+        QVERIFY(light);
+        if (light->isEnabled() && !light->isModeRead()) {
+            m_console->pages()->slotShowCurrentWidget(projection_widget_index);
+            QVERIFY(m_console->waitForPage(projection_widget_index));
+            QVERIFY2(QTest::qWaitFor([light] { return light->isModeRead(); }), "the light output mode was not read");
+        }
     }
 
     // Every control of the list for a role's level; mismatches are listed.
