@@ -2,6 +2,7 @@
 
 #include "CAnswerXmlCheck.h"
 #include "CWindows1252Text.h"
+#include "CXmlContentOnly.h"
 #include "CXmlIntakeSource.h"
 #include "CXmlTextEncoding.h"
 
@@ -127,6 +128,17 @@ bool CXmlIntake::parseChecked(const QByteArray &utf8, QDomDocument &document, QS
 
 bool CXmlIntake::parse(const QString &text, Bounds bounds, QDomDocument &document, QString *reason)
 {
+    return parseText(text, bounds, Markup::Kept, document, reason);
+}
+
+bool CXmlIntake::parseContent(const QString &text, Bounds bounds, QDomDocument &document, QString *reason)
+{
+    return parseText(text, bounds, Markup::ContentOnly, document, reason);
+}
+
+bool CXmlIntake::parseText(const QString &text, Bounds bounds, Markup markup, QDomDocument &document,
+                           QString *reason)
+{
     const QByteArray utf8 = asUtf8(text);
     const QString refused = refusalOfUtf8(utf8, bounds);
     if (!refused.isEmpty()) {
@@ -135,7 +147,7 @@ bool CXmlIntake::parse(const QString &text, Bounds bounds, QDomDocument &documen
             *reason = refused;
         return false;
     }
-    return parseChecked(utf8, document, reason);
+    return parseChecked(markup == Markup::ContentOnly ? CXmlContentOnly::of(utf8) : utf8, document, reason);
 }
 
 bool CXmlIntake::parse(const QByteArray &bytes, Bounds bounds, QDomDocument &document, QString *reason)

@@ -68,6 +68,10 @@ public:
     // namespace processing). False, with the reason, when it was refused or
     // could not be parsed: `document` is then empty.
     static bool parse(const QString &text, Bounds bounds, QDomDocument &document, QString *reason);
+    // The same for a document read for its records and never written back:
+    // its comments and processing instructions are left out of `document`
+    // (CXmlContentOnly), so that they cost the parse no more than a scan.
+    static bool parseContent(const QString &text, Bounds bounds, QDomDocument &document, QString *reason);
     // The same for a file's bytes, in the encoding its byte-order mark or
     // XML declaration names (UTF-8 without either); a text that is not
     // valid in that encoding, or an encoding the console cannot read, is
@@ -75,6 +79,9 @@ public:
     static bool parse(const QByteArray &bytes, Bounds bounds, QDomDocument &document, QString *reason);
 
 private:
+    enum class Markup { Kept, ContentOnly };
+    static bool parseText(const QString &text, Bounds bounds, Markup markup, QDomDocument &document,
+                          QString *reason);
     // Why the UTF-8 bytes must not be parsed; empty when they may.
     static QString refusalOfUtf8(const QByteArray &utf8, Bounds bounds);
     // The text as UTF-8, its declaration naming UTF-8 if it named another

@@ -21,7 +21,7 @@ bool CXmlDocumentParser::readXmlString(const QString &text)
 bool CXmlDocumentParser::readDocument(const QString &text, CXmlIntake::Bounds bounds)
 {
     QDomDocument document;
-    if (!CXmlIntake::parse(text, bounds, document, &m_refusal)) {
+    if (!CXmlIntake::parseContent(text, bounds, document, &m_refusal)) {
         reportError(QStringLiteral("Error: ") + m_refusal);
         return false;
     }

@@ -309,6 +309,51 @@ private slots:
             QVERIFY(fromText.toString().contains(QStringLiteral("café")));
         }
     }
+
+    // A document read for its records reads as the same records without
+    // its comments and processing instructions, wherever they stand; CDATA,
+    // attributes holding ">", and the declaration stay as they were.
+    void contentOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        QTest::newRow("comments") << declaration + QStringLiteral("<!--a--><r><!-- < > --><c t=\"1\"/><!----></r><!--z-->")
+                                  << QStringLiteral("<r><c t=\"1\"/></r>");
+        QTest::newRow("instructions")
+            << declaration + QStringLiteral("<?xml-stylesheet href=\"a\"?><r><?p x > y?><c/><?xml\u00ED v?></r>")
+            << QStringLiteral("<r><c/></r>");
+        QTest::newRow("text joins") << QStringLiteral("<r><t>ab<!--x-->cd<?p?>ef</t></r>")
+                                    << QStringLiteral("<r><t>abcdef</t></r>");
+        QTest::newRow("cdata kept") << QStringLiteral("<r><t><![CDATA[<!--not a comment--><?nor?>]]></t></r>")
+                                    << QStringLiteral("<r><t><![CDATA[<!--not a comment--><?nor?>]]></t></r>");
+        QTest::newRow("attribute with >") << QStringLiteral("<r a=\"x>y\" b='?>'><!--c--><t/></r>")
+                                          << QStringLiteral("<r a=\"x>y\" b='?>'><t/></r>");
+        QTest::newRow("nothing to leave out") << QStringLiteral("<r><t a=\"1\">x</t></r>")
+                                              << QStringLiteral("<r><t a=\"1\">x</t></r>");
+    }
+    void contentOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QDomDocument whole;
+        QDomDocument content;
+        QString why;
+        const bool wellFormed = CXmlIntake::parse(text, CXmlIntake::Carried, whole, &why);
+        QCOMPARE(CXmlIntake::parseContent(text, CXmlIntake::Carried, content, &why), wellFormed);
+        QVERIFY2(wellFormed, qPrintable(why));
+        QDomDocument expectedDocument;
+        QVERIFY(expectedDocument.setContent(expected));
+        QCOMPARE(content.documentElement().text(), whole.documentElement().text());
+        QCOMPARE(content.documentElement().text(), expectedDocument.documentElement().text());
+        QString dumped;
+        QTextStream stream(&dumped);
+        content.documentElement().save(stream, -1);
+        QString expectedDump;
+        QTextStream expectedStream(&expectedDump);
+        expectedDocument.documentElement().save(expectedStream, -1);
+        QCOMPARE(dumped, expectedDump);
+    }
 };
 
 PENDREL_TEST_MAIN(TestXmlIntake)
