@@ -18,9 +18,10 @@
 //    on shows of 10 000, 30 000 and 60 000 clips without cues and the
 //    largest the kept show's bound lets through: the kept file is read on
 //    the reader's thread and opened in the show editor, then the editor
-//    keeps the show (on the GUI thread). For each the GUI thread's longest
-//    hold, and the read's (until handed over) and the keep's whole time
-//    (wall).
+//    keeps the show (copied on the GUI thread, written on the kept show
+//    writer's). For each the GUI thread's longest hold, and the read's
+//    (until handed over) and the keep's whole time (wall, until the GUI
+//    thread hears it is written).
 //
 // Usage: bench_playlisteditor [clips ...] [--keep=N,...] [--pinned|--unpinned] [--cpu=N]
 //   clips   the sizes of the walk (default 500 and 10 000)
@@ -281,8 +282,9 @@ bool walk(int clips)
 
     // The kept show's file, read as at login.
     const QString server = QStringLiteral("bench.invalid");
-    if (!CKeptShowFile::write(server, show)) {
-        std::fprintf(stderr, "the kept show could not be written\n");
+    QString why;
+    if (!CKeptShowFile::write(server, show, QString(), QString(), &why)) {
+        std::fprintf(stderr, "the kept show could not be written: %s\n", qPrintable(why));
         std::exit(1);
     }
     CKeptShowReader reader;
@@ -376,8 +378,9 @@ bool keepAndReopen(int clips, bool atBound)
 {
     const double goalMs = clips <= 10000 ? 100 : 1000;
     const QString server = CKeptShowFile::currentServer();
-    if (!CKeptShowFile::write(server, makeShow(clips, 0))) {
-        std::fprintf(stderr, "the kept show could not be written\n");
+    QString why;
+    if (!CKeptShowFile::write(server, makeShow(clips, 0), QString(), QString(), &why)) {
+        std::fprintf(stderr, "the kept show could not be written: %s\n", qPrintable(why));
         std::exit(1);
     }
     const qint64 bytes = QFileInfo(CKeptShowFile::filePath(server)).size();
@@ -415,13 +418,17 @@ bool keepAndReopen(int clips, bool atBound)
     const Hold keepHold = hold(
         [&] {
             keepTime.start();
-            QString name;
-            QString reason;
-            kept = tab->keepForNextLogin(&name, &reason);
-            keepMs = double(keepTime.nsecsElapsed()) / 1e6;
-            keptDone = true;
-            if (!kept)
-                std::fprintf(stderr, "the show was not kept: %s\n", qPrintable(reason));
+            const bool begun = tab->keepForNextLogin([&](bool done, const QString &reason) {
+                keepMs = double(keepTime.nsecsElapsed()) / 1e6;
+                kept = done;
+                keptDone = true;
+                if (!done)
+                    std::fprintf(stderr, "the show was not kept: %s\n", qPrintable(reason));
+            });
+            if (!begun) {
+                std::fprintf(stderr, "the show was not kept: nothing unsaved\n");
+                std::exit(1);
+            }
         },
         [&] { return keptDone; });
     if (!kept)
