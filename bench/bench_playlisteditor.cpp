@@ -47,6 +47,7 @@
 #include "CApplication.h"
 #include "CXmlIntake.h"
 #include "CShowGenerator.h"
+#include "CFileWriter.h"
 #include "CShowDetailedInformation.h"
 #include "CShowEditorWidget.h"
 #include "CCustomPlaylistView.h"
@@ -55,6 +56,7 @@
 #include "ResultCode.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDir>
 #include <QFileInfo>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -378,9 +380,17 @@ bool keepAndReopen(int clips, bool atBound)
 {
     const double goalMs = clips <= 10000 ? 100 : 1000;
     const QString server = CKeptShowFile::currentServer();
-    QString why;
-    if (!CKeptShowFile::write(server, makeShow(clips, 0), QString(), QString(), &why)) {
-        std::fprintf(stderr, "the kept show could not be written: %s\n", qPrintable(why));
+    // Written as the console writes it, beyond the bound of a show it keeps
+    // now too (as an earlier console kept one): the file is read up to the
+    // kept show's bound.
+    QString document;
+    const CShowDetailedInformation kept = makeShow(clips, 0);
+    CShowGenerator().generateShow(&kept, document);
+    QDir().mkpath(QFileInfo(CKeptShowFile::filePath(server)).absolutePath());
+    const CFileWriter::Result written = CFileWriter::write(CKeptShowFile::filePath(server), document.toUtf8());
+    document.clear();
+    if (!written) {
+        std::fprintf(stderr, "the kept show could not be written: %s\n", qPrintable(written.reason));
         std::exit(1);
     }
     const qint64 bytes = QFileInfo(CKeptShowFile::filePath(server)).size();
@@ -411,7 +421,8 @@ bool keepAndReopen(int clips, bool atBound)
         },
         [&] { return open && model->getClipCount() == clips; });
 
-    bool kept = false;
+    bool keptAgain = false;
+    QString refusal;
     bool keptDone = false;
     QElapsedTimer keepTime;
     double keepMs = 0;
@@ -420,10 +431,9 @@ bool keepAndReopen(int clips, bool atBound)
             keepTime.start();
             const bool begun = tab->keepForNextLogin([&](bool done, const QString &reason) {
                 keepMs = double(keepTime.nsecsElapsed()) / 1e6;
-                kept = done;
+                keptAgain = done;
+                refusal = reason;
                 keptDone = true;
-                if (!done)
-                    std::fprintf(stderr, "the show was not kept: %s\n", qPrintable(reason));
             });
             if (!begun) {
                 std::fprintf(stderr, "the show was not kept: nothing unsaved\n");
@@ -431,8 +441,12 @@ bool keepAndReopen(int clips, bool atBound)
             }
         },
         [&] { return keptDone; });
-    if (!kept)
+    // A show beyond the bound of a show the console saves is refused, with
+    // its reason; any other refusal is a fault.
+    if (!keptAgain && !refusal.contains(QStringLiteral("more than")) && !refusal.contains(QStringLiteral("larger"))) {
+        std::fprintf(stderr, "the show was not kept: %s\n", qPrintable(refusal));
         std::exit(1);
+    }
     CKeptShowFile::remove(server);
     if (model->getClipCount() != clips) {
         std::fprintf(stderr, "the show reopened holds %d clips, not %d\n", model->getClipCount(), clips);
@@ -443,8 +457,8 @@ bool keepAndReopen(int clips, bool atBound)
     std::printf("    %-36s %12s %12s %14s\n", "step", "thread CPU", "wall", "whole (wall)");
     std::printf("    %-36s %9.1f ms %9.1f ms %11.1f ms\n", "reopen at login", reopenHold.cpuMs, reopenHold.wallMs,
         readMs);
-    std::printf("    %-36s %9.1f ms %9.1f ms %11.1f ms\n", "keep for next login", keepHold.cpuMs, keepHold.wallMs,
-        keepMs);
+    std::printf("    %-36s %9.1f ms %9.1f ms %11.1f ms\n", keptAgain ? "keep for next login" : "keep (refused: too large)",
+        keepHold.cpuMs, keepHold.wallMs, keepMs);
     const double longest = std::max(keepHold.cpuMs, reopenHold.cpuMs);
     std::printf("    goal: no hold over %.0f ms: %s\n", goalMs, longest <= goalMs ? "met" : "not met");
     return longest <= goalMs;
