@@ -18,9 +18,10 @@
 //    on shows of 10 000, 30 000 and 60 000 clips without cues and the
 //    largest the kept show's bound lets through: the kept file is read on
 //    the reader's thread and opened in the show editor, then the editor
-//    keeps the show (on the GUI thread). For each the GUI thread's longest
-//    hold, and the read's (until handed over) and the keep's whole time
-//    (wall).
+//    keeps the show (copied on the GUI thread, written on the kept show
+//    writer's). For each the GUI thread's longest hold, and the read's
+//    (until handed over) and the keep's whole time (wall, until the GUI
+//    thread hears it is written).
 //
 // Usage: bench_playlisteditor [clips ...] [--keep=N,...] [--pinned|--unpinned] [--cpu=N]
 //   clips   the sizes of the walk (default 500 and 10 000)
@@ -46,6 +47,7 @@
 #include "CApplication.h"
 #include "CXmlIntake.h"
 #include "CShowGenerator.h"
+#include "CFileWriter.h"
 #include "CShowDetailedInformation.h"
 #include "CShowEditorWidget.h"
 #include "CCustomPlaylistView.h"
@@ -54,6 +56,7 @@
 #include "ResultCode.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDir>
 #include <QFileInfo>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -281,8 +284,9 @@ bool walk(int clips)
 
     // The kept show's file, read as at login.
     const QString server = QStringLiteral("bench.invalid");
-    if (!CKeptShowFile::write(server, show)) {
-        std::fprintf(stderr, "the kept show could not be written\n");
+    QString why;
+    if (!CKeptShowFile::write(server, show, QString(), QString(), &why)) {
+        std::fprintf(stderr, "the kept show could not be written: %s\n", qPrintable(why));
         std::exit(1);
     }
     CKeptShowReader reader;
@@ -376,8 +380,17 @@ bool keepAndReopen(int clips, bool atBound)
 {
     const double goalMs = clips <= 10000 ? 100 : 1000;
     const QString server = CKeptShowFile::currentServer();
-    if (!CKeptShowFile::write(server, makeShow(clips, 0))) {
-        std::fprintf(stderr, "the kept show could not be written\n");
+    // Written as the console writes it, beyond the bound of a show it keeps
+    // now too (as an earlier console kept one): the file is read up to the
+    // kept show's bound.
+    QString document;
+    const CShowDetailedInformation kept = makeShow(clips, 0);
+    CShowGenerator().generateShow(&kept, document);
+    QDir().mkpath(QFileInfo(CKeptShowFile::filePath(server)).absolutePath());
+    const CFileWriter::Result written = CFileWriter::write(CKeptShowFile::filePath(server), document.toUtf8());
+    document.clear();
+    if (!written) {
+        std::fprintf(stderr, "the kept show could not be written: %s\n", qPrintable(written.reason));
         std::exit(1);
     }
     const qint64 bytes = QFileInfo(CKeptShowFile::filePath(server)).size();
@@ -408,24 +421,32 @@ bool keepAndReopen(int clips, bool atBound)
         },
         [&] { return open && model->getClipCount() == clips; });
 
-    bool kept = false;
+    bool keptAgain = false;
+    QString refusal;
     bool keptDone = false;
     QElapsedTimer keepTime;
     double keepMs = 0;
     const Hold keepHold = hold(
         [&] {
             keepTime.start();
-            QString name;
-            QString reason;
-            kept = tab->keepForNextLogin(&name, &reason);
-            keepMs = double(keepTime.nsecsElapsed()) / 1e6;
-            keptDone = true;
-            if (!kept)
-                std::fprintf(stderr, "the show was not kept: %s\n", qPrintable(reason));
+            const bool begun = tab->keepForNextLogin([&](bool done, const QString &reason) {
+                keepMs = double(keepTime.nsecsElapsed()) / 1e6;
+                keptAgain = done;
+                refusal = reason;
+                keptDone = true;
+            });
+            if (!begun) {
+                std::fprintf(stderr, "the show was not kept: nothing unsaved\n");
+                std::exit(1);
+            }
         },
         [&] { return keptDone; });
-    if (!kept)
+    // A show beyond the bound of a show the console saves is refused, with
+    // its reason; any other refusal is a fault.
+    if (!keptAgain && !refusal.contains(QStringLiteral("more than")) && !refusal.contains(QStringLiteral("larger"))) {
+        std::fprintf(stderr, "the show was not kept: %s\n", qPrintable(refusal));
         std::exit(1);
+    }
     CKeptShowFile::remove(server);
     if (model->getClipCount() != clips) {
         std::fprintf(stderr, "the show reopened holds %d clips, not %d\n", model->getClipCount(), clips);
@@ -436,8 +457,8 @@ bool keepAndReopen(int clips, bool atBound)
     std::printf("    %-36s %12s %12s %14s\n", "step", "thread CPU", "wall", "whole (wall)");
     std::printf("    %-36s %9.1f ms %9.1f ms %11.1f ms\n", "reopen at login", reopenHold.cpuMs, reopenHold.wallMs,
         readMs);
-    std::printf("    %-36s %9.1f ms %9.1f ms %11.1f ms\n", "keep for next login", keepHold.cpuMs, keepHold.wallMs,
-        keepMs);
+    std::printf("    %-36s %9.1f ms %9.1f ms %11.1f ms\n", keptAgain ? "keep for next login" : "keep (refused: too large)",
+        keepHold.cpuMs, keepHold.wallMs, keepMs);
     const double longest = std::max(keepHold.cpuMs, reopenHold.cpuMs);
     std::printf("    goal: no hold over %.0f ms: %s\n", goalMs, longest <= goalMs ? "met" : "not met");
     return longest <= goalMs;

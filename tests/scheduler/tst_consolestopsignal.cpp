@@ -201,7 +201,8 @@ void TestConsoleStopSignal::stopSavesKeepsAndSays()
         QVERIFY(m_console->window()->isVisible());
         gate->runOutBound();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!m_console->window()->isVisible());
     QVERIFY(m_console->requestCount("UpdateSchedule") > updates);
     QCOMPARE(serverShows(*m_console),
         refused ? QStringList() : QStringList {day.toString(Qt::ISODate) + QStringLiteral("T18:00 Evening")});
@@ -255,7 +256,9 @@ void TestConsoleStopSignal::anOpenQuestionIsClosedFirst()
     // Returns once the question has been closed.
     QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
     QVERIFY(asked);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    // Ended once the show's file is written (the window goes before).
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!m_console->window()->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
     QVERIFY(QFileInfo(CKeptShowFile::filePath(CKeptShowFile::currentServer())).isFile());
@@ -325,7 +328,9 @@ void TestConsoleStopSignal::aShowThatCannotBeKeptIsSaidLost()
     sendStop(SIGTERM);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    // Ended once the show's write has failed (the window goes before).
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!m_console->window()->isVisible());
     QVERIFY(!QFileInfo::exists(keptPath));
     const QString log = readLogFiles().mid(logStart);
     QVERIFY2(log.contains(line), qPrintable(log));
@@ -430,7 +435,8 @@ void TestConsoleStopSignal::noEditWhileTheDayIsWaitedFor()
     QCOMPARE(shown, before);
 
     QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!m_console->window()->isVisible());
     CShowDetailedInformation kept;
     QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), kept), CKeptShowFile::State::Kept);
     QStringList keptClips;

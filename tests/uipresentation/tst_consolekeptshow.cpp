@@ -11,6 +11,7 @@
 #include "CFileWriter.h"
 #include "CKeptShowFile.h"
 #include "CKeptShowReader.h"
+#include "CKeptShowWriter.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
@@ -61,6 +62,8 @@ enum class Meanwhile { Nothing, OtherConsoleSaves, OtherConsoleSavesOverAnOlderF
 enum class WriteFault { Injected, FullFileSystem };
 // What ends the session while the kept show is read.
 enum class EndDuringRead { Logout, Close, Stop };
+// What keeps the show while its file is written.
+enum class KeepBy { Logout, Stop, StopDuringTheLogoutsKeep };
 
 const QString Keep = QStringLiteral("Keep for next login");
 const QString SessionGoneText = QStringLiteral("Show has unsaved changes. \nThey can be saved only after a new login.");
@@ -165,6 +168,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(EndDuringRead)
+Q_DECLARE_METATYPE(KeepBy)
 Q_DECLARE_METATYPE(Leave)
 Q_DECLARE_METATYPE(Meanwhile)
 Q_DECLARE_METATYPE(WriteFault)
@@ -202,6 +206,8 @@ private slots:
     void anotherShowLoadedDuringTheReadIsNotReplaced();
     void aShowIsKeptOnlyAsLargeAsItIsReadBack_data();
     void aShowIsKeptOnlyAsLargeAsItIsReadBack();
+    void aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn_data();
+    void aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn();
 
 private:
     // A console on a fresh simulator with "Evening", the manager on the
@@ -246,8 +252,10 @@ void TestConsoleKeptShow::init()
 
 void TestConsoleKeptShow::cleanup()
 {
-    // Named while the console still knows its server.
+    // Named while the console still knows its server; removed once no
+    // keep of the test is written any more.
     const QString kept = m_console ? keptFile() : QString();
+    QTRY_VERIFY_WITH_TIMEOUT(!CKeptShowWriter::instance()->isWriting(), ConsoleHarness::WaitMs);
     m_console.reset();
     if (!kept.isEmpty())
         removeOddFile(kept);
@@ -323,8 +331,14 @@ bool TestConsoleKeptShow::leave(Leave how)
 
 bool TestConsoleKeptShow::hasLeft(Leave how)
 {
-    if (how == Leave::Logout || how == Leave::Relogin)
-        return m_console->waitForLoginPage();
+    // The login page may stand ready before the leave has ended (a keep's
+    // file is written first): the session is left once logged out.
+    if (how == Leave::Logout || how == Leave::Relogin) {
+        return QTest::qWaitFor(
+                   [this] { return m_console->window()->loginStage() == CMainWindow::LoginStage::LoggedOut; },
+                   ConsoleHarness::WaitMs)
+            && m_console->waitForLoginPage();
+    }
     return QTest::qWaitFor([this] { return !m_console->window()->isVisible(); }, ConsoleHarness::WaitMs);
 }
 
@@ -1066,6 +1080,76 @@ void TestConsoleKeptShow::aShowIsKeptOnlyAsLargeAsItIsReadBack()
     }
     CKeptShowFile::remove(server);
     QVERIFY(!QFile::exists(path));
+}
+
+void TestConsoleKeptShow::aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn_data()
+{
+    QTest::addColumn<KeepBy>("by");
+    QTest::newRow("Logout") << KeepBy::Logout;
+    QTest::newRow("stop signal") << KeepBy::Stop;
+    QTest::newRow("stop signal during the logout's keep") << KeepBy::StopDuringTheLogoutsKeep;
+}
+
+// A show of 10 000 clips is kept by a logout or a stop: the show is copied
+// and its file written on the writer's thread (held here), the GUI thread
+// turns meanwhile; the file stays as it was until the write is done, and
+// the logout or quit goes on only then. A stop during the logout's keep
+// waits for that one write; the file is whole, with the show as it stood.
+void TestConsoleKeptShow::aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn()
+{
+    QFETCH(KeepBy, by);
+    constexpr int Clips = 10000;
+    QVERIFY(keepManyClipsAndLogOut(Clips));
+    const QByteArray before = fileBytes(keptFile());
+    QVERIFY(logInWithoutWaiting());
+    m_page = showEditorPage(*m_console);
+    QVERIFY(m_page);
+    m_tab = m_page->getCPlayListEditorWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(clipCount(), Clips, ConsoleHarness::WaitMs);
+    QVERIFY(dragComposition(m_page, QStringLiteral("cpl-trailer")));
+    QCOMPARE(clipCount(), Clips + 1);
+    if (by != KeepBy::Stop)
+        QVERIFY(restartServer());
+    const qsizetype logBefore = readLogFiles().size();
+
+    ThreadHold hold(CKeptShowWriter::instance()->writerThread());
+    QVERIFY(hold.holding());
+    if (by != KeepBy::Stop) {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Logout));
+        QVERIFY(question.done());
+    }
+    if (by != KeepBy::Logout)
+        m_console->window()->stopOnSignal(QStringLiteral("SIGTERM"));
+    // Back in its event loop: the GUI thread handles what is posted to it
+    // while the file waits to be written.
+    bool turned = false;
+    QTimer::singleShot(0, m_console->window(), [&turned] { turned = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(turned, ConsoleHarness::WaitMs);
+    QVERIFY(CKeptShowWriter::instance()->isWriting());
+    QVERIFY(m_tab && m_tab->isKeeping());
+    QCOMPARE(fileBytes(keptFile()), before);
+    QVERIFY(!m_console->window()->hasQuit());
+    QCOMPARE(m_console->window()->loginStage(), CMainWindow::LoginStage::Working);
+
+    hold.release();
+    if (by == KeepBy::Logout)
+        QVERIFY(hasLeft(Leave::Logout));
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!CKeptShowWriter::instance()->isWriting());
+    CShowDetailedInformation kept;
+    QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), kept), CKeptShowFile::State::Kept);
+    QCOMPARE(kept.getClips()->size(), Clips + 1);
+    QCOMPARE(kept.getContentTitleText(), QStringLiteral("Long"));
+    QCOMPARE(keptShowFiles(), QStringList {QFileInfo(keptFile()).fileName()});
+    const QString log = readLogFiles().mid(logBefore);
+    // One write, joined by the stop that came while it ran.
+    QCOMPARE(log.count(QStringLiteral("Kept show: the show \"Long\" kept for the next login in")), 1);
+    if (by != KeepBy::Logout) {
+        QVERIFY(log.contains(QStringLiteral(
+            "SIGTERM received: the console quits - the unsaved show \"Long\" kept for the next login")));
+    }
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleKeptShow)

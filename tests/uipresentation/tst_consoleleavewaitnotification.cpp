@@ -258,7 +258,9 @@ bool TestConsoleLeaveWaitNotification::takeRoad(Road road, int signalNumber)
     case Road::Signal:
         break;
     }
-    return questions.done() && questions.unexpected() == 0 && window->leaveGate()->isWaiting();
+    // The leave's wait begins once the show's file is written.
+    return questions.done() && questions.unexpected() == 0
+        && QTest::qWaitFor([window] { return window->leaveGate()->isWaiting(); }, ConsoleHarness::WaitMs);
 }
 
 bool TestConsoleLeaveWaitNotification::hasEnded(Road road) const
@@ -291,9 +293,10 @@ void TestConsoleLeaveWaitNotification::aPressDuringTheWaitStartsNoOtherRoad()
     LeaveHold hold;
     QVERIFY(takeRoad(road, signalNumber));
     QVERIFY(hold.held());
-    // The show is kept and still unsaved in the editor: a road that asked
-    // would ask about it again.
-    QVERIFY(QFileInfo(keptFile()).isFile());
+    // The show is kept (a stop's keep is written while the leave waits)
+    // and still unsaved in the editor: a road that asked would ask about
+    // it again.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(keptFile()).isFile(), ConsoleHarness::WaitMs);
     QVERIFY(m_tab && m_tab->isModified());
 
     QPointer<CNotificationWidget> lost = CNotificationManager::instance()->currentNotification();

@@ -13,6 +13,7 @@
 #include "CFsckStatusDialog.h"
 #include "CKeptShowFile.h"
 #include "CKeptShowReader.h"
+#include "CKeptShowWriter.h"
 #include "CLeaveGate.h"
 #include "CLogger.h"
 #include "CLogoutIndicator.h"
@@ -43,6 +44,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 constexpr int kWidth = 800;
@@ -661,31 +664,51 @@ void CMainWindow::stopOnSignal(const QString &signalName)
         return;
     }
     m_stopping = true;
-    QStringList kept;
+    // The show is copied now and its file written off the GUI thread; the
+    // line tells what became of it once the write has ended.
+    auto line = std::make_shared<StopLine>();
+    line->signalName = signalName;
     CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr;
     CPlayListEditorWidget *tab = editor ? editor->getCPlayListEditorWidget() : nullptr;
     if (tab && tab->isModified()) {
-        QString name;
-        QString reason;
-        if (tab->keepForNextLogin(&name, &reason))
-            kept.append(QStringLiteral("the unsaved %1 kept for the next login").arg(name));
-        else if (reason.isEmpty())
-            kept.append(QStringLiteral("the %1 discarded by the operator").arg(name));
-        else
-            kept.append(QStringLiteral("the unsaved %1 lost: it could not be kept - %2").arg(name, reason));
+        auto name = std::make_shared<QString>();
+        line->keeping = true;
+        const bool keeping = tab->keepForNextLogin(
+            [line, name](bool kept, const QString &reason) {
+                line->said.append(kept ? QStringLiteral("the unsaved %1 kept for the next login").arg(*name)
+                                       : QStringLiteral("the unsaved %1 lost: it could not be kept - %2")
+                                             .arg(*name, reason));
+                line->keeping = false;
+                logStopWhenKnown(*line);
+            },
+            name.get());
+        if (!keeping) {
+            line->keeping = false;
+            line->said.append(QStringLiteral("the %1 discarded by the operator").arg(*name));
+        }
     }
     auto *scheduler = m_centralWidget && m_loginStage == LoginStage::Working
         ? qobject_cast<CSchedulerWidget *>(m_centralWidget->page(smsConstants::scheduler_widget_index))
         : nullptr;
-    const QList<QDate> daysBefore = scheduler ? scheduler->pendingDays() : QList<QDate>();
+    line->daysBefore = scheduler ? scheduler->pendingDays() : QList<QDate>();
     QPointer<CSchedulerWidget> days(scheduler);
     connect(
         m_leaveGate, &CLeaveGate::signalFinishing, this,
-        [this, signalName, kept, daysBefore, days] {
-            logStop(signalName, kept, daysBefore, days ? days->pendingDays() : QList<QDate>());
+        [line, days] {
+            line->daysLost = days ? days->pendingDays() : QList<QDate>();
+            line->daysKnown = true;
+            logStopWhenKnown(*line);
         },
         Qt::SingleShotConnection);
     runQuitSequence();
+}
+
+void CMainWindow::logStopWhenKnown(StopLine &line)
+{
+    if (line.logged || line.keeping || !line.daysKnown)
+        return;
+    line.logged = true;
+    logStop(line.signalName, line.said, line.daysBefore, line.daysLost);
 }
 
 void CMainWindow::logStop(const QString &signalName, QStringList said, const QList<QDate> &daysBefore,
@@ -728,9 +751,12 @@ void CMainWindow::finishQuit()
     m_keptShowReader->stop();
     QElapsedTimer reading;
     reading.start();
-    const auto ready = [this, reading] {
+    // A keep's write under way is finished: it holds the operator's work,
+    // and a write of the largest show kept takes a fraction of a second.
+    CKeptShowWriter *writer = CKeptShowWriter::instance();
+    const auto ready = [this, reading, writer] {
         return CApplication::cleanUpReady()
-            && (!m_keptShowReader->isReading() || reading.hasExpired(ReadStopWaitMs));
+            && (!m_keptShowReader->isReading() || reading.hasExpired(ReadStopWaitMs)) && !writer->isWriting();
     };
     if (ready()) {
         endQuit();

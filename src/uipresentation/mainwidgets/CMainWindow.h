@@ -215,11 +215,25 @@ private:
     // read off the GUI thread and opened in the show editor, when the user
     // may edit shows; a read that ends once the session is left is dropped.
     void openKeptShow();
-    // The stop's one log line, once the quit's wait is over.
-    void logStop(const QString &signalName, QStringList said, const QList<QDate> &daysBefore,
-                 const QList<QDate> &daysLost);
+    // What a stop's one log line says, known once the quit's wait is over
+    // and the unsaved show's keep has ended.
+    struct StopLine
+    {
+        QString signalName;
+        QStringList said;
+        bool keeping = false;
+        bool daysKnown = false;
+        bool logged = false;
+        QList<QDate> daysBefore;
+        QList<QDate> daysLost;
+    };
+    // Logs the stop's line once all it says is known.
+    static void logStopWhenKnown(StopLine &line);
+    static void logStop(const QString &signalName, QStringList said, const QList<QDate> &daysBefore,
+                        const QList<QDate> &daysLost);
     // The quit's last steps: the access file, the window hidden, the
-    // engine told to stop; endQuit() once its worker has ended.
+    // engine told to stop; endQuit() once its worker has ended and the
+    // kept show's file is written (a write begun is finished, never cut).
     void finishQuit();
     void endQuit();
     static IMainStatusMediatorInterface *mainStatusMediator();

@@ -236,21 +236,29 @@ QString CKeptShowFile::showInLog(const QString &title)
 bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation &show, const QString &serverCopy,
                           const QString &operatorName, QString *reason)
 {
+    if (server.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("no server is known");
+        return false;
+    }
+    return writeFile(filePath(server), show, serverCopy, operatorName, reason);
+}
+
+bool CKeptShowFile::writeFile(const QString &path, const CShowDetailedInformation &show, const QString &serverCopy,
+                              const QString &operatorName, QString *reason)
+{
     const auto fail = [reason](const QString &why) {
         if (reason)
             *reason = why;
         return false;
     };
-    if (server.isEmpty())
-        return fail(QStringLiteral("no server is known"));
-    const QString path = filePath(server);
     // A file that is not ours to read is not ours to replace either; one of
     // ours that an earlier write left empty or cut short is. The file this
     // process wrote or read last is not read again while it stays as it
     // was.
-    CShowDetailedInformation before;
-    QString why;
-    if (!isStillOurs(path) && read(server, before, &why) == State::Refused) {
+    const Reading before = isStillOurs(path) ? Reading() : readFile(path);
+    if (before.state == State::Refused) {
+        const QString &why = before.reason;
         const CRegularFile::Content file = CRegularFile::read(path, MaxFileSize);
         bool missing = false;
         if (!refusal(file, path, &missing).isEmpty() || !isCutShortShow(file.bytes))
@@ -297,9 +305,12 @@ bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation 
 
 void CKeptShowFile::remove(const QString &server)
 {
-    if (server.isEmpty())
-        return;
-    const QString path = filePath(server);
+    if (!server.isEmpty())
+        removeFile(filePath(server));
+}
+
+void CKeptShowFile::removeFile(const QString &path)
+{
     bool missing = false;
     const QString why = refusal(CRegularFile::check(path, MaxFileSize), path, &missing);
     if (missing)

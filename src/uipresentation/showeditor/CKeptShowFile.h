@@ -29,8 +29,10 @@
 // file of ours that an earlier write left empty or cut short (a show
 // document ending before its end) is replaced by the next kept show.
 //
-// Reading and writing touch only the file and the log: a read may run on
-// any thread (CKeptShowReader reads at login on a thread of its own).
+// Reading and writing touch only the file and the log: a read or a write at
+// a path may run on any thread (CKeptShowReader reads at login on a thread
+// of its own, CKeptShowWriter writes on one); the path is made on the GUI
+// thread (filePath), which alone knows the settings' folder.
 class CKeptShowFile
 {
 public:
@@ -81,8 +83,14 @@ public:
     static bool write(const QString &server, const CShowDetailedInformation &show,
                       const QString &serverCopy = QString(), const QString &operatorName = QString(),
                       QString *reason = nullptr);
+    // The same at the path (filePath()); any thread.
+    static bool writeFile(const QString &path, const CShowDetailedInformation &show,
+                          const QString &serverCopy = QString(), const QString &operatorName = QString(),
+                          QString *reason = nullptr);
     // The show as the log names it: 'show "<title>"', or "untitled show".
     static QString showInLog(const QString &title);
     // Forgets the show kept for the server; a refused file stays.
     static void remove(const QString &server);
+    // The same at the path (filePath()); any thread.
+    static void removeFile(const QString &path);
 };

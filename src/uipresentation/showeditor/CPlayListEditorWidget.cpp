@@ -11,6 +11,7 @@
 #include "CCustomPushButton.h"
 #include "CCustomShowItemModel.h"
 #include "CKeptShowFile.h"
+#include "CKeptShowWriter.h"
 #include "CLogger.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
@@ -27,6 +28,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -302,17 +304,34 @@ bool CPlayListEditorWidget::askBeforeLeaving(
 {
     if (!m_isModified)
         return true;
-    // An earlier "Save" still waits for its answer: the operator stays.
-    const bool heldBefore = bool(m_heldAction);
+    // An earlier "Save" still waits for its answer, or a keep for its
+    // file: the operator stays.
+    const bool heldBefore = bool(m_heldAction) || m_leaveWaitsForKeep;
     if (!heldBefore && (!canSave || !canSaveNow())) {
         switch (askWithoutSave(!canSave)) {
         case NoSaveAnswer::Discard:
             discarded();
             return true;
-        case NoSaveAnswer::Keep:
-            if (keepForNextLogin())
-                return true;
+        case NoSaveAnswer::Keep: {
+            // Nothing changes the playlist while its file is written.
+            QPointer<CPlayListEditorWidget> self(this);
+            const auto kept = [self, goOn, stay](bool done, const QString &) {
+                if (self) {
+                    self->m_leaveWaitsForKeep = false;
+                    self->setEnabled(true);
+                }
+                if (done && goOn)
+                    goOn();
+                else if (!done && stay)
+                    stay();
+            };
+            if (keepForNextLogin(kept)) {
+                m_leaveWaitsForKeep = isKeeping();
+                setEnabled(!m_leaveWaitsForKeep);
+                return false;
+            }
             break;
+        }
         case NoSaveAnswer::Cancel:
             break;
         }
@@ -329,8 +348,6 @@ CShowDetailedInformation CPlayListEditorWidget::showToKeep() const
 {
     const CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
     CShowDetailedInformation show = model->show() ? *model->show() : CShowDetailedInformation();
-    // The sentinel's empty clip is not the show's.
-    show.removeClip(0);
     QString name = m_showTitle;
     name.remove(QLatin1Char('*'));
     show.setContentTitleText(m_isShowNamed ? name : QString());
@@ -338,33 +355,84 @@ CShowDetailedInformation CPlayListEditorWidget::showToKeep() const
     return show;
 }
 
-bool CPlayListEditorWidget::keepForNextLogin(QString *name, QString *reason)
+bool CPlayListEditorWidget::keepForNextLogin(KeepDone done, QString *name)
 {
     if (!m_isModified)
         return false;
-    const CShowDetailedInformation show = showToKeep();
-    const QString shown = show.getContentTitleText().isEmpty() ? tr("untitled") : show.getContentTitleText();
+    QString title = m_isShowNamed ? m_showTitle : QString();
+    title.remove(QLatin1Char('*'));
     if (name)
-        *name = CKeptShowFile::showInLog(show.getContentTitleText());
+        *name = CKeptShowFile::showInLog(title);
     if (isDiscarded())
         return false;
+    const quint64 generation = playlistGeneration();
+    // The same playlist at the same change is being kept already.
+    for (const PendingKeep &pending : std::as_const(m_keeps)) {
+        if (pending.playlistGeneration == generation && pending.changeCount == m_changeCount) {
+            if (done)
+                pending.done->append(std::move(done));
+            return true;
+        }
+    }
+    PendingKeep pending;
+    pending.playlistGeneration = generation;
+    pending.changeCount = m_changeCount;
+    pending.shown = title.isEmpty() ? tr("untitled") : title;
+    pending.done = std::make_shared<QList<KeepDone>>();
+    if (done)
+        pending.done->append(std::move(done));
+    pending.keptShowOpenBefore = m_keptShowOpen;
+    pending.keptShowGenerationBefore = m_keptShowGeneration;
+
+    // The names are made here: the settings' folder and the server are the
+    // GUI thread's to ask, and the session may be gone once it is written.
+    CKeptShowWriter::Keep keep;
+    const QString server = CKeptShowFile::currentServer();
+    keep.path = server.isEmpty() ? QString() : CKeptShowFile::filePath(server);
+    keep.show = showToKeep();
     // The key of the server's copy the show was read from goes with it, so
     // that its save after the next login is checked as any other.
-    const CPlayListEditorModel *model = m_playListWidget->getPlaylistModel();
-    const QString serverCopy = show.getId().isEmpty() ? QString() : model->readContentKey();
-    QString why;
-    if (CKeptShowFile::write(CKeptShowFile::currentServer(), show, serverCopy, m_operatorName, &why)) {
-        // The file holds this playlist now: a later save, discard or
-        // server's copy takes it away.
-        m_keptShowOpen = true;
-        m_keptShowGeneration = model->playlistGeneration();
-        return true;
+    keep.serverCopy = keep.show.getId().isEmpty() ? QString()
+                                                  : m_playListWidget->getPlaylistModel()->readContentKey();
+    keep.operatorName = m_operatorName;
+    // The file holds this playlist from now on: a save, discard or
+    // server's copy meanwhile removes it once it is written.
+    m_keptShowOpen = true;
+    m_keptShowGeneration = generation;
+    const quint64 id = ++m_keepsBegun;
+    m_keeps.insert(id, pending);
+    // The outcome reaches those who wait for it even once this page has
+    // gone (a stop's line).
+    QPointer<CPlayListEditorWidget> self(this);
+    const auto waiting = pending.done;
+    const QString shown = pending.shown;
+    const CKeptShowWriter::Done ended = [self, id, waiting, shown](bool kept, const QString &reason) {
+        if (!kept) {
+            CNotificationManager::instance()->showNotification(tr("Unsaved show"),
+                tr("\"%1\" could not be kept for the next login: %2").arg(shown, reason), false,
+                ErrorSeverityLevel::Error);
+        }
+        if (self)
+            self->keepEnded(id, kept);
+        for (const KeepDone &done : std::as_const(*waiting))
+            done(kept, reason);
+    };
+    if (keep.path.isEmpty())
+        ended(false, QStringLiteral("no server is known"));
+    else
+        CKeptShowWriter::instance()->write(std::move(keep), ended);
+    return true;
+}
+
+void CPlayListEditorWidget::keepEnded(quint64 id, bool kept)
+{
+    const PendingKeep pending = m_keeps.take(id);
+    // Not written: the file holds what it held before, unless a save,
+    // discard or another keep has decided since.
+    if (!kept && m_keeps.isEmpty() && m_keptShowOpen && m_keptShowGeneration == pending.playlistGeneration) {
+        m_keptShowOpen = pending.keptShowOpenBefore;
+        m_keptShowGeneration = pending.keptShowGenerationBefore;
     }
-    if (reason)
-        *reason = why;
-    CNotificationManager::instance()->showNotification(tr("Unsaved show"),
-        tr("\"%1\" could not be kept for the next login: %2").arg(shown, why), false, ErrorSeverityLevel::Error);
-    return false;
 }
 
 bool CPlayListEditorWidget::holdsKeptShow() const
@@ -460,7 +528,10 @@ void CPlayListEditorWidget::forgetKeptShow()
     if (!holdsKeptShow())
         return;
     m_keptShowOpen = false;
-    CKeptShowFile::remove(CKeptShowFile::currentServer());
+    // After a keep still being written, never before it.
+    const QString server = CKeptShowFile::currentServer();
+    if (!server.isEmpty())
+        CKeptShowWriter::instance()->remove(CKeptShowFile::filePath(server));
 }
 
 void CPlayListEditorWidget::runAfterAsking(const std::function<void()> &action)

@@ -8,11 +8,14 @@
 #include "CShowInfo.h"
 #include "CSpecialClipInfo.h"
 
+#include <QList>
+#include <QMap>
 #include <QQueue>
 #include <QString>
 #include <QTabWidget>
 
 #include <functional>
+#include <memory>
 
 class CCustomContextMenu;
 class CCustomContextMenuAction;
@@ -68,9 +71,10 @@ public:
     // (the caller defers what deletes this page), and `stay` when the
     // server refuses it. Without `canSave` (the server is known lost), or
     // while the show cannot be saved now (canSaveNow()), the question offers
-    // no Save but keeping the show for the next login (CKeptShowFile): kept,
-    // the caller goes on; a show that could not be kept is told and the
-    // operator stays.
+    // no Save but keeping the show for the next login (CKeptShowFile): its
+    // file is written off the GUI thread, and `goOn` runs once it is kept;
+    // a show that could not be kept is told and `stay` runs. Meanwhile the
+    // playlist takes no change.
     bool askBeforeLeaving(bool canSave, std::function<void()> goOn, std::function<void()> stay);
     // Whether a save could be accepted now: the user may edit shows and the
     // server has not refused a save for want of a login since.
@@ -78,11 +82,18 @@ public:
     // Whether the user logged in may edit and save shows.
     static bool userMayEditShows();
     // Keeps the unsaved show for the next login, without a question (the
-    // console is stopped); false when nothing was unsaved, the operator
-    // discarded it (reason then empty), or it could not be kept (told on
-    // screen, and in reason).
-    // name is the show as the log names it (CKeptShowFile::showInLog).
-    bool keepForNextLogin(QString *name = nullptr, QString *reason = nullptr);
+    // console is stopped): the show as it stands is copied and its file
+    // written off the GUI thread (CKeptShowWriter), a keep of the same
+    // playlist at the same change already under way being joined. done
+    // runs on the GUI thread once the file is written, or with the reason
+    // it could not be (told on screen too), even when this page has gone
+    // meanwhile (at once when no server is known). False, and done never runs, when nothing was unsaved or
+    // the operator discarded it. name is the show as the log names it
+    // (CKeptShowFile::showInLog).
+    using KeepDone = std::function<void(bool kept, const QString &reason)>;
+    bool keepForNextLogin(KeepDone done = {}, QString *name = nullptr);
+    // A keep begun here has not ended yet.
+    bool isKeeping() const { return !m_keeps.isEmpty(); }
     // Opens a show kept at an earlier session in place of the playlist,
     // marked unsaved, and tells the operator its name and, when the file
     // says, who kept it when. serverCopy is the content key of the server's
@@ -210,8 +221,11 @@ private:
     // The question when the server cannot take a save now (serverLost: it
     // cannot be reached; else the session is gone).
     NoSaveAnswer askWithoutSave(bool serverLost);
-    // The show as a save sends it, under its name and kept id.
+    // The show as a save sends it, under its name and kept id, its clips
+    // still keyed from the sentinel's 1 (the writer takes it out).
     CShowDetailedInformation showToKeep() const;
+    // A keep's file was written, or could not be.
+    void keepEnded(quint64 id, bool kept);
     // The operator dropped the unsaved show: it is never kept, and a kept
     // file of it goes.
     void discarded();
@@ -260,6 +274,21 @@ private:
     // The playlist generation of the kept show opened, while it is held.
     bool m_keptShowOpen = false;
     quint64 m_keptShowGeneration = 0;
+    // A keep whose file is being written: what it keeps, who waits for
+    // it, and what the kept show's file held before it.
+    struct PendingKeep
+    {
+        quint64 playlistGeneration = 0;
+        quint64 changeCount = 0;
+        QString shown;
+        std::shared_ptr<QList<KeepDone>> done;
+        bool keptShowOpenBefore = false;
+        quint64 keptShowGenerationBefore = 0;
+    };
+    QMap<quint64, PendingKeep> m_keeps;
+    quint64 m_keepsBegun = 0;
+    // A leave waits for a keep: the operator stays meanwhile.
+    bool m_leaveWaitsForKeep = false;
     // The playlist the operator last discarded, at that change.
     struct Discarded
     {

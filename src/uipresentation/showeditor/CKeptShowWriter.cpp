@@ -1,0 +1,91 @@
+#include "CKeptShowWriter.h"
+
+#include "CKeptShowFile.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <memory>
+
+CKeptShowWriter::CKeptShowWriter(QObject *parent)
+    : QObject(parent)
+    , m_worker(new QObject)
+{
+    m_thread.setObjectName(QStringLiteral("kept show writer"));
+    m_worker->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+CKeptShowWriter::~CKeptShowWriter()
+{
+    // Every write asked is finished; their outcomes (posted to this
+    // object) go with it.
+    m_thread.quit();
+    m_thread.wait();
+    delete m_worker;
+}
+
+CKeptShowWriter *CKeptShowWriter::instance()
+{
+    static QPointer<CKeptShowWriter> writer;
+    if (!writer)
+        writer = new CKeptShowWriter(QCoreApplication::instance());
+    return writer;
+}
+
+quint64 CKeptShowWriter::write(Keep keep, Done done)
+{
+    const quint64 number = ++m_written;
+    ++m_running;
+    if (done)
+        m_done.insert(number, std::move(done));
+    auto job = std::make_shared<Keep>(std::move(keep));
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, number, job]() mutable {
+            // The playlist's empty first clip is not the show's: taken out
+            // here, since it renumbers every clip.
+            job->show.removeClip(0);
+            QString reason;
+            const bool kept
+                = CKeptShowFile::writeFile(job->path, job->show, job->serverCopy, job->operatorName, &reason);
+            // The copy goes here, not on the GUI thread.
+            job.reset();
+            // This object outlives the call: its destructor waits for the
+            // thread, and the posted call goes with it.
+            QMetaObject::invokeMethod(
+                this,
+                [this, number, kept, reason] {
+                    if (const Done done = m_done.take(number))
+                        done(kept, reason);
+                    emit signalWritten(number, kept, reason);
+                    ended();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    return number;
+}
+
+void CKeptShowWriter::remove(const QString &path)
+{
+    if (m_running == 0) {
+        CKeptShowFile::removeFile(path);
+        return;
+    }
+    ++m_running;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, path] {
+            CKeptShowFile::removeFile(path);
+            QMetaObject::invokeMethod(this, [this] { ended(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void CKeptShowWriter::ended()
+{
+    --m_running;
+    if (m_running == 0)
+        emit signalIdle();
+}
