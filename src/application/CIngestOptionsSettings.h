@@ -27,9 +27,9 @@ public:
     };
     struct Reading
     {
+        // By Option.
         std::array<Stored, 3> stored {Stored::Missing, Stored::Missing, Stored::Missing};
 
-        Stored of(Option option) const { return stored.at(std::size_t(option)); }
         bool anyUnreadable() const;
         // The file was read whole and holds none of the options.
         bool noneStored() const;

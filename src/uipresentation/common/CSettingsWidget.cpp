@@ -216,20 +216,18 @@ void CSettingsWidget::setWidgetText()
 
 void CSettingsWidget::getIngestSettings()
 {
-    using Option = CIngestOptionsSettings::Option;
-    using Stored = CIngestOptionsSettings::Stored;
     m_ingestReading = {};
-    CIngestOptionsSettings::readIngestOptions(m_ingestOptions, &m_ingestReading);
-    // Shown in place of what is not in the file; written only when the
-    // file was read and holds no ingest options yet.
-    if (m_ingestReading.of(Option::MaximumFolderDepth) != Stored::Read)
+    // Where the file holds ingest options the page shows them as a scan
+    // reads them.
+    if (!CIngestOptionsSettings::readIngestOptions(m_ingestOptions, &m_ingestReading)) {
         m_ingestOptions.setMaximumFolderDepth(DefaultFolderDepth);
-    if (m_ingestReading.of(Option::AreMxfFilesParsed) != Stored::Read)
         m_ingestOptions.setAreMxfFilesParsed(false);
-    if (m_ingestReading.of(Option::AreAssetmapSubFoldersParsed) != Stored::Read)
         m_ingestOptions.setAreAssetmapSubFoldersParsed(false);
-    if (m_ingestReading.noneStored())
-        CIngestOptionsSettings::writeIngestOptions(m_ingestOptions);
+        // Written only to a file read whole that holds none of them yet:
+        // never over what could not be read.
+        if (m_ingestReading.noneStored())
+            CIngestOptionsSettings::writeIngestOptions(m_ingestOptions);
+    }
     m_unreadSettings->setVisible(m_ingestReading.anyUnreadable());
 }
 
