@@ -2095,6 +2095,10 @@ They can be saved only after a new login.</source>
         <source>Are assetmap subfolders parsed</source>
         <translation>解析 ASSETMAP 子文件夹</translation>
     </message>
+    <message>
+        <source>The settings file could not be read in full: the values shown may not be the stored ones</source>
+        <translation>无法完整读取设置文件：显示的值可能不是已保存的值</translation>
+    </message>
 </context>
 <context>
     <name>CShowBrowserWidget</name>

@@ -2095,6 +2095,10 @@ Uložit je lze až po novém přihlášení.</translation>
         <source>Are assetmap subfolders parsed</source>
         <translation>Analyzovat podsložky ASSETMAP</translation>
     </message>
+    <message>
+        <source>The settings file could not be read in full: the values shown may not be the stored ones</source>
+        <translation>Soubor nastavení nelze přečíst celý: zobrazené hodnoty nemusí být uložené hodnoty</translation>
+    </message>
 </context>
 <context>
     <name>CShowBrowserWidget</name>

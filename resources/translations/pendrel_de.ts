@@ -2095,6 +2095,10 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
         <source>Are assetmap subfolders parsed</source>
         <translation>ASSETMAP-Unterordner analysieren</translation>
     </message>
+    <message>
+        <source>The settings file could not be read in full: the values shown may not be the stored ones</source>
+        <translation>Die Einstellungsdatei konnte nicht vollständig gelesen werden: Die angezeigten Werte sind möglicherweise nicht die gespeicherten</translation>
+    </message>
 </context>
 <context>
     <name>CShowBrowserWidget</name>

@@ -2095,6 +2095,10 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
         <source>Are assetmap subfolders parsed</source>
         <translation>Analizar subcarpetas de ASSETMAP</translation>
     </message>
+    <message>
+        <source>The settings file could not be read in full: the values shown may not be the stored ones</source>
+        <translation>No se ha podido leer entero el archivo de configuración: los valores mostrados pueden no ser los guardados</translation>
+    </message>
 </context>
 <context>
     <name>CShowBrowserWidget</name>

@@ -2095,6 +2095,10 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
         <source>Are assetmap subfolders parsed</source>
         <translation>Analyser les sous-dossiers ASSETMAP</translation>
     </message>
+    <message>
+        <source>The settings file could not be read in full: the values shown may not be the stored ones</source>
+        <translation>Impossible de lire entièrement le fichier de paramètres : les valeurs affichées ne sont peut-être pas celles enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>CShowBrowserWidget</name>

@@ -2095,6 +2095,10 @@ They can be saved only after a new login.</source>
         <source>Are assetmap subfolders parsed</source>
         <translation>ASSETMAP サブフォルダーを解析</translation>
     </message>
+    <message>
+        <source>The settings file could not be read in full: the values shown may not be the stored ones</source>
+        <translation>設定ファイルをすべて読み込めませんでした：表示されている値は保存されている値ではない可能性があります</translation>
+    </message>
 </context>
 <context>
     <name>CShowBrowserWidget</name>

@@ -2095,6 +2095,10 @@ They can be saved only after a new login.</source>
         <source>Are assetmap subfolders parsed</source>
         <translation>ASSETMAP 하위 폴더 분석</translation>
     </message>
+    <message>
+        <source>The settings file could not be read in full: the values shown may not be the stored ones</source>
+        <translation>설정 파일을 모두 읽을 수 없습니다: 표시된 값이 저장된 값이 아닐 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>CShowBrowserWidget</name>

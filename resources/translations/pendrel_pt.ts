@@ -2095,6 +2095,10 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
         <source>Are assetmap subfolders parsed</source>
         <translation>Analisar subpastas de ASSETMAP</translation>
     </message>
+    <message>
+        <source>The settings file could not be read in full: the values shown may not be the stored ones</source>
+        <translation>Não foi possível ler todo o ficheiro de definições: os valores mostrados podem não ser os guardados</translation>
+    </message>
 </context>
 <context>
     <name>CShowBrowserWidget</name>

@@ -2095,6 +2095,10 @@ They can be saved only after a new login.</source>
         <source>Are assetmap subfolders parsed</source>
         <translation>Анализировать подпапки ASSETMAP</translation>
     </message>
+    <message>
+        <source>The settings file could not be read in full: the values shown may not be the stored ones</source>
+        <translation>Не удалось полностью прочитать файл настроек: показанные значения могут не совпадать с сохранёнными</translation>
+    </message>
 </context>
 <context>
     <name>CShowBrowserWidget</name>

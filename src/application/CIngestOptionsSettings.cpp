@@ -6,12 +6,24 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 const QString Group = QStringLiteral("Ingest-ParsingOption");
-const QString MaximumFolderDepthKey = QStringLiteral("MaximumFolderDepth");
-const QString AreMxfFilesParsedKey = QStringLiteral("AreMxfFilesParsed");
-const QString AreAssetmapSubFoldersParsedKey = QStringLiteral("AreAssetmapSubFoldersParsed");
+
+QString keyOf(CIngestOptionsSettings::Option option)
+{
+    switch (option) {
+    case CIngestOptionsSettings::Option::MaximumFolderDepth:
+        return QStringLiteral("MaximumFolderDepth");
+    case CIngestOptionsSettings::Option::AreMxfFilesParsed:
+        return QStringLiteral("AreMxfFilesParsed");
+    case CIngestOptionsSettings::Option::AreAssetmapSubFoldersParsed:
+        return QStringLiteral("AreAssetmapSubFoldersParsed");
+    }
+    return QString();
+}
 
 // The stored form of a flag: the same English word in every interface language.
 QString storedFlag(bool value)
@@ -27,30 +39,80 @@ bool readFlag(const QSettings &settings, const QString &key)
              || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
-} // namespace
-
-bool CIngestOptionsSettings::readIngestOptions(CParsingOptions &options)
+// What the group open in settings holds of the option. A flag is any text;
+// a depth a decimal number. A value Qt reads as something else (a list, a
+// value of its own notation) is no text.
+CIngestOptionsSettings::Stored storedOf(
+    const QSettings &settings, CIngestOptionsSettings::Option option, bool wholeFile)
 {
-    QSettings settings = CSettingsStore::open();
-    if (!settings.childGroups().contains(Group))
-        return false;
-
-    settings.beginGroup(Group);
-    // A depth that is not a non-negative decimal number reads as 0.
-    options.setMaximumFolderDepth(settings.value(MaximumFolderDepthKey).toString().toUInt());
-    options.setAreMxfFilesParsed(readFlag(settings, AreMxfFilesParsedKey));
-    options.setAreAssetmapSubFoldersParsed(readFlag(settings, AreAssetmapSubFoldersParsedKey));
-    settings.endGroup();
-    return true;
+    using Stored = CIngestOptionsSettings::Stored;
+    const QString key = keyOf(option);
+    if (!settings.contains(key))
+        return wholeFile ? Stored::Missing : Stored::Unreadable;
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QString)
+        return Stored::Unreadable;
+    if (option != CIngestOptionsSettings::Option::MaximumFolderDepth)
+        return Stored::Read;
+    bool number = false;
+    value.toString().toUInt(&number, 10);
+    return number ? Stored::Read : Stored::Unreadable;
 }
 
-bool CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options)
+} // namespace
+
+const QList<CIngestOptionsSettings::Option> CIngestOptionsSettings::AllOptions {
+    Option::MaximumFolderDepth, Option::AreMxfFilesParsed, Option::AreAssetmapSubFoldersParsed};
+
+bool CIngestOptionsSettings::Reading::anyUnreadable() const
+{
+    return std::find(stored.cbegin(), stored.cend(), Stored::Unreadable) != stored.cend();
+}
+
+bool CIngestOptionsSettings::Reading::noneStored() const
+{
+    return std::all_of(stored.cbegin(), stored.cend(), [](Stored s) { return s == Stored::Missing; });
+}
+
+bool CIngestOptionsSettings::readIngestOptions(CParsingOptions &options, Reading *reading)
+{
+    bool wholeFile = true;
+    QSettings settings = CSettingsStore::open(&wholeFile);
+    const bool stored = settings.childGroups().contains(Group);
+    settings.beginGroup(Group);
+    if (reading) {
+        for (const Option option : AllOptions)
+            reading->stored.at(std::size_t(option)) = storedOf(settings, option, wholeFile);
+    }
+    if (stored) {
+        // A depth that is not a non-negative decimal number reads as 0.
+        options.setMaximumFolderDepth(settings.value(keyOf(Option::MaximumFolderDepth)).toString().toUInt());
+        options.setAreMxfFilesParsed(readFlag(settings, keyOf(Option::AreMxfFilesParsed)));
+        options.setAreAssetmapSubFoldersParsed(readFlag(settings, keyOf(Option::AreAssetmapSubFoldersParsed)));
+    }
+    settings.endGroup();
+    return stored;
+}
+
+bool CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options, const QList<Option> &which)
 {
     const QString group = Group + QLatin1Char('/');
     CSettingsStore::Change change;
-    change.set.insert(group + MaximumFolderDepthKey, QString::number(options.getMaximumFolderDepth()));
-    change.set.insert(group + AreMxfFilesParsedKey, storedFlag(options.areMxfFilesParsed()));
-    change.set.insert(group + AreAssetmapSubFoldersParsedKey, storedFlag(options.areAssetmapSubFoldersParsed()));
+    for (const Option option : which) {
+        QString text;
+        switch (option) {
+        case Option::MaximumFolderDepth:
+            text = QString::number(options.getMaximumFolderDepth());
+            break;
+        case Option::AreMxfFilesParsed:
+            text = storedFlag(options.areMxfFilesParsed());
+            break;
+        case Option::AreAssetmapSubFoldersParsed:
+            text = storedFlag(options.areAssetmapSubFoldersParsed());
+            break;
+        }
+        change.set.insert(group + keyOf(option), text);
+    }
     return CSettingsStore::save(change);
 }
 

@@ -206,8 +206,9 @@ namespace {
 // a line it skips (a line without "=" that is no ";" comment, a byte order
 // mark), and the mark stays for the store's life, where save() would take
 // it for a failed write: one reader reads the file first (every group of
-// it), and the store returned shares what it read, with no mark.
-QSettings iniStore(const QString &path = QString())
+// it), and the store returned shares what it read, with no mark. whole is
+// set false when the reader skipped lines or could not read a file.
+QSettings iniStore(bool &whole, const QString &path = QString())
 {
     const auto make = [&]() {
         return path.isEmpty() ? QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application)
@@ -215,6 +216,8 @@ QSettings iniStore(const QString &path = QString())
     };
     QSettings reader = make();
     reader.allKeys();
+    if (reader.status() != QSettings::NoError)
+        whole = false;
     if (reader.status() == QSettings::FormatError) {
         tellOnce(QStringLiteral("Settings file %1 holds lines that are not read as settings (a line without \"=\" "
                                 "that is no \";\" comment, or a byte order mark): they are left out when a setting "
@@ -338,20 +341,26 @@ bool write(const QString &path, const CSettingsStore::Change &change, QString &f
 
 } // namespace
 
-QSettings CSettingsStore::open()
+QSettings CSettingsStore::open(bool *whole)
 {
+    bool unasked = true;
+    bool &all = whole ? *whole : unasked;
+    all = true;
     const QString path = filePath();
-    if (!usable(path))
+    if (!usable(path)) {
+        all = false;
         return QSettings(refusedFormat(), QSettings::UserScope, Organisation, Application);
+    }
     QString fallback;
     QString reason;
     if (refusedFallback(fallback, reason)) {
         tellOnce(QStringLiteral("Settings file %1 is not read - %2 - the settings come from %3 alone")
                      .arg(fallback, reason, path),
             true);
-        return iniStore(path);
+        all = false;
+        return iniStore(all, path);
     }
-    return iniStore();
+    return iniStore(all);
 }
 
 bool CSettingsStore::save(const Change &change)

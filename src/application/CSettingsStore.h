@@ -48,8 +48,12 @@ public:
     // A settings file larger than this is no hand-edited INI file.
     static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
-    // A store to read from; nothing is ever set on it.
-    static QSettings open();
+    // A store to read from; nothing is ever set on it. whole, when given,
+    // says whether the store holds every setting of the files it reads:
+    // false when the user's file or one Qt reads beside it was refused, or
+    // lines of one were skipped. A setting missing from such a store may
+    // be in the file.
+    static QSettings open(bool *whole = nullptr);
 
     // One change of the user's file: keys ("group/key") set to texts, and
     // keys removed, each with the keys below it.

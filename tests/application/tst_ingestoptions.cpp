@@ -50,6 +50,8 @@ CParsingOptions options(quint32 depth, bool mxf, bool subFolders)
 
 } // namespace
 
+Q_DECLARE_METATYPE(CIngestOptionsSettings::Stored)
+
 class TestIngestOptions : public QObject
 {
     Q_OBJECT
@@ -143,6 +145,56 @@ private slots:
         QCOMPARE(read.getMaximumFolderDepth(), 0u);
         QVERIFY(!read.areMxfFilesParsed());
         QVERIFY(!read.areAssetmapSubFoldersParsed());
+    }
+
+    // What the file held of each option, as the settings page learns it:
+    // a value that is no value of its option, or a file not read whole, is
+    // not taken for a missing option.
+    void whatTheFileHeld_data()
+    {
+        using Stored = CIngestOptionsSettings::Stored;
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("groupRead");
+        QTest::addColumn<QList<Stored>>("stored");
+        QTest::newRow("all read")
+            << QByteArray("[Ingest-ParsingOption]\nMaximumFolderDepth=7\nAreMxfFilesParsed=x\n"
+                          "AreAssetmapSubFoldersParsed=False\n")
+            << true << QList<Stored> {Stored::Read, Stored::Read, Stored::Read};
+        QTest::newRow("no group") << QByteArray("[Language-Info]\nLanguage=de\n") << false
+                                  << QList<Stored> {Stored::Missing, Stored::Missing, Stored::Missing};
+        QTest::newRow("one key") << QByteArray("[Ingest-ParsingOption]\nMaximumFolderDepth=7\n") << true
+                                 << QList<Stored> {Stored::Read, Stored::Missing, Stored::Missing};
+        QTest::newRow("no values of their options")
+            << QByteArray("[Ingest-ParsingOption]\nMaximumFolderDepth=deep\nAreMxfFilesParsed=True, False\n"
+                          "AreAssetmapSubFoldersParsed=@Invalid()\n")
+            << true << QList<Stored> {Stored::Unreadable, Stored::Unreadable, Stored::Unreadable};
+        QTest::newRow("negative depth") << QByteArray("[Ingest-ParsingOption]\nMaximumFolderDepth=-3\n")
+                                                  << true
+                                                  << QList<Stored> {Stored::Unreadable, Stored::Missing, Stored::Missing};
+        QTest::newRow("lines skipped")
+            << QByteArray("[Ingest-ParsingOption]\nMaximumFolderDepth 7\nAreMxfFilesParsed=True\n") << true
+            << QList<Stored> {Stored::Unreadable, Stored::Read, Stored::Unreadable};
+        QTest::newRow("not text") << QByteArray("[Ingest-ParsingOption]") + '\0' + "\nMaximumFolderDepth=7\n" << false
+                                  << QList<Stored> {Stored::Unreadable, Stored::Unreadable, Stored::Unreadable};
+    }
+    void whatTheFileHeld()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, groupRead);
+        QFETCH(QList<CIngestOptionsSettings::Stored>, stored);
+        const QString path = std::unique_ptr<QSettings>(openStore())->fileName();
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(out.write(file), file.size());
+        }
+        CParsingOptions read = options(3, false, true);
+        CIngestOptionsSettings::Reading reading;
+        QCOMPARE(CIngestOptionsSettings::readIngestOptions(read, &reading), groupRead);
+        QCOMPARE(QList<CIngestOptionsSettings::Stored>(reading.stored.cbegin(), reading.stored.cend()), stored);
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), file);
     }
 
     void displayWords()

@@ -2,8 +2,9 @@
 // simulator: the server refuses the read, drops the connection, does not
 // answer in time, or answers what the console's intake refuses. Whatever
 // edit the page offers on such a day and whichever road saves (the timed
-// save, Close), nothing the server holds of the day changes, and the page
-// names the day that could not be read. And a day shown follows what
+// save, Close, Logout, a stop signal), nothing the server holds of the day
+// changes, the page names the day that could not be read, and the stop's
+// log line says nothing was unsaved only when nothing was. And a day shown follows what
 // another console saves, a day with unsaved changes here keeping them.
 #include "CApplication.h"
 #include "CCentralWidget.h"
@@ -16,6 +17,7 @@
 #include "CSchedulerWidget.h"
 #include "CShowItem.h"
 #include "CShowSchedulerWidget.h"
+#include "CStopSignals.h"
 #include "CSimCannedBody.h"
 #include "CSimFault.h"
 #include "CSimScheduleDocument.h"
@@ -35,6 +37,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace PendrelTest;
 using namespace SchedulerConsole;
 using namespace smsConstants;
@@ -47,7 +51,7 @@ const QDate Day = Today.addDays(3);
 const QDate LaterDay = Day.addDays(7);
 
 enum class Edit { DropOnADayNeverRead, Drop, Remove, Move };
-enum class Road { TimedSave, Close };
+enum class Road { TimedSave, Close, Logout, Stop };
 
 } // namespace
 
@@ -63,6 +67,7 @@ private slots:
     void init() { m_settings = readSettingsFile(); }
     void cleanup()
     {
+        m_watcher.reset();
         m_console.reset();
         CApplication::loadLanguageSettings(QStringLiteral("en"));
         writeSettingsFile(m_settings);
@@ -95,7 +100,10 @@ private:
     bool otherConsoleSaves(const QDate &day, const char *title);
 
     std::unique_ptr<ConsoleHarness> m_console;
+    std::unique_ptr<CStopSignals> m_watcher;
     SettingsContent m_settings;
+    // What the log gained while a stop signal was handled.
+    QString m_stopLog;
 };
 
 bool TestConsoleScheduleUnread::start(const QString &language)
@@ -193,7 +201,24 @@ bool TestConsoleScheduleUnread::saveBy(Road road)
             const_cast<QTimer *>(page()->calendarPart()->autoSaveTimer()), "timeout", Qt::DirectConnection);
         return QTest::qWaitFor([&] { return data()->updatesInFlight() == 0; }, ConsoleHarness::WaitMs);
     }
+    if (road == Road::Stop) {
+        // A watcher as the start routine has it, and the signal sent to this process.
+        m_watcher = std::make_unique<CStopSignals>();
+        CMainWindow *window = m_console->window();
+        connect(m_watcher.get(), &CStopSignals::stopAsked, window,
+            [window](int number) { window->stopOnSignal(CStopSignals::name(number)); });
+        const qsizetype logStart = readLogFiles().size();
+        if (::raise(SIGTERM) != 0
+            || !QTest::qWaitFor([&] { return m_console->window()->hasQuit(); }, ConsoleHarness::WaitMs))
+            return false;
+        m_stopLog = readLogFiles().mid(logStart);
+        return true;
+    }
     ModalSequence none({});
+    if (road == Road::Logout) {
+        return m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout"))
+            && m_console->waitForLoginPage() && none.unexpected() == 0;
+    }
     if (!m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")))
         return false;
     return QTest::qWaitFor([this] { return m_console->window()->hasQuit(); }, ConsoleHarness::WaitMs)
@@ -245,8 +270,11 @@ void TestConsoleScheduleUnread::aDayNotReadIsNeverSaved_data()
         {"remove", Edit::Remove}, {"move", Edit::Move}};
     for (const auto &failure : failures) {
         for (const auto &change : edits) {
-            for (const Road road : {Road::TimedSave, Road::Close}) {
-                QTest::addRow("%s, %s, %s", failure.name, change.name, road == Road::Close ? "Close" : "timed save")
+            const std::pair<Road, const char *> roads[]
+                = {{Road::TimedSave, "timed save"}, {Road::Close, "Close"}, {Road::Logout, "Logout"},
+                    {Road::Stop, "SIGTERM"}};
+            for (const auto &[road, roadName] : roads) {
+                QTest::addRow("%s, %s, %s", failure.name, change.name, roadName)
                     << failure.fault << QString::fromLatin1(failure.reason) << change.edit << road;
             }
         }
@@ -286,6 +314,10 @@ void TestConsoleScheduleUnread::aDayNotReadIsNeverSaved()
     QVERIFY(saveBy(road));
     QCOMPARE(serverShows(*m_console), before);
     QCOMPARE(m_console->requestCount("UpdateSchedule"), updates);
+    if (road == Road::Stop) {
+        QVERIFY2(m_stopLog.contains(QStringLiteral("SIGTERM received: the console quits - ")), qPrintable(m_stopLog));
+        QVERIFY2(m_stopLog.contains(QStringLiteral("nothing was unsaved")) == !changed, qPrintable(m_stopLog));
+    }
     QVERIFY(!changed);
     QVERIFY2(told.contains(shown.toString(QStringLiteral("dd/MM"))), qPrintable(told));
     QVERIFY2(told.contains(reason), qPrintable(told));

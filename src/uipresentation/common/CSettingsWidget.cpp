@@ -70,6 +70,12 @@ CSettingsWidget::CSettingsWidget()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_titleLayout);
+    m_unreadSettings = new QLabel(this);
+    m_unreadSettings->setObjectName(QStringLiteral("m_lblUnreadSettings"));
+    m_unreadSettings->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_unreadSettings->setWordWrap(true);
+    m_unreadSettings->hide();
+    layout->addWidget(m_unreadSettings);
     layout->addStretch();
     layout->addWidget(createLanguageGroup());
     layout->addStretch();
@@ -80,11 +86,13 @@ CSettingsWidget::CSettingsWidget()
     selectCurrentApplicationLanguage();
     setWidgetText();
 
-    connect(m_folderDepth, qOverload<int>(&QSpinBox::valueChanged), this, &CSettingsWidget::slotSaveIngestSettings);
+    using Option = CIngestOptionsSettings::Option;
+    connect(m_folderDepth, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this] { saveIngestOption(Option::MaximumFolderDepth); });
     connect(m_mxfFilesParsed, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CSettingsWidget::slotSaveIngestSettings);
+            [this] { saveIngestOption(Option::AreMxfFilesParsed); });
     connect(m_assetmapSubfoldersParsed, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CSettingsWidget::slotSaveIngestSettings);
+            [this] { saveIngestOption(Option::AreAssetmapSubFoldersParsed); });
 }
 
 CSettingsWidget::~CSettingsWidget()
@@ -188,6 +196,7 @@ void CSettingsWidget::setWidgetText()
     m_folderDepthTitle->setText(tr("Maximum folder depth"));
     m_mxfFilesTitle->setText(tr("Are Mxf files parsed"));
     m_assetmapTitle->setText(tr("Are assetmap subfolders parsed"));
+    m_unreadSettings->setText(tr("The settings file could not be read in full: the values shown may not be the stored ones"));
 
     getIngestSettings();
     // Showing what is stored writes nothing.
@@ -207,22 +216,43 @@ void CSettingsWidget::setWidgetText()
 
 void CSettingsWidget::getIngestSettings()
 {
-    if (CIngestOptionsSettings::readIngestOptions(m_ingestOptions))
-        return;
-    m_ingestOptions.setMaximumFolderDepth(DefaultFolderDepth);
-    m_ingestOptions.setAreMxfFilesParsed(false);
-    m_ingestOptions.setAreAssetmapSubFoldersParsed(false);
-    CIngestOptionsSettings::writeIngestOptions(m_ingestOptions);
+    m_ingestReading = {};
+    // Where the file holds ingest options the page shows them as a scan
+    // reads them.
+    if (!CIngestOptionsSettings::readIngestOptions(m_ingestOptions, &m_ingestReading)) {
+        m_ingestOptions.setMaximumFolderDepth(DefaultFolderDepth);
+        m_ingestOptions.setAreMxfFilesParsed(false);
+        m_ingestOptions.setAreAssetmapSubFoldersParsed(false);
+        // Written only to a file read whole that holds none of them yet:
+        // never over what could not be read.
+        if (m_ingestReading.noneStored())
+            CIngestOptionsSettings::writeIngestOptions(m_ingestOptions);
+    }
+    m_unreadSettings->setVisible(m_ingestReading.anyUnreadable());
 }
 
-void CSettingsWidget::slotSaveIngestSettings()
+void CSettingsWidget::saveIngestOption(CIngestOptionsSettings::Option option)
 {
-    m_ingestOptions.setMaximumFolderDepth(quint32(m_folderDepth->value()));
-    m_ingestOptions.setAreAssetmapSubFoldersParsed(
-        CIngestOptionsSettings::stringToBool(m_assetmapSubfoldersParsed->currentText()));
-    m_ingestOptions.setAreMxfFilesParsed(CIngestOptionsSettings::stringToBool(m_mxfFilesParsed->currentText()));
-    if (!CIngestOptionsSettings::writeIngestOptions(m_ingestOptions))
+    using Option = CIngestOptionsSettings::Option;
+    switch (option) {
+    case Option::MaximumFolderDepth:
+        m_ingestOptions.setMaximumFolderDepth(quint32(m_folderDepth->value()));
+        break;
+    case Option::AreMxfFilesParsed:
+        m_ingestOptions.setAreMxfFilesParsed(CIngestOptionsSettings::stringToBool(m_mxfFilesParsed->currentText()));
+        break;
+    case Option::AreAssetmapSubFoldersParsed:
+        m_ingestOptions.setAreAssetmapSubFoldersParsed(
+            CIngestOptionsSettings::stringToBool(m_assetmapSubfoldersParsed->currentText()));
+        break;
+    }
+    if (!CIngestOptionsSettings::writeIngestOptions(m_ingestOptions, {option})) {
         CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::IngestSettings);
+        return;
+    }
+    // What the operator chose is now what the file holds.
+    m_ingestReading.stored.at(std::size_t(option)) = CIngestOptionsSettings::Stored::Read;
+    m_unreadSettings->setVisible(m_ingestReading.anyUnreadable());
 }
 
 void CSettingsWidget::showEvent(QShowEvent *event)

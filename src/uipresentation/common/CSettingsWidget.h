@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CIngestOptionsSettings.h"
 #include "CParsingOptions.h"
 #include "CSubpageWidget.h"
 
@@ -15,8 +16,11 @@ class QShowEvent;
 class QSpinBox;
 
 // Page 2, the Settings page: the console's own settings in its settings
-// file. A new language is saved and takes effect by a restart; the ingest
-// parsing options are written at every change.
+// file. A new language is saved and takes effect by a restart; an ingest
+// parsing option is written at every change, alone. When the file holds no
+// ingest options the defaults are shown and written; when it could not be
+// read (in full, or an option's value) a line says so, and nothing is
+// written but what the operator changes.
 class CSettingsWidget : public CSubpageWidget
 {
     Q_OBJECT
@@ -50,7 +54,6 @@ signals:
 
 public slots:
     void slotExecuteLanguageSettings(bool checked);
-    void slotSaveIngestSettings();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,8 +66,13 @@ private:
     void selectCurrentApplicationLanguage();
     QString getNewSelectedApplicationLanguage() const;
     void getIngestSettings();
+    // Writes the option as its control shows it.
+    void saveIngestOption(CIngestOptionsSettings::Option option);
 
     QLabel *m_instruction = nullptr;
+    // Shown while values on the page could not be read from the file.
+    QLabel *m_unreadSettings = nullptr;
+    CIngestOptionsSettings::Reading m_ingestReading;
     QVector<QRadioButton *> m_languageButtons;
     bool m_userLoggedIn = false;
     QMap<QString, QString> m_supportedLanguages;

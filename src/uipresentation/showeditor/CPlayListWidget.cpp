@@ -13,6 +13,7 @@
 #include "CCustomMessageBox.h"
 #include "CCustomMimeData.h"
 #include "CCustomPlaylistView.h"
+#include "CPopupOptionFrame.h"
 #include "CModelFactory.h"
 #include "COffsetTimeDialog.h"
 #include "COffsetTimeDialogFrame.h"
@@ -741,6 +742,14 @@ void CPlayListWidget::moveRow(int direction)
     auto *payload = qobject_cast<CCustomMimeData *>(data.get());
     if (!payload)
         return;
+    // The row's buttons stand over the row moved: the model moves it by an
+    // insert and a removal, and the view hides them at each change of its
+    // current row, which an arrow's press does not make again.
+    const bool buttonsShown = m_playListView->optionFrame()->isVisible();
+    const auto buttonsFollow = [this, buttonsShown] {
+        if (buttonsShown)
+            m_playListView->changeOptionButtonFrame(m_playListView->currentIndex());
+    };
     if (!current.parent().isValid()) {
         const int row = current.row();
         const int target = direction < 0 ? row - 2 : row + 1;
@@ -750,6 +759,7 @@ void CPlayListWidget::moveRow(int direction)
             payload, m_playListModel->index(target, CPlayListEditorModel::CheckColumn), checked);
         const int moved = row + direction;
         m_playListView->setCurrentIndex(m_playListModel->index(moved, CPlayListEditorModel::MainColumn));
+        buttonsFollow();
         slotRowClicked(moved);
         return;
     }
@@ -760,5 +770,6 @@ void CPlayListWidget::moveRow(int direction)
     const int child = m_playListModel->handleCueItemDrop(payload, target, checked);
     if (child >= 0)
         m_playListView->setCurrentIndex(m_playListModel->index(child, CPlayListEditorModel::MainColumn, target));
+    buttonsFollow();
     slotRowClicked(clipRow + direction);
 }
