@@ -604,7 +604,7 @@ void TestConsoleListUnread::anAlternativeListNotReadTakesNoChange()
     };
     const std::size_t writtenBefore = written();
     QVERIFY(m_console->sim().faults().add(
-        "GetInputClipList", faultOf(failure, "GetInputClipList", "InputClip"), 0));
+        "GetInputClipList", faultOf(failure, "GetInputClipList", "InputClipInformation"), 0));
     {
         QSignalSpy failed(list, &CAlternativeClipWidget::signalViewRefreshFailed);
         list->refreshModel();
