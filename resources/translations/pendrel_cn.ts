@@ -788,6 +788,17 @@
     </message>
 </context>
 <context>
+    <name>CListReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>The list could not be read from the server: %1. The rows shown are those of the last read and take no changes until it is read.</source>
+        <translation>无法从服务器读取列表：%1。显示的行来自上次读取，在读取列表之前不能更改。</translation>
+    </message>
+</context>
+<context>
     <name>CLogCalendar</name>
     <message>
         <source>Ok</source>

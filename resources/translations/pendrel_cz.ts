@@ -788,6 +788,17 @@
     </message>
 </context>
 <context>
+    <name>CListReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <source>The list could not be read from the server: %1. The rows shown are those of the last read and take no changes until it is read.</source>
+        <translation>Seznam se nepodařilo načíst ze serveru: %1. Zobrazené řádky pocházejí z posledního načtení a nelze je měnit, dokud se seznam nenačte.</translation>
+    </message>
+</context>
+<context>
     <name>CLogCalendar</name>
     <message>
         <source>Ok</source>

@@ -788,6 +788,17 @@
     </message>
 </context>
 <context>
+    <name>CListReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>The list could not be read from the server: %1. The rows shown are those of the last read and take no changes until it is read.</source>
+        <translation>La liste n&apos;a pas pu être lue depuis le serveur : %1. Les lignes affichées sont celles de la dernière lecture et n&apos;acceptent aucune modification tant qu&apos;elle n&apos;est pas lue.</translation>
+    </message>
+</context>
+<context>
     <name>CLogCalendar</name>
     <message>
         <source>Ok</source>

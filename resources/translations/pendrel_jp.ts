@@ -788,6 +788,17 @@
     </message>
 </context>
 <context>
+    <name>CListReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>The list could not be read from the server: %1. The rows shown are those of the last read and take no changes until it is read.</source>
+        <translation>サーバーからリストを読み取れませんでした: %1。表示されている行は前回読み取ったもので、リストを読み取るまで変更できません。</translation>
+    </message>
+</context>
+<context>
     <name>CLogCalendar</name>
     <message>
         <source>Ok</source>

@@ -788,6 +788,17 @@
     </message>
 </context>
 <context>
+    <name>CListReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>The list could not be read from the server: %1. The rows shown are those of the last read and take no changes until it is read.</source>
+        <translation>Não foi possível ler a lista do servidor: %1. As linhas mostradas são as da última leitura e não aceitam alterações até que seja lida.</translation>
+    </message>
+</context>
+<context>
     <name>CLogCalendar</name>
     <message>
         <source>Ok</source>

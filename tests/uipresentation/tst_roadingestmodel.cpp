@@ -301,7 +301,8 @@ private slots:
         QCOMPARE(m_road.count("ClearIngestJobHistory"), std::size_t(0));
     }
 
-    // A failed fetch or cancel is shown; the rows stay as they were.
+    // A failed fetch or cancel is shown; the rows stay as they were. Rows
+    // whose last fetch failed take no cancel until a fetch succeeds.
     void failuresAreShownAndRowsStay()
     {
         NotificationCounter notifications;
@@ -313,6 +314,11 @@ private slots:
         fetch(model);
         QTRY_COMPARE(notifications.shown(), 1);
         QCOMPARE(rowIds(model), QStringList({"ingest-1"}));
+        QVERIFY(!model.listRead());
+        model.abortIngestJobs(model.index(0, 0));
+        fetch(model);
+        QVERIFY(model.listRead());
+        QCOMPARE(m_road.count("AbortIngestJobs"), std::size_t(0));
 
         m_road.sim().faults().add("AbortIngestJobs", CSimFault::result(10620));
         model.abortIngestJobs(model.index(0, 0));

@@ -322,6 +322,14 @@ void CContentBrowserWidget::slotViewRefreshed()
 void CContentBrowserWidget::slotViewRefreshFailed()
 {
     countRefresh(sender());
+    if (m_btnSelectMultiple->isChecked())
+        setDeleteButtonEnabled(checkIfItemsAreSelected());
+}
+
+bool CContentBrowserWidget::listRead(int tab) const
+{
+    const auto *shown = static_cast<const CSortFilterListWidget *>(list(tab));
+    return shown && shown->listRead();
 }
 
 void CContentBrowserWidget::slotPlayItem()
@@ -428,8 +436,9 @@ void CContentBrowserWidget::setDeleteButtonEnabled(bool enabled)
     // A role that may not delete one item of the tab may not delete many.
     static const QString tabGroups[TabCount] = {QStringLiteral("contentBrowser.deleteShow"),
         QStringLiteral("contentBrowser.deleteClip"), QStringLiteral("contentBrowser.deleteKeys")};
+    // A list whose last read failed takes no changes.
     const int tab = m_contentTab ? m_contentTab->currentIndex() : -1;
-    const bool allowed = tab >= 0 && tab < TabCount
+    const bool allowed = tab >= 0 && tab < TabCount && listRead(tab)
         && readWrite(QStringLiteral("contentBrowser.deleteMultiple"))
         && readWrite(QStringLiteral("contentBrowser")) && readWrite(tabGroups[tab]);
     m_btnDelete->setEnabled(enabled && allowed);
@@ -483,6 +492,8 @@ void CContentBrowserWidget::slotApplyRights()
 void CContentBrowserWidget::slotGetErrorList()
 {
     const int tab = m_contentTab->currentIndex();
+    if (!listRead(tab))
+        return;
     // The ids are taken now: what the question counts is what is asked
     // about, also when a list answer rebuilds the rows meanwhile.
     QStringList ids;

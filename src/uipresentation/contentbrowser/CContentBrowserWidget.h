@@ -98,7 +98,10 @@ private:
     void showProgressIndicator();
     void hideProgressIndicator();
     void deleteMultiple(const QStringList &ids, const QString &type);
+    // The Delete button is enabled only while the rights and the tab's list
+    // allow it: that list's last read succeeded.
     void setDeleteButtonEnabled(bool enabled);
+    bool listRead(int tab) const;
     void showSelectAll(bool show);
     bool showSelectionColumn(bool show);
     bool checkIfItemsAreSelected() const;

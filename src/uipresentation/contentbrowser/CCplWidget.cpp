@@ -109,6 +109,8 @@ void CCplWidget::createContextMenu()
                     {tr("Cancel check"), [this] { slotCancelCheckClip(); }, "Check", &m_cancelCheckAction},
                     {tr("Add to playlist"), [this] { slotAddInShowEditor(); }, CommonEntry::AddToPlaylist}});
     m_cancelCheckAction->hide();
+    for (CCustomContextMenuAction *entry : {m_deleteKeysAction, m_startCheckAction, m_cancelCheckAction})
+        setEntryChangesServer(entry);
 }
 
 CCustomContextMenuAction *CCplWidget::menuEntry(const QString &objectName, bool cancelCheck) const
@@ -442,6 +444,8 @@ void CCplWidget::slotShowProperties()
 
 void CCplWidget::slotDeleteItem()
 {
+    if (!listRead())
+        return;
     const QString id = selectedId();
     if (deleteConfirmed(tr("Delete confirmation"), tr("Do you want to proceed ahead with delete?"), tr("Yes"),
                         tr("No"))
@@ -451,7 +455,7 @@ void CCplWidget::slotDeleteItem()
 
 void CCplWidget::slotDeleteClipKeys()
 {
-    if (!selectedIndex().isValid())
+    if (!listRead() || !selectedIndex().isValid())
         return;
     const QString id = selectedId();
     CCplInfo cpl;
@@ -475,14 +479,14 @@ void CCplWidget::slotDeleteClipKeys()
 void CCplWidget::slotStartCheckClip()
 {
     const QModelIndex index = selectedIndex();
-    if (index.isValid())
+    if (listRead() && index.isValid())
         m_model->startCplCheck(index);
 }
 
 void CCplWidget::slotCancelCheckClip()
 {
     const QModelIndex index = selectedIndex();
-    if (index.isValid())
+    if (listRead() && index.isValid())
         m_model->cancelCplCheck(index);
 }
 

@@ -182,7 +182,8 @@ void CKdmWidget::slotDeleteKey()
 {
     // The id, not the index, is kept across the question.
     const QString id = m_model->getRemoveItemId(selectedIndex());
-    if (deleteConfirmed(tr("Delete confirmation"), tr("Do you want to proceed ahead with delete?"), tr("Yes"),
+    if (listRead()
+        && deleteConfirmed(tr("Delete confirmation"), tr("Do you want to proceed ahead with delete?"), tr("Yes"),
                         tr("No"))
         && !id.isEmpty())
         m_model->getKdmDeleteErrors(QStringList {id});

@@ -14,7 +14,7 @@ class CKdmWidget : public TContentListWidget<CCustomKdmItemModel>
 public:
     explicit CKdmWidget(QWidget *parent = nullptr);
 
-    void refreshModel();
+    void refreshModel() override;
     void showSelectAll(bool show);
     // The conflict question of a delete of keys, as getCplDeleteErrors.
     int getKdmDeleteErrors() { return getKdmDeleteErrors(checkedVisibleIds()); }

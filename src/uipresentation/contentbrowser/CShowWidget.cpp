@@ -217,7 +217,7 @@ void CShowWidget::slotDeleteShow()
 {
     // The row's id, not its index, is kept across the question.
     const QString id = selectedId();
-    if (!deleteConfirmed(tr("Delete confirmation"), tr("Do you want to proceed ahead with delete?"), tr("Yes"),
+    if (!listRead() || !deleteConfirmed(tr("Delete confirmation"), tr("Do you want to proceed ahead with delete?"), tr("Yes"),
                          tr("No"))
         || id.isEmpty())
         return;

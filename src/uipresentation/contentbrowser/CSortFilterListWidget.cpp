@@ -9,6 +9,7 @@
 #include "CCustomContextMenuAction.h"
 #include "CCustomMessageBox.h"
 #include "CCustomView.h"
+#include "CListReadFailureBar.h"
 #include "CMainStatus.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
@@ -196,8 +197,11 @@ void CSortFilterListWidget::layOutControls(ControlsLayout layout, const QList<QW
         row->addWidget(m_filterByLabel);
         filterRow(row);
     }
+    m_readFailureBar = new CListReadFailureBar(this);
+    connect(m_readFailureBar, &CListReadFailureBar::signalRetry, this, &CSortFilterListWidget::refreshModel);
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(m_readFailureBar);
     main->addWidget(m_view);
     main->addWidget(m_combosWidget);
 }
@@ -214,10 +218,30 @@ void CSortFilterListWidget::setEntryAllowed(CCustomContextMenuAction *entry, boo
     applyGate(entry);
 }
 
+void CSortFilterListWidget::setEntryChangesServer(CCustomContextMenuAction *entry)
+{
+    m_gates[entry].changesServer = true;
+    applyGate(entry);
+}
+
+void CSortFilterListWidget::takeReadResult(int resultCode)
+{
+    const bool read = resultCode == ResultCode::Success;
+    if (m_readFailureBar)
+        m_readFailureBar->setReadResult(resultCode);
+    if (read == m_listRead)
+        return;
+    m_listRead = read;
+    for (auto gate = m_gates.constBegin(); gate != m_gates.constEnd(); ++gate) {
+        if (gate.value().changesServer)
+            applyGate(const_cast<CCustomContextMenuAction *>(gate.key()));
+    }
+}
+
 bool CSortFilterListWidget::entryAllowed(const CCustomContextMenuAction *entry) const
 {
     const EntryGate gate = m_gates.value(entry);
-    return gate.wanted && gate.allowed;
+    return gate.wanted && gate.allowed && (!gate.changesServer || m_listRead);
 }
 
 void CSortFilterListWidget::applyGate(CCustomContextMenuAction *entry)
@@ -651,5 +675,7 @@ void CSortFilterListWidget::addMenuEntries(const QVector<MenuEntry> &entries)
                                                   : common[static_cast<int>(entry.common)];
         *member = addMenuEntry(entry.text, QStringLiteral("contextMenuAction") + QLatin1String(name));
         connect(*member, &CCustomContextMenuAction::triggered, this, entry.chosen);
+        if (!entry.member && entry.common == CommonEntry::Delete)
+            setEntryChangesServer(*member);
     }
 }

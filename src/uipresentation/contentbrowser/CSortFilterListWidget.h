@@ -20,6 +20,7 @@ class CCustomComboBox;
 class CCustomContextMenu;
 class CCustomContextMenuAction;
 class CCustomView;
+class CListReadFailureBar;
 class QAbstractItemModel;
 class QLabel;
 class QLineEdit;
@@ -34,7 +35,9 @@ class QShowEvent;
 // the row context menu and an optional select-all button. The lists lay
 // them out in one of three arrangements and connect them to the slots.
 // A menu entry is enabled only while both the page and the user's rights
-// allow it.
+// allow it; an entry that changes the item on the server (a delete, a
+// check) also only while the list's last read succeeded. A failed read is
+// told above the list (CListReadFailureBar), whose Retry reads it again.
 //
 // The filters work alike in every list: the filter combo's choice shows its
 // input (the title edit or a value combo) and applies it; a list names its
@@ -55,6 +58,11 @@ public:
     CCustomContextMenuAction *menuEntry(const QString &objectName) const;
 
     QModelIndex getCurrentIndex() const;
+    // Asks the list's model for the server's list again.
+    virtual void refreshModel() = 0;
+    // Whether the list's last read succeeded (true before the first): its
+    // rows are the server's and take changes.
+    bool listRead() const { return m_listRead; }
     void enabledPlayButton(bool show);
     void setOpenInPlayerActionState(bool enabled);
     // Unchecks the select-all button of a list that has one.
@@ -232,6 +240,11 @@ protected:
     // What the page asks of the entry, and what the rights allow.
     void setEntryWanted(CCustomContextMenuAction *entry, bool wanted);
     void setEntryAllowed(CCustomContextMenuAction *entry, bool allowed);
+    // The entry changes the item on the server: not while the list's last
+    // read failed.
+    void setEntryChangesServer(CCustomContextMenuAction *entry);
+    // The result code of a read of the list (0: read whole).
+    void takeReadResult(int resultCode);
     bool entryAllowed(const CCustomContextMenuAction *entry) const;
     // Whether the user holds the read-write right of the group.
     static bool allowed(const char *group);
@@ -288,10 +301,13 @@ private:
     {
         bool wanted = true;
         bool allowed = true;
+        bool changesServer = false;
     };
     void applyGate(CCustomContextMenuAction *entry);
     void watchView();
     QHash<const CCustomContextMenuAction *, EntryGate> m_gates;
+    CListReadFailureBar *m_readFailureBar = nullptr;
+    bool m_listRead = true;
     QString m_settledKey;
     bool m_viewTouched = true;
     const QAbstractItemModel *m_watchedModel = nullptr;

@@ -46,10 +46,13 @@ public:
     void deleteMultiple(QStringList ids) { m_model->deleteMultiple(ids); }
 
 protected:
-    // The list's shared model; a failed read of it is the list's.
+    // The list's shared model; a failed read of it is the list's, and so is
+    // the next successful one.
     void useModel(Model *model)
     {
         m_model = model;
+        connect(m_model, &Model::signalModelRefreshFailed, this, [this](int status) { takeReadResult(status); });
+        connect(m_model, &Model::signalModelRefreshed, this, [this] { takeReadResult(0); });
         connect(m_model, &Model::signalModelRefreshFailed, this,
                 &CSortFilterListWidget::signalViewRefreshFailed);
     }

@@ -11,6 +11,7 @@
 #include "CIngestHtmlDelegate.h"
 #include "CIngestJobInfo.h"
 #include "CIngestModel.h"
+#include "CListReadFailureBar.h"
 #include "CMainStatus.h"
 #include "CModelFactory.h"
 #include "CNewIngestWidget.h"
@@ -67,7 +68,15 @@ void CIngestWidget::setUI()
     m_newIngestWidget = new CNewIngestWidget(this);
     m_newIngestWidget->setObjectName(QStringLiteral("m_newIngestWidget"));
 
-    m_tabWidget->addTab(m_queueIngestView, tr("Ingest jobs"));
+    auto *queuePage = new QWidget(this);
+    queuePage->setObjectName(QStringLiteral("m_queuePage"));
+    m_queueReadFailureBar = new CListReadFailureBar(queuePage);
+    auto *queueColumn = new QVBoxLayout(queuePage);
+    queueColumn->setContentsMargins(0, 0, 0, 0);
+    queueColumn->setSpacing(0);
+    queueColumn->addWidget(m_queueReadFailureBar);
+    queueColumn->addWidget(m_queueIngestView);
+    m_tabWidget->addTab(queuePage, tr("Ingest jobs"));
     m_tabWidget->addTab(m_newIngestWidget, tr("Storage"));
     m_tabWidget->setCornerWidget(createCornerWidget(), Qt::TopRightCorner);
 
@@ -79,6 +88,9 @@ void CIngestWidget::setUI()
     connect(m_ingestModel, &CIngestModel::signalCannotAbortIngestJobs, this,
         &CIngestWidget::slotCannotAbortIngestJobs);
     connect(m_ingestModel, &CIngestModel::signalCannotSwitchToJob, this, &CIngestWidget::slotCannotSwitchToJob);
+    connect(m_ingestModel, &CIngestModel::signalListReadResult, this, &CIngestWidget::slotListReadResult);
+    connect(m_queueReadFailureBar, &CListReadFailureBar::signalRetry, m_ingestModel,
+        &CIngestModel::updateIngestJobList);
     connect(m_newIngestWidget, &CNewIngestWidget::signalSetAfterIngestSize, this,
         &CIngestWidget::slotSetAfterIngestSize);
     connect(m_newIngestWidget, &CNewIngestWidget::signalShowIngestWidget, m_tabWidget,
@@ -139,9 +151,21 @@ bool CIngestWidget::readWrite(const char *group)
 void CIngestWidget::slotApplyRights()
 {
     setEnabled(readWrite("ingest"));
-    m_startNowAction->setEnabled(readWrite("ingest.startIngestNow"));
-    m_abortAction->setEnabled(readWrite("ingest.abortAndDelete"));
+    gateQueueMenu();
     m_newIngestWidget->applyRights();
+}
+
+void CIngestWidget::gateQueueMenu()
+{
+    const bool read = m_ingestModel->listRead();
+    m_startNowAction->setEnabled(read && readWrite("ingest.startIngestNow"));
+    m_abortAction->setEnabled(read && readWrite("ingest.abortAndDelete"));
+}
+
+void CIngestWidget::slotListReadResult(int status)
+{
+    m_queueReadFailureBar->setReadResult(status);
+    gateQueueMenu();
 }
 
 void CIngestWidget::slotManageIngestWidgetShowHideActions(int secondLastIndex, int lastIndex, int currentIndex)
@@ -167,7 +191,8 @@ void CIngestWidget::mainStatusUpdateNotification()
     updateDiskSpace(status);
     m_newIngestWidget->updateExternalStorageList(status);
     const QString currentJob = status.getCurrentIngestJobId();
-    if (status.getIngestJobsLastChangeTime() != m_ingestJobsChangeTime) {
+    // A list whose last read failed is read again at every status.
+    if (status.getIngestJobsLastChangeTime() != m_ingestJobsChangeTime || !m_ingestModel->listRead()) {
         m_ingestModel->updateIngestJobList();
         m_ingestJobsChangeTime = status.getIngestJobsLastChangeTime();
     } else if (currentJob != m_currentIngestJobId) {

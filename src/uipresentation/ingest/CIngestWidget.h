@@ -10,6 +10,7 @@ class CCustomContextMenuAction;
 class CCustomProgressBar;
 class CCustomView;
 class CIngestModel;
+class CListReadFailureBar;
 class CMainStatus;
 class CNewIngestWidget;
 class QLabel;
@@ -20,7 +21,9 @@ class QTabWidget;
 // storage's disk space in the tab bar's corner. The gauge's after-ingest
 // mark adds what is ticked on the Storage tab while that tab is shown. The
 // running job's progress follows the main status between two fetches of the
-// job list.
+// job list. A failed read of the job list is told above it, with Retry; its
+// rows then take no Cancel or Start now, and every main status reads it
+// again until a read succeeds.
 class CIngestWidget : public QFrame
 {
     Q_OBJECT
@@ -63,10 +66,14 @@ private:
     void updateDiskSpace(const CMainStatus &status);
     int usedMark() const;
     static bool readWrite(const char *group);
+    // The queue menu's entries follow the rights and the last list read.
+    void gateQueueMenu();
+    void slotListReadResult(int status);
 
     CIngestModel *m_ingestModel = nullptr;
     QTabWidget *m_tabWidget = nullptr;
     CCustomView *m_queueIngestView = nullptr;
+    CListReadFailureBar *m_queueReadFailureBar = nullptr;
     CCustomContextMenu *m_queueIngestViewContextMenu = nullptr;
     CCustomContextMenuAction *m_startNowAction = nullptr;
     CCustomContextMenuAction *m_abortAction = nullptr;

@@ -181,8 +181,9 @@ void CAlternativeClipModel::slotAlternativeClipList(int status, const CInputClip
         emit signalModelUpdated();
     }
     m_requestAllowed = true;
+    m_listRead = status == ResultCode::Success;
     if (status != ResultCode::Success)
-        emit signalModelRefreshFailed();
+        emit signalModelRefreshFailed(status);
 }
 
 void CAlternativeClipModel::appendAlternativeClipItem(const CInputClip &clip)

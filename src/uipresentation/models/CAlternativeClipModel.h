@@ -47,6 +47,9 @@ public:
     ~CAlternativeClipModel() override;
 
     void getAlternativeClipList();
+    // Whether the last list read succeeded (true before the first): the
+    // rows are the server's, and the list takes adds, edits and deletes.
+    bool listRead() const { return m_listRead; }
     // The request copies the clip.
     void addAlternativeClip(CInputClip *clip);
     // Replaces `original` by `edited` on the server (see above). Nothing
@@ -83,8 +86,8 @@ public slots:
 signals:
     void signalAlternativeClipList(int status, CInputClipInformation clips);
     void signalModelUpdated();
-    // A list request failed: the held clips and rows stay.
-    void signalModelRefreshFailed();
+    // A list request failed (the code): the held clips and rows stay.
+    void signalModelRefreshFailed(int status);
     void signalAddInputClip(int status);
     void signalDeleteInputClip(int status, QString title);
     void signalStartLiveIpStreamingDetection(int status);
@@ -105,6 +108,7 @@ private:
 
     std::unique_ptr<CInputClipInformation> m_clips;
     bool m_requestAllowed = true;
+    bool m_listRead = true;
     EditStage m_edit = EditStage::None;
     CInputClip m_editOriginal;
     CInputClip m_editResult;

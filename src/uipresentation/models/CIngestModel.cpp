@@ -51,6 +51,8 @@ void CIngestModel::updateRow(QString id, QString title, IngestJobState state, un
 
 void CIngestModel::abortIngestJobs(QModelIndex index)
 {
+    if (!m_listRead)
+        return;
     CIngestJobInfo job;
     const QString id = jobIdAt(index);
     if (!getIngestJobById(id, job)
@@ -64,6 +66,8 @@ void CIngestModel::abortIngestJobs(QModelIndex index)
 
 void CIngestModel::switchToIngestJob(QModelIndex index)
 {
+    if (!m_listRead)
+        return;
     CIngestJobInfo job;
     const QString id = jobIdAt(index);
     if (!getIngestJobById(id, job) || job.getState() != IngestJobState::Pending) {
@@ -96,8 +100,10 @@ void CIngestModel::notifyAbortIngestJobs(int result)
 
 void CIngestModel::slotIngestJobList(int status, const CIngestJobInformation &jobs)
 {
+    m_listRead = status == ResultCode::Success;
     if (status != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(status);
+        emit signalListReadResult(status);
         return;
     }
     if (!m_ingestJobList)
@@ -128,6 +134,7 @@ void CIngestModel::slotIngestJobList(int status, const CIngestJobInformation &jo
         if (row >= 0)
             removeRow(row);
     }
+    emit signalListReadResult(status);
 }
 
 void CIngestModel::slotAbortIngestJobs(int status)

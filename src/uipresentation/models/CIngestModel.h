@@ -18,7 +18,9 @@ class CIngestJobInfo;
 // keep their place and take the new state, new jobs are appended, jobs the
 // server no longer lists lose their row. The row of the running job also
 // follows the main status (updateRow). Cancel and start-now are refused
-// locally, with a signal and no request, for a job that does not allow them.
+// locally, with a signal and no request, for a job that does not allow them;
+// while the last list read failed (the rows are those of an earlier read)
+// they send nothing at all.
 // CIngestHtmlDelegate reads jobs back by id. Results arrive on the command
 // engine's thread and are handed to the GUI thread by queued signals.
 class CIngestModel : public QStandardItemModel, public IIngestJobObserverInterface
@@ -30,6 +32,8 @@ public:
     ~CIngestModel() override;
 
     void updateIngestJobList();
+    // Whether the last list read succeeded (true before the first).
+    bool listRead() const { return m_listRead; }
     // The running job's row from the main status: the stored job with the
     // id (nothing without one) with this title, state and sizes; its speed
     // and dates are those of the last list.
@@ -60,6 +64,9 @@ signals:
     void signalCannotAbortIngestJobs();
     void signalCannotSwitchToJob();
     void signalIngestJobList(int status, CIngestJobInformation jobs);
+    // A list answer: 0 when it was taken, else the code of the failure
+    // (the rows stay as they were).
+    void signalListReadResult(int status);
     void signalAbortIngestJobs(int status);
 
 private slots:
@@ -75,6 +82,7 @@ private:
 
     IIngestJobMediatorInterface *m_ingestJobMediator = nullptr;
     std::unique_ptr<CIngestJobInformation> m_ingestJobList;
+    bool m_listRead = true;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IIngestJobMediatorInterface, IIngestJobObserverInterface>>
         m_registration;

@@ -4,6 +4,7 @@
 #include "CAlternativeClipModel.h"
 #include "CCredentialManager.h"
 #include "CCustomAddInputClipDialog.h"
+#include "CListReadFailureBar.h"
 #include "CCustomComboBox.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
@@ -107,8 +108,10 @@ void CAlternativeClipWidget::setUpUI()
     filterRow->addStretch();
     form->addRow(m_filterByLabel, filterRow);
 
+    m_readFailureBar = new CListReadFailureBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_readFailureBar);
     layout->addWidget(m_view);
     layout->addWidget(m_clipCombosWidget);
 
@@ -125,6 +128,16 @@ void CAlternativeClipWidget::setUpUI()
     connect(m_model, &CAlternativeClipModel::signalDeleteInputClip, this,
         &CAlternativeClipWidget::slotDeleteInputClipResponse);
     connect(m_model, &CAlternativeClipModel::signalEditNotSaved, this, &CAlternativeClipWidget::slotEditNotSaved);
+    connect(m_model, &CAlternativeClipModel::signalModelRefreshFailed, this,
+        &CAlternativeClipWidget::slotListReadResult);
+    connect(m_model, &CAlternativeClipModel::signalModelUpdated, this, [this] { slotListReadResult(0); });
+    connect(m_readFailureBar, &CListReadFailureBar::signalRetry, this, &CAlternativeClipWidget::refreshModel);
+}
+
+void CAlternativeClipWidget::slotListReadResult(int status)
+{
+    m_readFailureBar->setReadResult(status);
+    slotApplyRights();
 }
 
 void CAlternativeClipWidget::createContextMenu()
@@ -147,9 +160,10 @@ void CAlternativeClipWidget::createContextMenu()
 void CAlternativeClipWidget::slotApplyRights()
 {
     const bool allowed = mayChangeAlternativeContent();
-    m_addInputClipButton->setEnabled(allowed);
-    m_editAction->setEnabled(allowed);
-    m_deleteAction->setEnabled(allowed);
+    const bool changes = allowed && m_model->listRead();
+    m_addInputClipButton->setEnabled(changes);
+    m_editAction->setEnabled(changes);
+    m_deleteAction->setEnabled(changes);
     m_addToPlaylistAction->setEnabled(allowed);
 }
 
@@ -200,6 +214,8 @@ void CAlternativeClipWidget::slotShowProperties()
 
 void CAlternativeClipWidget::slotDeleteItem()
 {
+    if (!m_model->listRead())
+        return;
     CCustomMessageBox box(this);
     const QString yes = tr("Yes");
     const QString pressed = box.showMessageBox(tr("Delete confirmation"),
@@ -212,7 +228,7 @@ void CAlternativeClipWidget::slotDeleteItem()
 void CAlternativeClipWidget::slotEditItem()
 {
     CInputClip original;
-    if (!m_model->getAlternativeClip(m_view->getSelectedIndex(), original))
+    if (!m_model->listRead() || !m_model->getAlternativeClip(m_view->getSelectedIndex(), original))
         return;
     CCustomAddInputClipDialog dialog(this, true, false);
     dialog.setInputClipInfo(&original);
@@ -230,6 +246,9 @@ void CAlternativeClipWidget::slotEditItem()
 
 void CAlternativeClipWidget::slotAddInputClip()
 {
+    // The titles taken are those of a list read whole.
+    if (!m_model->listRead())
+        return;
     CCustomAddInputClipDialog dialog(this, false, false);
     dialog.setTitleList(m_model->getTitleList());
     if (dialog.exec() != QDialog::Accepted)

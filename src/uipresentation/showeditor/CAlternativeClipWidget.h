@@ -10,6 +10,7 @@ class CCustomContextMenu;
 class CCustomContextMenuAction;
 class CCustomView;
 class CInputClip;
+class CListReadFailureBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +18,10 @@ class QPushButton;
 // The alternative content tab of the show editor's browser: the server's
 // input clips, sorted by title or duration and filtered by title, created,
 // edited and deleted here (with the right on alternative content), shown in
-// the property panel and put into the show being edited.
+// the property panel and put into the show being edited. While the list's
+// last read failed it says so above the list, with Retry, and takes no add,
+// edit or delete: a title taken on the server, or a clip changed there, is
+// only known from a list read whole.
 class CAlternativeClipWidget : public QFrame
 {
     Q_OBJECT
@@ -60,11 +64,13 @@ public slots:
 
 private:
     void setUpUI();
+    void slotListReadResult(int status);
     void createContextMenu();
 
     CAlternativeClipHtmlDelegate *m_delegate = nullptr;
     CAlternativeClipModel *m_model = nullptr;
     CCustomView *m_view = nullptr;
+    CListReadFailureBar *m_readFailureBar = nullptr;
     CCustomContextMenu *m_contextMenu = nullptr;
     CCustomContextMenuAction *m_propertiesAction = nullptr;
     CCustomContextMenuAction *m_editAction = nullptr;
