@@ -44,7 +44,13 @@ struct TwoRoadEngine
         engine.setThreadRunnable(true);
         engine.start();
     }
-    ~TwoRoadEngine() { engine.quitThread(); }
+    ~TwoRoadEngine()
+    {
+        // A test that failed may leave a call held.
+        operatorServer.release();
+        bulkServer.release();
+        engine.quitThread();
+    }
 
     // The operations that reached a server, in order.
     static QStringList reached(const CFakeSmsCommunication &server)
