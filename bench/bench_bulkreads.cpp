@@ -19,6 +19,14 @@
 //                    status until its answer was read.
 // Goal (two roads): no status gap over two periods (2000 ms). Build in
 // Release to measure.
+//
+// Two runs (Release, taskset -c 2-7, load average 10-20 from builds on the
+// same cores): one road, status gaps at most 6937 and 22559 ms, waits at
+// most 6050 and 21720 ms; two roads, gaps at most 1913 and 2228 ms, waits
+// at most 913 and 1229 ms; a read's CPU 3.2-4.0 s (median) on either. The
+// rest of the two roads' gaps: the shared cores, and the in-process
+// simulator, which builds the parse status answer under the state lock its
+// main status needs as well.
 
 #include "CCommandEngine.h"
 #include "CCommandGetExternalStorageParsingStatus.h"
