@@ -13,8 +13,11 @@
 // this worker has no session of its own (not yet connected, the monitoring
 // login refused, the monitoring user refused the read), its reads are handed
 // to the operator's worker as they come up, as they ran before; a refused
-// login is tried again half a minute later. Between a break-off or a stop and
-// the marker allowing calls again, its reads fail here as the operator's do.
+// login is tried again half a minute later, a session the server forgot is
+// left and the monitoring user logged in again before the next read (the
+// interface's logout in default-user mode). Between a break-off or a stop
+// and the marker allowing calls again, its reads fail here as the
+// operator's do.
 class CBulkReadRoad : public CCommandEngineCore
 {
 public:
