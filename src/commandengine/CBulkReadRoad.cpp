@@ -35,8 +35,12 @@ private:
     const quint64 m_ticket;
 };
 
-// The operator's connection went to another server: the next read connects
-// this worker's interface the same way first.
+// The console connects anew (at its start, after a lost server, to another
+// server): this worker's interface connects the same way at once. A server
+// that keeps the sessions of dropped connections for the next connection
+// from the same address hands each new connection one of them: both
+// connections log in anew, so that neither the operator's old session nor
+// this worker's lingers to refuse the operator's next login.
 class CBulkReadRoad::CFollowServer : public ICommandInterface
 {
 public:
@@ -48,7 +52,10 @@ public:
     {
         m_road->m_pendingConnect = m_connect;
         m_road->m_nextTry = {};
-        m_road->changeState(State::Down, QStringLiteral("the console connects to another server"));
+        m_road->changeState(State::Down, QStringLiteral("the console connects anew"));
+        // Stopping or broken off: connected at the next read.
+        if (m_road->getThreadRunnable() && !m_road->callsBrokenOff())
+            m_road->bringUp();
         return 0;
     }
 
@@ -148,7 +155,15 @@ bool CBulkReadRoad::bringUp()
 
 void CBulkReadRoad::noteResult(int result)
 {
-    if (result == NotLoggedIn) {
+    if (result == ResultCode::TransportFailure && getThreadRunnable() && !callsBrokenOff()) {
+        // The connection failed. A server that keeps a session for the next
+        // connection from the same address would hand this worker's next
+        // connection the operator's session while the operator's connection
+        // is down too: the reads go to the operator's worker until that has
+        // long connected again (or the console connects anew).
+        m_nextTry = std::chrono::steady_clock::now() + RetryAfter;
+        changeState(State::Down, QStringLiteral("their connection failed"));
+    } else if (result == NotLoggedIn) {
         // The session went (a restart of the server): logged in again at the
         // next read.
         m_nextTry = {};

@@ -53,8 +53,8 @@ public:
     // queued here. It runs only once every command queued here before it has
     // run (a write, then its re-read, stay in order). Callable from any thread.
     void addRead(ReadMaker make);
-    // The operator's connection changes server: the second worker's
-    // connects (calling `connect` on its interface) before its next read.
+    // The operator's connection connects anew: the second worker's connects
+    // the same way (calling `connect` on its interface) in its turn.
     void followServer(std::function<bool(ISmsCommunicationInterface *)> connect);
     // The count of commands queued so far.
     quint64 queuedCount();
