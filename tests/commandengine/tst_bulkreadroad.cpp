@@ -102,6 +102,7 @@ private slots:
     void aReadWaitsForTheRequestsAskedBeforeIt();
     void aRefusedMonitoringLoginHandsTheReadsToTheOperatorsWorker();
     void aRoleRefusalHandsLaterReadsToTheOperatorsWorker();
+    void aFailedConnectionHandsTheReadsToTheOperatorsWorker();
     void aLostSessionIsLoggedInAgainBeforeTheNextRead();
     void aStopEndsBothWorkersWhileABulkReadIsHeld_data();
     void aStopEndsBothWorkersWhileABulkReadIsHeld();
@@ -206,6 +207,22 @@ void TestBulkReadRoad::aRoleRefusalHandsLaterReadsToTheOperatorsWorker()
     QVERIFY(!two.engine.bulkRoadReady());
 }
 
+// The second worker's connection failed: its reads go to the operator's
+// worker for a while, and it does not connect again by itself meanwhile.
+void TestBulkReadRoad::aFailedConnectionHandsTheReadsToTheOperatorsWorker()
+{
+    TwoRoadEngine two;
+    two.bulkServer.setResult(QStringLiteral("getCplList"), 1);
+    two.engine.getCplList(&two.notifier);
+    QVERIFY(two.waitFor(QStringLiteral("notifyCplList")));
+    QCOMPARE(two.resultOf(QStringLiteral("notifyCplList")), 1);
+    two.engine.getCplList(&two.notifier);
+    QVERIFY(two.waitFor(QStringLiteral("notifyCplList"), 2));
+    QCOMPARE(TwoRoadEngine::reached(two.bulkServer), QStringList({"autoConnect", "getCplList"}));
+    QCOMPARE(TwoRoadEngine::reached(two.operatorServer), QStringList({"getCplList"}));
+    QVERIFY(!two.engine.bulkRoadReady());
+}
+
 // The server forgot the second worker's session (it restarted): the next
 // read leaves it first, which logs the monitoring user in again.
 void TestBulkReadRoad::aLostSessionIsLoggedInAgainBeforeTheNextRead()
@@ -271,14 +288,17 @@ void TestBulkReadRoad::aBreakOffFailsTheQueuedBulkReadsAndLetsLaterOnesGo()
     QCOMPARE(TwoRoadEngine::reached(two.operatorServer), QStringList());
 }
 
-// The operator's connection goes to another server: the second worker
-// connects there too before its next read.
+// The console connects anew (here to another server): the second worker
+// connects the same way at once, not waiting for a read, so that both
+// connections log in anew together.
 void TestBulkReadRoad::aNewServerIsFollowedBeforeTheNextRead()
 {
     TwoRoadEngine two;
     two.engine.getIngestJobList(&two.notifier);
     QVERIFY(two.waitFor(QStringLiteral("notifyIngestJobList")));
     two.engine.connectToHost(&two.notifier, QStringLiteral("other-server"), 8443);
+    QTRY_COMPARE(two.bulkServer.callCount(QStringLiteral("connectToServer(host)")), 1);
+    QTRY_VERIFY(two.engine.bulkRoadReady());
     two.engine.getIngestJobList(&two.notifier);
     QVERIFY(two.waitFor(QStringLiteral("notifyIngestJobList"), 2));
     const QList<FakeServerCall> calls = two.bulkServer.calls();
