@@ -37,6 +37,24 @@ ISmsCommunicationInterface *CCommandBuilder::serverFor(const void *record)
     return server();
 }
 
+void CCommandBuilder::submitRead(ReadMaker make)
+{
+    submit(make(server()));
+}
+
+void CCommandBuilder::followServer(std::function<bool(ISmsCommunicationInterface *)>) { }
+
+namespace {
+// A bulk read of the command class, built with the parameters given.
+template <typename Command, typename Notifier, typename... Kept>
+CCommandBuilder::ReadMaker bulkRead(Notifier *notifier, Kept... kept)
+{
+    return [=](ISmsCommunicationInterface *server) -> ICommandInterface * {
+        return new Command(notifier, server, kept...);
+    };
+}
+} // namespace
+
 // clang-format off
 void CCommandBuilder::getUserList(IAuthenticationNotifierInterface *n) { submit(new CCommandGetUserList(n, server())); }
 void CCommandBuilder::login(QString userName, QString password, IAuthenticationNotifierInterface *n) { submit(new CCommandLogin(n, server(), userName, password)); }
@@ -52,13 +70,13 @@ void CCommandBuilder::recover(IPlayerNotifierInterface *n) { submit(new CCommand
 void CCommandBuilder::changePosition(IPlayerNotifierInterface *n, quint32 newPosition) { submit(new CCommandChangePosition(n, server(), newPosition)); }
 void CCommandBuilder::changeMode(IPlayerNotifierInterface *n, PlayerMode mode) { submit(new CCommandChangeMode(n, server(), mode)); }
 void CCommandBuilder::getPlayerRecoveryInformation(IPlayerNotifierInterface *n) { submit(new CCommandGetPlayerRecoveryInformation(n, server())); }
-void CCommandBuilder::getShowList(IShowNotifierInterface *n) { submit(new CCommandGetShowList(n, server())); }
+void CCommandBuilder::getShowList(IShowNotifierInterface *n) { submitRead(bulkRead<CCommandGetShowList>(n)); }
 void CCommandBuilder::getShow(QString id, IShowNotifierInterface *n) { submit(new CCommandGetShow(n, server(), id)); }
 void CCommandBuilder::getSelectedShow(IShowNotifierInterface *n) { submit(new CCommandGetSelectedShow(n, server())); }
 void CCommandBuilder::exportShow(QString id, IShowNotifierInterface *n) { submit(new CCommandExportShow(n, server(), id)); }
 void CCommandBuilder::deleteShow(QString id, IShowNotifierInterface *n) { submit(new CCommandDeleteShow(n, server(), id, /*removeFromSchedule*/ true)); }
 void CCommandBuilder::addShow(CShowDetailedInformation *show, IShowNotifierInterface *n) { submit(new CCommandAddShow(n, serverFor(show), copyOf(show))); }
-void CCommandBuilder::getCplList(ICplNotifierInterface *n) { submit(new CCommandGetCplList(n, server())); }
+void CCommandBuilder::getCplList(ICplNotifierInterface *n) { submitRead(bulkRead<CCommandGetCplList>(n)); }
 void CCommandBuilder::getCpl(QString id, ICplNotifierInterface *n) { submit(new CCommandGetCpl(n, server(), id)); }
 void CCommandBuilder::deleteCpl(QString id, ICplNotifierInterface *n) { submit(new CCommandDeleteCpl(n, server(), id, /*deleteKeys*/ false)); }
 void CCommandBuilder::startCplCheck(QString id, ICplNotifierInterface *n) { submit(new CCommandStartCplCheck(n, server(), id, /*options*/ nullptr)); }
@@ -66,22 +84,22 @@ void CCommandBuilder::cancelCplCheck(QString id, ICplNotifierInterface *n) { sub
 void CCommandBuilder::getCplDeleteErrors(ICplNotifierInterface *n, QStringList ids) { submit(new CCommandGetCplDelError(n, server(), ids)); }
 void CCommandBuilder::getKdmDeleteErrors(IKdmNotifierInterface *n, QStringList ids) { submit(new CCommandGetKdmDelError(n, server(), ids)); }
 void CCommandBuilder::getShowDeleteErrors(IShowNotifierInterface *n, QStringList ids) { submit(new CCommandGetShowDelError(n, server(), ids)); }
-void CCommandBuilder::connectToHost(IConnectionNotifierInterface *n, QString url) { submit(new CCommandConnectToHost(n, server(), url)); }
-void CCommandBuilder::connectToHost(IConnectionNotifierInterface *n, QString host, int port) { submit(new CCommandConnectToHost(n, server(), host, port)); }
+void CCommandBuilder::connectToHost(IConnectionNotifierInterface *n, QString url) { submit(new CCommandConnectToHost(n, server(), url)); followServer([url](ISmsCommunicationInterface *s) { return s->connectToServer(url); }); }
+void CCommandBuilder::connectToHost(IConnectionNotifierInterface *n, QString host, int port) { submit(new CCommandConnectToHost(n, server(), host, port)); followServer([host, port](ISmsCommunicationInterface *s) { return s->connectToServer(host, port); }); }
 void CCommandBuilder::getConnectionStatus(IConnectionNotifierInterface *n) { submit(new CCommandGetConnectionStatus(n, server())); }
 void CCommandBuilder::getHostInformation(IConnectionNotifierInterface *n) { submit(new CCommandGetHostInformation(n, server())); }
-void CCommandBuilder::getIngestJobList(IIngestJobNotifierInterface *n) { submit(new CCommandGetIngestJobList(n, server())); }
+void CCommandBuilder::getIngestJobList(IIngestJobNotifierInterface *n) { submitRead(bulkRead<CCommandGetIngestJobList>(n)); }
 void CCommandBuilder::getExternalStorageList(IIngestJobNotifierInterface *n) { submit(new CCommandGetExternalStorageList(n, server())); }
 void CCommandBuilder::parseExternalStorage(QString url, CParsingOptions *options, IIngestJobNotifierInterface *n) { submit(new CCommandParseExternalStorage(n, serverFor(options), url, copyOf(options))); }
-void CCommandBuilder::getExternalStorageParsingStatus(IIngestJobNotifierInterface *n, QString url) { submit(new CCommandGetExternalStorageParsingStatus(n, server(), url)); }
-void CCommandBuilder::getParsingReport(IIngestJobNotifierInterface *n, QString url) { submit(new CCommandGetParsingReport(n, server(), url)); }
-void CCommandBuilder::getParsedShowListPage(IIngestJobNotifierInterface *n, QString url, unsigned int first, unsigned int count) { submit(new CCommandGetParsedShowListPage(n, server(), url, first, count)); }
-void CCommandBuilder::getParsedCplListPage(IIngestJobNotifierInterface *n, QString url, unsigned int first, unsigned int count) { submit(new CCommandGetParsedCplListPage(n, server(), url, first, count)); }
-void CCommandBuilder::getParsedKdmListPage(IIngestJobNotifierInterface *n, QString url, unsigned int first, unsigned int count) { submit(new CCommandGetParsedKdmListPage(n, server(), url, first, count)); }
+void CCommandBuilder::getExternalStorageParsingStatus(IIngestJobNotifierInterface *n, QString url) { submitRead(bulkRead<CCommandGetExternalStorageParsingStatus>(n, url)); }
+void CCommandBuilder::getParsingReport(IIngestJobNotifierInterface *n, QString url) { submitRead(bulkRead<CCommandGetParsingReport>(n, url)); }
+void CCommandBuilder::getParsedShowListPage(IIngestJobNotifierInterface *n, QString url, unsigned int first, unsigned int count) { submitRead(bulkRead<CCommandGetParsedShowListPage>(n, url, first, count)); }
+void CCommandBuilder::getParsedCplListPage(IIngestJobNotifierInterface *n, QString url, unsigned int first, unsigned int count) { submitRead(bulkRead<CCommandGetParsedCplListPage>(n, url, first, count)); }
+void CCommandBuilder::getParsedKdmListPage(IIngestJobNotifierInterface *n, QString url, unsigned int first, unsigned int count) { submitRead(bulkRead<CCommandGetParsedKdmListPage>(n, url, first, count)); }
 void CCommandBuilder::addIngestJob(IIngestJobNotifierInterface *n, CAddIngestJobInfo *job) { submit(new CCommandAddIngestJob(n, serverFor(job), copyOf(job))); }
 void CCommandBuilder::addIngestJobs(IIngestJobNotifierInterface *n, CAddIngestJobInformation *jobs) { submit(new CCommandAddIngestJobs(n, serverFor(jobs), copyOf(jobs))); }
 void CCommandBuilder::clearIngestJobHistory(IIngestJobNotifierInterface *n) { submit(new CCommandClearIngestJobHistory(n, server())); }
-void CCommandBuilder::getKdmList(IKdmNotifierInterface *n) { submit(new CCommandGetKdmList(n, server())); }
+void CCommandBuilder::getKdmList(IKdmNotifierInterface *n) { submitRead(bulkRead<CCommandGetKdmList>(n)); }
 void CCommandBuilder::deleteKdm(QStringList ids, IKdmNotifierInterface *n) { submit(new CCommandDeleteKdm(n, server(), ids)); }
 void CCommandBuilder::deleteKdmByCplId(QString cplId, IKdmNotifierInterface *n) { submit(new CCommandDeleteKdmByCplId(n, server(), cplId)); }
 void CCommandBuilder::abortIngestJobs(QVector<QString> jobIds, IIngestJobNotifierInterface *n) { submit(new CCommandAbortIngestJobs(n, server(), jobIds)); }

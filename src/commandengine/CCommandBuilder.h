@@ -2,6 +2,8 @@
 
 #include "ICommandHandlerInterface.h"
 
+#include <functional>
+
 class ICommandInterface;
 class ISmsCommunicationInterface;
 
@@ -138,11 +140,22 @@ public:
     void selectFromURL(IIngestJobNotifierInterface *notifier, ItemType itemType, QString id, QString url,
         QString options) override;
 
+    // A bulk read (a large list), built for the interface that runs it.
+    using ReadMaker = std::function<ICommandInterface *(ISmsCommunicationInterface *)>;
+
 protected:
     // Takes ownership of the command.
     virtual void submit(ICommandInterface *command) = 0;
     // The server interface the commands are built on.
     virtual ISmsCommunicationInterface *server() = 0;
+    // A bulk read: the lists whose answers grow with the library or the
+    // storage (compositions, keys, shows, ingest jobs, a storage's parse
+    // status, report and pages). By default built and submitted as any
+    // request; an engine may run them apart from the operator's requests.
+    virtual void submitRead(ReadMaker make);
+    // The server's connection was asked for (host and port, or URL): an
+    // engine with a second connection connects it the same way.
+    virtual void followServer(std::function<bool(ISmsCommunicationInterface *)> connect);
 
 private:
     ISmsCommunicationInterface *serverFor(const void *record);

@@ -1,12 +1,12 @@
 #include "CCommandEngine.h"
 
-CCommandEngine::CCommandEngine(ISmsCommunicationInterface *smsComHandle)
-    : CCommandEngineCore(smsComHandle)
+CCommandEngine::CCommandEngine(ISmsCommunicationInterface *smsComHandle, ISmsCommunicationInterface *bulkReads)
+    : CCommandEngineCore(smsComHandle, bulkReads)
 { }
 
 CCommandEngine::~CCommandEngine()
 {
-    // Stop the worker while the whole object still exists.
+    // Stop the workers while the whole object still exists.
     quitThread();
 }
 
@@ -23,4 +23,14 @@ void CCommandEngine::submit(ICommandInterface *command)
 ISmsCommunicationInterface *CCommandEngine::server()
 {
     return m_smsComHandle;
+}
+
+void CCommandEngine::submitRead(CCommandBuilder::ReadMaker make)
+{
+    addRead(std::move(make));
+}
+
+void CCommandEngine::followServer(std::function<bool(ISmsCommunicationInterface *)> connect)
+{
+    CCommandEngineCore::followServer(std::move(connect));
 }

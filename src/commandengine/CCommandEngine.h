@@ -4,12 +4,14 @@
 #include "CCommandEngineCore.h"
 
 // The command engine: builds one command per request and runs it on its
-// worker thread. Destroying it stops and joins the worker and drops the
-// commands still queued.
+// worker thread; with a second server interface, the bulk reads run on a
+// worker of their own (CCommandEngineCore). Destroying it stops and joins
+// the workers and drops the commands still queued.
 class CCommandEngine : public CCommandBuilder, public CCommandEngineCore
 {
 public:
-    explicit CCommandEngine(ISmsCommunicationInterface *smsComHandle);
+    explicit CCommandEngine(
+        ISmsCommunicationInterface *smsComHandle, ISmsCommunicationInterface *bulkReads = nullptr);
     ~CCommandEngine() override;
 
     void enableAutoConnect(bool enable) override;
@@ -17,4 +19,6 @@ public:
 protected:
     void submit(ICommandInterface *command) override;
     ISmsCommunicationInterface *server() override;
+    void submitRead(CCommandBuilder::ReadMaker make) override;
+    void followServer(std::function<bool(ISmsCommunicationInterface *)> connect) override;
 };

@@ -1,5 +1,6 @@
 #include "CCommandEngineCore.h"
 
+#include "CBulkReadRoad.h"
 #include "ICommandInterface.h"
 #include "ISmsCommunicationInterface.h"
 
@@ -21,25 +22,83 @@ private:
     CCommandEngineCore *const m_engine;
 };
 
-CCommandEngineCore::CCommandEngineCore(ISmsCommunicationInterface *smsComHandle)
+CCommandEngineCore::CCommandEngineCore(
+    ISmsCommunicationInterface *smsComHandle, ISmsCommunicationInterface *bulkReads)
     : m_smsComHandle(smsComHandle)
-{ }
+{
+    if (bulkReads)
+        m_bulkRoad = std::make_unique<CBulkReadRoad>(bulkReads, this, smsComHandle);
+}
 
 CCommandEngineCore::~CCommandEngineCore()
 {
     quitThread();
 }
 
-void CCommandEngineCore::addCommand(ICommandInterface *command)
+quint64 CCommandEngineCore::addCommand(ICommandInterface *command)
 {
     bool wake = false;
+    quint64 place = 0;
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
         m_commandQueue.push_back(command);
+        place = ++m_queued;
         wake = takeSleeper();
     }
     if (wake)
         wakeSleeper();
+    return place;
+}
+
+void CCommandEngineCore::addRead(ReadMaker make)
+{
+    if (m_bulkRoad)
+        m_bulkRoad->addRead(std::move(make));
+    else
+        addCommand(make(m_smsComHandle));
+}
+
+void CCommandEngineCore::followServer(std::function<bool(ISmsCommunicationInterface *)> connect)
+{
+    if (m_bulkRoad)
+        m_bulkRoad->followServer(std::move(connect));
+}
+
+quint64 CCommandEngineCore::queuedCount()
+{
+    std::lock_guard<std::mutex> locker(m_queueMutex);
+    return m_queued;
+}
+
+bool CCommandEngineCore::waitUntilRun(quint64 count)
+{
+    if (m_run.load() >= count)
+        return true;
+    // Counted before the check: a command that ends after it sees the waiter.
+    ++m_runWaiters;
+    std::unique_lock<std::mutex> locker(m_runMutex);
+    m_runDone.wait(locker, [&] { return m_run.load() >= count || !getThreadRunnable(); });
+    --m_runWaiters;
+    return m_run.load() >= count;
+}
+
+void CCommandEngineCore::wakeRunWaiters()
+{
+    if (m_runWaiters.load() == 0)
+        return;
+    // Taken so that a waiter between its check and its sleep is not missed.
+    { std::lock_guard<std::mutex> locker(m_runMutex); }
+    m_runDone.notify_all();
+}
+
+bool CCommandEngineCore::workersRunning() const
+{
+    return isRunning() || (m_bulkRoad && m_bulkRoad->isRunning());
+}
+
+bool CCommandEngineCore::bulkRoadReady() const
+{
+    return m_bulkRoad && m_bulkRoad->ready();
 }
 
 bool CCommandEngineCore::takeSleeper()
@@ -56,6 +115,10 @@ void CCommandEngineCore::wakeSleeper()
 
 void CCommandEngineCore::run()
 {
+    // The second worker runs while this one does; the run flag is up for
+    // both already.
+    if (m_bulkRoad)
+        m_bulkRoad->start(QThread::InheritPriority);
     // The worker's batch: its storage goes back to the queue at each swap.
     std::vector<ICommandInterface *> batch;
     while (getThreadRunnable()) {
@@ -89,6 +152,8 @@ void CCommandEngineCore::executeCommands(std::vector<ICommandInterface *> &batch
         }
         command->execute();
         delete command;
+        ++m_run;
+        wakeRunWaiters();
     }
     batch.clear();
 }
@@ -108,7 +173,15 @@ void CCommandEngineCore::quitThread()
 {
     setThreadRunnable(false);
     wakeThread();
+    wakeRunWaiters();
+    // The bulk worker's reads are broken off rather than waited for: they
+    // change nothing. It is joined once this worker, which starts it, has
+    // ended; what it handed here meanwhile is dropped with the rest.
+    if (m_bulkRoad)
+        m_bulkRoad->requestStop();
     wait();
+    if (m_bulkRoad)
+        m_bulkRoad->quitThread();
     cleanUp();
 }
 
@@ -117,14 +190,20 @@ void CCommandEngineCore::requestStop()
     {
         std::lock_guard<std::mutex> locker(m_breakMutex);
         setThreadRunnable(false);
+        m_callsBrokenOff.store(true);
         if (m_smsComHandle)
             m_smsComHandle->abortCalls();
     }
     wakeThread();
+    wakeRunWaiters();
+    if (m_bulkRoad)
+        m_bulkRoad->requestStop();
 }
 
 void CCommandEngineCore::breakOffQueued()
 {
+    if (m_bulkRoad)
+        m_bulkRoad->breakOffQueued();
     if (!m_smsComHandle)
         return;
     std::lock_guard<std::mutex> breakLocker(m_breakMutex);
@@ -136,8 +215,10 @@ void CCommandEngineCore::breakOffQueued()
         // the queue mutex: every command queued before the marker fails,
         // none queued after it.
         std::lock_guard<std::mutex> locker(m_queueMutex);
+        m_callsBrokenOff.store(true);
         m_smsComHandle->abortCalls();
         m_commandQueue.push_back(new CAllowCallsMarker(this));
+        ++m_queued;
         wake = takeSleeper();
     }
     if (wake)
@@ -147,8 +228,10 @@ void CCommandEngineCore::breakOffQueued()
 void CCommandEngineCore::allowCallsAgain()
 {
     std::lock_guard<std::mutex> locker(m_breakMutex);
-    if (getThreadRunnable() && m_smsComHandle)
+    if (getThreadRunnable() && m_smsComHandle) {
         m_smsComHandle->allowCalls();
+        m_callsBrokenOff.store(false);
+    }
 }
 
 void CCommandEngineCore::cleanUp()
@@ -165,6 +248,10 @@ void CCommandEngineCore::cleanUp()
 void CCommandEngineCore::setThreadRunnable(bool runnable)
 {
     m_threadRunnable.store(runnable);
+    if (m_bulkRoad)
+        m_bulkRoad->setThreadRunnable(runnable);
+    if (runnable)
+        m_callsBrokenOff.store(false);
 }
 
 bool CCommandEngineCore::getThreadRunnable()

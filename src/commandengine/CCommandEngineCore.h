@@ -3,10 +3,16 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <QtGlobal>
+
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+class CBulkReadRoad;
 class ICommandInterface;
 class ISmsCommunicationInterface;
 
@@ -22,15 +28,47 @@ class ISmsCommunicationInterface;
 // a further system call on each wake-up). A request wakes the worker only
 // when it sleeps, one release per sleep. The queue and the batch swap their
 // storage, so a request allocates nothing but its command.
+//
+// Given a second server interface, the engine has a second worker for the
+// bulk reads (CBulkReadRoad, started by this worker): the large lists, which
+// cost the worker seconds, never hold an operator's request. Stopping,
+// breaking off and joining apply to both workers.
 class CCommandEngineCore : public QThread
 {
 public:
-    explicit CCommandEngineCore(ISmsCommunicationInterface *smsComHandle);
+    // A bulk read, built for the interface of the worker that runs it.
+    using ReadMaker = std::function<ICommandInterface *(ISmsCommunicationInterface *)>;
+
+    // bulkReads: the interface of the second worker (its own connection and
+    // session); null: every request runs here.
+    explicit CCommandEngineCore(
+        ISmsCommunicationInterface *smsComHandle, ISmsCommunicationInterface *bulkReads = nullptr);
     ~CCommandEngineCore() override;
 
     // Takes ownership of the command and queues it; callable from any thread,
-    // never waits for the command to run.
-    void addCommand(ICommandInterface *command);
+    // never waits for the command to run. Returns the command's place: the
+    // count of commands queued here so far, itself included.
+    quint64 addCommand(ICommandInterface *command);
+    // Queues a bulk read on the second worker; without one, it is built and
+    // queued here. It runs only once every command queued here before it has
+    // run (a write, then its re-read, stay in order). Callable from any thread.
+    void addRead(ReadMaker make);
+    // The operator's connection connects anew: the second worker's connects
+    // the same way (calling `connect` on its interface) in its turn.
+    void followServer(std::function<bool(ISmsCommunicationInterface *)> connect);
+    // The count of commands queued so far.
+    quint64 queuedCount();
+    // Waits (any thread but this worker's) until `count` commands have run
+    // here, or this worker is stopping; true when they have run.
+    bool waitUntilRun(quint64 count);
+    // How many wait now for commands queued here to run (waitUntilRun): bulk
+    // reads waiting for the operator's requests asked before them.
+    int runWaiters() const { return m_runWaiters.load(); }
+    // This worker or the second one has not ended yet.
+    bool workersRunning() const;
+    // The second worker reads on a connection and session of its own now
+    // (false without one, or while its reads come here).
+    bool bulkRoadReady() const;
 
     // Stops the worker and joins it (the batch in progress finishes), then
     // deletes the commands still queued without running them.
@@ -68,6 +106,10 @@ protected:
     void cleanUp();
     // The marker's step (worker thread): calls go again, unless a stop came.
     void allowCallsAgain();
+    // Between a break-off and its marker: calls fail (this worker's).
+    bool callsBrokenOff() const { return m_callsBrokenOff.load(); }
+    // Wakes whoever waits for a count of commands run (waitUntilRun).
+    void wakeRunWaiters();
 
     ISmsCommunicationInterface *const m_smsComHandle;
 
@@ -78,9 +120,19 @@ private:
     bool m_workerSleeps = false; // under m_queueMutex
     std::atomic<bool> m_autoConnect {false};
     std::atomic<bool> m_threadRunnable {false};
+    std::atomic<bool> m_callsBrokenOff {false};
     // Orders a stop's break-off and a marker allowing calls again: a marker
     // never undoes a stop.
     std::mutex m_breakMutex;
+    // Commands queued (under m_queueMutex) and run here; those waiting for
+    // a count run (waitUntilRun) are woken after each command while any waits.
+    quint64 m_queued = 0;
+    std::atomic<quint64> m_run {0};
+    std::atomic<int> m_runWaiters {0};
+    std::mutex m_runMutex;
+    std::condition_variable m_runDone;
+    // The second worker, for bulk reads; null without one.
+    std::unique_ptr<CBulkReadRoad> m_bulkRoad;
 
     class CAllowCallsMarker;
 };

@@ -41,6 +41,24 @@ void CCommandHandlerGate::submit(ICommandInterface *command)
     warnDropped();
 }
 
+void CCommandHandlerGate::submitRead(ReadMaker make)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_engine) {
+        m_engine->addRead(std::move(make));
+        return;
+    }
+    locker.unlock();
+    warnDropped();
+}
+
+void CCommandHandlerGate::followServer(std::function<bool(ISmsCommunicationInterface *)> connect)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_engine)
+        m_engine->CCommandEngineCore::followServer(std::move(connect));
+}
+
 ISmsCommunicationInterface *CCommandHandlerGate::server()
 {
     QMutexLocker locker(&m_mutex);

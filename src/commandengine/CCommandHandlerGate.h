@@ -22,6 +22,8 @@ public:
 protected:
     void submit(ICommandInterface *command) override;
     ISmsCommunicationInterface *server() override;
+    void submitRead(ReadMaker make) override;
+    void followServer(std::function<bool(ISmsCommunicationInterface *)> connect) override;
 
 private:
     QMutex m_mutex;

@@ -21,14 +21,16 @@ CCommandManager::~CCommandManager()
     shutDown();
 }
 
-void CCommandManager::init(ISmsCommunicationInterface *smsComHandle)
+void CCommandManager::init(ISmsCommunicationInterface *smsComHandle, ISmsCommunicationInterface *bulkReads)
 {
     Q_ASSERT_X(onGuiThread(), "CCommandManager::init", "called outside the GUI thread");
-    // The interface of a stopped run broke off its requests; this run's go.
+    // The interfaces of a stopped run broke off their requests; this run's go.
     if (smsComHandle)
         smsComHandle->allowCalls();
+    if (bulkReads)
+        bulkReads->allowCalls();
     if (!m_commandHandler) {
-        m_commandHandler = new CCommandEngine(smsComHandle);
+        m_commandHandler = new CCommandEngine(smsComHandle, smsComHandle ? bulkReads : nullptr);
         m_gate.setEngine(m_commandHandler, smsComHandle);
     }
     // The run flag goes up before the thread starts, so that a stop at any
@@ -66,7 +68,12 @@ void CCommandManager::breakOffSession()
 
 bool CCommandManager::stopped() const
 {
-    return !m_commandHandler || !m_commandHandler->isRunning();
+    return !m_commandHandler || !m_commandHandler->workersRunning();
+}
+
+bool CCommandManager::bulkRoadReady() const
+{
+    return m_commandHandler && m_commandHandler->bulkRoadReady();
 }
 
 ICommandHandlerInterface *CCommandManager::getCommandHandler()

@@ -18,8 +18,10 @@ public:
     CCommandManager &operator=(const CCommandManager &) = delete;
 
     // Creates the engine when there is none and starts its worker; a second
-    // call while it runs changes nothing.
-    void init(ISmsCommunicationInterface *smsComHandle);
+    // call while it runs changes nothing. bulkReads, when given, is the
+    // interface of the engine's second worker, which runs the bulk reads on
+    // a connection of its own (CBulkReadRoad).
+    void init(ISmsCommunicationInterface *smsComHandle, ISmsCommunicationInterface *bulkReads = nullptr);
 
     // Stops the worker (the batch in progress finishes and notifies, queued
     // commands are dropped unrun) and deletes the engine. Harmless when no
@@ -35,8 +37,10 @@ public:
     // once; those made from now on (the login page's) go as ever. Harmless
     // when no engine runs.
     void breakOffSession();
-    // No worker runs (none was started, or it has ended).
+    // No worker runs (none was started, or they have ended).
     bool stopped() const;
+    // The bulk reads go on their own connection now (CBulkReadRoad).
+    bool bulkRoadReady() const;
 
     // The request interface: the same object for the manager's whole life,
     // never null. Requests made while no engine runs are dropped.

@@ -7,6 +7,7 @@ CRemoteAccessFactory::CRemoteAccessFactory(QString host, int port, QString caFil
     , m_endpoint(CWebServiceProxy::createDestinationUrl(host, port))
     , m_certificateFile(caFile)
     , m_smsComHandle(std::make_unique<CWebServiceProxy>(m_endpoint, caFile, true, QString(), QString(), QString()))
+    , m_bulkReads(std::make_unique<CWebServiceProxy>(m_endpoint, caFile, false, QString(), QString(), QString()))
 {
 }
 
@@ -16,6 +17,8 @@ CRemoteAccessFactory::CRemoteAccessFactory(QString host, int port, QString caFil
     , m_certificateFile(caFile)
     , m_smsComHandle(
           std::make_unique<CWebServiceProxy>(m_endpoint, caFile, true, QString(), QString(), QString(), settings))
+    , m_bulkReads(
+          std::make_unique<CWebServiceProxy>(m_endpoint, caFile, false, QString(), QString(), QString(), settings))
 {
 }
 
@@ -24,4 +27,9 @@ CRemoteAccessFactory::~CRemoteAccessFactory() = default;
 ISmsCommunicationInterface *CRemoteAccessFactory::getSmsComHandle() const
 {
     return m_smsComHandle.get();
+}
+
+ISmsCommunicationInterface *CRemoteAccessFactory::getBulkReadHandle() const
+{
+    return m_bulkReads.get();
 }

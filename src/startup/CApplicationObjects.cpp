@@ -32,7 +32,7 @@ void CApplicationObjects::init(const QString &host, int port)
     }
     if (!m_cmdManager)
         m_cmdManager = std::make_unique<CCommandManager>();
-    m_cmdManager->init(m_accessManager->getSmsComHandle());
+    m_cmdManager->init(m_accessManager->getSmsComHandle(), m_accessManager->getBulkReadHandle());
     // The old mediators go before the new ones are built.
     CApplication::m_smsMediator = nullptr;
     m_smsMediator.reset();

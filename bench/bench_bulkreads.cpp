@@ -1,0 +1,274 @@
+// The large lists against the operator's requests: an external storage of
+// many items is scanned in the simulator and its parse status read over and
+// over (each answer repeats every item found), one read after the other as a
+// listing that never rests would, while the main status is asked for once a
+// second as the console polls it. Measured with the command engine's one
+// worker for every request ("one road", as before) and with the bulk reads
+// on the second worker over an adapter of their own ("two roads").
+//
+// Usage: bench_bulkreads [--items=N] [--seconds=S] [--roads=one|two|both]
+// (defaults 100000, 30, both). Pin it as a timing run is pinned, e.g.
+//   taskset -c 2-7 build-release/bench/bench_bulkreads
+// Prints, per road:
+//   read CPU ms      the CPU time of the worker thread that ran each parse
+//                    status read (min, median, max) and the count of reads;
+//   status gap ms    the longest and the median time between two main
+//                    statuses answered (the poll asks every 1000 ms: a gap
+//                    of 1000 ms is no delay);
+//   status wait ms   the longest and the median time from asking for a main
+//                    status until its answer was read.
+// Goal (two roads): no status gap over two periods (2000 ms). Build in
+// Release to measure.
+//
+// Two runs (Release, taskset -c 2-7, load average 10-20 from builds on the
+// same cores): one road, status gaps at most 6937 and 22559 ms, waits at
+// most 6050 and 21720 ms; two roads, gaps at most 1913 and 2228 ms, waits
+// at most 913 and 1229 ms; a read's CPU 3.2-4.0 s (median) on either. The
+// rest of the two roads' gaps: the shared cores, and the in-process
+// simulator, which builds the parse status answer under the state lock its
+// main status needs as well.
+
+#include "CCommandEngine.h"
+#include "CCommandGetExternalStorageParsingStatus.h"
+#include "CExternalStorageParsingInformation.h"
+#include "CParsingOptions.h"
+#include "CRecordingNotifier.h"
+#include "CSimExternalStorages.h"
+#include "CWebServiceProxy.h"
+#include "MainStatusCommands.h"
+#include "SimTestServer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSemaphore>
+#include <QTemporaryDir>
+
+#include <log4cplus/logger.h>
+#include <log4cplus/nullappender.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const QString StorageUrl = QStringLiteral("smb://bench-storage/ingest");
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
+
+// What the timed commands noted, from the workers.
+struct Samples
+{
+    std::mutex mutex;
+    std::vector<double> readCpuMs;
+    std::vector<Clock::time_point> statusAnswered;
+    std::vector<double> statusWaitMs;
+};
+
+// Runs a command and notes the CPU time of the worker thread it took, or
+// when it ended; wakes whoever waits for it.
+class CTimedCommand : public ICommandInterface
+{
+public:
+    enum class Kind { Read, Status };
+    CTimedCommand(ICommandInterface *inner, Kind kind, Samples *samples, QSemaphore *done)
+        : m_inner(inner)
+        , m_kind(kind)
+        , m_samples(samples)
+        , m_done(done)
+        , m_asked(Clock::now())
+    { }
+    ~CTimedCommand() override { delete m_inner; }
+    int execute() override
+    {
+        const double before = threadCpuMs();
+        const int result = m_inner->execute();
+        const double cpu = threadCpuMs() - before;
+        const Clock::time_point now = Clock::now();
+        {
+            std::lock_guard<std::mutex> locker(m_samples->mutex);
+            if (m_kind == Kind::Read) {
+                m_samples->readCpuMs.push_back(cpu);
+            } else {
+                m_samples->statusAnswered.push_back(now);
+                m_samples->statusWaitMs.push_back(
+                    std::chrono::duration<double, std::milli>(now - m_asked).count());
+            }
+        }
+        if (m_done)
+            m_done->release();
+        return result;
+    }
+
+private:
+    ICommandInterface *const m_inner;
+    const Kind m_kind;
+    Samples *const m_samples;
+    QSemaphore *const m_done;
+    const Clock::time_point m_asked;
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double largest(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+double smallest(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+struct Options
+{
+    int items = 100000;
+    int seconds = 30;
+    bool one = true;
+    bool two = true;
+};
+
+bool readOptions(int argc, char **argv, Options &options)
+{
+    for (int index = 1; index < argc; ++index) {
+        const char *argument = argv[index];
+        if (std::strncmp(argument, "--items=", 8) == 0) {
+            options.items = std::max(1, std::atoi(argument + 8));
+        } else if (std::strncmp(argument, "--seconds=", 10) == 0) {
+            options.seconds = std::max(1, std::atoi(argument + 10));
+        } else if (std::strcmp(argument, "--roads=one") == 0) {
+            options.two = false;
+        } else if (std::strcmp(argument, "--roads=two") == 0) {
+            options.one = false;
+        } else if (std::strcmp(argument, "--roads=both") != 0) {
+            std::fprintf(stderr, "bench_bulkreads: unknown option %s\n", argument);
+            return false;
+        }
+    }
+    return true;
+}
+
+// One round: the storage scanned anew, then read back to back for `seconds`
+// while the main status is asked for every second.
+bool runRound(SimTestServer &server, const QString &passwordFile, const Options &options, bool twoRoads)
+{
+    const QString endpoint = QStringLiteral("https://localhost:%1").arg(server.port());
+    const QString caFile = QString::fromStdString(SimTestServer::pkiFile("cacert.pem"));
+    CWebServiceProxy operatorAdapter(endpoint, caFile, true, QString(), QString(), QString(), passwordFile);
+    CWebServiceProxy bulkAdapter(endpoint, caFile, false, QString(), QString(), QString(), passwordFile);
+    if (operatorAdapter.login(QStringLiteral("alice"), QString::fromStdString(SimTestServer::AlicePassword)) != 0) {
+        std::fprintf(stderr, "bench_bulkreads: the operator's login failed\n");
+        return false;
+    }
+    CParsingOptions parsing;
+    if (operatorAdapter.parseExternalStorage(StorageUrl, &parsing) != 0) {
+        std::fprintf(stderr, "bench_bulkreads: the scan did not start\n");
+        return false;
+    }
+
+    PendrelTest::CRecordingNotifier notifier;
+    Samples samples;
+    QSemaphore readDone;
+    CCommandEngine engine(&operatorAdapter, twoRoads ? &bulkAdapter : nullptr);
+    engine.setThreadRunnable(true);
+    engine.start();
+
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(options.seconds);
+    std::atomic<bool> polling {true};
+    std::thread poller([&] {
+        Clock::time_point next = Clock::now();
+        while (polling.load()) {
+            engine.addCommand(new CTimedCommand(new CCommandGetMainStatus(&notifier, &operatorAdapter),
+                CTimedCommand::Kind::Status, &samples, nullptr));
+            next += std::chrono::milliseconds(1000);
+            std::this_thread::sleep_until(next);
+        }
+    });
+    while (Clock::now() < end) {
+        engine.addRead([&](ISmsCommunicationInterface *adapter) -> ICommandInterface * {
+            return new CTimedCommand(new CCommandGetExternalStorageParsingStatus(&notifier, adapter, StorageUrl),
+                CTimedCommand::Kind::Read, &samples, &readDone);
+        });
+        readDone.acquire();
+    }
+    polling.store(false);
+    poller.join();
+    engine.quitThread();
+
+    std::vector<double> gaps;
+    for (std::size_t index = 1; index < samples.statusAnswered.size(); ++index) {
+        gaps.push_back(std::chrono::duration<double, std::milli>(
+            samples.statusAnswered[index] - samples.statusAnswered[index - 1])
+                           .count());
+    }
+    std::printf("%-9s items %d, %zu parse status reads in %d s\n", twoRoads ? "two roads" : "one road", options.items,
+        samples.readCpuMs.size(), options.seconds);
+    std::printf("  read CPU ms      min %8.1f  median %8.1f  max %8.1f\n", smallest(samples.readCpuMs),
+        median(samples.readCpuMs), largest(samples.readCpuMs));
+    std::printf("  status gap ms    max %8.1f  median %8.1f  (%zu statuses; goal max <= 2000)\n", largest(gaps),
+        median(gaps), samples.statusAnswered.size());
+    std::printf("  status wait ms   max %8.1f  median %8.1f\n", largest(samples.statusWaitMs),
+        median(samples.statusWaitMs));
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Options options;
+    if (!readOptions(argc, argv, options))
+        return 2;
+    QCoreApplication app(argc, argv);
+    log4cplus::Logger::getRoot().addAppender(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
+
+    SimTestServer server;
+    if (!server.started()) {
+        std::fprintf(stderr, "the simulator did not start: %s\n", server.error().c_str());
+        return 1;
+    }
+    // The server's clock runs, so that the scan ends. A round's sessions end
+    // with its connections.
+    server.sim.clock().setRealTime(1.0, server.sim.clock().nowMs());
+    server.sim.state().access([](CSimStateData &data) { data.sessions.setMode(SimSessionMode::PerConnection); });
+    const CSimExternalStorage storage = CSimExternalStorages::generated(StorageUrl.toStdString(), options.items);
+    server.sim.state().access([&storage, &server](CSimStateData &data) {
+        data.addExternalStorage(storage, std::int64_t(server.sim.clock().nowSeconds()));
+    });
+
+    QTemporaryDir directory;
+    const QString passwordFile = directory.filePath(QStringLiteral("monitor-password"));
+    QFile file(passwordFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QByteArray::fromStdString(SimTestServer::MonitorPassword));
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    bool ok = true;
+    if (options.one)
+        ok = runRound(server, passwordFile, options, false) && ok;
+    if (options.two)
+        ok = runRound(server, passwordFile, options, true) && ok;
+    return ok ? 0 : 1;
+}
