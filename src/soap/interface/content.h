@@ -26,8 +26,8 @@ class ns1__CplInformation
 {
 public:
     std::string Id 1;
-    enum ns1__ContentState State 1;
-    enum ns1__IntegrityState Integrity 1;
+    ns1__ContentState_ State 1;
+    ns1__IntegrityState_ Integrity 1;
     std::string RemoteStorage 1;
     std::string Title 1;
     std::string ContentKind 1;
@@ -40,7 +40,7 @@ public:
     std::string Namespace 1;
     ULONG64 DurationInFrames 1;
     ULONG64 DurationInMilliseconds 1;
-    enum ns1__MainPictureEncodingType MainPictureEncoding 1;
+    ns1__MainPictureEncodingType_ MainPictureEncoding 1;
     unsigned int MainPictureEditRateNumerator 1;
     unsigned int MainPictureEditRateDenominator 1;
     unsigned int MainPictureActiveWidth 1;
@@ -67,7 +67,7 @@ public:
     unsigned int CKdmFreePlayStartingFrameIndex 1;
     ULONG64 CKdmFreePlayStartingPositionInMilliseconds 1;
     bool HasImmersiveSoundTrack 1;
-    enum ns1__IntegrityState ImmersiveSoundIntegrity 1;
+    ns1__IntegrityState_ ImmersiveSoundIntegrity 1;
     bool IsImmersiveSoundTrackEncrypted 1;
     std::string ImmersiveSoundInfo 1;
     struct soap *soap;
@@ -86,7 +86,7 @@ public:
     std::string Namespace 1;
     time_t IssueDate 1;
     std::string CplId 1;
-    enum ns1__ContentState State 1;
+    ns1__ContentState_ State 1;
     time_t IngestDate 1;
     unsigned int Error 1;
     ULONG64 TotalSizeInBytes 1;
@@ -104,8 +104,8 @@ class ns1__ShowInformation
 {
 public:
     std::string Id 1;
-    enum ns1__ContentState State 1;
-    enum ns1__IntegrityState Integrity 1;
+    ns1__ContentState_ State 1;
+    ns1__IntegrityState_ Integrity 1;
     std::string Title 1;
     ULONG64 DurationInMilliseconds 1;
     bool HasEncryptedClips 1;
@@ -117,7 +117,7 @@ public:
     ULONG64 TotalSizeInBytes 1;
     ULONG64 IngestRemainingSizeInBytes 1;
     bool HasImmersiveSoundTrack 1;
-    enum ns1__IntegrityState ImmersiveSoundIntegrity 1;
+    ns1__IntegrityState_ ImmersiveSoundIntegrity 1;
     bool IsImmersiveSoundTrackEncrypted 1;
     std::string ImmersiveSoundInfo 1;
     unsigned int HighestEditRateNumerator 1;

@@ -87,7 +87,7 @@ public:
     std::string Title 1;
     enum ns1__ItemType SelectionType 1;
     std::string SelectionId 1;
-    enum ns1__IntegrityState SelectionIntegrity 1;
+    ns1__IntegrityState_ SelectionIntegrity 1;
     bool SelectionHasEncryptedClips 1;
     ns1__ArrayOfTimeWindowInformation *SelectionTimeWindows 0;
     ULONG64 DurationInMilliseconds 1;
