@@ -14,6 +14,7 @@
 #include "CWebServiceProxy.h"
 #include "ContentTestServer.h"
 #include "PendrelTestMain.h"
+#include "ScopedTimeZone.h"
 #include "TestLog.h"
 
 #include <QDebug>
@@ -749,6 +750,41 @@ private slots:
         read.setImmersiveSoundIntegrity(expected.getImmersiveSoundIntegrity());
         read.setPictureEncodingType(expected.getPictureEncodingType());
         QCOMPARE(recordText(read), recordText(expected));
+    }
+
+    // A date the server writes without a zone is its local time: read at the
+    // offset of its main status (+1 h here), whatever the console machine's
+    // time zone; a date with a zone means what it says. In the projector's
+    // time base the first is its wall-clock time.
+    void zonelessDatesAreTheServersLocalTime_data()
+    {
+        QTest::addColumn<QByteArray>("consoleZone");
+        QTest::addColumn<std::string>("date");
+        QTest::addColumn<qint64>("issueDate");
+        const qint64 wallClock = ContentTestServer::utc("2024-03-01T12:00:00Z");
+        for (const char *zone : {"UTC", "Asia/Tokyo"}) {
+            QTest::addRow("no zone, console %s", zone)
+                << QByteArray(zone) << std::string("2024-03-01T12:00:00") << wallClock;
+            QTest::addRow("Z, console %s", zone)
+                << QByteArray(zone) << std::string("2024-03-01T12:00:00Z") << wallClock + Offset;
+            QTest::addRow("-05:00, console %s", zone)
+                << QByteArray(zone) << std::string("2024-03-01T07:00:00-05:00") << wallClock + Offset;
+        }
+    }
+    void zonelessDatesAreTheServersLocalTime()
+    {
+        QFETCH(QByteArray, consoleZone);
+        QFETCH(std::string, date);
+        PendrelTest::ScopedTimeZone timeZone(consoleZone);
+        CSimulator &sim = m_server->env.sim;
+        CMainStatus status;
+        QCOMPARE(m_server->adapter->getMainStatus(&status), 0);
+        const std::string item = withText(compositionXml(sim, "cpl-huge"), "IssueDate", date.c_str());
+        sim.faults().add("GetCplList", CSimFault::rawBody(listAnswer("GetCplList", {item})));
+        CCplInformation list;
+        QCOMPARE(m_server->adapter->getCplList(&list), 0);
+        QCOMPARE(list.getCplList()->size(), 1);
+        QTEST(qint64(list.getCplList()->first().getIssueDate()), "issueDate");
     }
 
     // A list answer without its list converts nothing and keeps what the

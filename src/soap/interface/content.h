@@ -33,7 +33,7 @@ public:
     std::string ContentKind 1;
     std::string AnnotationText 1;
     std::string Issuer 1;
-    time_t IssueDate 1;
+    xsd__dateTime_ IssueDate 1;
     std::string Creator 1;
     std::string ContentVersionId 1;
     std::string ContentVersionLabelText 1;
@@ -60,7 +60,7 @@ public:
     ULONG64 TotalSizeInBytes 1;
     ULONG64 IngestRemainingSizeInBytes 1;
     ULONG64 CheckRemainingSizeInBytes 1;
-    time_t IngestDate 1;
+    xsd__dateTime_ IngestDate 1;
     unsigned int Error 1;
     unsigned int CKdmMaximumPlaybackCount 1;
     unsigned int CKdmRemainingPlaybackCount 1;
@@ -81,13 +81,13 @@ public:
     std::string Title 1;
     std::string AnnotationText 1;
     ns1__TimeWindowInformation *TimeWindow 1;
-    time_t NotValidBefore 1;
-    time_t NotValidAfter 1;
+    xsd__dateTime_ NotValidBefore 1;
+    xsd__dateTime_ NotValidAfter 1;
     std::string Namespace 1;
-    time_t IssueDate 1;
+    xsd__dateTime_ IssueDate 1;
     std::string CplId 1;
     ns1__ContentState_ State 1;
-    time_t IngestDate 1;
+    xsd__dateTime_ IngestDate 1;
     unsigned int Error 1;
     ULONG64 TotalSizeInBytes 1;
     ULONG64 IngestRemainingSizeInBytes 1;
@@ -112,8 +112,8 @@ public:
     bool HasPlaceholderClips 1;
     std::string FeatureCplId 1;
     ns1__ArrayOfTimeWindowInformation *TimeWindows 0;
-    time_t IngestDate 1;
-    time_t IssueDate 1;
+    xsd__dateTime_ IngestDate 1;
+    xsd__dateTime_ IssueDate 1;
     ULONG64 TotalSizeInBytes 1;
     ULONG64 IngestRemainingSizeInBytes 1;
     bool HasImmersiveSoundTrack 1;
@@ -135,8 +135,8 @@ public:
 class ns1__TimeWindowInformation
 {
 public:
-    time_t NotValidBefore 1;
-    time_t NotValidAfter 1;
+    xsd__dateTime_ NotValidBefore 1;
+    xsd__dateTime_ NotValidAfter 1;
     unsigned int CKdmMaximumPlaybackCount 1;
     unsigned int CKdmRemainingPlaybackCount 1;
     unsigned int CKdmFreePlayStartingFrameIndex 1;

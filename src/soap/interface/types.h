@@ -9,6 +9,12 @@
 // The .NET guid type: a GUID in its text form, carried as a plain string.
 typedef std::string ns2__guid;
 
+// The dates of every message (a time_t). Their (de)serialisers are the
+// console's own (SoapDateTime.cpp): a date without a zone is read at the
+// server's offset, every date is written in UTC with "Z". The trailing
+// underscore keeps the XML type xsd:dateTime.
+extern typedef time_t xsd__dateTime_;
+
 // A later server may add values to the states and encoding of the content
 // records. These enumerations are declared for C++ in
 // SoapLenientEnumerations.h, with a member Unrecognised outside the schema's
