@@ -2551,6 +2551,10 @@ Ingesting : </source>
         <translation>缺少素材</translation>
     </message>
     <message>
+        <source>Unknown state</source>
+        <translation>未知状态</translation>
+    </message>
+    <message>
         <source>Not encrypted</source>
         <translation>未加密</translation>
     </message>

@@ -2551,6 +2551,10 @@ Import : </translation>
         <translation>Chybí soubor</translation>
     </message>
     <message>
+        <source>Unknown state</source>
+        <translation>Neznámý stav</translation>
+    </message>
+    <message>
         <source>Not encrypted</source>
         <translation>Nešifrováno</translation>
     </message>

@@ -2551,6 +2551,10 @@ Einspielen : </translation>
         <translation>Asset fehlt</translation>
     </message>
     <message>
+        <source>Unknown state</source>
+        <translation>Unbekannter Zustand</translation>
+    </message>
+    <message>
         <source>Not encrypted</source>
         <translation>Unverschlüsselt</translation>
     </message>

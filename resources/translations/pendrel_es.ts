@@ -2551,6 +2551,10 @@ Ingesta : </translation>
         <translation>Falta un recurso</translation>
     </message>
     <message>
+        <source>Unknown state</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message>
         <source>Not encrypted</source>
         <translation>Sin cifrar</translation>
     </message>

@@ -2551,6 +2551,10 @@ Importation : </translation>
         <translation>Élément manquant</translation>
     </message>
     <message>
+        <source>Unknown state</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message>
         <source>Not encrypted</source>
         <translation>Non chiffré</translation>
     </message>

@@ -2551,6 +2551,10 @@ Ingesting : </source>
         <translation>アセットなし</translation>
     </message>
     <message>
+        <source>Unknown state</source>
+        <translation>不明な状態</translation>
+    </message>
+    <message>
         <source>Not encrypted</source>
         <translation>暗号化なし</translation>
     </message>

@@ -2551,6 +2551,10 @@ Ingesting : </source>
         <translation>에셋 없음</translation>
     </message>
     <message>
+        <source>Unknown state</source>
+        <translation>알 수 없는 상태</translation>
+    </message>
+    <message>
         <source>Not encrypted</source>
         <translation>암호화 안 됨</translation>
     </message>

@@ -2551,6 +2551,10 @@ Importação : </translation>
         <translation>Recurso em falta</translation>
     </message>
     <message>
+        <source>Unknown state</source>
+        <translation>Estado desconhecido</translation>
+    </message>
+    <message>
         <source>Not encrypted</source>
         <translation>Não encriptado</translation>
     </message>

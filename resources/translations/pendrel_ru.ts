@@ -2551,6 +2551,10 @@ Ingesting : </source>
         <translation>Нет ресурса</translation>
     </message>
     <message>
+        <source>Unknown state</source>
+        <translation>Неизвестное состояние</translation>
+    </message>
+    <message>
         <source>Not encrypted</source>
         <translation>Не зашифровано</translation>
     </message>

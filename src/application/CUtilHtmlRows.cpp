@@ -47,6 +47,19 @@ QString validityWord(ItemValidity validity)
     }
 }
 
+// The mark before a composition's title: the being-ingested tag, or a word
+// for a state the server named that the console does not know.
+QString contentStateMark(ContentState state)
+{
+    if (state == ContentState::ContentStateBeingIngested)
+        return ContentIngestTag;
+    if (state == ContentState::ContentStateUnknown)
+        return QStringLiteral("<i>")
+            + CUtil::escapedForHTML(QCoreApplication::translate("QObject", "Unknown state"))
+            + QStringLiteral("</i> ");
+    return QString();
+}
+
 QString notEncryptedWord()
 {
     return QCoreApplication::translate("QObject", "Not encrypted");
@@ -148,10 +161,8 @@ QString CUtil::getHTML(const CCplInfo *cpl, long serverTime, bool withIngestDate
 
     CHtmlFragment html;
     html.pageOpening();
-    if (withTitle) {
-        const bool beingIngested = cpl->getContentState() == ContentState::ContentStateBeingIngested;
-        html.titleBlock(escapedForHTML(cpl->getTitle()), beingIngested ? ContentIngestTag : QString());
-    }
+    if (withTitle)
+        html.titleBlock(escapedForHTML(cpl->getTitle()), contentStateMark(cpl->getContentState()));
     html.rowOpening()
         .greyCell(64, QString::number(byteToGigaByte(cpl->getTotalSizeInBytes()), 'g', 6) + QStringLiteral(" GB"))
         .plainCell(32, cpl->getHasImmersiveSoundTrack() ? ImmersiveTag : QString())

@@ -9,6 +9,7 @@
 #include "CUserInformation.h"
 #include "CWebServiceProxyCall.h"
 #include "ResultCode.h"
+#include "SoapServerTimeZone.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -157,6 +158,10 @@ int CWebServiceProxy::getMainStatus(CMainStatus *status)
         freeAllocatedSoapMemory();
         return ResultCode::TransportFailure;
     }
+    // The server's dates without a zone are read at its offset from now
+    // on (this answer's were read at the one before).
+    if (result == ResultCode::Success && response.status)
+        SoapServerTimeZone::setOffsetInMinutes(response.status->TimeZoneOffsetInMinutes);
     if (result == ResultCode::Success && response.status && status)
         readMainStatus(*response.status, m_apiVersion, *status);
     freeAllocatedSoapMemory();

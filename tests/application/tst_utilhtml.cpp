@@ -185,6 +185,22 @@ private slots:
                    + plain(16, TimeWindowTag) + grey(124, ArrowTag + "03 Jan, 1970") + ingest("01 Jan, 1971")
                    + grey(60, CplFormat) + RowEnd + PageEnd;
 
+        // The server named a state the console does not know (a later
+        // server's): the title says so. A known state without a mark of its
+        // own adds nothing.
+        CCplInfo unknownState = composition();
+        unknownState.setClipState(ContentState::ContentStateUnknown);
+        QTest::newRow("state unknown to the console")
+            << unknownState << false << true
+            << Page + title(CplTitle, "<i>Unknown state</i> ") + Row + cplLeadingCells() + plain(16, TimeWindowTag)
+                   + grey(124, "Not encrypted") + grey(60, CplFormat) + RowEnd + PageEnd;
+        CCplInfo idle = composition();
+        idle.setClipState(ContentState::ContentStateIdle);
+        QTest::newRow("idle")
+            << idle << false << true
+            << Page + title(CplTitle) + Row + cplLeadingCells() + plain(16, TimeWindowTag) + grey(124, "Not encrypted")
+                   + grey(60, CplFormat) + RowEnd + PageEnd;
+
         CCplInfo counted = composition();
         counted.setEncrypted(true);
         counted.addTimeWindow(window(1000, 200000));

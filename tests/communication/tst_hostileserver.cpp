@@ -346,6 +346,11 @@ std::string spoiledBody(const FamilyAnswer &answer, Misbehaviour misbehaviour)
     case Misbehaviour::UnknownEnumeration:
         if (answer.enumerationPath.empty())
             return CSimCannedBody::response(op, element(op + "Result", "Success"));
+        // In a whole list item: what is judged is the value alone.
+        if (!answer.itemXml.empty())
+            return answerWith(op, element(answer.recordElement,
+                                          CSimDefaultRecord::withField(answer.itemXml, answer.enumerationPath.back(),
+                                                                       element(answer.enumerationPath.back(), "Dancing"))));
         return CSimCannedBody::valueAt(op, answer.enumerationPath, "Dancing");
     case Misbehaviour::NilRecord:
         if (answer.recordElement.empty())
@@ -710,7 +715,9 @@ private slots:
             row("wrong response element", Misbehaviour::WrongElement, 1);
             row("empty Body", Misbehaviour::EmptyBody, 1);
             row("text in a number", Misbehaviour::WrongNumberType, 1);
-            row("unknown enumeration name", Misbehaviour::UnknownEnumeration, 1);
+            // A composition's state that a later server added is read as
+            // unknown; the main status's player state stays refused.
+            row("unknown enumeration name", Misbehaviour::UnknownEnumeration, hasList ? 0 : 1);
             // A nil list is an empty one: 0, nothing converted. A nil main
             // status leaves the console nothing to show: a failed read. A
             // nil result is no result; a document-less answer is unreadable.

@@ -14,6 +14,7 @@
 #include "CWebServiceProxy.h"
 #include "ContentTestServer.h"
 #include "PendrelTestMain.h"
+#include "ScopedTimeZone.h"
 #include "TestLog.h"
 
 #include <QDebug>
@@ -685,6 +686,105 @@ private slots:
         }
         QVERIFY(alone.size() > 4);
         QCOMPARE(texts(items), alone);
+    }
+
+    // A composition whose state, integrity or picture encoding is a value a
+    // later server added is listed with the others, that value read as
+    // unknown; every other field of it, and the other compositions, read as
+    // they do alone.
+    void laterServersValuesReadAsUnknown_data()
+    {
+        QTest::addColumn<std::string>("element");
+        QTest::addColumn<std::string>("value");
+        QTest::addColumn<CplField>("field");
+        QTest::addColumn<QVariant>("unknown");
+        QTest::newRow("state") << std::string("State") << std::string("Archived")
+                               << CPL(int(c.getContentState())) << QVariant(int(ContentState::ContentStateUnknown));
+        QTest::newRow("integrity") << std::string("Integrity") << std::string("Repairing")
+                                   << CPL(int(c.getIntegrityState()))
+                                   << QVariant(int(IntegrityState::IntegrityStateUnknown));
+        QTest::newRow("immersive sound integrity")
+            << std::string("ImmersiveSoundIntegrity") << std::string("Repairing")
+            << CPL(int(c.getImmersiveSoundIntegrity())) << QVariant(int(IntegrityState::IntegrityStateUnknown));
+        QTest::newRow("picture encoding") << std::string("MainPictureEncoding") << std::string("Hevc")
+                                          << CPL(int(c.getPictureEncodingType()))
+                                          << QVariant(int(PictureEncodingType::PictureEncodingNone));
+    }
+    void laterServersValuesReadAsUnknown()
+    {
+        QFETCH(std::string, element);
+        QFETCH(std::string, value);
+        QFETCH(CplField, field);
+        QFETCH(QVariant, unknown);
+        CSimulator &sim = m_server->env.sim;
+        CWebServiceProxy &adapter = *m_server->adapter;
+        const std::string clear = compositionXml(sim, "cpl-clear");
+        const std::string huge = compositionXml(sim, "cpl-huge");
+        const std::string bare = compositionXml(sim, "cpl-bare");
+        const std::string later = withText(huge, element, value.c_str());
+        QVERIFY(later != huge);
+        const QStringList texts = listTexts(adapter, sim, "GetCplList", listAnswer("GetCplList", {clear, later, bare}),
+                                            &CWebServiceProxy::getCplList, &CCplInformation::getCplList);
+        const QStringList known = listTexts(adapter, sim, "GetCplList", listAnswer("GetCplList", {clear, huge, bare}),
+                                            &CWebServiceProxy::getCplList, &CCplInformation::getCplList);
+        QCOMPARE(texts.size(), 4);
+        QCOMPARE(texts.value(0), QStringLiteral("0"));
+        QCOMPARE(texts.value(1), known.value(1));
+        QCOMPARE(texts.value(3), known.value(3));
+
+        const auto readAlone = [&](const std::string &item) {
+            sim.faults().add("GetCplList", CSimFault::rawBody(listAnswer("GetCplList", {item})));
+            CCplInformation list;
+            const bool read = adapter.getCplList(&list) == 0 && list.getCplList()->size() == 1;
+            return read ? list.getCplList()->first() : CCplInfo();
+        };
+        CCplInfo read = readAlone(later);
+        const CCplInfo expected = readAlone(huge);
+        QCOMPARE(read.getId(), QStringLiteral("cpl-huge"));
+        QCOMPARE(expected.getId(), QStringLiteral("cpl-huge"));
+        QCOMPARE(field(read), unknown);
+        QVERIFY(field(expected) != unknown);
+        // Alike to the record of the known value but for that field.
+        read.setClipState(expected.getContentState());
+        read.setIntegrityState(expected.getIntegrityState());
+        read.setImmersiveSoundIntegrity(expected.getImmersiveSoundIntegrity());
+        read.setPictureEncodingType(expected.getPictureEncodingType());
+        QCOMPARE(recordText(read), recordText(expected));
+    }
+
+    // A date the server writes without a zone is its local time: read at the
+    // offset of its main status (+1 h here), whatever the console machine's
+    // time zone; a date with a zone means what it says. In the projector's
+    // time base the first is its wall-clock time.
+    void zonelessDatesAreTheServersLocalTime_data()
+    {
+        QTest::addColumn<QByteArray>("consoleZone");
+        QTest::addColumn<std::string>("date");
+        QTest::addColumn<qint64>("issueDate");
+        const qint64 wallClock = ContentTestServer::utc("2024-03-01T12:00:00Z");
+        for (const char *zone : {"UTC", "Asia/Tokyo"}) {
+            QTest::addRow("no zone, console %s", zone)
+                << QByteArray(zone) << std::string("2024-03-01T12:00:00") << wallClock;
+            QTest::addRow("Z, console %s", zone)
+                << QByteArray(zone) << std::string("2024-03-01T12:00:00Z") << wallClock + Offset;
+            QTest::addRow("-05:00, console %s", zone)
+                << QByteArray(zone) << std::string("2024-03-01T07:00:00-05:00") << wallClock + Offset;
+        }
+    }
+    void zonelessDatesAreTheServersLocalTime()
+    {
+        QFETCH(QByteArray, consoleZone);
+        QFETCH(std::string, date);
+        PendrelTest::ScopedTimeZone timeZone(consoleZone);
+        CSimulator &sim = m_server->env.sim;
+        CMainStatus status;
+        QCOMPARE(m_server->adapter->getMainStatus(&status), 0);
+        const std::string item = withText(compositionXml(sim, "cpl-huge"), "IssueDate", date.c_str());
+        sim.faults().add("GetCplList", CSimFault::rawBody(listAnswer("GetCplList", {item})));
+        CCplInformation list;
+        QCOMPARE(m_server->adapter->getCplList(&list), 0);
+        QCOMPARE(list.getCplList()->size(), 1);
+        QTEST(qint64(list.getCplList()->first().getIssueDate()), "issueDate");
     }
 
     // A list answer without its list converts nothing and keeps what the

@@ -96,8 +96,10 @@ private slots:
         QTest::addColumn<int>("items");
         QTest::addColumn<int>("nilItems");
         const std::string op = "GetCplList";
+        // The client reads a composition's state it does not know (a later
+        // server's) as unrecognised; a player state stays refused.
         QTest::newRow("unknown enumeration name")
-            << CSimCannedBody::valueAt(op, {"list", "CplInformation", "State"}, "Exploded") << int(SOAP_TYPE) << 0 << 0;
+            << CSimCannedBody::valueAt(op, {"list", "CplInformation", "State"}, "Exploded") << int(SOAP_OK) << 1 << 0;
         QTest::newRow("nil list items") << CSimCannedBody::nilListItems(op, "list", "CplInformation", 3) << SOAP_OK
                                         << 3 << 3;
         QTest::newRow("huge list") << CSimCannedBody::hugeList(op, "list", cplItem("Feature"), 20000) << SOAP_OK

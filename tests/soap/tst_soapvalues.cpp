@@ -29,7 +29,10 @@ private slots:
         QTest::newRow("name") << QByteArray("<ns1:State>BeingChecked</ns1:State>") << 0 << 3;
         QTest::newRow("name in white space") << QByteArray("<ns1:State> Deleted\n</ns1:State>") << 0 << 4;
         QTest::newRow("number of a name") << QByteArray("<ns1:State>2</ns1:State>") << 0 << 2;
-        QTest::newRow("name in another case") << QByteArray("<ns1:State>beingChecked</ns1:State>") << SOAP_TYPE << 0;
+        // A name the console does not know (a later server's) is read as
+        // Unrecognised; the rest of the record is read.
+        QTest::newRow("name in another case") << QByteArray("<ns1:State>beingChecked</ns1:State>") << 0
+                                              << int(ns1__ContentState__Unrecognised);
         // The runtime refuses an enumeration element without text, closed in
         // its start tag or not, and fails the whole reply.
         QTest::newRow("start and end tag, no text") << QByteArray("<ns1:State></ns1:State>") << SOAP_EMPTY << 0;

@@ -26,21 +26,21 @@ class ns1__CplInformation
 {
 public:
     std::string Id 1;
-    enum ns1__ContentState State 1;
-    enum ns1__IntegrityState Integrity 1;
+    ns1__ContentState_ State 1;
+    ns1__IntegrityState_ Integrity 1;
     std::string RemoteStorage 1;
     std::string Title 1;
     std::string ContentKind 1;
     std::string AnnotationText 1;
     std::string Issuer 1;
-    time_t IssueDate 1;
+    xsd__dateTime_ IssueDate 1;
     std::string Creator 1;
     std::string ContentVersionId 1;
     std::string ContentVersionLabelText 1;
     std::string Namespace 1;
     ULONG64 DurationInFrames 1;
     ULONG64 DurationInMilliseconds 1;
-    enum ns1__MainPictureEncodingType MainPictureEncoding 1;
+    ns1__MainPictureEncodingType_ MainPictureEncoding 1;
     unsigned int MainPictureEditRateNumerator 1;
     unsigned int MainPictureEditRateDenominator 1;
     unsigned int MainPictureActiveWidth 1;
@@ -60,14 +60,14 @@ public:
     ULONG64 TotalSizeInBytes 1;
     ULONG64 IngestRemainingSizeInBytes 1;
     ULONG64 CheckRemainingSizeInBytes 1;
-    time_t IngestDate 1;
+    xsd__dateTime_ IngestDate 1;
     unsigned int Error 1;
     unsigned int CKdmMaximumPlaybackCount 1;
     unsigned int CKdmRemainingPlaybackCount 1;
     unsigned int CKdmFreePlayStartingFrameIndex 1;
     ULONG64 CKdmFreePlayStartingPositionInMilliseconds 1;
     bool HasImmersiveSoundTrack 1;
-    enum ns1__IntegrityState ImmersiveSoundIntegrity 1;
+    ns1__IntegrityState_ ImmersiveSoundIntegrity 1;
     bool IsImmersiveSoundTrackEncrypted 1;
     std::string ImmersiveSoundInfo 1;
     struct soap *soap;
@@ -81,13 +81,13 @@ public:
     std::string Title 1;
     std::string AnnotationText 1;
     ns1__TimeWindowInformation *TimeWindow 1;
-    time_t NotValidBefore 1;
-    time_t NotValidAfter 1;
+    xsd__dateTime_ NotValidBefore 1;
+    xsd__dateTime_ NotValidAfter 1;
     std::string Namespace 1;
-    time_t IssueDate 1;
+    xsd__dateTime_ IssueDate 1;
     std::string CplId 1;
-    enum ns1__ContentState State 1;
-    time_t IngestDate 1;
+    ns1__ContentState_ State 1;
+    xsd__dateTime_ IngestDate 1;
     unsigned int Error 1;
     ULONG64 TotalSizeInBytes 1;
     ULONG64 IngestRemainingSizeInBytes 1;
@@ -104,20 +104,20 @@ class ns1__ShowInformation
 {
 public:
     std::string Id 1;
-    enum ns1__ContentState State 1;
-    enum ns1__IntegrityState Integrity 1;
+    ns1__ContentState_ State 1;
+    ns1__IntegrityState_ Integrity 1;
     std::string Title 1;
     ULONG64 DurationInMilliseconds 1;
     bool HasEncryptedClips 1;
     bool HasPlaceholderClips 1;
     std::string FeatureCplId 1;
     ns1__ArrayOfTimeWindowInformation *TimeWindows 0;
-    time_t IngestDate 1;
-    time_t IssueDate 1;
+    xsd__dateTime_ IngestDate 1;
+    xsd__dateTime_ IssueDate 1;
     ULONG64 TotalSizeInBytes 1;
     ULONG64 IngestRemainingSizeInBytes 1;
     bool HasImmersiveSoundTrack 1;
-    enum ns1__IntegrityState ImmersiveSoundIntegrity 1;
+    ns1__IntegrityState_ ImmersiveSoundIntegrity 1;
     bool IsImmersiveSoundTrackEncrypted 1;
     std::string ImmersiveSoundInfo 1;
     unsigned int HighestEditRateNumerator 1;
@@ -135,8 +135,8 @@ public:
 class ns1__TimeWindowInformation
 {
 public:
-    time_t NotValidBefore 1;
-    time_t NotValidAfter 1;
+    xsd__dateTime_ NotValidBefore 1;
+    xsd__dateTime_ NotValidAfter 1;
     unsigned int CKdmMaximumPlaybackCount 1;
     unsigned int CKdmRemainingPlaybackCount 1;
     unsigned int CKdmFreePlayStartingFrameIndex 1;

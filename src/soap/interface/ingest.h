@@ -46,8 +46,8 @@ class ns1__SecureLogExportStatus
 public:
     enum ns1__SecureLogExportState State 1;
     unsigned int Error 1;
-    time_t StartTime 1;
-    time_t EndTime 1;
+    xsd__dateTime_ StartTime 1;
+    xsd__dateTime_ EndTime 1;
     unsigned int DocumentCount 1;
     struct soap *soap;
 };
@@ -85,9 +85,9 @@ public:
     std::string ItemId 1;
     enum ns1__ItemType ItemType 1;
     std::string Issuer 1;
-    time_t IssueDate 1;
-    time_t StartDate 1;
-    time_t EndDate 1;
+    xsd__dateTime_ IssueDate 1;
+    xsd__dateTime_ StartDate 1;
+    xsd__dateTime_ EndDate 1;
     ULONG64 IngestRemainingSizeInBytes 1;
     ULONG64 IngestTotalSizeInBytes 1;
     ULONG64 TransferSpeedInBytesPerSecond 1;
@@ -480,7 +480,7 @@ class _ns1__GetSecureTimeResponse
 {
 public:
     unsigned int GetSecureTimeResult 1;
-    time_t time 1;
+    xsd__dateTime_ time 1;
     int adjustmentLowBound 1;
     int adjustmentHighBound 1;
     struct soap *soap;
@@ -510,8 +510,8 @@ class _ns1__PingSecureTimeResponse
 {
 public:
     unsigned int PingSecureTimeResult 1;
-    time_t receiveTime 1;
-    time_t sendTime 1;
+    xsd__dateTime_ receiveTime 1;
+    xsd__dateTime_ sendTime 1;
     struct soap *soap;
 };
 
@@ -533,8 +533,8 @@ public:
 class _ns1__ExportSecureLog
 {
 public:
-    time_t startDate 1;
-    time_t endDate 1;
+    xsd__dateTime_ startDate 1;
+    xsd__dateTime_ endDate 1;
     struct soap *soap;
 };
 

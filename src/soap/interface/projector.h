@@ -76,7 +76,7 @@ class ns1__ScheduledEventInformation
 public:
     std::string Title 1;
     std::string Description 1;
-    time_t StartDate 1;
+    xsd__dateTime_ StartDate 1;
     ULONG64 DurationInSeconds 1;
     unsigned int ExecutionError 1;
     struct soap *soap;
@@ -88,7 +88,7 @@ class ns1__ScheduleStatus
 public:
     unsigned int Error 1;
     std::string NextScheduleTitle 1;
-    time_t NextScheduleStartTime 1;
+    xsd__dateTime_ NextScheduleStartTime 1;
     struct soap *soap;
 };
 
@@ -595,8 +595,8 @@ public:
 class _ns1__GetSchedule
 {
 public:
-    time_t startDate 1;
-    time_t endDate 1;
+    xsd__dateTime_ startDate 1;
+    xsd__dateTime_ endDate 1;
     struct soap *soap;
 };
 

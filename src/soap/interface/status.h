@@ -22,23 +22,23 @@ class ns1__ArrayOfMonitoringValueDefinition;
 class ns1__MainStatus
 {
 public:
-    time_t LocalTime 1;
+    xsd__dateTime_ LocalTime 1;
     int TimeZoneOffsetInMinutes 1;
     std::string AuditoriumName 1;
     enum ns1__MainState MainState 1;
     enum ns1__FileSystemState FileSystemState 1;
     bool IsRunningInFailsafeMode 1;
     unsigned int UpdateProgressionPercentage 1;
-    time_t MainMessagesLastChangeTime 1;
+    xsd__dateTime_ MainMessagesLastChangeTime 1;
     ns1__UserInformation *CurrentUser 1;
-    time_t UserListLastChangeTime 1;
+    xsd__dateTime_ UserListLastChangeTime 1;
     enum ns1__ProjectorState ProjectorState 1;
     bool IsProjectorLampOn 1;
     bool IsProjectorDowserClosed 1;
     std::string ProjectorActiveTestPattern 1;
     std::string ProjectorActiveMacro 1;
-    time_t PlayerLastChangeTime 1;
-    time_t PlayerSelectedShowLastChangeTime 1;
+    xsd__dateTime_ PlayerLastChangeTime 1;
+    xsd__dateTime_ PlayerSelectedShowLastChangeTime 1;
     enum ns1__PlayerMode PlayerMode 1;
     enum ns1__PlayerMode2 PlayerMode2 1;
     enum ns1__PlayerState PlayerState 1;
@@ -46,10 +46,10 @@ public:
     std::string PlayerContentTitle 1;
     ULONG64 PlayerContentDurationInMilliseconds 1;
     ULONG64 PlayerCurrentPositionInMilliseconds 1;
-    time_t SchedulerLastChangeTime 1;
+    xsd__dateTime_ SchedulerLastChangeTime 1;
     std::string NextScheduleTitle 1;
-    time_t NextScheduleStartTime 1;
-    time_t IngestJobsLastChangeTime 1;
+    xsd__dateTime_ NextScheduleStartTime 1;
+    xsd__dateTime_ IngestJobsLastChangeTime 1;
     enum ns1__IngestJobState CurrentIngestJobState 1;
     std::string CurrentIngestJobTitle 1;
     std::string CurrentIngestJobId 1;
@@ -59,15 +59,15 @@ public:
     bool IsLocalStorageDisabled 1;
     ULONG64 LocalStorageTotalSizeInBytes 1;
     ULONG64 LocalStorageUsedSizeInBytes 1;
-    time_t StorageStatusLastChangeTime 1;
-    time_t SplListLastChangeTime 1;
-    time_t CplListLastChangeTime 1;
-    time_t KdmListLastChangeTime 1;
-    time_t SpecialClipListLastChangeTime 1;
-    time_t InputClipListLastChangeTime 1;
-    time_t OutputCueListLastChangeTime 1;
-    time_t ExternalStorageListLastChangeTime 1;
-    time_t NewUsbDeviceConnectionLastChangeTime 1;
+    xsd__dateTime_ StorageStatusLastChangeTime 1;
+    xsd__dateTime_ SplListLastChangeTime 1;
+    xsd__dateTime_ CplListLastChangeTime 1;
+    xsd__dateTime_ KdmListLastChangeTime 1;
+    xsd__dateTime_ SpecialClipListLastChangeTime 1;
+    xsd__dateTime_ InputClipListLastChangeTime 1;
+    xsd__dateTime_ OutputCueListLastChangeTime 1;
+    xsd__dateTime_ ExternalStorageListLastChangeTime 1;
+    xsd__dateTime_ NewUsbDeviceConnectionLastChangeTime 1;
     bool IsConfiguredAsASlave 1;
     bool IsConfiguredAsAMaster 1;
     bool IsImmersiveSoundConfigured 1;
@@ -87,11 +87,11 @@ public:
     std::string Title 1;
     enum ns1__ItemType SelectionType 1;
     std::string SelectionId 1;
-    enum ns1__IntegrityState SelectionIntegrity 1;
+    ns1__IntegrityState_ SelectionIntegrity 1;
     bool SelectionHasEncryptedClips 1;
     ns1__ArrayOfTimeWindowInformation *SelectionTimeWindows 0;
     ULONG64 DurationInMilliseconds 1;
-    time_t StartTime 1;
+    xsd__dateTime_ StartTime 1;
     ULONG64 CurrentPositionInMilliseconds 1;
     std::string CurrentClipTitle 1;
     std::string CurrentClipId 1;
@@ -118,7 +118,7 @@ public:
     enum ns1__ItemType SelectionType 1;
     std::string SelectionId 1;
     ULONG64 DurationInMilliseconds 1;
-    time_t StartTime 1;
+    xsd__dateTime_ StartTime 1;
     ULONG64 CurrentPositionInMilliseconds 1;
     struct soap *soap;
 };
@@ -262,7 +262,7 @@ class _ns1__GetMonitoringValuesResponse
 {
 public:
     unsigned int GetMonitoringValuesResult 1;
-    time_t timestamp 1;
+    xsd__dateTime_ timestamp 1;
     ns1__ArrayOfInt *values 0;
     struct soap *soap;
 };
@@ -441,7 +441,7 @@ class _ns1__SelectForStartTime
 public:
     enum ns1__ItemType selectionType 1;
     std::string selectionId 1;
-    time_t startTime 1;
+    xsd__dateTime_ startTime 1;
     struct soap *soap;
 };
 

@@ -9,7 +9,23 @@
 // The .NET guid type: a GUID in its text form, carried as a plain string.
 typedef std::string ns2__guid;
 
-enum ns1__ContentState
+// The dates of every message (a time_t). Their (de)serialisers are the
+// console's own (SoapDateTime.cpp): a date without a zone is read at the
+// server's offset, every date is written in UTC with "Z". The trailing
+// underscore keeps the XML type xsd:dateTime.
+extern typedef time_t xsd__dateTime_;
+
+// A later server may add values to the states and encoding of the content
+// records. These enumerations are declared for C++ in
+// SoapLenientEnumerations.h, with a member Unrecognised outside the schema's
+// values ("volatile": not declared again in soapStub.h); the schema and the
+// strict converters soap_s2ns1__X still come from the declarations below.
+// Answers' elements have the type ns1__X_ (same XML type ns1:X), whose
+// (de)serialisers are the console's own (SoapLenientEnumerations.cpp): an
+// unknown value is read as ns1__X__Unrecognised, which is never written.
+#include "SoapLenientEnumerations.h"
+
+volatile enum ns1__ContentState
 {
     ns1__ContentState__Idle,
     ns1__ContentState__SelectedInPlayer,
@@ -17,6 +33,7 @@ enum ns1__ContentState
     ns1__ContentState__BeingChecked,
     ns1__ContentState__Deleted
 };
+extern typedef enum ns1__ContentState ns1__ContentState_;
 
 enum ns1__FileSystemCheckState
 {
@@ -46,13 +63,14 @@ enum ns1__IngestJobState
     ns1__IngestJobState__None
 };
 
-enum ns1__IntegrityState
+volatile enum ns1__IntegrityState
 {
     ns1__IntegrityState__NotChecked,
     ns1__IntegrityState__Valid,
     ns1__IntegrityState__Corrupted,
     ns1__IntegrityState__Incomplete
 };
+extern typedef enum ns1__IntegrityState ns1__IntegrityState_;
 
 enum ns1__ItemType
 {
@@ -62,13 +80,14 @@ enum ns1__ItemType
     ns1__ItemType__KDM
 };
 
-enum ns1__MainPictureEncodingType
+volatile enum ns1__MainPictureEncodingType
 {
     ns1__MainPictureEncodingType__Unknown,
     ns1__MainPictureEncodingType__Mpeg2,
     ns1__MainPictureEncodingType__Jpeg2000,
     ns1__MainPictureEncodingType__Jpeg2000_USCOREStereoscopic
 };
+extern typedef enum ns1__MainPictureEncodingType ns1__MainPictureEncodingType_;
 
 enum ns1__MainState
 {

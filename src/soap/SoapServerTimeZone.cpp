@@ -1,0 +1,3 @@
+#include "SoapServerTimeZone.h"
+
+std::atomic<int> SoapServerTimeZone::s_offsetInMinutes {SoapServerTimeZone::None};
