@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QFrame>
-
-class QLabel;
-class QPushButton;
+#include "CReadFailureBar.h"
 
 // Stands above the show editor's empty playlist while the show asked for
 // could not be read from the server: says which show and why, and offers
 // Retry.
-class CShowOpenFailurePanel : public QFrame
+class CShowOpenFailurePanel : public CReadFailureBar
 {
     Q_OBJECT
 public:
@@ -16,12 +13,4 @@ public:
 
     // The show's title and the reason (CReadFailureText); shows the panel.
     void showFailure(const QString &title, const QString &reason);
-    QString text() const;
-
-signals:
-    void signalRetry();
-
-private:
-    QLabel *m_text = nullptr;
-    QPushButton *m_retryButton = nullptr;
 };
