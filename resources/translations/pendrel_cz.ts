@@ -2398,6 +2398,21 @@ Uložit je lze až po novém přihlášení.</translation>
     </message>
 </context>
 <context>
+    <name>CStorageReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <source>The external storages could not be read from the server: %1. The sources offered are those of the last read.</source>
+        <translation>Externí úložiště se nepodařilo načíst ze serveru: %1. Nabízené zdroje pocházejí z posledního načtení.</translation>
+    </message>
+    <message>
+        <source>The listing of %1 could not be read from the server: %2. The rows shown were found before and cannot be ticked for ingest until it is listed again.</source>
+        <translation>Výpis %1 se nepodařilo načíst ze serveru: %2. Zobrazené řádky byly nalezeny dříve a nelze je označit k ingestu, dokud se úložiště znovu nevypíše.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

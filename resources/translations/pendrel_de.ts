@@ -2398,6 +2398,21 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>CStorageReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>The external storages could not be read from the server: %1. The sources offered are those of the last read.</source>
+        <translation>Die externen Speicher konnten nicht vom Server gelesen werden: %1. Die angebotenen Quellen stammen vom letzten Lesen.</translation>
+    </message>
+    <message>
+        <source>The listing of %1 could not be read from the server: %2. The rows shown were found before and cannot be ticked for ingest until it is listed again.</source>
+        <translation>Die Auflistung von %1 konnte nicht vom Server gelesen werden: %2. Die angezeigten Zeilen wurden zuvor gefunden und können erst zum Ingest markiert werden, wenn der Speicher erneut aufgelistet ist.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

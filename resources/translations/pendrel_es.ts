@@ -2398,6 +2398,21 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>CStorageReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>The external storages could not be read from the server: %1. The sources offered are those of the last read.</source>
+        <translation>No se pudieron leer los almacenamientos externos del servidor: %1. Las fuentes ofrecidas son las de la última lectura.</translation>
+    </message>
+    <message>
+        <source>The listing of %1 could not be read from the server: %2. The rows shown were found before and cannot be ticked for ingest until it is listed again.</source>
+        <translation>No se pudo leer del servidor el listado de %1: %2. Las filas mostradas se encontraron antes y no se pueden marcar para ingesta hasta que se vuelva a listar.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

@@ -2398,6 +2398,21 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     </message>
 </context>
 <context>
+    <name>CStorageReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>The external storages could not be read from the server: %1. The sources offered are those of the last read.</source>
+        <translation>Les stockages externes n&apos;ont pas pu être lus depuis le serveur : %1. Les sources proposées sont celles de la dernière lecture.</translation>
+    </message>
+    <message>
+        <source>The listing of %1 could not be read from the server: %2. The rows shown were found before and cannot be ticked for ingest until it is listed again.</source>
+        <translation>Le listage de %1 n&apos;a pas pu être lu depuis le serveur : %2. Les lignes affichées ont été trouvées auparavant et ne peuvent être cochées pour l&apos;ingest qu&apos;après un nouveau listage.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

@@ -2398,6 +2398,21 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CStorageReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>The external storages could not be read from the server: %1. The sources offered are those of the last read.</source>
+        <translation>サーバーから外部ストレージを読み取れませんでした: %1。表示されているソースは前回読み取ったものです。</translation>
+    </message>
+    <message>
+        <source>The listing of %1 could not be read from the server: %2. The rows shown were found before and cannot be ticked for ingest until it is listed again.</source>
+        <translation>サーバーから %1 の一覧を読み取れませんでした: %2。表示されている行は以前に見つかったもので、再度一覧を取得するまでインジェスト用にチェックできません。</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

@@ -2398,6 +2398,21 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CStorageReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>The external storages could not be read from the server: %1. The sources offered are those of the last read.</source>
+        <translation>서버에서 외부 저장소를 읽을 수 없습니다: %1. 제공된 소스는 마지막으로 읽은 내용입니다.</translation>
+    </message>
+    <message>
+        <source>The listing of %1 could not be read from the server: %2. The rows shown were found before and cannot be ticked for ingest until it is listed again.</source>
+        <translation>서버에서 %1의 목록을 읽을 수 없습니다: %2. 표시된 행은 이전에 찾은 것이며, 다시 나열될 때까지 인제스트용으로 선택할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

@@ -2398,6 +2398,21 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     </message>
 </context>
 <context>
+    <name>CStorageReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>The external storages could not be read from the server: %1. The sources offered are those of the last read.</source>
+        <translation>Não foi possível ler os armazenamentos externos do servidor: %1. As fontes oferecidas são as da última leitura.</translation>
+    </message>
+    <message>
+        <source>The listing of %1 could not be read from the server: %2. The rows shown were found before and cannot be ticked for ingest until it is listed again.</source>
+        <translation>Não foi possível ler do servidor a listagem de %1: %2. As linhas mostradas foram encontradas antes e não podem ser marcadas para ingestão até que seja listado de novo.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

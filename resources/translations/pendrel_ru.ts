@@ -2398,6 +2398,21 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CStorageReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>The external storages could not be read from the server: %1. The sources offered are those of the last read.</source>
+        <translation>Не удалось прочитать внешние хранилища с сервера: %1. Предложены источники последнего чтения.</translation>
+    </message>
+    <message>
+        <source>The listing of %1 could not be read from the server: %2. The rows shown were found before and cannot be ticked for ingest until it is listed again.</source>
+        <translation>Не удалось прочитать с сервера список %1: %2. Показанные строки найдены ранее; отметить их для загрузки нельзя, пока хранилище не будет прочитано заново.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

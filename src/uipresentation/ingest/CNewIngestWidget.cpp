@@ -23,6 +23,7 @@
 #include "CProgressIndicator.h"
 #include "CPropertyWidget.h"
 #include "CShowInfo.h"
+#include "CStorageReadFailureBar.h"
 #include "ItemDataRoles.h"
 #include "PageIndexes.h"
 #include "PatternSyntax.h"
@@ -130,6 +131,8 @@ void CNewIngestWidget::setUI()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
+    m_readFailureBar = new CStorageReadFailureBar(this);
+    layout->addWidget(m_readFailureBar);
     layout->addWidget(m_newIngestView);
     layout->addWidget(createBottomBar());
 
@@ -235,6 +238,10 @@ void CNewIngestWidget::makeConnections()
         &CNewIngestWidget::slotClearScanStatusWidgets);
     connect(m_model, &CNewIngestModel::signalParsingInterrupted, this, &CNewIngestWidget::slotParsingInterrupted);
     connect(m_model, &CNewIngestModel::signalAddIngestJobs, this, &CNewIngestWidget::slotAddIngestJobs);
+    connect(m_model, &CNewIngestModel::signalExternalStorageListNotRead, this,
+        &CNewIngestWidget::slotExternalStorageListNotRead);
+    connect(m_model, &CNewIngestModel::signalListingNotRead, this, &CNewIngestWidget::slotListingNotRead);
+    connect(m_readFailureBar, &CReadFailureBar::signalRetry, this, &CNewIngestWidget::slotRetryReads);
     connect(m_newIngestView, &QAbstractItemView::clicked, this,
         &CNewIngestWidget::slotManageItemsSelectedForIngestCount);
     connect(m_newIngestView, &CCustomView::signalShowContextMenu, this,
@@ -294,6 +301,7 @@ QString CNewIngestWidget::sourceUrl(int index) const
 
 void CNewIngestWidget::slotExternalStorageList()
 {
+    m_readFailureBar->setStoragesResult(ResultCode::Success);
     CExternalStorageInformation *list = m_model->getExternalStorageList();
     QVector<CExternalStorageInfo> storages;
     if (list)
@@ -363,6 +371,43 @@ void CNewIngestWidget::slotSourceComboBoxIndexChange(int index)
     }
 }
 
+void CNewIngestWidget::slotExternalStorageListNotRead(int result)
+{
+    m_readFailureBar->setStoragesResult(result);
+    hideProgressIndicator();
+}
+
+void CNewIngestWidget::slotListingNotRead(int result)
+{
+    const int listed = m_scanAllSources ? m_scanAllIndex : m_sourceComboBox->currentIndex();
+    m_readFailureBar->setListingResult(m_sourceComboBox->itemText(listed), result);
+    // The scan ends here (the end of the listing follows), of all sources
+    // too: nothing found so far is offered for ingest.
+    m_scanAllSources = false;
+    uncheckSelectAll();
+    m_model->uncheckAllRows();
+    resetSelection();
+}
+
+void CNewIngestWidget::slotRetryReads()
+{
+    if (m_readFailureBar->storagesNotRead())
+        m_model->getExternalStorages();
+    if (m_readFailureBar->listingNotRead())
+        relist();
+}
+
+void CNewIngestWidget::relist()
+{
+    const int index = m_sourceComboBox->currentIndex();
+    const int last = m_sourceComboBox->count() - 1;
+    m_scanAllSources = index == last;
+    m_scanTotalFilesCount = 0;
+    m_scanProcessedFilesCount = 0;
+    scanSource(index);
+    m_lastSourceIndex = index;
+}
+
 void CNewIngestWidget::startSource(int index, bool scanAll)
 {
     if (m_parseAllSources) {
@@ -376,6 +421,7 @@ void CNewIngestWidget::startSource(int index, bool scanAll)
 void CNewIngestWidget::scanSource(int index)
 {
     const int last = m_sourceComboBox->count() - 1;
+    m_readFailureBar->setListingResult(QString(), ResultCode::Success);
     if (isSourceIndex(index)) {
         setParsingState(1);
         slotClearScanStatusWidgets();
@@ -418,6 +464,7 @@ void CNewIngestWidget::slotScanExternalStorageButtonClicked()
         uncheckSelectAll();
     }
     m_scanExternalStorageButton->setEnabled(false);
+    m_readFailureBar->setListingResult(QString(), ResultCode::Success);
     resetSelection();
     slotClearScanStatusWidgets();
     setParsingState(1);
@@ -644,6 +691,7 @@ void CNewIngestWidget::leaveNewIngestWidget()
     m_scanAllSources = false;
     m_parseAllSources = false;
     m_model->dropListing();
+    m_readFailureBar->setListingResult(QString(), ResultCode::Success);
     m_sourceComboBox->setCurrentIndex(0);
     m_scanExternalStorageButton->setEnabled(false);
     uncheckSelectAll();
@@ -661,7 +709,8 @@ void CNewIngestWidget::leaveNewIngestWidget()
 void CNewIngestWidget::updateExternalStorageList(const CMainStatus &status)
 {
     const int changeTime = status.getExternalStorageListLastChangeTime();
-    if (changeTime != m_externalStorageListChangeTime)
+    // A list whose last read failed is read again at every status.
+    if (changeTime != m_externalStorageListChangeTime || m_readFailureBar->storagesNotRead())
         m_model->getExternalStorages();
     m_externalStorageListChangeTime = changeTime;
 }

@@ -17,6 +17,7 @@ class CMainStatus;
 class CNewIngestModel;
 class CParsingOptions;
 class CProgressIndicator;
+class CStorageReadFailureBar;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -29,6 +30,11 @@ class QPushButton;
 // sends it as ingest jobs. The rows live in the shared new-ingest model; the
 // page keeps only its scan and selection state. During a scan of all sources
 // the file counts are kept per storage and the label shows their sums.
+// A storage list or a listing that could not be read is told above the
+// list (CStorageReadFailureBar): a storage list is read again at every main
+// status until it is read, a listing by Retry or by a new scan; a listing
+// not read ends the scan (of all sources too) where it stands, with nothing
+// ticked.
 class CNewIngestWidget : public QFrame
 {
     Q_OBJECT
@@ -61,6 +67,7 @@ public:
     QLabel *countLabel() const { return m_countLabel; }
     QWidget *progressIndicator() const;
     QPushButton *stopButton() const { return m_stopScan; }
+    CStorageReadFailureBar *readFailureBar() const { return m_readFailureBar; }
 
     // Applies the ingest rights again (also after a role change).
     void applyRights();
@@ -94,6 +101,10 @@ public slots:
     void slotPropertyActionHandler();
     void slotPlayNowActionHandler();
     void slotAddIngestJobs(bool failed);
+    void slotExternalStorageListNotRead(int result);
+    void slotListingNotRead(int result);
+    // Retry on the read failure bar: reads again what could not be read.
+    void slotRetryReads();
 
 private:
     void setUI();
@@ -110,6 +121,8 @@ private:
     // notification say that the list holds what was found before.
     void listingStopped();
     void startSource(int index, bool scanAll);
+    // Lists the chosen source (or all of them) again from the server.
+    void relist();
     void updateIngestButton();
     void resetSelection();
     void showCounts();
@@ -161,6 +174,7 @@ private:
     QLineEdit *m_filterEdit = nullptr;
     CCustomComboBox *m_soundCombo = nullptr;
     CProgressIndicator *m_progressIndicator = nullptr;
+    CStorageReadFailureBar *m_readFailureBar = nullptr;
     QProgressBar *m_scanStatusProgressBar = nullptr;
     QLabel *m_scanProgressLabel = nullptr;
     CCustomContextMenu *m_itemContextMenu = nullptr;

@@ -360,7 +360,7 @@ void CNewIngestModel::timerEvent(QTimerEvent *event)
 void CNewIngestModel::slotExternalStorageList(int result, const CExternalStorageInformation &storages)
 {
     if (result != ResultCode::Success) {
-        showFailure(result);
+        emit signalExternalStorageListNotRead(result);
         return;
     }
     m_externalStorageList = std::make_unique<CExternalStorageInformation>(storages);
@@ -416,6 +416,7 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(
         m_parsingState = int(ParsingState::Idle);
         resetParsingReportTimer(newIngestModelTimer::Stop);
         m_statusRequestAllowed = true;
+        emit signalListingNotRead(result);
         emit signalManageParsingCompletedState(result);
         showFailure(result);
         return;

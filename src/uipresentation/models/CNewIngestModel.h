@@ -126,6 +126,13 @@ public:
 
 signals:
     void signalExternalStorageList();
+    // The storage list could not be read (the code of the failure); the
+    // last list read stands.
+    void signalExternalStorageListNotRead(int result);
+    // The status of the storage being listed could not be read (the code of
+    // the failure), told before the listing ends with
+    // signalManageParsingCompletedState(result).
+    void signalListingNotRead(int result);
     void signalScanProgress(int totalFilesCount, int processedFilesCount, QString url);
     // 0 when the parse of the current storage ended; the code of a refused
     // parse request.
