@@ -26,6 +26,8 @@
 #include "CKdmWidget.h"
 #include "CModelFactory.h"
 #include "CProgressIndicator.h"
+#include "CShowBrowserCplWidget.h"
+#include "CShowBrowserShowWidget.h"
 #include "CShowBrowserWidget.h"
 #include "CShowEditorWidget.h"
 #include "CSimCannedBody.h"
@@ -161,6 +163,8 @@ private slots:
     void aJobQueueNotReadTakesNoChange();
     void anAlternativeListNotReadTakesNoChange_data();
     void anAlternativeListNotReadTakesNoChange();
+    void aListMadeAfterAFailedReadTellsIt_data();
+    void aListMadeAfterAFailedReadTellsIt();
 
 private:
     // The console of this test function, logged in as the administrator
@@ -648,6 +652,89 @@ void TestConsoleListUnread::anAlternativeListNotReadTakesNoChange()
     QVERIFY(read.wait(ConsoleHarness::WaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(toldIn(list).isEmpty(), ConsoleHarness::WaitMs);
     QVERIFY(rowOf(list->view()->model(), titleColumn, QStringLiteral("Stage camera")).isValid());
+}
+
+void TestConsoleListUnread::aListMadeAfterAFailedReadTellsIt_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Failure>("failure");
+    const QList<std::pair<const char *, Failure>> failures {{"refused", Failure::Refused},
+        {"dropped", Failure::Dropped}, {"timed out", Failure::TimedOut},
+        {"refused by the intake", Failure::RefusedByIntake}};
+    for (const auto &[listName, tab] :
+        {std::pair("shows", int(CContentBrowserWidget::ShowTab)), std::pair("compositions", int(CContentBrowserWidget::CplTab))}) {
+        for (const auto &[failureName, failure] : failures)
+            QTest::addRow("%s, %s", listName, failureName) << tab << failure;
+    }
+}
+
+// The content page's list read whole, then its read fails; only then is the
+// show editor opened, whose list of the same kind is made on the shared
+// model. Every read the editor asks for is held: its list learns of the
+// failure from its model alone.
+void TestConsoleListUnread::aListMadeAfterAFailedReadTellsIt()
+{
+    QFETCH(int, tab);
+    QFETCH(Failure, failure);
+    // The show editor is made in this row.
+    m_console.reset();
+    const ContentList &road = contentList(tab);
+    CContentBrowserWidget *page = contentPage();
+    QVERIFY2(page, qPrintable(m_console ? m_console->error() : QString()));
+    QVERIFY(!m_console->pages()->findChild<CShowEditorWidget *>());
+    putContent();
+    QWidget *list = page->list(tab);
+    {
+        QSignalSpy read(list, SIGNAL(signalViewRefreshed()));
+        if (page->tabs()->currentIndex() != tab)
+            page->tabs()->setCurrentIndex(tab);
+        else
+            page->slotRefresh();
+        QVERIFY(read.count() > 0 || read.wait(ConsoleHarness::WaitMs));
+    }
+    QVERIFY(m_console->sim().faults().add(road.read, faultOf(failure, road.read, road.item), 0));
+    {
+        QSignalSpy failed(list, SIGNAL(signalViewRefreshFailed()));
+        page->slotRefresh();
+        QVERIFY(failed.wait(2 * ConsoleHarness::WaitMs));
+    }
+    QVERIFY(!toldIn(list).isEmpty());
+    m_console->sim().faults().clear();
+    QVERIFY(m_console->sim().faults().add(road.read, CSimFault::hold(), 0));
+    const std::size_t written = writes();
+
+    QVERIFY(m_console->click(QStringLiteral("m_showEditorButton")));
+    QVERIFY(m_console->waitForPage(show_editor_widget_index));
+    auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
+    CShowBrowserWidget *browser = editor->getCShowBrowserWidget();
+    CSortFilterListWidget *late = tab == CContentBrowserWidget::ShowTab
+        ? static_cast<CSortFilterListWidget *>(browser->getShowListWidget())
+        : static_cast<CSortFilterListWidget *>(browser->getCplListWidget());
+    browser->setCurrentIndex(tab == CContentBrowserWidget::ShowTab ? CShowBrowserWidget::ShowTab : CShowBrowserWidget::CplTab);
+    QVERIFY(!late->listRead());
+    const QString told = toldIn(late);
+    QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
+    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+        qPrintable(told));
+    if (tab == CContentBrowserWidget::ShowTab) {
+        // The editor's show list deletes shows: not from the rows kept.
+        const QModelIndex row = rowOf(late->view()->model(), road.idColumn, road.gone);
+        QVERIFY(row.isValid());
+        late->view()->setCurrentIndex(row.siblingAtColumn(2));
+        ModalAnswerer yes(QStringLiteral("Yes"));
+        QVERIFY(!choose(late->menuEntry(QStringLiteral("contextMenuActionDelete"))));
+    }
+
+    // The reads held go on: the list is read and takes changes again.
+    m_console->sim().faults().clear();
+    QVERIFY(settle());
+    QCOMPARE(writes(), written);
+    auto *retry = late->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
+    QVERIFY(retry);
+    if (retry->isVisible())
+        retry->click();
+    QTRY_VERIFY_WITH_TIMEOUT(toldIn(late).isEmpty(), ConsoleHarness::WaitMs);
+    QVERIFY(late->listRead());
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleListUnread)

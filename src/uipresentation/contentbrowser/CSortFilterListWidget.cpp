@@ -198,6 +198,8 @@ void CSortFilterListWidget::layOutControls(ControlsLayout layout, const QList<QW
         filterRow(row);
     }
     m_readFailureBar = new CListReadFailureBar(this);
+    // A list made after its model's read failed tells it from the start.
+    m_readFailureBar->setReadResult(m_readResult);
     connect(m_readFailureBar, &CListReadFailureBar::signalRetry, this, &CSortFilterListWidget::refreshModel);
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
@@ -227,6 +229,7 @@ void CSortFilterListWidget::setEntryChangesServer(CCustomContextMenuAction *entr
 void CSortFilterListWidget::takeReadResult(int resultCode)
 {
     const bool read = resultCode == ResultCode::Success;
+    m_readResult = resultCode;
     if (m_readFailureBar)
         m_readFailureBar->setReadResult(resultCode);
     if (read == m_listRead)

@@ -307,6 +307,8 @@ private:
     void watchView();
     QHash<const CCustomContextMenuAction *, EntryGate> m_gates;
     CListReadFailureBar *m_readFailureBar = nullptr;
+    // The result code of the list's last read.
+    int m_readResult = 0;
     bool m_listRead = true;
     QString m_settledKey;
     bool m_viewTouched = true;

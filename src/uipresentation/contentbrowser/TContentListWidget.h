@@ -47,10 +47,12 @@ public:
 
 protected:
     // The list's shared model; a failed read of it is the list's, and so is
-    // the next successful one.
+    // the next successful one. A list made after its model's last read
+    // failed takes that failure at once.
     void useModel(Model *model)
     {
         m_model = model;
+        takeReadResult(m_model->lastReadResult());
         connect(m_model, &Model::signalModelRefreshFailed, this, [this](int status) { takeReadResult(status); });
         connect(m_model, &Model::signalModelRefreshed, this, [this] { takeReadResult(0); });
         connect(m_model, &Model::signalModelRefreshFailed, this,

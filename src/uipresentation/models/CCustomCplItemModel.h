@@ -92,6 +92,8 @@ public:
     // ticks of the compositions and groups still listed).
     bool rowsAsBuilt(bool inGroups) const;
     void refreshCplList();
+    // The result code of the last read of the list (0 before the first).
+    int lastReadResult() const { return m_road.lastReadResult(); }
     // The compositions of the held list.
     int listSize() const { return int(m_road.records().size()); }
 

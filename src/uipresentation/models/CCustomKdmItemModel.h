@@ -56,6 +56,8 @@ public:
     };
 
     void refreshKdmData();
+    // The result code of the last read of the list (0 before the first).
+    int lastReadResult() const { return m_road.lastReadResult(); }
     // Whether the rows were built from the held list with the validities
     // that hold now (the ticks are kept either way).
     bool rowsAsBuilt() const;

@@ -44,6 +44,8 @@ public:
     ~CCustomShowItemModel() override;
 
     void refreshShowList();
+    // The result code of the last read of the list (0 before the first).
+    int lastReadResult() const { return m_road.lastReadResult(); }
     // Builds the rows anew, one per held show (a show ticked before keeps
     // its tick, every other row is unchecked; validity at the cached main
     // status's local time); the views see every old row removed, then every

@@ -60,6 +60,9 @@ public:
         return true;
     }
     bool isAnswered() const { return m_answered; }
+    // The result code of the last list answer (0 before the first): a list
+    // made after a failed read takes it from here.
+    int lastReadResult() const { return m_lastReadResult; }
 
     // A list answer: opens the gate; true when the list was taken (status
     // 0), false when it failed and was shown. changed, when given, tells
@@ -68,6 +71,7 @@ public:
     bool takeAnswer(int status, const Information &list, bool *changed = nullptr)
     {
         m_answered = true;
+        m_lastReadResult = status;
         if (status != ResultCode::Success) {
             ContentListRoad::showError(status);
             return false;
@@ -201,4 +205,5 @@ private:
     mutable QHash<QString, qsizetype> m_index;
     mutable bool m_indexStale = false;
     bool m_answered = true;
+    int m_lastReadResult = ResultCode::Success;
 };
