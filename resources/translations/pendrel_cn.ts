@@ -930,6 +930,10 @@
         <source>Please wait, logout in progress</source>
         <translation>请稍候，正在注销</translation>
     </message>
+    <message>
+        <source>Please wait: saving the schedule changes</source>
+        <translation>请稍候：正在保存排期更改</translation>
+    </message>
 </context>
 <context>
     <name>CMainWindow</name>

@@ -930,6 +930,10 @@
         <source>Please wait, logout in progress</source>
         <translation>Čekejte, probíhá odhlášení</translation>
     </message>
+    <message>
+        <source>Please wait: saving the schedule changes</source>
+        <translation>Čekejte: ukládají se změny plánu</translation>
+    </message>
 </context>
 <context>
     <name>CMainWindow</name>

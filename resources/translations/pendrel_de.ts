@@ -930,6 +930,10 @@
         <source>Please wait, logout in progress</source>
         <translation>Bitte warten, Abmeldung läuft</translation>
     </message>
+    <message>
+        <source>Please wait: saving the schedule changes</source>
+        <translation>Bitte warten: Zeitplanänderungen werden gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>CMainWindow</name>

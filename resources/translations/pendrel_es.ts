@@ -930,6 +930,10 @@
         <source>Please wait, logout in progress</source>
         <translation>Espere, cerrando sesión</translation>
     </message>
+    <message>
+        <source>Please wait: saving the schedule changes</source>
+        <translation>Espere: guardando los cambios de la planificación</translation>
+    </message>
 </context>
 <context>
     <name>CMainWindow</name>

@@ -930,6 +930,10 @@
         <source>Please wait, logout in progress</source>
         <translation>Veuillez patienter, déconnexion en cours</translation>
     </message>
+    <message>
+        <source>Please wait: saving the schedule changes</source>
+        <translation>Veuillez patienter : enregistrement des modifications du planning</translation>
+    </message>
 </context>
 <context>
     <name>CMainWindow</name>

@@ -930,6 +930,10 @@
         <source>Please wait, logout in progress</source>
         <translation>お待ちください。ログアウトしています</translation>
     </message>
+    <message>
+        <source>Please wait: saving the schedule changes</source>
+        <translation>お待ちください：スケジュールの変更を保存しています</translation>
+    </message>
 </context>
 <context>
     <name>CMainWindow</name>

@@ -930,6 +930,10 @@
         <source>Please wait, logout in progress</source>
         <translation>잠시 기다려 주십시오. 로그아웃 중입니다</translation>
     </message>
+    <message>
+        <source>Please wait: saving the schedule changes</source>
+        <translation>잠시 기다려 주십시오: 스케줄 변경 저장 중</translation>
+    </message>
 </context>
 <context>
     <name>CMainWindow</name>

@@ -930,6 +930,10 @@
         <source>Please wait, logout in progress</source>
         <translation>Aguarde, a terminar sessão</translation>
     </message>
+    <message>
+        <source>Please wait: saving the schedule changes</source>
+        <translation>Aguarde: a guardar as alterações do agendamento</translation>
+    </message>
 </context>
 <context>
     <name>CMainWindow</name>

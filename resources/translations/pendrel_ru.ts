@@ -930,6 +930,10 @@
         <source>Please wait, logout in progress</source>
         <translation>Подождите, выполняется выход</translation>
     </message>
+    <message>
+        <source>Please wait: saving the schedule changes</source>
+        <translation>Подождите: сохраняются изменения графика</translation>
+    </message>
 </context>
 <context>
     <name>CMainWindow</name>

@@ -33,6 +33,7 @@
 #include "TestLog.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -127,6 +128,8 @@ private slots:
     void eachRoadAsksAboutTheDays();
     void daysOnTheirWayAreWaitedFor_data();
     void daysOnTheirWayAreWaitedFor();
+    void theWaitForTheDaysTakesNoInput_data();
+    void theWaitForTheDaysTakesNoInput();
     void aRefusedDayIsToldOnce();
     void aRefusedDayIsSavedWhateverPageIsShown_data();
     void aRefusedDayIsSavedWhateverPageIsShown();
@@ -386,6 +389,61 @@ void TestConsoleScheduleLeave::daysOnTheirWayAreWaitedFor()
     QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
     QVERIFY(hasLeft(Road::Close));
     QCOMPARE(question.unexpected(), 0);
+}
+
+void TestConsoleScheduleLeave::theWaitForTheDaysTakesNoInput_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<bool>("confirmed");
+    for (const auto &road : Roads) {
+        if (road.road != Road::Logout && road.road != Road::Close && road.road != Road::Restart)
+            continue;
+        QTest::addRow("%s, answered meanwhile", road.name) << road.road << true;
+        QTest::addRow("%s, not answered", road.name) << road.road << false;
+    }
+}
+
+// The day's update held by the server while a road out waits for it: the
+// pages take no input (an edit made meanwhile would be neither in the
+// question nor waited for) and the indicator says what is waited for.
+// Answered, the console leaves; not answered, Stay gives the pages back.
+void TestConsoleScheduleLeave::theWaitForTheDaysTakesNoInput()
+{
+    QFETCH(Road, road);
+    QFETCH(bool, confirmed);
+    const auto wait = consolesOwnWait(confirmed ? ConsoleHarness::WaitMs : CScheduleLeaveQuestion::SettleMs);
+    QVERIFY(enterWithAChange(Today.addDays(3)));
+    QVERIFY(prepare(road));
+    const int where = m_console->currentPage();
+    QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
+    QList<ModalSequence::Step> steps;
+    if (road == Road::Restart)
+        steps << ModalSequence::press(QStringLiteral("Yes"));
+    if (!confirmed)
+        steps << ModalSequence::press(Stay);
+    ModalSequence question(steps);
+    QVERIFY(leave(road));
+    QVERIFY(m_console->waitForHeld("UpdateSchedule"));
+    QVERIFY(page()->isSettlingBeforeLeave());
+    QVERIFY(!m_console->pages()->isEnabled());
+    QVERIFY(!m_console->pages()->currentWidget()->isEnabled());
+    CLogoutIndicator *indicator = m_console->window()->getLogoutIndicator();
+    QVERIFY(indicator->isVisible());
+    QCOMPARE(indicator->findChild<QLabel *>()->text(),
+        QStringLiteral("Please wait: saving the schedule changes"));
+    if (confirmed) {
+        QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
+        QVERIFY(hasLeft(road));
+        QCOMPARE(question.answered(), int(steps.size()));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(question.answered(), int(steps.size()), ConsoleHarness::WaitMs);
+    QCOMPARE(question.unexpected(), 0);
+    checkStayed(where);
+    QVERIFY(m_console->pages()->isEnabled());
+    QVERIFY(!indicator->isVisible());
+    QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!data()->hasPendingWork(), ConsoleHarness::WaitMs);
 }
 
 // An auto-save the server refuses at every pass: told once, not at every

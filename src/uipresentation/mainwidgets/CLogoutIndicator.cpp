@@ -23,6 +23,11 @@ void CLogoutIndicator::setClosing(bool closing)
                                      : tr("Please wait, logout in progress"));
 }
 
+void CLogoutIndicator::setWaitingForSchedule()
+{
+    m_logoutMessage->setText(tr("Please wait: saving the schedule changes"));
+}
+
 QRect CLogoutIndicator::placement(const QRect &mainWindowGeometry)
 {
     return QRect((mainWindowGeometry.width() - Width) / 2 + mainWindowGeometry.x(),

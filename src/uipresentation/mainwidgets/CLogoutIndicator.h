@@ -6,8 +6,8 @@ class QLabel;
 
 // "Please wait, logout in progress": a small frameless window that the main
 // window centres over itself from a logout or re-login until the login page
-// starts to connect, and while a quit waits for the scheduler's days it
-// says so instead. It does not block input (the pages take none meanwhile).
+// starts to connect; while a quit, or the question before any leave, waits
+// for the scheduler's days it says so instead. It does not block input (the pages take none meanwhile).
 class CLogoutIndicator : public QFrame
 {
     Q_OBJECT
@@ -21,6 +21,9 @@ public:
     static QRect placement(const QRect &mainWindowGeometry);
     // The quit's words (true) or the logout's (false, as at the start).
     void setClosing(bool closing);
+    // The words of the wait before a question to leave, for the scheduler's
+    // days on their way to the server; setClosing() sets others.
+    void setWaitingForSchedule();
 
 private:
     QLabel *m_logoutMessage;

@@ -582,6 +582,21 @@ void CMainWindow::slotShowLogoutIndicator()
     m_logoutIndicator->raise();
 }
 
+void CMainWindow::slotWaitingForScheduleBeforeLeave(bool waiting)
+{
+    setPagesTakeInput(!waiting);
+    if (!m_logoutIndicator)
+        return;
+    if (waiting) {
+        m_logoutIndicator->setWaitingForSchedule();
+        slotShowLogoutIndicator();
+        return;
+    }
+    m_logoutIndicator->hide();
+    // The leave that follows, if any, shows its own words.
+    m_logoutIndicator->setClosing(false);
+}
+
 void CMainWindow::slotLoggingIn()
 {
     if (m_logoutIndicator)

@@ -177,6 +177,10 @@ public slots:
     // page shows the language in use again.
     void slotRestartAsked(const QString &language);
     void slotShowLogoutIndicator();
+    // The question before a leave waits (true) for the scheduler's days on
+    // their way to the server, or has ended its wait (false): meanwhile the
+    // pages take no input and the indicator says what is waited for.
+    void slotWaitingForScheduleBeforeLeave(bool waiting);
     void slotLoggingIn();
     void slotResetTimer(int index);
     void slotConnectionStatus(int status);

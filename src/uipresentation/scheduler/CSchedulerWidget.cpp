@@ -66,13 +66,8 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
     connect(data, &CSchedulerData::signalDayChangedOnServer, this, [this] { releaseWhenSaved(); });
     m_leaveQuestion = new CScheduleLeaveQuestion(data, this);
     connect(m_leaveQuestion, &CScheduleLeaveQuestion::signalSettling, this, [](bool settling) {
-        CMainWindow *window = CMainWindow::existingInstance();
-        if (!window)
-            return;
-        if (settling)
-            window->slotShowLogoutIndicator();
-        else if (window->getLogoutIndicator())
-            window->getLogoutIndicator()->hide();
+        if (CMainWindow *window = CMainWindow::existingInstance())
+            window->slotWaitingForScheduleBeforeLeave(settling);
     });
 
     // Asked after the data's answer handling has ended, never inside it.
