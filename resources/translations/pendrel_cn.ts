@@ -1615,6 +1615,17 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CPropertyReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>The list of this record could not be read from the server: %1. These properties are those of the last read and may no longer be the server&apos;s.</source>
+        <translation>无法从服务器读取此记录所在的列表：%1。这些属性来自上次读取，可能已不是服务器当前的内容。</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

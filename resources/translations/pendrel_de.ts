@@ -1615,6 +1615,17 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>CPropertyReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>The list of this record could not be read from the server: %1. These properties are those of the last read and may no longer be the server&apos;s.</source>
+        <translation>Die Liste dieses Eintrags konnte nicht vom Server gelesen werden: %1. Diese Eigenschaften stammen vom letzten Lesen und entsprechen vielleicht nicht mehr dem Server.</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

@@ -1615,6 +1615,17 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CPropertyReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>The list of this record could not be read from the server: %1. These properties are those of the last read and may no longer be the server&apos;s.</source>
+        <translation>サーバーからこの項目のリストを読み取れませんでした: %1。これらのプロパティは前回読み取ったもので、サーバーの現在の内容と異なる可能性があります。</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

@@ -1615,6 +1615,17 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CPropertyReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>The list of this record could not be read from the server: %1. These properties are those of the last read and may no longer be the server&apos;s.</source>
+        <translation>서버에서 이 항목의 목록을 읽을 수 없습니다: %1. 이 속성은 마지막으로 읽은 내용이며 서버의 현재 내용과 다를 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

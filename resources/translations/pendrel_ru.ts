@@ -1615,6 +1615,17 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CPropertyReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>The list of this record could not be read from the server: %1. These properties are those of the last read and may no longer be the server&apos;s.</source>
+        <translation>Не удалось прочитать с сервера список этой записи: %1. Эти свойства получены при последнем чтении и могут уже не совпадать с сервером.</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyWidget</name>
     <message>
         <source>Properties</source>

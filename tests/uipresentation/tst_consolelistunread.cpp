@@ -26,6 +26,7 @@
 #include "CKdmWidget.h"
 #include "CModelFactory.h"
 #include "CProgressIndicator.h"
+#include "CPropertyWidget.h"
 #include "CShowBrowserCplWidget.h"
 #include "CShowBrowserShowWidget.h"
 #include "CShowBrowserWidget.h"
@@ -34,6 +35,7 @@
 #include "CSimFault.h"
 #include "CSimStateData.h"
 #include "CSimulator.h"
+#include "CSpecialClipWidget.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
@@ -165,6 +167,10 @@ private slots:
     void anAlternativeListNotReadTakesNoChange();
     void aListMadeAfterAFailedReadTellsIt_data();
     void aListMadeAfterAFailedReadTellsIt();
+    void propertiesOfAListNotReadSaySo_data();
+    void propertiesOfAListNotReadSaySo();
+    void aSpecialClipListNotReadSaysSoOverItsClips_data();
+    void aSpecialClipListNotReadSaysSoOverItsClips();
 
 private:
     // The console of this test function, logged in as the administrator
@@ -735,6 +741,160 @@ void TestConsoleListUnread::aListMadeAfterAFailedReadTellsIt()
         retry->click();
     QTRY_VERIFY_WITH_TIMEOUT(toldIn(late).isEmpty(), ConsoleHarness::WaitMs);
     QVERIFY(late->listRead());
+}
+
+void TestConsoleListUnread::propertiesOfAListNotReadSaySo_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Failure>("failure");
+    const QList<std::pair<const char *, Failure>> failures {{"refused", Failure::Refused},
+        {"dropped", Failure::Dropped}, {"timed out", Failure::TimedOut},
+        {"refused by the intake", Failure::RefusedByIntake}};
+    for (const auto &[listName, tab] : {std::pair("shows", int(CContentBrowserWidget::ShowTab)),
+             std::pair("compositions", int(CContentBrowserWidget::CplTab)),
+             std::pair("keys", int(CContentBrowserWidget::KdmTab))}) {
+        for (const auto &[failureName, failure] : failures)
+            QTest::addRow("%s, %s", listName, failureName) << tab << failure;
+    }
+}
+
+// The properties of an item the content page's list kept from its last
+// read, after another console deleted it and the list's read failed: the
+// property page says that they are those of the last read, and why the list
+// could not be read; its Retry reads the list again and goes back to it.
+// Properties of a list that was read say nothing of the kind.
+void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
+{
+    QFETCH(int, tab);
+    QFETCH(Failure, failure);
+    const ContentList &road = contentList(tab);
+    CContentBrowserWidget *page = contentPage();
+    QVERIFY2(page, qPrintable(m_console ? m_console->error() : QString()));
+    putContent();
+    auto *list = static_cast<CSortFilterListWidget *>(page->list(tab));
+    CCustomView *view = list->view();
+    {
+        QSignalSpy read(list, SIGNAL(signalViewRefreshed()));
+        if (page->tabs()->currentIndex() != tab)
+            page->tabs()->setCurrentIndex(tab);
+        else
+            page->slotRefresh();
+        QVERIFY(read.count() > 0 || read.wait(ConsoleHarness::WaitMs));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(view->model(), road.idColumn, road.gone).isValid(), ConsoleHarness::WaitMs);
+    const auto openProperties = [&](const QString &id) {
+        const QModelIndex row = rowOf(view->model(), road.idColumn, id);
+        // The row as the operator's click selects it, on a cell that can be.
+        for (int column = 0; row.isValid() && column < view->model()->columnCount(row.parent()); ++column) {
+            if (row.siblingAtColumn(column).flags() & Qt::ItemIsSelectable) {
+                view->setCurrentIndex(row.siblingAtColumn(column));
+                break;
+            }
+        }
+        return view->currentIndex().isValid()
+            && choose(list->menuEntry(QStringLiteral("contextMenuActionProperties")))
+            && m_console->waitForPage(property_widget_index);
+    };
+    const auto propertiesTell = [] {
+        const auto *text = CPropertyWidget::instance()->findChild<QLabel *>(QStringLiteral("m_propertyReadFailureText"));
+        return text && text->isVisible() ? text->text() : QString();
+    };
+    QVERIFY(openProperties(road.gone));
+    QCOMPARE(propertiesTell(), QString());
+    QVERIFY(enterPage(content_widget_index));
+
+    m_console->sim().state().access([&](CSimStateData &data) {
+        const std::vector<std::string> ids {road.gone.toStdString()};
+        if (tab == CContentBrowserWidget::ShowTab)
+            data.content.deleteShows(ids, data.player);
+        else if (tab == CContentBrowserWidget::CplTab)
+            data.content.deleteCompositions(ids, false, data.player);
+        else
+            data.content.deleteKeys(ids, data.player);
+        data.content.publishTo(data.player);
+    });
+    QVERIFY(m_console->sim().faults().add(road.read, faultOf(failure, road.read, road.item), 0));
+    {
+        QSignalSpy failed(list, SIGNAL(signalViewRefreshFailed()));
+        page->slotRefresh();
+        QVERIFY(failed.wait(2 * ConsoleHarness::WaitMs));
+    }
+    QVERIFY(openProperties(road.gone));
+    const QString told = propertiesTell();
+    QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
+    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+        qPrintable(told));
+
+    // Retry reads the list whole and shows it: the item gone goes.
+    m_console->sim().faults().clear();
+    auto *retry = CPropertyWidget::instance()->findChild<QPushButton *>(QStringLiteral("m_propertyReadFailureRetry"));
+    QVERIFY(retry && retry->isVisible());
+    QSignalSpy read(list, SIGNAL(signalViewRefreshed()));
+    retry->click();
+    QVERIFY(m_console->waitForPage(content_widget_index));
+    QVERIFY(read.wait(ConsoleHarness::WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(toldIn(list).isEmpty(), ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rowOf(view->model(), road.idColumn, road.gone).isValid(), ConsoleHarness::WaitMs);
+}
+
+void TestConsoleListUnread::aSpecialClipListNotReadSaysSoOverItsClips_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::newRow("refused") << Failure::Refused;
+    QTest::newRow("dropped") << Failure::Dropped;
+    QTest::newRow("timed out") << Failure::TimedOut;
+    QTest::newRow("refused by the intake") << Failure::RefusedByIntake;
+}
+
+// The show editor's special clips read, then their read fails: the clips
+// of the last read stand, under a bar that says the list could not be read
+// and why; Retry reads it.
+void TestConsoleListUnread::aSpecialClipListNotReadSaysSoOverItsClips()
+{
+    QFETCH(Failure, failure);
+    QVERIFY2(console(), qPrintable(m_console ? m_console->error() : QString()));
+    m_console->sim().state().access([](CSimStateData &data) {
+        CSimSpecialClip black;
+        black.title = "Black 10 s";
+        black.contentKind = "feature";
+        black.durationInMilliseconds = 10000;
+        data.content.putSpecialClip(black);
+    });
+    if (m_console->currentPage() != show_editor_widget_index) {
+        QVERIFY(m_console->click(QStringLiteral("m_showEditorButton")));
+        QVERIFY(m_console->waitForPage(show_editor_widget_index));
+    }
+    auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
+    CShowBrowserWidget *browser = editor->getCShowBrowserWidget();
+    CSpecialClipWidget *list = browser->getSpecialClipListWidget();
+    browser->setCurrentIndex(CShowBrowserWidget::SpecialTab);
+    // A read asked for before the clip was put may still be on its way.
+    QTRY_VERIFY_WITH_TIMEOUT((list->refreshModel(), list->view()->model()->rowCount() > 0), ConsoleHarness::WaitMs);
+    // Every read asked for has been answered.
+    QVERIFY(settle());
+    const int rows = list->view()->model()->rowCount();
+    QVERIFY(toldIn(list).isEmpty());
+
+    QVERIFY(m_console->sim().faults().add(
+        "GetSpecialClipList", faultOf(failure, "GetSpecialClipList", "SpecialClipInformation"), 0));
+    {
+        QSignalSpy failed(list, &CSpecialClipWidget::signalViewRefreshFailed);
+        list->refreshModel();
+        QVERIFY(failed.wait(2 * ConsoleHarness::WaitMs));
+    }
+    QCOMPARE(list->view()->model()->rowCount(), rows);
+    const QString told = toldIn(list);
+    QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
+    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+        qPrintable(told));
+
+    m_console->sim().faults().clear();
+    auto *retry = list->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
+    QVERIFY(retry && retry->isVisible());
+    QSignalSpy read(list, &CSpecialClipWidget::signalViewRefreshed);
+    retry->click();
+    QVERIFY(read.wait(ConsoleHarness::WaitMs));
+    QVERIFY(toldIn(list).isEmpty());
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleListUnread)

@@ -9,6 +9,7 @@
 #include "CInputClip.h"
 #include "CKdmInfo.h"
 #include "CMainStatus.h"
+#include "CPropertyReadFailureBar.h"
 #include "CSafeRichTextLabel.h"
 #include "CSafeTextDocument.h"
 #include "CShowInfo.h"
@@ -140,12 +141,27 @@ void CPropertyWidget::setupUI()
     connect(m_propertyTable->horizontalScrollBar(), SIGNAL(valueChanged(int)), m_propertyTable,
             SLOT(updateEditorGeometries()));
 
+    m_readFailureBar = new CPropertyReadFailureBar(this);
+    connect(m_readFailureBar, &CReadFailureBar::signalRetry, this, [this] {
+        const std::function<void()> reread = m_reread;
+        if (reread)
+            reread();
+        slotShowCallerWidgetButtonClicked();
+    });
+
     auto *column = new QVBoxLayout;
     column->addLayout(m_titleLayout);
+    column->addWidget(m_readFailureBar);
     column->addLayout(headerRow);
     column->addSpacing(15);
     column->addWidget(m_propertyTable);
     setLayout(column);
+}
+
+void CPropertyWidget::tellListNotRead(int resultCode, std::function<void()> reread)
+{
+    m_reread = std::move(reread);
+    m_readFailureBar->setListReadResult(resultCode);
 }
 
 int CPropertyWidget::slotGetRowCount()
@@ -207,6 +223,9 @@ void CPropertyWidget::setPropertyTableItem(int row, int column, QLabel *label)
 
 void CPropertyWidget::resetPropertyTable()
 {
+    // A new record: its list's read is told by its caller.
+    m_reread = nullptr;
+    m_readFailureBar->setListReadResult(0);
     for (int row = m_propertyTable->rowCount() - 1; row >= 0; --row) {
         for (int column = 0; column < m_propertyTable->columnCount(); ++column) {
             // The table deletes its cell widgets later: hide them now, so a

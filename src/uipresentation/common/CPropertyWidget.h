@@ -7,11 +7,14 @@
 #include <QColor>
 #include <QVector>
 
+#include <functional>
+
 class CCplInfo;
 class CHtmlDelegate;
 class CIngestJobInfo;
 class CInputClip;
 class CKdmInfo;
+class CPropertyReadFailureBar;
 class CShowInfo;
 class FlickCharm;
 class QLabel;
@@ -25,6 +28,9 @@ class QTextEdit;
 // refreshes by itself. A header line shows the item's list row, a table of
 // label/value rows its details. Record texts are always shown literally;
 // only fragments the console builds (icons, colour swatches) are markup.
+// A record taken from a list whose last read failed is shown under a bar
+// that says so (tellListNotRead()); its Retry reads the list again and
+// returns to the page of the list.
 class CPropertyWidget : public CSubpageWidget
 {
     Q_OBJECT
@@ -40,6 +46,10 @@ public:
     void showInputClipProperty(CInputClip *clip);
     void showKdmProperty(CKdmInfo *kdm, long long serverTime);
     void showIngestJobProperty(const CIngestJobInfo *job);
+    // After a fill: the record's list could not be read (the code of its
+    // last read), and `reread` reads it again. Every fill takes it back.
+    void tellListNotRead(int resultCode, std::function<void()> reread);
+    CPropertyReadFailureBar *readFailureBar() const { return m_readFailureBar; }
 
 public slots:
     int slotGetRowCount();
@@ -77,6 +87,8 @@ private:
 
     QTextEdit *m_mainPropertyLabel = nullptr;
     QTableWidget *m_propertyTable = nullptr;
+    CPropertyReadFailureBar *m_readFailureBar = nullptr;
+    std::function<void()> m_reread;
     CHtmlDelegate *m_delegate = nullptr;
     FlickCharm *m_flickCharm = nullptr;
     int m_rowCount = 0;

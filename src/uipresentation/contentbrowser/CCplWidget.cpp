@@ -439,6 +439,7 @@ void CCplWidget::slotShowProperties()
     if (!selectedIndex().isValid() || !m_model->getCplById(selectedId(), cpl))
         return;
     CPropertyWidget::instance()->showCplProperty(&cpl);
+    tellReadOnPropertyPage();
     emit signalSetCurrentWidget(10);
 }
 

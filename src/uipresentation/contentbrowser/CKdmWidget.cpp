@@ -175,6 +175,7 @@ void CKdmWidget::slotShowProperties()
     if (CApplication::m_cache)
         CApplication::m_cache->getMainStatus(status);
     CPropertyWidget::instance()->showKdmProperty(&kdm, status.getLocalTime());
+    tellReadOnPropertyPage();
     emit signalSetCurrentWidget(10);
 }
 

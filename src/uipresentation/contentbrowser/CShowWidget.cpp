@@ -188,6 +188,7 @@ void CShowWidget::slotDisplayProperties()
     if (!getCurrentShowInfo(show))
         return;
     CPropertyWidget::instance()->showShowProperty(&show);
+    tellReadOnPropertyPage();
     emit signalSetCurrentWidget(10);
 }
 

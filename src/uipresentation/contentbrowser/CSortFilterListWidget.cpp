@@ -13,6 +13,7 @@
 #include "CMainStatus.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CPropertyWidget.h"
 #include "ItemDataRoles.h"
 #include "ResultCode.h"
 
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -239,6 +241,17 @@ void CSortFilterListWidget::takeReadResult(int resultCode)
         if (gate.value().changesServer)
             applyGate(const_cast<CCustomContextMenuAction *>(gate.key()));
     }
+}
+
+void CSortFilterListWidget::tellReadOnPropertyPage()
+{
+    if (m_listRead)
+        return;
+    const QPointer<CSortFilterListWidget> self(this);
+    CPropertyWidget::instance()->tellListNotRead(m_readResult, [self] {
+        if (self)
+            self->refreshModel();
+    });
 }
 
 bool CSortFilterListWidget::entryAllowed(const CCustomContextMenuAction *entry) const

@@ -245,6 +245,9 @@ protected:
     void setEntryChangesServer(CCustomContextMenuAction *entry);
     // The result code of a read of the list (0: read whole).
     void takeReadResult(int resultCode);
+    // After the property page was filled from a row: tells it when the
+    // list's last read failed, with the list's Retry.
+    void tellReadOnPropertyPage();
     bool entryAllowed(const CCustomContextMenuAction *entry) const;
     // Whether the user holds the read-write right of the group.
     static bool allowed(const char *group);

@@ -69,8 +69,9 @@ void CSpecialClipModel::slotSpecialClipList(int status, const CSpecialClipInform
         emit signalModelUpdated();
     }
     m_requestAllowed = true;
+    m_lastReadResult = status;
     if (status != ResultCode::Success)
-        emit signalModelRefreshFailed();
+        emit signalModelRefreshFailed(status);
 }
 
 void CSpecialClipModel::updateModel()

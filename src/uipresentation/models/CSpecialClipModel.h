@@ -24,7 +24,8 @@ class CSpecialClipInfo;
 //
 // One list request at a time: a refresh while one is unanswered sends
 // nothing; any answer opens the gate again. A failed answer keeps the list
-// and the rows.
+// and the rows, and its code is the last read's result until a read
+// succeeds.
 class CSpecialClipModel : public QStandardItemModel, public ICplObserverInterface
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     bool getSpecialClipById(QString id, CSpecialClipInfo &clip) const;
     // Column 2 of the index's row: the clip's id, "" on a header.
     QString getIdByIndex(const QModelIndex &index) const;
+    // The result code of the last read of the list (0 before the first).
+    int lastReadResult() const { return m_lastReadResult; }
 
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -57,8 +60,9 @@ public:
 signals:
     void signalSpecialClipList(int status, CSpecialClipInformation clips);
     void signalModelUpdated();
-    // A list request failed: the held clips and rows stay.
-    void signalModelRefreshFailed();
+    // A list request failed (the code of the failure): the held clips and
+    // rows stay.
+    void signalModelRefreshFailed(int status);
 
 public slots:
     void slotSpecialClipList(int status, const CSpecialClipInformation &clips);
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<CSpecialClipInformation> m_clips;
     QStringList m_contentKinds;
     bool m_requestAllowed = true;
+    int m_lastReadResult = 0;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<ICplMediatorInterface, ICplObserverInterface>> m_registration;
 };

@@ -1,6 +1,7 @@
 #include "CSpecialClipWidget.h"
 
 #include "CCredentialManager.h"
+#include "CListReadFailureBar.h"
 #include "CSpecialClipHtmlDelegate.h"
 #include "CSpecialClipInfo.h"
 #include "CSpecialClipModel.h"
@@ -19,6 +20,14 @@ CSpecialClipWidget::CSpecialClipWidget(QWidget *parent)
     createContextMenu();
     connect(m_model, &CSpecialClipModel::signalModelUpdated, this, &CSpecialClipWidget::signalViewRefreshed);
     connect(m_model, &CSpecialClipModel::signalModelRefreshFailed, this, &CSpecialClipWidget::signalViewRefreshFailed);
+    // A list made after its model's read failed tells it from the start.
+    m_readFailureBar->setReadResult(m_model->lastReadResult());
+    connect(m_model, &CSpecialClipModel::signalModelRefreshFailed, m_readFailureBar,
+        &CListReadFailureBar::setReadResult);
+    connect(m_model, &CSpecialClipModel::signalModelUpdated, m_readFailureBar, [this] {
+        m_readFailureBar->setReadResult(0);
+    });
+    connect(m_readFailureBar, &CListReadFailureBar::signalRetry, this, &CSpecialClipWidget::refreshModel);
 }
 
 void CSpecialClipWidget::setUpUI()
@@ -35,8 +44,10 @@ void CSpecialClipWidget::setUpUI()
     for (int column = CSpecialClipModel::KeyColumn; column < CSpecialClipModel::ColumnCount; ++column)
         m_view->setColumnHidden(column, true);
     m_view->setColumnWidth(CSpecialClipModel::IconColumn, 45);
+    m_readFailureBar = new CListReadFailureBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_readFailureBar);
     layout->addWidget(m_view);
     connect(m_view, &CCustomView::signalShowContextMenu, this, &CSpecialClipWidget::slotShowContextMenu);
 }

@@ -8,10 +8,13 @@ class CSpecialClipModel;
 class CCustomContextMenu;
 class CCustomContextMenuAction;
 class CCustomView;
+class CListReadFailureBar;
 
 // The special clip tab of the show editor's browser: the shared special
 // clip model's kinds and clips, ordered by kind and title, with "Add to
 // playlist" in the menu and dragging onto the playlist.
+// A failed read of the list is told above it (CListReadFailureBar), also
+// while the clips of an earlier read stand; its Retry reads it again.
 class CSpecialClipWidget : public QFrame
 {
     Q_OBJECT
@@ -25,6 +28,7 @@ public:
     void enabledContextMenu(bool enabled);
     void setDrag(bool enabled);
     CCustomView *view() const { return m_view; }
+    CListReadFailureBar *readFailureBar() const { return m_readFailureBar; }
 
 signals:
     void signalAddSpecialClipInPlaylist(CSpecialClipInfo clip);
@@ -45,6 +49,7 @@ private:
     CCustomContextMenu *m_contextMenu = nullptr;
     CSpecialClipModel *m_model = nullptr;
     CCustomView *m_view = nullptr;
+    CListReadFailureBar *m_readFailureBar = nullptr;
     CSpecialClipHtmlDelegate *m_delegate = nullptr;
     CCustomContextMenuAction *m_addToPlaylistAction = nullptr;
 };
