@@ -128,6 +128,19 @@ QModelIndex rowOf(const QAbstractItemModel *model, int idColumn, const QString &
     return QModelIndex();
 }
 
+// Makes the row current as the operator's click does, on a cell that can
+// be selected (a group's rows have cells that cannot); false when none can.
+bool selectAsClicked(CCustomView *view, const QModelIndex &row)
+{
+    for (int column = 0; row.isValid() && column < view->model()->columnCount(row.parent()); ++column) {
+        if (row.siblingAtColumn(column).flags() & Qt::ItemIsSelectable) {
+            view->setCurrentIndex(row.siblingAtColumn(column));
+            return view->currentIndex().isValid();
+        }
+    }
+    return false;
+}
+
 // Chooses a menu entry as the operator's click does; false when it is
 // hidden or disabled.
 bool choose(CCustomContextMenuAction *entry)
@@ -412,7 +425,7 @@ void TestConsoleListUnread::tryContentEdit(CContentBrowserWidget *page, const Co
     auto *list = static_cast<CSortFilterListWidget *>(page->list(road.tab));
     CCustomView *view = list->view();
     const QModelIndex row = rowOf(view->model(), road.idColumn, road.gone);
-    view->setCurrentIndex(row.siblingAtColumn(2));
+    QVERIFY(selectAsClicked(view, row));
     // Whatever the page asks, the operator goes on.
     ModalAnswerer yes(QStringLiteral("Yes"));
     switch (edit) {
@@ -726,7 +739,7 @@ void TestConsoleListUnread::aListMadeAfterAFailedReadTellsIt()
         // The editor's show list deletes shows: not from the rows kept.
         const QModelIndex row = rowOf(late->view()->model(), road.idColumn, road.gone);
         QVERIFY(row.isValid());
-        late->view()->setCurrentIndex(row.siblingAtColumn(2));
+        QVERIFY(selectAsClicked(late->view(), row));
         ModalAnswerer yes(QStringLiteral("Yes"));
         QVERIFY(!choose(late->menuEntry(QStringLiteral("contextMenuActionDelete"))));
     }
@@ -783,15 +796,7 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
     }
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(view->model(), road.idColumn, road.gone).isValid(), ConsoleHarness::WaitMs);
     const auto openProperties = [&](const QString &id) {
-        const QModelIndex row = rowOf(view->model(), road.idColumn, id);
-        // The row as the operator's click selects it, on a cell that can be.
-        for (int column = 0; row.isValid() && column < view->model()->columnCount(row.parent()); ++column) {
-            if (row.siblingAtColumn(column).flags() & Qt::ItemIsSelectable) {
-                view->setCurrentIndex(row.siblingAtColumn(column));
-                break;
-            }
-        }
-        return view->currentIndex().isValid()
+        return selectAsClicked(view, rowOf(view->model(), road.idColumn, id))
             && choose(list->menuEntry(QStringLiteral("contextMenuActionProperties")))
             && m_console->waitForPage(property_widget_index);
     };
