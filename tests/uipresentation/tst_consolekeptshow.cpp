@@ -8,6 +8,8 @@
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CClipItem.h"
+#include "CCustomContextMenuAction.h"
+#include "CCustomCplItemModel.h"
 #include "CFileWriter.h"
 #include "CKeptShowFile.h"
 #include "CKeptShowReader.h"
@@ -19,6 +21,8 @@
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
 #include "CShowDetailedInformation.h"
+#include "CShowBrowserCplWidget.h"
+#include "CShowBrowserWidget.h"
 #include "CShowEditorWidget.h"
 #include "CStopBounds.h"
 #include "CSimStateData.h"
@@ -170,6 +174,7 @@ private slots:
     void aShowIsKeptOnlyAsLargeAsItIsReadBack();
     void aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn_data();
     void aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn();
+    void nothingIsAddedWhileALogoutsKeepIsWritten();
 
 private:
     // A console on a fresh simulator with "Evening", the manager on the
@@ -1161,6 +1166,40 @@ void TestConsoleKeptShow::aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn()
         QVERIFY(log.contains(QStringLiteral(
             "SIGTERM received: the console quits - the unsaved show \"Long\" kept for the next login")));
     }
+}
+
+// Logout answered Keep, the show's file held before it is written: the
+// show browser's "Add to playlist" changes nothing meanwhile, so that the
+// kept file holds the playlist as it stands on screen.
+void TestConsoleKeptShow::nothingIsAddedWhileALogoutsKeepIsWritten()
+{
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+    ThreadHold hold(CKeptShowWriter::instance()->writerThread());
+    QVERIFY(hold.holding());
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Logout));
+        QVERIFY(question.done());
+    }
+    QVERIFY(m_tab->isKeeping());
+
+    CShowBrowserCplWidget *compositions = m_page->getCShowBrowserWidget()->getCplListWidget();
+    CCustomView *list = compositions->view();
+    const QModelIndexList found = list->model()->match(list->model()->index(0, CCustomCplItemModel::IdColumn),
+        Qt::DisplayRole, QStringLiteral("cpl-feature"), 1, Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY(!found.isEmpty());
+    list->setCurrentIndex(found.first());
+    CCustomContextMenuAction *add = compositions->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"));
+    QVERIFY(add);
+    add->click();
+    QCOMPARE(clipCount(), 3);
+
+    hold.release();
+    QVERIFY(hasLeft(Leave::Logout));
+    CShowDetailedInformation kept;
+    QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), kept), CKeptShowFile::State::Kept);
+    QCOMPARE(kept.getClips()->size(), 3);
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleKeptShow)
