@@ -8,8 +8,6 @@
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CClipItem.h"
-#include "CCustomContextMenuAction.h"
-#include "CCustomCplItemModel.h"
 #include "CFileWriter.h"
 #include "CKeptShowFile.h"
 #include "CKeptShowReader.h"
@@ -21,7 +19,6 @@
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
 #include "CShowDetailedInformation.h"
-#include "CShowBrowserCplWidget.h"
 #include "CShowBrowserWidget.h"
 #include "CShowEditorWidget.h"
 #include "CStopBounds.h"
@@ -1168,8 +1165,8 @@ void TestConsoleKeptShow::aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn()
     }
 }
 
-// Logout answered Keep, the show's file held before it is written: the
-// show browser's "Add to playlist" changes nothing meanwhile, so that the
+// Logout answered Keep, the show's file held before it is written: an
+// addition from the show browser changes nothing meanwhile, so that the
 // kept file holds the playlist as it stands on screen.
 void TestConsoleKeptShow::nothingIsAddedWhileALogoutsKeepIsWritten()
 {
@@ -1184,15 +1181,11 @@ void TestConsoleKeptShow::nothingIsAddedWhileALogoutsKeepIsWritten()
     }
     QVERIFY(m_tab->isKeeping());
 
-    CShowBrowserCplWidget *compositions = m_page->getCShowBrowserWidget()->getCplListWidget();
-    CCustomView *list = compositions->view();
-    const QModelIndexList found = list->model()->match(list->model()->index(0, CCustomCplItemModel::IdColumn),
-        Qt::DisplayRole, QStringLiteral("cpl-feature"), 1, Qt::MatchExactly | Qt::MatchRecursive);
-    QVERIFY(!found.isEmpty());
-    list->setCurrentIndex(found.first());
-    CCustomContextMenuAction *add = compositions->menuEntry(QStringLiteral("contextMenuActionAddToPlaylist"));
-    QVERIFY(add);
-    add->click();
+    // What each of the browser's add roads (its lists' menus) sends.
+    CShowBrowserWidget *browser = m_page->getCShowBrowserWidget();
+    CCplInfo feature;
+    QVERIFY(browser->getInfo(QStringLiteral("cpl-feature"), feature));
+    emit browser->signalAddCplInPlaylist(feature);
     QCOMPARE(clipCount(), 3);
 
     hold.release();
