@@ -1,5 +1,7 @@
 #include "CFileWriter.h"
 
+#include "CWriteCallOff.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -72,8 +74,13 @@ CFileWriter::InjectedFailure::~InjectedFailure()
     g_failingStep = -1;
 }
 
+QString CFileWriter::calledOffReason()
+{
+    return QStringLiteral("it was called off before it was written whole");
+}
+
 CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &bytes,
-                                       QFileDevice::Permissions permissions)
+                                       QFileDevice::Permissions permissions, CWriteCallOff *callOff)
 {
     QSaveFile file(path);
     int error = 0;
@@ -82,6 +89,14 @@ CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &by
         file.cancelWriting();
         return Result {false, QStringLiteral("%1: %2").arg(what, why)};
     };
+    const auto calledOff = [&file, callOff] {
+        if (!callOff || !callOff->isCalledOff())
+            return false;
+        file.cancelWriting();
+        return true;
+    };
+    if (calledOff())
+        return Result {false, calledOffReason()};
     const QString cannotCreate = QStringLiteral("it could not be created");
     if (injected(Step::Open, &error))
         return fail(cannotCreate, qt_error_string(error));
@@ -99,6 +114,9 @@ CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &by
         return fail(cannotWrite, qt_error_string(error));
     if (!file.flush())
         return fail(cannotWrite, file.errorString());
+
+    if (calledOff())
+        return Result {false, calledOffReason()};
 
     const QString cannotSync = QStringLiteral("it could not be synced to the disk");
     if (injected(Step::Sync, &error))
@@ -119,7 +137,15 @@ CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &by
     const QString cannotReplace = QStringLiteral("it could not take the old file's place");
     if (injected(Step::Rename, &error))
         return fail(cannotReplace, qt_error_string(error));
-    if (!file.commit())
+    bool committed = false;
+    const auto commit = [&file] { return file.commit(); };
+    if (!callOff) {
+        committed = commit();
+    } else if (!callOff->renameUnlessCalledOff(commit, &committed)) {
+        file.cancelWriting();
+        return Result {false, calledOffReason()};
+    }
+    if (!committed)
         return Result {false, QStringLiteral("%1: %2").arg(cannotReplace, file.errorString())};
     return Result {true, QString()};
 }

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+class CWriteCallOff;
+
 // The one way the console writes a file: its settings, the access file, the
 // kept show and the operator's exports. The whole content goes to a new
 // file beside the target, is written, flushed, synced to the disk and its
@@ -39,8 +41,13 @@ public:
     // Writes bytes as the whole content of the file at path, replacing it.
     // permissions, when given, are the new file's before it takes the
     // target's place; otherwise a new file gets the usual ones.
+    // callOff, when given, may call the write off from another thread up to
+    // the rename (CWriteCallOff): the target then stays as it was and the
+    // new file goes, with calledOffReason() as the reason.
     static Result write(const QString &path, const QByteArray &bytes,
-                        QFileDevice::Permissions permissions = QFileDevice::Permissions());
+                        QFileDevice::Permissions permissions = QFileDevice::Permissions(),
+                        CWriteCallOff *callOff = nullptr);
+    static QString calledOffReason();
 
     // For tests: while it lives, every write fails at its step with the
     // error number given, as the system would report it.

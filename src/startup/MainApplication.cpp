@@ -22,6 +22,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -199,6 +201,15 @@ int startMainApplication(int argc, char **argv)
         result = RestartApplicationResult;
     }
     CMainWindow::destroyInstance();
+    // A read or write the quit left running would hold the application's
+    // end (its thread's end is waited for there): the process ends now. A
+    // write called off leaves the file it was to replace as it was.
+    if (result != RestartApplicationResult && CMainWindow::leftWorkRunning()) {
+        CLogger::Warning(
+            QStringLiteral("The console ends without waiting for the kept show's read or write still running"));
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
     return result;
 }
 

@@ -2,6 +2,7 @@
 // not at all, the old file kept and nothing left behind on a failure, which
 // comes back with its reason.
 #include "CFileWriter.h"
+#include "CWriteCallOff.h"
 #include "FileBytes.h"
 #include "PendrelTestMain.h"
 #include "SmallFileSystem.h"
@@ -37,6 +38,8 @@ private slots:
     void aFailedStepKeepsTheOldFile_data();
     void aFailedStepKeepsTheOldFile();
     void aFolderThatCannotHoldItFails();
+    void aWriteCalledOffKeepsTheOldFile_data();
+    void aWriteCalledOffKeepsTheOldFile();
     void aFullFileSystemKeepsTheOldFile_data();
     void aFullFileSystemKeepsTheOldFile();
 };
@@ -113,6 +116,45 @@ void TestFileWriter::aFailedStepKeepsTheOldFile()
         QVERIFY(CFileWriter::write(path, QByteArray("new content")).written);
         QCOMPARE(readFileBytes(path), QByteArray("new content"));
     }
+}
+
+void TestFileWriter::aWriteCalledOffKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("calledOffBefore");
+    QTest::newRow("called off before, replacing") << true << true;
+    QTest::newRow("called off before, new") << false << true;
+    QTest::newRow("called off once in place") << true << false;
+}
+
+// A write called off before its file took the target's place leaves the
+// target as it was and nothing beside it; one called off later is written,
+// and the call-off says so.
+void TestFileWriter::aWriteCalledOffKeepsTheOldFile()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, calledOffBefore);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.xml"));
+    if (existing)
+        QVERIFY(writeFileBytes(path, OldContent));
+    CWriteCallOff callOff;
+    if (calledOffBefore)
+        QVERIFY(callOff.callOff());
+    const CFileWriter::Result result
+        = CFileWriter::write(path, QByteArray("new content"), QFileDevice::Permissions(), &callOff);
+    QCOMPARE(result.written, !calledOffBefore);
+    if (calledOffBefore) {
+        QCOMPARE(result.reason, CFileWriter::calledOffReason());
+        QCOMPARE(QFileInfo::exists(path), existing);
+        if (existing)
+            QCOMPARE(readFileBytes(path), OldContent);
+        QCOMPARE(entries(dir.path()), existing ? QStringList {QStringLiteral("kept.xml")} : QStringList());
+        return;
+    }
+    QVERIFY(!callOff.callOff());
+    QCOMPARE(readFileBytes(path), QByteArray("new content"));
+    QCOMPARE(entries(dir.path()), QStringList {QStringLiteral("kept.xml")});
 }
 
 void TestFileWriter::aFolderThatCannotHoldItFails()

@@ -1,7 +1,8 @@
 // A stop signal sent to the console with a changed scheduler day and an
 // unsaved show: it ends as Close does, without a question. The day is sent
-// first (within the quit's bounded wait), the show is kept for the next
-// login, and one log line says what was saved, kept or lost.
+// first (within the stop's bounds), the show is kept for the next login,
+// and one log line says what was saved, kept, lost or not confirmed. What
+// is still held at the bounds is not waited for.
 #include "CCentralWidget.h"
 #include "CCustomMimeData.h"
 #include "CCustomPlaylistView.h"
@@ -9,6 +10,7 @@
 #include "CDayViewWidget.h"
 #include "CFileWriter.h"
 #include "CKeptShowFile.h"
+#include "CKeptShowWriter.h"
 #include "CLeaveGate.h"
 #include "CLogoutIndicator.h"
 #include "CMainWindow.h"
@@ -25,6 +27,7 @@
 #include "CSimFault.h"
 #include "CSimStateData.h"
 #include "CSimulator.h"
+#include "CStopBounds.h"
 #include "CStopSignals.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
@@ -33,9 +36,11 @@
 #include "SettingsFile.h"
 #include "ShowEditorConsole.h"
 #include "TestLog.h"
+#include "ThreadHold.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -67,6 +72,8 @@ private slots:
     void aDiscardedShowIsNotKeptByALaterStop();
     void noEditWhileTheDayIsWaitedFor_data();
     void noEditWhileTheDayIsWaitedFor();
+    void whatIsHeldAtTheBoundIsNotWaitedFor_data();
+    void whatIsHeldAtTheBoundIsNotWaitedFor();
 
 private:
     // "Evening" loaded with Edit and the trailer added: "*Evening".
@@ -98,6 +105,9 @@ void TestConsoleStopSignal::init()
     QVERIFY(m_page);
     m_tab = m_page->getCPlayListEditorWidget();
     QVERIFY(setServerWallClock(*m_console, Today, QTime(11, 0)));
+    // What a stop saves and keeps is looked at here, not its bounds: they
+    // do not run out on a build of any speed, but where a test says so.
+    m_console->window()->stopBounds()->setBounds(ConsoleHarness::WaitMs, ConsoleHarness::WaitMs);
 }
 
 void TestConsoleStopSignal::cleanup()
@@ -448,6 +458,93 @@ void TestConsoleStopSignal::noEditWhileTheDayIsWaitedFor()
                  + QStringLiteral(" received: the console quits - scheduler changes of 15/06 saved; the unsaved show "
                                   "\"Evening\" kept for the next login")),
         qPrintable(log));
+}
+
+void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor_data()
+{
+    QTest::addColumn<bool>("holdDay");
+    QTest::addColumn<bool>("holdWrite");
+    QTest::addColumn<QString>("line");
+    const QString notConfirmed = QStringLiteral(
+        "scheduler changes of 15/06 not confirmed: the console quit before the server answered");
+    const QString notKept = QStringLiteral("the unsaved show \"Evening\" lost: it could not be kept - not written "
+                                           "within the stop's bound, the file stays as it was");
+    const QString kept = QStringLiteral("the unsaved show \"Evening\" kept for the next login");
+    const QString start = QStringLiteral("WARN root <> - SIGTERM received: the console quits - ");
+    QTest::newRow("the day's answer held") << true << false << start + notConfirmed + QStringLiteral("; ") + kept;
+    QTest::newRow("the show's write held") << false << true << start + notKept;
+    QTest::newRow("both held") << true << true << start + notConfirmed + QStringLiteral("; ") + notKept;
+}
+
+// A stop signal while the day's save waits for the server's answer, or the
+// show's file waits to be written (each held until the console has quit):
+// the console quits at the stop's bounds without them. The line names the
+// day as not confirmed and the show as not kept; the show kept before
+// stays whole in its file, and the write let go later leaves nothing.
+void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
+{
+    QFETCH(bool, holdDay);
+    QFETCH(bool, holdWrite);
+    QFETCH(QString, line);
+    const QString server = CKeptShowFile::currentServer();
+    const QString keptPath = CKeptShowFile::filePath(server);
+    CShowDetailedInformation earlier;
+    earlier.setContentTitleText(QStringLiteral("Earlier"));
+    QVERIFY(CKeptShowFile::write(server, earlier));
+    QFile file(keptPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(editEvening());
+    if (holdDay) {
+        QVERIFY(changeDay(Today.addDays(3)));
+        QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
+    }
+    // The bound of what is held as the console has it; what is not held
+    // is waited for as long as it takes here.
+    m_console->window()->stopBounds()->setBounds(holdDay ? CStopBounds::DaysMs : ConsoleHarness::WaitMs,
+        holdWrite ? CStopBounds::AllMs : ConsoleHarness::WaitMs);
+    const std::size_t updates = m_console->requestCount("UpdateSchedule");
+    std::unique_ptr<ThreadHold> write;
+    if (holdWrite) {
+        write = std::make_unique<ThreadHold>(CKeptShowWriter::instance()->writerThread());
+        QVERIFY(write->holding());
+    }
+    const qsizetype logStart = readLogFiles().size();
+
+    sendStop(SIGTERM);
+    if (QTest::currentTestFailed())
+        return;
+    if (holdDay)
+        QVERIFY(m_console->waitForHeld("UpdateSchedule", updates + 1));
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    // Quit while both were still held.
+    QVERIFY(!write || write->holding());
+    if (holdWrite)
+        QVERIFY(CKeptShowWriter::instance()->isWriting());
+    QVERIFY(!m_console->window()->isVisible());
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(line), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
+    QFile kept(keptPath);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    if (holdWrite)
+        QCOMPARE(kept.readAll(), before);
+    kept.close();
+
+    if (holdDay)
+        QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
+    if (write) {
+        write->release();
+        QTRY_VERIFY_WITH_TIMEOUT(!CKeptShowWriter::instance()->isWriting(), ConsoleHarness::WaitMs);
+        // Called off: the show kept before stays, and nothing beside it.
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+        const QFileInfo info(keptPath);
+        QCOMPARE(info.dir().entryList({info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden),
+            QStringList {info.fileName()});
+        QVERIFY(!readLogFiles().mid(logStart).contains(QStringLiteral("Kept show: the show \"Evening\" kept")));
+    }
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleStopSignal)

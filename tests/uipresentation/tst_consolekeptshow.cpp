@@ -19,7 +19,9 @@
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
 #include "CShowDetailedInformation.h"
+#include "CShowBrowserWidget.h"
 #include "CShowEditorWidget.h"
+#include "CStopBounds.h"
 #include "CSimStateData.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
@@ -33,6 +35,7 @@
 #include "ShowEditorConsole.h"
 #include "ShowOfDocumentSize.h"
 #include "TestLog.h"
+#include "ThreadHold.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,7 +46,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
@@ -117,53 +119,12 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Holds a thread of the console (the kept show reader's) until released: a
-// read started meanwhile waits its turn there, so that what happens while
-// it runs is looked at without a race.
-class ThreadHold
+// The thread the window's kept show reader reads on.
+QThread *readerThread(CMainWindow *window)
 {
-public:
-    explicit ThreadHold(QThread *thread)
-    {
-        if (!thread)
-            return;
-        auto *context = new QObject;
-        context->moveToThread(thread);
-        auto gate = m_gate;
-        auto entered = m_entered;
-        QMetaObject::invokeMethod(
-            context,
-            [context, gate, entered] {
-                entered->release();
-                gate->acquire();
-                delete context;
-            },
-            Qt::QueuedConnection);
-        m_holding = entered->tryAcquire(1, ConsoleHarness::WaitMs);
-    }
-    explicit ThreadHold(CMainWindow *window)
-        : ThreadHold(window && window->findChild<CKeptShowReader *>()
-                         ? window->findChild<CKeptShowReader *>()->readerThread()
-                         : nullptr)
-    {
-    }
-    ~ThreadHold() { release(); }
-    ThreadHold(const ThreadHold &) = delete;
-    ThreadHold &operator=(const ThreadHold &) = delete;
-
-    bool holding() const { return m_holding; }
-    void release()
-    {
-        if (m_holding)
-            m_gate->release();
-        m_holding = false;
-    }
-
-private:
-    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
-    std::shared_ptr<QSemaphore> m_entered = std::make_shared<QSemaphore>();
-    bool m_holding = false;
-};
+    auto *reader = window ? window->findChild<CKeptShowReader *>() : nullptr;
+    return reader ? reader->readerThread() : nullptr;
+}
 
 } // namespace
 
@@ -203,11 +164,14 @@ private slots:
     void aKeptShowOfManyClipsIsReadWhileTheGuiGoesOn();
     void aSessionEndedDuringTheReadLeavesTheFile_data();
     void aSessionEndedDuringTheReadLeavesTheFile();
+    void theConsoleGoesWithoutWaitingForAHeldRead_data();
+    void theConsoleGoesWithoutWaitingForAHeldRead();
     void anotherShowLoadedDuringTheReadIsNotReplaced();
     void aShowIsKeptOnlyAsLargeAsItIsReadBack_data();
     void aShowIsKeptOnlyAsLargeAsItIsReadBack();
     void aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn_data();
     void aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn();
+    void nothingIsAddedWhileALogoutsKeepIsWritten();
 
 private:
     // A console on a fresh simulator with "Evening", the manager on the
@@ -910,7 +874,7 @@ void TestConsoleKeptShow::aKeptShowOfManyClipsIsReadWhileTheGuiGoesOn()
 {
     constexpr int Clips = 10000;
     QVERIFY(keepManyClipsAndLogOut(Clips));
-    ThreadHold hold(m_console->window());
+    ThreadHold hold(readerThread(m_console->window()));
     QVERIFY(hold.holding());
 
     QVERIFY(logInWithoutWaiting());
@@ -963,7 +927,7 @@ void TestConsoleKeptShow::aSessionEndedDuringTheReadLeavesTheFile()
     QVERIFY(!kept.isEmpty());
     const QString logFileBefore = readLogFiles();
     {
-        ThreadHold hold(m_console->window());
+        ThreadHold hold(readerThread(m_console->window()));
         QVERIFY(hold.holding());
         QVERIFY(logInWithoutWaiting());
         QVERIFY(m_console->window()->isReadingKeptShow());
@@ -1007,6 +971,51 @@ void TestConsoleKeptShow::aSessionEndedDuringTheReadLeavesTheFile()
     QCOMPARE(clipCount(), Clips);
 }
 
+void TestConsoleKeptShow::theConsoleGoesWithoutWaitingForAHeldRead_data()
+{
+    QTest::addColumn<EndDuringRead>("end");
+    QTest::newRow("Close") << EndDuringRead::Close;
+    QTest::newRow("stop signal") << EndDuringRead::Stop;
+}
+
+// The console quits while the kept show is read (a hostile file within the
+// bounds can keep its reader many seconds): neither the quit nor the
+// window's end waits for the read, which ends by itself later; what it
+// found goes nowhere and the file stays as it was for the next login.
+void TestConsoleKeptShow::theConsoleGoesWithoutWaitingForAHeldRead()
+{
+    QFETCH(EndDuringRead, end);
+    constexpr int Clips = 2000;
+    QVERIFY(keepManyClipsAndLogOut(Clips));
+    const QString path = keptFile();
+    const QByteArray kept = fileBytes(path);
+    QVERIFY(!kept.isEmpty());
+    ThreadHold hold(readerThread(m_console->window()));
+    QVERIFY(hold.holding());
+    QVERIFY(logInWithoutWaiting());
+    QVERIFY(m_console->window()->isReadingKeptShow());
+    if (end == EndDuringRead::Close)
+        QVERIFY(leave(Leave::Close));
+    else
+        m_console->window()->stopOnSignal(QStringLiteral("SIGTERM"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+
+    // The window goes while the read is still held.
+    hold.letGoIfWaitedFor(ConsoleHarness::WaitMs);
+    m_console.reset();
+    QVERIFY2(!hold.releasedWhileWaitedFor(), "the window's end waited for the read");
+    QCOMPARE(CKeptShowReader::readsLeftRunning(), 1);
+    QVERIFY(CMainWindow::leftWorkRunning());
+    hold.release();
+    QTRY_COMPARE_WITH_TIMEOUT(CKeptShowReader::readsLeftRunning(), 0, ConsoleHarness::WaitMs);
+    QVERIFY(!CMainWindow::leftWorkRunning());
+    QCOMPARE(fileBytes(path), kept);
+
+    QVERIFY(startConsole());
+    QVERIFY(m_tab->holdsKeptShow());
+    QCOMPARE(clipCount(), Clips);
+}
+
 // The operator loads a show in the editor before the kept show has been
 // read: the loaded show stays, the kept one is not opened, the operator is
 // told, and its file stays as it was.
@@ -1015,7 +1024,7 @@ void TestConsoleKeptShow::anotherShowLoadedDuringTheReadIsNotReplaced()
     QVERIFY(keepManyClipsAndLogOut(20));
     const QByteArray kept = fileBytes(keptFile());
     {
-        ThreadHold hold(m_console->window());
+        ThreadHold hold(readerThread(m_console->window()));
         QVERIFY(hold.holding());
         QVERIFY(logInWithoutWaiting());
         m_page = showEditorPage(*m_console);
@@ -1119,8 +1128,12 @@ void TestConsoleKeptShow::aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn()
         QVERIFY(leave(Leave::Logout));
         QVERIFY(question.done());
     }
-    if (by != KeepBy::Logout)
+    if (by != KeepBy::Logout) {
+        // The write is let go here before the stop's bound, on a build of
+        // any speed.
+        m_console->window()->stopBounds()->setBounds(ConsoleHarness::WaitMs, ConsoleHarness::WaitMs);
         m_console->window()->stopOnSignal(QStringLiteral("SIGTERM"));
+    }
     // Back in its event loop: the GUI thread handles what is posted to it
     // while the file waits to be written.
     bool turned = false;
@@ -1150,6 +1163,36 @@ void TestConsoleKeptShow::aKeepOfManyClipsIsWrittenWhileTheGuiGoesOn()
         QVERIFY(log.contains(QStringLiteral(
             "SIGTERM received: the console quits - the unsaved show \"Long\" kept for the next login")));
     }
+}
+
+// Logout answered Keep, the show's file held before it is written: an
+// addition from the show browser changes nothing meanwhile, so that the
+// kept file holds the playlist as it stands on screen.
+void TestConsoleKeptShow::nothingIsAddedWhileALogoutsKeepIsWritten()
+{
+    QVERIFY(editEvening());
+    QVERIFY(restartServer());
+    ThreadHold hold(CKeptShowWriter::instance()->writerThread());
+    QVERIFY(hold.holding());
+    {
+        ModalSequence question({ModalSequence::press(Keep)});
+        QVERIFY(leave(Leave::Logout));
+        QVERIFY(question.done());
+    }
+    QVERIFY(m_tab->isKeeping());
+
+    // What each of the browser's add roads (its lists' menus) sends.
+    CShowBrowserWidget *browser = m_page->getCShowBrowserWidget();
+    CCplInfo feature;
+    QVERIFY(browser->getInfo(QStringLiteral("cpl-feature"), feature));
+    emit browser->signalAddCplInPlaylist(feature);
+    QCOMPARE(clipCount(), 3);
+
+    hold.release();
+    QVERIFY(hasLeft(Leave::Logout));
+    CShowDetailedInformation kept;
+    QCOMPARE(CKeptShowFile::read(CKeptShowFile::currentServer(), kept), CKeptShowFile::State::Kept);
+    QCOMPARE(kept.getClips()->size(), 3);
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleKeptShow)

@@ -18,6 +18,7 @@
 #include "CShowEditorWidget.h"
 #include "CSimulator.h"
 #include "CSmsMediatorManager.h"
+#include "CStopBounds.h"
 #include "CStopSignals.h"
 #include "CUtil.h"
 #include "ConsoleHarness.h"
@@ -217,6 +218,8 @@ bool TestConsoleLeaveWaitNotification::takeRoad(Road road, int signalNumber)
 {
     CMainWindow *window = m_console->window();
     if (road == Road::Signal) {
+        // The wait is held and looked at here, not the stop's bounds.
+        window->stopBounds()->setBounds(ConsoleHarness::WaitMs, ConsoleHarness::WaitMs);
         m_stopSignals = std::make_unique<CStopSignals>();
         connect(m_stopSignals.get(), &CStopSignals::stopAsked, window,
             [window](int number) { window->stopOnSignal(CStopSignals::name(number)); });

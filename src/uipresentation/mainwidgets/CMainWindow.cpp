@@ -26,6 +26,7 @@
 #include "CShowDetailedInformation.h"
 #include "CShowEditorWidget.h"
 #include "CSmsMediatorManager.h"
+#include "CStopBounds.h"
 #include "CTopWidget.h"
 #include "CUtil.h"
 #include "IMainStatusMediatorInterface.h"
@@ -36,7 +37,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -49,8 +49,6 @@
 
 namespace {
 constexpr int kWidth = 800;
-// How long the quit waits for a kept show's read it broke off.
-constexpr int ReadStopWaitMs = 200;
 constexpr int kHeight = 600;
 
 QRect availableDesktopArea()
@@ -113,6 +111,10 @@ CMainWindow::CMainWindow()
     m_fsckStatusDialog = new CFsckStatusDialog(this);
     m_dbUpdateStatusDialog = new CDBUpdateStatusDialog(this);
     m_leaveGate = new CLeaveGate(this);
+    m_stopBounds = new CStopBounds(this);
+    // The days not confirmed by then are named in the stop's line.
+    connect(m_stopBounds, &CStopBounds::signalDaysRunOut, m_leaveGate, &CLeaveGate::runOutBound);
+    connect(m_stopBounds, &CStopBounds::signalRunOut, this, &CMainWindow::stopBoundRunOut);
     m_keptShowReader = new CKeptShowReader(this);
     connect(m_keptShowReader, &CKeptShowReader::signalRead, this, [this](const CKeptShowFile::Reading &reading) {
         // Read for a session that is over or ending: the file stays for
@@ -385,6 +387,11 @@ void CMainWindow::openKeptShow()
     // A show of thousands of clips takes a good part of a second to parse:
     // the login goes on meanwhile.
     m_keptShowReader->start(server);
+}
+
+bool CMainWindow::leftWorkRunning()
+{
+    return CKeptShowReader::readsLeftRunning() > 0 || CKeptShowWriter::instance()->isWriting();
 }
 
 bool CMainWindow::isReadingKeptShow() const
@@ -660,6 +667,9 @@ void CMainWindow::stopOnSignal(const QString &signalName)
     const bool restarting = CApplication::getRestartValue();
     CApplication::setRestartValue(false);
     if (m_quitStarted || m_stopping) {
+        // A quit's wait (Close's) is bounded as a stop's from now on.
+        if (m_quitStarted)
+            m_stopBounds->start();
         CLogger::Warning(restarting
                 ? QStringLiteral("%1 received while the console restarts: it quits instead").arg(signalName)
                 : QStringLiteral("%1 received while the console is already quitting").arg(signalName));
@@ -679,8 +689,10 @@ void CMainWindow::stopOnSignal(const QString &signalName)
         return;
     }
     m_stopping = true;
+    m_stopBounds->start();
     // The show is copied now and its file written off the GUI thread; the
-    // line tells what became of it once the write has ended.
+    // line tells what became of it once the write has ended, or once the
+    // stop's bound ran out.
     auto line = std::make_shared<StopLine>();
     line->signalName = signalName;
     CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr;
@@ -711,6 +723,7 @@ void CMainWindow::stopOnSignal(const QString &signalName)
         m_leaveGate, &CLeaveGate::signalFinishing, this,
         [line, days] {
             line->daysLost = days ? days->pendingDays() : QList<QDate>();
+            line->daysUnanswered = days ? days->daysAwaitingAnswer() : QList<QDate>();
             line->daysKnown = true;
             logStopWhenKnown(*line);
         },
@@ -723,32 +736,51 @@ void CMainWindow::logStopWhenKnown(StopLine &line)
     if (line.logged || line.keeping || !line.daysKnown)
         return;
     line.logged = true;
-    logStop(line.signalName, line.said, line.daysBefore, line.daysLost);
+    logStop(line);
 }
 
-void CMainWindow::logStop(const QString &signalName, QStringList said, const QList<QDate> &daysBefore,
-                          const QList<QDate> &daysLost)
+void CMainWindow::logStop(const StopLine &line)
 {
     QList<QDate> saved;
-    for (const QDate &day : daysBefore) {
-        if (!daysLost.contains(day))
+    for (const QDate &day : line.daysBefore) {
+        if (!line.daysLost.contains(day))
             saved.append(day);
     }
-    bool lost = !daysLost.isEmpty();
-    for (const QString &part : std::as_const(said))
-        lost = lost || part.contains(QStringLiteral(" lost"));
-    if (!daysLost.isEmpty())
-        said.prepend(QStringLiteral("scheduler changes of %1 lost: the server did not confirm them")
-                         .arg(CSchedulerWidget::dayList(daysLost)));
+    QList<QDate> lost;
+    for (const QDate &day : line.daysLost) {
+        if (!line.daysUnanswered.contains(day))
+            lost.append(day);
+    }
+    QStringList said;
     if (!saved.isEmpty())
-        said.prepend(QStringLiteral("scheduler changes of %1 saved").arg(CSchedulerWidget::dayList(saved)));
-    const QString line = QStringLiteral("%1 received: the console quits - %2")
-                             .arg(signalName, said.isEmpty() ? QStringLiteral("nothing was unsaved")
-                                                             : said.join(QStringLiteral("; ")));
-    if (lost)
-        CLogger::Warning(line);
+        said.append(QStringLiteral("scheduler changes of %1 saved").arg(CSchedulerWidget::dayList(saved)));
+    if (!lost.isEmpty())
+        said.append(QStringLiteral("scheduler changes of %1 lost: the server did not confirm them")
+                        .arg(CSchedulerWidget::dayList(lost)));
+    if (!line.daysUnanswered.isEmpty())
+        said.append(QStringLiteral("scheduler changes of %1 not confirmed: the console quit before the server "
+                                   "answered")
+                        .arg(CSchedulerWidget::dayList(line.daysUnanswered)));
+    said.append(line.said);
+    bool lostAny = !line.daysLost.isEmpty();
+    for (const QString &part : std::as_const(line.said))
+        lostAny = lostAny || part.contains(QStringLiteral(" lost"));
+    const QString text = QStringLiteral("%1 received: the console quits - %2")
+                             .arg(line.signalName, said.isEmpty() ? QStringLiteral("nothing was unsaved")
+                                                                  : said.join(QStringLiteral("; ")));
+    if (lostAny)
+        CLogger::Warning(text);
     else
-        CLogger::Info(line);
+        CLogger::Info(text);
+}
+
+void CMainWindow::stopBoundRunOut()
+{
+    m_leaveGate->runOutBound();
+    // Not written by now: called off, its file stays as it was; the
+    // process ends without it.
+    CKeptShowWriter::instance()->callOffUnfinished(
+        QStringLiteral("not written within the stop's bound, the file stays as it was"));
 }
 
 void CMainWindow::finishQuit()
@@ -760,18 +792,15 @@ void CMainWindow::finishQuit()
         m_logoutIndicator->hide();
     // The request under way is broken off; the worker's end is waited for
     // with the event loop turning, never in a blocking join.
-    // A read under way is broken off; its end is waited for at most
-    // ReadStopWaitMs (the reader's end waits for its thread).
+    // A read under way is broken off and not waited for (the reader's end
+    // leaves its thread to end by itself).
     CApplication::beginCleanUp();
     m_keptShowReader->stop();
-    QElapsedTimer reading;
-    reading.start();
-    // A keep's write under way is finished: it holds the operator's work,
-    // and a write of the largest show kept takes a fraction of a second.
+    // A keep's write under way is finished: it holds the operator's work.
+    // A stop waits for it up to its bound, which calls it off.
     CKeptShowWriter *writer = CKeptShowWriter::instance();
-    const auto ready = [this, reading, writer] {
-        return CApplication::cleanUpReady()
-            && (!m_keptShowReader->isReading() || reading.hasExpired(ReadStopWaitMs)) && !writer->isWriting();
+    const auto ready = [this, writer] {
+        return CApplication::cleanUpReady() && (!writer->isWriting() || m_stopBounds->hasRunOut());
     };
     if (ready()) {
         endQuit();

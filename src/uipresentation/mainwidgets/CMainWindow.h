@@ -23,6 +23,7 @@ class CFsckStatusDialog;
 class CLeaveGate;
 class CLogoutIndicator;
 class CNotificationManager;
+class CStopBounds;
 class CTopWidget;
 class IMainStatusMediatorInterface;
 class IRaidMediatorInterface;
@@ -111,15 +112,21 @@ public:
     void askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay = {});
     // A stop signal (its name, "SIGTERM" ...) ends the console as Close does,
     // without a question (nobody may be there to answer it): an unsaved
-    // show is kept for the next login, changed scheduler days are saved
-    // within the quit's bounded wait, and one log line says what was saved,
-    // kept or lost. A question open meanwhile is closed unanswered first.
+    // show is kept for the next login, changed scheduler days are saved,
+    // both within the stop's bounds (stopBounds()), and one log line says
+    // what was saved, kept, lost or not confirmed. A question open
+    // meanwhile is closed unanswered first.
     void stopOnSignal(const QString &signalName);
+    CStopBounds *stopBounds() const { return m_stopBounds; }
     // The last main status request failed for want of the server.
     bool isServerLost() const { return m_mainStatusLost; }
     // The quit sequence has ended: the engine is stopped, the event loop
     // asked to quit.
     bool hasQuit() const { return m_quitDone; }
+    // A kept show's read the quit did not wait for, or a write a stop's
+    // bound called off, still runs on its thread: the process ends
+    // without the ends of the objects that would wait for them.
+    static bool leftWorkRunning();
     // A logout, re-login, quit or stop is under way: no other road starts
     // (askBeforeLeaving runs `stay`; Close during a logout's wait quits
     // without asking again).
@@ -230,14 +237,18 @@ private:
         bool logged = false;
         QList<QDate> daysBefore;
         QList<QDate> daysLost;
+        // Of those, the days whose save still waited for its answer.
+        QList<QDate> daysUnanswered;
     };
     // Logs the stop's line once all it says is known.
     static void logStopWhenKnown(StopLine &line);
-    static void logStop(const QString &signalName, QStringList said, const QList<QDate> &daysBefore,
-                        const QList<QDate> &daysLost);
+    static void logStop(const StopLine &line);
+    // A stop's bound ran out: what is still written is called off.
+    void stopBoundRunOut();
     // The quit's last steps: the access file, the window hidden, the
     // engine told to stop; endQuit() once its worker has ended and the
-    // kept show's file is written (a write begun is finished, never cut).
+    // kept show's file is written (a write begun is finished, but at a
+    // stop's bound), never waiting for a read.
     void finishQuit();
     void endQuit();
     static IMainStatusMediatorInterface *mainStatusMediator();
@@ -263,6 +274,7 @@ private:
     CFsckStatusDialog *m_fsckStatusDialog = nullptr;
     CDBUpdateStatusDialog *m_dbUpdateStatusDialog = nullptr;
     CLeaveGate *m_leaveGate = nullptr;
+    CStopBounds *m_stopBounds = nullptr;
     bool m_quitStarted = false;
     bool m_quitDone = false;
     bool m_leaving = false;

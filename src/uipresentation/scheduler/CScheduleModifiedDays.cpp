@@ -83,6 +83,17 @@ QList<QDate> CScheduleModifiedDays::pendingDays() const
     return pending;
 }
 
+QList<QDate> CScheduleModifiedDays::daysInFlight() const
+{
+    QList<QDate> days;
+    for (const Request &request : m_requests) {
+        if (!days.contains(request.day))
+            days.append(request.day);
+    }
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
 bool CScheduleModifiedDays::inFlight(const QDate &date) const
 {
     return std::any_of(

@@ -66,6 +66,8 @@ public:
     // Days modified or with a request in flight.
     bool hasPendingWork() const { return !m_days.isEmpty() || !m_requests.isEmpty(); }
     QList<QDate> pendingDays() const;
+    // The days with a request in flight, in date order.
+    QList<QDate> daysInFlight() const;
 
 private:
     struct Request

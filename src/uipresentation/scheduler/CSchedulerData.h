@@ -93,6 +93,8 @@ public:
     bool hasPendingWork() const { return m_modifiedDays.hasPendingWork(); }
     // Those days, in date order.
     QList<QDate> pendingDays() const { return m_modifiedDays.pendingDays(); }
+    // Those of them whose update waits for its answer.
+    QList<QDate> daysInFlight() const { return m_modifiedDays.daysInFlight(); }
     // Whether a load or check waits for its answer, and how many update
     // requests do.
     bool loadInFlight() const { return !m_loadRanges.isEmpty(); }

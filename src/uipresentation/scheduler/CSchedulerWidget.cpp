@@ -284,6 +284,11 @@ QList<QDate> CSchedulerWidget::pendingDays() const
     return m_schedulerWidget->dayView()->scene()->schedulerData()->pendingDays();
 }
 
+QList<QDate> CSchedulerWidget::daysAwaitingAnswer() const
+{
+    return m_schedulerWidget->dayView()->scene()->schedulerData()->daysInFlight();
+}
+
 QString CSchedulerWidget::dayList(const QList<QDate> &days)
 {
     QStringList texts;

@@ -32,6 +32,8 @@ public:
 
     // The days changed and not yet confirmed by the server, in date order.
     QList<QDate> pendingDays() const;
+    // Those whose save was sent and waits for the server's answer.
+    QList<QDate> daysAwaitingAnswer() const;
 
     // "dd/MM" of the days, joined by ", ".
     static QString dayList(const QList<QDate> &days);

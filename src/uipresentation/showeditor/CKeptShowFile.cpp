@@ -245,7 +245,7 @@ bool CKeptShowFile::write(const QString &server, const CShowDetailedInformation 
 }
 
 bool CKeptShowFile::writeFile(const QString &path, const CShowDetailedInformation &show, const QString &serverCopy,
-                              const QString &operatorName, QString *reason)
+                              const QString &operatorName, QString *reason, CWriteCallOff *callOff)
 {
     const auto fail = [reason](const QString &why) {
         if (reason)
@@ -292,7 +292,7 @@ bool CKeptShowFile::writeFile(const QString &path, const CShowDetailedInformatio
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("its folder cannot be made"));
     const CFileWriter::Result written
-        = CFileWriter::write(path, document.toUtf8(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        = CFileWriter::write(path, document.toUtf8(), QFileDevice::ReadOwner | QFileDevice::WriteOwner, callOff);
     if (!written) {
         CLogger::Error(QStringLiteral("Kept show: %1 could not be written - %2").arg(path, written.reason));
         return fail(written.reason);

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+class CWriteCallOff;
+
 // A show the operator kept for the next login because it could not be saved
 // (the server lost, the session gone), in a file of the console's own
 // beside its settings file: one file per server (its host), so that a show
@@ -83,10 +85,12 @@ public:
     static bool write(const QString &server, const CShowDetailedInformation &show,
                       const QString &serverCopy = QString(), const QString &operatorName = QString(),
                       QString *reason = nullptr);
-    // The same at the path (filePath()); any thread.
+    // The same at the path (filePath()); any thread. A write called off
+    // (CWriteCallOff) before its file took the old one's place leaves that
+    // as it was.
     static bool writeFile(const QString &path, const CShowDetailedInformation &show,
                           const QString &serverCopy = QString(), const QString &operatorName = QString(),
-                          QString *reason = nullptr);
+                          QString *reason = nullptr, CWriteCallOff *callOff = nullptr);
     // The show as the log names it: 'show "<title>"', or "untitled show".
     static QString showInLog(const QString &title);
     // Forgets the show kept for the server; a refused file stays.

@@ -1,10 +1,12 @@
 #include "CKeptShowWriter.h"
 
 #include "CKeptShowFile.h"
+#include "CWriteCallOff.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 CKeptShowWriter::CKeptShowWriter(QObject *parent)
@@ -40,15 +42,17 @@ quint64 CKeptShowWriter::write(Keep keep, Done done)
     if (done)
         m_done.insert(number, std::move(done));
     auto job = std::make_shared<Keep>(std::move(keep));
+    auto callOff = std::make_shared<CWriteCallOff>();
+    m_callOffs.insert(number, callOff);
     QMetaObject::invokeMethod(
         m_worker,
-        [this, number, job]() mutable {
+        [this, number, job, callOff]() mutable {
             // The playlist's empty first clip is not the show's: taken out
             // here, since it renumbers every clip.
             job->show.removeClip(0);
             QString reason;
-            const bool kept
-                = CKeptShowFile::writeFile(job->path, job->show, job->serverCopy, job->operatorName, &reason);
+            const bool kept = CKeptShowFile::writeFile(
+                job->path, job->show, job->serverCopy, job->operatorName, &reason, callOff.get());
             // The copy goes here, not on the GUI thread.
             job.reset();
             // This object outlives the call: its destructor waits for the
@@ -56,6 +60,7 @@ quint64 CKeptShowWriter::write(Keep keep, Done done)
             QMetaObject::invokeMethod(
                 this,
                 [this, number, kept, reason] {
+                    m_callOffs.remove(number);
                     if (const Done done = m_done.take(number))
                         done(kept, reason);
                     emit signalWritten(number, kept, reason);
@@ -65,6 +70,17 @@ quint64 CKeptShowWriter::write(Keep keep, Done done)
         },
         Qt::QueuedConnection);
     return number;
+}
+
+void CKeptShowWriter::callOffUnfinished(const QString &reason)
+{
+    QList<quint64> numbers = m_callOffs.keys();
+    std::sort(numbers.begin(), numbers.end());
+    for (const quint64 number : std::as_const(numbers)) {
+        const bool calledOff = m_callOffs.value(number)->callOff();
+        if (const Done done = m_done.take(number))
+            done(!calledOff, calledOff ? reason : QString());
+    }
 }
 
 void CKeptShowWriter::remove(const QString &path)

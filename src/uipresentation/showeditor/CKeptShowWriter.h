@@ -8,6 +8,9 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
+
+class CWriteCallOff;
 
 // Writes the kept show (CKeptShowFile) on a thread of its own, so that a
 // show of thousands of clips is turned into its document and written while
@@ -17,10 +20,11 @@
 // and removals run one after the other in the order asked, so that a
 // removal asked after a keep is never undone by it.
 //
-// A write begun is finished, never cut: it is what keeps the operator's
-// work. The console's quit waits for it (isWriting); the writer's end
-// waits for the writes asked before. One writer serves the process
-// (instance()): a keep outlives the page that asked for it.
+// A write begun is finished unless called off (callOffUnfinished): it is
+// what keeps the operator's work. The console's quit waits for it
+// (isWriting), a stop signal's only up to its bound; the writer's end waits
+// for the writes asked before. One writer serves the process (instance()):
+// a keep outlives the page that asked for it.
 class CKeptShowWriter : public QObject
 {
     Q_OBJECT
@@ -50,6 +54,13 @@ public:
     // Removes the file (CKeptShowFile::removeFile): at once when nothing is
     // written, else after the writes asked before.
     void remove(const QString &path);
+    // The process ends now: each write asked whose file has not taken the
+    // old one's place yet is called off (that file stays as it was, and
+    // its new file goes once its thread gets there); each asker hears at
+    // once, before this returns: not kept, with the reason given, or kept
+    // when its file was in place already. Their threads' own outcomes are
+    // not told again.
+    void callOffUnfinished(const QString &reason);
     // A write or removal asked has not ended yet.
     bool isWriting() const { return m_running > 0; }
     // The thread the writes run on.
@@ -68,6 +79,8 @@ private:
     // Lives on m_thread: the writes are its queued calls.
     QObject *m_worker = nullptr;
     QHash<quint64, Done> m_done;
+    // Each write's, until it has ended.
+    QHash<quint64, std::shared_ptr<CWriteCallOff>> m_callOffs;
     quint64 m_written = 0;
     int m_running = 0;
 };

@@ -852,9 +852,16 @@ void CPlayListEditorWidget::endOpenFailure()
     updateEditingState();
 }
 
+bool CPlayListEditorWidget::takesAdditions() const
+{
+    // Nothing changes the playlist while a leave's keep writes its file:
+    // the file would not hold the change.
+    return !m_openFailed && !m_leaveWaitsForKeep;
+}
+
 void CPlayListEditorWidget::slotAddShowInPlaylist(const CShowInfo &show)
 {
-    if (m_openFailed)
+    if (!takesAdditions())
         return;
     markModified();
     m_playListWidget->slotAddShowInPlaylist(show, true);
@@ -869,7 +876,7 @@ void CPlayListEditorWidget::slotEditShowInPlaylist(const CShowInfo &show)
 
 void CPlayListEditorWidget::slotAddCplInPlaylist(const CCplInfo &cpl)
 {
-    if (m_openFailed)
+    if (!takesAdditions())
         return;
     markModified();
     m_playListWidget->slotAddCplInPlaylist(cpl);
@@ -877,7 +884,7 @@ void CPlayListEditorWidget::slotAddCplInPlaylist(const CCplInfo &cpl)
 
 void CPlayListEditorWidget::slotAddSpecialClipInPlaylist(const CSpecialClipInfo &clip)
 {
-    if (m_openFailed)
+    if (!takesAdditions())
         return;
     markModified();
     m_playListWidget->slotAddSpecialClipInPlaylist(clip);
@@ -885,7 +892,7 @@ void CPlayListEditorWidget::slotAddSpecialClipInPlaylist(const CSpecialClipInfo 
 
 void CPlayListEditorWidget::slotAddInputClipInPlaylist(const CInputClip &input)
 {
-    if (m_openFailed)
+    if (!takesAdditions())
         return;
     markModified();
     m_playListWidget->slotAddInputClipInPlaylist(input);
@@ -893,7 +900,7 @@ void CPlayListEditorWidget::slotAddInputClipInPlaylist(const CInputClip &input)
 
 void CPlayListEditorWidget::slotAddCueInPlaylist(const CCueInfo &cue)
 {
-    if (m_openFailed)
+    if (!takesAdditions())
         return;
     m_playListWidget->slotAddCueInPlaylist(cue);
 }

@@ -193,6 +193,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The show browser's additions (Add to playlist) change the playlist:
+    // not while its show failed to open or a leave's keep is written.
+    bool takesAdditions() const;
     // One show sent and not yet answered.
     struct PendingSave
     {
