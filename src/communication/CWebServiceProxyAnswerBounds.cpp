@@ -108,6 +108,10 @@ size_t CWebServiceProxy::receiveText(char *data, size_t length)
             m_answerText.endInput();
             continue;
         }
+        // Content that passes as it stands is already where gSOAP reads
+        // it: it is not copied in and out again.
+        if (content > 0 && m_answerText.passesAsItStands())
+            return content;
         m_answerText.add(data, content);
     }
 }

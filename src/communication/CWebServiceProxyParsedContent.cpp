@@ -17,22 +17,27 @@
 namespace {
 
 // Converts each present item of a found list, marks it with the storage URL
-// and hands it to add; texts the items repeat are shared where the
-// conversion takes shared texts.
-template <typename Item, typename Convert, typename Add>
-void addFound(
-    const std::vector<Item *> *items, const char *listName, const QString &url, Convert convert, Add add)
+// and appends it to records, which first get room for them all (a list of
+// thousands grown one record at a time copies every record it holds at each
+// growth); texts the items repeat are shared where the conversion takes
+// shared texts.
+template <typename Item, typename Record, typename Convert>
+void addFound(const std::vector<Item *> *items, const char *listName, const QString &url, Convert convert,
+    QList<Record> &records)
 {
+    if (!items)
+        return;
+    records.reserve(records.size() + qsizetype(items->size()));
     CSharedTexts shared;
     CReceivedList::forEach(items, listName, [&](const Item &in) {
-        auto record = [&] {
+        Record record = [&] {
             if constexpr (std::is_invocable_v<Convert, const Item &, CSharedTexts &>)
                 return convert(in, shared);
             else
                 return convert(in);
         }();
         record.setExternalStorageUrl(url);
-        add(record);
+        records.append(std::move(record));
     });
 }
 
@@ -74,15 +79,15 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     const ns1__ParsingStatus &status = *response.status;
     if (status.ShowList) {
         addFound(&status.ShowList->ShowInformation, "ShowList", url, &CWebServiceProxy::setShowInfo,
-            [information](const CShowInfo &show) { information->addShowInfo(show); });
+            *information->getShowInfoList());
     }
     if (status.CplList) {
         addFound(&status.CplList->CplInformation, "CplList", url, &CWebServiceProxy::setCplInfo,
-            [information](const CCplInfo &cpl) { information->addCplInfo(cpl); });
+            *information->getCplInfoList());
     }
     if (status.KdmList) {
         addFound(&status.KdmList->KdmInformation, "KdmList", url, &CWebServiceProxy::setKdmInfo,
-            [information](const CKdmInfo &kdm) { information->addKdmInfo(kdm); });
+            *information->getKdmInfoList());
     }
     information->setParsingStatus(interpretParsingState(status.State));
     information->setProcessedFilesCount(status.ProcessedFileCount);
@@ -107,8 +112,7 @@ int CWebServiceProxy::getParsedShowListPage(
         [&](const Response &response) {
             if (response.showListPage)
                 addFound(&response.showListPage->ShowInformation, "showListPage", url,
-                    &CWebServiceProxy::setShowInfo,
-                    [shows](const CShowInfo &show) { shows->addShow(&show); });
+                    &CWebServiceProxy::setShowInfo, *shows->getShowList());
         });
 }
 
@@ -128,7 +132,7 @@ int CWebServiceProxy::getParsedCplListPage(
         [&](const Response &response) {
             if (response.cplListPage)
                 addFound(&response.cplListPage->CplInformation, "cplListPage", url,
-                    &CWebServiceProxy::setCplInfo, [cpls](const CCplInfo &cpl) { cpls->addCpl(&cpl); });
+                    &CWebServiceProxy::setCplInfo, *cpls->getCplList());
         });
 }
 
@@ -148,6 +152,6 @@ int CWebServiceProxy::getParsedKdmListPage(
         [&](const Response &response) {
             if (response.kdmListPage)
                 addFound(&response.kdmListPage->KdmInformation, "kdmListPage", url,
-                    &CWebServiceProxy::setKdmInfo, [kdms](const CKdmInfo &kdm) { kdms->addKdm(&kdm); });
+                    &CWebServiceProxy::setKdmInfo, *kdms->getKdmList());
         });
 }
