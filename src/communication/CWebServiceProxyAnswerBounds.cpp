@@ -57,6 +57,7 @@ int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size
                                                       : QStringLiteral("is not well-formed XML: %1").arg(xml.reason()));
         return SOAP_SYNTAX_ERROR;
     }
+    adapter->m_answerDigest.add(data, content);
     // gSOAP would pass over it without a word: a list sent as text reads
     // as an empty list.
     if (!adapter->m_answerXml.textSkipped().isEmpty()) {
@@ -222,6 +223,7 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_compressed = false;
     m_compressedContent.stop();
     m_answerText.stop();
+    m_answerDigest.restart();
     m_decompressedBytes = 0;
     m_decompressedLimit = 0;
     m_headerFields.begin();

@@ -4,6 +4,7 @@
 
 #include "CAdapterArgument.h"
 #include "CCplInformation.h"
+#include "CDateTime.h"
 #include "CExternalStorageParsingInformation.h"
 #include "CKdmInformation.h"
 #include "CReceivedList.h"
@@ -67,9 +68,18 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     _ns1__GetExternalStorageParsingStatus request;
     request.url = toStdString(url);
     _ns1__GetExternalStorageParsingStatusResponse response;
+    // Polled once a second, the status mostly repeats itself: an answer
+    // alike, byte for byte, to the one whose items the requester holds is
+    // read whole and checked as any, but its items are not made into
+    // records again. The digest also holds the offset the dates are read
+    // at, which the main status may change.
+    m_answerDigest.start();
     const int result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
         &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
+    QByteArray digest = m_answerDigest.finish();
+    if (!digest.isEmpty())
+        digest += ' ' + QByteArray::number(CDateTime::getProjectorTimeZoneOffsetInSeconds());
     // Each status repeats everything found so far, a large answer: its
     // memory goes at once, not with whichever request comes next (which
     // may come after the console gave its free heap back).
@@ -77,15 +87,17 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     if (result != ResultCode::Success || !response.status)
         return result;
     const ns1__ParsingStatus &status = *response.status;
-    if (status.ShowList) {
+    const bool asHeld = !digest.isEmpty() && digest == information->heldAnswer();
+    information->setAnswerDigest(digest, asHeld);
+    if (status.ShowList && !asHeld) {
         addFound(&status.ShowList->ShowInformation, "ShowList", url, &CWebServiceProxy::setShowInfo,
             *information->getShowInfoList());
     }
-    if (status.CplList) {
+    if (status.CplList && !asHeld) {
         addFound(&status.CplList->CplInformation, "CplList", url, &CWebServiceProxy::setCplInfo,
             *information->getCplInfoList());
     }
-    if (status.KdmList) {
+    if (status.KdmList && !asHeld) {
         addFound(&status.KdmList->KdmInformation, "KdmList", url, &CWebServiceProxy::setKdmInfo,
             *information->getKdmInfoList());
     }
