@@ -30,6 +30,21 @@
 // rest of the two roads' gaps: the shared cores, and the in-process
 // simulator, which builds the parse status answer under the state lock its
 // main status needs as well.
+//
+// Where a read of 100 000 items went (perf record -g, two roads): gSOAP's
+// parse of the answer and its allocations most of it, with the first
+// touch of the heap it grows anew for every answer; the text decoder's copy
+// of every piece in and out (16 % of all samples, now gone), the record
+// check's search of fields by name (4.6 %, now 0.6 %), the growth of the
+// composition list (9 %, now 5 %) and the conversion to records. Two roads,
+// --items=100000 --seconds=30, taskset -c 2-7, three runs each, the cores
+// shared with builds: before, read CPU median 3408, 2982 and 3714 ms, max
+// 4985, 4443 and 4512 (load 12-20); after, median 2649, 2507, 2305, 3400 and
+// 2432 ms (load 7-11); with --held, where 6 or 7 of some 11 reads were
+// alike to the one before and not made into records, median 2381, 2477 and
+// 2454 ms (load 9-13). Status gaps stayed at most 1843 ms. The goal of a
+// read under a second is not reached: an alike answer is still parsed and
+// checked whole.
 
 #include "CCommandEngine.h"
 #include "CCommandGetExternalStorageParsingStatus.h"
