@@ -7,7 +7,10 @@
 // on the second worker over an adapter of their own ("two roads").
 //
 // Usage: bench_bulkreads [--items=N] [--seconds=S] [--roads=one|two|both]
-// (defaults 100000, 30, both). Pin it as a timing run is pinned, e.g.
+// [--held] (defaults 100000, 30, both). With --held each read names the
+// digest of the answer before it, as the ingest page does, and the count of
+// answers alike to it (not read into records again) is printed. Pin it as a
+// timing run is pinned, e.g.
 //   taskset -c 2-7 build-release/bench/bench_bulkreads
 // Prints, per road:
 //   read CPU ms      the CPU time of the worker thread that ran each parse
@@ -27,6 +30,21 @@
 // rest of the two roads' gaps: the shared cores, and the in-process
 // simulator, which builds the parse status answer under the state lock its
 // main status needs as well.
+//
+// Where a read of 100 000 items went (perf record -g, two roads): gSOAP's
+// parse of the answer and its allocations most of it, with the first
+// touch of the heap it grows anew for every answer; the text decoder's copy
+// of every piece in and out (16 % of all samples, now gone), the record
+// check's search of fields by name (4.6 %, now 0.6 %), the growth of the
+// composition list (9 %, now 5 %) and the conversion to records. Two roads,
+// --items=100000 --seconds=30, taskset -c 2-7, three runs each, the cores
+// shared with builds: before, read CPU median 3408, 2982 and 3714 ms, max
+// 4985, 4443 and 4512 (load 12-20); after, median 2649, 2507, 2305, 3400 and
+// 2432 ms (load 7-11); with --held, where 6 or 7 of some 11 reads were
+// alike to the one before and not made into records, median 2381, 2477 and
+// 2454 ms (load 9-13). Status gaps stayed at most 1843 ms. The goal of a
+// read under a second is not reached: an alike answer is still parsed and
+// checked whole.
 
 #include "CCommandEngine.h"
 #include "CCommandGetExternalStorageParsingStatus.h"
@@ -145,6 +163,27 @@ struct Options
     int seconds = 30;
     bool one = true;
     bool two = true;
+    bool held = false;
+};
+
+// Keeps the digest of the last status answer and counts the answers alike
+// to the one before.
+class CHeldAnswerNotifier : public PendrelTest::CRecordingNotifier
+{
+public:
+    void notifyExternalStorageParsingStatus(int result, CExternalStorageParsingInformation *information) override
+    {
+        std::lock_guard<std::mutex> locker(mutex);
+        if (result != 0 || !information)
+            return;
+        if (information->isAnswerAsHeld())
+            ++alike;
+        else
+            digest = information->answerDigest();
+    }
+    std::mutex mutex;
+    QByteArray digest;
+    int alike = 0;
 };
 
 bool readOptions(int argc, char **argv, Options &options)
@@ -155,6 +194,8 @@ bool readOptions(int argc, char **argv, Options &options)
             options.items = std::max(1, std::atoi(argument + 8));
         } else if (std::strncmp(argument, "--seconds=", 10) == 0) {
             options.seconds = std::max(1, std::atoi(argument + 10));
+        } else if (std::strcmp(argument, "--held") == 0) {
+            options.held = true;
         } else if (std::strcmp(argument, "--roads=one") == 0) {
             options.two = false;
         } else if (std::strcmp(argument, "--roads=two") == 0) {
@@ -185,7 +226,7 @@ bool runRound(SimTestServer &server, const QString &passwordFile, const Options 
         return false;
     }
 
-    PendrelTest::CRecordingNotifier notifier;
+    CHeldAnswerNotifier notifier;
     Samples samples;
     QSemaphore readDone;
     CCommandEngine engine(&operatorAdapter, twoRoads ? &bulkAdapter : nullptr);
@@ -204,8 +245,14 @@ bool runRound(SimTestServer &server, const QString &passwordFile, const Options 
         }
     });
     while (Clock::now() < end) {
-        engine.addRead([&](ISmsCommunicationInterface *adapter) -> ICommandInterface * {
-            return new CTimedCommand(new CCommandGetExternalStorageParsingStatus(&notifier, adapter, StorageUrl),
+        QByteArray held;
+        if (options.held) {
+            std::lock_guard<std::mutex> locker(notifier.mutex);
+            held = notifier.digest;
+        }
+        engine.addRead([&, held](ISmsCommunicationInterface *adapter) -> ICommandInterface * {
+            return new CTimedCommand(
+                new CCommandGetExternalStorageParsingStatus(&notifier, adapter, StorageUrl, held),
                 CTimedCommand::Kind::Read, &samples, &readDone);
         });
         readDone.acquire();
@@ -228,6 +275,8 @@ bool runRound(SimTestServer &server, const QString &passwordFile, const Options 
         median(gaps), samples.statusAnswered.size());
     std::printf("  status wait ms   max %8.1f  median %8.1f\n", largest(samples.statusWaitMs),
         median(samples.statusWaitMs));
+    if (options.held)
+        std::printf("  answers alike to the one before: %d\n", notifier.alike);
     std::fflush(stdout);
     return true;
 }

@@ -91,7 +91,7 @@ void CCommandBuilder::getHostInformation(IConnectionNotifierInterface *n) { subm
 void CCommandBuilder::getIngestJobList(IIngestJobNotifierInterface *n) { submitRead(bulkRead<CCommandGetIngestJobList>(n)); }
 void CCommandBuilder::getExternalStorageList(IIngestJobNotifierInterface *n) { submit(new CCommandGetExternalStorageList(n, server())); }
 void CCommandBuilder::parseExternalStorage(QString url, CParsingOptions *options, IIngestJobNotifierInterface *n) { submit(new CCommandParseExternalStorage(n, serverFor(options), url, copyOf(options))); }
-void CCommandBuilder::getExternalStorageParsingStatus(IIngestJobNotifierInterface *n, QString url) { submitRead(bulkRead<CCommandGetExternalStorageParsingStatus>(n, url)); }
+void CCommandBuilder::getExternalStorageParsingStatus(IIngestJobNotifierInterface *n, QString url, QByteArray heldAnswer) { submitRead(bulkRead<CCommandGetExternalStorageParsingStatus>(n, url, heldAnswer)); }
 void CCommandBuilder::getParsingReport(IIngestJobNotifierInterface *n, QString url) { submitRead(bulkRead<CCommandGetParsingReport>(n, url)); }
 void CCommandBuilder::getParsedShowListPage(IIngestJobNotifierInterface *n, QString url, unsigned int first, unsigned int count) { submitRead(bulkRead<CCommandGetParsedShowListPage>(n, url, first, count)); }
 void CCommandBuilder::getParsedCplListPage(IIngestJobNotifierInterface *n, QString url, unsigned int first, unsigned int count) { submitRead(bulkRead<CCommandGetParsedCplListPage>(n, url, first, count)); }

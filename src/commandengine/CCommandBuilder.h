@@ -50,7 +50,8 @@ public:
     void getExternalStorageList(IIngestJobNotifierInterface *notifier) override;
     void parseExternalStorage(
         QString url, CParsingOptions *options, IIngestJobNotifierInterface *notifier) override;
-    void getExternalStorageParsingStatus(IIngestJobNotifierInterface *notifier, QString url) override;
+    void getExternalStorageParsingStatus(
+        IIngestJobNotifierInterface *notifier, QString url, QByteArray heldAnswer) override;
     void getParsingReport(IIngestJobNotifierInterface *notifier, QString url) override;
     void getParsedShowListPage(
         IIngestJobNotifierInterface *notifier, QString url, unsigned int first, unsigned int count) override;

@@ -3,6 +3,7 @@
 #include "Enumerations.h"
 #include "ScheduleSeconds.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -82,7 +83,11 @@ public:
     virtual void parseExternalStorage(
         QString url, CParsingOptions *options, IIngestJobNotifierInterface *notifier)
         = 0;
-    virtual void getExternalStorageParsingStatus(IIngestJobNotifierInterface *notifier, QString url) = 0;
+    // heldAnswer: the digest of the status answer whose items the caller
+    // holds (CExternalStorageParsingInformation::answerDigest()), empty when
+    // it holds none.
+    virtual void getExternalStorageParsingStatus(
+        IIngestJobNotifierInterface *notifier, QString url, QByteArray heldAnswer) = 0;
     virtual void getParsingReport(IIngestJobNotifierInterface *notifier, QString url) = 0;
     virtual void getParsedShowListPage(
         IIngestJobNotifierInterface *notifier, QString url, unsigned int first, unsigned int count)

@@ -38,6 +38,10 @@ public:
     QString fault() const { return m_fault; }
     // The content's encoding, once its first bytes have told it.
     bool isTranscoded() const { return m_state == State::Utf16; }
+    // The next bytes would be handed on as they are added, with none held
+    // before them: the reader may take them where they arrived, without
+    // add() and read().
+    bool passesAsItStands() const { return m_state == State::Passing && m_output.isEmpty() && !m_inputEnded; }
 
 private:
     enum class State {

@@ -50,9 +50,11 @@ bool CNestedRecordWatch::elementBegins(int level, const char *tag, bool holdsNoR
         Open &parent = m_open.back();
         parent.hasField = true;
         const CRecordFields &fields = m_paths->fields(parent.node);
-        const int index = fields.indexOf(name);
-        if (index >= 0)
+        const int index = fields.indexOf(name, parent.nextField);
+        if (index >= 0) {
             parent.seen[std::size_t(index)] = true;
+            parent.nextField = std::size_t(index) + 1;
+        }
         node = m_paths->child(parent.node, name);
         judged = !(parent.node == CSoapRecordPaths::Root && m_answerRecord
                    && std::strcmp(name, m_answerRecord) == 0);

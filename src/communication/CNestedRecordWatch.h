@@ -56,6 +56,8 @@ private:
         bool judged;
         bool hasField = false;
         std::vector<bool> seen;
+        // Where the next field is looked for first: after the last found.
+        std::size_t nextField = 0;
     };
     // Ends the innermost open record; false when it was not whole.
     bool close();

@@ -34,8 +34,11 @@ CRecordFields CRecordFields::ofClass(const char *generatedClass)
 {
     CRecordFields fields;
     for (const SoapSchemaElements::Field *field = SoapSchemaElements::requiredFields; field->owner; ++field) {
-        if (std::strcmp(field->owner, generatedClass) == 0)
-            fields.m_names.emplace_back(field->name);
+        if (std::strcmp(field->owner, generatedClass) != 0)
+            continue;
+        for (const std::string &name : fields.m_names)
+            fields.m_distinct = fields.m_distinct && name != field->name;
+        fields.m_names.emplace_back(field->name);
     }
     return fields;
 }
@@ -48,6 +51,21 @@ CRecordFields CRecordFields::ofType(const std::type_info &record)
 int CRecordFields::indexOf(const char *localName) const
 {
     for (std::size_t i = 0; i < m_names.size(); ++i) {
+        if (std::strcmp(m_names[i].c_str(), localName) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+int CRecordFields::indexOf(const char *localName, std::size_t expected) const
+{
+    if (!m_distinct)
+        return indexOf(localName);
+    for (std::size_t i = expected; i < m_names.size(); ++i) {
+        if (std::strcmp(m_names[i].c_str(), localName) == 0)
+            return int(i);
+    }
+    for (std::size_t i = 0; i < expected && i < m_names.size(); ++i) {
         if (std::strcmp(m_names[i].c_str(), localName) == 0)
             return int(i);
     }

@@ -32,6 +32,9 @@ public:
     const std::string &name(std::size_t index) const { return m_names[index]; }
     // The index of the field of that local name; -1 when it is none.
     int indexOf(const char *localName) const;
+    // The same, looked for from `expected` on first: the fields of a record
+    // mostly come in the schema's order, each the one after the last.
+    int indexOf(const char *localName, std::size_t expected) const;
 
     // Whether a server of the interface version sends the field: one that
     // came with a later version than the server's (or with any but the
@@ -44,4 +47,6 @@ public:
 
 private:
     std::vector<std::string> m_names;
+    // No name is there twice: any field found is the first of its name.
+    bool m_distinct = true;
 };

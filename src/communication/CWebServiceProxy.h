@@ -3,6 +3,7 @@
 #include "CAdapterSettings.h"
 #include "CAnswerHeaderFields.h"
 #include "CAnswerRecordWatch.h"
+#include "CAnswerDigest.h"
 #include "CAnswerTextDecoder.h"
 #include "CAnswerXmlCheck.h"
 #include "CCallBreaker.h"
@@ -576,6 +577,9 @@ private:
     // Hands a SOAP content on to gSOAP as UTF-8, decoded from UTF-16 when
     // it is that (after m_compressedContent, when it is compressed).
     CAnswerTextDecoder m_answerText;
+    // The digest of the answer's content, taken while a caller asks for it
+    // (getExternalStorageParsingStatus()).
+    CAnswerDigest m_answerDigest;
     // The decompressed bytes of the current answer so far, and the most it
     // may have (the limit gSOAP counts against on other answers).
     quint64 m_decompressedBytes = 0;

@@ -57,6 +57,7 @@ int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size
                                                       : QStringLiteral("is not well-formed XML: %1").arg(xml.reason()));
         return SOAP_SYNTAX_ERROR;
     }
+    adapter->m_answerDigest.add(data, content);
     // gSOAP would pass over it without a word: a list sent as text reads
     // as an empty list.
     if (!adapter->m_answerXml.textSkipped().isEmpty()) {
@@ -108,6 +109,10 @@ size_t CWebServiceProxy::receiveText(char *data, size_t length)
             m_answerText.endInput();
             continue;
         }
+        // Content that passes as it stands is already where gSOAP reads
+        // it: it is not copied in and out again.
+        if (content > 0 && m_answerText.passesAsItStands())
+            return content;
         m_answerText.add(data, content);
     }
 }
@@ -218,6 +223,7 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_compressed = false;
     m_compressedContent.stop();
     m_answerText.stop();
+    m_answerDigest.restart();
     m_decompressedBytes = 0;
     m_decompressedLimit = 0;
     m_headerFields.begin();

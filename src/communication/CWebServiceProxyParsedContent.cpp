@@ -4,6 +4,7 @@
 
 #include "CAdapterArgument.h"
 #include "CCplInformation.h"
+#include "CDateTime.h"
 #include "CExternalStorageParsingInformation.h"
 #include "CKdmInformation.h"
 #include "CReceivedList.h"
@@ -17,22 +18,27 @@
 namespace {
 
 // Converts each present item of a found list, marks it with the storage URL
-// and hands it to add; texts the items repeat are shared where the
-// conversion takes shared texts.
-template <typename Item, typename Convert, typename Add>
-void addFound(
-    const std::vector<Item *> *items, const char *listName, const QString &url, Convert convert, Add add)
+// and appends it to records, which first get room for them all (a list of
+// thousands grown one record at a time copies every record it holds at each
+// growth); texts the items repeat are shared where the conversion takes
+// shared texts.
+template <typename Item, typename Record, typename Convert>
+void addFound(const std::vector<Item *> *items, const char *listName, const QString &url, Convert convert,
+    QList<Record> &records)
 {
+    if (!items)
+        return;
+    records.reserve(records.size() + qsizetype(items->size()));
     CSharedTexts shared;
     CReceivedList::forEach(items, listName, [&](const Item &in) {
-        auto record = [&] {
+        Record record = [&] {
             if constexpr (std::is_invocable_v<Convert, const Item &, CSharedTexts &>)
                 return convert(in, shared);
             else
                 return convert(in);
         }();
         record.setExternalStorageUrl(url);
-        add(record);
+        records.append(std::move(record));
     });
 }
 
@@ -62,9 +68,18 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     _ns1__GetExternalStorageParsingStatus request;
     request.url = toStdString(url);
     _ns1__GetExternalStorageParsingStatusResponse response;
+    // Polled once a second, the status mostly repeats itself: an answer
+    // alike, byte for byte, to the one whose items the requester holds is
+    // read whole and checked as any, but its items are not made into
+    // records again. The digest also holds the offset the dates are read
+    // at, which the main status may change.
+    m_answerDigest.start();
     const int result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
         &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
+    QByteArray digest = m_answerDigest.finish();
+    if (!digest.isEmpty())
+        digest += ' ' + QByteArray::number(CDateTime::getProjectorTimeZoneOffsetInSeconds());
     // Each status repeats everything found so far, a large answer: its
     // memory goes at once, not with whichever request comes next (which
     // may come after the console gave its free heap back).
@@ -72,17 +87,19 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     if (result != ResultCode::Success || !response.status)
         return result;
     const ns1__ParsingStatus &status = *response.status;
-    if (status.ShowList) {
+    const bool asHeld = !digest.isEmpty() && digest == information->heldAnswer();
+    information->setAnswerDigest(digest, asHeld);
+    if (status.ShowList && !asHeld) {
         addFound(&status.ShowList->ShowInformation, "ShowList", url, &CWebServiceProxy::setShowInfo,
-            [information](const CShowInfo &show) { information->addShowInfo(show); });
+            *information->getShowInfoList());
     }
-    if (status.CplList) {
+    if (status.CplList && !asHeld) {
         addFound(&status.CplList->CplInformation, "CplList", url, &CWebServiceProxy::setCplInfo,
-            [information](const CCplInfo &cpl) { information->addCplInfo(cpl); });
+            *information->getCplInfoList());
     }
-    if (status.KdmList) {
+    if (status.KdmList && !asHeld) {
         addFound(&status.KdmList->KdmInformation, "KdmList", url, &CWebServiceProxy::setKdmInfo,
-            [information](const CKdmInfo &kdm) { information->addKdmInfo(kdm); });
+            *information->getKdmInfoList());
     }
     information->setParsingStatus(interpretParsingState(status.State));
     information->setProcessedFilesCount(status.ProcessedFileCount);
@@ -107,8 +124,7 @@ int CWebServiceProxy::getParsedShowListPage(
         [&](const Response &response) {
             if (response.showListPage)
                 addFound(&response.showListPage->ShowInformation, "showListPage", url,
-                    &CWebServiceProxy::setShowInfo,
-                    [shows](const CShowInfo &show) { shows->addShow(&show); });
+                    &CWebServiceProxy::setShowInfo, *shows->getShowList());
         });
 }
 
@@ -128,7 +144,7 @@ int CWebServiceProxy::getParsedCplListPage(
         [&](const Response &response) {
             if (response.cplListPage)
                 addFound(&response.cplListPage->CplInformation, "cplListPage", url,
-                    &CWebServiceProxy::setCplInfo, [cpls](const CCplInfo &cpl) { cpls->addCpl(&cpl); });
+                    &CWebServiceProxy::setCplInfo, *cpls->getCplList());
         });
 }
 
@@ -148,6 +164,6 @@ int CWebServiceProxy::getParsedKdmListPage(
         [&](const Response &response) {
             if (response.kdmListPage)
                 addFound(&response.kdmListPage->KdmInformation, "kdmListPage", url,
-                    &CWebServiceProxy::setKdmInfo, [kdms](const CKdmInfo &kdm) { kdms->addKdm(&kdm); });
+                    &CWebServiceProxy::setKdmInfo, *kdms->getKdmList());
         });
 }

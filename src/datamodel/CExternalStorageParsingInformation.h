@@ -7,6 +7,8 @@
 #include "IJsonizable.h"
 #include "TRecordList.h"
 
+#include <QByteArray>
+
 // What parsing one external storage has found so far (compositions, keys and
 // shows, each looked up by id), with the parse's state, file counts and error.
 class CExternalStorageParsingInformation : public IJsonizable
@@ -53,6 +55,23 @@ public:
     quint32 getProcessedFilesCount() const { return m_processedFilesCount; }
     void setProcessedFilesCount(quint32 count) { m_processedFilesCount = count; }
 
+    // The digest of the status answer whose items the requester holds
+    // (answerDigest() of the record it read them from); empty: none. The
+    // server interface reads an answer alike to it no further than its
+    // state, counts and error.
+    QByteArray heldAnswer() const { return m_heldAnswer; }
+    void setHeldAnswer(const QByteArray &digest) { m_heldAnswer = digest; }
+    // The digest of the answer read into this record (empty when none was),
+    // and whether it was alike to the held one: its shows, compositions and
+    // keys were then not read into the record, which holds none of them.
+    QByteArray answerDigest() const { return m_answerDigest; }
+    bool isAnswerAsHeld() const { return m_answerAsHeld; }
+    void setAnswerDigest(const QByteArray &digest, bool asHeld)
+    {
+        m_answerDigest = digest;
+        m_answerAsHeld = asHeld;
+    }
+
     // Hands the server's local time to every composition, key and show.
     void setLocalTime(quint32 localTime);
 
@@ -69,4 +88,7 @@ private:
     quint32 m_error = 0;
     quint32 m_totalFilesCount = 0;
     quint32 m_processedFilesCount = 0;
+    QByteArray m_heldAnswer;
+    QByteArray m_answerDigest;
+    bool m_answerAsHeld = false;
 };

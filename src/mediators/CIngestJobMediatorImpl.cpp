@@ -6,7 +6,7 @@ void CIngestJobMediatorImpl::abortIngestJobs(QVector<QString> jobIds) { m_comman
 void CIngestJobMediatorImpl::getExternalStorageList() { m_commandHandler->getExternalStorageList(this); }
 void CIngestJobMediatorImpl::parseExternalStorage(QString url, CParsingOptions *options) { m_commandHandler->parseExternalStorage(url, options, this); }
 void CIngestJobMediatorImpl::getParsingReport(QString url) { m_commandHandler->getParsingReport(this, url); }
-void CIngestJobMediatorImpl::getExternalStorageParsingStatus(QString url) { m_commandHandler->getExternalStorageParsingStatus(this, url); }
+void CIngestJobMediatorImpl::getExternalStorageParsingStatus(QString url, QByteArray heldAnswer) { m_commandHandler->getExternalStorageParsingStatus(this, url, heldAnswer); }
 void CIngestJobMediatorImpl::addIngestJobs(CAddIngestJobInformation *jobs) { m_commandHandler->addIngestJobs(this, jobs); }
 void CIngestJobMediatorImpl::addIngestJob(CAddIngestJobInfo *job) { m_commandHandler->addIngestJob(this, job); }
 void CIngestJobMediatorImpl::switchToIngestJob(QString jobId) { m_commandHandler->switchToIngestJob(this, jobId); }

@@ -18,7 +18,7 @@ public:
     void getExternalStorageList() override;
     void parseExternalStorage(QString url, CParsingOptions *options) override;
     void getParsingReport(QString url) override;
-    void getExternalStorageParsingStatus(QString url) override;
+    void getExternalStorageParsingStatus(QString url, QByteArray heldAnswer) override;
     void addIngestJobs(CAddIngestJobInformation *jobs) override;
     void addIngestJob(CAddIngestJobInfo *job) override;
     void switchToIngestJob(QString jobId) override;

@@ -27,7 +27,7 @@ void askForRead(CCommandEngine &engine, CRecordingNotifier &notifier, const QStr
     else if (operation == QLatin1String("getShowList"))
         engine.getShowList(&notifier);
     else if (operation == QLatin1String("getExternalStorageParsingStatus"))
-        engine.getExternalStorageParsingStatus(&notifier, StorageUrl);
+        engine.getExternalStorageParsingStatus(&notifier, StorageUrl, QByteArray());
     else if (operation == QLatin1String("getParsingReport"))
         engine.getParsingReport(&notifier, StorageUrl);
     else if (operation == QLatin1String("getParsedCplListPage"))

@@ -434,7 +434,7 @@ void TestIrregularCommands::parsingStatusNamesTheStorageInTheRecord()
     QFETCH(int, expected);
     CFakeSmsCommunication server;
     const RequestRun run = runRequest(serverFor(withServer, server),
-        [](auto h, auto n) { h->getExternalStorageParsingStatus(n, "usb://disk-1"); });
+        [](auto h, auto n) { h->getExternalStorageParsingStatus(n, "usb://disk-1", "held answer"); });
 
     QCOMPARE(operations(run.notifications), QStringList({"notifyExternalStorageParsingStatus"}));
     const QVariantList reported = run.notifications.first().arguments;
@@ -442,7 +442,7 @@ void TestIrregularCommands::parsingStatusNamesTheStorageInTheRecord()
     QVERIFY(reported.value(1).value<RecordAddress>().address != 0);
     if (withServer) {
         QCOMPARE(run.calls.size(), 1);
-        QCOMPARE(run.calls.first().arguments, QVariantList({"usb://disk-1"}));
+        QCOMPARE(run.calls.first().arguments, QVariantList({"usb://disk-1", QByteArray("held answer")}));
         QCOMPARE(reported.value(1), run.calls.first().outputs.value(0));
     }
 }

@@ -248,6 +248,62 @@ private slots:
         QVERIFY(!m_session.adapter->soapProxy()->soap->alist);
     }
 
+    // A status answer alike, byte for byte, to the one whose digest the
+    // record holds is told as such, with its state and counts, and its items
+    // are not read into the record again; any other answer is read whole:
+    // none held, another one held, the server's answer changed since (a scan
+    // that found one item less), or the dates read at another offset.
+    void statusAlikeToTheHeldOneIsNotReadAgain_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("serverChanged");
+        QTest::addColumn<qint64>("offsetSeconds");
+        QTest::addColumn<bool>("asHeld");
+        QTest::newRow("none held") << "none" << false << qint64(0) << false;
+        QTest::newRow("the answer held") << "first" << false << qint64(0) << true;
+        QTest::newRow("another answer held") << "other" << false << qint64(0) << false;
+        QTest::newRow("the server's answer changed") << "first" << true << qint64(0) << false;
+        QTest::newRow("dates read at another offset") << "first" << false << qint64(3600) << false;
+    }
+
+    void statusAlikeToTheHeldOneIsNotReadAgain()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, serverChanged);
+        QFETCH(qint64, offsetSeconds);
+        QFETCH(bool, asHeld);
+        QVERIFY(scan(m_session));
+        CExternalStorageParsingInformation first;
+        first.setExternalStorageUrl(UsbUrl);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&first), 0);
+        QVERIFY(!first.answerDigest().isEmpty());
+        QVERIFY(!first.isAnswerAsHeld());
+        QCOMPARE(first.itemCount(), 4);
+
+        if (serverChanged) {
+            m_session.env->sim.state().access(
+                [](CSimStateData &data) { data.externalStorages.find(Usb)->items.pop_back(); });
+            QVERIFY(scan(m_session));
+        }
+        CDateTime::setProjectorTimeZoneOffsetInSeconds(offsetSeconds);
+        CExternalStorageParsingInformation again;
+        again.setExternalStorageUrl(UsbUrl);
+        if (held == QLatin1String("first"))
+            again.setHeldAnswer(first.answerDigest());
+        else if (held == QLatin1String("other"))
+            again.setHeldAnswer(QByteArray(first.answerDigest()).replace(0, 1, "?"));
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&again), 0);
+        QCOMPARE(again.isAnswerAsHeld(), asHeld);
+        QCOMPARE(again.answerDigest() == first.answerDigest(), asHeld || held != QLatin1String("first"));
+        QCOMPARE(again.getParsingStatus(), ParsingState::Completed);
+        if (!serverChanged) {
+            QCOMPARE(again.getProcessedFilesCount(), first.getProcessedFilesCount());
+            QCOMPARE(again.getTotalFilesCount(), first.getTotalFilesCount());
+        }
+        QCOMPARE(again.itemCount(), asHeld ? 0 : serverChanged ? 3 : 4);
+        QVERIFY(!m_session.adapter->soapProxy()->soap->alist);
+    }
+
     // A storage never scanned has no status: 10644, and the record is left
     // alone. A scan set to fail ends Interrupted with its error.
     void statusOfNeverScannedAndFailedScans()

@@ -39,7 +39,7 @@ void CRecordingCommandHandler::getHostInformation(IConnectionNotifierInterface *
 void CRecordingCommandHandler::getIngestJobList(IIngestJobNotifierInterface *notifier) { record("getIngestJobList", notifier); }
 void CRecordingCommandHandler::getExternalStorageList(IIngestJobNotifierInterface *notifier) { record("getExternalStorageList", notifier); }
 void CRecordingCommandHandler::parseExternalStorage(QString url, CParsingOptions *options, IIngestJobNotifierInterface *notifier) { record("parseExternalStorage", notifier, url, options); }
-void CRecordingCommandHandler::getExternalStorageParsingStatus(IIngestJobNotifierInterface *notifier, QString url) { record("getExternalStorageParsingStatus", notifier, url); }
+void CRecordingCommandHandler::getExternalStorageParsingStatus(IIngestJobNotifierInterface *notifier, QString url, QByteArray heldAnswer) { record("getExternalStorageParsingStatus", notifier, url, heldAnswer); }
 void CRecordingCommandHandler::getParsingReport(IIngestJobNotifierInterface *notifier, QString url) { record("getParsingReport", notifier, url); }
 void CRecordingCommandHandler::getParsedShowListPage(IIngestJobNotifierInterface *notifier, QString url, unsigned int first, unsigned int count) { record("getParsedShowListPage", notifier, url, first, count); }
 void CRecordingCommandHandler::getParsedCplListPage(IIngestJobNotifierInterface *notifier, QString url, unsigned int first, unsigned int count) { record("getParsedCplListPage", notifier, url, first, count); }

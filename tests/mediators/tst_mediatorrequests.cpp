@@ -21,6 +21,7 @@ private slots:
 namespace {
 const QString id = QStringLiteral("urn:uuid:0b5c7e3a-1f00-4a55-9d11-6a1e0c2b7f01");
 const QString url = QStringLiteral("usb://storage-1");
+const QByteArray held = QByteArrayLiteral("digest of the held answer");
 const QStringList ids {QStringLiteral("id-1"), QStringLiteral("id-2"), QStringLiteral("id-3")};
 
 QVariant at(const void *record)
@@ -103,7 +104,7 @@ void TestMediatorRequests::requestForwardsOnce_data()
     addRequest("ingest getExternalStorageList", ingestJobDomain, [](auto *m) { m->getExternalStorageList(); }, "getExternalStorageList");
     addRequest("ingest parseExternalStorage", ingestJobDomain, [&s](auto *m) { m->parseExternalStorage(url, &s.parsingOptions); }, "parseExternalStorage", {url, at(&s.parsingOptions)});
     addRequest("ingest getParsingReport", ingestJobDomain, [](auto *m) { m->getParsingReport(url); }, "getParsingReport", {url});
-    addRequest("ingest getExternalStorageParsingStatus", ingestJobDomain, [](auto *m) { m->getExternalStorageParsingStatus(url); }, "getExternalStorageParsingStatus", {url});
+    addRequest("ingest getExternalStorageParsingStatus", ingestJobDomain, [](auto *m) { m->getExternalStorageParsingStatus(url, held); }, "getExternalStorageParsingStatus", {url, held});
     addRequest("ingest addIngestJobs", ingestJobDomain, [&s](auto *m) { m->addIngestJobs(&s.addIngestJobInformation); }, "addIngestJobs", {at(&s.addIngestJobInformation)});
     addRequest("ingest addIngestJob", ingestJobDomain, [&s](auto *m) { m->addIngestJob(&s.addIngestJobInfo); }, "addIngestJob", {at(&s.addIngestJobInfo)});
     addRequest("ingest switchToIngestJob", ingestJobDomain, [](auto *m) { m->switchToIngestJob(id); }, "switchToIngestJob", {id});

@@ -175,7 +175,7 @@ int CFakeSmsCommunication::clearIngestJobHistory() { return call(QStringLiteral(
 int CFakeSmsCommunication::getExternalStorageList(CExternalStorageInformation *storages) { return call(QStringLiteral("getExternalStorageList"), {}, storages); }
 int CFakeSmsCommunication::getStorageStatus(CStorageStatus &status) { CStorageStatus *record = &status; return call(QStringLiteral("getStorageStatus"), {}, record); }
 int CFakeSmsCommunication::parseExternalStorage(QString url, CParsingOptions *options) { return call(QStringLiteral("parseExternalStorage"), {url, contentOf(options)}); }
-int CFakeSmsCommunication::getExternalStorageParsingStatus(CExternalStorageParsingInformation *information) { return call(QStringLiteral("getExternalStorageParsingStatus"), {information->getExternalStorageUrl()}, information); }
+int CFakeSmsCommunication::getExternalStorageParsingStatus(CExternalStorageParsingInformation *information) { return call(QStringLiteral("getExternalStorageParsingStatus"), {information->getExternalStorageUrl(), information->heldAnswer()}, information); }
 int CFakeSmsCommunication::getParsingReport(QString url, CParsingReport *report) { return call(QStringLiteral("getParsingReport"), {url}, report); }
 int CFakeSmsCommunication::getParsedShowListPage(QString url, unsigned int first, unsigned int count, CShowInformation *shows) { return call(QStringLiteral("getParsedShowListPage"), {url, first, count}, shows); }
 int CFakeSmsCommunication::getParsedCplListPage(QString url, unsigned int first, unsigned int count, CCplInformation *cpls) { return call(QStringLiteral("getParsedCplListPage"), {url, first, count}, cpls); }

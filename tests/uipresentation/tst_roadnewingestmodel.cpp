@@ -453,6 +453,69 @@ private slots:
         QVERIFY(!model.getCplById(Feature, gone));
     }
 
+    // A poll the server answers as it did the last (the clock stands)
+    // leaves the rows as they are and goes on following the scan; one asked
+    // for before the rows were cleared is asked again, and fills them.
+    void pollAnsweredAsBefore_data()
+    {
+        QTest::addColumn<bool>("clearedMeanwhile");
+        QTest::newRow("rows kept") << false;
+        QTest::newRow("rows cleared meanwhile") << true;
+    }
+
+    void pollAnsweredAsBefore()
+    {
+        QFETCH(bool, clearedMeanwhile);
+        CNewIngestModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy progress(&model, &CNewIngestModel::signalScanProgress);
+        CParsingOptions options;
+        model.parseExternalStorage(UsbUrl, &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(500);
+        QVERIFY(fireTimer(&model));
+        QTRY_COMPARE(progress.count(), 1);
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer}));
+
+        QVERIFY(fireTimer(&model));
+        if (clearedMeanwhile) {
+            model.clearModelRows();
+            QCOMPARE(model.rowCount(), 0);
+        }
+        QTRY_COMPARE(progress.count(), 2);
+        QCOMPARE(progress.at(1), progress.at(0));
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer}));
+        QCOMPARE(model.getParsingState(), int(ParsingState::ScanInProgress));
+        QCOMPARE(timersOf(&model).size(), 1);
+    }
+
+    // A storage checked again, or after its listing was dropped, is listed
+    // whole, though the server answers as it did for the rows that went.
+    void storageCheckedAgainIsListedWhole_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("checked again") << false;
+        QTest::newRow("checked after the listing was dropped") << true;
+    }
+
+    void storageCheckedAgainIsListedWhole()
+    {
+        QFETCH(bool, dropped);
+        CNewIngestModel model;
+        scanToTheEnd(model);
+        QCOMPARE(model.rowCount(), 4);
+        if (dropped) {
+            model.dropListing();
+            QCOMPARE(model.rowCount(), 0);
+        }
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        CParsingOptions options;
+        model.checkExternalStorageParsingStatus(UsbUrl, &options, false);
+        QTRY_COMPARE(ended.count(), 1);
+        // In the order of the one answer: shows, compositions, keys.
+        QCOMPARE(rowIds(model), QStringList({Show, Feature, Trailer, Key}));
+    }
+
     // Nothing ticked still sends an (empty) request; ticked rows go in
     // model order.
     void addIngestJobSendsTheTickedRowsInModelOrder()

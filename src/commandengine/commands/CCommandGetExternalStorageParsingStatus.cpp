@@ -6,9 +6,10 @@
 #include <memory>
 
 CCommandGetExternalStorageParsingStatus::CCommandGetExternalStorageParsingStatus(
-    IIngestJobNotifierInterface *notifier, Server *smsComHandle, const QString &url)
+    IIngestJobNotifierInterface *notifier, Server *smsComHandle, const QString &url, const QByteArray &heldAnswer)
     : TNotifierCommand(notifier, smsComHandle)
     , m_url(url)
+    , m_heldAnswer(heldAnswer)
 { }
 
 int CCommandGetExternalStorageParsingStatus::execute()
@@ -16,6 +17,7 @@ int CCommandGetExternalStorageParsingStatus::execute()
     int result = ResultCode::TransportFailure;
     auto information = std::make_unique<CExternalStorageParsingInformation>();
     information->setExternalStorageUrl(m_url);
+    information->setHeldAnswer(m_heldAnswer);
     if (m_smsComHandle) {
         result = m_smsComHandle->getExternalStorageParsingStatus(information.get());
     }

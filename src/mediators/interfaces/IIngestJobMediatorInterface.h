@@ -2,6 +2,7 @@
 
 #include "Enumerations.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -25,7 +26,8 @@ public:
     virtual void getExternalStorageList() = 0;
     virtual void parseExternalStorage(QString url, CParsingOptions *options) = 0;
     virtual void getParsingReport(QString url) = 0;
-    virtual void getExternalStorageParsingStatus(QString url) = 0;
+    // heldAnswer: as ICommandHandlerInterface's.
+    virtual void getExternalStorageParsingStatus(QString url, QByteArray heldAnswer) = 0;
     virtual void addIngestJobs(CAddIngestJobInformation *jobs) = 0;
     virtual void addIngestJob(CAddIngestJobInfo *job) = 0;
     virtual void switchToIngestJob(QString jobId) = 0;

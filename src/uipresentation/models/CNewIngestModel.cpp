@@ -111,6 +111,7 @@ void CNewIngestModel::parseExternalStorage(QString url, CParsingOptions *options
     if (url.isEmpty())
         return;
     m_externalStorageUrl = url;
+    m_heldAnswer.clear();
     m_parsingOptions = options ? *options : CParsingOptions();
     m_statusRequestAllowed = true;
     sendParseRequest();
@@ -121,6 +122,7 @@ void CNewIngestModel::checkExternalStorageParsingStatus(QString url, CParsingOpt
     if (url.isEmpty())
         return;
     m_externalStorageUrl = url;
+    m_heldAnswer.clear();
     m_parsingOptions = options ? *options : CParsingOptions();
     m_scanAllOn = scanAll;
     clearModelRows();
@@ -166,6 +168,7 @@ bool CNewIngestModel::releasingDroppedRows() const
 
 void CNewIngestModel::dropRows()
 {
+    m_heldAnswer.clear();
     if (rowCount() > 0) {
         removeRows(0, rowCount());
         renewEmptyRoot();
@@ -421,6 +424,12 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(
         showFailure(result);
         return;
     }
+    if (information.isAnswerAsHeld() && information.answerDigest() != m_heldAnswer) {
+        // Alike to an answer whose items the rows no longer hold (they went
+        // after it was asked for): its items are asked for again.
+        sendStatusRequest();
+        return;
+    }
     m_parsingState = int(information.getParsingStatus());
     switch (information.getParsingStatus()) {
     case ParsingState::Idle:
@@ -433,7 +442,12 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(
     case ParsingState::ScanInProgress:
     case ParsingState::UpdateInProgress:
     case ParsingState::Completed:
-        storeFoundItems(information);
+        // An answer alike to the one whose items the rows hold carries no
+        // items: the rows stand as they are.
+        if (!information.isAnswerAsHeld()) {
+            storeFoundItems(information);
+            m_heldAnswer = information.answerDigest();
+        }
         m_totalFilesCount = int(information.getTotalFilesCount());
         m_processedFilesCount = int(information.getProcessedFilesCount());
         emit signalScanProgress(
@@ -476,7 +490,7 @@ void CNewIngestModel::sendStatusRequest()
     if (!m_ingestJobMediator)
         return;
     m_statusAnswers.sent();
-    m_ingestJobMediator->getExternalStorageParsingStatus(m_externalStorageUrl);
+    m_ingestJobMediator->getExternalStorageParsingStatus(m_externalStorageUrl, m_heldAnswer);
 }
 
 void CNewIngestModel::sendStopRequest()

@@ -211,6 +211,10 @@ private:
     QHash<QString, qsizetype> m_kdmIndex;
     // 0 while the poll timer does not run.
     int m_parsingStatusTimerId = 0;
+    // The digest of the last status answer stored into the rows, sent with
+    // each status request: an answer alike to it is not read again. Empty
+    // while the rows hold no answer of the storage whose status is asked.
+    QByteArray m_heldAnswer;
     IIngestJobMediatorInterface *m_ingestJobMediator = nullptr;
     QString m_externalStorageUrl;
     int m_parsingState = 0;

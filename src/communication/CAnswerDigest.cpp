@@ -1,0 +1,52 @@
+#include "CAnswerDigest.h"
+
+#include <openssl/evp.h>
+
+struct CAnswerDigest::Context
+{
+    Context()
+        : md(EVP_MD_CTX_new())
+    { }
+    ~Context() { EVP_MD_CTX_free(md); }
+    EVP_MD_CTX *const md;
+};
+
+CAnswerDigest::CAnswerDigest()
+    : m_context(std::make_unique<Context>())
+{ }
+
+CAnswerDigest::~CAnswerDigest() = default;
+
+void CAnswerDigest::start()
+{
+    m_active = true;
+    restart();
+}
+
+void CAnswerDigest::restart()
+{
+    if (!m_active)
+        return;
+    m_failed = !m_context->md || EVP_DigestInit_ex(m_context->md, EVP_sha256(), nullptr) != 1;
+}
+
+void CAnswerDigest::add(const char *data, std::size_t length)
+{
+    if (!m_active || m_failed || length == 0)
+        return;
+    m_failed = EVP_DigestUpdate(m_context->md, data, length) != 1;
+}
+
+QByteArray CAnswerDigest::finish()
+{
+    if (!m_active)
+        return QByteArray();
+    m_active = false;
+    if (m_failed)
+        return QByteArray();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(m_context->md, digest, &length) != 1)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <memory>
+
+// The SHA-256 digest of an answer's content, taken as the XML check reads
+// it, a piece at a time: two answers of the same digest said the same,
+// byte for byte. Idle until start(); a content read again (the request
+// sent once more) begins it anew.
+class CAnswerDigest
+{
+public:
+    CAnswerDigest();
+    ~CAnswerDigest();
+    CAnswerDigest(const CAnswerDigest &) = delete;
+    CAnswerDigest &operator=(const CAnswerDigest &) = delete;
+
+    // The next contents are digested, until finish().
+    void start();
+    bool isActive() const { return m_active; }
+    // A new content begins: what was added is forgotten.
+    void restart();
+    void add(const char *data, std::size_t length);
+    // The digest of what was added since the content began (empty when it
+    // could not be taken); idle again.
+    QByteArray finish();
+
+private:
+    struct Context;
+    std::unique_ptr<Context> m_context;
+    bool m_active = false;
+    bool m_failed = false;
+};
