@@ -42,7 +42,13 @@ constexpr std::size_t AttributeLookupsPerElement = 64;
 // record has.
 constexpr std::size_t FreeUnknownElements = 4096;
 
+// The most bytes of markup that carries nothing the SOAP reader reads, in
+// one answer: comments, processing instructions and CDATA sections of
+// white space. gSOAP passes over each of their bytes, and a document
+// parse copies them; a server writes none of them, or a few short ones.
+constexpr std::size_t MaxIdleMarkup = std::size_t(16) << 20;
+
 // Which bound an answer went beyond.
-enum class Exceeded { None, Attributes, Depth, AttributeNames, AttributeLookups };
+enum class Exceeded { None, Attributes, Depth, AttributeNames, AttributeLookups, IdleMarkup };
 
 } // namespace AnswerXmlBounds
