@@ -48,7 +48,15 @@ constexpr std::size_t FreeUnknownElements = 4096;
 // parse copies them; a server writes none of them, or a few short ones.
 constexpr std::size_t MaxIdleMarkup = std::size_t(16) << 20;
 
+// White space between elements costs gSOAP about twice what the same bytes
+// of elements do (60 MB of it in a status answer, over a second). An
+// answer may hold this much, and this much more for each of its elements:
+// a server that indents its answers writes a line break and two or four
+// spaces a level, a few tens of bytes an element at most.
+constexpr std::size_t FreeWhiteSpace = std::size_t(1) << 20;
+constexpr std::size_t WhiteSpacePerElement = 256;
+
 // Which bound an answer went beyond.
-enum class Exceeded { None, Attributes, Depth, AttributeNames, AttributeLookups, IdleMarkup };
+enum class Exceeded { None, Attributes, Depth, AttributeNames, AttributeLookups, IdleMarkup, WhiteSpace };
 
 } // namespace AnswerXmlBounds

@@ -223,6 +223,11 @@ bool CAnswerXmlCheck::refuseBeyond(AnswerXmlBounds::Exceeded exceeded)
         return refuse(QStringLiteral("holds more than %1 MiB of comments, processing instructions and CDATA sections "
                                      "of white space")
                           .arg(MaxIdleMarkup >> 20));
+    case Exceeded::WhiteSpace:
+        return refuse(QStringLiteral("has more white space between its elements than %1 MiB and %2 bytes for each of "
+                                     "its elements")
+                          .arg(FreeWhiteSpace >> 20)
+                          .arg(WhiteSpacePerElement));
     case Exceeded::Depth:
     case Exceeded::None:
         break;
@@ -320,6 +325,11 @@ bool CAnswerXmlCheck::readFurther()
             break;
         case QXmlStreamReader::Characters:
             // "<![CDATA[" and "]]>" about it.
+            if (!m_reader.isCDATA() && m_reader.isWhitespace()) {
+                const AnswerXmlBounds::Exceeded exceeded = m_tally.addWhiteSpace(std::size_t(m_reader.text().size()));
+                if (exceeded != AnswerXmlBounds::Exceeded::None)
+                    return refuseBeyond(exceeded);
+            }
             if (m_reader.isCDATA() && !tallyConstruct(std::size_t(m_reader.text().size()) + 12, isWhiteSpace(m_reader.text())))
                 return false;
             followSkippedText();

@@ -566,7 +566,11 @@ CAnswerXmlScan::Step CAnswerXmlScan::readText()
 {
     std::size_t at = m_at;
     if (!m_skippedText.holdsText()) {
+        const std::size_t from = at;
         const Step step = skipTextSpace(at);
+        m_exceeded = m_tally.addWhiteSpace(at - from);
+        if (m_exceeded != AnswerXmlBounds::Exceeded::None)
+            return Step::Refuse;
         if (step == Step::NeedMore)
             m_at = at;
         if (step != Step::Done)

@@ -22,6 +22,7 @@ void CAnswerXmlTally::begin()
     m_constructs = 0;
     m_constructBytes = 0;
     m_idleMarkup = 0;
+    m_whiteSpace = 0;
     m_lookups = 0;
     forgetTag();
 }
@@ -67,6 +68,13 @@ AnswerXmlBounds::Exceeded CAnswerXmlTally::addConstruct(std::size_t bytes, bool 
         m_idleMarkup += bytes;
     return m_idleMarkup > AnswerXmlBounds::MaxIdleMarkup ? AnswerXmlBounds::Exceeded::IdleMarkup
                                                          : AnswerXmlBounds::Exceeded::None;
+}
+
+AnswerXmlBounds::Exceeded CAnswerXmlTally::addWhiteSpace(std::size_t bytes)
+{
+    using namespace AnswerXmlBounds;
+    m_whiteSpace += bytes;
+    return m_whiteSpace > FreeWhiteSpace + WhiteSpacePerElement * m_elements ? Exceeded::WhiteSpace : Exceeded::None;
 }
 
 void CAnswerXmlTally::forgetTag()

@@ -38,6 +38,10 @@ public:
     // instruction, a CDATA section of white space); the bound it passes,
     // if any.
     AnswerXmlBounds::Exceeded addConstruct(std::size_t bytes, bool idle);
+    // White space between elements (character data of white space alone,
+    // or before an element's first other character); the bound it passes,
+    // if any.
+    AnswerXmlBounds::Exceeded addWhiteSpace(std::size_t bytes);
     // Whether `open` more bytes of such markup, of a construct that has not
     // ended, pass the bound.
     bool idleMarkupBeyond(std::size_t open) const { return m_idleMarkup + open > AnswerXmlBounds::MaxIdleMarkup; }
@@ -64,6 +68,7 @@ private:
     std::size_t m_constructs = 0;
     std::size_t m_constructBytes = 0;
     std::size_t m_idleMarkup = 0;
+    std::size_t m_whiteSpace = 0;
     std::size_t m_lookups = 0;
     // Of the start tag being read.
     std::size_t m_tagAttributes = 0;

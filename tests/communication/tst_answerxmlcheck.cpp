@@ -406,6 +406,55 @@ private slots:
         QVERIFY2(taken < markupEnd, qPrintable(QString("%1 bytes taken of %2").arg(taken).arg(markupEnd)));
     }
 
+    // White space between elements costs the SOAP reader twice what the
+    // same bytes of elements do: an answer may hold a bound's worth and
+    // some for each element, as an indented answer holds; beyond, it is
+    // refused with the bound's reason at the piece that passed it. White
+    // space within a field's text is the field's.
+    void whiteSpaceBeyondItsBoundRefused_data()
+    {
+        QTest::addColumn<QByteArray>("between"); // after an element within the status record
+        QTest::addColumn<bool>("refused");
+        using namespace AnswerXmlBounds;
+        const auto space = [](std::size_t bytes) { return QByteArray(qsizetype(bytes), ' '); };
+        QTest::newRow("white space up to the bound") << space(FreeWhiteSpace - 4096) << false;
+        QTest::newRow("white space beyond the bound") << space(FreeWhiteSpace + 8192) << true;
+        QTest::newRow("line breaks beyond the bound") << QByteArray(qsizetype(FreeWhiteSpace + 8192), '\n') << true;
+        QTest::newRow("white space beyond the bound, after the reader took over")
+            << readerTakesOver() + space(FreeWhiteSpace + 8192) << true;
+        QTest::newRow("elements indented by their share each")
+            << ("\n" + space(WhiteSpacePerElement - 2) + "<t/>").repeated(20000) << false;
+        QTest::newRow("elements indented by more than their share each")
+            << ("\n" + space(2 * WhiteSpacePerElement) + "<t/>").repeated(20000) << true;
+        QTest::newRow("white space within a field's text")
+            << "<t>x" + space(FreeWhiteSpace + 8192) + "x</t>" << false;
+    }
+    void whiteSpaceBeyondItsBoundRefused()
+    {
+        QFETCH(QByteArray, between);
+        QFETCH(bool, refused);
+        const QByteArray content = QByteArray(plainAnswer()).replace("<r/>", "<r/>" + between);
+        const qsizetype betweenEnd = content.indexOf("<y:t");
+        const qsizetype piece = 65536;
+        CAnswerXmlCheck check;
+        check.begin();
+        qsizetype taken = 0;
+        while (taken < content.size()) {
+            const qsizetype length = qMin(piece, content.size() - taken);
+            if (!check.add(content.constData() + taken, std::size_t(length)))
+                break;
+            taken += length;
+        }
+        if (!refused) {
+            QVERIFY2(check.isComplete(), qPrintable(check.reason()));
+            return;
+        }
+        QVERIFY(check.exceedsBounds());
+        QCOMPARE(check.reason(), QStringLiteral("has more white space between its elements than 1 MiB and 256 bytes "
+                                                "for each of its elements"));
+        QVERIFY2(taken < betweenEnd, qPrintable(QString("%1 bytes taken of %2").arg(taken).arg(betweenEnd)));
+    }
+
     // A new answer starts afresh, whatever the last one was.
     void beginForgetsTheLastAnswer()
     {

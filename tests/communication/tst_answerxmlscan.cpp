@@ -206,6 +206,9 @@ private slots:
         QTest::newRow("one comment beyond the bound of markup read for nothing")
             << envelope("<!--" + QByteArray(qsizetype(idleBound), 'c') + "-->" + tail) << E::IdleMarkup
             << qsizetype(idleBound);
+        QTest::newRow("white space between elements beyond its bound")
+            << envelope("<n:t/>" + QByteArray(qsizetype(AnswerXmlBounds::FreeWhiteSpace) + 8192, ' ') + tail)
+            << E::WhiteSpace << qsizetype(AnswerXmlBounds::FreeWhiteSpace);
         QTest::newRow("empty elements after as many attribute names as the bound")
             << envelope(namesAtTheBound + QByteArray("<n:e/>").repeated(4 * int(emptyElements))) << E::AttributeLookups
             << namesAtTheBound.size() + (emptyElements + 2) * 6;
