@@ -57,7 +57,12 @@ std::vector<Shape> documents(const std::string &root, std::size_t bytes, std::si
                           within(root, constructs(kind.open, kind.close, count + 1, 0))});
     }
     shapes.push_back({"one comment of the whole size", within(root, constructs("<!--", "-->", 1, room))});
+    shapes.push_back({"one comment of the whole size before the root",
+                      constructs("<!--", "-->", 1, room) + within(root, std::string())});
+    shapes.push_back({"one processing instruction of the whole size", within(root, constructs("<?p ", "?>", 1, room))});
     shapes.push_back({"one CDATA section of the whole size", within(root, constructs("<![CDATA[", "]]>", 1, room))});
+    shapes.push_back({"one CDATA section of white space of the whole size",
+                      within(root, "<![CDATA[" + std::string(room - 12, ' ') + "]]>")});
     // Each element and its declaration: two nodes.
     shapes.push_back({thousands(count / 2) + " elements declaring a namespace",
                       within(root, repeated("<a xmlns:p=\"urn:p\"/>", (count / 2) * 20))});

@@ -20,8 +20,9 @@ struct Shape
 // Within the root element `root`, for a document of at most `bytes` bytes
 // and `nodes` nodes: as many of each construct as the node bound lets
 // through, the smallest and padded to fill the bytes; one more than that;
-// one comment and one CDATA section of the whole size; elements each
-// declaring a namespace.
+// one comment (within the root, and before it), one processing instruction
+// and one CDATA section (of text, of white space) of the whole size;
+// elements each declaring a namespace.
 std::vector<Shape> documents(const std::string &root, std::size_t bytes, std::size_t nodes);
 
 // Copies of `piece` up to about `bytes`.

@@ -21,7 +21,9 @@
 // of 8 MiB. Then
 // what costs a parse a node as an element does (BenchCostlyShapes): the
 // status answer of comments, processing instructions, CDATA sections or
-// elements declaring a namespace up to 60 MB; the show an answer carries
+// elements declaring a namespace up to 60 MB, of one comment of 60 MB, of
+// white space between its elements up to 60 MB, and of comments up to the
+// bound of markup that carries nothing the reader reads; the show an answer carries
 // (GetShow) and the schedule, the access file (read as the settings read
 // it) and the kept show at the worst shapes of these each bound lets
 // through (as many as its count of nodes allows, the smallest and filling
@@ -313,11 +315,16 @@ int main(int argc, char *argv[])
          [] { return withinStatus(BenchCostlyShapes::repeated("<![CDATA[ ]]>", 60u << 20)); }},
         {"elements declaring a namespace up to 60 MB",
          [] { return withinStatus(BenchCostlyShapes::repeated("<a xmlns:p=\"urn:p\"/>", 60u << 20)); }},
+        {"one comment of 60 MB", [] { return withinStatus("<!--" + std::string(60u << 20, 'c') + "-->"); }},
+        {"white space between elements up to 60 MB", [] { return withinStatus(std::string(60u << 20, ' ')); }},
+        {"comments up to 16 MB (the bound of such markup)",
+         [] { return withinStatus(BenchCostlyShapes::repeated("<!-- c -->", (16u << 20) - 4096)); }},
     };
     const bool costlyOnly = argc > 1 && std::string(argv[argc - 1]) == "--costly-only";
     bool withinGoal = true;
     for (const auto &shape : shapes) {
-        if (costlyOnly && std::string(shape.name).find("60 MB") == std::string::npos)
+        const std::string name = shape.name;
+        if (costlyOnly && name.find("60 MB") == std::string::npos && name.find("16 MB") == std::string::npos)
             continue;
         const std::string body = shape.make();
         server.sim.faults().clear();

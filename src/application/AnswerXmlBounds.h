@@ -42,7 +42,21 @@ constexpr std::size_t AttributeLookupsPerElement = 64;
 // record has.
 constexpr std::size_t FreeUnknownElements = 4096;
 
+// The most bytes of markup that carries nothing the SOAP reader reads, in
+// one answer: comments, processing instructions and CDATA sections of
+// white space. gSOAP passes over each of their bytes, and a document
+// parse copies them; a server writes none of them, or a few short ones.
+constexpr std::size_t MaxIdleMarkup = std::size_t(16) << 20;
+
+// White space between elements costs gSOAP about twice what the same bytes
+// of elements do (60 MB of it in a status answer, over a second). An
+// answer may hold this much, and this much more for each of its elements:
+// a server that indents its answers writes a line break and two or four
+// spaces a level, a few tens of bytes an element at most.
+constexpr std::size_t FreeWhiteSpace = std::size_t(1) << 20;
+constexpr std::size_t WhiteSpacePerElement = 256;
+
 // Which bound an answer went beyond.
-enum class Exceeded { None, Attributes, Depth, AttributeNames, AttributeLookups };
+enum class Exceeded { None, Attributes, Depth, AttributeNames, AttributeLookups, IdleMarkup, WhiteSpace };
 
 } // namespace AnswerXmlBounds

@@ -15,6 +15,14 @@ constexpr qsizetype KeptScanBuffer = 64 * 1024;
 // beyond, by their hashes.
 constexpr qsizetype FewNames = 16;
 
+// Whether the text is white space as XML has it (or empty).
+bool isWhiteSpace(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+}
+
 // Whether the keys of the items all differ.
 template <typename Items, typename Key>
 bool allDiffer(const Items &items, Key key)
@@ -90,7 +98,7 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
         m_scanned.append(data, static_cast<qsizetype>(length));
         const CAnswerXmlScan::State state = m_scan.read(m_scanned.constData(), std::size_t(m_scanned.size()));
         if (m_textSkipped.isEmpty() && !m_scan.textSkippedIn().empty())
-            noteTextSkipped(QString::fromStdString(m_scan.textSkippedIn()), false);
+            noteTextSkipped(QString::fromStdString(m_scan.textSkippedIn()), m_scan.textSkippedInCData());
         if (state == CAnswerXmlScan::State::Refused)
             return refuseBeyond(m_scan.exceeded());
         if (state == CAnswerXmlScan::State::Reading) {
@@ -182,6 +190,11 @@ bool CAnswerXmlCheck::readEpilogue(const char *data, std::size_t length)
 {
     if (!m_epilogue.add(data, length))
         return refuse(m_epilogue.reason());
+    // All that may follow the root element carries nothing the SOAP reader
+    // reads.
+    const CAnswerXmlTally &tally = m_scanning ? m_scan.tally() : m_tally;
+    if (tally.idleMarkup() + m_epilogue.constructBytes() > AnswerXmlBounds::MaxIdleMarkup)
+        return refuseBeyond(AnswerXmlBounds::Exceeded::IdleMarkup);
     return true;
 }
 
@@ -206,6 +219,15 @@ bool CAnswerXmlCheck::refuseBeyond(AnswerXmlBounds::Exceeded exceeded)
                                      "beyond %2 for each of its elements")
                           .arg(FreeAttributeLookups)
                           .arg(AttributeLookupsPerElement));
+    case Exceeded::IdleMarkup:
+        return refuse(QStringLiteral("holds more than %1 MiB of comments, processing instructions and CDATA sections "
+                                     "of white space")
+                          .arg(MaxIdleMarkup >> 20));
+    case Exceeded::WhiteSpace:
+        return refuse(QStringLiteral("has more white space between its elements than %1 MiB and %2 bytes for each of "
+                                     "its elements")
+                          .arg(FreeWhiteSpace >> 20)
+                          .arg(WhiteSpacePerElement));
     case Exceeded::Depth:
     case Exceeded::None:
         break;
@@ -236,6 +258,12 @@ bool CAnswerXmlCheck::tallyElement()
     }
     exceeded = m_tally.addElement();
     return exceeded == Exceeded::None || refuseBeyond(exceeded);
+}
+
+bool CAnswerXmlCheck::tallyConstruct(std::size_t bytes, bool idle)
+{
+    const AnswerXmlBounds::Exceeded exceeded = m_tally.addConstruct(bytes, idle);
+    return exceeded == AnswerXmlBounds::Exceeded::None || refuseBeyond(exceeded);
 }
 
 QString CAnswerXmlCheck::endReason() const
@@ -296,17 +324,27 @@ bool CAnswerXmlCheck::readFurther()
             ++m_depth;
             break;
         case QXmlStreamReader::Characters:
-            if (m_reader.isCDATA())
-                m_tally.addConstruct();
+            // "<![CDATA[" and "]]>" about it.
+            if (!m_reader.isCDATA() && m_reader.isWhitespace()) {
+                const AnswerXmlBounds::Exceeded exceeded = m_tally.addWhiteSpace(std::size_t(m_reader.text().size()));
+                if (exceeded != AnswerXmlBounds::Exceeded::None)
+                    return refuseBeyond(exceeded);
+            }
+            if (m_reader.isCDATA() && !tallyConstruct(std::size_t(m_reader.text().size()) + 12, isWhiteSpace(m_reader.text())))
+                return false;
             followSkippedText();
             break;
         case QXmlStreamReader::Comment:
-            m_tally.addConstruct();
+            if (!tallyConstruct(std::size_t(m_reader.text().size()) + 7, true))
+                return false;
             break;
         case QXmlStreamReader::ProcessingInstruction:
             if (!namesAreXmlNames())
                 return refuse(QStringLiteral("the target of a processing instruction is no XML name"));
-            m_tally.addConstruct();
+            if (!tallyConstruct(std::size_t(m_reader.processingInstructionTarget().size()
+                                            + m_reader.processingInstructionData().size()) + 5,
+                                true))
+                return false;
             break;
         case QXmlStreamReader::DTD:
             return refuse(QStringLiteral("it declares a document type"));
@@ -355,13 +393,7 @@ void CAnswerXmlCheck::followSkippedText()
         // character, is text to gSOAP (the reader says so of it too); a
         // CDATA section of white space is white space to gSOAP.
         const QStringView text = m_reader.text();
-        const bool space = m_reader.isCDATA() ? std::all_of(text.begin(), text.end(),
-                                                            [](QChar c) {
-                                                                return c == QLatin1Char(' ') || c == QLatin1Char('\t')
-                                                                       || c == QLatin1Char('\n')
-                                                                       || c == QLatin1Char('\r');
-                                                            })
-                                              : m_reader.isWhitespace();
+        const bool space = m_reader.isCDATA() ? isWhiteSpace(text) : m_reader.isWhitespace();
         if (space)
             break;
         m_openNames.last().cdata = m_reader.isCDATA();

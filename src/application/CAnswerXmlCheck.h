@@ -33,8 +33,9 @@
 // AnswerXmlBounds allows) is refused before any reader sees it, whichever of
 // the two reads it; so is an answer of more attribute names, or of
 // attributes costlier to look up, than the bounds of a whole answer allow
-// (CAnswerXmlTally), before the SOAP reader sees the piece that went beyond
-// them.
+// (CAnswerXmlTally), or of more comments, processing instructions and
+// CDATA sections of white space, before the SOAP reader sees the piece that
+// went beyond them.
 class CAnswerXmlCheck
 {
 public:
@@ -98,7 +99,18 @@ public:
     std::size_t nodes() const
     {
         const CAnswerXmlTally &tally = m_scanning ? m_scan.tally() : m_tally;
-        return tally.elements() + tally.declarations() + tally.constructs();
+        return tally.elements() + tally.declarations() + constructs();
+    }
+    // The comments, processing instructions and CDATA sections read so
+    // far, after the root element too, and their bytes (about, of those the
+    // full XML reader read).
+    std::size_t constructs() const
+    {
+        return (m_scanning ? m_scan.tally().constructs() : m_tally.constructs()) + m_epilogue.constructs();
+    }
+    std::size_t constructBytes() const
+    {
+        return (m_scanning ? m_scan.tally().constructBytes() : m_tally.constructBytes()) + m_epilogue.constructBytes();
     }
     // The bytes held for the scan and the reader, the room kept included.
     qsizetype heldBytes() const { return m_scanned.capacity() + m_unfinished.capacity(); }
@@ -117,6 +129,10 @@ private:
     // Counts the reader's current element and its attributes; false, the
     // content refused, when they go beyond a bound of the whole answer.
     bool tallyElement();
+    // Counts a comment, processing instruction or CDATA section of about
+    // `bytes`, idle when it carries nothing the SOAP reader reads; false,
+    // the content refused, beyond the bound.
+    bool tallyConstruct(std::size_t bytes, bool idle);
     // Whether the names of the reader's current token are XML names.
     bool namesAreXmlNames();
     // Whether no attribute (by namespace and local name) and no namespace

@@ -29,6 +29,8 @@ void CAnswerXmlEpilogue::begin()
     m_pending = 0;
     m_least = 0;
     m_target.clear();
+    m_constructs = 0;
+    m_constructBytes = 0;
 }
 
 bool CAnswerXmlEpilogue::refuse(const char *reason)
@@ -44,6 +46,8 @@ bool CAnswerXmlEpilogue::add(const char *data, std::size_t length)
         return false;
     for (std::size_t i = 0; i < length; ++i) {
         const unsigned char byte = static_cast<unsigned char>(data[i]);
+        if (m_state != State::Between || byte == '<')
+            ++m_constructBytes;
         if (m_pending > 0) {
             if ((byte & 0xC0) != 0x80)
                 return refuse("invalid UTF-8 after the root element");
@@ -120,6 +124,7 @@ bool CAnswerXmlEpilogue::take(char32_t code)
         if (code != '>')
             return refuse("\"--\" within a comment after the root element");
         m_state = State::Between;
+        ++m_constructs;
         return true;
     case State::Target: {
         const bool nameChar = code != ':'
@@ -140,16 +145,19 @@ bool CAnswerXmlEpilogue::take(char32_t code)
         if (code != '>')
             return refuse("a processing instruction after the root element whose target is no name");
         m_state = State::Between;
+        ++m_constructs;
         return true;
     case State::Instruction:
         if (code == '?')
             m_state = State::Question;
         return true;
     case State::Question:
-        if (code == '>')
+        if (code == '>') {
             m_state = State::Between;
-        else if (code != '?')
+            ++m_constructs;
+        } else if (code != '?') {
             m_state = State::Instruction;
+        }
         return true;
     }
     return true;

@@ -20,6 +20,10 @@ public:
     // Why the bytes were refused, or why the content may not end here;
     // empty when it may.
     QString reason() const;
+    // The comments and processing instructions that have ended, and the
+    // bytes of all read so far.
+    std::size_t constructs() const { return m_constructs; }
+    std::size_t constructBytes() const { return m_constructBytes; }
 
 private:
     enum class State {
@@ -49,4 +53,6 @@ private:
     char32_t m_least = 0;
     // The target so far (to refuse "xml").
     QString m_target;
+    std::size_t m_constructs = 0;
+    std::size_t m_constructBytes = 0;
 };

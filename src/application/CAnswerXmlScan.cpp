@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -97,6 +98,7 @@ void CAnswerXmlScan::begin()
     m_tally.begin();
     m_skippedText.begin();
     m_textSkippedIn.clear();
+    m_textSkippedInCData = false;
     m_data = nullptr;
     m_end = 0;
     m_at = 0;
@@ -108,6 +110,8 @@ void CAnswerXmlScan::begin()
     m_declarations.clear();
     m_inScope.clear();
     forgetAttributes();
+    m_construct = CAnswerXmlConstruct();
+    m_prologMarkup = false;
     m_gaveUp = false;
     m_exceeded = AnswerXmlBounds::Exceeded::None;
     m_rootEnded = false;
@@ -149,18 +153,83 @@ CAnswerXmlScan::State CAnswerXmlScan::read(const char *content, std::size_t leng
 
 CAnswerXmlScan::Step CAnswerXmlScan::readMarkup()
 {
+    if (m_construct.isOpen())
+        return readConstruct();
     if (m_at + 1 >= m_end)
         return Step::NeedMore;
     switch (m_data[m_at + 1]) {
     case '/':
         return readEndTag();
     case '?':
-        return m_at == 0 ? readDeclaration() : Step::GiveUp;
+        if (m_at == 0) {
+            // "<?xml" and white space: the XML declaration.
+            if (m_end < 6)
+                return Step::NeedMore;
+            if (std::strncmp(m_data, "<?xml", 5) == 0 && isSpace(m_data[5]))
+                return readDeclaration();
+        }
+        m_construct.begin(CAnswerXmlConstruct::Kind::Instruction);
+        return readConstruct();
     case '!':
-        return Step::GiveUp;
+        return beginConstruct();
     default:
         return readStartTag();
     }
+}
+
+// "<!": a comment, or a CDATA section within the root element; anything
+// else (a document type) is the reader's to judge.
+CAnswerXmlScan::Step CAnswerXmlScan::beginConstruct()
+{
+    static constexpr char Comment[] = "<!--";
+    static constexpr char CData[] = "<![CDATA[";
+    const std::size_t available = m_end - m_at;
+    const bool inRoot = !m_open.empty();
+    for (const auto &[opening, size, kind] :
+         {std::tuple(Comment, sizeof Comment - 1, CAnswerXmlConstruct::Kind::Comment),
+          std::tuple(CData, sizeof CData - 1, CAnswerXmlConstruct::Kind::CData)}) {
+        if (kind == CAnswerXmlConstruct::Kind::CData && !inRoot)
+            continue;
+        const std::size_t compared = std::min(size, available);
+        m_work += compared;
+        if (std::memcmp(m_data + m_at, opening, compared) != 0)
+            continue;
+        if (compared < size)
+            return Step::NeedMore;
+        m_construct.begin(kind);
+        return readConstruct();
+    }
+    return Step::GiveUp;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readConstruct()
+{
+    using Result = CAnswerXmlConstruct::Result;
+    const Result result = m_construct.read(m_data + m_at, m_end - m_at, m_work);
+    if (result == Result::GiveUp)
+        return Step::GiveUp;
+    const bool cdata = m_construct.kind() == CAnswerXmlConstruct::Kind::CData;
+    const bool idle = !cdata || m_construct.whiteSpaceOnly();
+    // One long construct is refused as it arrives, not once it has ended.
+    if (result == Result::NeedMore) {
+        if (!idle || !m_tally.idleMarkupBeyond(m_construct.size()))
+            return Step::NeedMore;
+        m_exceeded = AnswerXmlBounds::Exceeded::IdleMarkup;
+        return Step::Refuse;
+    }
+    m_exceeded = m_tally.addConstruct(m_construct.size(), idle);
+    if (m_exceeded != AnswerXmlBounds::Exceeded::None)
+        return Step::Refuse;
+    if (m_open.empty()) {
+        m_prologMarkup = true;
+    } else if (cdata && !m_construct.whiteSpaceOnly() && !m_skippedText.holdsText()) {
+        // Character data as text is, but the SOAP reader reads a CDATA
+        // section of white space as white space.
+        m_open.back().cdata = true;
+        noteTextSkippedIfStructure();
+    }
+    m_at += m_construct.size();
+    return Step::Done;
 }
 
 // A tag cut short by the content's end: it goes on at `at` with the next read.
@@ -497,7 +566,11 @@ CAnswerXmlScan::Step CAnswerXmlScan::readText()
 {
     std::size_t at = m_at;
     if (!m_skippedText.holdsText()) {
+        const std::size_t from = at;
         const Step step = skipTextSpace(at);
+        m_exceeded = m_tally.addWhiteSpace(at - from);
+        if (m_exceeded != AnswerXmlBounds::Exceeded::None)
+            return Step::Refuse;
         if (step == Step::NeedMore)
             m_at = at;
         if (step != Step::Done)
@@ -571,44 +644,18 @@ void CAnswerXmlScan::noteTextSkipped()
         return;
     const OpenElement &element = m_open.back();
     m_textSkippedIn.assign(m_data + element.tag.start + 1, element.nameLength);
+    m_textSkippedInCData = element.cdata;
 }
 
 CAnswerXmlScan::Step CAnswerXmlScan::readCharacter(std::size_t &at)
 {
-    const unsigned char lead = static_cast<unsigned char>(m_data[at]);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0; // no overlong form
-        else if (lead == 0xED)
-            high = 0x9F; // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F; // nothing above U+10FFFF
-    } else {
+    const int length = CAnswerXmlConstruct::utf8Character(m_data + at, m_end - at);
+    if (length == 0)
         return Step::GiveUp;
-    }
-    if (at + length > m_end)
+    if (length < 0)
         return Step::NeedMore;
-    m_work += length;
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = static_cast<unsigned char>(m_data[at + i]);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
-            return Step::GiveUp;
-    }
-    // U+FFFE and U+FFFF are no characters of XML.
-    if (lead == 0xEF && static_cast<unsigned char>(m_data[at + 1]) == 0xBF
-        && static_cast<unsigned char>(m_data[at + 2]) >= 0xBE)
-        return Step::GiveUp;
-    at += length;
+    m_work += std::size_t(length);
+    at += std::size_t(length);
     return Step::Done;
 }
 
@@ -747,6 +794,11 @@ CAnswerXmlScan::Step CAnswerXmlScan::readDeclaration()
 std::size_t CAnswerXmlScan::forget(char *content, std::size_t length)
 {
     if (m_gaveUp || m_rootEnded || m_exceeded != AnswerXmlBounds::Exceeded::None)
+        return length;
+    // Before the root element, after a comment or a processing instruction,
+    // a reader that takes over must see them still: an XML declaration
+    // after them is none.
+    if (m_prologMarkup && m_open.empty())
         return length;
     const std::size_t kept = m_prologEnd + m_openTagBytes + (length - m_at);
     if (length - kept < kept)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerXmlBounds.h"
+#include "CAnswerXmlConstruct.h"
 #include "CAnswerXmlNameCounts.h"
 #include "CAnswerXmlSkippedText.h"
 #include "CAnswerXmlTally.h"
@@ -15,15 +16,16 @@
 // the server sends: UTF-8 text, elements with ASCII qualified names and
 // quoted attributes, declared namespace prefixes, the five predefined
 // entities and character references, and an XML declaration of version 1.0
-// in UTF-8. It never judges a fault: whatever it does not know for certain to
-// be well-formed (a comment, a CDATA section, a processing instruction, a
-// document type, a name outside ASCII, a control character, any malformed
-// construct) makes it give up, and the caller then lets a full XML reader
+// in UTF-8, comments, processing instructions and CDATA sections
+// (CAnswerXmlConstruct). It never judges a fault: whatever it does not know
+// for certain to be well-formed (a document type, a name outside ASCII, a
+// control character, any malformed construct) makes it give up, and the caller then lets a full XML reader
 // judge the whole content instead. The one thing it refuses is content
 // beyond the bounds of any answer (AnswerXmlBounds.h): an element of more
 // attributes, or deeper, than any reader should be asked to take, or an
-// answer of more attribute names, or attributes costlier to look up, than
-// the reader should be asked to take (CAnswerXmlTally).
+// answer of more attribute names, or attributes costlier to look up, or
+// more markup that carries nothing it reads, than the reader should be
+// asked to take (CAnswerXmlTally).
 //
 // The content may arrive in pieces cut anywhere; a tag cut short goes on
 // where it was cut once the next piece has arrived, so that every byte is
@@ -77,6 +79,8 @@ public:
     // that held the first of it, as written ("ns1:list"); empty while there
     // is none. The scan reads on: it is no fault of form.
     const std::string &textSkippedIn() const { return m_textSkippedIn; }
+    // Whether that was a CDATA section.
+    bool textSkippedInCData() const { return m_textSkippedInCData; }
     // What the open elements held when the content was last given up (its
     // kept bytes read again from there on), for a reader that takes over.
     const CAnswerXmlSkippedText &skippedText() const { return m_skippedText; }
@@ -123,6 +127,7 @@ private:
     {
         Span tag;
         std::size_t nameLength;
+        bool cdata = false; // the first character data it held was a CDATA section
     };
 
     // Where in a tag the content's end was met.
@@ -143,6 +148,8 @@ private:
     };
 
     Step readMarkup();
+    Step beginConstruct();
+    Step readConstruct();
     Step readStartTag();
     Step readTagPart(std::size_t &at);
     Step takeAttribute(Span value);
@@ -198,6 +205,11 @@ private:
     CAnswerXmlTally m_tally;
     CAnswerXmlSkippedText m_skippedText;
     std::string m_textSkippedIn;
+    bool m_textSkippedInCData = false;
+    // The comment, CDATA section or processing instruction being read.
+    CAnswerXmlConstruct m_construct;
+    // A comment or processing instruction stood before the root element.
+    bool m_prologMarkup = false;
     bool m_gaveUp = false;
     AnswerXmlBounds::Exceeded m_exceeded = AnswerXmlBounds::Exceeded::None;
     bool m_rootEnded = false;

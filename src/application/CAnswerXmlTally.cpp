@@ -20,6 +20,9 @@ void CAnswerXmlTally::begin()
     m_attributedElements = 0;
     m_declarations = 0;
     m_constructs = 0;
+    m_constructBytes = 0;
+    m_idleMarkup = 0;
+    m_whiteSpace = 0;
     m_lookups = 0;
     forgetTag();
 }
@@ -55,6 +58,23 @@ AnswerXmlBounds::Exceeded CAnswerXmlTally::addElement()
     if (m_lookups > FreeAttributeLookups + AttributeLookupsPerElement * m_elements)
         return Exceeded::AttributeLookups;
     return Exceeded::None;
+}
+
+AnswerXmlBounds::Exceeded CAnswerXmlTally::addConstruct(std::size_t bytes, bool idle)
+{
+    ++m_constructs;
+    m_constructBytes += bytes;
+    if (idle)
+        m_idleMarkup += bytes;
+    return m_idleMarkup > AnswerXmlBounds::MaxIdleMarkup ? AnswerXmlBounds::Exceeded::IdleMarkup
+                                                         : AnswerXmlBounds::Exceeded::None;
+}
+
+AnswerXmlBounds::Exceeded CAnswerXmlTally::addWhiteSpace(std::size_t bytes)
+{
+    using namespace AnswerXmlBounds;
+    m_whiteSpace += bytes;
+    return m_whiteSpace > FreeWhiteSpace + WhiteSpacePerElement * m_elements ? Exceeded::WhiteSpace : Exceeded::None;
 }
 
 void CAnswerXmlTally::forgetTag()

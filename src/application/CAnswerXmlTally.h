@@ -32,9 +32,19 @@ public:
     // The attributes counted of the start tag being read count no more: the
     // tag is to be counted again from its start.
     void forgetTag();
-    // A comment, processing instruction or CDATA section: each costs a
-    // document parse a node, as an element does.
-    void addConstruct() { ++m_constructs; }
+    // A comment, processing instruction or CDATA section of `bytes`: each
+    // costs a document parse a node, as an element does. An idle one
+    // carries nothing the SOAP reader reads (a comment, a processing
+    // instruction, a CDATA section of white space); the bound it passes,
+    // if any.
+    AnswerXmlBounds::Exceeded addConstruct(std::size_t bytes, bool idle);
+    // White space between elements (character data of white space alone,
+    // or before an element's first other character); the bound it passes,
+    // if any.
+    AnswerXmlBounds::Exceeded addWhiteSpace(std::size_t bytes);
+    // Whether `open` more bytes of such markup, of a construct that has not
+    // ended, pass the bound.
+    bool idleMarkupBeyond(std::size_t open) const { return m_idleMarkup + open > AnswerXmlBounds::MaxIdleMarkup; }
 
     std::size_t elements() const { return m_elements; }
     // The elements that carry an attribute or a namespace declaration: a
@@ -44,6 +54,8 @@ public:
     // comments, processing instructions and CDATA sections.
     std::size_t declarations() const { return m_declarations; }
     std::size_t constructs() const { return m_constructs; }
+    std::size_t constructBytes() const { return m_constructBytes; }
+    std::size_t idleMarkup() const { return m_idleMarkup; }
     // The names the SOAP reader looks through, and its work on them.
     std::size_t names() const { return m_names.size(); }
     std::size_t lookups() const { return m_lookups; }
@@ -54,6 +66,9 @@ private:
     std::size_t m_attributedElements = 0;
     std::size_t m_declarations = 0;
     std::size_t m_constructs = 0;
+    std::size_t m_constructBytes = 0;
+    std::size_t m_idleMarkup = 0;
+    std::size_t m_whiteSpace = 0;
     std::size_t m_lookups = 0;
     // Of the start tag being read.
     std::size_t m_tagAttributes = 0;

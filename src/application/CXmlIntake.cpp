@@ -78,6 +78,13 @@ QString CXmlIntake::refusalOfUtf8(const QByteArray &utf8, Bounds bounds)
         return QStringLiteral("the document has more than %1 elements").arg(bounds.elements);
     if (check.attributedElements() > bounds.attributedElements)
         return QStringLiteral("the document has more than %1 elements with attributes").arg(bounds.attributedElements);
+    if (check.constructs() > bounds.constructs)
+        return QStringLiteral("the document has more than %1 comments, processing instructions and CDATA sections")
+            .arg(bounds.constructs);
+    if (check.constructBytes() > bounds.constructBytes)
+        return QStringLiteral("the document has more than %1 KiB of comments, processing instructions and CDATA "
+                              "sections")
+            .arg(bounds.constructBytes / 1024);
     // Each costs the parse as an element does.
     if (check.nodes() > bounds.elements)
         return QStringLiteral("the document has more than %1 elements, comments, processing instructions, CDATA "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CXmlIntakeBounds.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,14 +25,7 @@ class CXmlIntake
 public:
     CXmlIntake() = delete;
 
-    struct Bounds
-    {
-        qsizetype bytes;      // of its text as UTF-8
-        std::size_t elements; // start tags
-        // Start tags with attributes or namespace declarations: the DOM
-        // builds an attribute map of some kilobytes for each.
-        std::size_t attributedElements;
-    };
+    using Bounds = CXmlIntakeBounds;
     // A document an answer carries, read on the command thread (a show's
     // has bounds of its own, below). The largest real ones (a day's
     // schedule, the error message map) have some tens of thousands of
@@ -57,8 +52,12 @@ public:
     // show kept then is refused at the next login. It writes attributes on
     // its root alone: a file with attributes or namespace declarations on
     // its clips (that many cost the DOM a gigabyte and some seconds) was not
-    // written by it.
-    static constexpr Bounds KeptShow{16 * 1024 * 1024, 800000, 1000};
+    // written by it. Nor does it write comments or CDATA sections, only
+    // three short processing instructions before the root (when it was
+    // kept, by whom, the server copy's key): a file of many, or of long
+    // ones (a CDATA section of the file's whole size costs the DOM over a
+    // second), was not written by it either.
+    static constexpr Bounds KeptShow{16 * 1024 * 1024, 800000, 1000, 1000, 64 * 1024};
 
     // Why the document must not be parsed ("the document nests its elements
     // more than 64 deep"); empty when it may.

@@ -103,6 +103,35 @@ private slots:
             << Kind::KeptShow << showOf(5000, "<Clip xmlns:p=\"urn:example\">") << attributed;
         QTest::newRow("a kept show with an attribute on every clip")
             << Kind::KeptShow << showOf(5000, "<Clip kind=\"black\">") << attributed;
+        // Nor does it write comments or CDATA sections, and three short
+        // processing instructions alone: many, or a long one, cost the
+        // reader's parse seconds.
+        const QString constructs
+            = QStringLiteral("the document has more than 1000 comments, processing instructions and CDATA sections");
+        const QString constructBytes
+            = QStringLiteral("the document has more than 64 KiB of comments, processing instructions and CDATA "
+                             "sections");
+        QTest::newRow("a kept show of 1001 processing instructions")
+            << Kind::KeptShow << repeated("ShowPlaylist", "<?p d?>", 1001) << constructs;
+        QTest::newRow("a kept show of 1001 comments")
+            << Kind::KeptShow << repeated("ShowPlaylist", "<!-- c -->", 1001) << constructs;
+        QTest::newRow("a kept show of 1001 CDATA sections")
+            << Kind::KeptShow << repeated("ShowPlaylist", "<![CDATA[c]]>", 1001) << constructs;
+        QTest::newRow("a kept show of a CDATA section one byte beyond 64 KiB")
+            << Kind::KeptShow
+            << "<ShowPlaylist><![CDATA[" + QByteArray(64 * 1024 - 11, 'c') + "]]></ShowPlaylist>" << constructBytes;
+        QTest::newRow("a kept show of a comment of 8 MiB")
+            << Kind::KeptShow << "<ShowPlaylist><!--" + QByteArray(8 * 1024 * 1024, 'c') + "--></ShowPlaylist>"
+            << constructBytes;
+        QTest::newRow("a kept show of 1001 comments after its root")
+            << Kind::KeptShow << showOf(3, "<Clip>") + QByteArray("<!-- c -->").repeated(1001) << constructs;
+        // After the root element, too, each costs the parse a node.
+        QTest::newRow("comments after the root beyond a file's bound")
+            << Kind::OnGuiThread << "<UserAccess/>" + QByteArray("<!---->").repeated(int(CXmlIntake::OnGuiThread.elements))
+            << QStringLiteral("the document has more than 200000 elements, comments, processing instructions, "
+                              "CDATA sections and namespace declarations");
+        QTest::newRow("a kept show of a processing instruction of 64 KiB before its root")
+            << Kind::KeptShow << "<?p " + QByteArray(64 * 1024, 'c') + "?>" + showOf(3, "<Clip>") << constructBytes;
     }
     // Each read of the document the intake takes: a text an answer carried,
     // a file's bytes, and the access file read through the settings.
@@ -151,6 +180,61 @@ private slots:
         QVERIFY2(CXmlIntake::parse(plain, CXmlIntake::KeptShow, parsed, &why), qPrintable(why));
         const QByteArray declared = showOf(5000, "<Clip xmlns:p=\"urn:example\">");
         QVERIFY2(CXmlIntake::parse(declared, CXmlIntake::Carried, parsed, &why), qPrintable(why));
+    }
+
+    // A document with a few comments, processing instructions and CDATA
+    // sections, as a person or another program may write them, reads as
+    // the same records without them, whatever its kind: the kept show with
+    // the marks the console writes before its root, up to its bounds.
+    void fewConstructsReadAsWithout_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QByteArray>("without");
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        const QByteArray show = showOf(3, "<Clip>");
+        QTest::newRow("the kept show's marks")
+            << declaration + "<?pendrel-kept-at 2026-12-17T05:00:00Z?><?pendrel-kept-by alice?>"
+                   "<?pendrel-server-copy " + QByteArray(64, 'a') + "?>\n" + show
+            << declaration + show;
+        QTest::newRow("comments between clips and in a title")
+            << QByteArray(show).replace("</Clip><Clip>", "</Clip>\n<!-- the second -->\n<Clip>")
+                   .replace("<Type>", "<!-- t --><Type>").replace("Black</Content", "Bl<!-- x -->ack</Content")
+            << show;
+        QTest::newRow("a title in a CDATA section")
+            << QByteArray(show).replace("Black</Content", "<![CDATA[Black & <b> ]]]></Content")
+            << QByteArray(show).replace("Black</Content", "Black &amp; &lt;b&gt; ]</Content");
+        QTest::newRow("a title of text and CDATA sections")
+            << QByteArray(show).replace("Black</Content", "B<![CDATA[l]]>a<![CDATA[]]>ck</Content") << show;
+        QTest::newRow("1000 processing instructions")
+            << QByteArray(show).replace("<ClipList>", "<ClipList>" + QByteArray("<?p d?>").repeated(1000)) << show;
+        QTest::newRow("a comment of 64 KiB in all")
+            << QByteArray(show).replace("<ClipList>", "<ClipList><!--" + QByteArray(64 * 1024 - 7, 'c') + "-->")
+            << show;
+    }
+    void fewConstructsReadAsWithout()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QByteArray, without);
+        for (const Kind kind : {Kind::Carried, Kind::OnGuiThread, Kind::KeptShow}) {
+            QDomDocument read;
+            QDomDocument expected;
+            QString why;
+            QVERIFY2(CXmlIntake::parseContent(QString::fromUtf8(document), boundsOf(kind), read, &why),
+                     qPrintable(why));
+            QDomDocument whole;
+            QVERIFY2(CXmlIntake::parse(document, boundsOf(kind), whole, &why), qPrintable(why));
+            QVERIFY(CXmlIntake::parseContent(QString::fromUtf8(without), boundsOf(kind), expected, &why));
+            const QDomElement clips = read.documentElement().firstChildElement(QStringLiteral("ClipList"));
+            const QDomElement expectedClips = expected.documentElement().firstChildElement(QStringLiteral("ClipList"));
+            QCOMPARE(clips.elementsByTagName(QStringLiteral("Clip")).size(),
+                     expectedClips.elementsByTagName(QStringLiteral("Clip")).size());
+            for (QDomElement clip = clips.firstChildElement(), other = expectedClips.firstChildElement();
+                 !clip.isNull() || !other.isNull();
+                 clip = clip.nextSiblingElement(), other = other.nextSiblingElement()) {
+                for (const QString field : {QStringLiteral("Type"), QStringLiteral("ContentTitleText")})
+                    QCOMPARE(clip.firstChildElement(field).text(), other.firstChildElement(field).text());
+            }
+        }
     }
 
     // A parse on a thread asked to stop ends at its next piece, as a

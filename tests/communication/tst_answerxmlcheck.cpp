@@ -17,6 +17,13 @@ namespace {
 // An answer as a server writes it: declaration, namespaces declared on the
 // envelope and further down, references, multi-byte characters, empty
 // elements, attributes in either quotes.
+// An element whose name is outside ASCII: the quick scan gives up there,
+// and the full XML reader reads on.
+QByteArray readerTakesOver()
+{
+    return "<r\xC3\xA9/>";
+}
+
 QByteArray plainAnswer()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -84,10 +91,45 @@ private slots:
         QTest::newRow("declaration after white space") << " " + plain << false << false;
         QTest::newRow("comment") << QByteArray(plain).replace("<r/>", "<r/><!-- - -->") << true << true;
         QTest::newRow("comment holding --") << QByteArray(plain).replace("<r/>", "<r/><!-- -- -->") << false << false;
+        // Comments, processing instructions and CDATA sections, read by the
+        // quick scan: what it does not know for certain is the reader's.
+        QTest::newRow("comment ending in ---") << QByteArray(plain).replace("<r/>", "<r/><!-- c --->") << false << false;
+        QTest::newRow("empty comment") << QByteArray(plain).replace("<r/>", "<r/><!---->") << true << true;
+        QTest::newRow("comment holding a control character")
+            << QByteArray(plain).replace("<r/>", "<r/><!-- \x01 -->") << false << false;
+        QTest::newRow("comment holding U+FFFE") << QByteArray(plain).replace("<r/>", "<r/><!-- \xEF\xBF\xBE -->")
+                                               << false << false;
+        QTest::newRow("comment of multi-byte characters and markup")
+            << QByteArray(plain).replace("<r/>", "<r/><!-- \xE2\x98\x95 <a> & ]]> ? -->") << true << true;
+        QTest::newRow("CDATA section holding ]]") << QByteArray(plain).replace("<r/>", "<r/><![CDATA[]]]]>") << true
+                                                 << true;
+        QTest::newRow("CDATA section holding a control character")
+            << QByteArray(plain).replace("<r/>", "<r/><![CDATA[\x02]]>") << false << false;
+        QTest::newRow("processing instruction of no text") << QByteArray(plain).replace("<r/>", "<r/><?pi?>") << true
+                                                          << true;
+        QTest::newRow("processing instruction named XML") << QByteArray(plain).replace("<r/>", "<r/><?XmL x?>")
+                                                         << false << false;
+        QTest::newRow("processing instruction named xml-stylesheet")
+            << QByteArray(plain).replace("<r/>", "<r/><?xml-stylesheet x?>") << true << true;
+        QTest::newRow("processing instruction of a target and ?x")
+            << QByteArray(plain).replace("<r/>", "<r/><?pi?x?>") << false << false;
+        QTest::newRow("processing instruction holding a control character")
+            << QByteArray(plain).replace("<r/>", "<r/><?pi \x03?>") << false << false;
+        // Before the root element: a reader that takes over later still
+        // sees what stood there.
+        const qsizetype afterDeclaration = plain.indexOf("?>") + 2;
+        QTest::newRow("comment and processing instruction before the root")
+            << QByteArray(plain).insert(afterDeclaration, "<!-- c --><?pi x?>\n") << true << true;
+        QTest::newRow("XML declaration after a comment") << "<!-- a comment before the declaration -->" + plain
+                                                        << false << false;
+        QTest::newRow("XML declaration after a processing instruction") << "<?pi before the declaration?>" + plain
+                                                                       << false << false;
+        QTest::newRow("CDATA section before the root")
+            << QByteArray(plain).insert(afterDeclaration, "<![CDATA[ ]]>") << false << false;
 
         // What follows the root element: judged the same wherever the
         // content was cut, whether the scan or the reader read the root.
-        const QByteArray read = QByteArray(plain).replace("<r/>", "<r/><!-- c -->"); // the reader's
+        const QByteArray read = QByteArray(plain).replace("<r/>", "<r/>" + readerTakesOver()); // the reader's
         for (const auto &[name, root] : {std::pair("scanned", plain), std::pair("read", read)}) {
             const auto after = [name = name](const char *what) -> QTestData & {
                 return QTest::addRow("%s root, then %s", name, what);
@@ -134,7 +176,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             many += " a" + QByteArray::number(i) + "='1'";
         const auto withTag = [&plain](const QByteArray &tag, bool read) {
-            return QByteArray(plain).replace("<q/>", tag).replace("<r/>", read ? "<r/><!-- c -->" : "<r/>");
+            return QByteArray(plain).replace("<q/>", tag).replace("<r/>", read ? "<r/>" + readerTakesOver() : "<r/>");
         };
         for (const bool read : {false, true}) {
             const char *const by = read ? "the reader's" : "scanned";
@@ -150,9 +192,11 @@ private slots:
                 << false;
         }
         QTest::newRow("]]> in text, the reader's to read (missed when cut within it)")
-            << QByteArray(plain).replace("<r/>", "<r/><!-- c -->").replace("Kino", "Ki]]>no") << false << false;
+            << QByteArray(plain).replace("<r/>", "<r/>" + readerTakesOver()).replace("Kino", "Ki]]>no") << false
+            << false;
         QTest::newRow("]]> in an attribute value, the reader's")
-            << QByteArray(plain).replace("<r/>", "<r/><!-- c -->").replace("a=\"1\"", "a=\"]]>\"") << true << true;
+            << QByteArray(plain).replace("<r/>", "<r/>" + readerTakesOver()).replace("a=\"1\"", "a=\"]]>\"") << true
+            << true;
         QTest::newRow("document type") << "<!DOCTYPE e:Envelope>" + plain.mid(plain.indexOf("?>") + 2) << false
                                        << false;
     }
@@ -248,8 +292,7 @@ private slots:
     void readerReadsEachConstructOnce()
     {
         QFETCH(QByteArray, construct);
-        // The comment leaves the content to the reader.
-        const QByteArray content = QByteArray(plainAnswer()).replace("<r/>", "<r/><!-- c -->" + construct);
+        const QByteArray content = QByteArray(plainAnswer()).replace("<r/>", "<r/>" + readerTakesOver() + construct);
         for (const qsizetype piece : {content.size(), qsizetype(1024), qsizetype(7), qsizetype(1)}) {
             CAnswerXmlCheck check;
             check.begin();
@@ -259,6 +302,157 @@ private slots:
             QVERIFY2(check.readerWork() <= 2 * std::size_t(content.size()),
                 qPrintable(QString("pieces of %1: %2 for %3 bytes").arg(piece).arg(check.readerWork()).arg(content.size())));
         }
+    }
+
+    // Comments, processing instructions and CDATA sections are read by the
+    // quick scan, not handed to the full XML reader (at some tens of
+    // nanoseconds a byte), wherever they stand and however they were cut;
+    // they count as nodes, as the reader counts them.
+    void constructsReadWithoutTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<std::size_t>("constructs");
+        const QByteArray plain = plainAnswer();
+        const qsizetype afterDeclaration = plain.indexOf("?>") + 2;
+        const QByteArray filler(5000, 'x');
+        QTest::newRow("a long comment") << QByteArray(plain).replace("<r/>", "<r/><!-- " + filler + " -->")
+                                        << std::size_t(1);
+        QTest::newRow("a long CDATA section") << QByteArray(plain).replace("<r/>", "<r/><![CDATA[" + filler + "]]>")
+                                              << std::size_t(1);
+        QTest::newRow("a long processing instruction")
+            << QByteArray(plain).replace("<r/>", "<r/><?pi " + filler + "?>") << std::size_t(1);
+        QTest::newRow("constructs of multi-byte characters")
+            << QByteArray(plain).replace("<r/>", "<r/><!--\xE2\x98\x95--><![CDATA[\xF0\x9D\x84\x9E]]><?p \xC3\xA9?>")
+            << std::size_t(3);
+        QTest::newRow("a CDATA section in a text") << QByteArray(plain).replace("Kino", "Ki<![CDATA[<&>]]>no")
+                                                   << std::size_t(1);
+        QTest::newRow("marks before the root") << QByteArray(plain).insert(afterDeclaration, "<?kept-at 2026?><?kept-by a?>")
+                                               << std::size_t(2);
+        QTest::newRow("many constructs") << QByteArray(plain).replace(
+            "<r/>", "<r/>" + QByteArray("<!-- c --><?pi x?><![CDATA[c]]><t a='1'/>").repeated(1000))
+                                         << std::size_t(3000);
+    }
+    void constructsReadWithoutTheReader()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(std::size_t, constructs);
+        for (const qsizetype piece : {content.size(), qsizetype(1024), qsizetype(7), qsizetype(1)}) {
+            CAnswerXmlCheck check;
+            check.begin();
+            for (qsizetype at = 0; at < content.size(); at += piece)
+                QVERIFY(check.add(content.constData() + at, std::size_t(qMin(piece, content.size() - at))));
+            QVERIFY(check.isComplete());
+            QCOMPARE(check.readerWork(), std::size_t(0));
+            QCOMPARE(check.constructs(), constructs);
+        }
+    }
+
+    // Markup that carries nothing the SOAP reader reads (comments,
+    // processing instructions, CDATA sections of white space) costs it a
+    // pass over each byte: beyond its bound an answer is refused with the
+    // bound's reason at the piece that passed it, before the SOAP reader
+    // reads further, whichever reader read the markup. A CDATA section of
+    // text within a field is the field's content, and counts not.
+    void idleMarkupBeyondItsBoundRefused_data()
+    {
+        QTest::addColumn<QByteArray>("markup"); // within a field of text
+        QTest::addColumn<bool>("afterRoot"); // or after the root element
+        QTest::addColumn<bool>("refused");
+        const std::size_t bound = AnswerXmlBounds::MaxIdleMarkup;
+        const auto upTo = [](const QByteArray &piece, std::size_t bytes) {
+            return piece.repeated(qsizetype(bytes / std::size_t(piece.size())));
+        };
+        QTest::newRow("comments up to the bound") << upTo("<!-- c -->", bound - 4096) << false << false;
+        QTest::newRow("comments beyond the bound") << upTo("<!-- c -->", bound + 4096) << false << true;
+        QTest::newRow("processing instructions beyond the bound") << upTo("<?p d?>", bound + 4096) << false << true;
+        QTest::newRow("CDATA sections of white space beyond the bound") << upTo("<![CDATA[ ]]>", bound + 4096)
+                                                                        << false << true;
+        QTest::newRow("one comment beyond the bound") << "<!--" + QByteArray(qsizetype(bound), 'c') + "-->" << false << true;
+        QTest::newRow("some of each beyond the bound")
+            << upTo("<!-- c -->", bound / 2) + upTo("<?p d?>", bound / 4) + upTo("<![CDATA[\n]]>", bound / 4 + 4096)
+            << false << true;
+        QTest::newRow("CDATA sections of text beyond the bound") << upTo("<![CDATA[c]]>", bound + 4096) << false << false;
+        QTest::newRow("comments after the root element beyond the bound") << upTo("<!-- c -->", bound + 4096) << true
+                                                                          << true;
+        QTest::newRow("comments beyond the bound, after the reader took over")
+            << readerTakesOver() + upTo("<!-- c -->", bound + 4096) << false << true;
+    }
+    void idleMarkupBeyondItsBoundRefused()
+    {
+        QFETCH(QByteArray, markup);
+        QFETCH(bool, afterRoot);
+        QFETCH(bool, refused);
+        const QByteArray content = afterRoot ? plainAnswer() + markup
+                                             : QByteArray(plainAnswer()).replace("</n:Name>", markup + "</n:Name>");
+        const qsizetype markupEnd = afterRoot ? content.size() : content.indexOf("</n:Name>");
+        const qsizetype piece = 65536;
+        CAnswerXmlCheck check;
+        check.begin();
+        qsizetype taken = 0;
+        while (taken < content.size()) {
+            const qsizetype length = qMin(piece, content.size() - taken);
+            if (!check.add(content.constData() + taken, std::size_t(length)))
+                break;
+            taken += length;
+        }
+        if (!refused) {
+            QVERIFY2(check.isComplete(), qPrintable(check.reason()));
+            return;
+        }
+        QVERIFY(check.exceedsBounds());
+        QCOMPARE(check.reason(), QStringLiteral("holds more than 16 MiB of comments, processing instructions and "
+                                                "CDATA sections of white space"));
+        // Refused before the markup ended: no later piece was taken.
+        QVERIFY2(taken < markupEnd, qPrintable(QString("%1 bytes taken of %2").arg(taken).arg(markupEnd)));
+    }
+
+    // White space between elements costs the SOAP reader twice what the
+    // same bytes of elements do: an answer may hold a bound's worth and
+    // some for each element, as an indented answer holds; beyond, it is
+    // refused with the bound's reason at the piece that passed it. White
+    // space within a field's text is the field's.
+    void whiteSpaceBeyondItsBoundRefused_data()
+    {
+        QTest::addColumn<QByteArray>("between"); // after an element within the status record
+        QTest::addColumn<bool>("refused");
+        using namespace AnswerXmlBounds;
+        const auto space = [](std::size_t bytes) { return QByteArray(qsizetype(bytes), ' '); };
+        QTest::newRow("white space up to the bound") << space(FreeWhiteSpace - 4096) << false;
+        QTest::newRow("white space beyond the bound") << space(FreeWhiteSpace + 8192) << true;
+        QTest::newRow("line breaks beyond the bound") << QByteArray(qsizetype(FreeWhiteSpace + 8192), '\n') << true;
+        QTest::newRow("white space beyond the bound, after the reader took over")
+            << readerTakesOver() + space(FreeWhiteSpace + 8192) << true;
+        QTest::newRow("elements indented by their share each")
+            << ("\n" + space(WhiteSpacePerElement - 2) + "<t/>").repeated(20000) << false;
+        QTest::newRow("elements indented by more than their share each")
+            << ("\n" + space(2 * WhiteSpacePerElement) + "<t/>").repeated(20000) << true;
+        QTest::newRow("white space within a field's text")
+            << "<t>x" + space(FreeWhiteSpace + 8192) + "x</t>" << false;
+    }
+    void whiteSpaceBeyondItsBoundRefused()
+    {
+        QFETCH(QByteArray, between);
+        QFETCH(bool, refused);
+        const QByteArray content = QByteArray(plainAnswer()).replace("<r/>", "<r/>" + between);
+        const qsizetype betweenEnd = content.indexOf("<y:t");
+        const qsizetype piece = 65536;
+        CAnswerXmlCheck check;
+        check.begin();
+        qsizetype taken = 0;
+        while (taken < content.size()) {
+            const qsizetype length = qMin(piece, content.size() - taken);
+            if (!check.add(content.constData() + taken, std::size_t(length)))
+                break;
+            taken += length;
+        }
+        if (!refused) {
+            QVERIFY2(check.isComplete(), qPrintable(check.reason()));
+            return;
+        }
+        QVERIFY(check.exceedsBounds());
+        QCOMPARE(check.reason(), QStringLiteral("has more white space between its elements than 1 MiB and 256 bytes "
+                                                "for each of its elements"));
+        QVERIFY2(taken < betweenEnd, qPrintable(QString("%1 bytes taken of %2").arg(taken).arg(betweenEnd)));
     }
 
     // A new answer starts afresh, whatever the last one was.
@@ -298,7 +492,7 @@ private slots:
         };
         const std::pair<const char *, QByteArray> befores[] = {{"scanned", ""},
             {"after a comment", "<!-- c -->"}, {"after a CDATA section", "<n:c><![CDATA[c]]></n:c>"},
-            {"after a processing instruction", "<?pi c?>"}};
+            {"after a processing instruction", "<?pi c?>"}, {"after a name outside ASCII", readerTakesOver()}};
         for (const auto &[name, before] : befores) {
             QTest::addRow("100 000 attributes, %s", name) << answer(before, tooMany) << manyReason;
             QTest::addRow("1 000 000 levels, %s", name) << answer(before, tooDeep) << deepReason;
@@ -349,7 +543,7 @@ private slots:
         const int emptyElementsFree = int(FreeAttributeLookups / 64);
         const std::pair<const char *, QByteArray> befores[] = {{"scanned", ""},
             {"after a comment", "<!-- c -->"}, {"after a CDATA section", "<n:c><![CDATA[c]]></n:c>"},
-            {"after a processing instruction", "<?pi c?>"}};
+            {"after a processing instruction", "<?pi c?>"}, {"after a name outside ASCII", readerTakesOver()}};
         for (const auto &[name, before] : befores) {
             QTest::addRow("one attribute name too many, %s", name)
                 << before + names << QByteArray("<n:t y='1'/>") << namesReason;
@@ -560,9 +754,10 @@ private slots:
         };
         const auto row = [](const char *name, const QByteArray &content, const char *element, bool cdata = false) {
             QTest::newRow(name) << content << QString::fromLatin1(element) << cdata;
-            // The reader reads the text, from a comment before it on.
+            // The reader reads the text, from an attribute name outside
+            // ASCII before it on.
             QByteArray read = content;
-            read.replace("<e:Body>", "<e:Body><!-- the reader's -->");
+            read.replace("<e:Body>", "<e:Body \xC3\xA9='1'>");
             QTest::addRow("%s, read by the reader", name) << read << QString::fromLatin1(element) << cdata;
         };
         row("whole", answer("", "", QByteArray()), "");

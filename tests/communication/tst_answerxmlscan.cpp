@@ -88,6 +88,17 @@ private slots:
         QTest::newRow("long white space within tags")
             << envelope("<n:t" + space + "a" + space + "=" + space + "'1'" + space + "/><n:u></n:u" + space + ">");
         QTest::newRow("long text") << envelope("<n:t>" + QByteArray(30000, 't') + "</n:t>");
+        // Comments, processing instructions and CDATA sections, however
+        // long, each byte looked at about once.
+        QTest::newRow("a long comment") << envelope("<!--" + QByteArray(30000, '-').replace("--", "-c") + "-->");
+        QTest::newRow("a long CDATA section") << envelope("<n:t><![CDATA[" + QByteArray(30000, ']') + "]]></n:t>");
+        QTest::newRow("a long processing instruction") << envelope("<?p " + QByteArray(30000, '?') + "?>");
+        QTest::newRow("a long processing instruction's target") << envelope("<?" + QByteArray(30000, 'p') + " x?>");
+        QTest::newRow("constructs of multi-byte characters")
+            << envelope("<!--" + QByteArray("\xE2\x98\x95").repeated(10000) + "--><n:t><![CDATA["
+                        + QByteArray("\xF0\x9D\x84\x9E").repeated(10000) + "]]></n:t>");
+        QTest::newRow("many constructs")
+            << envelope(QByteArray("<!-- c --><?p x?><n:t><![CDATA[c]]></n:t>").repeated(3000));
         // At the bounds of a whole answer, not beyond (namespace
         // declarations are no names the reader keeps).
         QTest::newRow("as many attribute names as the bound")
@@ -185,6 +196,19 @@ private slots:
         // Each empty element makes the reader pass over the 128 names held.
         const qsizetype emptyElements = qsizetype(AnswerXmlBounds::FreeAttributeLookups)
             / (128 - qsizetype(AnswerXmlBounds::AttributeLookupsPerElement));
+        // Markup that carries nothing the SOAP reader reads, up to its bound
+        // and beyond: refused as it passes the bound, within one construct
+        // too.
+        const std::size_t idleBound = AnswerXmlBounds::MaxIdleMarkup;
+        const QByteArray comments = QByteArray("<!-- c -->").repeated(qsizetype(idleBound / 10 + 1));
+        QTest::newRow("comments beyond the bound of markup read for nothing")
+            << envelope(comments + tail) << E::IdleMarkup << qsizetype(idleBound);
+        QTest::newRow("one comment beyond the bound of markup read for nothing")
+            << envelope("<!--" + QByteArray(qsizetype(idleBound), 'c') + "-->" + tail) << E::IdleMarkup
+            << qsizetype(idleBound);
+        QTest::newRow("white space between elements beyond its bound")
+            << envelope("<n:t/>" + QByteArray(qsizetype(AnswerXmlBounds::FreeWhiteSpace) + 8192, ' ') + tail)
+            << E::WhiteSpace << qsizetype(AnswerXmlBounds::FreeWhiteSpace);
         QTest::newRow("empty elements after as many attribute names as the bound")
             << envelope(namesAtTheBound + QByteArray("<n:e/>").repeated(4 * int(emptyElements))) << E::AttributeLookups
             << namesAtTheBound.size() + (emptyElements + 2) * 6;
