@@ -90,7 +90,10 @@ function(pendrel_add_test name)
         if(PENDREL_UNITY_BUILD)
             # Tests compiled together share the code of the headers they all
             # use (instrumented inline functions are most of a test's object).
-            set_target_properties(${runner} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+            # The runner's batches are made once the folder is read
+            # (pendrel_batch_runner_sources).
+            set_target_properties(${runner} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+            cmake_language(EVAL CODE "cmake_language(DEFER CALL pendrel_batch_runner_sources [[${runner}]])")
         endif()
         pendrel_warnings(${runner})
     endif()
@@ -124,6 +127,59 @@ function(pendrel_test_alone)
             message(FATAL_ERROR "no test named ${name}")
         endif()
         set_property(SOURCE ${test_source} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+endfunction()
+
+# pendrel_test_batch(<names>...): these tests, whose file-local names clash
+# with a neighbour's in the folder's batches but not with each other's, are
+# compiled together in a batch of their own. A test compiled alone costs
+# about three times what it costs in a batch.
+function(pendrel_test_batch first)
+    foreach(name ${first} ${ARGN})
+        get_property(test_source GLOBAL PROPERTY PENDREL_TEST_SOURCE_${name})
+        if(NOT test_source)
+            message(FATAL_ERROR "no test named ${name}")
+        endif()
+        set_property(SOURCE ${test_source} PROPERTY UNITY_GROUP ${first})
+    endforeach()
+endfunction()
+
+# pendrel_batch_runner_sources(<runner>): puts the runner's sources that no
+# test batch names and that may share a unit, in the order given, into
+# batches of 8, as a unity build's batches would be. Called once the folder
+# is read.
+function(pendrel_batch_runner_sources runner)
+    get_target_property(listed ${runner} SOURCES)
+    set(sources)
+    foreach(source ${listed})
+        get_filename_component(source ${source} ABSOLUTE)
+        list(APPEND sources ${source})
+    endforeach()
+    list(REMOVE_DUPLICATES sources)
+    set(index 0)
+    set(batch 0)
+    foreach(source ${sources})
+        if(NOT source MATCHES "\\.(cpp|cxx|cc)$")
+            continue()
+        endif()
+        # Sources of their own definitions or options are compiled alone.
+        set(alone FALSE)
+        foreach(property SKIP_UNITY_BUILD_INCLUSION UNITY_GROUP COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS
+                         INCLUDE_DIRECTORIES)
+            get_property(value SOURCE ${source} PROPERTY ${property})
+            if(value)
+                set(alone TRUE)
+            endif()
+        endforeach()
+        if(alone)
+            continue()
+        endif()
+        set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${runner}_${batch})
+        math(EXPR index "${index} + 1")
+        if(index EQUAL 8)
+            set(index 0)
+            math(EXPR batch "${batch} + 1")
+        endif()
     endforeach()
 endfunction()
 

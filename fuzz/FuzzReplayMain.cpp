@@ -1,20 +1,31 @@
-// The main of a fuzz target in the test build: feeds every file of the
-// folders (and every file) named on the command line to the target's entry
-// point, in name order, and fails when there was none. A fault ends the
-// process through the sanitizers or the target's own checks.
+// The main of the test build's replay program, fuzz_replay <target>
+// <folder or file>...: feeds every file of the folders (and every file) named
+// after the target to the target's entry point, in name order, and fails
+// when there was none or the target is unknown. A fault ends the process
+// through the sanitizers or the target's own checks.
+
+#include "FuzzReplayTargets.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
-
 namespace {
+
+FuzzReplayEntryPoint entryOf(const char *name)
+{
+    for (std::size_t i = 0; i < fuzzReplayTargetCount; ++i) {
+        if (std::strcmp(fuzzReplayTargets[i].name, name) == 0)
+            return fuzzReplayTargets[i].entry;
+    }
+    return nullptr;
+}
 
 std::vector<std::filesystem::path> inputsOf(const std::filesystem::path &argument)
 {
@@ -35,8 +46,16 @@ std::vector<std::filesystem::path> inputsOf(const std::filesystem::path &argumen
 
 int main(int argc, char *argv[])
 {
+    const FuzzReplayEntryPoint entry = argc > 1 ? entryOf(argv[1]) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "usage: %s <target> <folder or file>...; targets:", argv[0]);
+        for (std::size_t i = 0; i < fuzzReplayTargetCount; ++i)
+            std::fprintf(stderr, " %s", fuzzReplayTargets[i].name);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
     std::size_t replayed = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         for (const std::filesystem::path &input : inputsOf(argv[i])) {
             std::ifstream file(input, std::ios::binary);
             const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -45,7 +64,7 @@ int main(int argc, char *argv[])
                 return 1;
             }
             std::fprintf(stderr, "replaying %s (%zu bytes)\n", input.c_str(), bytes.size());
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+            entry(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
             ++replayed;
         }
     }
