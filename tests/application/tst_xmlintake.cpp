@@ -231,7 +231,7 @@ private slots:
             for (QDomElement clip = clips.firstChildElement(), other = expectedClips.firstChildElement();
                  !clip.isNull() || !other.isNull();
                  clip = clip.nextSiblingElement(), other = other.nextSiblingElement()) {
-                for (const QString field : {QStringLiteral("Type"), QStringLiteral("ContentTitleText")})
+                for (const QString &field : {QStringLiteral("Type"), QStringLiteral("ContentTitleText")})
                     QCOMPARE(clip.firstChildElement(field).text(), other.firstChildElement(field).text());
             }
         }

@@ -14,9 +14,6 @@
 // character).
 
 namespace {
-// An answer as a server writes it: declaration, namespaces declared on the
-// envelope and further down, references, multi-byte characters, empty
-// elements, attributes in either quotes.
 // An element whose name is outside ASCII: the quick scan gives up there,
 // and the full XML reader reads on.
 QByteArray readerTakesOver()
@@ -24,6 +21,9 @@ QByteArray readerTakesOver()
     return "<r\xC3\xA9/>";
 }
 
+// An answer as a server writes it: declaration, namespaces declared on the
+// envelope and further down, references, multi-byte characters, empty
+// elements, attributes in either quotes.
 QByteArray plainAnswer()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -31,6 +31,21 @@ QByteArray plainAnswer()
            "<n:Status a=\"1\" b='&quot;x&quot;'><n:Name>Caf&#233; &amp; Kino \xE2\x98\x95 \xF0\x9D\x84\x9E &#x1F600;</n:Name>"
            "<n:Empty/><p xmlns=\"urn:p\" xmlns:d=\"urn:d\"><q/><d:s>1 &lt; 2 &gt; 0</d:s></p><r/>"
            "<y:t xmlns:y=\"urn:y\">]</y:t></n:Status></e:Body></e:Envelope>";
+}
+
+// Hands the content to the check in pieces of 64 KiB as the transport does,
+// until the check refuses one; how many bytes it took.
+qsizetype addInPieces(CAnswerXmlCheck &check, const QByteArray &content)
+{
+    const qsizetype piece = 65536;
+    qsizetype taken = 0;
+    while (taken < content.size()) {
+        const qsizetype length = qMin(piece, content.size() - taken);
+        if (!check.add(content.constData() + taken, std::size_t(length)))
+            break;
+        taken += length;
+    }
+    return taken;
 }
 } // namespace
 
@@ -385,16 +400,9 @@ private slots:
         const QByteArray content = afterRoot ? plainAnswer() + markup
                                              : QByteArray(plainAnswer()).replace("</n:Name>", markup + "</n:Name>");
         const qsizetype markupEnd = afterRoot ? content.size() : content.indexOf("</n:Name>");
-        const qsizetype piece = 65536;
         CAnswerXmlCheck check;
         check.begin();
-        qsizetype taken = 0;
-        while (taken < content.size()) {
-            const qsizetype length = qMin(piece, content.size() - taken);
-            if (!check.add(content.constData() + taken, std::size_t(length)))
-                break;
-            taken += length;
-        }
+        const qsizetype taken = addInPieces(check, content);
         if (!refused) {
             QVERIFY2(check.isComplete(), qPrintable(check.reason()));
             return;
@@ -435,16 +443,9 @@ private slots:
         QFETCH(bool, refused);
         const QByteArray content = QByteArray(plainAnswer()).replace("<r/>", "<r/>" + between);
         const qsizetype betweenEnd = content.indexOf("<y:t");
-        const qsizetype piece = 65536;
         CAnswerXmlCheck check;
         check.begin();
-        qsizetype taken = 0;
-        while (taken < content.size()) {
-            const qsizetype length = qMin(piece, content.size() - taken);
-            if (!check.add(content.constData() + taken, std::size_t(length)))
-                break;
-            taken += length;
-        }
+        const qsizetype taken = addInPieces(check, content);
         if (!refused) {
             QVERIFY2(check.isComplete(), qPrintable(check.reason()));
             return;

@@ -21,6 +21,7 @@
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
+#include "ReadFailures.h"
 #include "StorageScan.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ using namespace smsConstants;
 
 namespace IngestUnread {
 
-enum class Failure { Refused, Dropped, TimedOut, RefusedByIntake };
+using Failure = ReadFailure;
 // How the operator tries to send the rows of the listing not read.
 enum class Edit { TickARow, SelectAll };
 // What reads the storage list again.
@@ -48,18 +49,9 @@ const char *const StorageListRead = "GetExternalStorageList";
 // The fault that makes every read fail so until it is cleared. The intake
 // refuses a storage without its fields, and a status that lists a
 // composition without its fields.
-CSimFault faultOf(Failure failure, const std::string &operation)
+// A storage, or the status's composition, without its fields.
+CSimFault answerWithoutFields(const std::string &operation)
 {
-    switch (failure) {
-    case Failure::Refused:
-        return CSimFault::result(65000);
-    case Failure::Dropped:
-        return CSimFault::closeBeforeAnswer();
-    case Failure::TimedOut:
-        return CSimFault::noAnswer();
-    case Failure::RefusedByIntake:
-        break;
-    }
     using Body = CSimCannedBody;
     if (operation == StorageListRead)
         return CSimFault::rawBody(Body::response(operation,
@@ -72,10 +64,9 @@ CSimFault faultOf(Failure failure, const std::string &operation)
                     + Body::element("CplList", Body::element("CplInformation", "")))));
 }
 
-QList<std::pair<const char *, Failure>> failures()
+CSimFault faultOf(Failure failure, const std::string &operation)
 {
-    return {{"refused", Failure::Refused}, {"dropped", Failure::Dropped}, {"timed out", Failure::TimedOut},
-        {"refused by the intake", Failure::RefusedByIntake}};
+    return ReadFailures::fault(failure, answerWithoutFields(operation));
 }
 
 // The bar's text when it shows; empty otherwise.
@@ -116,7 +107,6 @@ bool clickIfEnabled(QPushButton *button)
 
 using namespace IngestUnread;
 
-Q_DECLARE_METATYPE(IngestUnread::Failure)
 Q_DECLARE_METATYPE(IngestUnread::Edit)
 Q_DECLARE_METATYPE(IngestUnread::Reread)
 
@@ -169,7 +159,7 @@ void TestConsoleIngestUnread::aStorageListNotReadIsToldAndReadAgain_data()
 {
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<Reread>("reread");
-    for (const auto &[failureName, failure] : failures()) {
+    for (const auto &[failureName, failure] : ReadFailures::all()) {
         QTest::addRow("%s, next status", failureName) << failure << Reread::NextStatus;
         QTest::addRow("%s, retry", failureName) << failure << Reread::Retry;
     }
@@ -199,7 +189,7 @@ void TestConsoleIngestUnread::aStorageListNotReadIsToldAndReadAgain()
     QTRY_VERIFY_WITH_TIMEOUT(!toldIn(tab).isEmpty(), 2 * ConsoleHarness::WaitMs);
     const QString told = toldIn(tab);
     QVERIFY2(told.contains(QStringLiteral("storages could not be read")), qPrintable(told));
-    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
     QCOMPARE(tab->sourceCombo()->count(), 3);
     QVERIFY(!tab->progressIndicator()->isVisible());
@@ -220,7 +210,7 @@ void TestConsoleIngestUnread::aListingNotReadSendsNothing_data()
 {
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<Edit>("edit");
-    for (const auto &[failureName, failure] : failures()) {
+    for (const auto &[failureName, failure] : ReadFailures::all()) {
         QTest::addRow("%s, tick a row", failureName) << failure << Edit::TickARow;
         QTest::addRow("%s, select all", failureName) << failure << Edit::SelectAll;
     }
@@ -271,7 +261,7 @@ void TestConsoleIngestUnread::aListingNotReadSendsNothing()
 
     const QString told = toldIn(tab);
     QVERIFY2(told.contains(QStringLiteral("USB disk could not be read")), qPrintable(told));
-    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
 
     // Retry lists the storage again, to its end: its rows can be ticked.

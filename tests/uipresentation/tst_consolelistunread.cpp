@@ -39,6 +39,7 @@
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
+#include "ReadFailures.h"
 #include "PageIndexes.h"
 
 #include <QLabel>
@@ -57,7 +58,7 @@ using namespace smsConstants;
 
 namespace {
 
-enum class Failure { Refused, Dropped, TimedOut, RefusedByIntake };
+using Failure = ReadFailure;
 // What the operator tries on the row of the item another console changed.
 enum class Edit { Delete, DeleteChecked, DeleteKeys, StartCheck, CancelJob, StartJobNow, EditClip, AddClip };
 
@@ -66,19 +67,10 @@ constexpr std::int64_t Year2100 = 4102444800;
 // The fault that makes every read of the list fail so until it is cleared.
 CSimFault faultOf(Failure failure, const std::string &operation, const std::string &item)
 {
-    switch (failure) {
-    case Failure::Refused:
-        return CSimFault::result(65000);
-    case Failure::Dropped:
-        return CSimFault::closeBeforeAnswer();
-    case Failure::TimedOut:
-        return CSimFault::noAnswer();
-    case Failure::RefusedByIntake:
-        break;
-    }
-    return CSimFault::rawBody(CSimCannedBody::response(operation,
-        CSimCannedBody::resultElement(operation, 0)
-            + CSimCannedBody::element("list", CSimCannedBody::element(item, ""))));
+    return ReadFailures::fault(failure,
+        CSimFault::rawBody(CSimCannedBody::response(operation,
+            CSimCannedBody::resultElement(operation, 0)
+                + CSimCannedBody::element("list", CSimCannedBody::element(item, "")))));
 }
 
 // One list of the content page: its tab, its read, the item element of its
@@ -160,7 +152,6 @@ QString toldIn(const QWidget *list)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(Edit)
 
 class TestConsoleListUnread : public QObject
@@ -326,9 +317,7 @@ void TestConsoleListUnread::aContentListNotReadTakesNoChange_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<Edit>("edit");
-    const QList<std::pair<const char *, Failure>> failures {{"refused", Failure::Refused},
-        {"dropped", Failure::Dropped}, {"timed out", Failure::TimedOut},
-        {"refused by the intake", Failure::RefusedByIntake}};
+    const auto &failures = ReadFailures::all();
     const struct
     {
         const char *name;
@@ -407,7 +396,7 @@ void TestConsoleListUnread::aContentListNotReadTakesNoChange()
     // The list says it could not be read, and why.
     const QString told = toldIn(list);
     QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
-    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
 
     // Retry reads it whole: the row of the item gone goes.
@@ -469,9 +458,7 @@ void TestConsoleListUnread::aJobQueueNotReadTakesNoChange_data()
 {
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<Edit>("edit");
-    const QList<std::pair<const char *, Failure>> failures {{"refused", Failure::Refused},
-        {"dropped", Failure::Dropped}, {"timed out", Failure::TimedOut},
-        {"refused by the intake", Failure::RefusedByIntake}};
+    const auto &failures = ReadFailures::all();
     for (const auto &[failureName, failure] : failures) {
         for (const auto &[editName, edit] :
             QList<std::pair<const char *, Edit>> {{"cancel", Edit::CancelJob}, {"start now", Edit::StartJobNow}})
@@ -538,7 +525,7 @@ void TestConsoleListUnread::aJobQueueNotReadTakesNoChange()
     QCOMPARE(serverJobs(), before);
     QCOMPARE(writes(), written);
     QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
-    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
 
     // The next main status reads the queue again, whole.
@@ -567,9 +554,7 @@ void TestConsoleListUnread::anAlternativeListNotReadTakesNoChange_data()
 {
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<Edit>("edit");
-    const QList<std::pair<const char *, Failure>> failures {{"refused", Failure::Refused},
-        {"dropped", Failure::Dropped}, {"timed out", Failure::TimedOut},
-        {"refused by the intake", Failure::RefusedByIntake}};
+    const auto &failures = ReadFailures::all();
     for (const auto &[failureName, failure] : failures) {
         for (const auto &[editName, edit] : QList<std::pair<const char *, Edit>> {
                  {"edit", Edit::EditClip}, {"delete", Edit::Delete}, {"add", Edit::AddClip}})
@@ -660,7 +645,7 @@ void TestConsoleListUnread::anAlternativeListNotReadTakesNoChange()
     QCOMPARE(written(), writtenBefore);
     const QString told = toldIn(list);
     QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
-    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
 
     // Retry reads it whole.
@@ -677,9 +662,7 @@ void TestConsoleListUnread::aListMadeAfterAFailedReadTellsIt_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<Failure>("failure");
-    const QList<std::pair<const char *, Failure>> failures {{"refused", Failure::Refused},
-        {"dropped", Failure::Dropped}, {"timed out", Failure::TimedOut},
-        {"refused by the intake", Failure::RefusedByIntake}};
+    const auto &failures = ReadFailures::all();
     for (const auto &[listName, tab] :
         {std::pair("shows", int(CContentBrowserWidget::ShowTab)), std::pair("compositions", int(CContentBrowserWidget::CplTab))}) {
         for (const auto &[failureName, failure] : failures)
@@ -733,7 +716,7 @@ void TestConsoleListUnread::aListMadeAfterAFailedReadTellsIt()
     QVERIFY(!late->listRead());
     const QString told = toldIn(late);
     QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
-    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
     if (tab == CContentBrowserWidget::ShowTab) {
         // The editor's show list deletes shows: not from the rows kept.
@@ -760,9 +743,7 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<Failure>("failure");
-    const QList<std::pair<const char *, Failure>> failures {{"refused", Failure::Refused},
-        {"dropped", Failure::Dropped}, {"timed out", Failure::TimedOut},
-        {"refused by the intake", Failure::RefusedByIntake}};
+    const auto &failures = ReadFailures::all();
     for (const auto &[listName, tab] : {std::pair("shows", int(CContentBrowserWidget::ShowTab)),
              std::pair("compositions", int(CContentBrowserWidget::CplTab)),
              std::pair("keys", int(CContentBrowserWidget::KdmTab))}) {
@@ -827,7 +808,7 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
     QVERIFY(openProperties(road.gone));
     const QString told = propertiesTell();
     QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
-    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
 
     // Retry reads the list whole and shows it: the item gone goes.
@@ -845,10 +826,8 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
 void TestConsoleListUnread::aSpecialClipListNotReadSaysSoOverItsClips_data()
 {
     QTest::addColumn<Failure>("failure");
-    QTest::newRow("refused") << Failure::Refused;
-    QTest::newRow("dropped") << Failure::Dropped;
-    QTest::newRow("timed out") << Failure::TimedOut;
-    QTest::newRow("refused by the intake") << Failure::RefusedByIntake;
+    for (const auto &[name, failure] : ReadFailures::all())
+        QTest::newRow(name) << failure;
 }
 
 // The show editor's special clips read, then their read fails: the clips
@@ -890,7 +869,7 @@ void TestConsoleListUnread::aSpecialClipListNotReadSaysSoOverItsClips()
     QCOMPARE(list->view()->model()->rowCount(), rows);
     const QString told = toldIn(list);
     QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
-    QVERIFY2(told.contains(failure == Failure::Refused ? QStringLiteral("65000") : QStringLiteral("no answer")),
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
 
     m_console->sim().faults().clear();

@@ -16,6 +16,7 @@
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "ModalSequence.h"
+#include "ReadFailures.h"
 #include "ShowEditorConsole.h"
 
 #include <QLabel>
@@ -36,32 +37,26 @@ const QString Matinee = QStringLiteral("show-matinee");
 const QStringList EveningClips {QStringLiteral("cpl-feature"), QStringLiteral("cpl-trailer")};
 const QStringList MatineeClips {QStringLiteral("cpl-trailer")};
 
-enum class Failure { Refused, Dropped, TimedOut, RefusedByIntake };
+using Failure = ReadFailure;
 // What the operator tries once the read has failed, before Save.
 enum class Edit { AddClip, RemoveClip, MoveClip, SaveDiscardedEdit };
 
 // The fault that makes the console's next GetShow fail so.
-CSimFault faultOf(Failure failure)
+// Result 0 and a show text one byte over the bound of a document.
+CSimFault showTextBeyondItsBound()
 {
-    switch (failure) {
-    case Failure::Refused:
-        return CSimFault::result(65000);
-    case Failure::Dropped:
-        return CSimFault::closeBeforeAnswer();
-    case Failure::TimedOut:
-        return CSimFault::noAnswer();
-    case Failure::RefusedByIntake:
-        break;
-    }
-    // Result 0 and a show text one byte over the bound of a document.
     const std::string text(std::size_t(8 * 1024 * 1024) + 1, 'x');
     return CSimFault::rawBody(CSimCannedBody::envelope(CSimCannedBody::response(
         "GetShow", CSimCannedBody::resultElement("GetShow", 0) + CSimCannedBody::element("data", text))));
 }
 
+CSimFault faultOf(Failure failure)
+{
+    return ReadFailures::fault(failure, showTextBeyondItsBound());
+}
+
 } // namespace
 
-Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(Edit)
 
 class TestConsoleShowOpenFailure : public QObject
@@ -140,9 +135,7 @@ void TestConsoleShowOpenFailure::noEditOrSaveReachesTheServer_data()
 {
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<Edit>("edit");
-    const QList<std::pair<const char *, Failure>> failures {{"refused", Failure::Refused},
-        {"dropped", Failure::Dropped}, {"timed out", Failure::TimedOut},
-        {"refused by the intake", Failure::RefusedByIntake}};
+    const auto &failures = ReadFailures::all();
     const QList<std::pair<const char *, Edit>> edits {{"add a clip", Edit::AddClip},
         {"remove a clip", Edit::RemoveClip}, {"move a clip", Edit::MoveClip},
         {"save an edit discarded before", Edit::SaveDiscardedEdit}};
