@@ -93,6 +93,10 @@ function(pendrel_add_test name)
             # The runner's batches are made once the folder is read
             # (pendrel_batch_runner_sources).
             set_target_properties(${runner} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+            # A test's class uses names of its file's anonymous namespace;
+            # in a batch its file is not the one compiled, and GCC warns of
+            # a link that no other file can make.
+            target_compile_options(${runner} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
             cmake_language(EVAL CODE "cmake_language(DEFER CALL pendrel_batch_runner_sources [[${runner}]])")
         endif()
         pendrel_warnings(${runner})
