@@ -188,6 +188,8 @@ private:
     bool settle() { return m_console->pollTick() && m_console->waitForStatusAnswered(2 * ConsoleHarness::WaitMs); }
     std::size_t writes() const;
     void putContent();
+    // Deletes one item of the tab's kind on the server, as another console would.
+    void deleteOnServer(int tab, const QString &id);
     QStringList serverContent();
     void tryContentEdit(CContentBrowserWidget *page, const ContentList &list, Edit edit);
     QStringList serverJobs();
@@ -248,6 +250,20 @@ CIngestWidget *TestConsoleListUnread::ingestPage()
     if (!console() || !enterPage(ingest_widget_index))
         return nullptr;
     return static_cast<CIngestWidget *>(m_console->pages()->page(ingest_widget_index));
+}
+
+void TestConsoleListUnread::deleteOnServer(int tab, const QString &id)
+{
+    m_console->sim().state().access([&](CSimStateData &data) {
+        const std::vector<std::string> ids {id.toStdString()};
+        if (tab == CContentBrowserWidget::ShowTab)
+            data.content.deleteShows(ids, data.player);
+        else if (tab == CContentBrowserWidget::CplTab)
+            data.content.deleteCompositions(ids, false, data.player);
+        else
+            data.content.deleteKeys(ids, data.player);
+        data.content.publishTo(data.player);
+    });
 }
 
 std::size_t TestConsoleListUnread::writes() const
@@ -363,16 +379,7 @@ void TestConsoleListUnread::aContentListNotReadTakesNoChange()
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(view->model(), road.idColumn, road.gone).isValid(), ConsoleHarness::WaitMs);
     QVERIFY(toldIn(list).isEmpty());
 
-    m_console->sim().state().access([&](CSimStateData &data) {
-        const std::vector<std::string> ids {road.gone.toStdString()};
-        if (tab == CContentBrowserWidget::ShowTab)
-            data.content.deleteShows(ids, data.player);
-        else if (tab == CContentBrowserWidget::CplTab)
-            data.content.deleteCompositions(ids, false, data.player);
-        else
-            data.content.deleteKeys(ids, data.player);
-        data.content.publishTo(data.player);
-    });
+    deleteOnServer(tab, road.gone);
     const QStringList before = serverContent();
     QVERIFY(!before.contains(road.gone));
     const std::size_t written = writes();
@@ -789,16 +796,7 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
     QCOMPARE(propertiesTell(), QString());
     QVERIFY(enterPage(content_widget_index));
 
-    m_console->sim().state().access([&](CSimStateData &data) {
-        const std::vector<std::string> ids {road.gone.toStdString()};
-        if (tab == CContentBrowserWidget::ShowTab)
-            data.content.deleteShows(ids, data.player);
-        else if (tab == CContentBrowserWidget::CplTab)
-            data.content.deleteCompositions(ids, false, data.player);
-        else
-            data.content.deleteKeys(ids, data.player);
-        data.content.publishTo(data.player);
-    });
+    deleteOnServer(tab, road.gone);
     QVERIFY(m_console->sim().faults().add(road.read, faultOf(failure, road.read, road.item), 0));
     {
         QSignalSpy failed(list, SIGNAL(signalViewRefreshFailed()));
