@@ -47,6 +47,23 @@ qsizetype addInPieces(CAnswerXmlCheck &check, const QByteArray &content)
     }
     return taken;
 }
+
+// Hands the content to a new check in pieces. Not refused: the answer is
+// taken whole. Refused: for a bound, with that reason, at a piece before
+// end (no later piece was taken).
+void checkBoundBefore(const QByteArray &content, qsizetype end, bool refused, const QString &reason)
+{
+    CAnswerXmlCheck check;
+    check.begin();
+    const qsizetype taken = addInPieces(check, content);
+    if (!refused) {
+        QVERIFY2(check.isComplete(), qPrintable(check.reason()));
+        return;
+    }
+    QVERIFY(check.exceedsBounds());
+    QCOMPARE(check.reason(), reason);
+    QVERIFY2(taken < end, qPrintable(QString("%1 bytes taken of %2").arg(taken).arg(end)));
+}
 } // namespace
 
 class TestAnswerXmlCheck : public QObject
@@ -400,18 +417,9 @@ private slots:
         const QByteArray content = afterRoot ? plainAnswer() + markup
                                              : QByteArray(plainAnswer()).replace("</n:Name>", markup + "</n:Name>");
         const qsizetype markupEnd = afterRoot ? content.size() : content.indexOf("</n:Name>");
-        CAnswerXmlCheck check;
-        check.begin();
-        const qsizetype taken = addInPieces(check, content);
-        if (!refused) {
-            QVERIFY2(check.isComplete(), qPrintable(check.reason()));
-            return;
-        }
-        QVERIFY(check.exceedsBounds());
-        QCOMPARE(check.reason(), QStringLiteral("holds more than 16 MiB of comments, processing instructions and "
-                                                "CDATA sections of white space"));
-        // Refused before the markup ended: no later piece was taken.
-        QVERIFY2(taken < markupEnd, qPrintable(QString("%1 bytes taken of %2").arg(taken).arg(markupEnd)));
+        checkBoundBefore(content, markupEnd, refused,
+            QStringLiteral("holds more than 16 MiB of comments, processing instructions and CDATA sections of "
+                           "white space"));
     }
 
     // White space between elements costs the SOAP reader twice what the
@@ -442,18 +450,9 @@ private slots:
         QFETCH(QByteArray, between);
         QFETCH(bool, refused);
         const QByteArray content = QByteArray(plainAnswer()).replace("<r/>", "<r/>" + between);
-        const qsizetype betweenEnd = content.indexOf("<y:t");
-        CAnswerXmlCheck check;
-        check.begin();
-        const qsizetype taken = addInPieces(check, content);
-        if (!refused) {
-            QVERIFY2(check.isComplete(), qPrintable(check.reason()));
-            return;
-        }
-        QVERIFY(check.exceedsBounds());
-        QCOMPARE(check.reason(), QStringLiteral("has more white space between its elements than 1 MiB and 256 bytes "
-                                                "for each of its elements"));
-        QVERIFY2(taken < betweenEnd, qPrintable(QString("%1 bytes taken of %2").arg(taken).arg(betweenEnd)));
+        checkBoundBefore(content, content.indexOf("<y:t"), refused,
+            QStringLiteral("has more white space between its elements than 1 MiB and 256 bytes for each of its "
+                           "elements"));
     }
 
     // A new answer starts afresh, whatever the last one was.
