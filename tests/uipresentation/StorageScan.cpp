@@ -4,6 +4,7 @@
 #include "CCustomView.h"
 #include "CModelFactory.h"
 #include "CNewIngestModel.h"
+#include "CNewIngestRow.h"
 #include "CNewIngestWidget.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
@@ -51,6 +52,17 @@ bool scanAllSources(ConsoleHarness &console, CNewIngestWidget *tab)
             return false;
     }
     return QTest::qWaitFor([tab] { return tab->view()->model()->rowCount() > 0; }, 10000);
+}
+
+bool tickRow(CNewIngestWidget *tab, int row)
+{
+    QAbstractItemModel *model = tab->view()->model();
+    const QModelIndex check = model->index(row, CNewIngestRow::CheckColumn);
+    if (!(check.flags() & Qt::ItemIsUserCheckable) || !(check.flags() & Qt::ItemIsEnabled))
+        return false;
+    model->setData(check, Qt::Checked, Qt::CheckStateRole);
+    tab->slotManageItemsSelectedForIngestCount(check);
+    return true;
 }
 
 } // namespace PendrelTest

@@ -21,4 +21,8 @@ bool finishStorageParse(ConsoleHarness &console);
 // came. The combo lists "Select a source", the storages, "Scan all sources".
 bool scanAllSources(ConsoleHarness &console, CNewIngestWidget *tab);
 
+// Ticks the listed row as a click on its check box does; false when it
+// cannot be ticked.
+bool tickRow(CNewIngestWidget *tab, int row);
+
 } // namespace PendrelTest

@@ -968,20 +968,14 @@ private:
         return tab;
     }
 
-    // Ticks the row as a click on its check box does; false when the row
-    // cannot be ticked.
+    // Ticks the row of that id; false when there is none or it cannot be
+    // ticked.
     static bool tick(CNewIngestWidget *tab, const QString &id)
     {
         QAbstractItemModel *model = tab->view()->model();
         for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->index(row, CNewIngestRow::IdColumn).data().toString() != id)
-                continue;
-            const QModelIndex check = model->index(row, CNewIngestRow::CheckColumn);
-            if (!(check.flags() & Qt::ItemIsUserCheckable) || !(check.flags() & Qt::ItemIsEnabled))
-                return false;
-            model->setData(check, Qt::Checked, Qt::CheckStateRole);
-            tab->slotManageItemsSelectedForIngestCount(check);
-            return true;
+            if (model->index(row, CNewIngestRow::IdColumn).data().toString() == id)
+                return tickRow(tab, row);
         }
         return false;
     }

@@ -82,19 +82,6 @@ QPushButton *retryIn(const QWidget *page)
     return retry && retry->isVisible() ? retry : nullptr;
 }
 
-// Ticks the row as a click on its check box does; false when it cannot be
-// ticked.
-bool tick(CNewIngestWidget *tab, int row)
-{
-    QAbstractItemModel *model = tab->view()->model();
-    const QModelIndex check = model->index(row, CNewIngestRow::CheckColumn);
-    if (!(check.flags() & Qt::ItemIsUserCheckable) || !(check.flags() & Qt::ItemIsEnabled))
-        return false;
-    model->setData(check, Qt::Checked, Qt::CheckStateRole);
-    tab->slotManageItemsSelectedForIngestCount(check);
-    return true;
-}
-
 bool clickIfEnabled(QPushButton *button)
 {
     if (!button || !button->isVisible() || !button->isEnabled())
@@ -249,7 +236,7 @@ void TestConsoleIngestUnread::aListingNotReadSendsNothing()
     const std::size_t added = m_console->requestCount("AddIngestJobs");
     if (edit == Edit::TickARow) {
         for (int row = 0; row < tab->view()->model()->rowCount(); ++row)
-            tick(tab, row);
+            tickRow(tab, row);
     } else {
         clickIfEnabled(tab->findChild<QPushButton *>(QStringLiteral("m_selectAllButton")));
     }
@@ -275,7 +262,7 @@ void TestConsoleIngestUnread::aListingNotReadSendsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(tab->getParsingState(), 3, ConsoleHarness::WaitMs);
     bool ticked = false;
     for (int row = 0; row < tab->view()->model()->rowCount() && !ticked; ++row)
-        ticked = tick(tab, row);
+        ticked = tickRow(tab, row);
     QVERIFY(ticked);
 }
 
