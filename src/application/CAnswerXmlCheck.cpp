@@ -112,11 +112,11 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
         }
         // The reader takes over: what the scan kept reads to it as the
         // content from its start. It goes on counting from what the scan
-        // counted.
+        // had counted before those bytes, so that none counts twice.
         m_scanning = false;
         m_tally = m_scan.tally();
-        m_tally.forgetTag();
-        m_counted = m_scan.openElements();
+        m_tally.rewind(m_scan.countsBeforeKept());
+        m_counted = m_scan.keptOpenElements();
         m_skippedText = m_scan.skippedText();
         m_reopened = m_skippedText.resumeFromKept();
         m_openNames.clear();

@@ -96,6 +96,8 @@ constexpr std::size_t FewDeclarations = 8;
 void CAnswerXmlScan::begin()
 {
     m_tally.begin();
+    m_countsBeforeKept = CAnswerXmlTally::Counts();
+    m_keptOpenElements = 0;
     m_skippedText.begin();
     m_textSkippedIn.clear();
     m_textSkippedInCData = false;
@@ -804,6 +806,8 @@ std::size_t CAnswerXmlScan::forget(char *content, std::size_t length)
     if (length - kept < kept)
         return length;
     m_skippedText.keep();
+    m_countsBeforeKept = m_tally.counts();
+    m_keptOpenElements = m_open.size();
     // The start tags of the open elements after the prolog, one after the
     // other, and the prefixes they declare with them.
     std::size_t to = m_prologEnd;

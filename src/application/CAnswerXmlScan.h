@@ -64,12 +64,14 @@ public:
 
     // Which bound the content went beyond, once refused.
     AnswerXmlBounds::Exceeded exceeded() const { return m_exceeded; }
-    // What the content held so far, for a reader that takes over to go on
-    // counting: it reads again the start tags of the elements still open
-    // (counted), and the start tag the scan was within (its attributes so
-    // far counted, not the element).
+    // What the content held so far.
     const CAnswerXmlTally &tally() const { return m_tally; }
-    std::size_t openElements() const { return m_open.size(); }
+    // For a reader that takes over, which reads the bytes kept from their
+    // start: what the scan had counted when they began (at begin() or the
+    // last forget() that moved them), and the elements whose start tags
+    // lead them (counted).
+    const CAnswerXmlTally::Counts &countsBeforeKept() const { return m_countsBeforeKept; }
+    std::size_t keptOpenElements() const { return m_keptOpenElements; }
     std::size_t tagAttributes() const { return m_attributeCount; }
 
     // The lists below the answer's element, which the SOAP reader reads as
@@ -203,6 +205,8 @@ private:
     std::vector<Span> m_prefixes;
     std::vector<Span> m_declared;
     CAnswerXmlTally m_tally;
+    CAnswerXmlTally::Counts m_countsBeforeKept;
+    std::size_t m_keptOpenElements = 0;
     CAnswerXmlSkippedText m_skippedText;
     std::string m_textSkippedIn;
     bool m_textSkippedInCData = false;

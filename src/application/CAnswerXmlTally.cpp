@@ -16,15 +16,7 @@ void CAnswerXmlTally::begin()
         m_names = std::unordered_set<std::string>();
     else
         m_names.clear();
-    m_elements = 0;
-    m_attributedElements = 0;
-    m_declarations = 0;
-    m_constructs = 0;
-    m_constructBytes = 0;
-    m_idleMarkup = 0;
-    m_whiteSpace = 0;
-    m_lookups = 0;
-    forgetTag();
+    rewind(Counts());
 }
 
 AnswerXmlBounds::Exceeded CAnswerXmlTally::addAttribute(std::string_view name)
@@ -47,34 +39,42 @@ AnswerXmlBounds::Exceeded CAnswerXmlTally::addAttribute(std::string_view name)
 AnswerXmlBounds::Exceeded CAnswerXmlTally::addElement()
 {
     using namespace AnswerXmlBounds;
-    ++m_elements;
+    ++m_counts.elements;
     if (m_tagAttributes > 0)
-        ++m_attributedElements;
-    m_declarations += m_tagDeclarations;
+        ++m_counts.attributedElements;
+    m_counts.declarations += m_tagDeclarations;
     // The reader passes over every name it holds, then looks each attribute
     // up among them.
-    m_lookups += (m_names.size() + m_tagDeclarations) * (1 + m_tagAttributes);
+    m_counts.lookups += (m_names.size() + m_tagDeclarations) * (1 + m_tagAttributes);
     forgetTag();
-    if (m_lookups > FreeAttributeLookups + AttributeLookupsPerElement * m_elements)
+    if (m_counts.lookups > FreeAttributeLookups + AttributeLookupsPerElement * m_counts.elements)
         return Exceeded::AttributeLookups;
     return Exceeded::None;
 }
 
 AnswerXmlBounds::Exceeded CAnswerXmlTally::addConstruct(std::size_t bytes, bool idle)
 {
-    ++m_constructs;
-    m_constructBytes += bytes;
+    ++m_counts.constructs;
+    m_counts.constructBytes += bytes;
     if (idle)
-        m_idleMarkup += bytes;
-    return m_idleMarkup > AnswerXmlBounds::MaxIdleMarkup ? AnswerXmlBounds::Exceeded::IdleMarkup
-                                                         : AnswerXmlBounds::Exceeded::None;
+        m_counts.idleMarkup += bytes;
+    return m_counts.idleMarkup > AnswerXmlBounds::MaxIdleMarkup ? AnswerXmlBounds::Exceeded::IdleMarkup
+                                                                : AnswerXmlBounds::Exceeded::None;
 }
 
 AnswerXmlBounds::Exceeded CAnswerXmlTally::addWhiteSpace(std::size_t bytes)
 {
     using namespace AnswerXmlBounds;
-    m_whiteSpace += bytes;
-    return m_whiteSpace > FreeWhiteSpace + WhiteSpacePerElement * m_elements ? Exceeded::WhiteSpace : Exceeded::None;
+    m_counts.whiteSpace += bytes;
+    return m_counts.whiteSpace > FreeWhiteSpace + WhiteSpacePerElement * m_counts.elements
+        ? Exceeded::WhiteSpace
+        : Exceeded::None;
+}
+
+void CAnswerXmlTally::rewind(const Counts &counts)
+{
+    m_counts = counts;
+    forgetTag();
 }
 
 void CAnswerXmlTally::forgetTag()

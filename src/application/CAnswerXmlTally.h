@@ -44,32 +44,46 @@ public:
     AnswerXmlBounds::Exceeded addWhiteSpace(std::size_t bytes);
     // Whether `open` more bytes of such markup, of a construct that has not
     // ended, pass the bound.
-    bool idleMarkupBeyond(std::size_t open) const { return m_idleMarkup + open > AnswerXmlBounds::MaxIdleMarkup; }
+    bool idleMarkupBeyond(std::size_t open) const
+    {
+        return m_counts.idleMarkup + open > AnswerXmlBounds::MaxIdleMarkup;
+    }
 
-    std::size_t elements() const { return m_elements; }
+    // What has been counted, but the names.
+    struct Counts
+    {
+        std::size_t elements = 0;
+        std::size_t attributedElements = 0;
+        std::size_t declarations = 0;
+        std::size_t constructs = 0;
+        std::size_t constructBytes = 0;
+        std::size_t idleMarkup = 0;
+        std::size_t whiteSpace = 0;
+        std::size_t lookups = 0;
+    };
+    const Counts &counts() const { return m_counts; }
+    // Goes back to counts taken earlier, for a reader that reads what
+    // followed again, and forgets the start tag being read. The names met
+    // since stay: met again, they are no new ones.
+    void rewind(const Counts &counts);
+
+    std::size_t elements() const { return m_counts.elements; }
     // The elements that carry an attribute or a namespace declaration: a
     // DOM spends some kilobytes on each (its attribute map).
-    std::size_t attributedElements() const { return m_attributedElements; }
+    std::size_t attributedElements() const { return m_counts.attributedElements; }
     // The namespace declarations of the elements counted, and the
     // comments, processing instructions and CDATA sections.
-    std::size_t declarations() const { return m_declarations; }
-    std::size_t constructs() const { return m_constructs; }
-    std::size_t constructBytes() const { return m_constructBytes; }
-    std::size_t idleMarkup() const { return m_idleMarkup; }
+    std::size_t declarations() const { return m_counts.declarations; }
+    std::size_t constructs() const { return m_counts.constructs; }
+    std::size_t constructBytes() const { return m_counts.constructBytes; }
+    std::size_t idleMarkup() const { return m_counts.idleMarkup; }
     // The names the SOAP reader looks through, and its work on them.
     std::size_t names() const { return m_names.size(); }
-    std::size_t lookups() const { return m_lookups; }
+    std::size_t lookups() const { return m_counts.lookups; }
 
 private:
     std::unordered_set<std::string> m_names;
-    std::size_t m_elements = 0;
-    std::size_t m_attributedElements = 0;
-    std::size_t m_declarations = 0;
-    std::size_t m_constructs = 0;
-    std::size_t m_constructBytes = 0;
-    std::size_t m_idleMarkup = 0;
-    std::size_t m_whiteSpace = 0;
-    std::size_t m_lookups = 0;
+    Counts m_counts;
     // Of the start tag being read.
     std::size_t m_tagAttributes = 0;
     std::size_t m_tagDeclarations = 0;

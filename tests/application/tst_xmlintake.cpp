@@ -211,6 +211,41 @@ private slots:
             << QByteArray(show).replace("<ClipList>", "<ClipList><!--" + QByteArray(64 * 1024 - 7, 'c') + "-->")
             << show;
     }
+
+    // An element named outside ASCII sends the check to the full XML
+    // reader, which reads the document again from its start: what comes
+    // before counts once against the bounds, as it does without it.
+    void countedOnceWhenTheFullReaderTakesOver_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("document");
+        const QByteArray show = showOf(3, "<Clip>");
+        const QByteArray nameOutsideAscii = "<Notiz\xC3\xA4/></ShowPlaylist>";
+        const auto readByTheReader
+            = [&](QByteArray document) { return document.replace("</ShowPlaylist>", nameOutsideAscii); };
+        QTest::newRow("a kept show of 600 processing instructions before its root")
+            << Kind::KeptShow << readByTheReader(QByteArray("<?p d?>").repeated(600) + show);
+        QTest::newRow("a kept show of 600 comments among its clips")
+            << Kind::KeptShow
+            << readByTheReader(QByteArray(show).replace(
+                   "<ClipList>", "<ClipList>" + QByteArray("<!-- c -->").repeated(600)));
+        QTest::newRow("a kept show of 40 KiB of comments")
+            << Kind::KeptShow
+            << readByTheReader(QByteArray(show).replace(
+                   "<ClipList>", "<ClipList><!--" + QByteArray(40 * 1024, 'c') + "-->"));
+        QTest::newRow("a carried show of 120 002 elements")
+            << Kind::Carried << readByTheReader(showOf(40000, "<Clip>"));
+    }
+    void countedOnceWhenTheFullReaderTakesOver()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, document);
+        QDomDocument parsed;
+        QString why;
+        QVERIFY2(CXmlIntake::parse(document, boundsOf(kind), parsed, &why), qPrintable(why));
+        QVERIFY(!parsed.documentElement().firstChildElement(QString::fromUtf8("Notiz\xC3\xA4")).isNull());
+    }
+
     void fewConstructsReadAsWithout()
     {
         QFETCH(QByteArray, document);
