@@ -251,6 +251,10 @@ private slots:
         CShowDetailedInformation sent = PendrelTest::showOfDocumentSize(largeShowHeader(), written);
         QCOMPARE(PendrelTest::showDocumentBytes(sent).size(), written);
         QVERIFY(CShowGenerator::refusal(documentOf(sent)).isEmpty());
+        // The bound is tried here, not the time: the sanitized simulator on a
+        // loaded machine may take longer than the console's 10 s to read a
+        // document of 16 MiB and answer.
+        m_server->adapter->setTimeOut(120, 120);
         QCOMPARE(m_server->adapter->addShow(&sent), 0);
         if (answered > 0) {
             const std::string document = serverForm(sent, answered);
