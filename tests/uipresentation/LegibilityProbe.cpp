@@ -348,7 +348,8 @@ void LegibilityProbe::checkRows(QAbstractItemView *view)
         for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
             const QModelIndex index = model->index(row, column, view->rootIndex());
             const QRect area = view->visualRect(index).adjusted(1, 1, -1, -1) & shown;
-            if (area.isEmpty() || area.height() < 6)
+            // Scrolled out of its view but for an edge, as captions are.
+            if (area.isEmpty() || area.height() < 6 || area.height() * 2 < view->visualRect(index).height())
                 continue;
             rowShown = true;
             if (pictureOnly(index))

@@ -271,7 +271,14 @@ private slots:
         QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout")));
         CLogoutIndicator *indicator = m_console->window()->getLogoutIndicator();
         QVERIFY(indicator->isVisible());
-        QCOMPARE(indicator->geometry(), CLogoutIndicator::placement(m_console->window()->geometry()));
+        // Centred on the window, as high as its words need: more than its
+        // least height where they wrap into two lines, as in Japanese.
+        const QRect box = indicator->geometry();
+        QCOMPARE(box, CLogoutIndicator::placement(m_console->window()->geometry(), box.height()));
+        QVERIFY(box.height() >= CLogoutIndicator::Height);
+        auto *message = indicator->findChild<QLabel *>(QStringLiteral("m_logoutMessage"));
+        QVERIFY(message);
+        QVERIFY2(message->heightForWidth(message->width()) <= message->height(), qPrintable(message->text()));
         m_console->grab(QStringLiteral("logoutbox-") + language, indicator);
         m_console->grab(QStringLiteral("logout-window-") + language, m_console->window());
         page.release();

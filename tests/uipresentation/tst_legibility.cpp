@@ -4,9 +4,11 @@
 // Controls page locked, as it opens), a selected row of every list, the
 // scheduler's selected show, the open list of each combo box, the bubble
 // menus of the lists, the top bar's menu, a message box and a
-// notification. LegibilityProbe measures each text in grabs of its window,
-// the marks of radio buttons and check boxes, the look of each disabled
-// control against its enabled self and the buttons' pictures.
+// notification; and each bar and panel that tells of a read of the server
+// that failed, over its page, and the wait before a leave. LegibilityProbe
+// measures each text in grabs of its window, the marks of radio buttons and
+// check boxes, the look of each disabled control against its enabled self
+// and the buttons' pictures.
 //
 // PENDREL_LEGIBILITY_LANGUAGES (codes separated by blanks) narrows the
 // tours to some languages: ctest runs each language in an entry of its
@@ -14,17 +16,37 @@
 #include "CApplication.h"
 #include "CBottomWidget.h"
 #include "CCentralWidget.h"
+#include "CContentBrowserWidget.h"
 #include "CContextMenu.h"
 #include "CCustomComboBox.h"
+#include "CCustomContextMenuAction.h"
 #include "CCustomMessageBox.h"
+#include "CCustomShowItemModel.h"
+#include "CCustomView.h"
+#include "CDayViewWidget.h"
 #include "CDeleteRun.h"
 #include "CHtmlDelegate.h"
 #include "CIngestWidget.h"
+#include "CLogoutIndicator.h"
 #include "CMainWindow.h"
+#include "CModelFactory.h"
+#include "CNewIngestModel.h"
+#include "CNewIngestWidget.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CPlayListEditorWidget.h"
 #include "CProgressIndicator.h"
+#include "CSchedulerScene.h"
+#include "CSchedulerWidget.h"
+#include "CShowBrowserShowWidget.h"
+#include "CShowBrowserWidget.h"
+#include "CShowEditorWidget.h"
+#include "CShowSchedulerWidget.h"
+#include "CSimFault.h"
+#include "CSimStateData.h"
+#include "CSimulator.h"
+#include "CSortFilterListWidget.h"
+#include "CSpecialClipWidget.h"
 #include "CTopWidget.h"
 #include "CUtil.h"
 #include "ConsoleHarness.h"
@@ -46,11 +68,14 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -377,6 +402,129 @@ private:
     QSet<QObject *> m_selected;
     QSet<QComboBox *> m_combos;
     QSet<CContextMenu *> m_menus;
+};
+
+// Words of the English texts of the read failures that no translation
+// holds: one of them in another language is a text left untranslated.
+const char *const EnglishWords[] = {"could not be", "the server", "Retry", "no answer", "refused by", "Please wait"};
+
+// One of the longest reasons the console has words for: the server's
+// refusal with a code whose description it knows.
+constexpr int LongRefusal = 10540;
+
+// The bars and panels that say a read of the server failed, each met on its
+// page as the operator meets it (the simulator refuses the read), looked at
+// by the tour with its page, and checked besides for what the tour does not
+// see: its text and Retry inside the window and not covered, Retry enabled,
+// and no English left in another language.
+class FailureLooks
+{
+public:
+    FailureLooks(ConsoleHarness &console, Tour &tour, bool lowRole)
+        : m_console(console)
+        , m_tour(tour)
+        , m_lowRole(lowRole)
+    { }
+
+    QStringList faults;
+    QStringList looked;
+
+    // The page shown by its top-bar button; false, and for the low role
+    // no fault, when its rights show no such button.
+    bool enter(const char *button, int index)
+    {
+        if (m_lowRole && !m_console.button(QLatin1String(button)))
+            return false;
+        if (!m_tour.openPage(button, index)) {
+            faults << QStringLiteral("page %1 did not open").arg(QLatin1String(button));
+            return false;
+        }
+        return true;
+    }
+
+    // The failure's text (and Retry, when it has one) under the page, shown
+    // once the read failed; the page looked at with a selected row and its
+    // popups, and grabbed.
+    void look(const QString &name, QWidget *page, QWidget *holder, const char *text, const char *retry)
+    {
+        auto *label = holder->findChild<QLabel *>(QLatin1String(text));
+        if (!label || !QTest::qWaitFor([label] { return label->isVisible(); }, 2 * ConsoleHarness::WaitMs)) {
+            faults << name + QStringLiteral(": not told");
+            return;
+        }
+        looked << name;
+        m_tour.look(name, page);
+        m_tour.lookAtSelections(name, page);
+        m_tour.openCombos(name, page);
+        m_tour.openBubbleMenus(name, page);
+        settle(page);
+        wholeInWindow(name, label);
+        untranslated(name, label->text());
+        if (retry) {
+            auto *button = holder->findChild<QPushButton *>(QLatin1String(retry));
+            if (!button || !button->isVisible() || !button->isEnabled())
+                faults << name + QStringLiteral(": no Retry to press");
+            else if (wholeInWindow(name, button))
+                untranslated(name, button->text());
+        }
+        saveGrab(page->window(), m_tour.language() + QLatin1Char('-') + name);
+    }
+
+    bool refuse(const char *operation, const CSimFault &fault = CSimFault::result(LongRefusal))
+    {
+        if (m_console.sim().faults().add(operation, fault, 0))
+            return true;
+        faults << QStringLiteral("no fault for %1").arg(QLatin1String(operation));
+        return false;
+    }
+
+    bool failing(bool done, const QString &what)
+    {
+        if (!done)
+            faults << what + QStringLiteral(": the read did not fail as asked");
+        return done;
+    }
+
+private:
+    // Shown whole where the operator sees it: inside its window, clipped by
+    // nothing and covered by nothing at its middle.
+    bool wholeInWindow(const QString &name, QWidget *widget)
+    {
+        QWidget *top = widget->window();
+        const QRect inWindow(widget->mapTo(top, QPoint()), widget->size());
+        QWidget *atMiddle = top->childAt(inWindow.center());
+        QString fault;
+        if (!top->rect().contains(inWindow))
+            fault = QStringLiteral("out of its %1x%2 window at %3,%4 %5x%6")
+                        .arg(top->width())
+                        .arg(top->height())
+                        .arg(inWindow.x())
+                        .arg(inWindow.y())
+                        .arg(inWindow.width())
+                        .arg(inWindow.height());
+        else if (widget->visibleRegion().boundingRect() != widget->rect())
+            fault = QStringLiteral("clipped by its parents");
+        else if (atMiddle != widget && !widget->isAncestorOf(atMiddle))
+            fault = QStringLiteral("covered by %1").arg(atMiddle ? QLatin1String(atMiddle->metaObject()->className())
+                                                                 : QLatin1String("nothing"));
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1: %2 %3").arg(name, widget->objectName(), fault);
+        return fault.isEmpty();
+    }
+
+    void untranslated(const QString &name, const QString &text)
+    {
+        if (m_tour.language().startsWith(QLatin1String("en")))
+            return;
+        for (const char *word : EnglishWords) {
+            if (text.contains(QLatin1String(word)))
+                faults << QStringLiteral("%1: English left in \"%2\"").arg(name, text);
+        }
+    }
+
+    ConsoleHarness &m_console;
+    Tour &m_tour;
+    bool m_lowRole;
 };
 
 } // namespace
@@ -731,6 +879,50 @@ private slots:
         QVERIFY2(tour.probe.faults().isEmpty(), qPrintable(faultReport(tour.probe)));
     }
 
+    // Each bar and panel that says a read of the server failed, over its
+    // page at 800 x 600, with a row selected and the page's popups opened,
+    // and the words of the wait before a leave: for the administrator and
+    // for the monitoring operator, on the pages its rights open.
+    void everyReadFailure_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("lowRole");
+        for (const QString &language : toured()) {
+            QTest::newRow(qPrintable(language)) << language << false;
+            QTest::newRow(qPrintable(language + QStringLiteral(" monitoring"))) << language << true;
+        }
+    }
+    void everyReadFailure()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, lowRole);
+        DemoConsole demo(language);
+        ConsoleHarness &console = demo.harness;
+        QVERIFY2(console.started(), qPrintable(console.error()));
+        Tour tour(console, language + (lowRole ? QStringLiteral(" monitoring") : QString()));
+        FailureLooks failures(console, tour, lowRole);
+        if (lowRole)
+            QVERIFY(console.login(QStringLiteral("Monitor"), QString::fromLatin1(ConsoleHarness::MonitorPassword)));
+        else
+            QVERIFY(console.login(QStringLiteral("admin"), QStringLiteral("demo-admin")));
+        QVERIFY(console.waitForStatusAnswered());
+
+        lookAtContentLists(console, failures);
+        if (!lowRole)
+            lookAtStorages(console, failures);
+        lookAtShowEditor(console, failures);
+        lookAtPlayer(console, failures);
+        lookAtSchedule(console, failures);
+        lookAtLeaveWait(console, failures);
+
+        qInfo().noquote() << "looked at:" << failures.looked.join(QStringLiteral(", "));
+        for (const QString &fault : std::as_const(failures.faults))
+            qWarning().noquote() << fault;
+        QVERIFY2(failures.faults.isEmpty(), qPrintable(failures.faults.join(QLatin1Char('\n'))));
+        QVERIFY2(tour.probe.faults().isEmpty(), qPrintable(faultReport(tour.probe)));
+        QVERIFY(failures.looked.size() >= (lowRole ? 4 : 10));
+    }
+
 private:
     // The notice without a button shown last, looked at and hidden.
     static bool lookAtNotice(Tour &tour, const QString &name)
@@ -744,6 +936,199 @@ private:
         saveGrab(notice, tour.language() + QLatin1Char('-') + QString(name).replace(QLatin1Char(' '), QLatin1Char('-')));
         CNotificationManager::instance()->slotHide();
         return true;
+    }
+
+    // The three lists of the content page, each read and then refused; the
+    // properties of a row of the show list not read.
+    static void lookAtContentLists(ConsoleHarness &console, FailureLooks &failures)
+    {
+        if (!failures.enter("m_contentBrowserButton", content_widget_index))
+            return;
+        auto *page = static_cast<CContentBrowserWidget *>(console.pages()->page(content_widget_index));
+        const struct
+        {
+            int tab;
+            const char *read;
+            const char *name;
+        } lists[] = {{CContentBrowserWidget::ShowTab, "GetShowList", "content/shows"},
+            {CContentBrowserWidget::CplTab, "GetCplList", "content/compositions"},
+            {CContentBrowserWidget::KdmTab, "GetKdmList", "content/keys"}};
+        for (const auto &list : lists) {
+            auto *widget = static_cast<CSortFilterListWidget *>(page->list(list.tab));
+            {
+                // The list read as its tab shows it, before the read refused.
+                QSignalSpy read(widget, SIGNAL(signalViewRefreshed()));
+                page->tabs()->setCurrentIndex(list.tab);
+                if (!failures.failing(read.count() > 0 || read.wait(ConsoleHarness::WaitMs),
+                        QLatin1String(list.name) + QStringLiteral(" read")))
+                    return;
+            }
+            settle(page);
+            if (!failures.refuse(list.read))
+                return;
+            QSignalSpy failed(widget, SIGNAL(signalViewRefreshFailed()));
+            page->slotRefresh();
+            if (!failures.failing(failed.wait(2 * ConsoleHarness::WaitMs), QLatin1String(list.name)))
+                return;
+            failures.look(QLatin1String(list.name) + QStringLiteral(" not read"), page, widget,
+                "m_listReadFailureText", "m_listReadFailureRetry");
+            if (list.tab == CContentBrowserWidget::ShowTab) {
+                const QModelIndex row = firstPlainRow(widget->view());
+                CCustomContextMenuAction *properties
+                    = widget->menuEntry(QStringLiteral("contextMenuActionProperties"));
+                if (row.isValid() && properties && properties->isEnabled()) {
+                    widget->view()->setCurrentIndex(row);
+                    properties->click();
+                    if (console.waitForPage(property_widget_index)) {
+                        QWidget *propertyPage = console.pages()->page(property_widget_index);
+                        failures.look(QStringLiteral("properties of a show not read"), propertyPage, propertyPage,
+                            "m_propertyReadFailureText", "m_propertyReadFailureRetry");
+                    }
+                    console.click(QStringLiteral("m_btnShowCallerWidget"));
+                    console.waitForPage(content_widget_index);
+                }
+            }
+            console.sim().faults().clear();
+        }
+    }
+
+    // The storage tab: a storage's listing refused half way through its
+    // scan, then the storage list refused once another storage came.
+    static void lookAtStorages(ConsoleHarness &console, FailureLooks &failures)
+    {
+        if (!failures.enter("m_ingestButton", ingest_widget_index))
+            return;
+        auto *page = static_cast<CIngestWidget *>(console.pages()->page(ingest_widget_index));
+        CNewIngestWidget *tab = page->storageTab();
+        page->tabs()->setCurrentIndex(CIngestWidget::StorageTab);
+        CNewIngestModel *model = CModelFactory::instance()->getNewIngestModel();
+        const bool listed = QTest::qWaitFor([tab] { return tab->sourceCombo()->count() >= 3; }, ConsoleHarness::WaitMs);
+        if (!failures.failing(listed, QStringLiteral("storages listed")))
+            return;
+        tab->sourceCombo()->setCurrentIndex(1);
+        tab->slotScanExternalStorageButtonClicked();
+        const bool scanning = console.waitForRequest("ParseExternalStorage")
+            && QTest::qWaitFor([model] { return fireTimer(model); }, ConsoleHarness::WaitMs)
+            && QTest::qWaitFor([model] { return model->getParsingState() == 1; }, ConsoleHarness::WaitMs);
+        if (!failures.failing(scanning, QStringLiteral("storage scanned")))
+            return;
+        console.advanceClock(CSimExternalStorage::ScanDurationMs / 2);
+        fireTimer(model);
+        if (!failures.failing(QTest::qWaitFor([tab] { return tab->view()->model()->rowCount() > 0; },
+                                  ConsoleHarness::WaitMs),
+                QStringLiteral("storage listed")))
+            return;
+        if (!failures.refuse("GetExternalStorageParsingStatus") || !failures.refuse("GetExternalStorageList"))
+            return;
+        QSignalSpy ended(model, &CNewIngestModel::signalManageParsingCompletedState);
+        const bool asked = QTest::qWaitFor([model] { return fireTimer(model); }, ConsoleHarness::WaitMs);
+        if (!failures.failing(asked && ended.wait(2 * ConsoleHarness::WaitMs), QStringLiteral("storage listing")))
+            return;
+        console.sim().state().access([&console](CSimStateData &data) {
+            CSimExternalStorage second;
+            second.url = "nfs://second/dcp";
+            second.name = "Second disk";
+            second.totalSizeInBytes = 1000000000000;
+            data.addExternalStorage(second, std::int64_t(console.sim().clock().nowMs() / 1000) + 1);
+        });
+        const std::size_t reads = console.requestCount("GetExternalStorageList");
+        console.pollTick();
+        console.waitForStatusAnswered();
+        if (!failures.failing(console.waitForRequest("GetExternalStorageList", reads + 1),
+                QStringLiteral("storage list")))
+            return;
+        failures.look(QStringLiteral("ingest/storages and listing not read"), page, tab, "m_storageReadFailureText",
+            "m_storageReadFailureRetry");
+        console.sim().faults().clear();
+    }
+
+    // The special clips refused, then a show asked to edit refused.
+    static void lookAtShowEditor(ConsoleHarness &console, FailureLooks &failures)
+    {
+        if (!failures.enter("m_showEditorButton", show_editor_widget_index))
+            return;
+        auto *page = static_cast<CShowEditorWidget *>(console.pages()->page(show_editor_widget_index));
+        CShowBrowserWidget *browser = page->getCShowBrowserWidget();
+        CSpecialClipWidget *special = browser->getSpecialClipListWidget();
+        browser->setCurrentIndex(CShowBrowserWidget::SpecialTab);
+        if (!failures.failing(QTest::qWaitFor([special] { return special->view()->model()->rowCount() > 0; },
+                                  ConsoleHarness::WaitMs),
+                QStringLiteral("special clips read")))
+            return;
+        settle(page);
+        if (!failures.refuse("GetSpecialClipList"))
+            return;
+        {
+            QSignalSpy failed(special, &CSpecialClipWidget::signalViewRefreshFailed);
+            special->refreshModel();
+            if (failures.failing(failed.wait(2 * ConsoleHarness::WaitMs), QStringLiteral("special clips")))
+                failures.look(QStringLiteral("show editor/special clips not read"), page, special,
+                    "m_listReadFailureText", "m_listReadFailureRetry");
+        }
+        console.sim().faults().clear();
+
+        browser->setCurrentIndex(CShowBrowserWidget::ShowTab);
+        CCustomView *shows = browser->getShowListWidget()->view();
+        const QModelIndexList matinee = shows->model()->match(shows->model()->index(0, CCustomShowItemModel::IdColumn),
+            Qt::DisplayRole, QStringLiteral("3766c37a-b84f-5561-ba17-9c2f544d0ebc"), 1,
+            Qt::MatchExactly | Qt::MatchRecursive);
+        auto *edit = browser->getShowListWidget()->findChild<CCustomContextMenuAction *>(
+            QStringLiteral("contextMenuActionEdit"));
+        // The monitoring operator edits no show.
+        if (matinee.isEmpty() || !edit || !edit->isEnabled() || !failures.refuse("GetShow"))
+            return;
+        shows->setCurrentIndex(matinee.first());
+        edit->click();
+        failures.look(QStringLiteral("show editor/show not opened"), page, page->getCPlayListEditorWidget(),
+            "m_showOpenFailureText", "m_showOpenRetryButton");
+        console.sim().faults().clear();
+    }
+
+    // Another show selected on the server whose read gets no answer (the
+    // connection dropped). The page has room for two lines of its error at
+    // 800 x 600; the longest refusals take three in German.
+    static void lookAtPlayer(ConsoleHarness &console, FailureLooks &failures)
+    {
+        if (!failures.enter("m_playerButton", player_widget_index)
+            || !failures.refuse("GetSelectedShow", CSimFault::closeBeforeAnswer()))
+            return;
+        bool selected = false;
+        console.sim().state().access([&selected](CSimStateData &data) {
+            selected = data.player.seedSelection("3766c37a-b84f-5561-ba17-9c2f544d0ebc", false);
+        });
+        if (!failures.failing(selected, QStringLiteral("player selection")))
+            return;
+        console.pollTick();
+        console.waitForStatusAnswered();
+        QWidget *page = console.pages()->page(player_widget_index);
+        failures.look(QStringLiteral("player/selected show not read"), page, page, "m_lblPlayerError", nullptr);
+        console.sim().faults().clear();
+    }
+
+    // The shown days read again and refused.
+    static void lookAtSchedule(ConsoleHarness &console, FailureLooks &failures)
+    {
+        if (!failures.enter("m_schedulerButton", scheduler_widget_index))
+            return;
+        auto *page = static_cast<CSchedulerWidget *>(console.pages()->page(scheduler_widget_index));
+        settle(page);
+        if (!failures.refuse("GetSchedule"))
+            return;
+        page->calendarPart()->dayView()->scene()->showScheduleContainer();
+        failures.look(QStringLiteral("scheduler/days not read"), page, page, "m_readFailureText", "m_readFailureRetry");
+        console.sim().faults().clear();
+    }
+
+    // The words over the window while a leave waits for the schedule.
+    static void lookAtLeaveWait(ConsoleHarness &console, FailureLooks &failures)
+    {
+        CMainWindow *window = console.window();
+        CLogoutIndicator *indicator = window->getLogoutIndicator();
+        window->slotWaitingForScheduleBeforeLeave(true);
+        failures.look(QStringLiteral("wait before a leave"), indicator, indicator, "m_logoutMessage", nullptr);
+        indicator->setClosing(true);
+        failures.look(QStringLiteral("wait before closing"), indicator, indicator, "m_logoutMessage", nullptr);
+        window->slotWaitingForScheduleBeforeLeave(false);
     }
 
     // Every fault on its own line in the log (the failure message is cut),

@@ -1,4 +1,5 @@
 // The logout box centred over the main window, and the update box's look.
+#include "CApplication.h"
 #include "CLogoutIndicator.h"
 #include "CUpdateStatusDialog.h"
 #include "GrabSaver.h"
@@ -6,6 +7,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 
 class TestLogoutIndicator : public QObject
 {
@@ -56,6 +58,50 @@ private slots:
         QCOMPARE(update.windowModality(), Qt::ApplicationModal);
         update.show();
         PendrelTest::saveGrab(&update, QStringLiteral("update_dialog"));
+    }
+
+    // Each of its words in each language, whole in the indicator shown over
+    // an 800 x 600 window: words that wrap into more lines than its height
+    // holds make it higher, still centred on the window.
+    void itsWordsFitInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("words");
+        for (const char *language : {"en", "de", "fr", "es", "pt", "ru", "cz", "jp", "kr", "cn"}) {
+            QTest::addRow("%s, logout", language) << QString::fromLatin1(language) << 0;
+            QTest::addRow("%s, closing", language) << QString::fromLatin1(language) << 1;
+            QTest::addRow("%s, schedule changes", language) << QString::fromLatin1(language) << 2;
+        }
+    }
+    void itsWordsFitInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, words);
+        const auto english = qScopeGuard([] { CApplication::loadLanguageSettings(QStringLiteral("en")); });
+        QCOMPARE(CApplication::loadLanguageSettings(language), language);
+        QWidget window;
+        window.setGeometry(0, 0, 800, 600);
+        QFile style(QStringLiteral(":/qss/basicwidgetstyle"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        window.setStyleSheet(QString::fromUtf8(style.readAll()));
+        window.show();
+        CLogoutIndicator indicator(&window);
+        if (words == 2)
+            indicator.setWaitingForSchedule();
+        else
+            indicator.setClosing(words == 1);
+        indicator.showOver(window.geometry());
+        QVERIFY(QTest::qWaitForWindowExposed(&indicator));
+        PendrelTest::saveGrab(&indicator, QStringLiteral("logout_indicator_%1_%2").arg(language).arg(words));
+        auto *message = indicator.findChild<QLabel *>(QStringLiteral("m_logoutMessage"));
+        QVERIFY2(message->heightForWidth(message->width()) <= message->height(),
+            qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 px")
+                           .arg(message->text())
+                           .arg(message->heightForWidth(message->width()))
+                           .arg(message->height())));
+        QCOMPARE(indicator.width(), CLogoutIndicator::Width);
+        QVERIFY(indicator.height() >= CLogoutIndicator::Height);
+        QCOMPARE(indicator.geometry().center(), window.geometry().center());
     }
 };
 

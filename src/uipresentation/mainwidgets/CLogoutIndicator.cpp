@@ -30,6 +30,20 @@ void CLogoutIndicator::setWaitingForSchedule()
 
 QRect CLogoutIndicator::placement(const QRect &mainWindowGeometry)
 {
+    return placement(mainWindowGeometry, Height);
+}
+
+QRect CLogoutIndicator::placement(const QRect &mainWindowGeometry, int height)
+{
     return QRect((mainWindowGeometry.width() - Width) / 2 + mainWindowGeometry.x(),
-                 (mainWindowGeometry.height() - Height) / 2 + mainWindowGeometry.y(), Width, Height);
+                 (mainWindowGeometry.height() - height) / 2 + mainWindowGeometry.y(), Width, height);
+}
+
+void CLogoutIndicator::showOver(const QRect &mainWindowGeometry)
+{
+    // The words in the font the style sheet gives them.
+    ensurePolished();
+    setGeometry(placement(mainWindowGeometry, qMax(int(Height), layout()->totalHeightForWidth(Width))));
+    show();
+    raise();
 }

@@ -17,8 +17,14 @@ public:
 
     explicit CLogoutIndicator(QWidget *parent);
 
-    // The indicator's geometry centred on the window's geometry.
+    // The indicator's geometry centred on the window's geometry, Width wide
+    // and Height (or `height`) high.
     static QRect placement(const QRect &mainWindowGeometry);
+    static QRect placement(const QRect &mainWindowGeometry, int height);
+    // Shows the indicator centred over the window's geometry, high enough
+    // for its words: Height, or more where they wrap into more lines than
+    // Height holds (the longer translations).
+    void showOver(const QRect &mainWindowGeometry);
     // The quit's words (true) or the logout's (false, as at the start).
     void setClosing(bool closing);
     // The words of the wait before a question to leave, for the scheduler's

@@ -584,9 +584,7 @@ void CMainWindow::slotShowLogoutIndicator()
 {
     if (!m_logoutIndicator)
         return;
-    m_logoutIndicator->setGeometry(CLogoutIndicator::placement(geometry()));
-    m_logoutIndicator->show();
-    m_logoutIndicator->raise();
+    m_logoutIndicator->showOver(geometry());
 }
 
 void CMainWindow::slotWaitingForScheduleBeforeLeave(bool waiting)
