@@ -1999,7 +1999,7 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     <name>CScheduleReadFailureBar</name>
     <message>
         <source>Retry</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>no usable answer</source>

@@ -1999,7 +1999,7 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     <name>CScheduleReadFailureBar</name>
     <message>
         <source>Retry</source>
-        <translation>Tentar novamente</translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>no usable answer</source>
