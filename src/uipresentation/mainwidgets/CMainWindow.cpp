@@ -492,6 +492,10 @@ void CMainWindow::slotShowLoginWidget()
 
 void CMainWindow::slotRestartAsked(const QString &language)
 {
+    // A restart the settings file cannot take the language for asks
+    // nothing: no show is discarded nor day left for it.
+    if (!CSettingsWidget::instance()->settingsTakeLanguage(language))
+        return;
     askBeforeLeaving([language] { CSettingsWidget::instance()->restartIn(language); },
                      [] { CSettingsWidget::instance()->keepLanguageInUse(); });
 }

@@ -181,7 +181,8 @@ public slots:
     void slotShowLoginWidget();
     // The Settings page's "Yes" to a restart in the language: asked before,
     // the language is saved and the console starts again; cancelled, the
-    // page shows the language in use again.
+    // page shows the language in use again. When the settings file cannot
+    // take the language, that is told and nothing is asked.
     void slotRestartAsked(const QString &language);
     void slotShowLogoutIndicator();
     // The question before a leave waits (true) for the scheduler's days on
