@@ -238,8 +238,10 @@ private:
         bool logged = false;
         QList<QDate> daysBefore;
         QList<QDate> daysLost;
-        // Of those, the days whose save still waited for its answer.
+        // Of those, the days whose save still waited for its answer, and
+        // those held because another console changed them on the server.
         QList<QDate> daysUnanswered;
+        QList<QDate> daysChanged;
     };
     // Logs the stop's line once all it says is known.
     static void logStopWhenKnown(StopLine &line);
