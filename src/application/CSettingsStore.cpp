@@ -7,6 +7,7 @@
 #include "CWindows1252Text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -309,7 +310,9 @@ void apply(const CSettingsStore::Change &change, QMap<QString, QVariant> &values
 const QString Unusable = QStringLiteral("the file cannot be used");
 
 // Writes the change to the file; false with the reason when it is not there.
-bool write(const QString &path, const CSettingsStore::Change &change, QString &failure)
+// With trial, the changed file is written beside the file under a name of
+// its own and removed again: the file stays as it is.
+bool write(const QString &path, const CSettingsStore::Change &change, QString &failure, bool trial = false)
 {
     if (!usable(path)) {
         failure = Unusable;
@@ -330,7 +333,10 @@ bool write(const QString &path, const CSettingsStore::Change &change, QString &f
     apply(change, values);
     if (values == before && (QFileInfo::exists(path) || values.isEmpty()))
         return true;
-    const CFileWriter::Result written = CFileWriter::write(path, CIniText::write(values));
+    const QString target = trial ? path + QStringLiteral(".trial") : path;
+    const CFileWriter::Result written = CFileWriter::write(target, CIniText::write(values));
+    if (trial)
+        QFile::remove(target);
     if (written)
         return true;
     failure = whyNotWritten(path);
@@ -363,10 +369,34 @@ QSettings CSettingsStore::open(bool *whole)
     return iniStore(all);
 }
 
-bool CSettingsStore::save(const Change &change)
+namespace {
+
+// One write of the file at a time, trials included.
+QMutex &writingMutex()
 {
     static QMutex writing;
-    QMutexLocker oneAtATime(&writing);
+    return writing;
+}
+
+} // namespace
+
+bool CSettingsStore::trySave(const Change &change)
+{
+    QMutexLocker oneAtATime(&writingMutex());
+    const QString path = filePath();
+    QString failure;
+    if (write(path, change, failure, true))
+        return true;
+    if (failure != Unusable)
+        tellOnce(QStringLiteral("Settings file %1 cannot take a change - %2").arg(path, failure), true);
+    QMutexLocker lock(&stateMutex());
+    lastWriteFailure() = failure;
+    return false;
+}
+
+bool CSettingsStore::save(const Change &change)
+{
+    QMutexLocker oneAtATime(&writingMutex());
     const QString path = filePath();
     QString failure;
     if (write(path, change, failure))

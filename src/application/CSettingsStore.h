@@ -67,6 +67,11 @@ public:
     // failure, when the file could not be read or written: then
     // writeFailure() says why and the file is as it was.
     static bool save(const Change &change);
+    // Whether save() could write the change now: the changed file is
+    // written in full beside the file and removed again, the file itself
+    // left as it is. False, with writeFailure(), where it could not (a full
+    // disk, a folder that is not writable).
+    static bool trySave(const Change &change);
     // Why the last save() failed, in a few words for the log; empty while
     // none failed.
     static QString writeFailure();

@@ -2,10 +2,12 @@
 
 #include "CDayScheduleContainer.h"
 #include "CSchedulerTimeBase.h"
+#include "CSimScheduleDocument.h"
 #include "CShowInfo.h"
 #include "CShowItem.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
+#include "SimTestClient.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -103,6 +105,25 @@ QStringList serverShows(PendrelTest::ConsoleHarness &console)
         shows.sort();
         return shows;
     });
+}
+
+bool otherConsoleSavesDay(PendrelTest::ConsoleHarness &console, const QDate &day, const char *title)
+{
+    SimTestClient other(console.port());
+    if (other.login("manager", PendrelTest::ConsoleHarness::ManagerPassword).result != 0)
+        return false;
+    CSimScheduledShow show;
+    show.showTitle = title;
+    show.startSeconds = utc(day, QTime(12, 0));
+    show.durationInSeconds = 3600;
+    _ns1__UpdateSchedule request;
+    request.data = CSimScheduleDocument::write(
+        utc(day, QTime(0, 0)) - OffsetMinutes * 60, utc(day, QTime(23, 59, 59)) - OffsetMinutes * 60, {show});
+    _ns1__UpdateScheduleResponse response;
+    const bool saved = other.call(&soap_call___ns1__UpdateSchedule, request, response) == SOAP_OK
+        && response.UpdateScheduleResult == 0;
+    other.logout();
+    return saved;
 }
 
 } // namespace SchedulerConsole

@@ -58,5 +58,8 @@ bool save(PendrelTest::ConsoleHarness &console, CSchedulerScene &scene);
 void putShow(PendrelTest::ConsoleHarness &console, const char *title, qint64 utcStart, quint32 duration);
 // "yyyy-MM-ddThh:mm title" of the server's shows, UTC, sorted.
 QStringList serverShows(PendrelTest::ConsoleHarness &console);
+// Another console (a plain client of the simulator, the show manager)
+// saves the day with one show of that title at 12:00 UTC.
+bool otherConsoleSavesDay(PendrelTest::ConsoleHarness &console, const QDate &day, const char *title);
 
 } // namespace SchedulerConsole

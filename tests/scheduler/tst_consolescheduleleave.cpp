@@ -19,6 +19,7 @@
 #include "CSchedulerData.h"
 #include "CSchedulerScene.h"
 #include "CSchedulerWidget.h"
+#include "CSettingsStore.h"
 #include "CShowSchedulerWidget.h"
 #include "CSimFault.h"
 #include "CSimulator.h"
@@ -26,6 +27,7 @@
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "ModalSequence.h"
+#include "OddFiles.h"
 #include "PageIndexes.h"
 #include "SchedulerConsole.h"
 #include "SettingsFile.h"
@@ -135,6 +137,7 @@ private slots:
     void aRefusedDayIsSavedWhateverPageIsShown();
     void leavingWithoutADayOnItsWayBreaksOffItsSave_data();
     void leavingWithoutADayOnItsWayBreaksOffItsSave();
+    void aRestartWithoutItsLanguageAsksNothing();
 
 private:
     void startConsole();
@@ -541,6 +544,46 @@ void TestConsoleScheduleLeave::leavingWithoutADayOnItsWayBreaksOffItsSave()
     QCOMPARE(question.unexpected(), 0);
     QVERIFY(readLogFiles().contains(QStringLiteral("leaving without the changes of 15/06")));
     QVERIFY(serverShows(*m_console).isEmpty());
+}
+
+// The settings file cannot be written (a folder in its place): a restart
+// would come back in the old language, so the days are not asked about
+// (leaving without them would be for nothing, and said so in the log):
+// the operator stays with them. Once the file can be written, the restart
+// asks and goes on.
+void TestConsoleScheduleLeave::aRestartWithoutItsLanguageAsksNothing()
+{
+    QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::result(Refused), 0));
+    QVERIFY(enterWithAChange(Today.addDays(3)));
+    QVERIFY(autoSavePass());
+    QVERIFY(prepare(Road::Restart));
+    const int where = m_console->currentPage();
+    QVERIFY(makeOddFile(OddFile::Directory, CSettingsStore::filePath()));
+    auto removeOdd = qScopeGuard([] { removeOddFile(CSettingsStore::filePath()); });
+    const qsizetype logStart = readLogFiles().size();
+    {
+        ModalSequence question({ModalSequence::press(QStringLiteral("Yes"))});
+        QVERIFY(leave(Road::Restart));
+        QVERIFY(question.done());
+        QCOMPARE(question.unexpected(), 0);
+        QCOMPARE(question.titles(), QStringList {QStringLiteral("Restart to change language")});
+    }
+    checkStayed(where);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(checkedLanguage(), QStringLiteral("English"));
+    QVERIFY(!readLogFiles().mid(logStart).contains(QStringLiteral("leaving without the changes")));
+
+    removeOdd.dismiss();
+    removeOddFile(CSettingsStore::filePath());
+    writeSettingsFile(m_settings);
+    page()->calendarPart()->stopScheduleAutoSaveTimer();
+    QTRY_VERIFY_WITH_TIMEOUT(data()->updatesInFlight() == 0 && !data()->loadInFlight(), ConsoleHarness::WaitMs);
+    ModalSequence question({ModalSequence::press(QStringLiteral("Yes")), ModalSequence::press(LeaveWithout)});
+    QVERIFY(leave(Road::Restart));
+    QVERIFY(question.done());
+    QCOMPARE(question.unexpected(), 0);
+    QVERIFY(hasLeft(Road::Restart));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleScheduleLeave)

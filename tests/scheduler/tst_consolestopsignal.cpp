@@ -31,6 +31,7 @@
 #include "CStopSignals.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
+#include "ModalSequence.h"
 #include "PageIndexes.h"
 #include "SchedulerConsole.h"
 #include "SettingsFile.h"
@@ -74,6 +75,7 @@ private slots:
     void noEditWhileTheDayIsWaitedFor();
     void whatIsHeldAtTheBoundIsNotWaitedFor_data();
     void whatIsHeldAtTheBoundIsNotWaitedFor();
+    void aDayChangedOnTheServerIsNotReplaced();
 
 private:
     // "Evening" loaded with Edit and the trailer added: "*Evening".
@@ -545,6 +547,32 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
             QStringList {info.fileName()});
         QVERIFY(!readLogFiles().mid(logStart).contains(QStringLiteral("Kept show: the show \"Evening\" kept")));
     }
+}
+
+// Another console saves the day between the change here and the stop:
+// the stop's save reads the day first and leaves the other's work as it
+// is, asks nothing (nobody may be there to answer), and the line says the
+// change was not saved, and why.
+void TestConsoleStopSignal::aDayChangedOnTheServerIsNotReplaced()
+{
+    const QDate day = Today.addDays(3);
+    QVERIFY(changeDay(day));
+    QVERIFY(otherConsoleSavesDay(*m_console, day, "Premiere"));
+    const QStringList theOthers = serverShows(*m_console);
+    QCOMPARE(theOthers, QStringList {day.toString(Qt::ISODate) + QStringLiteral("T12:00 Premiere")});
+    const qsizetype logStart = readLogFiles().size();
+    ModalSequence none({});
+
+    sendStop(SIGTERM);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QCOMPARE(none.unexpected(), 0);
+    QCOMPARE(serverShows(*m_console), theOthers);
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(QStringLiteral("WARN root <> - SIGTERM received: the console quits - scheduler changes of "
+                                         "15/06 not saved: changed on the server since it was read here")),
+        qPrintable(log));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleStopSignal)

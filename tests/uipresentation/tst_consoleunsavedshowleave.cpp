@@ -77,6 +77,7 @@ private slots:
     void nothingUnsavedAsksNothing();
     void aLostServerOffersNoSave_data();
     void aLostServerOffersNoSave();
+    void aRestartWithoutRoomForItsLanguageAsksNothing();
 
 private:
     static void leaveRoads();
@@ -377,6 +378,41 @@ void TestConsoleUnsavedShowLeave::aLostServerOffersNoSave()
     QTRY_VERIFY_WITH_TIMEOUT(CNotificationManager::instance()->currentNotification(), ConsoleHarness::WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_console->window()->pollingInterval(), 0, ConsoleHarness::WaitMs);
     QVERIFY(m_page);
+}
+
+// The settings folder full: the language cannot be saved, and a restart
+// would come back in the old one. The show is not asked about (an answer
+// would give it up for nothing): the operator stays with it, told; with
+// room again the restart asks and goes on.
+void TestConsoleUnsavedShowLeave::aRestartWithoutRoomForItsLanguageAsksNothing()
+{
+    FullSettingsFolder fullDisk;
+    if (!fullDisk.isReady())
+        QSKIP(qPrintable(QStringLiteral("no small file system for the settings folder: %1").arg(fullDisk.error())));
+    QVERIFY(editEvening());
+    QVERIFY(showSettingsFor(Leave::Restart));
+    const int where = m_console->currentPage();
+    {
+        ModalSequence question(answers(Leave::Restart, {}));
+        QVERIFY(leave(Leave::Restart));
+        QVERIFY(question.done());
+        QCOMPARE(question.unexpected(), 0);
+        QCOMPARE(question.titles(), QStringList {QStringLiteral("Restart to change language")});
+    }
+    m_console->window()->activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(CNotificationManager::instance()->persistentNotification()->text(),
+        QStringLiteral("settings file could not be written - language not changed"), ConsoleHarness::WaitMs);
+    checkStayed(where, true);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
+
+    QVERIFY(fullDisk.makeRoom());
+    ModalSequence question(answers(Leave::Restart, {ModalSequence::press(QStringLiteral("Discard"))}));
+    QVERIFY(leave(Leave::Restart));
+    QVERIFY(question.done());
+    QCOMPARE(question.titles().last(), QStringLiteral("Save show"));
+    QVERIFY(hasLeft(Leave::Restart));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleUnsavedShowLeave)

@@ -5,6 +5,7 @@
 #include "CCustomMessageBox.h"
 #include "CIngestOptionsSettings.h"
 #include "CSettingsSaveNotice.h"
+#include "CSettingsStore.h"
 #include "CUtil.h"
 
 #include <QFormLayout>
@@ -312,6 +313,17 @@ void CSettingsWidget::keepLanguageInUse()
         button->setAutoExclusive(true);
     }
     selectCurrentApplicationLanguage();
+}
+
+bool CSettingsWidget::settingsTakeLanguage(const QString &language)
+{
+    CSettingsStore::Change change;
+    change.set.insert(QLatin1String(CUtil::LanguageKey), language);
+    if (CSettingsStore::trySave(change))
+        return true;
+    CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::Language);
+    keepLanguageInUse();
+    return false;
 }
 
 void CSettingsWidget::restartIn(const QString &language)

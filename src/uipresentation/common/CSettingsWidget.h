@@ -34,6 +34,11 @@ public:
     bool getUserLoggedInStatus() const { return m_userLoggedIn; }
     // Applies the translated texts and shows the saved ingest options.
     void setWidgetText();
+    // Whether the settings file can take the language now, before a
+    // restart asks about unsaved work: a restart that would come back in
+    // the old language gives up nothing. False when it cannot: told, and
+    // the language in use is selected again.
+    bool settingsTakeLanguage(const QString &language);
     // Saves the language and asks for the restart (restart()).
     void restartIn(const QString &language);
     // The language in use is selected again.

@@ -492,6 +492,10 @@ void CMainWindow::slotShowLoginWidget()
 
 void CMainWindow::slotRestartAsked(const QString &language)
 {
+    // A restart the settings file cannot take the language for asks
+    // nothing: no show is discarded nor day left for it.
+    if (!CSettingsWidget::instance()->settingsTakeLanguage(language))
+        return;
     askBeforeLeaving([language] { CSettingsWidget::instance()->restartIn(language); },
                      [] { CSettingsWidget::instance()->keepLanguageInUse(); });
 }
@@ -722,6 +726,7 @@ void CMainWindow::stopOnSignal(const QString &signalName)
         [line, days] {
             line->daysLost = days ? days->pendingDays() : QList<QDate>();
             line->daysUnanswered = days ? days->daysAwaitingAnswer() : QList<QDate>();
+            line->daysChanged = days ? days->daysChangedOnServer() : QList<QDate>();
             line->daysKnown = true;
             logStopWhenKnown(*line);
         },
@@ -745,8 +750,11 @@ void CMainWindow::logStop(const StopLine &line)
             saved.append(day);
     }
     QList<QDate> lost;
+    QList<QDate> changed;
     for (const QDate &day : line.daysLost) {
-        if (!line.daysUnanswered.contains(day))
+        if (line.daysChanged.contains(day))
+            changed.append(day);
+        else if (!line.daysUnanswered.contains(day))
             lost.append(day);
     }
     QStringList said;
@@ -755,6 +763,10 @@ void CMainWindow::logStop(const StopLine &line)
     if (!lost.isEmpty())
         said.append(QStringLiteral("scheduler changes of %1 lost: the server did not confirm them")
                         .arg(CSchedulerWidget::dayList(lost)));
+    if (!changed.isEmpty())
+        said.append(QStringLiteral("scheduler changes of %1 not saved: changed on the server since it was read "
+                                   "here")
+                        .arg(CSchedulerWidget::dayList(changed)));
     if (!line.daysUnanswered.isEmpty())
         said.append(QStringLiteral("scheduler changes of %1 not confirmed: the console quit before the server "
                                    "answered")

@@ -181,7 +181,8 @@ public slots:
     void slotShowLoginWidget();
     // The Settings page's "Yes" to a restart in the language: asked before,
     // the language is saved and the console starts again; cancelled, the
-    // page shows the language in use again.
+    // page shows the language in use again. When the settings file cannot
+    // take the language, that is told and nothing is asked.
     void slotRestartAsked(const QString &language);
     void slotShowLogoutIndicator();
     // The question before a leave waits (true) for the scheduler's days on
@@ -237,8 +238,10 @@ private:
         bool logged = false;
         QList<QDate> daysBefore;
         QList<QDate> daysLost;
-        // Of those, the days whose save still waited for its answer.
+        // Of those, the days whose save still waited for its answer, and
+        // those held because another console changed them on the server.
         QList<QDate> daysUnanswered;
+        QList<QDate> daysChanged;
     };
     // Logs the stop's line once all it says is known.
     static void logStopWhenKnown(StopLine &line);

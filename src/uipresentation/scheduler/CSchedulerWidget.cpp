@@ -249,6 +249,8 @@ void CSchedulerWidget::askAboutChangedDays()
 {
     if (m_askingChangedDays)
         return;
+    if (const CMainWindow *window = CMainWindow::existingInstance(); window && window->isLeaving())
+        return;
     m_askingChangedDays = true;
     const QPointer<CSchedulerWidget> self(this);
     const QPointer<CSchedulerData> data = m_schedulerWidget->dayView()->scene()->schedulerData();
@@ -287,6 +289,11 @@ QList<QDate> CSchedulerWidget::pendingDays() const
 QList<QDate> CSchedulerWidget::daysAwaitingAnswer() const
 {
     return m_schedulerWidget->dayView()->scene()->schedulerData()->daysInFlight();
+}
+
+QList<QDate> CSchedulerWidget::daysChangedOnServer() const
+{
+    return m_schedulerWidget->dayView()->scene()->schedulerData()->daysChangedOnServer();
 }
 
 QString CSchedulerWidget::dayList(const QList<QDate> &days)

@@ -34,6 +34,9 @@ public:
     QList<QDate> pendingDays() const;
     // Those whose save was sent and waits for the server's answer.
     QList<QDate> daysAwaitingAnswer() const;
+    // Those held unsaved because another console changed them on the
+    // server since they were read here.
+    QList<QDate> daysChangedOnServer() const;
 
     // "dd/MM" of the days, joined by ", ".
     static QString dayList(const QList<QDate> &days);
@@ -80,7 +83,8 @@ private:
     void reportUnsaved();
     // Asks about each day found changed on the server, one question at a
     // time; while a road out asks or waits, its own question names them
-    // and they are asked once the operator stays.
+    // and they are asked once the operator stays. Nothing is asked once
+    // the pages are being left (a stop signal's quit has nobody to ask).
     void askAboutChangedDays();
 
     CSchedulerShowWidget *m_showBrowserWidget = nullptr;
