@@ -74,6 +74,7 @@ QHBoxLayout *rowWith(QWidget *widget)
 } // namespace
 
 CMainWindow *CMainWindow::m_instance = nullptr;
+bool CMainWindow::s_workerLeftRunning = false;
 
 CMainWindow *CMainWindow::getInstance()
 {
@@ -391,7 +392,19 @@ void CMainWindow::openKeptShow()
 
 bool CMainWindow::leftWorkRunning()
 {
-    return CKeptShowReader::readsLeftRunning() > 0 || CKeptShowWriter::instance()->isWriting();
+    return !leftWork().isEmpty();
+}
+
+QStringList CMainWindow::leftWork()
+{
+    QStringList work;
+    if (s_workerLeftRunning && !CApplication::cleanUpReady())
+        work.append(QStringLiteral("the server request"));
+    if (CKeptShowReader::readsLeftRunning() > 0)
+        work.append(QStringLiteral("the kept show's read"));
+    if (CKeptShowWriter::instance()->isWriting())
+        work.append(QStringLiteral("the kept show's write"));
+    return work;
 }
 
 bool CMainWindow::isReadingKeptShow() const
@@ -797,10 +810,12 @@ void CMainWindow::finishQuit()
     CApplication::beginCleanUp();
     m_keptShowReader->stop();
     // A keep's write under way is finished: it holds the operator's work.
-    // A stop waits for it up to its bound, which calls it off.
+    // A stop waits for it, and for the workers' end, up to its bound, which
+    // calls the write off; a worker still held then (in a connect, a
+    // parse, a notification the break-off does not reach) is left running.
     CKeptShowWriter *writer = CKeptShowWriter::instance();
     const auto ready = [this, writer] {
-        return CApplication::cleanUpReady() && (!writer->isWriting() || m_stopBounds->hasRunOut());
+        return m_stopBounds->hasRunOut() || (CApplication::cleanUpReady() && !writer->isWriting());
     };
     if (ready()) {
         endQuit();
@@ -820,7 +835,11 @@ void CMainWindow::finishQuit()
 
 void CMainWindow::endQuit()
 {
-    CApplication::cleanUp();
+    // Joined only once ended: a worker a stop's bound left running is not
+    // waited for, and the process ends without it (leftWork()).
+    s_workerLeftRunning = !CApplication::cleanUpReady();
+    if (!s_workerLeftRunning)
+        CApplication::cleanUp();
     m_quitDone = true;
     QCoreApplication::quit();
 }
