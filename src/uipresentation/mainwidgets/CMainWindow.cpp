@@ -529,8 +529,26 @@ void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<voi
                 QTimer::singleShot(0, self.data(), step);
         };
     };
+    // While the days on their way are waited for, the pages take no input
+    // (slotWaitingForScheduleBeforeLeave); they take it again when the
+    // operator stays, or when the road did not leave after all (a restart
+    // whose language could not be saved), never in between: an edit made
+    // before the leave would be neither asked about nor waited for.
+    const auto inputBack = [self] {
+        if (self && !self->isLeaving())
+            self->setPagesTakeInput(true);
+    };
+    const std::function<void()> goOnAfterWait = [goOn, inputBack] {
+        goOn();
+        inputBack();
+    };
+    const std::function<void()> stayAfterWait = [stay, inputBack] {
+        inputBack();
+        if (stay)
+            stay();
+    };
     // The scheduler's days, once the show is settled.
-    const std::function<void()> askAboutDays = [self, goOn, stay, later] {
+    const std::function<void()> askAboutDays = [self, goOn, goOnAfterWait, stayAfterWait, later] {
         if (!self)
             return;
         CSchedulerWidget *days = self->m_centralWidget ? self->m_centralWidget->schedulerPage() : nullptr;
@@ -539,7 +557,8 @@ void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<voi
             return;
         }
         self->m_askingBeforeLeave = true;
-        const bool now = days->askBeforeLeaving(self->m_mainStatusLost, later(goOn), stay);
+        const bool now
+            = days->askBeforeLeaving(self->m_mainStatusLost, later(goOnAfterWait), stayAfterWait);
         if (self)
             self->m_askingBeforeLeave = false;
         if (now)
@@ -604,7 +623,9 @@ void CMainWindow::slotShowLogoutIndicator()
 
 void CMainWindow::slotWaitingForScheduleBeforeLeave(bool waiting)
 {
-    setPagesTakeInput(!waiting);
+    // Given back by the road's end (askBeforeLeaving), not here.
+    if (waiting)
+        setPagesTakeInput(false);
     if (!m_logoutIndicator)
         return;
     if (waiting) {
