@@ -606,8 +606,10 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), before);
         const QFileInfo info(keptPath);
-        QCOMPARE(info.dir().entryList({info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden),
-            QStringList {info.fileName()});
+        // The writer's new files bear the target's name after a dot.
+        const QStringList beside = info.dir().entryList(
+            {QLatin1Char('*') + info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+        QCOMPARE(beside, QStringList {info.fileName()});
         QVERIFY(!readLogFiles().mid(logStart).contains(QStringLiteral("Kept show: the show \"Evening\" kept")));
     }
 }
