@@ -44,9 +44,8 @@ NoticeThatNeverReturns *g_notice = nullptr;
 bool windowShown()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](QWidget *window) {
-        return qobject_cast<CMainWindow *>(window) && window->isVisible();
-    });
+    return std::any_of(windows.cbegin(), windows.cend(),
+        [](QWidget *window) { return qobject_cast<CMainWindow *>(window) && window->isVisible(); });
 }
 
 // Once the loop runs and the window shows: the request, when asked for,

@@ -26,7 +26,9 @@ void TestStopExit::stopEndsTheProcess_data()
     QTest::addColumn<QString>("lastLine");
     QTest::newRow("nothing left running") << false << QString();
     QTest::newRow("the command worker held")
-        << true << QStringLiteral("WARN root <> - The console ends without waiting for the server request still running");
+        << true
+        << QStringLiteral(
+               "WARN root <> - The console ends without waiting for the server request still running");
 }
 
 void TestStopExit::stopEndsTheProcess()
