@@ -1,9 +1,9 @@
 #include "CFileWriter.h"
 
 #include "CWriteCallOff.h"
+#include "CWriteTemporary.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <atomic>
 
@@ -82,17 +82,18 @@ QString CFileWriter::calledOffReason()
 CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &bytes,
                                        QFileDevice::Permissions permissions, CWriteCallOff *callOff)
 {
-    QSaveFile file(path);
+    CWriteTemporary temporary(path);
+    QFile &file = temporary.file();
     int error = 0;
     // What went wrong at a step: the new file goes, the target stays.
-    const auto fail = [&file](const QString &what, const QString &why) {
-        file.cancelWriting();
+    const auto fail = [&temporary](const QString &what, const QString &why) {
+        temporary.discard();
         return Result {false, QStringLiteral("%1: %2").arg(what, why)};
     };
-    const auto calledOff = [&file, callOff] {
+    const auto calledOff = [&temporary, callOff] {
         if (!callOff || !callOff->isCalledOff())
             return false;
-        file.cancelWriting();
+        temporary.discard();
         return true;
     };
     if (calledOff())
@@ -100,10 +101,13 @@ CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &by
     const QString cannotCreate = QStringLiteral("it could not be created");
     if (injected(Step::Open, &error))
         return fail(cannotCreate, qt_error_string(error));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(cannotCreate, file.errorString());
-    if (permissions != QFileDevice::Permissions() && !file.setPermissions(permissions))
-        return fail(cannotCreate, file.errorString());
+    // What an earlier write cut short left beside the target goes now.
+    CWriteTemporary::removeLeftovers(path);
+    QString reason;
+    if (!temporary.create(&reason))
+        return fail(cannotCreate, reason);
+    if (permissions != QFileDevice::Permissions() && !QFile::setPermissions(temporary.path(), permissions))
+        return fail(cannotCreate, qt_error_string(errno));
 
     const QString cannotWrite = QStringLiteral("writing it failed");
     if (injected(Step::Write, &error))
@@ -138,14 +142,14 @@ CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &by
     if (injected(Step::Rename, &error))
         return fail(cannotReplace, qt_error_string(error));
     bool committed = false;
-    const auto commit = [&file] { return file.commit(); };
+    const auto commit = [&temporary, &reason] { return temporary.renameOverTarget(&reason); };
     if (!callOff) {
         committed = commit();
     } else if (!callOff->renameUnlessCalledOff(commit, &committed)) {
-        file.cancelWriting();
+        temporary.discard();
         return Result {false, calledOffReason()};
     }
     if (!committed)
-        return Result {false, QStringLiteral("%1: %2").arg(cannotReplace, file.errorString())};
+        return fail(cannotReplace, reason);
     return Result {true, QString()};
 }

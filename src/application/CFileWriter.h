@@ -18,10 +18,13 @@ class CWriteCallOff;
 // the way leaves the target as it was and nothing else behind, and comes
 // back with its reason: the caller tells it, never "saved" or "kept".
 //
-// Qt's QSaveFile alone is not enough: a write smaller than its buffer only
-// fails when the file is closed, and commit() then renames the empty file
-// over the target and reports success (a full file system). Here the file
-// is written unbuffered and every step is checked.
+// The new file bears a name of the writer's own (CWriteTemporary): one that
+// a write cut short left behind (the console killed, the machine down) is
+// known as such and removed at the next write of the same target, and no
+// other file beside the target is ever touched. It is written unbuffered
+// and every step is checked: a write smaller than a buffer would otherwise
+// fail only when the file is closed (a full file system), after a rename
+// that had put the empty file in the target's place.
 class CFileWriter
 {
 public:

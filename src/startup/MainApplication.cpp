@@ -200,16 +200,18 @@ int startMainApplication(int argc, char **argv)
         qWarning("Restarting application");
         result = RestartApplicationResult;
     }
-    CMainWindow::destroyInstance();
-    // A read or write the quit left running would hold the application's
-    // end (its thread's end is waited for there): the process ends now. A
-    // write called off leaves the file it was to replace as it was.
+    // A read, write or server request the quit left running would hold the
+    // application's end (its thread's end is waited for there): the process
+    // ends now, before the window and its pages go, which a command worker
+    // left running may still notify. A write called off leaves the file it
+    // was to replace as it was.
     if (result != RestartApplicationResult && CMainWindow::leftWorkRunning()) {
-        CLogger::Warning(
-            QStringLiteral("The console ends without waiting for the kept show's read or write still running"));
+        CLogger::Warning(QStringLiteral("The console ends without waiting for %1 still running")
+                             .arg(CMainWindow::leftWork().join(QStringLiteral(" and "))));
         std::fflush(nullptr);
         std::_Exit(result);
     }
+    CMainWindow::destroyInstance();
     return result;
 }
 

@@ -2,6 +2,7 @@
 // not at all, the old file kept and nothing left behind on a failure, which
 // comes back with its reason.
 #include "CFileWriter.h"
+#include "CSettingsStore.h"
 #include "CWriteCallOff.h"
 #include "FileBytes.h"
 #include "PendrelTestMain.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +44,8 @@ private slots:
     void aWriteCalledOffKeepsTheOldFile();
     void aFullFileSystemKeepsTheOldFile_data();
     void aFullFileSystemKeepsTheOldFile();
+    void itsOwnLeftoversGo_data();
+    void itsOwnLeftoversGo();
 };
 
 void TestFileWriter::writesTheWholeContent_data()
@@ -209,6 +213,62 @@ void TestFileWriter::aFullFileSystemKeepsTheOldFile()
     QVERIFY(disk.release());
     QVERIFY(CFileWriter::write(path, content).written);
     QCOMPARE(readFileBytes(path), content);
+}
+
+void TestFileWriter::itsOwnLeftoversGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the settings") << QFileInfo(CSettingsStore::filePath()).fileName();
+    QTest::newRow("a kept show") << QStringLiteral("kept-show-media%2D1.xml");
+}
+
+// Beside the target, new files of earlier writes cut short (the console
+// killed while it wrote, its machine down): the next write of the target
+// removes those it named itself that no write holds any more, its own
+// process's and an ended one's, and nothing else: not a running process's,
+// not another target's, not a folder, not a name that only looks alike.
+void TestFileWriter::itsOwnLeftoversGo()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(writeFileBytes(path, OldContent));
+    // A process that has ended: the id of a writer killed before its rename.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    QVERIFY(ended.waitForStarted());
+    const QString endedId = QString::number(ended.processId());
+    QVERIFY(ended.waitForFinished());
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    const auto leftover = [&name](const QString &processId, const QString &letters) {
+        return QStringLiteral(".%1.%2-%3.new-content").arg(name, processId, letters);
+    };
+    const QStringList gone {leftover(endedId, QStringLiteral("Ab3dEf")), leftover(own, QStringLiteral("x9Yz0Q"))};
+    const QStringList kept {
+        // The system's first process runs for good.
+        leftover(QStringLiteral("1"), QStringLiteral("Ab3dEf")),
+        name + QStringLiteral(".backup"),
+        name + QStringLiteral(".Ab3dEf"),
+        leftover(endedId, QStringLiteral("Ab3dE")),
+        leftover(endedId, QStringLiteral("Ab3dEf")) + QStringLiteral(".old"),
+        leftover(endedId + QStringLiteral("x"), QStringLiteral("Ab3dEf")),
+        QStringLiteral(".other.xml.%1-Ab3dEf.new-content").arg(endedId),
+    };
+    for (const QString &file : gone + kept)
+        QVERIFY(writeFileBytes(dir.filePath(file), "cut short"));
+    const QString folder = leftover(endedId, QStringLiteral("F0lder"));
+    QVERIFY(QDir(dir.path()).mkdir(folder));
+
+    QVERIFY(CFileWriter::write(path, QByteArray("new content")).written);
+    QCOMPARE(readFileBytes(path), QByteArray("new content"));
+    QStringList expected = kept;
+    expected << name << folder;
+    expected.sort();
+    QStringList found = entries(dir.path());
+    found.sort();
+    QCOMPARE(found, expected);
+    for (const QString &file : kept)
+        QCOMPARE(readFileBytes(dir.filePath(file)), QByteArray("cut short"));
 }
 
 PENDREL_TEST_MAIN(TestFileWriter)

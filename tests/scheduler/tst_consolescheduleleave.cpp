@@ -11,6 +11,7 @@
 #include "CCustomMimeData.h"
 #include "CDayScheduleContainer.h"
 #include "CDayViewWidget.h"
+#include "CFileWriter.h"
 #include "CLogoutIndicator.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
@@ -398,22 +399,28 @@ void TestConsoleScheduleLeave::theWaitForTheDaysTakesNoInput_data()
 {
     QTest::addColumn<Road>("road");
     QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("languageSaved");
     for (const auto &road : Roads) {
         if (road.road != Road::Logout && road.road != Road::Close && road.road != Road::Restart)
             continue;
-        QTest::addRow("%s, answered meanwhile", road.name) << road.road << true;
-        QTest::addRow("%s, not answered", road.name) << road.road << false;
+        QTest::addRow("%s, answered meanwhile", road.name) << road.road << true << true;
+        QTest::addRow("%s, not answered", road.name) << road.road << false << true;
     }
+    QTest::newRow("restart, answered meanwhile, the language not saved") << Road::Restart << true << false;
 }
 
 // The day's update held by the server while a road out waits for it: the
 // pages take no input (an edit made meanwhile would be neither in the
 // question nor waited for) and the indicator says what is waited for.
-// Answered, the console leaves; not answered, Stay gives the pages back.
+// Answered, the console leaves, the pages taking no input in between (not
+// even for the turn of the event loop before the leave's step); not
+// answered, Stay gives the pages back, and so does a restart whose language
+// could not be saved, which stays.
 void TestConsoleScheduleLeave::theWaitForTheDaysTakesNoInput()
 {
     QFETCH(Road, road);
     QFETCH(bool, confirmed);
+    QFETCH(bool, languageSaved);
     const auto wait = consolesOwnWait(confirmed ? ConsoleHarness::WaitMs : CScheduleLeaveQuestion::SettleMs);
     QVERIFY(enterWithAChange(Today.addDays(3)));
     QVERIFY(prepare(road));
@@ -435,9 +442,42 @@ void TestConsoleScheduleLeave::theWaitForTheDaysTakesNoInput()
     QCOMPARE(indicator->findChild<QLabel *>()->text(),
         QStringLiteral("Please wait: saving the schedule changes"));
     if (confirmed) {
+        // Whether the pages take input in the turns of the event loop from
+        // the wait's end to the leave's step.
+        bool inputBeforeTheLeave = false;
+        // Goes with the pages, which a logout deletes.
+        const QPointer<CScheduleLeaveQuestion> waitFor = data()->findChild<CScheduleLeaveQuestion *>();
+        QVERIFY(waitFor);
+        const QMetaObject::Connection watch
+            = connect(waitFor, &CScheduleLeaveQuestion::signalSettling, this, [&](bool settling) {
+                  if (settling)
+                      return;
+                  QTimer::singleShot(0, this, [&] {
+                      const QWidget *shown = m_console->pages()->currentWidget();
+                      inputBeforeTheLeave = m_console->pages()->isEnabled() && shown && shown->isEnabled()
+                          && !m_console->window()->isLeaving();
+                  });
+              });
+        const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+        std::unique_ptr<CFileWriter::InjectedFailure> fullDisk;
+        if (!languageSaved)
+            fullDisk = std::make_unique<CFileWriter::InjectedFailure>(CFileWriter::Step::Write);
         QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
-        QVERIFY(hasLeft(road));
+        QTRY_VERIFY_WITH_TIMEOUT(!waitFor || !waitFor->isSettling(), ConsoleHarness::WaitMs);
         QCOMPARE(question.answered(), int(steps.size()));
+        if (languageSaved) {
+            QVERIFY(hasLeft(road));
+            QVERIFY(!inputBeforeTheLeave);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_console->pages()->isEnabled(), ConsoleHarness::WaitMs);
+        fullDisk.reset();
+        QVERIFY(m_console->window()->isVisible());
+        QVERIFY(!m_console->window()->isLeaving());
+        QVERIFY(m_console->pages()->currentWidget()->isEnabled());
+        QCOMPARE(m_console->currentPage(), where);
+        QVERIFY(!CApplication::getRestartValue());
+        QVERIFY(!indicator->isVisible());
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(question.answered(), int(steps.size()), ConsoleHarness::WaitMs);

@@ -3,7 +3,9 @@
 // first (within the stop's bounds), the show is kept for the next login,
 // and one log line says what was saved, kept, lost or not confirmed. What
 // is still held at the bounds is not waited for.
+#include "CApplication.h"
 #include "CCentralWidget.h"
+#include "CCommandManager.h"
 #include "CCustomMimeData.h"
 #include "CCustomPlaylistView.h"
 #include "CDayScheduleContainer.h"
@@ -30,6 +32,8 @@
 #include "CStopBounds.h"
 #include "CStopSignals.h"
 #include "ConsoleHarness.h"
+#include "ICommandHandlerInterface.h"
+#include "IMainStatusNotifierInterface.h"
 #include "GuiTestMain.h"
 #include "ModalSequence.h"
 #include "PageIndexes.h"
@@ -44,6 +48,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,6 +58,39 @@ using namespace PendrelTest;
 using namespace PendrelTest::ShowEditorConsole;
 using namespace SchedulerConsole;
 using namespace smsConstants;
+
+namespace {
+
+// Holds the command worker in the notice of the main status it asked for,
+// where breaking its request off does not reach (as a connect to a server
+// that does not answer, or a long answer's parse), until released.
+class HeldNotice : public IMainStatusNotifierInterface
+{
+public:
+    void notifyMainStatus(int, CMainStatus *) override
+    {
+        m_entered.release();
+        m_gate.acquire();
+    }
+    void notifyProductInformation(int, CProductInformation *) override { }
+    void notifyGetErrorMessageMap(int, CErrorMessageMap *) override { }
+    void notifyGetCurrentSessions(int, CCurrentSessionInformation *) override { }
+
+    bool holding() { return m_entered.tryAcquire(1, ConsoleHarness::WaitMs); }
+    void release()
+    {
+        if (!m_released)
+            m_gate.release();
+        m_released = true;
+    }
+
+private:
+    QSemaphore m_entered;
+    QSemaphore m_gate;
+    bool m_released = false;
+};
+
+} // namespace
 
 class TestConsoleStopSignal : public QObject
 {
@@ -90,6 +128,8 @@ private:
 
     std::unique_ptr<ConsoleHarness> m_console;
     std::unique_ptr<CStopSignals> m_watcher;
+    // Let go before the console goes, which joins the worker it holds.
+    std::unique_ptr<HeldNotice> m_heldNotice;
     QPointer<CShowEditorWidget> m_page;
     QPointer<CPlayListEditorWidget> m_tab;
 };
@@ -97,6 +137,7 @@ private:
 void TestConsoleStopSignal::init()
 {
     writeSettingsFile({});
+    m_heldNotice = std::make_unique<HeldNotice>();
     m_console = std::make_unique<ConsoleHarness>();
     QVERIFY2(m_console->started(), qPrintable(m_console->error()));
     m_console->sim().state().access(
@@ -115,8 +156,11 @@ void TestConsoleStopSignal::init()
 void TestConsoleStopSignal::cleanup()
 {
     m_watcher.reset();
+    if (m_heldNotice)
+        m_heldNotice->release();
     const QString kept = m_console ? CKeptShowFile::filePath(CKeptShowFile::currentServer()) : QString();
     m_console.reset();
+    m_heldNotice.reset();
     if (!kept.isEmpty())
         QFile::remove(kept);
 }
@@ -466,6 +510,7 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor_data()
 {
     QTest::addColumn<bool>("holdDay");
     QTest::addColumn<bool>("holdWrite");
+    QTest::addColumn<bool>("holdWorker");
     QTest::addColumn<QString>("line");
     const QString notConfirmed = QStringLiteral(
         "scheduler changes of 15/06 not confirmed: the console quit before the server answered");
@@ -473,20 +518,29 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor_data()
                                            "within the stop's bound, the file stays as it was");
     const QString kept = QStringLiteral("the unsaved show \"Evening\" kept for the next login");
     const QString start = QStringLiteral("WARN root <> - SIGTERM received: the console quits - ");
-    QTest::newRow("the day's answer held") << true << false << start + notConfirmed + QStringLiteral("; ") + kept;
-    QTest::newRow("the show's write held") << false << true << start + notKept;
-    QTest::newRow("both held") << true << true << start + notConfirmed + QStringLiteral("; ") + notKept;
+    QTest::newRow("the day's answer held")
+        << true << false << false << start + notConfirmed + QStringLiteral("; ") + kept;
+    QTest::newRow("the show's write held") << false << true << false << start + notKept;
+    QTest::newRow("both held") << true << true << false << start + notConfirmed + QStringLiteral("; ") + notKept;
+    QTest::newRow("the command worker held")
+        << false << false << true
+        << QStringLiteral("INFO root <> - SIGTERM received: the console quits - ") + kept;
+    QTest::newRow("the worker and the show's write held") << false << true << true << start + notKept;
 }
 
-// A stop signal while the day's save waits for the server's answer, or the
-// show's file waits to be written (each held until the console has quit):
-// the console quits at the stop's bounds without them. The line names the
-// day as not confirmed and the show as not kept; the show kept before
-// stays whole in its file, and the write let go later leaves nothing.
+// A stop signal while the day's save waits for the server's answer, the
+// show's file waits to be written, or the command worker is held where
+// breaking its request off does not reach (each held until the console has
+// quit): the console quits at the stop's bounds without them. The line
+// names the day as not confirmed and the show as not kept; the show kept
+// before stays whole in its file, and the write let go later leaves
+// nothing. The worker left is not joined: it still runs once the quit has
+// ended, and the process is to end without it.
 void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
 {
     QFETCH(bool, holdDay);
     QFETCH(bool, holdWrite);
+    QFETCH(bool, holdWorker);
     QFETCH(QString, line);
     const QString server = CKeptShowFile::currentServer();
     const QString keptPath = CKeptShowFile::filePath(server);
@@ -505,7 +559,11 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
     // The bound of what is held as the console has it; what is not held
     // is waited for as long as it takes here.
     m_console->window()->stopBounds()->setBounds(holdDay ? CStopBounds::DaysMs : ConsoleHarness::WaitMs,
-        holdWrite ? CStopBounds::AllMs : ConsoleHarness::WaitMs);
+        holdWrite || holdWorker ? CStopBounds::AllMs : ConsoleHarness::WaitMs);
+    if (holdWorker) {
+        CApplication::m_cmdManager->getCommandHandler()->getMainStatus(m_heldNotice.get());
+        QVERIFY(m_heldNotice->holding());
+    }
     const std::size_t updates = m_console->requestCount("UpdateSchedule");
     std::unique_ptr<ThreadHold> write;
     if (holdWrite) {
@@ -524,6 +582,9 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
     QVERIFY(!write || write->holding());
     if (holdWrite)
         QVERIFY(CKeptShowWriter::instance()->isWriting());
+    if (holdWorker)
+        QVERIFY(!CApplication::m_cmdManager->stopped());
+    QCOMPARE(CMainWindow::leftWorkRunning(), holdWrite || holdWorker);
     QVERIFY(!m_console->window()->isVisible());
     const QString log = readLogFiles().mid(logStart);
     QVERIFY2(log.contains(line), qPrintable(log));
@@ -536,6 +597,10 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
 
     if (holdDay)
         QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
+    if (holdWorker) {
+        m_heldNotice->release();
+        QTRY_VERIFY_WITH_TIMEOUT(CApplication::m_cmdManager->stopped(), ConsoleHarness::WaitMs);
+    }
     if (write) {
         write->release();
         QTRY_VERIFY_WITH_TIMEOUT(!CKeptShowWriter::instance()->isWriting(), ConsoleHarness::WaitMs);
@@ -543,8 +608,10 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), before);
         const QFileInfo info(keptPath);
-        QCOMPARE(info.dir().entryList({info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden),
-            QStringList {info.fileName()});
+        // The writer's new files bear the target's name after a dot.
+        const QStringList beside = info.dir().entryList(
+            {QLatin1Char('*') + info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+        QCOMPARE(beside, QStringList {info.fileName()});
         QVERIFY(!readLogFiles().mid(logStart).contains(QStringLiteral("Kept show: the show \"Evening\" kept")));
     }
 }

@@ -74,6 +74,7 @@ QHBoxLayout *rowWith(QWidget *widget)
 } // namespace
 
 CMainWindow *CMainWindow::m_instance = nullptr;
+bool CMainWindow::s_workerLeftRunning = false;
 
 CMainWindow *CMainWindow::getInstance()
 {
@@ -391,7 +392,19 @@ void CMainWindow::openKeptShow()
 
 bool CMainWindow::leftWorkRunning()
 {
-    return CKeptShowReader::readsLeftRunning() > 0 || CKeptShowWriter::instance()->isWriting();
+    return !leftWork().isEmpty();
+}
+
+QStringList CMainWindow::leftWork()
+{
+    QStringList work;
+    if (s_workerLeftRunning && !CApplication::cleanUpReady())
+        work.append(QStringLiteral("the server request"));
+    if (CKeptShowReader::readsLeftRunning() > 0)
+        work.append(QStringLiteral("the kept show's read"));
+    if (CKeptShowWriter::instance()->isWriting())
+        work.append(QStringLiteral("the kept show's write"));
+    return work;
 }
 
 bool CMainWindow::isReadingKeptShow() const
@@ -520,8 +533,26 @@ void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<voi
                 QTimer::singleShot(0, self.data(), step);
         };
     };
+    // While the days on their way are waited for, the pages take no input
+    // (slotWaitingForScheduleBeforeLeave); they take it again when the
+    // operator stays, or when the road did not leave after all (a restart
+    // whose language could not be saved), never in between: an edit made
+    // before the leave would be neither asked about nor waited for.
+    const auto inputBack = [self] {
+        if (self && !self->isLeaving())
+            self->setPagesTakeInput(true);
+    };
+    const std::function<void()> goOnAfterWait = [goOn, inputBack] {
+        goOn();
+        inputBack();
+    };
+    const std::function<void()> stayAfterWait = [stay, inputBack] {
+        inputBack();
+        if (stay)
+            stay();
+    };
     // The scheduler's days, once the show is settled.
-    const std::function<void()> askAboutDays = [self, goOn, stay, later] {
+    const std::function<void()> askAboutDays = [self, goOn, goOnAfterWait, stayAfterWait, later] {
         if (!self)
             return;
         CSchedulerWidget *days = self->m_centralWidget ? self->m_centralWidget->schedulerPage() : nullptr;
@@ -530,7 +561,8 @@ void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<voi
             return;
         }
         self->m_askingBeforeLeave = true;
-        const bool now = days->askBeforeLeaving(self->m_mainStatusLost, later(goOn), stay);
+        const bool now
+            = days->askBeforeLeaving(self->m_mainStatusLost, later(goOnAfterWait), stayAfterWait);
         if (self)
             self->m_askingBeforeLeave = false;
         if (now)
@@ -593,7 +625,9 @@ void CMainWindow::slotShowLogoutIndicator()
 
 void CMainWindow::slotWaitingForScheduleBeforeLeave(bool waiting)
 {
-    setPagesTakeInput(!waiting);
+    // Given back by the road's end (askBeforeLeaving), not here.
+    if (waiting)
+        setPagesTakeInput(false);
     if (!m_logoutIndicator)
         return;
     if (waiting) {
@@ -807,10 +841,12 @@ void CMainWindow::finishQuit()
     CApplication::beginCleanUp();
     m_keptShowReader->stop();
     // A keep's write under way is finished: it holds the operator's work.
-    // A stop waits for it up to its bound, which calls it off.
+    // A stop waits for it, and for the workers' end, up to its bound, which
+    // calls the write off; a worker still held then (in a connect, a
+    // parse, a notification the break-off does not reach) is left running.
     CKeptShowWriter *writer = CKeptShowWriter::instance();
     const auto ready = [this, writer] {
-        return CApplication::cleanUpReady() && (!writer->isWriting() || m_stopBounds->hasRunOut());
+        return m_stopBounds->hasRunOut() || (CApplication::cleanUpReady() && !writer->isWriting());
     };
     if (ready()) {
         endQuit();
@@ -830,7 +866,11 @@ void CMainWindow::finishQuit()
 
 void CMainWindow::endQuit()
 {
-    CApplication::cleanUp();
+    // Joined only once ended: a worker a stop's bound left running is not
+    // waited for, and the process ends without it (leftWork()).
+    s_workerLeftRunning = !CApplication::cleanUpReady();
+    if (!s_workerLeftRunning)
+        CApplication::cleanUp();
     m_quitDone = true;
     QCoreApplication::quit();
 }

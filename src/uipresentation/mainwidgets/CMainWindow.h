@@ -123,10 +123,13 @@ public:
     // The quit sequence has ended: the engine is stopped, the event loop
     // asked to quit.
     bool hasQuit() const { return m_quitDone; }
-    // A kept show's read the quit did not wait for, or a write a stop's
-    // bound called off, still runs on its thread: the process ends
-    // without the ends of the objects that would wait for them.
+    // A kept show's read the quit did not wait for, a write a stop's bound
+    // called off, or a command worker the bound left running, still runs on
+    // its thread: the process ends without the ends of the objects that
+    // would wait for them.
     static bool leftWorkRunning();
+    // What of it runs, in words for the log ("the server request" ...).
+    static QStringList leftWork();
     // A logout, re-login, quit or stop is under way: no other road starts
     // (askBeforeLeaving runs `stay`; Close during a logout's wait quits
     // without asking again).
@@ -257,6 +260,9 @@ private:
     static IMainStatusMediatorInterface *mainStatusMediator();
     static IRaidMediatorInterface *raidMediator();
 
+    // The last quit ended with a command worker still running (its
+    // stop's bound ran out).
+    static bool s_workerLeftRunning;
     static CMainWindow *m_instance;
 
     CBottomWidget *m_bottomWidget = nullptr;
