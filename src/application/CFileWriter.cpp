@@ -82,6 +82,17 @@ QString CFileWriter::calledOffReason()
 CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &bytes,
                                        QFileDevice::Permissions permissions, CWriteCallOff *callOff)
 {
+    return writeOrTry(path, bytes, permissions, callOff, false);
+}
+
+CFileWriter::Result CFileWriter::tryWrite(const QString &path, const QByteArray &bytes)
+{
+    return writeOrTry(path, bytes, QFileDevice::Permissions(), nullptr, true);
+}
+
+CFileWriter::Result CFileWriter::writeOrTry(const QString &path, const QByteArray &bytes,
+                                            QFileDevice::Permissions permissions, CWriteCallOff *callOff, bool trial)
+{
     CWriteTemporary temporary(path);
     QFile &file = temporary.file();
     int error = 0;
@@ -136,6 +147,10 @@ CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &by
                     QStringLiteral("it holds %1 of %2 bytes").arg(qint64(written.st_size)).arg(bytes.size()));
     }
 
+    if (trial) {
+        temporary.discard();
+        return Result {true, QString()};
+    }
     keepTimeLater(file.handle(), path, written);
 
     const QString cannotReplace = QStringLiteral("it could not take the old file's place");

@@ -51,6 +51,11 @@ public:
                         QFileDevice::Permissions permissions = QFileDevice::Permissions(),
                         CWriteCallOff *callOff = nullptr);
     static QString calledOffReason();
+    // Whether write() could replace the file with bytes now: every step but
+    // the rename is taken with a new file beside the target (on a full
+    // disk the write fails as write() would), and the new file goes again.
+    // The target is not touched.
+    static Result tryWrite(const QString &path, const QByteArray &bytes);
 
     // For tests: while it lives, every write fails at its step with the
     // error number given, as the system would report it.
@@ -62,4 +67,8 @@ public:
         InjectedFailure(const InjectedFailure &) = delete;
         InjectedFailure &operator=(const InjectedFailure &) = delete;
     };
+
+private:
+    static Result writeOrTry(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions,
+                             CWriteCallOff *callOff, bool trial);
 };

@@ -7,7 +7,6 @@
 #include "CWindows1252Text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -310,8 +309,8 @@ void apply(const CSettingsStore::Change &change, QMap<QString, QVariant> &values
 const QString Unusable = QStringLiteral("the file cannot be used");
 
 // Writes the change to the file; false with the reason when it is not there.
-// With trial, the changed file is written beside the file under a name of
-// its own and removed again: the file stays as it is.
+// With trial, the changed file is only tried (CFileWriter::tryWrite): the
+// file stays as it is.
 bool write(const QString &path, const CSettingsStore::Change &change, QString &failure, bool trial = false)
 {
     if (!usable(path)) {
@@ -333,10 +332,8 @@ bool write(const QString &path, const CSettingsStore::Change &change, QString &f
     apply(change, values);
     if (values == before && (QFileInfo::exists(path) || values.isEmpty()))
         return true;
-    const QString target = trial ? path + QStringLiteral(".trial") : path;
-    const CFileWriter::Result written = CFileWriter::write(target, CIniText::write(values));
-    if (trial)
-        QFile::remove(target);
+    const QByteArray text = CIniText::write(values);
+    const CFileWriter::Result written = trial ? CFileWriter::tryWrite(path, text) : CFileWriter::write(path, text);
     if (written)
         return true;
     failure = whyNotWritten(path);

@@ -46,6 +46,8 @@ private slots:
     void aFullFileSystemKeepsTheOldFile();
     void itsOwnLeftoversGo_data();
     void itsOwnLeftoversGo();
+    void aTrialLeavesTheFolderAsItWas_data();
+    void aTrialLeavesTheFolderAsItWas();
 };
 
 void TestFileWriter::writesTheWholeContent_data()
@@ -213,6 +215,42 @@ void TestFileWriter::aFullFileSystemKeepsTheOldFile()
     QVERIFY(disk.release());
     QVERIFY(CFileWriter::write(path, content).written);
     QCOMPARE(readFileBytes(path), content);
+}
+
+void TestFileWriter::aTrialLeavesTheFolderAsItWas_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("room, replacing") << true << false;
+    QTest::newRow("room, new") << false << false;
+    QTest::newRow("full, replacing") << true << true;
+    QTest::newRow("full, new") << false << true;
+}
+
+// A trial tells whether the write would go through on this file system
+// now, as the write itself would, and leaves the target and its folder as
+// they were either way.
+void TestFileWriter::aTrialLeavesTheFolderAsItWas()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, full);
+    SmallFileSystem disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(QStringLiteral("no small file system to fill: %1").arg(disk.error())));
+    const QString path = QDir(disk.path()).filePath(QStringLiteral("settings.ini"));
+    if (existing)
+        QVERIFY(writeFileBytes(path, OldContent));
+    if (full)
+        QVERIFY(disk.fill());
+    const QStringList before = entries(disk.path());
+
+    const CFileWriter::Result result = CFileWriter::tryWrite(path, QByteArray(200, 'n'));
+    QCOMPARE(result.written, !full);
+    if (full)
+        QVERIFY2(result.reason.endsWith(QStringLiteral("No space left on device")), qPrintable(result.reason));
+    QCOMPARE(entries(disk.path()), before);
+    if (existing)
+        QCOMPARE(readFileBytes(path), OldContent);
 }
 
 void TestFileWriter::itsOwnLeftoversGo_data()
