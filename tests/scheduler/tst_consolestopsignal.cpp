@@ -254,6 +254,10 @@ void TestConsoleStopSignal::stopSavesKeepsAndSays()
         QVERIFY(m_console->waitForRequest("UpdateSchedule", updates + 1));
         CLeaveGate *gate = m_console->window()->leaveGate();
         QTRY_VERIFY_WITH_TIMEOUT(gate->isWaiting() && gate->holds() > 0, ConsoleHarness::WaitMs);
+        // The refusal read: the server answered the day, which a bound run
+        // out before would call unconfirmed.
+        auto *scheduler = static_cast<CSchedulerWidget *>(m_console->pages()->page(scheduler_widget_index));
+        QTRY_VERIFY_WITH_TIMEOUT(!scheduler->daysAwaitingAnswer().contains(day), ConsoleHarness::WaitMs);
         QVERIFY(m_console->window()->isVisible());
         gate->runOutBound();
     }
