@@ -9,7 +9,10 @@
 // Usage: bench_bulkreads [--items=N] [--seconds=S] [--roads=one|two|both]
 // [--held] (defaults 100000, 30, both). With --held each read names the
 // digest of the answer before it, as the ingest page does, and the count of
-// answers alike to it (not read into records again) is printed. Pin it as a
+// answers alike to it (not read into records again) is printed, with how
+// many of them gSOAP did not parse and the read CPU of the alike and the
+// changed reads apart. The peak resident size is the whole process's,
+// the simulator's answers included. Pin it as a
 // timing run is pinned, e.g.
 //   taskset -c 2-7 build-release/bench/bench_bulkreads
 // Prints, per road:
@@ -45,6 +48,18 @@
 // 2454 ms (load 9-13). Status gaps stayed at most 1843 ms. The goal of a
 // read under a second is not reached: an alike answer is still parsed and
 // checked whole.
+//
+// An alike answer read and checked ahead of gSOAP and parsed no further
+// (--held, two roads, --items=100000 --seconds=30, taskset -c 2-7, the
+// cores shared with other builds, load 15-26): before, read CPU median
+// 2800, 2586 and 2211 ms over all reads; after, alike reads median 914, 625
+// and 631 ms (max 955, 642, 859), changed reads median 820, 959 and 1401
+// ms, max 5574, 4482 and 4277 (the reads of the whole listing at the scan's
+// end). What an alike read still costs: the transfer's decryption, the
+// answer check's scan and the digest of every byte. Before the change the
+// read thread's samples (perf record -g) went about half to gSOAP's parse,
+// a sixth to the answer check, a twentieth to the conversion to records,
+// the rest to the heap (malloc, page faults) and the socket.
 
 #include "CCommandEngine.h"
 #include "CCommandGetExternalStorageParsingStatus.h"
@@ -70,6 +85,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <sys/resource.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -244,6 +260,9 @@ bool runRound(SimTestServer &server, const QString &passwordFile, const Options 
             std::this_thread::sleep_until(next);
         }
     });
+    // Whether each read was alike to the one before.
+    std::vector<bool> alikeReads;
+    int alikeSoFar = 0;
     while (Clock::now() < end) {
         QByteArray held;
         if (options.held) {
@@ -256,6 +275,9 @@ bool runRound(SimTestServer &server, const QString &passwordFile, const Options 
                 CTimedCommand::Kind::Read, &samples, &readDone);
         });
         readDone.acquire();
+        std::lock_guard<std::mutex> locker(notifier.mutex);
+        alikeReads.push_back(notifier.alike > alikeSoFar);
+        alikeSoFar = notifier.alike;
     }
     polling.store(false);
     poller.join();
@@ -275,8 +297,21 @@ bool runRound(SimTestServer &server, const QString &passwordFile, const Options 
         median(gaps), samples.statusAnswered.size());
     std::printf("  status wait ms   max %8.1f  median %8.1f\n", largest(samples.statusWaitMs),
         median(samples.statusWaitMs));
-    if (options.held)
-        std::printf("  answers alike to the one before: %d\n", notifier.alike);
+    if (options.held) {
+        std::printf("  answers alike to the one before: %d, of them not parsed: %llu\n", notifier.alike,
+            static_cast<unsigned long long>(bulkAdapter.answersLeftUnparsed() + operatorAdapter.answersLeftUnparsed()));
+        std::vector<double> alikeCpu;
+        std::vector<double> changedCpu;
+        for (std::size_t index = 0; index < samples.readCpuMs.size() && index < alikeReads.size(); ++index)
+            (alikeReads[index] ? alikeCpu : changedCpu).push_back(samples.readCpuMs[index]);
+        std::printf("  read CPU ms alike    min %8.1f  median %8.1f  max %8.1f\n", smallest(alikeCpu),
+            median(alikeCpu), largest(alikeCpu));
+        std::printf("  read CPU ms changed  min %8.1f  median %8.1f  max %8.1f\n", smallest(changedCpu),
+            median(changedCpu), largest(changedCpu));
+    }
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  peak resident MB %.0f (the process, simulator included)\n", double(usage.ru_maxrss) / 1024.0);
     std::fflush(stdout);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <cstddef>
 #include <memory>
@@ -26,10 +27,21 @@ public:
     // The digest of what was added since the content began (empty when it
     // could not be taken); idle again.
     QByteArray finish();
+    // The digest of what was added so far (empty when it could not be
+    // taken); more may be added after it.
+    QByteArray current() const;
+    // The digests of the content's first block, its first two, and so on,
+    // as far as whole blocks were added since it began: two contents of the
+    // same digest at a block begin alike up to that block's end.
+    static constexpr std::size_t BlockBytes = 1024 * 1024;
+    const QList<QByteArray> &blockDigests() const { return m_blocks; }
 
 private:
     struct Context;
     std::unique_ptr<Context> m_context;
     bool m_active = false;
     bool m_failed = false;
+    QList<QByteArray> m_blocks;
+    // The bytes added since the last whole block.
+    std::size_t m_blockFill = 0;
 };

@@ -15,6 +15,7 @@
 #include "CInterfaceVersion.h"
 #include "CKdmInfo.h"
 #include "CNestedRecordWatch.h"
+#include "CReadAheadContent.h"
 #include "CSoapFaultReason.h"
 #include "ISmsCommunicationInterface.h"
 #include "TimeWindow.h"
@@ -304,6 +305,10 @@ public:
     // The generated proxy of the current connection (null when there is
     // none), for measurements that compare the adapter with a bare call.
     sms_USCORE1Soap12 *soapProxy() const { return m_soapProxy; }
+    // The answers read whole and checked that gSOAP parsed no further, as
+    // they were alike to the one expected (expectAnswer()); for
+    // measurements and tests.
+    quint64 answersLeftUnparsed() const { return m_answersLeftUnparsed; }
 
     // The socket-level input and output of the current context, beneath the
     // adapter's own hooks (receiveWithinLength(), sendNotingFailure()):
@@ -407,6 +412,26 @@ private:
     size_t followChunks(const char *data, size_t length, char *content = nullptr);
     // Refuses the answer as it arrives: nothing more of it is read.
     void stopReceiving(const QString &reason);
+    // Reading a content ahead of gSOAP (CWebServiceProxyReadAhead.cpp).
+    // While a caller expects an answer that says it succeeded (the SHA-256
+    // digest of its content and of its blocks, as m_answerDigest takes
+    // them), the content is read, checked and digested before gSOAP reads
+    // any of it. Alike to it whole, gSOAP reads none of it and the request
+    // stands as answered with it (answerLeftUnparsed()). Unlike it in its
+    // first block, gSOAP reads what was read ahead and the rest as it
+    // arrives, and the check reads nothing twice. Unlike it only later (its
+    // start no longer held), it is read and checked to its end, gSOAP
+    // reads none of it, and the caller asks for it again
+    // (answerDeparted()).
+    void expectAnswer(const QByteArray &contentDigest, const QList<QByteArray> &blockDigests)
+    {
+        m_expectedAnswer = contentDigest;
+        m_expectedBlocks = blockDigests;
+    }
+    bool answerLeftUnparsed() const { return m_readAhead == ReadAhead::Unparsed; }
+    bool answerDeparted() const { return m_readAhead == ReadAhead::Departed; }
+    void readContentAhead();
+    size_t handOnReadAhead(char *data, size_t length);
     // Before each request: nothing is known of its answer yet.
     void forgetAnswerBounds();
     // After gSOAP has read an answer: the answer is complete only once its
@@ -580,6 +605,40 @@ private:
     // The digest of the answer's content, taken while a caller asks for it
     // (getExternalStorageParsingStatus()).
     CAnswerDigest m_answerDigest;
+    // The content digest of the answer the caller expects (expectAnswer());
+    // empty: none.
+    QByteArray m_expectedAnswer;
+    QList<QByteArray> m_expectedBlocks;
+    enum class ReadAhead {
+        None, // gSOAP reads the content as it arrives
+        Wanted, // an answer is expected: its content is read ahead first
+        HandingOn, // read ahead, and handed on to gSOAP
+        Unparsed, // read ahead, alike to the one expected: gSOAP reads none
+        Departed, // read ahead, unlike the one expected past its start: gSOAP reads none
+    };
+    ReadAhead m_readAhead = ReadAhead::None;
+    quint64 m_answersLeftUnparsed = 0;
+    CReadAheadContent m_contentAhead;
+    // Bytes handed on to gSOAP that the check has read already.
+    quint64 m_checkedAhead = 0;
+    // The content was read ahead to its end (its last byte, a refusal, the
+    // bytes stopped coming): nothing more is received.
+    bool m_aheadEnded = false;
+    // The state, counts and error of the parse status last read whole, the
+    // storage it was of and the digests it was read with: an answer alike
+    // to it later is not parsed again (getExternalStorageParsingStatus()).
+    struct ParsingStatusRead
+    {
+        QString url;
+        QByteArray digest;
+        QByteArray contentDigest;
+        QList<QByteArray> blockDigests;
+        ParsingState state = ParsingState::Idle;
+        quint32 processed = 0;
+        quint32 total = 0;
+        quint32 error = 0;
+    };
+    ParsingStatusRead m_statusRead;
     // The decompressed bytes of the current answer so far, and the most it
     // may have (the limit gSOAP counts against on other answers).
     quint64 m_decompressedBytes = 0;

@@ -26,6 +26,16 @@ int CWebServiceProxy::checkAnswerBytes(struct soap *soap, const char *data, size
     // the header has been.
     if (!adapter->m_answerHeaderRead)
         return SOAP_OK;
+    // Read ahead, the content was checked as it arrived: gSOAP reads it
+    // now.
+    if (adapter->m_checkedAhead > 0) {
+        const size_t checked = size_t(std::min<quint64>(length, adapter->m_checkedAhead));
+        adapter->m_checkedAhead -= checked;
+        data += checked;
+        length -= checked;
+        if (length == 0)
+            return SOAP_OK;
+    }
     if (adapter->m_compressed) {
         // The limit on what an answer holds, on its content as read.
         adapter->m_decompressedBytes += length;
@@ -72,8 +82,13 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
     if (!adapter || adapter->m_receiveStopped)
         return 0;
-    if (adapter->m_answerText.isActive())
+    if (adapter->m_answerText.isActive()) {
+        if (adapter->m_readAhead == ReadAhead::Wanted)
+            adapter->readContentAhead();
+        if (adapter->m_readAhead != ReadAhead::None)
+            return adapter->handOnReadAhead(data, length);
         return adapter->receiveText(data, length);
+    }
     if (adapter->m_compressedContent.isDecoding())
         return adapter->receiveDecoded(data, length);
     return adapter->receiveRaw(data, length, nullptr);
@@ -224,6 +239,10 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_compressedContent.stop();
     m_answerText.stop();
     m_answerDigest.restart();
+    m_readAhead = m_expectedAnswer.isEmpty() ? ReadAhead::None : ReadAhead::Wanted;
+    m_contentAhead.clear();
+    m_checkedAhead = 0;
+    m_aheadEnded = false;
     m_decompressedBytes = 0;
     m_decompressedLimit = 0;
     m_headerFields.begin();

@@ -165,6 +165,17 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     // A text field longer than the answer may carry fails it (SOAP_LENGTH).
     m_soapProxy->soap->maxlength = TAnswerTextLimit<Response>::value;
     int status = (m_soapProxy->*forwarder)(&request, &response);
+    // Read whole and checked ahead of gSOAP (expectAnswer()), alike to the
+    // answer the caller expects or departing from it past its start:
+    // gSOAP, given none of it, ended at once. The answer stands as the one
+    // expected, or the caller asks for it again.
+    const bool unparsed = answerLeftUnparsed() || answerDeparted();
+    if (unparsed) {
+        status = SOAP_OK;
+        m_soapProxy->soap->error = SOAP_OK;
+        if (answerLeftUnparsed())
+            ++m_answersLeftUnparsed;
+    }
     // Only a request written on the kept connection may be lost with it.
     const bool keptConnection = hadKeptConnection && !m_keptConnectionClosed;
     if (status != SOAP_OK && keptConnection && requestLostWithClosedConnection()) {
@@ -175,21 +186,21 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     }
     const int soapStatus = status;
     // The answer counts once all of it has arrived.
-    if (status == SOAP_OK)
+    if (status == SOAP_OK && !unparsed)
         status = completeAnswer();
-    if (status == SOAP_OK && !m_answerHasBodyElement)
+    if (status == SOAP_OK && !unparsed && !m_answerHasBodyElement)
         status = SOAP_NO_DATA;
     // A record within an answer that says it succeeded (a list's last
     // item, say, or the response's own fields) that ended without a field
     // the interface requires of it is a broken answer too.
-    if (status == SOAP_OK && static_cast<int>(response.*result) == ResultCode::Success
+    if (status == SOAP_OK && !unparsed && static_cast<int>(response.*result) == ResultCode::Success
         && !m_nestedRecords.finish()) {
         refuseAnswer("callServer", m_nestedRecords.fault());
         status = SOAP_NO_DATA;
     }
     // An answer that says it succeeded without the record it must carry is
     // a broken answer, not an empty status.
-    if (status == SOAP_OK && static_cast<int>(response.*result) == ResultCode::Success) {
+    if (status == SOAP_OK && !unparsed && static_cast<int>(response.*result) == ResultCode::Success) {
         const QString recordFault = answerRecordFault(response, m_record, m_apiVersion);
         if (!recordFault.isEmpty()) {
             refuseAnswer("callServer", recordFault);
@@ -236,6 +247,10 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     // goes on a new connection.
     if (!connectionReusable())
         soap_force_closesock(m_soapProxy->soap);
+    // An answer expected is one that said it succeeded; one that departed
+    // from it is read again.
+    if (unparsed)
+        return ResultCode::Success;
     const int code = static_cast<int>(response.*result);
     // Only the code reaches the pages: which operation it was is kept for
     // the notification that tells it.

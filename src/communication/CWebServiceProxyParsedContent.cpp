@@ -68,22 +68,47 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     _ns1__GetExternalStorageParsingStatus request;
     request.url = toStdString(url);
     _ns1__GetExternalStorageParsingStatusResponse response;
-    // Polled once a second, the status mostly repeats itself: an answer
-    // alike, byte for byte, to the one whose items the requester holds is
-    // read whole and checked as any, but its items are not made into
-    // records again. The digest also holds the offset the dates are read
-    // at, which the main status may change.
+    // Polled once a second, the status mostly repeats itself. The digest
+    // of an answer's content, with the offset its dates are read at (which
+    // the main status may change), tells an answer alike, byte for byte, to
+    // the one whose items the requester holds: its items are not made into
+    // records again. When the adapter read that answer itself, one alike to
+    // it is read whole and checked but not parsed, and its state, counts and
+    // error are those read then.
+    const QByteArray offset = ' ' + QByteArray::number(CDateTime::getProjectorTimeZoneOffsetInSeconds());
+    const QByteArray held = information->heldAnswer();
+    if (!held.isEmpty() && held == m_statusRead.digest && held == m_statusRead.contentDigest + offset
+        && url == m_statusRead.url)
+        expectAnswer(m_statusRead.contentDigest, m_statusRead.blockDigests);
+    const auto expectNoMore = qScopeGuard([this] { expectAnswer(QByteArray(), QList<QByteArray>()); });
     m_answerDigest.start();
-    const int result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
+    int result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
         &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
         &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
-    QByteArray digest = m_answerDigest.finish();
-    if (!digest.isEmpty())
-        digest += ' ' + QByteArray::number(CDateTime::getProjectorTimeZoneOffsetInSeconds());
+    // Departed from the one held past its start, whose bytes were held no
+    // longer: asked for again, and read whole.
+    if (result == ResultCode::Success && answerDeparted()) {
+        expectAnswer(QByteArray(), QList<QByteArray>());
+        m_answerDigest.start();
+        result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
+            &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
+            &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
+    }
+    const QList<QByteArray> blockDigests = m_answerDigest.blockDigests();
+    const QByteArray contentDigest = m_answerDigest.finish();
+    const QByteArray digest = contentDigest.isEmpty() ? QByteArray() : contentDigest + offset;
     // Each status repeats everything found so far, a large answer: its
     // memory goes at once, not with whichever request comes next (which
     // may come after the console gave its free heap back).
     const auto freeAnswer = qScopeGuard([this] { freeAllocatedSoapMemory(); });
+    if (result == ResultCode::Success && answerLeftUnparsed()) {
+        information->setAnswerDigest(digest, true);
+        information->setParsingStatus(m_statusRead.state);
+        information->setProcessedFilesCount(m_statusRead.processed);
+        information->setTotalFilesCount(m_statusRead.total);
+        information->setError(m_statusRead.error);
+        return result;
+    }
     if (result != ResultCode::Success || !response.status)
         return result;
     const ns1__ParsingStatus &status = *response.status;
@@ -105,6 +130,10 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     information->setProcessedFilesCount(status.ProcessedFileCount);
     information->setTotalFilesCount(status.TotalFileCount);
     information->setError(status.Error);
+    if (!digest.isEmpty()) {
+        m_statusRead = {url, digest, contentDigest, blockDigests, information->getParsingStatus(),
+            information->getProcessedFilesCount(), information->getTotalFilesCount(), information->getError()};
+    }
     return result;
 }
 

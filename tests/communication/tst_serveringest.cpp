@@ -11,6 +11,8 @@
 #include "CParsingReport.h"
 #include "CShowInformation.h"
 #include "CSimCannedBody.h"
+#include "CSimExternalStorages.h"
+#include "CSimFaultInjector.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
 #include "TestLog.h"
@@ -302,6 +304,172 @@ private slots:
         }
         QCOMPARE(again.itemCount(), asHeld ? 0 : serverChanged ? 3 : 4);
         QVERIFY(!m_session.adapter->soapProxy()->soap->alist);
+    }
+
+    // A status the adapter read whole before, asked for again by one who
+    // holds it: an answer alike to it is read and checked whole but not
+    // parsed, and carries the state and counts read then; a changed one is
+    // read whole. One that fails on its way, whichever way, leaves the
+    // records the requester holds as they were, and the next is read.
+    void statusHeldByTheAdapterIsNotParsedAgain_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("unparsed");
+        QTest::addColumn<int>("items");
+        QTest::newRow("alike") << "alike" << 0 << true << 1;
+        QTest::newRow("changed") << "changed" << 0 << false << 4;
+        QTest::newRow("cut within its content") << "cut" << 1 << false << 1;
+        QTest::newRow("dropped") << "dropped" << 1 << false << 1;
+        QTest::newRow("refused by the intake") << "not well-formed" << 1 << false << 1;
+        QTest::newRow("a document type") << "document type" << 1 << false << 1;
+    }
+
+    void statusHeldByTheAdapterIsNotParsedAgain()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, result);
+        QFETCH(bool, unparsed);
+        QFETCH(int, items);
+        QVERIFY(scan(m_session));
+        CExternalStorageParsingInformation first;
+        first.setExternalStorageUrl(UsbUrl);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&first), 0);
+        QCOMPARE(first.itemCount(), 4);
+        const quint64 unparsedBefore = m_session.adapter->answersLeftUnparsed();
+
+        CSimFaultInjector &faults = m_session.env->sim.faults();
+        const std::string operation = "GetExternalStorageParsingStatus";
+        if (answer == QLatin1String("changed")) {
+            m_session.env->sim.state().access(
+                [](CSimStateData &data) { data.externalStorages.find(Usb)->items.pop_back(); });
+            QVERIFY(scan(m_session));
+        } else if (answer == QLatin1String("cut")) {
+            QVERIFY(faults.add(operation, CSimFault::closeAfterHeader(300)));
+        } else if (answer == QLatin1String("dropped")) {
+            QVERIFY(faults.add(operation, CSimFault::closeBeforeAnswer()));
+        } else if (answer == QLatin1String("not well-formed")) {
+            QVERIFY(faults.add(operation, CSimFault::rawBody("<a><b></a>")));
+        } else if (answer == QLatin1String("document type")) {
+            QVERIFY(faults.add(operation, CSimFault::rawBody("<!DOCTYPE a []><a/>")));
+        }
+        CExternalStorageParsingInformation again;
+        again.setExternalStorageUrl(UsbUrl);
+        again.setHeldAnswer(first.answerDigest());
+        CCplInfo earlier;
+        earlier.setId(QStringLiteral("earlier"));
+        again.addCplInfo(earlier);
+        // The records it holds, and those found after them.
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&again), result);
+        QCOMPARE(m_session.adapter->answersLeftUnparsed() - unparsedBefore, quint64(unparsed ? 1 : 0));
+        QCOMPARE(again.itemCount(), items);
+        QCOMPARE(again.getCplInfoList()->first().getId(), QStringLiteral("earlier"));
+        if (result == 0) {
+            QCOMPARE(again.isAnswerAsHeld(), unparsed);
+            QCOMPARE(again.answerDigest() == first.answerDigest(), unparsed);
+            QCOMPARE(again.getParsingStatus(), ParsingState::Completed);
+            if (unparsed) {
+                QCOMPARE(again.getTotalFilesCount(), first.getTotalFilesCount());
+                QCOMPARE(again.getProcessedFilesCount(), first.getProcessedFilesCount());
+            }
+        }
+        QVERIFY(!m_session.adapter->soapProxy()->soap->alist);
+
+        // The next status is read as any: alike to the one read last, and
+        // told so.
+        CExternalStorageParsingInformation next;
+        next.setExternalStorageUrl(UsbUrl);
+        next.setHeldAnswer(result == 0 ? again.answerDigest() : first.answerDigest());
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&next), 0);
+        QVERIFY(next.isAnswerAsHeld());
+        QCOMPARE(next.itemCount(), 0);
+        const CExternalStorageParsingInformation &read = result == 0 ? again : first;
+        if (!read.isAnswerAsHeld())
+            QCOMPARE(next.getTotalFilesCount(), read.getTotalFilesCount());
+        QCOMPARE(next.getParsingStatus(), ParsingState::Completed);
+    }
+
+    // A status of several blocks (its reading is compared with the one
+    // held a block at a time): alike, it is not parsed; changed at its
+    // start (a scan going on) or only past its first block (a composition's
+    // date near its end), it is read whole, as a read that holds nothing
+    // reads it; cut past its first block, it fails and leaves the records
+    // held as they were.
+    void largeStatusIsReadWholeWhereverItChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("alike") << "none";
+        QTest::newRow("a scan going on") << "scan";
+        QTest::newRow("past its first block") << "late";
+        QTest::newRow("cut past its first block") << "cut";
+    }
+
+    void largeStatusIsReadWholeWhereverItChanged()
+    {
+        QFETCH(QString, change);
+        const std::string storageUrl = "smb://large/share";
+        const QString url = QString::fromStdString(storageUrl);
+        // Ten items in thirteen hundred bytes and more: some 4 MB.
+        constexpr int Items = 3000;
+        const int lastComposition = Items - 3;
+        const CSimExternalStorage storage = CSimExternalStorages::generated(storageUrl, Items);
+        QCOMPARE(storage.items.at(std::size_t(lastComposition)).type, ns1__ItemType__CPL);
+        m_session.env->sim.state().access([&](CSimStateData &data) {
+            data.addExternalStorage(storage, nowSeconds(m_session));
+        });
+        CParsingOptions options;
+        QCOMPARE(m_session.adapter->parseExternalStorage(url, &options), 0);
+        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs / (change == QLatin1String("scan") ? 2 : 1));
+        CExternalStorageParsingInformation first;
+        first.setExternalStorageUrl(url);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&first), 0);
+        QVERIFY(first.itemCount() > 0);
+
+        if (change == QLatin1String("scan")) {
+            m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
+        } else if (change == QLatin1String("late")) {
+            m_session.env->sim.state().access([&](CSimStateData &data) {
+                data.externalStorages.find(storageUrl)->items.at(std::size_t(lastComposition)).setIssueDate(1800000000);
+            });
+        } else if (change == QLatin1String("cut")) {
+            QVERIFY(m_session.env->sim.faults().add(
+                "GetExternalStorageParsingStatus", CSimFault::closeAfterHeader(2 * 1024 * 1024)));
+        }
+        const quint64 unparsedBefore = m_session.adapter->answersLeftUnparsed();
+        CExternalStorageParsingInformation again;
+        again.setExternalStorageUrl(url);
+        again.setHeldAnswer(first.answerDigest());
+        if (change == QLatin1String("cut")) {
+            CCplInfo earlier;
+            earlier.setId(QStringLiteral("earlier"));
+            again.addCplInfo(earlier);
+            QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&again), 1);
+            QCOMPARE(again.itemCount(), 1);
+            QCOMPARE(again.getCplInfoList()->first().getId(), QStringLiteral("earlier"));
+            QCOMPARE(m_session.adapter->answersLeftUnparsed(), unparsedBefore);
+            return;
+        }
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&again), 0);
+        const bool alike = change == QLatin1String("none");
+        QCOMPARE(m_session.adapter->answersLeftUnparsed() - unparsedBefore, quint64(alike ? 1 : 0));
+        QCOMPARE(again.isAnswerAsHeld(), alike);
+        if (alike)
+            return;
+
+        CExternalStorageParsingInformation whole;
+        whole.setExternalStorageUrl(url);
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&whole), 0);
+        QCOMPARE(again.answerDigest(), whole.answerDigest());
+        QCOMPARE(again.getProcessedFilesCount(), whole.getProcessedFilesCount());
+        QCOMPARE(again.getCplInfoList()->size(), whole.getCplInfoList()->size());
+        QCOMPARE(again.getKdmInfoList()->size(), whole.getKdmInfoList()->size());
+        QCOMPARE(again.getShowInfoList()->size(), whole.getShowInfoList()->size());
+        QCOMPARE(again.getCplInfoList()->last().getId(), whole.getCplInfoList()->last().getId());
+        QCOMPARE(again.getCplInfoList()->last().getIssueDate(), whole.getCplInfoList()->last().getIssueDate());
+        if (change == QLatin1String("late"))
+            QVERIFY(again.getCplInfoList()->last().getIssueDate() != first.getCplInfoList()->last().getIssueDate());
+        else
+            QVERIFY(again.itemCount() > first.itemCount());
     }
 
     // A storage never scanned has no status: 10644, and the record is left
