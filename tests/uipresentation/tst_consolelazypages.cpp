@@ -348,12 +348,15 @@ private slots:
     }
 
     // The stack takes its size hints from its largest pages, which are made
-    // at the login: making the waiting ones changes neither hint nor the
-    // place of anything in the window.
+    // at the login or in the turns after it: making the waiting ones changes
+    // neither hint nor the place of anything in the window.
     void makingThePagesMovesNothing()
     {
         QVERIFY2(start(QString(), QStringLiteral("admin"), ConsoleHarness::AdminPassword),
                  qPrintable(m_console->error()));
+        for (int index : {projection_widget_index, ingest_widget_index, monitoring_widget_index,
+                          scheduler_widget_index})
+            QTRY_VERIFY_WITH_TIMEOUT(!pages()->isPagePending(index), ConsoleHarness::WaitMs);
         // Polish and layout requests of the pages made.
         QCoreApplication::sendPostedEvents();
         const QSize hint = pages()->sizeHint();
