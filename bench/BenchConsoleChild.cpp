@@ -12,10 +12,12 @@
 #include "MainApplication.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -112,6 +114,8 @@ public:
     {
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
         m_poll.start(10);
+        m_stallProbe.setTimerType(Qt::PreciseTimer);
+        connect(&m_stallProbe, &QTimer::timeout, this, &Driver::probeStall);
     }
 
 private:
@@ -182,6 +186,12 @@ private:
             onPlayerPage();
             return;
         }
+        // The login's longest stall: from the press to the end of the
+        // settle on the player page.
+        m_stallClock.start();
+        m_lastTurnNs = 0;
+        m_longestStallNs = 0;
+        m_stallProbe.start(StallProbeMs);
         PendrelTest::ConsoleHarness::submitLogin(pages()->page(0), m_options.user, m_options.password);
         m_step = Step::WaitPlayer;
         m_poll.start(10);
@@ -192,6 +202,10 @@ private:
         m_poll.stop();
         if (m_options.then == "content" && console()) {
             settleThen([this] {
+                m_stallProbe.stop();
+                char stall[32];
+                std::snprintf(stall, sizeof stall, "%.1f", double(m_longestStallNs) / 1e6);
+                mark("login", stall);
                 mark("rss-player", std::to_string(BenchConsoleFigures::residentKilobytes()));
                 new BenchContentWalk(pages(), [this] {
                     new BenchListWalk(pages(), m_options.clipsWord, m_options.keysWord, [this] {
@@ -239,6 +253,14 @@ private:
         });
     }
 
+    // The time between two turns of the probe's timer, less its period.
+    void probeStall()
+    {
+        const qint64 now = m_stallClock.nsecsElapsed();
+        m_longestStallNs = std::max(m_longestStallNs, now - m_lastTurnNs - StallProbeMs * 1000000LL);
+        m_lastTurnNs = now;
+    }
+
     template <typename Next>
     void settleThen(Next next)
     {
@@ -259,6 +281,11 @@ private:
     QWidget *m_bareWindow;
     QTimer m_poll;
     Step m_step = Step::WaitShown;
+    static constexpr int StallProbeMs = 5;
+    QTimer m_stallProbe;
+    QElapsedTimer m_stallClock;
+    qint64 m_lastTurnNs = 0;
+    qint64 m_longestStallNs = 0;
 };
 
 ChildOptions g_options;

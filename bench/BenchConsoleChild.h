@@ -9,6 +9,9 @@
 //   shown                 the window (the console's login page) is exposed
 //   ready                 the login page is connected and lists the users
 //   rss-idle <kB>         resident memory after settling on the first page
+//   login <ms>            with --then=content: the longest stall of the GUI
+//                         thread from the login's press to the end of the
+//                         settle on the player page
 //   rss-player <kB>       resident memory after settling on the player page
 //   cpu <ns> <ns>         process CPU time and wall time of a quiet stretch
 //   selected <ms>         the row of --marquee-title is listed (and, unless

@@ -4,7 +4,8 @@
 // keys), then a multiplex's, 10 000 compositions in versions per title with
 // several keys per feature (BenchContentSeed::multiplex), over the demo seed
 // again. Each round starts this program again as the console child, which
-// logs in (the demo's administrator, player page), presses Content, then the
+// logs in (the demo's administrator, player page; the login's longest GUI
+// stall, from its press to the player page settled, goal 100 ms), presses Content, then the
 // Clips tab (the first entry to Clips once the page has loaded), then the
 // Keys tab (BenchContentWalk). For each step: the time to the first paint of
 // the step's list with rows, the time until the console is quiet again, the
@@ -174,6 +175,7 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
     StepFigures figures[StepCount];
     const QStringList listSteps = BenchListWalk::stepNames();
     std::vector<ListStepFigures> listFigures(listSteps.size());
+    std::vector<double> loginMs;
     std::vector<double> playerMb;
     std::vector<double> peakMb;
     for (int round = 0; round < rounds; ++round) {
@@ -184,7 +186,7 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
                                          QStringLiteral("--shows=%1").arg(library.shows),
                                          QStringLiteral("--user=") + BenchConsoleHost::AdminUser,
                                          QStringLiteral("--password=") + BenchConsoleHost::AdminPassword});
-        QStringList marks = {QStringLiteral("rss-player"), QStringLiteral("rss-peak")};
+        QStringList marks = {QStringLiteral("login"), QStringLiteral("rss-player"), QStringLiteral("rss-peak")};
         for (const char *step : Steps)
             marks << QStringLiteral("step-") + QLatin1String(step);
         for (const QString &step : listSteps)
@@ -206,7 +208,9 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
         }
         playerMb.push_back(console.values(QStringLiteral("rss-player")).value(0).toDouble() / 1024);
         peakMb.push_back(console.values(QStringLiteral("rss-peak")).value(0).toDouble() / 1024);
-        std::printf("  round %d: player page %.1f MB\n", round + 1, playerMb.back());
+        loginMs.push_back(console.values(QStringLiteral("login")).value(0).toDouble());
+        std::printf("  round %d: login longest stall %.1f ms, player page %.1f MB\n", round + 1, loginMs.back(),
+                    playerMb.back());
         for (int step = 0; step < StepCount; ++step) {
             const QStringList values = console.values(QStringLiteral("step-") + QLatin1String(Steps[step]));
             StepFigures &figure = figures[step];
@@ -244,6 +248,7 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
     }
 
     std::printf("median:\n");
+    std::printf("    login    longest stall %8.1f ms\n", BenchConsoleFigures::median(loginMs));
     double slowestPaint = 0;
     double longestStall = 0;
     double mostMb = worst(playerMb);
@@ -266,6 +271,8 @@ bool runLibrary(BenchConsoleHost &host, const Library &library, int rounds, int 
     std::printf("goal: no GUI stall above %.0f ms: %s\n", goals.stallMs, metText(longestStall <= goals.stallMs));
     if (goals.memory)
         std::printf("goal: at most 120 MB resident: %s\n", mostMb <= 120 ? "met" : "not met");
+    std::printf("goal login: no GUI stall above %.0f ms: %s\n", goals.stallMs,
+                metText(worst(loginMs) <= goals.stallMs));
     // Each step of the page walk on its own: the first entry to Clips is
     // one of them.
     for (int step = 0; step < StepCount; ++step) {

@@ -13,6 +13,7 @@
 #include "CContentBrowserWidget.h"
 #include "CCredentialManager.h"
 #include "CMainWindow.h"
+#include "CSchedulerWidget.h"
 #include "CShowEditorWidget.h"
 #include "CSimStateData.h"
 #include "CSimulator.h"
@@ -313,13 +314,49 @@ private slots:
         QVERIFY(m_console->waitForPage(player_widget_index));
     }
 
+    // The Controls, Ingest, Monitoring and Scheduler pages are not made in
+    // the turn that shows the player page after the login, but each in a
+    // turn after it, without being opened; once made, a page that one of
+    // them asks for is shown.
+    void loginPagesMadeInTheTurnsAfterIt()
+    {
+        const QList<int> laterPages
+            = {projection_widget_index, ingest_widget_index, monitoring_widget_index, scheduler_widget_index};
+        QVERIFY2(ConsoleHarness::restartIn(m_console, QString()), qPrintable(m_console->error()));
+        QList<int> pendingAtLogin;
+        bool playerShown = false;
+        connect(pages(), &CCentralWidget::signalCurrentIndex, this,
+                [this, &laterPages, &pendingAtLogin, &playerShown](int, int, int current) {
+                    if (current != player_widget_index || playerShown)
+                        return;
+                    playerShown = true;
+                    for (int index : laterPages)
+                        if (pages()->isPagePending(index))
+                            pendingAtLogin.append(index);
+                });
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
+        QVERIFY(playerShown);
+        QCOMPARE(pendingAtLogin, laterPages);
+        for (int index : laterPages)
+            QTRY_VERIFY_WITH_TIMEOUT(!pages()->isPagePending(index), ConsoleHarness::WaitMs);
+        QCOMPARE(m_console->currentPage(), int(player_widget_index));
+        pages()->slotShowCurrentWidget(scheduler_widget_index);
+        QVERIFY(m_console->waitForPage(scheduler_widget_index));
+        emit static_cast<CSchedulerWidget *>(pages()->page(scheduler_widget_index))
+            ->signalSetCurrentWidget(ingest_widget_index);
+        QVERIFY(m_console->waitForPage(ingest_widget_index));
+    }
+
     // The stack takes its size hints from its largest pages, which are made
-    // at the login: making the waiting ones changes neither hint nor the
-    // place of anything in the window.
+    // at the login or in the turns after it: making the waiting ones changes
+    // neither hint nor the place of anything in the window.
     void makingThePagesMovesNothing()
     {
         QVERIFY2(start(QString(), QStringLiteral("admin"), ConsoleHarness::AdminPassword),
                  qPrintable(m_console->error()));
+        for (int index : {projection_widget_index, ingest_widget_index, monitoring_widget_index,
+                          scheduler_widget_index})
+            QTRY_VERIFY_WITH_TIMEOUT(!pages()->isPagePending(index), ConsoleHarness::WaitMs);
         // Polish and layout requests of the pages made.
         QCoreApplication::sendPostedEvents();
         const QSize hint = pages()->sizeHint();

@@ -23,6 +23,8 @@
 #include "PageIndexes.h"
 #include "ResultCode.h"
 
+#include <QTimer>
+
 using namespace smsConstants;
 
 namespace {
@@ -96,10 +98,6 @@ void CCentralWidget::createChildWidgets()
     m_propertyWidget = CPropertyWidget::instance();
     m_playerWidget = named(new CPlayerWidget(nullptr, PlayerSlowPeriodMs, PlayerFastPeriodMs), "m_playerWidget");
     m_playerPlayListWidget = named(CPlayerPlayListWidget::instance(), "m_playerPlayListWidget");
-    m_projectionWidget = named(new CProjectionWidget, "m_projectionWidget");
-    m_ingestWidget = named(new CIngestWidget, "m_ingestWidget");
-    m_monitoringWidget = named(new CMonitoringWidget, "m_monitoringWidget");
-    m_schedulerWidget = named(new CSchedulerWidget, "m_schedulerWidget");
     m_aboutWidget->setObjectName(QStringLiteral("m_aboutWidget"));
     m_settingsWidget->setObjectName(QStringLiteral("m_settingsWidget"));
     m_pendingLists = std::make_unique<CPendingPageLists>();
@@ -107,8 +105,9 @@ void CCentralWidget::createChildWidgets()
 
     connectChildWidgets();
 
-    // The pages that wait hold no size hint the stack needs: the settings
-    // page's height and the scheduler's width are the largest.
+    // A page that waits holds no size hint: the window is of a fixed size,
+    // and the scheduler, whose width is the largest, is made in a turn
+    // after the login.
     auto placeholder = [this](int index) {
         auto *waiting = new QWidget;
         waiting->setObjectName(QStringLiteral("pendingPage"));
@@ -118,18 +117,34 @@ void CCentralWidget::createChildWidgets()
     const QList<QWidget *> pages = {m_playerWidget,
                                     m_playerPlayListWidget,
                                     placeholder(player_ClipSelection_widget_index),
-                                    m_projectionWidget,
+                                    placeholder(projection_widget_index),
                                     placeholder(content_widget_index),
-                                    m_ingestWidget,
-                                    m_monitoringWidget,
+                                    placeholder(ingest_widget_index),
+                                    placeholder(monitoring_widget_index),
                                     m_propertyWidget,
                                     placeholder(show_editor_widget_index),
-                                    m_schedulerWidget};
+                                    placeholder(scheduler_widget_index)};
     int index = player_widget_index;
     for (QWidget *page : pages)
         insertWidget(index++, page);
 
     m_settingsWidget->setUserLoggedInStatus(true);
+    // Made all in the login's turn, these pages held the GUI thread for
+    // some hundreds of milliseconds: each is made in a turn of its own
+    // once the player page has shown, or at once when it is asked for.
+    QTimer::singleShot(0, this, &CCentralWidget::makeNextPageInTurn);
+}
+
+void CCentralWidget::makeNextPageInTurn()
+{
+    for (int index : {projection_widget_index, ingest_widget_index, monitoring_widget_index,
+                      scheduler_widget_index}) {
+        if (!m_placeholders.value(index))
+            continue;
+        makePendingPage(index);
+        QTimer::singleShot(0, this, &CCentralWidget::makeNextPageInTurn);
+        return;
+    }
 }
 
 void CCentralWidget::makePendingPage(int index)
@@ -139,6 +154,33 @@ void CCentralWidget::makePendingPage(int index)
         return;
     QWidget *made = nullptr;
     switch (index) {
+    case projection_widget_index:
+        m_projectionWidget = named(new CProjectionWidget, "m_projectionWidget");
+        connectProjection();
+        if (m_rightsChangedSinceLogin)
+            m_projectionWidget->slotUserRightsChanged();
+        made = m_projectionWidget;
+        break;
+    case ingest_widget_index:
+        m_ingestWidget = named(new CIngestWidget, "m_ingestWidget");
+        connectIngest();
+        if (m_rightsChangedSinceLogin)
+            m_ingestWidget->slotApplyRights();
+        made = m_ingestWidget;
+        break;
+    case monitoring_widget_index:
+        m_monitoringWidget = named(new CMonitoringWidget, "m_monitoringWidget");
+        connect(this, &CCentralWidget::signalCurrentIndex, m_monitoringWidget,
+                &CMonitoringWidget::slotManageMonitoringWidgetShowHideActions);
+        made = m_monitoringWidget;
+        break;
+    case scheduler_widget_index:
+        m_schedulerWidget = named(new CSchedulerWidget, "m_schedulerWidget");
+        connectScheduler();
+        if (m_rightsChangedSinceLogin)
+            m_schedulerWidget->slotApplyRights();
+        made = m_schedulerWidget;
+        break;
     case player_ClipSelection_widget_index:
         m_clipSelectionWidget = named(CClipSelectionWidget::instance(), "m_playerClipSelectionWidget");
         connectClipSelection();
@@ -178,7 +220,21 @@ void CCentralWidget::makePendingPage(int index)
             m_contentWidget->slotManageContentBrowserShowHideActions(m_secondLastIndex, m_lastIndex, m_currentIndex);
         else if (index == show_editor_widget_index)
             m_showEditorWidget->slotManageShowEditorShowHideActions(m_secondLastIndex, m_lastIndex, m_currentIndex);
+        else if (index == projection_widget_index)
+            m_projectionWidget->slotManageAutomationWidgetShowHideActions(m_secondLastIndex, m_lastIndex,
+                                                                          m_currentIndex);
+        else if (index == ingest_widget_index)
+            m_ingestWidget->slotManageIngestWidgetShowHideActions(m_secondLastIndex, m_lastIndex, m_currentIndex);
+        else if (index == monitoring_widget_index)
+            m_monitoringWidget->slotManageMonitoringWidgetShowHideActions(m_secondLastIndex, m_lastIndex,
+                                                                          m_currentIndex);
+        else if (index == scheduler_widget_index)
+            m_schedulerWidget->slotManageSchedulerShowHideActions(m_secondLastIndex, m_lastIndex, m_currentIndex);
     }
+    // The main status read before the page was made, as it would have
+    // followed it.
+    if (CApplication::m_cache && m_mainStatusSeen && isStatusFollower(index))
+        notifyMainStatus(index);
 }
 
 void CCentralWidget::connectChildWidgets()
@@ -194,20 +250,7 @@ void CCentralWidget::connectChildWidgets()
             &CPlayerPlayListWidget::slotShowCurrentPlayerState);
     connect(m_playerPlayListWidget, &CSubpageWidget::signalSetCurrentWidget, this,
             &CCentralWidget::slotShowCurrentWidget);
-    connect(m_ingestWidget, &CIngestWidget::signalSetCurrentWidget, this, &CCentralWidget::slotShowCurrentWidget);
     connect(m_propertyWidget, &CSubpageWidget::signalSetCurrentWidget, this, &CCentralWidget::slotShowCurrentWidget);
-    connect(m_schedulerWidget, &CSchedulerWidget::signalSetCurrentWidget, this,
-            &CCentralWidget::slotShowCurrentWidget);
-
-    connect(this, &CCentralWidget::signalUserRightsChanged, m_projectionWidget,
-            &CProjectionWidget::slotUserRightsChanged);
-    connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
-    connect(this, &CCentralWidget::signalUserRightsChanged, m_ingestWidget, &CIngestWidget::slotApplyRights);
-
-    connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
-            &CIngestWidget::slotManageIngestWidgetShowHideActions);
-    connect(this, &CCentralWidget::signalCurrentIndex, m_schedulerWidget,
-            &CSchedulerWidget::slotManageSchedulerShowHideActions);
     connect(this, &CCentralWidget::signalCurrentIndex, m_playerWidget,
             &CPlayerWidget::slotManagePlayerShowHideActions);
     connect(this, &CCentralWidget::signalUserRightsChanged, m_playerWidget, &CPlayerWidget::slotUpdateRights);
@@ -216,13 +259,36 @@ void CCentralWidget::connectChildWidgets()
     if (auto *mainWindow = qobject_cast<CMainWindow *>(window())) {
         connect(mainWindow, &CMainWindow::signalBeforeLogout, m_playerWidget, &CPlayerWidget::slotStopPolling);
         connect(mainWindow, &CMainWindow::signalBeforeQuit, m_playerWidget, &CPlayerWidget::slotStopPolling);
+    }
+}
+
+void CCentralWidget::connectProjection()
+{
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_projectionWidget,
+            &CProjectionWidget::slotUserRightsChanged);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_projectionWidget,
+            &CProjectionWidget::slotManageAutomationWidgetShowHideActions);
+}
+
+void CCentralWidget::connectIngest()
+{
+    connect(m_ingestWidget, &CIngestWidget::signalSetCurrentWidget, this, &CCentralWidget::slotShowCurrentWidget);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_ingestWidget, &CIngestWidget::slotApplyRights);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_ingestWidget,
+            &CIngestWidget::slotManageIngestWidgetShowHideActions);
+}
+
+void CCentralWidget::connectScheduler()
+{
+    connect(m_schedulerWidget, &CSchedulerWidget::signalSetCurrentWidget, this,
+            &CCentralWidget::slotShowCurrentWidget);
+    connect(this, &CCentralWidget::signalUserRightsChanged, m_schedulerWidget, &CSchedulerWidget::slotApplyRights);
+    connect(this, &CCentralWidget::signalCurrentIndex, m_schedulerWidget,
+            &CSchedulerWidget::slotManageSchedulerShowHideActions);
+    if (auto *mainWindow = qobject_cast<CMainWindow *>(window())) {
         connect(mainWindow, &CMainWindow::signalBeforeLogout, m_schedulerWidget, &CSchedulerWidget::slotBeforeLogout);
         connect(mainWindow, &CMainWindow::signalBeforeQuit, m_schedulerWidget, &CSchedulerWidget::slotBeforeQuit);
     }
-    connect(this, &CCentralWidget::signalCurrentIndex, m_monitoringWidget,
-            &CMonitoringWidget::slotManageMonitoringWidgetShowHideActions);
-    connect(this, &CCentralWidget::signalCurrentIndex, m_projectionWidget,
-            &CProjectionWidget::slotManageAutomationWidgetShowHideActions);
 }
 
 void CCentralWidget::connectClipSelection()
@@ -269,12 +335,31 @@ void CCentralWidget::showFunctionalWidgets(int)
     slotShowCurrentWidget(player_widget_index);
 }
 
-void CCentralWidget::mainStatusUpdateNotification()
+bool CCentralWidget::isStatusFollower(int index)
 {
-    if (m_ingestWidget
+    return index == projection_widget_index || index == ingest_widget_index || index == monitoring_widget_index
+        || index == scheduler_widget_index;
+}
+
+void CCentralWidget::notifyMainStatus(int index)
+{
+    if (index == ingest_widget_index && m_ingestWidget
         && CCredentialManager::getInstance()->IsAllowed(QStringLiteral("ingest.getExternalStorageList"),
                                                         AccessLevel::ReadWrite))
         m_ingestWidget->mainStatusUpdateNotification();
+    else if (index == monitoring_widget_index && m_monitoringWidget)
+        m_monitoringWidget->mainStatusUpdateNotification();
+    else if (index == projection_widget_index && m_projectionWidget)
+        m_projectionWidget->mainStatusUpdateNotification();
+    else if (index == scheduler_widget_index && m_schedulerWidget)
+        m_schedulerWidget->mainStatusUpdateNotification();
+}
+
+void CCentralWidget::mainStatusUpdateNotification()
+{
+    if (m_pendingLists)
+        m_mainStatusSeen = true;
+    notifyMainStatus(ingest_widget_index);
     if (m_contentWidget)
         m_contentWidget->mainStatusUpdateNotification();
     else if (m_pendingLists)
@@ -285,12 +370,9 @@ void CCentralWidget::mainStatusUpdateNotification()
         m_pendingLists->followForShowEditor();
     if (m_playerWidget)
         m_playerWidget->mainStatusUpdateNotification();
-    if (m_monitoringWidget)
-        m_monitoringWidget->mainStatusUpdateNotification();
-    if (m_projectionWidget)
-        m_projectionWidget->mainStatusUpdateNotification();
-    if (m_schedulerWidget)
-        m_schedulerWidget->mainStatusUpdateNotification();
+    notifyMainStatus(monitoring_widget_index);
+    notifyMainStatus(projection_widget_index);
+    notifyMainStatus(scheduler_widget_index);
 }
 
 void CCentralWidget::slotShowCurrentWidget(int index)
@@ -366,6 +448,7 @@ void CCentralWidget::slotDeleteChildWidgets()
     m_placeholders.clear();
     m_pendingLists.reset();
     m_rightsChangedSinceLogin = false;
+    m_mainStatusSeen = false;
     removeWidget(m_aboutWidget);
     removeWidget(m_settingsWidget);
     m_settingsWidget->setUserLoggedInStatus(false);

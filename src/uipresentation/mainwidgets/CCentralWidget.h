@@ -95,6 +95,15 @@ private:
     void initializeVisitedIndexList();
     void connectChildWidgets();
     void connectClipSelection();
+    void connectProjection();
+    void connectIngest();
+    void connectScheduler();
+    // The next page of those made after the login, one a turn.
+    void makeNextPageInTurn();
+    // The pages that read each main status; a page made later reads the
+    // last one once.
+    static bool isStatusFollower(int index);
+    void notifyMainStatus(int index);
     void connectContentBrowser();
     void connectShowEditor();
     // Makes the page waiting at the index, connects it, swaps it in for its
@@ -129,4 +138,6 @@ private:
     // The rights changed since the login: a page made now applies them as
     // it would have when they changed.
     bool m_rightsChangedSinceLogin = false;
+    // A main status was read since the pages of the login were placed.
+    bool m_mainStatusSeen = false;
 };

@@ -751,7 +751,7 @@ void CMainWindow::stopOnSignal(const QString &signalName)
         }
     }
     auto *scheduler = m_centralWidget && m_loginStage == LoginStage::Working
-        ? qobject_cast<CSchedulerWidget *>(m_centralWidget->page(smsConstants::scheduler_widget_index))
+        ? m_centralWidget->schedulerPage()
         : nullptr;
     line->daysBefore = scheduler ? scheduler->pendingDays() : QList<QDate>();
     QPointer<CSchedulerWidget> days(scheduler);
