@@ -314,14 +314,14 @@ private slots:
         QVERIFY(m_console->waitForPage(player_widget_index));
     }
 
-    // The Controls, Ingest, Monitoring and Scheduler pages are not made in
-    // the turn that shows the player page after the login, but each in a
-    // turn after it, without being opened; once made, a page that one of
-    // them asks for is shown.
+    // The Controls, Ingest and Monitoring pages are not made in the turn
+    // that shows the player page after the login, but each in a turn after
+    // it, without being opened; the Scheduler, which reads its lists at the
+    // first main status, is made at the login. A page that the Scheduler
+    // asks for is shown.
     void loginPagesMadeInTheTurnsAfterIt()
     {
-        const QList<int> laterPages
-            = {projection_widget_index, ingest_widget_index, monitoring_widget_index, scheduler_widget_index};
+        const QList<int> laterPages = {projection_widget_index, ingest_widget_index, monitoring_widget_index};
         QVERIFY2(ConsoleHarness::restartIn(m_console, QString()), qPrintable(m_console->error()));
         QList<int> pendingAtLogin;
         bool playerShown = false;
@@ -337,6 +337,7 @@ private slots:
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(playerShown);
         QCOMPARE(pendingAtLogin, laterPages);
+        QVERIFY(!pages()->isPagePending(scheduler_widget_index));
         for (int index : laterPages)
             QTRY_VERIFY_WITH_TIMEOUT(!pages()->isPagePending(index), ConsoleHarness::WaitMs);
         QCOMPARE(m_console->currentPage(), int(player_widget_index));

@@ -106,8 +106,7 @@ void CCentralWidget::createChildWidgets()
     connectChildWidgets();
 
     // A page that waits holds no size hint: the window is of a fixed size,
-    // and the scheduler, whose width is the largest, is made in a turn
-    // after the login.
+    // and the scheduler, whose width is the largest, is made at the login.
     auto placeholder = [this](int index) {
         auto *waiting = new QWidget;
         waiting->setObjectName(QStringLiteral("pendingPage"));
@@ -129,6 +128,9 @@ void CCentralWidget::createChildWidgets()
         insertWidget(index++, page);
 
     m_settingsWidget->setUserLoggedInStatus(true);
+    // The scheduler is made now, as it follows the first main status with
+    // its reads of the lists the other pages share.
+    makePendingPage(scheduler_widget_index);
     // Made all in the login's turn, these pages held the GUI thread for
     // some hundreds of milliseconds: each is made in a turn of its own
     // once the player page has shown, or at once when it is asked for.
@@ -137,8 +139,7 @@ void CCentralWidget::createChildWidgets()
 
 void CCentralWidget::makeNextPageInTurn()
 {
-    for (int index : {projection_widget_index, ingest_widget_index, monitoring_widget_index,
-                      scheduler_widget_index}) {
+    for (int index : {projection_widget_index, ingest_widget_index, monitoring_widget_index}) {
         if (!m_placeholders.value(index))
             continue;
         makePendingPage(index);
