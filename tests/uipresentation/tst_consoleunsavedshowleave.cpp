@@ -109,6 +109,10 @@ private:
 void TestConsoleUnsavedShowLeave::init()
 {
     writeSettingsFile({});
+    // The language in use, as the start routine loads it from the settings
+    // (English where they name none): a restart answered Cancel selects it
+    // again, whichever rows ran before.
+    CApplication::loadLanguageSettings(QStringLiteral("English"));
     m_console = std::make_unique<ConsoleHarness>();
     QVERIFY2(m_console->started(), qPrintable(m_console->error()));
     QVERIFY(seedEvening(*m_console));
