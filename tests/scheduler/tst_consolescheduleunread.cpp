@@ -20,7 +20,6 @@
 #include "CStopSignals.h"
 #include "CSimCannedBody.h"
 #include "CSimFault.h"
-#include "CSimScheduleDocument.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
@@ -29,7 +28,6 @@
 #include "PageIndexes.h"
 #include "SchedulerConsole.h"
 #include "SettingsFile.h"
-#include "SimTestClient.h"
 #include "TestLog.h"
 
 #include <QDrag>
@@ -227,21 +225,7 @@ bool TestConsoleScheduleUnread::saveBy(Road road)
 
 bool TestConsoleScheduleUnread::otherConsoleSaves(const QDate &day, const char *title)
 {
-    SimTestClient other(m_console->port());
-    if (other.login("manager", ConsoleHarness::ManagerPassword).result != 0)
-        return false;
-    CSimScheduledShow show;
-    show.showTitle = title;
-    show.startSeconds = utc(day, QTime(12, 0));
-    show.durationInSeconds = 3600;
-    _ns1__UpdateSchedule request;
-    request.data = CSimScheduleDocument::write(
-        utc(day, QTime(0, 0)) - OffsetMinutes * 60, utc(day, QTime(23, 59, 59)) - OffsetMinutes * 60, {show});
-    _ns1__UpdateScheduleResponse response;
-    const bool saved = other.call(&soap_call___ns1__UpdateSchedule, request, response) == SOAP_OK
-        && response.UpdateScheduleResult == 0;
-    other.logout();
-    return saved;
+    return otherConsoleSavesDay(*m_console, day, title);
 }
 
 void TestConsoleScheduleUnread::aDayNotReadIsNeverSaved_data()
