@@ -188,6 +188,8 @@ private:
     bool settle() { return m_console->pollTick() && m_console->waitForStatusAnswered(2 * ConsoleHarness::WaitMs); }
     std::size_t writes() const;
     void putContent();
+    // Shows the content page's tab and has its list read once more.
+    static bool readTab(CContentBrowserWidget *page, int tab);
     // Deletes one item of the tab's kind on the server, as another console would.
     void deleteOnServer(int tab, const QString &id);
     QStringList serverContent();
@@ -250,6 +252,16 @@ CIngestWidget *TestConsoleListUnread::ingestPage()
     if (!console() || !enterPage(ingest_widget_index))
         return nullptr;
     return static_cast<CIngestWidget *>(m_console->pages()->page(ingest_widget_index));
+}
+
+bool TestConsoleListUnread::readTab(CContentBrowserWidget *page, int tab)
+{
+    QSignalSpy read(page->list(tab), SIGNAL(signalViewRefreshed()));
+    if (page->tabs()->currentIndex() != tab)
+        page->tabs()->setCurrentIndex(tab);
+    else
+        page->slotRefresh();
+    return read.count() > 0 || read.wait(ConsoleHarness::WaitMs);
 }
 
 void TestConsoleListUnread::deleteOnServer(int tab, const QString &id)
@@ -368,14 +380,7 @@ void TestConsoleListUnread::aContentListNotReadTakesNoChange()
     QWidget *list = page->list(tab);
     auto *view = list->findChild<CCustomView *>();
     QVERIFY(view);
-    {
-        QSignalSpy read(list, SIGNAL(signalViewRefreshed()));
-        if (page->tabs()->currentIndex() != tab)
-            page->tabs()->setCurrentIndex(tab);
-        else
-            page->slotRefresh();
-        QVERIFY(read.count() > 0 || read.wait(ConsoleHarness::WaitMs));
-    }
+    QVERIFY(readTab(page, tab));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(view->model(), road.idColumn, road.gone).isValid(), ConsoleHarness::WaitMs);
     QVERIFY(toldIn(list).isEmpty());
 
@@ -693,14 +698,7 @@ void TestConsoleListUnread::aListMadeAfterAFailedReadTellsIt()
     QVERIFY(!m_console->pages()->findChild<CShowEditorWidget *>());
     putContent();
     QWidget *list = page->list(tab);
-    {
-        QSignalSpy read(list, SIGNAL(signalViewRefreshed()));
-        if (page->tabs()->currentIndex() != tab)
-            page->tabs()->setCurrentIndex(tab);
-        else
-            page->slotRefresh();
-        QVERIFY(read.count() > 0 || read.wait(ConsoleHarness::WaitMs));
-    }
+    QVERIFY(readTab(page, tab));
     QVERIFY(m_console->sim().faults().add(road.read, faultOf(failure, road.read, road.item), 0));
     {
         QSignalSpy failed(list, SIGNAL(signalViewRefreshFailed()));
@@ -774,14 +772,7 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
     putContent();
     auto *list = static_cast<CSortFilterListWidget *>(page->list(tab));
     CCustomView *view = list->view();
-    {
-        QSignalSpy read(list, SIGNAL(signalViewRefreshed()));
-        if (page->tabs()->currentIndex() != tab)
-            page->tabs()->setCurrentIndex(tab);
-        else
-            page->slotRefresh();
-        QVERIFY(read.count() > 0 || read.wait(ConsoleHarness::WaitMs));
-    }
+    QVERIFY(readTab(page, tab));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(view->model(), road.idColumn, road.gone).isValid(), ConsoleHarness::WaitMs);
     const auto openProperties = [&](const QString &id) {
         return selectAsClicked(view, rowOf(view->model(), road.idColumn, id))
