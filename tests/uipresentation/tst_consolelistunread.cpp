@@ -22,6 +22,7 @@
 #include "CCustomShowItemModel.h"
 #include "CCustomView.h"
 #include "CIngestJobRow.h"
+#include "CIngestModel.h"
 #include "CIngestWidget.h"
 #include "CKdmWidget.h"
 #include "CModelFactory.h"
@@ -40,6 +41,7 @@
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
 #include "ReadFailures.h"
+#include "ResultCode.h"
 #include "PageIndexes.h"
 
 #include <QLabel>
@@ -50,6 +52,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -517,8 +520,19 @@ void TestConsoleListUnread::aJobQueueNotReadTakesNoChange()
     const std::size_t written = writes();
     const std::size_t reads = m_console->requestCount("GetIngestJobList");
     QVERIFY(m_console->sim().faults().add("GetIngestJobList", faultOf(failure, "GetIngestJobList", "IngestJobStatus"), 0));
-    QVERIFY(m_console->pollTick());
-    QVERIFY(m_console->waitForRequest("GetIngestJobList", reads + 1));
+    {
+        // The status is read on a road of its own: its answer may come
+        // before the failed read's (a dropped request is sent again on a
+        // new connection first), so the failure itself is waited for.
+        QSignalSpy read(CModelFactory::instance()->getIngestModel(), &CIngestModel::signalListReadResult);
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForRequest("GetIngestJobList", reads + 1));
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(read.cbegin(), read.cend(),
+                                     [](const QList<QVariant> &result) {
+                                         return result.at(0).toInt() != ResultCode::Success;
+                                     }),
+            2 * ConsoleHarness::WaitMs);
+    }
     QVERIFY(settle());
     // The row kept from the last read.
     QCOMPARE(shownState(), waitingText);
