@@ -55,6 +55,8 @@ public:
     // The result code of the last answer to the cue list: 0 while the list
     // held was read by the last one.
     int lastReadResult() const { return m_lastReadResult; }
+    // The cue list of the last answer that read it; null before one did.
+    const CCueInformation *heldCues() const { return m_cues.get(); }
 
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
