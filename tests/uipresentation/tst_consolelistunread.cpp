@@ -7,7 +7,8 @@
 // cancelled, an input clip was changed and another added). Whatever change the page offers on the rows the list kept,
 // no write goes out and nothing the server holds changes; the list says it
 // could not be read, and it is read whole again by Retry (the content and
-// alternative content lists) or by the next main status (the job queue).
+// alternative content lists, the show editor's special clips and cues) or
+// by the next main status (the job queue).
 #include "CAlternativeClipModel.h"
 #include "CAlternativeClipWidget.h"
 #include "CApplication.h"
@@ -15,6 +16,7 @@
 #include "CContentBrowserCplWidget.h"
 #include "CContentBrowserShowWidget.h"
 #include "CContentBrowserWidget.h"
+#include "CCueWidget.h"
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
 #include "CCustomCplItemModel.h"
@@ -25,6 +27,7 @@
 #include "CIngestModel.h"
 #include "CIngestWidget.h"
 #include "CKdmWidget.h"
+#include "CListReadFailureBar.h"
 #include "CModelFactory.h"
 #include "CProgressIndicator.h"
 #include "CPropertyWidget.h"
@@ -176,8 +179,8 @@ private slots:
     void aListMadeAfterAFailedReadTellsIt();
     void propertiesOfAListNotReadSaySo_data();
     void propertiesOfAListNotReadSaySo();
-    void aSpecialClipListNotReadSaysSoOverItsClips_data();
-    void aSpecialClipListNotReadSaysSoOverItsClips();
+    void aBrowserListNotReadSaysSoOverItsRows_data();
+    void aBrowserListNotReadSaysSoOverItsRows();
 
 private:
     // The console of this test function, logged in as the administrator
@@ -826,18 +829,24 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
     QTRY_VERIFY_WITH_TIMEOUT(!rowOf(view->model(), road.idColumn, road.gone).isValid(), ConsoleHarness::WaitMs);
 }
 
-void TestConsoleListUnread::aSpecialClipListNotReadSaysSoOverItsClips_data()
+void TestConsoleListUnread::aBrowserListNotReadSaysSoOverItsRows_data()
 {
+    QTest::addColumn<int>("tab");
     QTest::addColumn<Failure>("failure");
-    for (const auto &[name, failure] : ReadFailures::all())
-        QTest::newRow(name) << failure;
+    for (const auto &[listName, tab] : {std::pair("special clips", int(CShowBrowserWidget::SpecialTab)),
+             std::pair("cues", int(CShowBrowserWidget::CueTab))}) {
+        for (const auto &[failureName, failure] : ReadFailures::all())
+            QTest::addRow("%s, %s", listName, failureName) << tab << failure;
+    }
 }
 
-// The show editor's special clips read, then their read fails: the clips
-// of the last read stand, under a bar that says the list could not be read
-// and why; Retry reads it.
-void TestConsoleListUnread::aSpecialClipListNotReadSaysSoOverItsClips()
+// A list of the show editor's browser (its special clips, its cues) read,
+// then its read fails: the rows of the last read stand, under a bar that
+// says the list could not be read and why; Retry reads it, the same list as
+// before, and the bar goes.
+void TestConsoleListUnread::aBrowserListNotReadSaysSoOverItsRows()
 {
+    QFETCH(int, tab);
     QFETCH(Failure, failure);
     QVERIFY2(console(), qPrintable(m_console ? m_console->error() : QString()));
     m_console->sim().state().access([](CSimStateData &data) {
@@ -853,35 +862,52 @@ void TestConsoleListUnread::aSpecialClipListNotReadSaysSoOverItsClips()
     }
     auto *editor = static_cast<CShowEditorWidget *>(m_console->pages()->page(show_editor_widget_index));
     CShowBrowserWidget *browser = editor->getCShowBrowserWidget();
-    CSpecialClipWidget *list = browser->getSpecialClipListWidget();
-    browser->setCurrentIndex(CShowBrowserWidget::SpecialTab);
+    const bool special = tab == CShowBrowserWidget::SpecialTab;
+    QWidget *list = special ? static_cast<QWidget *>(browser->getSpecialClipListWidget())
+                            : static_cast<QWidget *>(browser->getCueListWidget());
+    const QAbstractItemModel *rows
+        = special ? browser->getSpecialClipListWidget()->view()->model() : browser->getCueListWidget()->view()->model();
+    const auto refresh = [browser, special] {
+        if (special)
+            browser->getSpecialClipListWidget()->refreshModel();
+        else
+            browser->getCueListWidget()->refreshModel();
+    };
+    const char *read = special ? "GetSpecialClipList" : "GetCueList";
+    const char *item = special ? "SpecialClipInformation" : "CueInformation";
+    browser->setCurrentIndex(tab);
     // A read asked for before the clip was put may still be on its way.
-    QTRY_VERIFY_WITH_TIMEOUT((list->refreshModel(), list->view()->model()->rowCount() > 0), ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((refresh(), rows->rowCount() > 0), ConsoleHarness::WaitMs);
     // Every read asked for has been answered.
     QVERIFY(settle());
-    const int rows = list->view()->model()->rowCount();
+    const int shown = rows->rowCount();
     QVERIFY(toldIn(list).isEmpty());
 
-    QVERIFY(m_console->sim().faults().add(
-        "GetSpecialClipList", faultOf(failure, "GetSpecialClipList", "SpecialClipInformation"), 0));
-    {
-        QSignalSpy failed(list, &CSpecialClipWidget::signalViewRefreshFailed);
-        list->refreshModel();
-        QVERIFY(failed.wait(2 * ConsoleHarness::WaitMs));
-    }
-    QCOMPARE(list->view()->model()->rowCount(), rows);
+    QVERIFY(m_console->sim().faults().add(read, faultOf(failure, read, item), 0));
+    refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!toldIn(list).isEmpty(), 2 * ConsoleHarness::WaitMs);
+    QCOMPARE(rows->rowCount(), shown);
     const QString told = toldIn(list);
     QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
     QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
+    {
+        // A list made after the failed answer tells it from the start.
+        const std::unique_ptr<QWidget> later(special ? static_cast<QWidget *>(new CSpecialClipWidget)
+                                                     : static_cast<QWidget *>(new CCueWidget));
+        const auto *bar = later->findChild<CListReadFailureBar *>();
+        QVERIFY(bar && !bar->isHidden());
+        QVERIFY2(bar->text().contains(ReadFailures::toldReason(failure)), qPrintable(bar->text()));
+    }
 
     m_console->sim().faults().clear();
     auto *retry = list->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
     QVERIFY(retry && retry->isVisible());
-    QSignalSpy read(list, &CSpecialClipWidget::signalViewRefreshed);
+    QSignalSpy answered(list, SIGNAL(signalViewRefreshed()));
     retry->click();
-    QVERIFY(read.wait(ConsoleHarness::WaitMs));
+    QVERIFY(answered.wait(ConsoleHarness::WaitMs));
     QVERIFY(toldIn(list).isEmpty());
+    QCOMPARE(rows->rowCount(), shown);
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleListUnread)

@@ -1,8 +1,8 @@
 // The projection page of the whole console against the simulator: its entry
 // requests, the lock and its image, the lamp, dowser and test pattern buttons
 // following the main status, the framing pattern by resolution, the sleep
-// question, the macro presets and the automation cue buttons; the preset
-// pages' distribution and marking on their own.
+// question, the macro presets and the automation cue buttons (and their list
+// not read); the preset pages' distribution and marking on their own.
 #include "CApplication.h"
 #include "CAutomationButton.h"
 #include "CAutomationGroup.h"
@@ -10,12 +10,14 @@
 #include "CCentralWidget.h"
 #include "CControlTab.h"
 #include "CCueInformation.h"
+#include "CListReadFailureBar.h"
 #include "CMainWindow.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CPresetPage.h"
 #include "CPresetWidget.h"
 #include "CProjectionWidget.h"
+#include "CSimCannedBody.h"
 #include "CSimResultCodes.h"
 #include "CSimStateData.h"
 #include "CSimulator.h"
@@ -24,6 +26,7 @@
 #include "ConsoleHarness.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
+#include "ReadFailures.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -125,6 +128,8 @@ private slots:
     void unlockNeedsTheRight();
     void macroPressedIsMarkedAndConfirmed();
     void cueButtonsGroupedAndTriggered();
+    void aCueListNotReadIsToldOverItsButtons_data();
+    void aCueListNotReadIsToldOverItsButtons();
     void demoPageInThreeLanguages_data();
     void demoPageInThreeLanguages();
 
@@ -621,6 +626,62 @@ void TestConsoleProjection::cueButtonsGroupedAndTriggered()
     QVERIFY(QMetaObject::invokeMethod(first->reenableTimer(), "timeout"));
     QVERIFY(first->isEnabled() && !first->isChecked());
     QCOMPARE(m_console->requestCount("TriggerCue"), std::size_t(2));
+}
+
+void TestConsoleProjection::aCueListNotReadIsToldOverItsButtons_data()
+{
+    QTest::addColumn<ReadFailure>("failure");
+    for (const auto &[name, failure] : ReadFailures::all())
+        QTest::newRow(name) << failure;
+}
+
+// The automation tab's cue list read, then its read fails as the page is
+// entered again: the buttons of the last read stand, under a bar that says
+// the list could not be read and why; Retry reads it, the same list as
+// before, and the bar goes.
+void TestConsoleProjection::aCueListNotReadIsToldOverItsButtons()
+{
+    QFETCH(ReadFailure, failure);
+    QVERIFY(start());
+    CProjectionWidget *page = openProjection(QStringLiteral("projectionist"), ConsoleHarness::ProjectionistPassword);
+    QVERIFY(page);
+    CAutomationWidget *tab = page->automationWidget();
+    page->mainTabs()->setCurrentWidget(tab);
+    const QStringList groups = groupTitles(tab);
+    QVERIFY(!groups.isEmpty());
+    const auto told = [tab] {
+        const auto *text = tab->findChild<QLabel *>(QStringLiteral("m_listReadFailureText"));
+        return text && text->isVisible() ? text->text() : QString();
+    };
+    QVERIFY(told().isEmpty());
+
+    const CSimFault refusedByIntake = CSimFault::rawBody(CSimCannedBody::response("GetCueList",
+        CSimCannedBody::resultElement("GetCueList", 0)
+            + CSimCannedBody::element("list", CSimCannedBody::element("CueInformation", ""))));
+    QVERIFY(m_console->sim().faults().add("GetCueList", ReadFailures::fault(failure, refusedByIntake), 0));
+    page->slotManageAutomationWidgetShowHideActions(3, 7, projection_widget_index);
+    QTRY_VERIFY_WITH_TIMEOUT(!told().isEmpty(), 2 * ConsoleHarness::WaitMs);
+    QVERIFY2(told().contains(QStringLiteral("could not be read")), qPrintable(told()));
+    QVERIFY2(told().contains(ReadFailures::toldReason(failure)), qPrintable(told()));
+    QCOMPARE(groupTitles(tab), groups);
+    {
+        // A tab made after the failed answer shows the cues read before
+        // it, and tells the failure from the start.
+        CAutomationWidget later;
+        QCOMPARE(groupTitles(&later), groups);
+        const auto *bar = later.findChild<CListReadFailureBar *>();
+        QVERIFY(bar && !bar->isHidden());
+        QVERIFY2(bar->text().contains(ReadFailures::toldReason(failure)), qPrintable(bar->text()));
+    }
+
+    m_console->sim().faults().clear();
+    auto *retry = tab->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
+    QVERIFY(retry && retry->isVisible() && retry->isEnabled());
+    const std::size_t reads = m_console->requestCount("GetCueList");
+    retry->click();
+    QVERIFY(m_console->waitForRequest("GetCueList", reads + 1));
+    QTRY_VERIFY_WITH_TIMEOUT(told().isEmpty(), ConsoleHarness::WaitMs);
+    QCOMPARE(groupTitles(tab), groups);
 }
 
 void TestConsoleProjection::demoPageInThreeLanguages_data()

@@ -4,6 +4,7 @@
 #include "CAutomationGroup.h"
 #include "CCredentialManager.h"
 #include "CCueModel.h"
+#include "CListReadFailureBar.h"
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
@@ -47,10 +48,20 @@ void CAutomationWidget::setUI()
     m_flickCharm = new FlickCharm;
     m_flickCharm->activateOn(m_scrollArea);
 
+    m_readFailureBar = new CListReadFailureBar(this);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_readFailureBar);
     layout->addWidget(m_scrollArea);
-    if (CModelFactory *factory = CModelFactory::instance())
-        connect(factory->getCueModel(), &CCueModel::signalCueList, this, &CAutomationWidget::slotCueListUpdate);
+    if (CModelFactory *factory = CModelFactory::instance()) {
+        CCueModel *cues = factory->getCueModel();
+        connect(cues, &CCueModel::signalCueList, this, &CAutomationWidget::slotCueListUpdate);
+        connect(m_readFailureBar, &CListReadFailureBar::signalRetry, cues, &CCueModel::getCueList);
+        // Made after the model's answers: the list it holds, and whether
+        // its last read failed.
+        if (const CCueInformation *held = cues->heldCues())
+            slotCueListUpdate(ResultCode::Success, *held);
+        m_readFailureBar->setReadResult(cues->lastReadResult());
+    }
 }
 
 void CAutomationWidget::applyRight()
@@ -69,7 +80,9 @@ void CAutomationWidget::slotUserRightsChanged()
 
 void CAutomationWidget::slotCueListUpdate(int status, CCueInformation cues)
 {
-    // A failed answer carries no cues: the buttons of the last list stay.
+    // A failed answer carries no cues: the buttons of the last list stay,
+    // under the bar that says so.
+    m_readFailureBar->setReadResult(status);
     if (status != ResultCode::Success)
         return;
     while (QLayoutItem *item = m_groupLayout->takeAt(0)) {

@@ -12,14 +12,17 @@
 
 class CAutomationGroup;
 class CCueInfo;
+class CListReadFailureBar;
 class FlickCharm;
 class QScrollArea;
 class QVBoxLayout;
 
 // The Automation tab of the projection page: one button per cue available to
 // the user, gathered in groups by group title (groups in character-code
-// order, cues by title). Rebuilt from every cue list the shared cue model
-// receives; a failed list keeps the buttons. Without the "automation" right
+// order, cues by title). Made from the list the shared cue model holds, and
+// rebuilt from every cue list it receives; a failed list keeps the buttons,
+// under a bar that says the list could not be read (CListReadFailureBar),
+// whose Retry reads it again. Without the "automation" right
 // the tab stays disabled. A refused trigger is told as a notification.
 class CAutomationWidget : public QFrame, public IAutomationObserverInterface
 {
@@ -61,6 +64,7 @@ private:
     QVBoxLayout *m_groupLayout = nullptr;
     QList<CAutomationGroup *> m_groups;
     QScrollArea *m_scrollArea = nullptr;
+    CListReadFailureBar *m_readFailureBar = nullptr;
     bool m_locked = true;
     bool m_allowed = true;
     // Last member: the tab leaves the mediator first.

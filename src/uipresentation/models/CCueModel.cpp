@@ -92,8 +92,9 @@ void CCueModel::notifyActivateProjectorMacro(int result)
 void CCueModel::slotCueList(int status, const CCueInformation &cues)
 {
     // A failed answer keeps the held list and the rows: an empty tab would
-    // tell the operator that the server has no cues. The waiting pages still
-    // learn that the answer came.
+    // tell the operator that the server has no cues; the pages that show it
+    // tell that it was not read. The waiting pages still learn that the
+    // answer came.
     if (status == ResultCode::Success) {
         m_cues = std::make_unique<CCueInformation>();
         CCueInformation answer = cues;
@@ -103,6 +104,9 @@ void CCueModel::slotCueList(int status, const CCueInformation &cues)
         m_groupTitles.clear();
         updateModel();
     }
+    m_lastReadResult = status;
+    if (status != ResultCode::Success)
+        emit signalModelRefreshFailed(status);
     emit signalModelUpdated();
 }
 

@@ -52,6 +52,11 @@ public:
     bool getCueByName(QString title, CCueInfo &cue) const;
     // Column 2 of the index's row: the cue title, "" on a header.
     QString getIdByIndex(const QModelIndex &index) const;
+    // The result code of the last answer to the cue list: 0 while the list
+    // held was read by the last one.
+    int lastReadResult() const { return m_lastReadResult; }
+    // The cue list of the last answer that read it; null before one did.
+    const CCueInformation *heldCues() const { return m_cues.get(); }
 
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -65,6 +70,8 @@ public:
 signals:
     void signalCueList(int status, CCueInformation cues);
     void signalModelUpdated();
+    // The cue list could not be read (before signalModelUpdated).
+    void signalModelRefreshFailed(int status);
     void signalProjectorMacros(int status, CProjectorMacroInformation macros);
     void signalAllProjectorMacros(int status, CProjectorMacroInformation macros);
     void signalMacroList(int status, CProjectorMacroInformation macros);
@@ -84,6 +91,7 @@ private:
 
     std::unique_ptr<CCueInformation> m_cues;
     QStringList m_groupTitles;
+    int m_lastReadResult = 0;
     // Last member: the model leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IAutomationMediatorInterface, IAutomationObserverInterface>>
         m_registration;

@@ -7,6 +7,7 @@
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
 #include "CCustomView.h"
+#include "CListReadFailureBar.h"
 #include "CModelFactory.h"
 #include "ItemDataRoles.h"
 
@@ -17,7 +18,14 @@ CCueWidget::CCueWidget(QWidget *parent)
 {
     setUpUI();
     createContextMenu();
+    connect(m_model, &CCueModel::signalModelRefreshFailed, this, &CCueWidget::signalViewRefreshFailed);
     connect(m_model, &CCueModel::signalModelUpdated, this, &CCueWidget::signalViewRefreshed);
+    // A list made after its model's read failed tells it from the start.
+    m_readFailureBar->setReadResult(m_model->lastReadResult());
+    m_view->setListReadFailed(m_model->lastReadResult() != 0);
+    connect(m_model, &CCueModel::signalModelUpdated, m_readFailureBar,
+        [this] { m_readFailureBar->setReadResult(m_model->lastReadResult()); });
+    connect(m_readFailureBar, &CListReadFailureBar::signalRetry, this, &CCueWidget::refreshModel);
 }
 
 void CCueWidget::setUpUI()
@@ -27,14 +35,19 @@ void CCueWidget::setUpUI()
     m_model->setObjectName(QStringLiteral("m_cueModel"));
     connect(m_model, &CCueModel::signalModelUpdated, this, &CCueWidget::slotModelUpdated);
     m_view = new CCustomView(true, this, true);
+    // Its failed answers are answers too (signalModelUpdated).
+    connect(m_model, &CCueModel::signalModelUpdated, m_view,
+        [this] { m_view->setListReadFailed(m_model->lastReadResult() != 0); });
     m_view->setModel(m_model, false, true);
     m_delegate = new CCueHtmlDelegate(this);
     m_view->setItemDelegate(m_delegate);
     for (int column = CCueModel::KeyColumn; column < CCueModel::ColumnCount; ++column)
         m_view->setColumnHidden(column, true);
     m_view->setColumnWidth(CCueModel::IconColumn, 45);
+    m_readFailureBar = new CListReadFailureBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_readFailureBar);
     layout->addWidget(m_view);
     connect(m_view, &CCustomView::signalShowContextMenu, this, &CCueWidget::slotShowContextMenu);
 }

@@ -8,10 +8,13 @@ class CCueModel;
 class CCustomContextMenu;
 class CCustomContextMenuAction;
 class CCustomView;
+class CListReadFailureBar;
 
 // The cue tab of the show editor's browser: the shared cue model's groups
 // and cues, ordered by group and title, with "Add to playlist" in the menu
 // and dragging onto the playlist.
+// A failed read of the list is told above it (CListReadFailureBar), also
+// while the cues of an earlier read stand; its Retry reads it again.
 class CCueWidget : public QFrame
 {
     Q_OBJECT
@@ -27,10 +30,13 @@ public:
     void showCuesAvailableForSPL();
     void setDrag(bool enabled);
     CCustomView *view() const { return m_view; }
+    CListReadFailureBar *readFailureBar() const { return m_readFailureBar; }
 
 signals:
     void signalAddCueInPlaylist(CCueInfo cue);
+    // An answer to the list came (read or not).
     void signalViewRefreshed();
+    void signalViewRefreshFailed();
 
 public slots:
     void slotAddInShowEditor();
@@ -46,6 +52,7 @@ private:
     CCustomContextMenu *m_contextMenu = nullptr;
     CCueModel *m_model = nullptr;
     CCustomView *m_view = nullptr;
+    CListReadFailureBar *m_readFailureBar = nullptr;
     CCueHtmlDelegate *m_delegate = nullptr;
     CCustomContextMenuAction *m_addToPlaylistAction = nullptr;
 };
