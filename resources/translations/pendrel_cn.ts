@@ -2428,6 +2428,17 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CStorageStatusReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>The storage status could not be read from the server: %1. The values shown are those of the last read.</source>
+        <translation>无法从服务器读取存储状态：%1。显示的值来自上次读取。</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

@@ -2428,6 +2428,17 @@ Uložit je lze až po novém přihlášení.</translation>
     </message>
 </context>
 <context>
+    <name>CStorageStatusReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <source>The storage status could not be read from the server: %1. The values shown are those of the last read.</source>
+        <translation>Stav úložiště se nepodařilo načíst ze serveru: %1. Zobrazené hodnoty pocházejí z posledního načtení.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

@@ -2428,6 +2428,17 @@ Sie können erst nach einer neuen Anmeldung gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>CStorageStatusReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>The storage status could not be read from the server: %1. The values shown are those of the last read.</source>
+        <translation>Der Speicherstatus konnte nicht vom Server gelesen werden: %1. Die angezeigten Werte stammen vom letzten Lesen.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

@@ -2428,6 +2428,17 @@ Solo se podrán guardar tras iniciar sesión de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>CStorageStatusReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>The storage status could not be read from the server: %1. The values shown are those of the last read.</source>
+        <translation>No se pudo leer el estado del almacenamiento del servidor: %1. Los valores mostrados son los de la última lectura.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

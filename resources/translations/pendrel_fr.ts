@@ -2428,6 +2428,17 @@ Elles ne pourront être enregistrées qu&apos;après une nouvelle connexion.</tr
     </message>
 </context>
 <context>
+    <name>CStorageStatusReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>The storage status could not be read from the server: %1. The values shown are those of the last read.</source>
+        <translation>L&apos;état du stockage n&apos;a pas pu être lu depuis le serveur : %1. Les valeurs affichées sont celles de la dernière lecture.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

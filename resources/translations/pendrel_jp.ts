@@ -2428,6 +2428,17 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CStorageStatusReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>The storage status could not be read from the server: %1. The values shown are those of the last read.</source>
+        <translation>サーバーからストレージの状態を読み取れませんでした: %1。表示されている値は前回読み取ったものです。</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

@@ -2428,6 +2428,17 @@ They can be saved only after a new login.</source>
     </message>
 </context>
 <context>
+    <name>CStorageStatusReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>The storage status could not be read from the server: %1. The values shown are those of the last read.</source>
+        <translation>서버에서 저장소 상태를 읽을 수 없습니다: %1. 표시된 값은 마지막으로 읽은 내용입니다.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

@@ -2428,6 +2428,17 @@ Só poderão ser guardadas após iniciar sessão de novo.</translation>
     </message>
 </context>
 <context>
+    <name>CStorageStatusReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>The storage status could not be read from the server: %1. The values shown are those of the last read.</source>
+        <translation>Não foi possível ler o estado do armazenamento do servidor: %1. Os valores mostrados são os da última leitura.</translation>
+    </message>
+</context>
+<context>
     <name>CSubpageWidget</name>
     <message>
         <source>Subpage</source>

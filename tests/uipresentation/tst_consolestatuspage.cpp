@@ -13,13 +13,17 @@
 #include "CMonitoringWidget.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CSimCannedBody.h"
 #include "CSimErrorDocuments.h"
+#include "CSimFault.h"
+#include "CSimStateData.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
 #include "FileDialogAnswerer.h"
 #include "DialogTexts.h"
 #include "GuiTestMain.h"
 #include "PageIndexes.h"
+#include "ReadFailures.h"
 #include "TextContrast.h"
 
 #include <QComboBox>
@@ -551,6 +555,69 @@ private slots:
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(failureShown());
         QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A failed read of the storage or the RAID status leaves the rows of
+    // the last read, under a bar that says so; Retry reads both again.
+    void aStorageStatusNotReadSaysSo_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<ReadFailure>("failure");
+        for (const char *read : {"GetStorageStatus", "GetRAIDStatus"}) {
+            for (const auto &[name, failure] : ReadFailures::all())
+                QTest::addRow("%s, %s", read, name) << QString::fromLatin1(read) << failure;
+        }
+    }
+    void aStorageStatusNotReadSaysSo()
+    {
+        QFETCH(QString, read);
+        QFETCH(ReadFailure, failure);
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        CMonitoringWidget *page = monitoringPage();
+        page->resetTimer(QuietPeriod);
+        QVERIFY(waitForPairs(1));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+        auto *bar = page->findChild<QWidget *>(QStringLiteral("m_storageStatusReadFailureBar"));
+        QVERIFY(bar && bar->isHidden());
+
+        // The server's storage changes; its read fails.
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.system.storage.steadyState = ns1__StorageState__Warning;
+            data.system.storage.usedSizeInBytes = 2000000000000ull;
+            data.system.raid.error = 7;
+        });
+        const std::string operation = read.toStdString();
+        const CSimFault refusedByIntake = CSimFault::rawBody(
+            CSimCannedBody::response(operation, CSimCannedBody::resultElement(operation, 0)));
+        QVERIFY(m_console->sim().faults().add(operation, ReadFailures::fault(failure, refusedByIntake), 0));
+        QVERIFY(tick());
+        QVERIFY(waitForPairs(2));
+        // A read that gets no answer ends at the console's time-out.
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isHidden(), 2 * ConsoleHarness::WaitMs);
+        const auto *text = bar->findChild<QLabel *>(QStringLiteral("m_storageStatusReadFailureText"));
+        QVERIFY(text);
+        QVERIFY2(text->text().contains(QStringLiteral("could not be read")), qPrintable(text->text()));
+        QVERIFY2(text->text().contains(ReadFailures::toldReason(failure)), qPrintable(text->text()));
+        // The rows of the failed read stand as the last read left them.
+        if (read == QLatin1String("GetRAIDStatus")) {
+            QCOMPARE(value("m_storageStatusValue"), QStringLiteral("Healthy"));
+            QTRY_COMPARE(value("m_usedSizeValue"), QStringLiteral("2000 GB"));
+        } else {
+            QCOMPARE(value("m_usedSizeValue"), QStringLiteral("1000 GB"));
+        }
+
+        // Retry reads both again at once: the bar goes, the rows follow.
+        m_console->sim().faults().clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->storagePairOutstanding(), 2 * ConsoleHarness::WaitMs);
+        auto *retry = bar->findChild<QPushButton *>(QStringLiteral("m_storageStatusReadFailureRetry"));
+        QVERIFY(retry);
+        const std::size_t pairs = m_console->requestCount("GetStorageStatus");
+        retry->click();
+        QVERIFY(waitForPairs(pairs + 1));
+        QTRY_VERIFY(bar->isHidden());
+        QTRY_COMPARE(value("m_storageStatusValue"), QStringLiteral("Warning"));
+        QCOMPARE(value("m_usedSizeValue"), QStringLiteral("2000 GB"));
+        QCOMPARE(m_console->requestCount("GetStorageStatus"), pairs + 1);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include "CProductInformation.h"
 #include "CProgressIndicator.h"
 #include "CSmsMediatorManager.h"
+#include "CStorageStatusReadFailureBar.h"
 #include "IMonitoringMediatorInterface.h"
 #include "PageIndexes.h"
 #include "ResultCode.h"
@@ -174,6 +175,9 @@ QWidget *CMonitoringWidget::createStorageTab()
     m_storageStatusWidget = new QWidget;
     m_storageStatusWidget->setObjectName(QStringLiteral("m_storageStatusWidget"));
     auto *column = new QVBoxLayout(m_storageStatusWidget);
+    m_storageReadFailureBar = new CStorageStatusReadFailureBar(m_storageStatusWidget);
+    connect(m_storageReadFailureBar, &CReadFailureBar::signalRetry, this, &CMonitoringWidget::sendStoragePair);
+    column->addWidget(m_storageReadFailureBar);
     m_storageStatusValue = addStorageRow(column, tr("Storage status"));
     m_storageStatusValue->setObjectName(QStringLiteral("m_storageStatusValue"));
     m_usedSizeValue = addStorageRow(column, tr("Used size"));
@@ -408,6 +412,7 @@ void CMonitoringWidget::notifyGetRAIDStatus(int result, CRAIDStatus *status)
 void CMonitoringWidget::slotGetStorageStatus(int result, const CStorageStatus &status)
 {
     m_pendingStorageAnswers = qMax(0, m_pendingStorageAnswers - 1);
+    m_storageReadFailureBar->setStorageResult(result);
     if (result != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(result);
         return;
@@ -431,6 +436,7 @@ void CMonitoringWidget::slotGetStorageStatus(int result, const CStorageStatus &s
 void CMonitoringWidget::slotGetRAIDStatus(int result, const CRAIDStatus &status)
 {
     m_pendingRaidAnswers = qMax(0, m_pendingRaidAnswers - 1);
+    m_storageReadFailureBar->setRaidResult(result);
     if (result != ResultCode::Success) {
         CNotificationManager::instance()->showNotificationForErrorCode(result);
         return;

@@ -18,6 +18,7 @@ class CCustomComboBox;
 class CCustomView;
 class CMainStatus;
 class CProgressIndicator;
+class CStorageStatusReadFailureBar;
 class QAbstractItemModel;
 class QLabel;
 class QLineEdit;
@@ -34,7 +35,8 @@ enum Periodicity { Stop = 0, Every3000Ms = 3000 };
 // state ("Storage") and the immersive sound renderer's state ("Sound").
 //
 // While the page is shown it asks for the storage and RAID status on entry
-// and every 3000 ms; a tick is skipped while the previous pair has not been
+// and every 3000 ms (a bar above the rows tells a failed read, whose Retry
+// asks again at once); a tick is skipped while the previous pair has not been
 // answered, except that every fourth tick in a row sends anyway. The status
 // messages are fetched on any page whenever their change time in the main
 // status moves; they fill the shared error status model.
@@ -130,6 +132,7 @@ private:
     qint32 m_lastMessagesChangeTime = 0;
     QString m_healthReport;
     QWidget *m_storageStatusWidget = nullptr;
+    CStorageStatusReadFailureBar *m_storageReadFailureBar = nullptr;
     QLabel *m_errorValue = nullptr;
     QLabel *m_storageStatusValue = nullptr;
     QLabel *m_totalSizeValue = nullptr;
