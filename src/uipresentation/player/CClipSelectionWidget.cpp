@@ -31,14 +31,15 @@ QString idOfRow(const QModelIndex &index, int column)
 
 CClipSelectionWidget *CClipSelectionWidget::m_instance = nullptr;
 
-CClipSelectionWidget *CClipSelectionWidget::instance()
+CClipSelectionWidget *CClipSelectionWidget::instance(QWidget *parent)
 {
     if (!m_instance)
-        m_instance = new CClipSelectionWidget;
+        m_instance = new CClipSelectionWidget(parent);
     return m_instance;
 }
 
-CClipSelectionWidget::CClipSelectionWidget()
+CClipSelectionWidget::CClipSelectionWidget(QWidget *parent)
+    : CSubpageWidget(parent)
 {
     setupUI();
     connect(m_showWidget, &CShowWidget::signalSetCurrentWidget, this, &CSubpageWidget::signalSetCurrentWidget);

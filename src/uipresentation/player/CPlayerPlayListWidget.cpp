@@ -41,14 +41,15 @@ QString literalTabText(const QString &text)
 
 CPlayerPlayListWidget *CPlayerPlayListWidget::m_instance = nullptr;
 
-CPlayerPlayListWidget *CPlayerPlayListWidget::instance()
+CPlayerPlayListWidget *CPlayerPlayListWidget::instance(QWidget *parent)
 {
     if (!m_instance)
-        m_instance = new CPlayerPlayListWidget;
+        m_instance = new CPlayerPlayListWidget(parent);
     return m_instance;
 }
 
-CPlayerPlayListWidget::CPlayerPlayListWidget()
+CPlayerPlayListWidget::CPlayerPlayListWidget(QWidget *parent)
+    : CSubpageWidget(parent)
 {
     setupUI();
     connect(m_playListModel, &CPlayListEditorModel::signalExpandViewItems, this,
