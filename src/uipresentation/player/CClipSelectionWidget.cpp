@@ -67,8 +67,8 @@ void CClipSelectionWidget::setupUI()
     m_tabWidget->setObjectName(QStringLiteral("m_clipSelectionTabWidget"));
     m_showWidget = new CPlayerShowWidget(this);
     m_cplWidget = new CPlayerCplWidget(this);
-    m_tabWidget->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
-    m_tabWidget->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
+    m_tabWidget->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab.svg")), tr("Shows"));
+    m_tabWidget->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab.svg")), tr("Clips"));
     CHiddenTabPages::follow(m_tabWidget);
     setSubpageTitle(tr("Select item to play"));
 

@@ -93,12 +93,12 @@ void CPlayerPlayListWidget::setupUI()
 
     m_playListTabWidget = new QTabWidget(this);
     m_playListTabWidget->setObjectName(QStringLiteral("m_playListTabWidget"));
-    m_playListTabWidget->addTab(m_playListView, QIcon(QStringLiteral(":images/showTab")), tr(" untitled*"));
+    m_playListTabWidget->addTab(m_playListView, QIcon(QStringLiteral(":images/showTab.svg")), tr(" untitled*"));
 
     m_showButton = new CCustomPushButton(this);
     m_showButton->setObjectName(QStringLiteral("m_showButton"));
     m_showButton->setText(tr("Show"));
-    m_showButton->setIcon(QIcon(QStringLiteral(":images/contextMenuDropDown")));
+    m_showButton->setIcon(QIcon(QStringLiteral(":images/contextMenuDropDown.svg")));
     m_playListTabWidget->setCornerWidget(m_showButton, Qt::TopRightCorner);
     connect(m_showButton, &QPushButton::clicked, this, qOverload<>(&CPlayerPlayListWidget::slotShowContextMenu));
 
