@@ -102,8 +102,10 @@ void CPlayerPlayListWidget::setupUI()
     m_playListTabWidget->setCornerWidget(m_showButton, Qt::TopRightCorner);
     connect(m_showButton, &QPushButton::clicked, this, qOverload<>(&CPlayerPlayListWidget::slotShowContextMenu));
 
-    // The margins are a share of the width the page has when it is made.
-    const int sideSpacing = static_cast<int>(0.15 * width());
+    // The list keeps a margin on each side: 0.15 of the 640 pixels a page
+    // made without a parent is wide, as the page was once made; made under
+    // the page stack, it is narrower while it is built.
+    constexpr int sideSpacing = 96;
     auto *row = new QHBoxLayout;
     row->addSpacing(sideSpacing);
     row->addWidget(m_playListTabWidget);
