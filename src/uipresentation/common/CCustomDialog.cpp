@@ -18,7 +18,7 @@ CCustomDialog::CCustomDialog(QWidget *parent, bool showCrossButton)
 {
     m_windowTitle->setObjectName(QStringLiteral("m_windowTitle"));
     m_crossButton->setObjectName(QStringLiteral("m_crossButton"));
-    m_crossButton->setIcon(QIcon(QStringLiteral(":/images/cancel")));
+    m_crossButton->setIcon(QIcon(QStringLiteral(":/images/cancel.svg")));
     connect(m_crossButton, &QPushButton::clicked, this, &QWidget::close);
     if (!showCrossButton)
         m_crossButton->hide();

@@ -129,9 +129,9 @@ bool CDeleteResponseGetterDialog::populateDialog()
         auto *line = new QListWidgetItem;
         line->setFlags(Qt::NoItemFlags);
         if (error.errorSeverityLevel == ErrorSeverityLevel::Error)
-            line->setIcon(QIcon(QStringLiteral(":/images/error")));
+            line->setIcon(QIcon(QStringLiteral(":/images/error.svg")));
         else if (error.errorSeverityLevel == ErrorSeverityLevel::Warning)
-            line->setIcon(QIcon(QStringLiteral(":/images/iconWarning")));
+            line->setIcon(QIcon(QStringLiteral(":/images/iconWarning.svg")));
         line->setText(error.errorDescription);
         m_errorList->addItem(line);
     }

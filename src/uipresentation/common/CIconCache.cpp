@@ -1,6 +1,7 @@
 #include "CIconCache.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QHash>
 
 QIcon CIconCache::icon(const QString &path)
@@ -12,8 +13,16 @@ QIcon CIconCache::icon(const QString &path)
     static auto *icons = new QHash<QString, QIcon>;
     auto found = icons->constFind(path);
     if (found == icons->constEnd())
-        found = icons->insert(path, QIcon(path));
+        found = icons->insert(path, QIcon(withFormat(path)));
     return *found;
+}
+
+QString CIconCache::withFormat(const QString &path)
+{
+    if (!path.startsWith(QLatin1Char(':')) || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    const QString named = path + QLatin1String(".svg");
+    return QFileInfo::exists(named) ? named : path;
 }
 
 void CIconCache::setButtonIcon(QAbstractButton *button, const QString &path)

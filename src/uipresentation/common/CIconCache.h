@@ -16,6 +16,12 @@ class CIconCache
 public:
     // The icon of `path` (a resource or file); a null icon for an empty path.
     static QIcon icon(const QString &path);
+    // The name of the same picture with its format in it: a resource image
+    // named without extension (":/images/error") is also built in with its
+    // extension, and an image named so is read as that format without its
+    // content being matched against every known type first. Any other path
+    // as it is.
+    static QString withFormat(const QString &path);
     // Gives `button` the icon of `path` unless it already shows it, so an
     // unchanged status neither repaints nor renders it again.
     static void setButtonIcon(QAbstractButton *button, const QString &path);

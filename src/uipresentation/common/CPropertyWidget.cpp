@@ -70,17 +70,17 @@ bool isOkToPlay(ItemValidity validity)
 
 } // namespace
 
-CPropertyWidget *CPropertyWidget::instance()
+CPropertyWidget *CPropertyWidget::instance(QWidget *parent)
 {
     if (!m_propertyWidget) {
-        m_propertyWidget = new CPropertyWidget;
+        m_propertyWidget = new CPropertyWidget(parent);
         m_propertyWidget->setObjectName(QStringLiteral("m_propertyWidget"));
     }
     return m_propertyWidget;
 }
 
-CPropertyWidget::CPropertyWidget()
-    : CSubpageWidget(nullptr)
+CPropertyWidget::CPropertyWidget(QWidget *parent)
+    : CSubpageWidget(parent)
 {
     CPropertyWidget::setupUI();
 }

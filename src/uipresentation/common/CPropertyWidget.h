@@ -35,8 +35,9 @@ class CPropertyWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    // The single page, created without a parent on first use.
-    static CPropertyWidget *instance();
+    // The single page, made on first use under the parent given to that
+    // first call (the page stack), or without one.
+    static CPropertyWidget *instance(QWidget *parent = nullptr);
     ~CPropertyWidget() override;
 
     void showShowProperty(CShowInfo *show);
@@ -58,7 +59,7 @@ protected:
     void setupUI() override;
 
 private:
-    CPropertyWidget();
+    explicit CPropertyWidget(QWidget *parent);
 
     void setLabelWidget(const QString &icon, const QString &html, const QColor &color);
     void addProperty(const QString &label, const QString &value, Qt::TextFormat format = Qt::PlainText);

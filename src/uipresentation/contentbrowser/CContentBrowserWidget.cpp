@@ -94,11 +94,11 @@ void CContentBrowserWidget::setUI()
     m_cplWidget = new CContentBrowserCplWidget;
     m_kdmWidget = new CKdmWidget;
     m_showWidget = new CContentBrowserShowWidget(this);
-    m_contentTab->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
+    m_contentTab->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab.svg")), tr("Shows"));
     m_contentTab->addTab(
-        new CDeferredTabPage(m_cplWidget), QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
+        new CDeferredTabPage(m_cplWidget), QIcon(QStringLiteral(":images/clipTab.svg")), tr("Clips"));
     m_contentTab->addTab(
-        new CDeferredTabPage(m_kdmWidget), QIcon(QStringLiteral(":images/keyTab")), tr("Keys"));
+        new CDeferredTabPage(m_kdmWidget), QIcon(QStringLiteral(":images/keyTab.svg")), tr("Keys"));
     CDeferredTabPage::takeInTurns(m_contentTab);
     // One tab shows at a time: the large lists do not sort, filter and
     // expand their rows at every answer while hidden, but once after it,

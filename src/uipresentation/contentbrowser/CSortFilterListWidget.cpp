@@ -53,7 +53,7 @@ CSortFilterListWidget::CSortFilterListWidget(QWidget *parent)
     m_filterByLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_sortingOrderButton = new QPushButton(QString(), this);
     m_sortingOrderButton->setObjectName(QStringLiteral("m_sortingOrderButton"));
-    m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveUp")));
+    m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveUp.svg")));
     m_sortingOrderButton->setIconSize(QSize(30, 30));
     m_contextMenu = new CCustomContextMenu(this);
 }
@@ -106,7 +106,7 @@ void CSortFilterListWidget::toggleSortOrder()
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     m_sortOrder = ascending ? Qt::DescendingOrder : Qt::AscendingOrder;
     m_sortingOrderButton->setIcon(
-        QIcon(ascending ? QStringLiteral(":images/moveDown") : QStringLiteral(":images/moveUp")));
+        QIcon(ascending ? QStringLiteral(":images/moveDown.svg") : QStringLiteral(":images/moveUp.svg")));
 }
 
 void CSortFilterListWidget::setFilterApplied(bool applied)

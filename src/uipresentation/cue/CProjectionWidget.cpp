@@ -143,7 +143,7 @@ QWidget *CProjectionWidget::createProjectionFrame()
     m_btnDowser = makeButton("m_btnDowser");
     m_btnTestPattern = makeButton("m_btnTestPattern");
     m_btnSleep = makeButton("m_btnSleep");
-    m_btnSleep->setIcon(QIcon(QStringLiteral(":/images/sleepControlPanel")));
+    m_btnSleep->setIcon(QIcon(QStringLiteral(":/images/sleepControlPanel.svg")));
     m_btnSleep->setIconSize(QSize(SleepIconSize, SleepIconSize));
     m_btnSleep->setEnabled(false);
     m_btnSleep->hide();

@@ -95,9 +95,9 @@ void CCentralWidget::slotLoginState(int status)
 
 void CCentralWidget::createChildWidgets()
 {
-    m_propertyWidget = CPropertyWidget::instance();
-    m_playerWidget = named(new CPlayerWidget(nullptr, PlayerSlowPeriodMs, PlayerFastPeriodMs), "m_playerWidget");
-    m_playerPlayListWidget = named(CPlayerPlayListWidget::instance(), "m_playerPlayListWidget");
+    m_propertyWidget = CPropertyWidget::instance(this);
+    m_playerWidget = named(new CPlayerWidget(this, PlayerSlowPeriodMs, PlayerFastPeriodMs), "m_playerWidget");
+    m_playerPlayListWidget = named(CPlayerPlayListWidget::instance(this), "m_playerPlayListWidget");
     m_aboutWidget->setObjectName(QStringLiteral("m_aboutWidget"));
     m_settingsWidget->setObjectName(QStringLiteral("m_settingsWidget"));
     m_pendingLists = std::make_unique<CPendingPageLists>();
@@ -156,41 +156,41 @@ void CCentralWidget::makePendingPage(int index)
     QWidget *made = nullptr;
     switch (index) {
     case projection_widget_index:
-        m_projectionWidget = named(new CProjectionWidget, "m_projectionWidget");
+        m_projectionWidget = named(new CProjectionWidget(this), "m_projectionWidget");
         connectProjection();
         if (m_rightsChangedSinceLogin)
             m_projectionWidget->slotUserRightsChanged();
         made = m_projectionWidget;
         break;
     case ingest_widget_index:
-        m_ingestWidget = named(new CIngestWidget, "m_ingestWidget");
+        m_ingestWidget = named(new CIngestWidget(this), "m_ingestWidget");
         connectIngest();
         if (m_rightsChangedSinceLogin)
             m_ingestWidget->slotApplyRights();
         made = m_ingestWidget;
         break;
     case monitoring_widget_index:
-        m_monitoringWidget = named(new CMonitoringWidget, "m_monitoringWidget");
+        m_monitoringWidget = named(new CMonitoringWidget(this), "m_monitoringWidget");
         connect(this, &CCentralWidget::signalCurrentIndex, m_monitoringWidget,
                 &CMonitoringWidget::slotManageMonitoringWidgetShowHideActions);
         made = m_monitoringWidget;
         break;
     case scheduler_widget_index:
-        m_schedulerWidget = named(new CSchedulerWidget, "m_schedulerWidget");
+        m_schedulerWidget = named(new CSchedulerWidget(this), "m_schedulerWidget");
         connectScheduler();
         if (m_rightsChangedSinceLogin)
             m_schedulerWidget->slotApplyRights();
         made = m_schedulerWidget;
         break;
     case player_ClipSelection_widget_index:
-        m_clipSelectionWidget = named(CClipSelectionWidget::instance(), "m_playerClipSelectionWidget");
+        m_clipSelectionWidget = named(CClipSelectionWidget::instance(this), "m_playerClipSelectionWidget");
         connectClipSelection();
         if (m_rightsChangedSinceLogin)
             m_clipSelectionWidget->slotApplyRights();
         made = m_clipSelectionWidget;
         break;
     case content_widget_index:
-        m_contentWidget = named(new CContentBrowserWidget, "m_contentWidget");
+        m_contentWidget = named(new CContentBrowserWidget(this), "m_contentWidget");
         connectContentBrowser();
         m_contentWidget->setSeenChangeTimes(m_pendingLists->contentBrowserTimes());
         if (m_rightsChangedSinceLogin)
@@ -198,7 +198,7 @@ void CCentralWidget::makePendingPage(int index)
         made = m_contentWidget;
         break;
     case show_editor_widget_index:
-        m_showEditorWidget = named(new CShowEditorWidget, "m_showEditorWidget");
+        m_showEditorWidget = named(new CShowEditorWidget(this), "m_showEditorWidget");
         connectShowEditor();
         m_showEditorWidget->setSeenChangeTimes(m_pendingLists->showEditorTimes());
         if (m_rightsChangedSinceLogin)

@@ -95,7 +95,7 @@ CNotificationWidget::CNotificationWidget(QWidget *parent, QString title, QString
         buttonLayout->addStretch();
         connect(m_button, &QPushButton::clicked, this, &CNotificationWidget::slotClose);
     } else {
-        m_button->setIcon(QIcon(QStringLiteral(":/images/error")));
+        m_button->setIcon(QIcon(QStringLiteral(":/images/error.svg")));
         m_button->setStyleSheet(QStringLiteral("QPushButton { color: #eeeeee; width: 5px; height: 5px; }"));
         buttonLayout->addWidget(m_button);
         buttonLayout->addStretch();

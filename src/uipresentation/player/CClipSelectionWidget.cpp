@@ -31,14 +31,15 @@ QString idOfRow(const QModelIndex &index, int column)
 
 CClipSelectionWidget *CClipSelectionWidget::m_instance = nullptr;
 
-CClipSelectionWidget *CClipSelectionWidget::instance()
+CClipSelectionWidget *CClipSelectionWidget::instance(QWidget *parent)
 {
     if (!m_instance)
-        m_instance = new CClipSelectionWidget;
+        m_instance = new CClipSelectionWidget(parent);
     return m_instance;
 }
 
-CClipSelectionWidget::CClipSelectionWidget()
+CClipSelectionWidget::CClipSelectionWidget(QWidget *parent)
+    : CSubpageWidget(parent)
 {
     setupUI();
     connect(m_showWidget, &CShowWidget::signalSetCurrentWidget, this, &CSubpageWidget::signalSetCurrentWidget);
@@ -66,8 +67,8 @@ void CClipSelectionWidget::setupUI()
     m_tabWidget->setObjectName(QStringLiteral("m_clipSelectionTabWidget"));
     m_showWidget = new CPlayerShowWidget(this);
     m_cplWidget = new CPlayerCplWidget(this);
-    m_tabWidget->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
-    m_tabWidget->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
+    m_tabWidget->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab.svg")), tr("Shows"));
+    m_tabWidget->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab.svg")), tr("Clips"));
     CHiddenTabPages::follow(m_tabWidget);
     setSubpageTitle(tr("Select item to play"));
 

@@ -17,13 +17,14 @@ class QTabWidget;
 // page is shown and refreshes both lists behind a busy indicator, which goes
 // once both lists have answered, successfully or not.
 //
-// A singleton made without parent on first use; deleting it clears the
-// singleton.
+// A singleton made on first use, under the parent given to that first
+// call (the page stack, so that it takes the window's style as it is
+// built) or without one; deleting it clears the singleton.
 class CClipSelectionWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    static CClipSelectionWidget *instance();
+    static CClipSelectionWidget *instance(QWidget *parent = nullptr);
     static CClipSelectionWidget *existingInstance() { return m_instance; }
     ~CClipSelectionWidget() override;
 
@@ -58,7 +59,7 @@ protected:
     void setupUI() override;
 
 private:
-    CClipSelectionWidget();
+    explicit CClipSelectionWidget(QWidget *parent);
 
     static CClipSelectionWidget *m_instance;
 

@@ -41,14 +41,15 @@ QString literalTabText(const QString &text)
 
 CPlayerPlayListWidget *CPlayerPlayListWidget::m_instance = nullptr;
 
-CPlayerPlayListWidget *CPlayerPlayListWidget::instance()
+CPlayerPlayListWidget *CPlayerPlayListWidget::instance(QWidget *parent)
 {
     if (!m_instance)
-        m_instance = new CPlayerPlayListWidget;
+        m_instance = new CPlayerPlayListWidget(parent);
     return m_instance;
 }
 
-CPlayerPlayListWidget::CPlayerPlayListWidget()
+CPlayerPlayListWidget::CPlayerPlayListWidget(QWidget *parent)
+    : CSubpageWidget(parent)
 {
     setupUI();
     connect(m_playListModel, &CPlayListEditorModel::signalExpandViewItems, this,
@@ -92,17 +93,19 @@ void CPlayerPlayListWidget::setupUI()
 
     m_playListTabWidget = new QTabWidget(this);
     m_playListTabWidget->setObjectName(QStringLiteral("m_playListTabWidget"));
-    m_playListTabWidget->addTab(m_playListView, QIcon(QStringLiteral(":images/showTab")), tr(" untitled*"));
+    m_playListTabWidget->addTab(m_playListView, QIcon(QStringLiteral(":images/showTab.svg")), tr(" untitled*"));
 
     m_showButton = new CCustomPushButton(this);
     m_showButton->setObjectName(QStringLiteral("m_showButton"));
     m_showButton->setText(tr("Show"));
-    m_showButton->setIcon(QIcon(QStringLiteral(":images/contextMenuDropDown")));
+    m_showButton->setIcon(QIcon(QStringLiteral(":images/contextMenuDropDown.svg")));
     m_playListTabWidget->setCornerWidget(m_showButton, Qt::TopRightCorner);
     connect(m_showButton, &QPushButton::clicked, this, qOverload<>(&CPlayerPlayListWidget::slotShowContextMenu));
 
-    // The margins are a share of the width the page has when it is made.
-    const int sideSpacing = static_cast<int>(0.15 * width());
+    // The list keeps a margin on each side: 0.15 of the 640 pixels a page
+    // made without a parent is wide, as the page was once made; made under
+    // the page stack, it is narrower while it is built.
+    constexpr int sideSpacing = 96;
     auto *row = new QHBoxLayout;
     row->addSpacing(sideSpacing);
     row->addWidget(m_playListTabWidget);

@@ -25,13 +25,14 @@ class QTabWidget;
 // property page for the show or a composition. It shows the show through a
 // playlist model of its own and never edits it.
 //
-// A singleton made without parent on first use; deleting it clears the
-// singleton.
+// A singleton made on first use, under the parent given to that first
+// call (the page stack, so that it takes the window's style as it is
+// built) or without one; deleting it clears the singleton.
 class CPlayerPlayListWidget : public CSubpageWidget
 {
     Q_OBJECT
 public:
-    static CPlayerPlayListWidget *instance();
+    static CPlayerPlayListWidget *instance(QWidget *parent = nullptr);
     static CPlayerPlayListWidget *existingInstance() { return m_instance; }
     ~CPlayerPlayListWidget() override;
 
@@ -75,7 +76,7 @@ protected:
     void setupUI() override;
 
 private:
-    CPlayerPlayListWidget();
+    explicit CPlayerPlayListWidget(QWidget *parent);
     void createMenus();
     void showProgressIndicator();
     void hideProgressIndicator();

@@ -8,16 +8,27 @@
 namespace {
 constexpr double kIconPixels = 32;
 constexpr double kStripWidth = 50;
+
+// The warning picture at its drawn size, read and scaled once for every
+// day's strip (the GUI thread alone makes them).
+QImage warningPicture()
+{
+    static const QImage scaled = [] {
+        const QImage picture(QStringLiteral(":/images/iconWarning.svg"));
+        return picture.isNull() ? picture
+                                : picture.scaled(int(kIconPixels), int(kIconPixels), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+    }();
+    return scaled;
+}
+
 } // namespace
 
 COverlapWarningItem::COverlapWarningItem(const QRectF &rect, QGraphicsItem *parent)
     : QGraphicsItem(parent)
     , m_bounds(rect.x(), rect.y(), kStripWidth, rect.height())
+    , m_image(warningPicture())
 {
-    const QImage picture(QStringLiteral(":/images/iconWarning"));
-    if (!picture.isNull())
-        m_image = picture.scaled(
-            int(kIconPixels), int(kIconPixels), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 COverlapWarningItem::~COverlapWarningItem() = default;

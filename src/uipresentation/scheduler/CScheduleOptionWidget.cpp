@@ -2,6 +2,7 @@
 
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
+#include "CIconCache.h"
 #include "CUtil.h"
 #include "SchedulerItemTypes.h"
 
@@ -91,10 +92,10 @@ CCustomContextMenuAction *CScheduleOptionWidget::addEntry(const QString &text, c
     action->setObjectName(QLatin1String(objectName));
     // The picture of a disabled entry is its own grey variant ("delete" has
     // none and is greyed by the style).
-    QIcon icon(QStringLiteral(":/images/") + picture);
-    const QString disabled = QStringLiteral(":/images/") + picture + QStringLiteral("Disabled");
+    QIcon icon(CIconCache::withFormat(QStringLiteral(":/images/") + picture));
     if (picture != QLatin1String("delete"))
-        icon.addFile(disabled, QSize(), QIcon::Disabled);
+        icon.addFile(CIconCache::withFormat(QStringLiteral(":/images/") + picture + QStringLiteral("Disabled")),
+                     QSize(), QIcon::Disabled);
     action->setIcon(icon);
     connect(action, &CCustomContextMenuAction::triggered, this, slot);
     return action;

@@ -45,7 +45,7 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
     m_showBrowserWidget->setObjectName(QStringLiteral("m_showBrowserWidget"));
     m_schedulerWidget->setObjectName(QStringLiteral("m_schedulerWidget"));
     m_showBrowserWidget->setMinimumWidth(kShowListMinimumWidth);
-    m_tabWidget->addTab(m_showBrowserWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
+    m_tabWidget->addTab(m_showBrowserWidget, QIcon(QStringLiteral(":images/showTab.svg")), tr("Shows"));
     m_layout->addWidget(m_tabWidget);
     m_layout->addWidget(m_schedulerWidget, 1);
     m_progressIndicator = new CProgressIndicator(this);

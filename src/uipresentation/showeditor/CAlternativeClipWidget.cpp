@@ -56,7 +56,7 @@ void CAlternativeClipWidget::setUpUI()
     m_sortCombo->setObjectName(QStringLiteral("m_sortCombo"));
     m_sortingOrderButton = new QPushButton(this);
     m_sortingOrderButton->setObjectName(QStringLiteral("m_sortingOrderButton"));
-    m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveUp")));
+    m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveUp.svg")));
     m_sortingOrderButton->setIconSize(QSize(30, 30));
     m_filterCombo = new CCustomComboBox(true, this);
     m_filterCombo->addItem(tr("None"), -1);
@@ -309,10 +309,10 @@ void CAlternativeClipWidget::slotToggleSortOrder()
 {
     if (m_sortOrder == Qt::DescendingOrder) {
         m_sortOrder = Qt::AscendingOrder;
-        m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveUp")));
+        m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveUp.svg")));
     } else {
         m_sortOrder = Qt::DescendingOrder;
-        m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveDown")));
+        m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveDown.svg")));
     }
     slotSortItems();
 }

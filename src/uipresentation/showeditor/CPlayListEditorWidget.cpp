@@ -83,7 +83,7 @@ CPlayListEditorWidget::CPlayListEditorWidget(CShowEditorWidget *showEditorPage)
 {
     setAcceptDrops(true);
     m_playListWidget = new CPlayListWidget(this);
-    addTab(m_playListWidget, QIcon(QStringLiteral(":images/showTab")), tr("untitled"));
+    addTab(m_playListWidget, QIcon(QStringLiteral(":images/showTab.svg")), tr("untitled"));
     setTabTitle();
 
     m_tabCornerFrame = new QFrame(this);
@@ -96,15 +96,15 @@ CPlayListEditorWidget::CPlayListEditorWidget(CShowEditorWidget *showEditorPage)
     m_selectButton->setCheckable(true);
     m_selectButton->setChecked(false);
     m_moveUpButton = toolButton(QStringLiteral("m_moveUpButton"), m_tabCornerFrame);
-    m_moveUpButton->setIcon(QIcon(QStringLiteral(":images/dropUp")));
+    m_moveUpButton->setIcon(QIcon(QStringLiteral(":images/dropUp.svg")));
     m_moveUpButton->setEnabled(false);
     m_moveDownButton = toolButton(QStringLiteral("m_moveDownButton"), m_tabCornerFrame);
-    m_moveDownButton->setIcon(QIcon(QStringLiteral(":images/dropDown")));
+    m_moveDownButton->setIcon(QIcon(QStringLiteral(":images/dropDown.svg")));
     m_moveDownButton->setEnabled(false);
     m_showButton = new CCustomPushButton(m_tabCornerFrame);
     m_showButton->setObjectName(QStringLiteral("m_showButton"));
     m_showButton->setText(tr("Show"));
-    m_showButton->setIcon(QIcon(QStringLiteral(":images/contextMenuDropDown")));
+    m_showButton->setIcon(QIcon(QStringLiteral(":images/contextMenuDropDown.svg")));
     auto *row = new QHBoxLayout(m_tabCornerFrame);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
@@ -256,7 +256,7 @@ void CPlayListEditorWidget::slotUpdateTabIcon(bool isTemplate)
     if (icon == m_tabIcon)
         return;
     m_tabIcon = icon;
-    setTabIcon(0, QIcon(isTemplate ? QStringLiteral(":images/templateSmall") : QStringLiteral(":images/showSmall")));
+    setTabIcon(0, QIcon(isTemplate ? QStringLiteral(":images/templateSmall.svg") : QStringLiteral(":images/showSmall.svg")));
 }
 
 // ---- unsaved changes, new, save ------------------------------------------

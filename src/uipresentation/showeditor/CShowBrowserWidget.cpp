@@ -47,12 +47,12 @@ CShowBrowserWidget::CShowBrowserWidget(QWidget *parent)
     m_cueListWidget->showCuesAvailableForSPL();
     applyDragRights();
 
-    addTab(m_showListWidget, QIcon(QStringLiteral(":images/showTab")), tr("Shows"));
-    addTab(new CDeferredTabPage(m_cplListWidget), QIcon(QStringLiteral(":images/clipTab")), tr("Clips"));
-    addTab(new CDeferredTabPage(m_specialClipListWidget), QIcon(QStringLiteral(":images/specialTab")),
+    addTab(m_showListWidget, QIcon(QStringLiteral(":images/showTab.svg")), tr("Shows"));
+    addTab(new CDeferredTabPage(m_cplListWidget), QIcon(QStringLiteral(":images/clipTab.svg")), tr("Clips"));
+    addTab(new CDeferredTabPage(m_specialClipListWidget), QIcon(QStringLiteral(":images/specialTab.svg")),
            tr("Special"));
-    addTab(new CDeferredTabPage(m_cueListWidget), QIcon(QStringLiteral(":images/cueTab")), tr("Cues"));
-    addTab(m_alternativeListWidget, QIcon(QStringLiteral(":images/AlternativeTab")), tr("Alternative"));
+    addTab(new CDeferredTabPage(m_cueListWidget), QIcon(QStringLiteral(":images/cueTab.svg")), tr("Cues"));
+    addTab(m_alternativeListWidget, QIcon(QStringLiteral(":images/AlternativeTab.svg")), tr("Alternative"));
     CDeferredTabPage::takeInTurns(this);
     // The composition list, the large one, sorts what it is given while
     // hidden from the event loop in steps, once in the window: its show
