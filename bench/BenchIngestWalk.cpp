@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -236,13 +237,18 @@ void BenchIngestWalk::next()
         });
         return;
     case Step::Relisted:
-        // Listed whole again for the steps after these: not measured.
+        // Listed whole again for the steps after these: not measured. The
+        // scan pressed has begun once the rows of the listing before are
+        // cleared or the state moved on; the listing is whole once it ends.
         enterAndChoose([this] {
             chooseAndScan(true, [this] {
+                const auto begun = std::make_shared<bool>(false);
                 waitFor(
-                    [] {
-                        return model()->getParsingState() == int(ParsingState::Completed)
-                            && model()->rowCount() >= StorageItems;
+                    [begun] {
+                        *begun = *begun || model()->rowCount() < StorageItems
+                            || model()->getParsingState() != int(ParsingState::Completed);
+                        return *begun && model()->getParsingState() == int(ParsingState::Completed)
+                            && model()->rowCount() >= StorageItems && !model()->storingAnswer();
                     },
                     [this] {
                         m_step = Step::Done;

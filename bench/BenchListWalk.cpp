@@ -263,10 +263,21 @@ QVector<BenchListWalk::Step> BenchListWalk::ingestSelectionSteps(CCentralWidget 
         std::fprintf(stderr, "bench_consolecontent: storage list ticked, Ingest %s\n",
                      button && button->isEnabled() ? "enabled" : "not enabled");
     };
+    // Sort by: the choice of the storage list's sort box.
+    const auto sortBy = [storage](int choice) -> Action {
+        return [storage, choice] {
+            if (auto *box = control<QComboBox>(storage(), "m_sortCombo"))
+                box->setCurrentIndex(choice);
+            else
+                std::fprintf(stderr, "bench_consolecontent: no sort box on the storage list\n");
+        };
+    };
     // The listing the ingest steps left is let quiet first.
     const Action none = [] {};
     return {Step {QStringLiteral("ingest-select-all"), {none}, {selectAll}, StrokeMs, storage},
-            Step {QStringLiteral("ingest-select-none"), {tellTicked}, {selectAll}, StrokeMs, storage}};
+            Step {QStringLiteral("ingest-select-none"), {tellTicked}, {selectAll}, StrokeMs, storage},
+            Step {QStringLiteral("ingest-sort-title"), {none}, {sortBy(2)}, StrokeMs, storage},
+            Step {QStringLiteral("ingest-sort-default"), {none}, {sortBy(0)}, StrokeMs, storage}};
 }
 
 QVector<BenchListWalk::Step> BenchListWalk::selectionSteps(CContentBrowserWidget *page, const char *listName, int tab,

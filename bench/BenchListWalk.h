@@ -50,7 +50,7 @@ class QWidget;
 // The late walk (startLate) follows the ingest steps (BenchIngestWalk, which
 // leaves its storage listed whole on the Ingest page): the select-all box
 // of the storage list ticked and cleared (the page asks nothing before an
-// ingest); then the mark
+// ingest), the list sorted by Title, then by Default again; then the mark
 //   bench-mark shows-wanted
 // on which the host puts the shows into the simulator, Content pressed,
 // its Shows tab chosen until it lists them all, and there the selection as
@@ -113,7 +113,7 @@ private:
     static QVector<Step> selectionSteps(CContentBrowserWidget *page, const char *name, int tab,
                                         QVector<Action> setup = {}, std::function<bool()> ready = {});
     // The select-all box of the Ingest page's storage list ticked, then
-    // cleared.
+    // cleared; the list sorted by Title, then by Default.
     static QVector<Step> ingestSelectionSteps(CCentralWidget *pages);
     // The other pages' lists of the library: the show editor's and the
     // player's "Select item to play".

@@ -43,7 +43,8 @@
 // listing. Their peak is their own (taken after the run's above).
 // Last the late list steps (BenchListWalk::startLate), with the list steps'
 // figures and goals: on the storage listed whole again, its select-all box
-// ticked and cleared (no memory goal: the listing stays held); then, with
+// ticked and cleared, then the list sorted by Title and back by Default (no
+// memory goal: the listing stays held); then, with
 // as many shows as compositions put into the simulator for these steps
 // alone, the selection on the Content page's Shows tab as on Clips and Keys.
 //

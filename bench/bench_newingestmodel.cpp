@@ -8,7 +8,10 @@
 //
 // Usage: bench_newingestmodel [items] [rounds]
 // Prints the median thread CPU time of each side and their ratio (goal: at
-// most 3). Build in Release without sanitizers to measure.
+// most 3), and the model's longest turn of the event loop (wall time) in
+// the scan and when the whole listing comes in one answer, as the check of
+// a storage listed before brings it (goal: at most 100 ms). Build in
+// Release without sanitizers to measure.
 // Then what a listed item costs: the heap the model holds per item once the
 // answers are gone (its rows, records and look-ups; the texts counted once),
 // and the part of it that is the records found alone.
@@ -95,13 +98,37 @@ bool readAnswers(int items, std::vector<CExternalStorageParsingInformation> &ans
     return answers.back().getParsingStatus() == ParsingState::Completed;
 }
 
-// The console's model: every answer through its observer callback.
-int feedModel(std::vector<CExternalStorageParsingInformation> &answers)
+double wallMs(const std::function<void()> &run)
+{
+    timespec start {};
+    timespec end {};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    run();
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    return double(end.tv_sec - start.tv_sec) * 1000 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+// Hands the answer to the model as the engine's callback does, then turns
+// the event loop until the model has stored it. The callback runs on the
+// GUI thread here: the model takes the answer within it (on the engine's
+// thread it would in the next turn), which is counted as a turn. The
+// longest turn, wall time in ms, is kept in longestMs.
+void feedAnswer(CNewIngestModel &model, CExternalStorageParsingInformation &answer, double &longestMs)
+{
+    longestMs = std::max(longestMs, wallMs([&] { model.notifyExternalStorageParsingStatus(0, &answer); }));
+    while (model.storingAnswer())
+        longestMs = std::max(longestMs, wallMs([] { QCoreApplication::processEvents(); }));
+    QCoreApplication::processEvents();
+}
+
+// The console's model: every answer through its observer callback, each
+// taken before the next comes (the model asks for the next once it took
+// one).
+int feedModel(std::vector<CExternalStorageParsingInformation> &answers, double &longestTurnMs)
 {
     CNewIngestModel model;
     for (CExternalStorageParsingInformation &answer : answers)
-        model.notifyExternalStorageParsingStatus(0, &answer);
-    QCoreApplication::processEvents();
+        feedAnswer(model, answer, longestTurnMs);
     return model.rowCount();
 }
 
@@ -181,11 +208,19 @@ int main(int argc, char *argv[])
 
     std::vector<double> modelMs;
     std::vector<double> baselineMs;
+    std::vector<double> scanTurnMs;
+    std::vector<double> wholeTurnMs;
     int modelRows = 0;
     int baselineRows = 0;
     for (int i = 0; i < rounds; ++i) {
         baselineMs.push_back(threadCpuMs([&] { baselineRows = feedBaseline(answers); }));
-        modelMs.push_back(threadCpuMs([&] { modelRows = feedModel(answers); }));
+        double longest = 0;
+        modelMs.push_back(threadCpuMs([&] { modelRows = feedModel(answers, longest); }));
+        scanTurnMs.push_back(longest);
+        longest = 0;
+        std::vector<CExternalStorageParsingInformation> whole {answers.back()};
+        feedModel(whole, longest);
+        wholeTurnMs.push_back(longest);
     }
     if (modelRows != items || baselineRows != items) {
         std::fprintf(
@@ -200,13 +235,16 @@ int main(int argc, char *argv[])
     std::printf("  CNewIngestModel                  %9.2f ms\n", model);
     std::printf(
         "  model / bare                     %9.2f (goal <= 3)\n", baseline > 0 ? model / baseline : 0.0);
+    std::printf("longest turn of the model's event loop (median, wall time; goal <= 100 ms):\n");
+    std::printf("  in the scan                      %9.2f ms\n", median(scanTurnMs));
+    std::printf("  the whole listing in one answer  %9.2f ms\n", median(wholeTurnMs));
 
     answers.clear();
     const double modelBytes = heldPerItem(items, [](std::vector<CExternalStorageParsingInformation> &all) {
         auto held = std::make_unique<CNewIngestModel>();
+        double longest = 0;
         for (CExternalStorageParsingInformation &answer : all)
-            held->notifyExternalStorageParsingStatus(0, &answer);
-        QCoreApplication::processEvents();
+            feedAnswer(*held, answer, longest);
         return held;
     });
     const double recordBytes = heldPerItem(items, [](std::vector<CExternalStorageParsingInformation> &all) {

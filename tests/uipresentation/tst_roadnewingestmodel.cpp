@@ -9,6 +9,7 @@
 #include "CDataObjectRegistration.h"
 #include "CDroppedListing.h"
 #include "CExternalStorageInformation.h"
+#include "CExternalStorageParsingInformation.h"
 #include "CHeapReturn.h"
 #include "CIngestHtmlDelegate.h"
 #include "CIngestJobInfo.h"
@@ -98,6 +99,33 @@ std::string idleStatusAnswer()
         + CSimCannedBody::element("Error", "0");
     return CSimCannedBody::response(
         Status, CSimCannedBody::resultElement(Status, 0) + CSimCannedBody::element("status", status));
+}
+
+// A completed status answer listing the compositions, numbered from first,
+// each still to be ingested.
+CExternalStorageParsingInformation listedAnswer(int compositions, int first = 0)
+{
+    CExternalStorageParsingInformation answer;
+    answer.setExternalStorageUrl(UsbUrl);
+    answer.setParsingStatus(ParsingState::Completed);
+    for (int number = first; number < first + compositions; ++number) {
+        CCplInfo cpl;
+        cpl.setId(QStringLiteral("urn:uuid:00000000-0000-4000-8000-%1").arg(number, 12, 10, QLatin1Char('0')));
+        cpl.setTitle(QStringLiteral("Listed %1").arg(number));
+        cpl.setExternalStorageUrl(UsbUrl);
+        cpl.setIngestRemainingSizeInBytes(1);
+        answer.addCplInfo(cpl);
+    }
+    return answer;
+}
+
+// The ids of the answer's compositions, in its order.
+QStringList answerIds(CExternalStorageParsingInformation &answer)
+{
+    QStringList ids;
+    for (const CCplInfo &cpl : std::as_const(*answer.getCplInfoList()))
+        ids << cpl.getId();
+    return ids;
 }
 
 // One cell painted by the delegate, as a list view of that width would.
@@ -690,6 +718,78 @@ private slots:
         m_road.sim().state().access(
             [&scanning](CSimStateData &data) { scanning = data.externalStorages.find(Usb)->isBeingParsed(); });
         QVERIFY(!scanning);
+    }
+
+    // A status answer with more new items than a slice is stored a slice a
+    // turn of the event loop, in the answer's order; its progress and the
+    // end of the parse (every row marked) come once the last slice is in.
+    void longAnswerIsStoredASliceATurn()
+    {
+        CNewIngestModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy progress(&model, &CNewIngestModel::signalScanProgress);
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        QList<int> inserted;
+        int rowsAtTheEnd = -1;
+        connect(&model, &QAbstractItemModel::rowsInserted, &model,
+            [&inserted](const QModelIndex &, int first, int last) { inserted << last - first + 1; });
+        connect(&model, &CNewIngestModel::signalManageParsingCompletedState, &model,
+            [&rowsAtTheEnd, &model] { rowsAtTheEnd = model.rowCount(); });
+        constexpr int Slice = CNewIngestModel::SliceRows;
+        CExternalStorageParsingInformation answer = listedAnswer(2 * Slice + 1);
+
+        model.notifyExternalStorageParsingStatus(0, &answer);
+        QCOMPARE(model.rowCount(), Slice);
+        QVERIFY(model.storingAnswer());
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(ended.count(), 0);
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(inserted, QList<int>({Slice, Slice, 1}));
+        QCOMPARE(rowsAtTheEnd, 2 * Slice + 1);
+        QCOMPARE(progress.count(), 1);
+        QVERIFY(!model.storingAnswer());
+        QVERIFY(timersOf(&model).isEmpty());
+        QCOMPARE(rowIds(model), answerIds(answer));
+        for (int row : {0, Slice, 2 * Slice})
+            QCOMPARE(model.item(row, CNewIngestRow::CheckColumn)->flags(), Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    }
+
+    // An answer still being stored when the listing is dropped leaves no
+    // slice behind; when another answer comes, its slices left are stored
+    // and its end told first.
+    void answerBeingStoredInterrupted_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("the listing dropped") << true;
+        QTest::newRow("another answer") << false;
+    }
+    void answerBeingStoredInterrupted()
+    {
+        QFETCH(bool, dropped);
+        CNewIngestModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        QList<int> rowsAtEachEnd;
+        connect(&model, &CNewIngestModel::signalManageParsingCompletedState, &model,
+            [&rowsAtEachEnd, &model] { rowsAtEachEnd << model.rowCount(); });
+        constexpr int Slice = CNewIngestModel::SliceRows;
+        CExternalStorageParsingInformation first = listedAnswer(2 * Slice + 1);
+        model.notifyExternalStorageParsingStatus(0, &first);
+        QVERIFY(model.storingAnswer());
+
+        if (dropped) {
+            model.dropListing();
+            QVERIFY(!model.storingAnswer());
+        }
+        // The first answer again with one composition more, or one of its
+        // own after the drop.
+        CExternalStorageParsingInformation next = dropped ? listedAnswer(1, 3 * Slice) : listedAnswer(2 * Slice + 2);
+        model.notifyExternalStorageParsingStatus(0, &next);
+        QTRY_VERIFY(!model.storingAnswer());
+        QVERIFY(timersOf(&model).isEmpty());
+        QCOMPARE(rowIds(model), answerIds(next));
+        const QList<int> expected = dropped ? QList<int>({1}) : QList<int>({2 * Slice + 1, 2 * Slice + 2});
+        QCOMPARE(rowsAtEachEnd, expected);
     }
 
     // A long listing cleared leaves the model at once; what its rows held

@@ -63,6 +63,18 @@ bool findIndexed(
 
 } // namespace
 
+struct CNewIngestModel::PendingAnswer
+{
+    CExternalStorageParsingInformation answer;
+    // The next item: the shows, then the CPLs, then the keys, counted on.
+    qsizetype next = 0;
+    qint64 localTime = 0;
+    bool immersive = false;
+    // The model's lists are the answer's: its records are indexed where
+    // they stand, not copied.
+    bool adopted = false;
+};
+
 CNewIngestModel::CNewIngestModel(QWidget *parent)
     : QStandardItemModel(parent)
     , CStandardItemCheckStates(this)
@@ -93,6 +105,8 @@ CNewIngestModel::~CNewIngestModel()
     m_registration.reset();
     if (m_parsingStatusTimerId != 0)
         killTimer(m_parsingStatusTimerId);
+    if (m_sliceTimerId != 0)
+        killTimer(m_sliceTimerId);
 }
 
 void CNewIngestModel::getExternalStorages()
@@ -110,6 +124,7 @@ void CNewIngestModel::parseExternalStorage(QString url, CParsingOptions *options
 {
     if (url.isEmpty())
         return;
+    storeSlicesLeft();
     m_externalStorageUrl = url;
     m_heldAnswer.clear();
     m_parsingOptions = options ? *options : CParsingOptions();
@@ -121,6 +136,7 @@ void CNewIngestModel::checkExternalStorageParsingStatus(QString url, CParsingOpt
 {
     if (url.isEmpty())
         return;
+    storeSlicesLeft();
     m_externalStorageUrl = url;
     m_heldAnswer.clear();
     m_parsingOptions = options ? *options : CParsingOptions();
@@ -168,6 +184,7 @@ bool CNewIngestModel::releasingDroppedRows() const
 
 void CNewIngestModel::dropRows()
 {
+    dropSlicesLeft();
     m_heldAnswer.clear();
     if (rowCount() > 0) {
         removeRows(0, rowCount());
@@ -350,6 +367,10 @@ void CNewIngestModel::notifyStopExternalStorageParsing(int result)
 
 void CNewIngestModel::timerEvent(QTimerEvent *event)
 {
+    if (m_sliceTimerId != 0 && event->timerId() == m_sliceTimerId) {
+        storeSlice();
+        return;
+    }
     if (event->timerId() != m_parsingStatusTimerId || m_parsingStatusTimerId == 0) {
         QStandardItemModel::timerEvent(event);
         return;
@@ -374,6 +395,7 @@ void CNewIngestModel::slotParseExternalStorage(int result)
 {
     if (m_parseAnswers.staleAnswer())
         return;
+    storeSlicesLeft();
     if (result != ResultCode::Success) {
         emit signalManageParsingCompletedState(result);
         showFailure(result);
@@ -390,6 +412,7 @@ void CNewIngestModel::slotStopExternalStorageParsing(int result)
 {
     if (m_stopAnswers.staleAnswer())
         return;
+    storeSlicesLeft();
     if (result != ResultCode::Success) {
         showRequestFailure(result);
         return;
@@ -409,6 +432,7 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(
         CHeapReturn::afterLargeList(information.itemCount());
         return;
     }
+    storeSlicesLeft();
     if (result == SourceNeverScanned) {
         sendParseRequest();
         return;
@@ -444,28 +468,37 @@ void CNewIngestModel::slotGetExternalStorageParsingStatus(
     case ParsingState::Completed:
         // An answer alike to the one whose items the rows hold carries no
         // items: the rows stand as they are.
-        if (!information.isAnswerAsHeld()) {
+        if (information.isAnswerAsHeld()) {
+            takeStatus(information);
+        } else {
+            // The gate opens once the answer is taken.
+            m_statusRequestAllowed = false;
             storeFoundItems(information);
-            m_heldAnswer = information.answerDigest();
         }
-        m_totalFilesCount = int(information.getTotalFilesCount());
-        m_processedFilesCount = int(information.getProcessedFilesCount());
-        emit signalScanProgress(
-            m_totalFilesCount, m_processedFilesCount, information.getExternalStorageUrl());
-        if (information.getParsingStatus() == ParsingState::Completed) {
-            manageParsingEndedState();
-            // What reading and copying the answers of a long listing freed
-            // goes back to the system now (during the scan each answer took
-            // up what the one before freed). Only this answer is still
-            // held: its records, whose texts the rows share, and the lists
-            // of them, each mapped on its own and given back when freed.
-            if (information.itemCount() >= CHeapReturn::LargeList)
-                CHeapReturn::returnFreeMemory();
-        } else if (!pollTimerRuns())
-            // A scan already running when the storage was checked: follow it.
-            setParsingReportTimerPeriodicity(newIngestModelTimer::Every1000Ms);
-        break;
+        return;
     }
+    m_statusRequestAllowed = true;
+}
+
+void CNewIngestModel::takeStatus(const CExternalStorageParsingInformation &information)
+{
+    if (!information.isAnswerAsHeld())
+        m_heldAnswer = information.answerDigest();
+    m_totalFilesCount = int(information.getTotalFilesCount());
+    m_processedFilesCount = int(information.getProcessedFilesCount());
+    emit signalScanProgress(m_totalFilesCount, m_processedFilesCount, information.getExternalStorageUrl());
+    if (information.getParsingStatus() == ParsingState::Completed) {
+        manageParsingEndedState();
+        // What reading and copying the answers of a long listing freed
+        // goes back to the system now (during the scan each answer took
+        // up what the one before freed). Only this answer is still
+        // held: its records, whose texts the rows share, and the lists
+        // of them, each mapped on its own and given back when freed.
+        if (information.itemCount() >= CHeapReturn::LargeList)
+            CHeapReturn::returnFreeMemory();
+    } else if (!pollTimerRuns())
+        // A scan already running when the storage was checked: follow it.
+        setParsingReportTimerPeriodicity(newIngestModelTimer::Every1000Ms);
     m_statusRequestAllowed = true;
 }
 
@@ -501,38 +534,123 @@ void CNewIngestModel::sendStopRequest()
     m_ingestJobMediator->stopExternalStorageParsing(m_externalStorageUrl);
 }
 
-void CNewIngestModel::storeFoundItems(CExternalStorageParsingInformation answer)
+void CNewIngestModel::storeFoundItems(const CExternalStorageParsingInformation &answer)
 {
     const CMainStatus status = cachedMainStatus();
-    const qint64 localTime = status.getLocalTime();
-    const bool immersive = status.getIsImmersiveSoundConfigured();
-    QList<CNewIngestRow> rows;
-    for (const CShowInfo &show : std::as_const(*answer.getShowInfoList())) {
-        if (m_showIndex.contains(show.getId()))
-            continue;
-        m_showIndex.insert(show.getId(), m_parsingResult->getShowInfoList()->size());
-        m_parsingResult->addShowInfo(show);
-        rows.append(CNewIngestRow(show, localTime, immersive));
+    m_pendingAnswer = std::make_unique<PendingAnswer>();
+    m_pendingAnswer->answer = answer;
+    m_pendingAnswer->localTime = status.getLocalTime();
+    m_pendingAnswer->immersive = status.getIsImmersiveSoundConfigured();
+    if (m_rows.isEmpty() && m_parsingResult->itemCount() == 0) {
+        // The first answer with items (the check of a storage listed
+        // before brings the whole listing in it): its lists become the
+        // model's as they are, shared, in place of a copy of each record
+        // appended to lists that grow as they fill.
+        CExternalStorageParsingInformation &found = m_pendingAnswer->answer;
+        *m_parsingResult->getShowInfoList() = *found.getShowInfoList();
+        *m_parsingResult->getCplInfoList() = *found.getCplInfoList();
+        *m_parsingResult->getKdmInfoList() = *found.getKdmInfoList();
+        m_showIndex.reserve(found.getShowInfoList()->size());
+        m_cplIndex.reserve(found.getCplInfoList()->size());
+        m_kdmIndex.reserve(found.getKdmInfoList()->size());
+        m_rows.reserve(found.itemCount());
+        m_pendingAnswer->adopted = true;
     }
+    storeSlice();
+}
+
+void CNewIngestModel::storeSlice()
+{
+    PendingAnswer &pending = *m_pendingAnswer;
+    CExternalStorageParsingInformation &answer = pending.answer;
+    const QList<CShowInfo> &shows = *answer.getShowInfoList();
+    const QList<CCplInfo> &foundCpls = *answer.getCplInfoList();
+    const QList<CKdmInfo> &kdms = *answer.getKdmInfoList();
+    const qsizetype total = shows.size() + foundCpls.size() + kdms.size();
     QList<CCplInfo> &cpls = *m_parsingResult->getCplInfoList();
-    for (const CCplInfo &cpl : std::as_const(*answer.getCplInfoList())) {
-        const auto known = m_cplIndex.constFind(cpl.getId());
-        if (known != m_cplIndex.constEnd()) {
-            cpls[*known].setIngestRemainingSizeInBytes(cpl.getIngestRemainingSizeInBytes());
+    QList<CNewIngestRow> rows;
+    for (; pending.next < total && rows.size() < SliceRows; ++pending.next) {
+        qsizetype at = pending.next;
+        if (at < shows.size()) {
+            const CShowInfo &show = shows.at(at);
+            if (m_showIndex.contains(show.getId()))
+                continue;
+            if (pending.adopted) {
+                m_showIndex.insert(show.getId(), at);
+            } else {
+                m_showIndex.insert(show.getId(), m_parsingResult->getShowInfoList()->size());
+                m_parsingResult->addShowInfo(show);
+            }
+            rows.append(CNewIngestRow(show, pending.localTime, pending.immersive));
             continue;
         }
-        m_cplIndex.insert(cpl.getId(), cpls.size());
-        cpls.append(cpl);
-        rows.append(CNewIngestRow(cpl, localTime, immersive));
-    }
-    for (const CKdmInfo &kdm : std::as_const(*answer.getKdmInfoList())) {
+        at -= shows.size();
+        if (at < foundCpls.size()) {
+            const CCplInfo &cpl = foundCpls.at(at);
+            const auto known = m_cplIndex.constFind(cpl.getId());
+            if (known != m_cplIndex.constEnd()) {
+                cpls[*known].setIngestRemainingSizeInBytes(cpl.getIngestRemainingSizeInBytes());
+                continue;
+            }
+            if (pending.adopted) {
+                m_cplIndex.insert(cpl.getId(), at);
+            } else {
+                m_cplIndex.insert(cpl.getId(), cpls.size());
+                cpls.append(cpl);
+            }
+            rows.append(CNewIngestRow(cpl, pending.localTime, pending.immersive));
+            continue;
+        }
+        at -= foundCpls.size();
+        const CKdmInfo &kdm = kdms.at(at);
         if (m_kdmIndex.contains(kdm.getId()))
             continue;
-        m_kdmIndex.insert(kdm.getId(), m_parsingResult->getKdmInfoList()->size());
-        m_parsingResult->addKdmInfo(kdm);
-        rows.append(CNewIngestRow(kdm, localTime));
+        if (pending.adopted) {
+            m_kdmIndex.insert(kdm.getId(), at);
+        } else {
+            m_kdmIndex.insert(kdm.getId(), m_parsingResult->getKdmInfoList()->size());
+            m_parsingResult->addKdmInfo(kdm);
+        }
+        rows.append(CNewIngestRow(kdm, pending.localTime));
     }
+    const bool more = pending.next < total;
     appendRows(rows);
+    // The views that heard of the rows may have dropped them, or stored
+    // the slices left.
+    if (m_pendingAnswer.get() != &pending)
+        return;
+    if (more) {
+        if (m_sliceTimerId == 0)
+            m_sliceTimerId = startTimer(0);
+        return;
+    }
+    // The answer leaves the model before it is taken: what taking it
+    // starts (the page's next storage) finds no slice left.
+    const std::unique_ptr<PendingAnswer> stored = std::move(m_pendingAnswer);
+    if (m_sliceTimerId != 0) {
+        killTimer(m_sliceTimerId);
+        m_sliceTimerId = 0;
+    }
+    takeStatus(stored->answer);
+}
+
+void CNewIngestModel::storeSlicesLeft()
+{
+    while (m_pendingAnswer)
+        storeSlice();
+}
+
+void CNewIngestModel::dropSlicesLeft()
+{
+    if (!m_pendingAnswer)
+        return;
+    m_pendingAnswer.reset();
+    if (m_sliceTimerId != 0) {
+        killTimer(m_sliceTimerId);
+        m_sliceTimerId = 0;
+    }
+    // The gate the answer held closed opens, as taking it would have.
+    m_statusRequestAllowed = true;
 }
 
 void CNewIngestModel::appendRows(QList<CNewIngestRow> &rows)

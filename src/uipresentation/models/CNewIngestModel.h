@@ -49,6 +49,11 @@ enum Periodicity { Every1000Ms = 1000, Stop = 1001 };
 // drops its listing (dropListing()), the answers to every request sent
 // before are stale and change nothing. Check boxes set many at once (select
 // all and none) are told in one change (CStandardItemCheckStates).
+// A status answer with many items not seen before is stored a slice of
+// SliceRows new rows a turn of the event loop: the rest of the answer
+// (its counts, the end of the parse, the open gate) is taken once its
+// last slice is in. Any other answer, a new parse or check first stores
+// the slices left; dropped rows take their slices left with them.
 class CNewIngestModel : public QStandardItemModel,
                         public IIngestJobObserverInterface,
                         public CStandardItemCheckStates
@@ -56,6 +61,9 @@ class CNewIngestModel : public QStandardItemModel,
     Q_OBJECT
 
 public:
+    // The new rows a status answer adds in one turn of the event loop.
+    static constexpr int SliceRows = 2000;
+
     explicit CNewIngestModel(QWidget *parent = nullptr);
     ~CNewIngestModel() override;
 
@@ -81,6 +89,8 @@ public:
     void dropListing();
     // Whether what dropped rows held is still being freed.
     bool releasingDroppedRows() const;
+    // Whether a status answer's rows are still being stored.
+    bool storingAnswer() const { return m_pendingAnswer != nullptr; }
     void setScanAllOn(bool scanAllOn);
     int getParsingState() const;
     // Marks what the server holds already, unticks every row, stops the
@@ -190,13 +200,29 @@ private:
     // header item).
     void renewEmptyRoot();
     void appendRows(QList<CNewIngestRow> &rows);
-    // Appends a row for every item not seen before; a known CPL only takes
-    // the new remaining size.
-    void storeFoundItems(CExternalStorageParsingInformation answer);
+    // Stores the answer's items, the first slice now, the others in the
+    // turns after it; the rest of the answer is taken (takeStatus()) once
+    // its last slice is in.
+    void storeFoundItems(const CExternalStorageParsingInformation &answer);
+    // Appends a row for every item of the next slice not seen before (up to
+    // SliceRows rows); a known CPL only takes the new remaining size. The
+    // last slice takes the rest of the answer.
+    void storeSlice();
+    // Stores the slices left of the answer being stored, at once.
+    void storeSlicesLeft();
+    // Drops the slices left of the answer being stored.
+    void dropSlicesLeft();
+    // The counts, progress and state of an answer whose items are stored.
+    void takeStatus(const CExternalStorageParsingInformation &information);
     void markPresentItems();
     QString textAt(int row, int column) const;
     bool pollTimerRuns() const { return m_parsingStatusTimerId != 0; }
 
+    // A status answer whose items are being stored, a slice a turn.
+    struct PendingAnswer;
+    std::unique_ptr<PendingAnswer> m_pendingAnswer;
+    // 0 while no answer is being stored.
+    int m_sliceTimerId = 0;
     std::unique_ptr<CExternalStorageParsingInformation> m_parsingResult;
     // By source row.
     QList<CNewIngestRow> m_rows;
