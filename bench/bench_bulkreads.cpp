@@ -60,6 +60,22 @@
 // read thread's samples (perf record -g) went about half to gSOAP's parse,
 // a sixth to the answer check, a twentieth to the conversion to records,
 // the rest to the heap (malloc, page faults) and the socket.
+//
+// The status's shows, compositions and keys converted as they arrive, each
+// item freed once converted, and read against the status read before
+// (--items=100000 --seconds=30 --roads=two, taskset -c 0, three runs each,
+// load 7-10): before, read CPU median 2488, 2607 and 2486 ms, max 3104,
+// 3503 and 3505, status gaps at most 1600, 2693 and 3328 ms, peak 625 MB;
+// after, median 2072, 2097 and 2022 ms, max 2534, 2534 and 2816, gaps at
+// most 1068, 1002 and 1002 ms, peak 521-553 MB. Where a whole read of the
+// 100 000 items went before (perf record -g, the read thread's samples):
+// gSOAP's parse about 47 %, the answer check and digest 15 %, TLS and the
+// socket 8 %, the element hook's record checks 8 %, the conversion to
+// records 18 % (11 % of it copying the compositions into their list), the
+// freeing of the answer 4 %. After: gSOAP's parse about 41 %, the receive
+// and its checks 27 %, the element hook with the conversion 32 %. The goal
+// of a changed read under a second is not reached: gSOAP's parse alone
+// takes about a second of the thread at this size.
 
 #include "CCommandEngine.h"
 #include "CCommandGetExternalStorageParsingStatus.h"

@@ -17,15 +17,20 @@ void removeAll(struct soap *soap, std::vector<Part *> &parts)
         remove(soap, *part);
 }
 
+void removeTimeWindows(struct soap *soap, ns1__ArrayOfTimeWindowInformation *windows)
+{
+    if (!windows)
+        return;
+    removeAll(soap, windows->TimeWindowInformation);
+    remove(soap, windows);
+}
+
 } // namespace
 
 void CListItemRelease::release(struct soap *soap, ns1__CplInformation &item)
 {
     // The parts in the reverse of the order the item's element holds them.
-    if (item.TimeWindows) {
-        removeAll(soap, item.TimeWindows->TimeWindowInformation);
-        remove(soap, item.TimeWindows);
-    }
+    removeTimeWindows(soap, item.TimeWindows);
     if (item.MaturityRatings) {
         removeAll(soap, item.MaturityRatings->Rating);
         remove(soap, item.MaturityRatings);
@@ -38,6 +43,12 @@ void CListItemRelease::release(struct soap *soap, ns1__CplInformation &item)
 void CListItemRelease::release(struct soap *soap, ns1__KdmInformation &item)
 {
     remove(soap, item.TimeWindow);
+    remove(soap, &item);
+}
+
+void CListItemRelease::release(struct soap *soap, ns1__ShowInformation &item)
+{
+    removeTimeWindows(soap, item.TimeWindows);
     remove(soap, &item);
 }
 

@@ -3,6 +3,7 @@
 struct soap;
 class ns1__CplInformation;
 class ns1__KdmInformation;
+class ns1__ShowInformation;
 
 // Deletes one item of a list answer that has been converted, with every part
 // gSOAP made for it, through the context (soap_delete), which looks objects
@@ -17,6 +18,7 @@ public:
 
     static void release(struct soap *soap, ns1__CplInformation &item);
     static void release(struct soap *soap, ns1__KdmInformation &item);
+    static void release(struct soap *soap, ns1__ShowInformation &item);
     // Frees gSOAP's copies of the texts read so far (its raw blocks): the
     // items hold their own strings.
     static void releaseTexts(struct soap *soap);

@@ -16,6 +16,7 @@
 #include "CKdmInfo.h"
 #include "CNestedRecordWatch.h"
 #include "CReadAheadContent.h"
+#include "CShowInfo.h"
 #include "CSoapFaultReason.h"
 #include "ISmsCommunicationInterface.h"
 #include "TimeWindow.h"
@@ -25,10 +26,11 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class IListItemStream;
-class CShowInfo;
 class CSharedTexts;
 class sms_USCORE1Soap12;
 
@@ -328,9 +330,9 @@ private:
     template <typename Request, typename Response>
     int callServer(const char *failureText, int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                    Request &request, Response &response, unsigned int Response::*result);
-    // callServer, the stream told of every element start of the answer.
+    // callServer, the streams told of every element start of the answer.
     template <typename Request, typename Response>
-    int callServerStreaming(IListItemStream *stream, const char *failureText,
+    int callServerStreaming(std::initializer_list<IListItemStream *> streams, const char *failureText,
                             int (sms_USCORE1Soap12::*forwarder)(Request *, Response *), Request &request,
                             Response &response, unsigned int Response::*result);
     // The pattern of an operation without fields and nothing to convert.
@@ -568,9 +570,10 @@ private:
     // The name of the first element in the answer's Body, as the answer
     // wrote it (noteElementBegin).
     QString m_answerBodyElement;
-    // The list answer being read, told of every element start while it is
-    // (getCplList, getKdmList); null otherwise.
-    IListItemStream *m_itemStream = nullptr;
+    // The lists of the answer being read, each told of every element start
+    // while it is (getCplList, getKdmList, getExternalStorageParsingStatus);
+    // none otherwise.
+    std::vector<IListItemStream *> m_itemStreams;
     // gSOAP's own output function, and the socket error of the last write
     // that failed (0: none) while the current request was written.
     int (*m_socketSend)(struct soap *, const char *, size_t) = nullptr;
@@ -697,4 +700,10 @@ private:
     // pages that hold them.
     QList<CCplInfo> m_compositionsRead;
     QList<CKdmInfo> m_keysRead;
+    // The shows, compositions and keys of the parse status last read into
+    // records, each marked with its storage, which the next status is read
+    // against in the same way: a status repeats everything found so far.
+    QList<CShowInfo> m_foundShowsRead;
+    QList<CCplInfo> m_foundCplsRead;
+    QList<CKdmInfo> m_foundKdmsRead;
 };

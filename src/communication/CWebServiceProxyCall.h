@@ -260,12 +260,12 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
 }
 
 template <typename Request, typename Response>
-int CWebServiceProxy::callServerStreaming(IListItemStream *stream, const char *failureText,
+int CWebServiceProxy::callServerStreaming(std::initializer_list<IListItemStream *> streams, const char *failureText,
                                           int (sms_USCORE1Soap12::*forwarder)(Request *, Response *),
                                           Request &request, Response &response, unsigned int Response::*result)
 {
-    m_itemStream = stream;
-    const auto unset = qScopeGuard([this] { m_itemStream = nullptr; });
+    m_itemStreams.assign(streams);
+    const auto unset = qScopeGuard([this] { m_itemStreams.clear(); });
     return callServer(failureText, forwarder, request, response, result);
 }
 

@@ -240,7 +240,7 @@ int CWebServiceProxy::noteElementBegin(struct soap *soap, const char *tag)
             return SOAP_NO_DATA;
         }
         ++adapter->m_elementsBegun;
-        if (IListItemStream *stream = adapter->m_itemStream)
+        for (IListItemStream *stream : adapter->m_itemStreams)
             stream->elementBegins(soap, tag);
     }
     return SOAP_OK;

@@ -75,7 +75,7 @@ int CWebServiceProxy::getCplList(CCplInformation *cpls)
         "GetCplList", "ns1:GetCplListResponse", "ns1:CplInformation",
         [&response] { return response.list ? &response.list->CplInformation : nullptr; }, &setCplInfo);
     stream.readAgainst(m_compositionsRead, &sameRecord);
-    const int result = callServerStreaming(&stream, "CWebServiceProxy::getCplList() Soap error %d\n",
+    const int result = callServerStreaming({&stream}, "CWebServiceProxy::getCplList() Soap error %d\n",
                                            &sms_USCORE1Soap12::__ns1__GetCplList, request, response,
                                            &_ns1__GetCplListResponse::GetCplListResult);
     if (result == ResultCode::Success && response.list && cpls) {

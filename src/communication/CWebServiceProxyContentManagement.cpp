@@ -60,7 +60,7 @@ int CWebServiceProxy::getKdmList(CKdmInformation *kdms)
         "GetKdmList", "ns1:GetKdmListResponse", "ns1:KdmInformation",
         [&response] { return response.list ? &response.list->KdmInformation : nullptr; }, &setKdmInfo);
     stream.readAgainst(m_keysRead, &sameRecord);
-    const int result = callServerStreaming(&stream, "CWebServiceProxy::getKdmList() Soap error %d\n",
+    const int result = callServerStreaming({&stream}, "CWebServiceProxy::getKdmList() Soap error %d\n",
                                            &sms_USCORE1Soap12::__ns1__GetKdmList, request, response,
                                            &_ns1__GetKdmListResponse::GetKdmListResult);
     if (result == ResultCode::Success && response.list && kdms) {

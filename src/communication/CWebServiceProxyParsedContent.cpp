@@ -12,6 +12,8 @@
 #include "CShowInformation.h"
 #include "CWebServiceProxyCall.h"
 #include "ResultCode.h"
+#include "SameRecord.h"
+#include "TListItemStream.h"
 
 #include <type_traits>
 
@@ -40,6 +42,36 @@ void addFound(const std::vector<Item *> *items, const char *listName, const QStr
         record.setExternalStorageUrl(url);
         records.append(std::move(record));
     });
+}
+
+// The stream of one of the parse status's lists (the list `list` of the
+// status, its items `items`): each item converted as it arrives and marked
+// with the storage URL.
+template <typename Record, typename Item, typename Array>
+TListItemStream<Record, Item> foundItems(const char *listName, const char *itemTag,
+    const _ns1__GetExternalStorageParsingStatusResponse &response, Array *ns1__ParsingStatus::*list,
+    std::vector<Item *> Array::*items, Record (*convert)(const Item &, CSharedTexts &), const QString &url)
+{
+    // The items of a list of the status: level 2 the answer, 3 the status,
+    // 4 the list.
+    constexpr int ItemLevel = 5;
+    return TListItemStream<Record, Item>(
+        listName, "ns1:GetExternalStorageParsingStatusResponse", itemTag,
+        [&response, list, items]() -> std::vector<Item *> * {
+            Array *array = response.status ? response.status->*list : nullptr;
+            return array ? &(array->*items) : nullptr;
+        },
+        [convert, url](const Item &in, CSharedTexts &shared) {
+            Record record = convert(in, shared);
+            record.setExternalStorageUrl(url);
+            return record;
+        },
+        ItemLevel);
+}
+
+CShowInfo showInfo(const ns1__ShowInformation &in, CSharedTexts &)
+{
+    return CWebServiceProxy::setShowInfo(in);
 }
 
 // One page request: the storage, the first item's index and the largest
@@ -81,18 +113,31 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
         && url == m_statusRead.url)
         expectAnswer(m_statusRead.contentDigest, m_statusRead.blockDigests);
     const auto expectNoMore = qScopeGuard([this] { expectAnswer(QByteArray(), QList<QByteArray>()); });
-    m_answerDigest.start();
-    int result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
-        &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
-        &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
+    // The found items are converted as they arrive, read against those of
+    // the status read before; the records are kept apart until the answer
+    // has been read whole.
+    auto shows = foundItems("ShowList", "ns1:ShowInformation", response, &ns1__ParsingStatus::ShowList,
+        &ns1__ArrayOfShowInformation::ShowInformation, &showInfo, url);
+    auto cpls = foundItems("CplList", "ns1:CplInformation", response, &ns1__ParsingStatus::CplList,
+        &ns1__ArrayOfCplInformation::CplInformation, &CWebServiceProxy::setCplInfo, url);
+    auto kdms = foundItems("KdmList", "ns1:KdmInformation", response, &ns1__ParsingStatus::KdmList,
+        &ns1__ArrayOfKdmInformation::KdmInformation, &CWebServiceProxy::setKdmInfo, url);
+    shows.readAgainst(m_foundShowsRead, &sameRecord);
+    cpls.readAgainst(m_foundCplsRead, &sameRecord);
+    kdms.readAgainst(m_foundKdmsRead, &sameRecord);
+    const auto read = [&] {
+        m_answerDigest.start();
+        return callServerStreaming({&shows, &cpls, &kdms},
+            "CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
+            &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
+            &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
+    };
+    int result = read();
     // Departed from the one held past its start, whose bytes were held no
     // longer: asked for again, and read whole.
     if (result == ResultCode::Success && answerDeparted()) {
         expectAnswer(QByteArray(), QList<QByteArray>());
-        m_answerDigest.start();
-        result = callServer("CWebServiceProxy::getExternalStorageParsingStatus() Soap error %d\n",
-            &sms_USCORE1Soap12::__ns1__GetExternalStorageParsingStatus, request, response,
-            &_ns1__GetExternalStorageParsingStatusResponse::GetExternalStorageParsingStatusResult);
+        result = read();
     }
     const QList<QByteArray> blockDigests = m_answerDigest.blockDigests();
     const QByteArray contentDigest = m_answerDigest.finish();
@@ -114,17 +159,15 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     const ns1__ParsingStatus &status = *response.status;
     const bool asHeld = !digest.isEmpty() && digest == information->heldAnswer();
     information->setAnswerDigest(digest, asHeld);
-    if (status.ShowList && !asHeld) {
-        addFound(&status.ShowList->ShowInformation, "ShowList", url, &CWebServiceProxy::setShowInfo,
-            *information->getShowInfoList());
-    }
-    if (status.CplList && !asHeld) {
-        addFound(&status.CplList->CplInformation, "CplList", url, &CWebServiceProxy::setCplInfo,
-            *information->getCplInfoList());
-    }
-    if (status.KdmList && !asHeld) {
-        addFound(&status.KdmList->KdmInformation, "KdmList", url, &CWebServiceProxy::setKdmInfo,
-            *information->getKdmInfoList());
+    if (!asHeld) {
+        // Read whole: the records, and what the next status is read
+        // against. A list the answer lacks is one that holds nothing.
+        shows.finish(*information->getShowInfoList());
+        cpls.finish(*information->getCplInfoList());
+        kdms.finish(*information->getKdmInfoList());
+        m_foundShowsRead = shows.records();
+        m_foundCplsRead = cpls.records();
+        m_foundKdmsRead = kdms.records();
     }
     information->setParsingStatus(interpretParsingState(status.State));
     information->setProcessedFilesCount(status.ProcessedFileCount);

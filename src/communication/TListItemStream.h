@@ -12,7 +12,8 @@
 #include <vector>
 
 // Converts the items of a large list answer while gSOAP is still reading it:
-// when the next item's element begins, the items read whole since the last
+// when the next item's element begins (at the item's nesting level: 4 for a
+// list directly in the answer, 5 for one within a record of it), the items read whole since the last
 // time are converted in list order and deleted at once (CListItemRelease),
 // with gSOAP's copies of their texts. The answer then never stands whole
 // beside its records; the memory of one item is taken up by the next.
@@ -38,20 +39,24 @@ class TListItemStream : public IListItemStream
 {
 public:
     using Items = std::function<std::vector<Item *> *()>;
-    using Convert = Record (*)(const Item &, CSharedTexts &);
+    using Convert = std::function<Record(const Item &, CSharedTexts &)>;
     using Same = bool (*)(const Record &, const Record &);
 
     // listName names the list in the log; responseTag and itemTag are the
     // answer's element in the Body and the list's item element as gSOAP
     // names them ("ns1:GetCplListResponse", "ns1:CplInformation"), matched
     // by namespace whatever prefix the answer gives them; items
-    // gives the list as read so far (null before it begins).
-    TListItemStream(const char *listName, const char *responseTag, const char *itemTag, Items items, Convert convert)
+    // gives the list as read so far (null before it begins); itemLevel is
+    // the nesting level of the item elements, the SOAP Body's children
+    // being at level 2.
+    TListItemStream(const char *listName, const char *responseTag, const char *itemTag, Items items, Convert convert,
+        int itemLevel = 4)
         : m_listName(listName)
         , m_responseTag(responseTag)
         , m_itemTag(itemTag)
         , m_items(std::move(items))
-        , m_convert(convert)
+        , m_convert(std::move(convert))
+        , m_itemLevel(itemLevel)
     { }
 
     void elementBegins(struct soap *soap, const char *tag) override;
@@ -67,6 +72,8 @@ public:
     // Converts the items not yet converted and appends every record, in
     // list order, to records. Once, after the answer has been read whole.
     void finish(QList<Record> &records);
+    // The records of the list, after finish().
+    const QList<Record> &records() const { return m_records; }
 
 private:
     // Whether the element's tag, as written, names the element gSOAP names
@@ -117,6 +124,7 @@ private:
     const char *m_itemTag;
     Items m_items;
     Convert m_convert;
+    const int m_itemLevel;
     CSharedTexts m_shared;
     QList<Record> m_records;
     std::vector<Item *> *m_list = nullptr;
@@ -136,11 +144,10 @@ void TListItemStream<Record, Item>::elementBegins(struct soap *soap, const char 
 {
     if (*soap->id || *soap->href)
         m_references = true;
-    // Level 2 is an element directly inside the SOAP Body, 4 an item of the
-    // list inside the answer.
+    // Level 2 is an element directly inside the SOAP Body.
     if (soap->level == 2)
         m_inResponse = isElement(soap, tag, m_responseTag);
-    else if (soap->level == 4 && m_inResponse && !m_references && isElement(soap, tag, m_itemTag))
+    else if (soap->level == m_itemLevel && m_inResponse && !m_references && isElement(soap, tag, m_itemTag))
         convertRead(soap);
 }
 
@@ -179,8 +186,7 @@ void TListItemStream<Record, Item>::finish(QList<Record> &records)
         m_records = m_alike == m_before.size() ? m_before : m_before.first(m_alike);
     CReceivedList::noteSkipped(m_listName, m_skipped, items->size());
     if (records.isEmpty())
-        records = std::move(m_records);
+        records = m_records;
     else
         records.append(m_records);
-    m_records.clear();
 }
