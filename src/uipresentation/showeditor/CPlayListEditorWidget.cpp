@@ -14,6 +14,7 @@
 #include "CKeptShowWriter.h"
 #include "CLogger.h"
 #include "CMainStatus.h"
+#include "CMainWindow.h"
 #include "CModelFactory.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
@@ -626,6 +627,14 @@ void CPlayListEditorWidget::slotServerCopyRead(int status, const CShowDetailedIn
         m_playListWidget->slotHideProgressIndicator();
     // New or another show replaced the playlist meanwhile: nothing to save.
     if (m_serverCopyCheck.playlistGeneration != m_playListWidget->getPlaylistModel()->playlistGeneration()) {
+        dropCheckedSave();
+        return;
+    }
+    // The console is on its way out (a stop signal's quit, which kept the
+    // show and asks nothing): nobody may be there to answer a question, and
+    // a copy not compared is no ground to send on. The save is dropped; the
+    // show stays as it was kept.
+    if (const CMainWindow *window = CMainWindow::existingInstance(); window && window->isLeaving()) {
         dropCheckedSave();
         return;
     }
