@@ -41,11 +41,16 @@ void CApplication::setApplicationObjects(IApplicationObjects *objects)
 
 void CApplication::init(const QString &host, int port)
 {
-    CLogger::Init(m_strApplicationPath + QStringLiteral("logPendrel.properties"), QStringLiteral("pendrel"));
+    CLogger::Init(loggerPropertiesPath(), QStringLiteral("pendrel"));
     if (!m_cache)
         m_cache = new CCacheData;
     if (m_applicationObjects)
         m_applicationObjects->init(host, port);
+}
+
+QString CApplication::loggerPropertiesPath()
+{
+    return m_strApplicationPath + QStringLiteral("logPendrel.properties");
 }
 
 void CApplication::cleanUp()

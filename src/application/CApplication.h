@@ -30,6 +30,8 @@ public:
     // variable PENDREL_APP_DIR when it is set and not empty (tests, demo),
     // otherwise "/home/kvrn/sms/" followed by the executable's file name.
     static QString defaultApplicationPath(const QString &executableName);
+    // The logger's properties file, in the application directory.
+    static QString loggerPropertiesPath();
 
     static QString m_strApplicationPath;
 

@@ -6,6 +6,9 @@
 #include <QFile>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +26,24 @@ bool injected(CFileWriter::Step step, int *error)
         return false;
     *error = g_failingError.load();
     return true;
+}
+
+// The step a test holds writes at (-1: none), and how many wait there.
+std::mutex g_holdMutex;
+std::condition_variable g_holdChanged;
+int g_heldStep = -1;
+QString g_heldPath;
+int g_waiting = 0;
+
+void waitIfHeld(CFileWriter::Step step, const QString &path)
+{
+    std::unique_lock<std::mutex> locker(g_holdMutex);
+    if (g_heldStep != int(step) || (!g_heldPath.isEmpty() && g_heldPath != path))
+        return;
+    ++g_waiting;
+    g_holdChanged.notify_all();
+    g_holdChanged.wait(locker, [step] { return g_heldStep != int(step); });
+    --g_waiting;
 }
 
 constexpr long NanosecondsPerMillisecond = 1000000;
@@ -74,9 +95,44 @@ CFileWriter::InjectedFailure::~InjectedFailure()
     g_failingStep = -1;
 }
 
+CFileWriter::HeldStep::HeldStep(Step step, const QString &path)
+{
+    std::lock_guard<std::mutex> locker(g_holdMutex);
+    g_heldStep = int(step);
+    g_heldPath = path;
+}
+
+CFileWriter::HeldStep::~HeldStep()
+{
+    release();
+}
+
+bool CFileWriter::HeldStep::waitUntilHeld(int timeoutMs)
+{
+    std::unique_lock<std::mutex> locker(g_holdMutex);
+    return g_holdChanged.wait_for(locker, std::chrono::milliseconds(timeoutMs), [] { return g_waiting > 0; });
+}
+
+void CFileWriter::HeldStep::release()
+{
+    std::lock_guard<std::mutex> locker(g_holdMutex);
+    g_heldStep = -1;
+    g_holdChanged.notify_all();
+}
+
 QString CFileWriter::calledOffReason()
 {
     return QStringLiteral("it was called off before it was written whole");
+}
+
+int CFileWriter::removeLeftovers(const QString &path)
+{
+    return CWriteTemporary::removeLeftovers(path);
+}
+
+int CFileWriter::removeLeftovers(const QString &folder, const std::function<bool(const QString &)> &isTarget)
+{
+    return CWriteTemporary::removeLeftovers(folder, isTarget);
 }
 
 CFileWriter::Result CFileWriter::write(const QString &path, const QByteArray &bytes,
@@ -136,6 +192,7 @@ CFileWriter::Result CFileWriter::writeOrTry(const QString &path, const QByteArra
     const QString cannotSync = QStringLiteral("it could not be synced to the disk");
     if (injected(Step::Sync, &error))
         return fail(cannotSync, qt_error_string(error));
+    waitIfHeld(Step::Sync, path);
     if (::fsync(file.handle()) != 0)
         return fail(cannotSync, qt_error_string(errno));
     // What the file system holds now, not what was handed to it.
@@ -157,7 +214,10 @@ CFileWriter::Result CFileWriter::writeOrTry(const QString &path, const QByteArra
     if (injected(Step::Rename, &error))
         return fail(cannotReplace, qt_error_string(error));
     bool committed = false;
-    const auto commit = [&temporary, &reason] { return temporary.renameOverTarget(&reason); };
+    const auto commit = [&temporary, &reason, &path] {
+        waitIfHeld(Step::Rename, path);
+        return temporary.renameOverTarget(&reason);
+    };
     if (!callOff) {
         committed = commit();
     } else if (!callOff->renameUnlessCalledOff(commit, &committed)) {

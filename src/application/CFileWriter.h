@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <functional>
 
 class CWriteCallOff;
 
@@ -20,7 +21,8 @@ class CWriteCallOff;
 //
 // The new file bears a name of the writer's own (CWriteTemporary): one that
 // a write cut short left behind (the console killed, the machine down) is
-// known as such and removed at the next write of the same target, and no
+// known as such and removed at the next write of the same target (and at
+// the console's start for the files it writes: removeLeftovers), and no
 // other file beside the target is ever touched. It is written unbuffered
 // and every step is checked: a write smaller than a buffer would otherwise
 // fail only when the file is closed (a full file system), after a rename
@@ -57,6 +59,14 @@ public:
     // The target is not touched.
     static Result tryWrite(const QString &path, const QByteArray &bytes);
 
+    // Removes the new files that writes of the target cut short left beside
+    // it (those of ended processes, and this one's that no write holds);
+    // their count.
+    static int removeLeftovers(const QString &path);
+    // The same in the folder, for every target whose file name isTarget
+    // takes.
+    static int removeLeftovers(const QString &folder, const std::function<bool(const QString &)> &isTarget);
+
     // For tests: while it lives, every write fails at its step with the
     // error number given, as the system would report it.
     class InjectedFailure
@@ -66,6 +76,24 @@ public:
         ~InjectedFailure();
         InjectedFailure(const InjectedFailure &) = delete;
         InjectedFailure &operator=(const InjectedFailure &) = delete;
+    };
+
+    // For tests: while it lives and until released, every write of the
+    // path (of any path when empty) waits at its step as on a disk that
+    // has stopped answering: before the file is synced (Sync), or once its
+    // rename has begun (Rename).
+    class HeldStep
+    {
+    public:
+        explicit HeldStep(Step step, const QString &path = QString());
+        ~HeldStep();
+        HeldStep(const HeldStep &) = delete;
+        HeldStep &operator=(const HeldStep &) = delete;
+
+        // Whether a write waits at the step (up to timeoutMs for one to).
+        bool waitUntilHeld(int timeoutMs);
+        // Lets every write waiting go on, and those to come pass.
+        void release();
     };
 
 private:

@@ -1,16 +1,24 @@
 #include "CWriteCallOff.h"
 
-bool CWriteCallOff::callOff()
+CWriteCallOff::Outcome CWriteCallOff::callOff()
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
-    if (m_inPlace)
-        return false;
-    m_calledOff = true;
-    return true;
+    State open = State::Open;
+    if (m_state.compare_exchange_strong(open, State::CalledOff))
+        return Outcome::CalledOff;
+    switch (open) {
+    case State::Renaming:
+        return Outcome::Renaming;
+    case State::InPlace:
+        return Outcome::Written;
+    case State::Open:
+    case State::CalledOff:
+    case State::NotRenamed:
+        break;
+    }
+    return Outcome::CalledOff;
 }
 
 bool CWriteCallOff::isCalledOff() const
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
-    return m_calledOff;
+    return m_state == State::CalledOff;
 }

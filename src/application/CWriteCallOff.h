@@ -1,19 +1,25 @@
 #pragma once
 
-#include <mutex>
+#include <atomic>
 
 // Lets one thread call off a file write that another runs (CFileWriter),
-// up to the moment its new file takes the target's place: a write called
-// off before leaves the target as it was, and one that took the place
-// already is written. Either way the caller knows which, never a guess.
-// Shared by both threads; the rename is made under its lock, so that a
-// call-off waits at most for that one rename.
+// up to the moment its new file is renamed over the target: a write called
+// off before leaves the target as it was, one whose file took the place
+// already is written. A call-off never waits for the writing thread: one
+// that comes while the rename runs (a slow or stopped disk may hold it
+// there for good) returns at once and says so; the target then holds the
+// old content or the new, whole, and the writing thread alone learns which.
 class CWriteCallOff
 {
 public:
-    // Calls the write off unless its file has taken the target's place
-    // already; false then: the target holds the new content.
-    bool callOff();
+    // What a call-off found.
+    enum class Outcome {
+        CalledOff, // the target stays as it was
+        Written,   // the target holds the new content
+        Renaming,  // the rename runs: old or new, not known yet
+    };
+
+    Outcome callOff();
     bool isCalledOff() const;
 
     // The writing thread: runs `rename` unless the write is called off
@@ -22,16 +28,15 @@ public:
     template<typename Rename>
     bool renameUnlessCalledOff(Rename rename, bool *renamed)
     {
-        std::lock_guard<std::mutex> locker(m_mutex);
-        if (m_calledOff)
+        State open = State::Open;
+        if (!m_state.compare_exchange_strong(open, State::Renaming))
             return false;
         *renamed = rename();
-        m_inPlace = *renamed;
+        m_state = *renamed ? State::InPlace : State::NotRenamed;
         return true;
     }
 
 private:
-    mutable std::mutex m_mutex;
-    bool m_calledOff = false;
-    bool m_inPlace = false;
+    enum class State { Open, CalledOff, Renaming, InPlace, NotRenamed };
+    std::atomic<State> m_state {State::Open};
 };

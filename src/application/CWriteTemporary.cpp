@@ -148,10 +148,25 @@ void CWriteTemporary::discard()
 
 bool CWriteTemporary::isOwnName(const QString &target, const QString &name, qint64 *processId)
 {
-    const QString start = QLatin1Char('.') + QFileInfo(target).fileName() + QLatin1Char('.');
-    if (!name.startsWith(start) || !name.endsWith(Ending))
+    QString targetName;
+    qint64 id = 0;
+    if (!isOwnName(name, &targetName, &id) || targetName != QFileInfo(target).fileName())
         return false;
-    const QString middle = name.mid(start.size(), name.size() - start.size() - Ending.size());
+    if (processId)
+        *processId = id;
+    return true;
+}
+
+bool CWriteTemporary::isOwnName(const QString &name, QString *targetName, qint64 *processId)
+{
+    // ".<target's name>.<process id>-<six letters and digits>.new-content"
+    if (!name.startsWith(QLatin1Char('.')) || !name.endsWith(Ending))
+        return false;
+    const QString rest = name.mid(1, name.size() - 1 - Ending.size());
+    const qsizetype dot = rest.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return false;
+    const QString middle = rest.mid(dot + 1);
     const qsizetype dash = middle.indexOf(QLatin1Char('-'));
     if (dash <= 0 || middle.size() - dash - 1 != RandomLength)
         return false;
@@ -163,20 +178,27 @@ bool CWriteTemporary::isOwnName(const QString &target, const QString &name, qint
     const qint64 id = middle.left(dash).toLongLong(&number);
     if (!number || id <= 0 || !middle.left(dash).front().isDigit())
         return false;
-    if (processId)
-        *processId = id;
+    *targetName = rest.left(dot);
+    *processId = id;
     return true;
 }
 
 int CWriteTemporary::removeLeftovers(const QString &target)
 {
     const QFileInfo info(followedLinks(target));
-    const QDir folder = info.dir();
+    const QString name = info.fileName();
+    return removeLeftovers(info.path(), [&name](const QString &targetName) { return targetName == name; });
+}
+
+int CWriteTemporary::removeLeftovers(const QString &folderPath, const std::function<bool(const QString &)> &isTarget)
+{
+    const QDir folder(folderPath);
     const QStringList candidates = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     int removed = 0;
     for (const QString &name : candidates) {
+        QString targetName;
         qint64 processId = 0;
-        if (!isOwnName(info.filePath(), name, &processId))
+        if (!isOwnName(name, &targetName, &processId) || !isTarget(targetName))
             continue;
         const QString path = folder.filePath(name);
         if (processId == ::getpid()) {

@@ -3,14 +3,17 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 // The new file of one write of the file writer (CFileWriter), beside its
 // target under a name of the writer's own:
 // ".<target's name>.<process id>-<six letters and digits>.new-content".
 // It goes when the write fails or is called off. A write cut short (the
 // process killed, the machine down) leaves it behind: the next write of the
-// same target removes such files of its own that no write holds any more,
-// those of this process that none of its writes holds and those of a
-// process that has ended. Nothing else in the folder is touched.
+// same target, and the console's start for the files it writes, remove
+// such files of its own that no write holds any more, those of this process
+// that none of its writes holds and those of a process that has ended.
+// Nothing else in the folder is touched.
 class CWriteTemporary
 {
 public:
@@ -35,9 +38,15 @@ public:
     // Removes the writer's files left beside the target that no write
     // holds any more; their count.
     static int removeLeftovers(const QString &target);
+    // The same in the folder for every target whose file name isTarget
+    // takes (whether or not the target exists).
+    static int removeLeftovers(const QString &folder, const std::function<bool(const QString &)> &isTarget);
     // Whether the name in the target's folder is one the writer gives to
     // the target's new files; its process id then.
     static bool isOwnName(const QString &target, const QString &name, qint64 *processId = nullptr);
+    // Whether the name is one the writer gives to a new file; the file
+    // name of its target and its process id then.
+    static bool isOwnName(const QString &name, QString *targetName, qint64 *processId);
 
 private:
     QString m_target;

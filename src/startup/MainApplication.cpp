@@ -12,6 +12,7 @@
 #include "CStopSignals.h"
 #include "CUtil.h"
 #include "CVersionApp.h"
+#include "CWriteLeftovers.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -160,6 +161,8 @@ int startMainApplication(int argc, char **argv)
     CApplication::setApplicationPath(applicationPath);
     CApplication::setApplicationObjects(&CApplicationObjects::instance());
     CApplication::init(settings.host, settings.port);
+    // What an earlier run's writes cut short left beside the files.
+    CWriteLeftovers::removeAll();
     // The previous run's user is gone: back to the access file's rights.
     CCredentialManager::getInstance()->reset();
     QTimer::singleShot(g_displayDelay, splash.data(), &QWidget::close);

@@ -14,13 +14,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace PendrelTest;
 
 Q_DECLARE_METATYPE(CFileWriter::Step)
+Q_DECLARE_METATYPE(CWriteCallOff::Outcome)
 
 namespace {
 
 const QByteArray OldContent("old content\n");
+
+// Long enough for a loaded sanitizer build; only a fault waits that long.
+constexpr int WaitMs = 30000;
 
 // The names in the folder: the target and nothing beside it.
 QStringList entries(const QString &folder)
@@ -42,6 +49,8 @@ private slots:
     void aFolderThatCannotHoldItFails();
     void aWriteCalledOffKeepsTheOldFile_data();
     void aWriteCalledOffKeepsTheOldFile();
+    void aCallOffWaitsForNoDisk_data();
+    void aCallOffWaitsForNoDisk();
     void aFullFileSystemKeepsTheOldFile_data();
     void aFullFileSystemKeepsTheOldFile();
     void itsOwnLeftoversGo_data();
@@ -146,7 +155,7 @@ void TestFileWriter::aWriteCalledOffKeepsTheOldFile()
         QVERIFY(writeFileBytes(path, OldContent));
     CWriteCallOff callOff;
     if (calledOffBefore)
-        QVERIFY(callOff.callOff());
+        QCOMPARE(callOff.callOff(), CWriteCallOff::Outcome::CalledOff);
     const CFileWriter::Result result
         = CFileWriter::write(path, QByteArray("new content"), QFileDevice::Permissions(), &callOff);
     QCOMPARE(result.written, !calledOffBefore);
@@ -158,8 +167,54 @@ void TestFileWriter::aWriteCalledOffKeepsTheOldFile()
         QCOMPARE(entries(dir.path()), existing ? QStringList {QStringLiteral("kept.xml")} : QStringList());
         return;
     }
-    QVERIFY(!callOff.callOff());
+    QCOMPARE(callOff.callOff(), CWriteCallOff::Outcome::Written);
     QCOMPARE(readFileBytes(path), QByteArray("new content"));
+    QCOMPARE(entries(dir.path()), QStringList {QStringLiteral("kept.xml")});
+}
+
+void TestFileWriter::aCallOffWaitsForNoDisk_data()
+{
+    QTest::addColumn<CFileWriter::Step>("step");
+    QTest::addColumn<CWriteCallOff::Outcome>("outcome");
+    QTest::newRow("held in its sync") << CFileWriter::Step::Sync << CWriteCallOff::Outcome::CalledOff;
+    QTest::newRow("held in its rename") << CFileWriter::Step::Rename << CWriteCallOff::Outcome::Renaming;
+}
+
+// A write held by a disk that does not answer, before its sync or within
+// its rename: the call-off returns while it is still held, and says what
+// it found. Once the disk answers, a write called off before its rename
+// leaves the old file, one whose rename had begun is written.
+void TestFileWriter::aCallOffWaitsForNoDisk()
+{
+    QFETCH(CFileWriter::Step, step);
+    QFETCH(CWriteCallOff::Outcome, outcome);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.xml"));
+    QVERIFY(writeFileBytes(path, OldContent));
+    CWriteCallOff callOff;
+    CFileWriter::HeldStep disk(step);
+    CFileWriter::Result result;
+    std::thread writing([&] { result = CFileWriter::write(path, "new content", QFileDevice::Permissions(), &callOff); });
+    QVERIFY(disk.waitUntilHeld(WaitMs));
+
+    std::atomic<bool> returned {false};
+    std::atomic<bool> heldWhenReturned {false};
+    CWriteCallOff::Outcome found = CWriteCallOff::Outcome::Written;
+    std::thread callingOff([&] {
+        found = callOff.callOff();
+        heldWhenReturned = disk.waitUntilHeld(0);
+        returned = true;
+    });
+    // A call-off that waits for the disk is let go by the disk's release.
+    const bool inTime = QTest::qWaitFor([&] { return returned.load(); }, WaitMs);
+    disk.release();
+    callingOff.join();
+    writing.join();
+    QVERIFY2(inTime && heldWhenReturned, "the call-off waited for the disk");
+    QCOMPARE(found, outcome);
+    const bool written = outcome == CWriteCallOff::Outcome::Renaming;
+    QCOMPARE(result.written, written);
+    QCOMPARE(readFileBytes(path), written ? QByteArray("new content") : OldContent);
     QCOMPARE(entries(dir.path()), QStringList {QStringLiteral("kept.xml")});
 }
 

@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "OddFiles.h"
 #include "PendrelTestMain.h"
+#include "SmallFileSystem.h"
 #include "TestLog.h"
 
 #include <QDir>
@@ -241,6 +242,43 @@ private slots:
         rights()->saveFile();
         QCOMPARE(accessEntries(), (QStringList {"player Read=0 ReadWrite=2", "custom x=y"}));
         QVERIFY(PendrelTest::readFileBytes(accessFile()).contains("<!-- keep -->"));
+    }
+
+    // The access file completed as the console quits, on a disk without a
+    // free byte: the old file stays whole and alone, and the log says it
+    // was not saved, with the system's reason.
+    void aFullDiskKeepsTheAccessFile()
+    {
+        PendrelTest::SmallFileSystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(QStringLiteral("no small file system to fill: %1").arg(disk.error())));
+        CApplication::setApplicationPath(disk.path());
+        const auto back = qScopeGuard([] {
+            CApplication::setApplicationPath(appDirectory());
+            rights()->reset();
+        });
+        const QString path = CUserAccessSettings::accessFilePath();
+        const QByteArray old("<UserAccess>\n <player Read=\"0\"/>\n</UserAccess>\n");
+        QVERIFY(PendrelTest::writeFileBytes(path, old));
+        rights()->reset();
+        // Read, and completed with the level it lacks.
+        QVERIFY(!allowed(toInt(UserRoles::Monitoring), "player", AccessLevel::ReadWrite));
+        QVERIFY(disk.fill());
+        PendrelTest::startTestLog();
+        const qsizetype logStart = PendrelTest::readLogFiles().size();
+
+        rights()->saveFile();
+        QCOMPARE(PendrelTest::readFileBytes(path), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
+            (QStringList {"fill", "user_accessmanagement.xml"}));
+        const QString log = PendrelTest::readLogFiles().mid(logStart);
+        QVERIFY2(log.contains("cannot save " + path) && log.contains("No space left on device"), qPrintable(log));
+        QVERIFY2(!log.contains("saved"), qPrintable(log));
+
+        // With room again, the completed file is written.
+        QVERIFY(disk.release());
+        rights()->saveFile();
+        QVERIFY2(PendrelTest::readFileBytes(path).contains("ReadWrite="), PendrelTest::readFileBytes(path).constData());
     }
 
     // Logout and a new run start from an anonymous user and the file on disk.

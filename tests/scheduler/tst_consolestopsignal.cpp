@@ -48,11 +48,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 using namespace PendrelTest;
 using namespace PendrelTest::ShowEditorConsole;
@@ -90,7 +93,13 @@ private:
     bool m_released = false;
 };
 
+// Where the show's write is held at a stop: not at all, on the writer's
+// thread before it begins, or in its rename on a disk that stopped there.
+enum class WriteHeld { No, BeforeIt, InItsRename };
+
 } // namespace
+
+Q_DECLARE_METATYPE(WriteHeld)
 
 class TestConsoleStopSignal : public QObject
 {
@@ -513,7 +522,7 @@ void TestConsoleStopSignal::noEditWhileTheDayIsWaitedFor()
 void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor_data()
 {
     QTest::addColumn<bool>("holdDay");
-    QTest::addColumn<bool>("holdWrite");
+    QTest::addColumn<WriteHeld>("holdWrite");
     QTest::addColumn<bool>("holdWorker");
     QTest::addColumn<QString>("line");
     const QString notConfirmed = QStringLiteral(
@@ -523,27 +532,35 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor_data()
     const QString kept = QStringLiteral("the unsaved show \"Evening\" kept for the next login");
     const QString start = QStringLiteral("WARN root <> - SIGTERM received: the console quits - ");
     QTest::newRow("the day's answer held")
-        << true << false << false << start + notConfirmed + QStringLiteral("; ") + kept;
-    QTest::newRow("the show's write held") << false << true << false << start + notKept;
-    QTest::newRow("both held") << true << true << false << start + notConfirmed + QStringLiteral("; ") + notKept;
+        << true << WriteHeld::No << false << start + notConfirmed + QStringLiteral("; ") + kept;
+    QTest::newRow("the show's write held") << false << WriteHeld::BeforeIt << false << start + notKept;
+    QTest::newRow("both held")
+        << true << WriteHeld::BeforeIt << false << start + notConfirmed + QStringLiteral("; ") + notKept;
     QTest::newRow("the command worker held")
-        << false << false << true
+        << false << WriteHeld::No << true
         << QStringLiteral("INFO root <> - SIGTERM received: the console quits - ") + kept;
-    QTest::newRow("the worker and the show's write held") << false << true << true << start + notKept;
+    QTest::newRow("the worker and the show's write held") << false << WriteHeld::BeforeIt << true << start + notKept;
+    QTest::newRow("the show's rename held by the disk")
+        << false << WriteHeld::InItsRename << false
+        << start
+            + QStringLiteral("the unsaved show \"Evening\" perhaps not kept: its file was taking the old one's place "
+                             "and holds the old show or this one, whole");
 }
 
 // A stop signal while the day's save waits for the server's answer, the
-// show's file waits to be written, or the command worker is held where
-// breaking its request off does not reach (each held until the console has
-// quit): the console quits at the stop's bounds without them. The line
-// names the day as not confirmed and the show as not kept; the show kept
-// before stays whole in its file, and the write let go later leaves
-// nothing. The worker left is not joined: it still runs once the quit has
+// show's file waits to be written or is held in its rename by a disk that
+// does not answer, or the command worker is held where breaking its
+// request off does not reach (each held until the console has quit): the
+// console quits at the stop's bounds without them. The line names the day
+// as not confirmed and the show as not kept, or as perhaps not kept when
+// its rename had begun; the show kept before stays whole in its file, and
+// the write let go later leaves nothing, or the new show once its rename
+// ends. The worker left is not joined: it still runs once the quit has
 // ended, and the process is to end without it.
 void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
 {
     QFETCH(bool, holdDay);
-    QFETCH(bool, holdWrite);
+    QFETCH(WriteHeld, holdWrite);
     QFETCH(bool, holdWorker);
     QFETCH(QString, line);
     const QString server = CKeptShowFile::currentServer();
@@ -562,18 +579,39 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
     }
     // The bound of what is held as the console has it; what is not held
     // is waited for as long as it takes here.
-    m_console->window()->stopBounds()->setBounds(holdDay ? CStopBounds::DaysMs : ConsoleHarness::WaitMs,
-        holdWrite || holdWorker ? CStopBounds::AllMs : ConsoleHarness::WaitMs);
+    // A rename to be held runs out the bound once it is held.
+    const bool writeHeld = holdWrite != WriteHeld::No;
+    const bool allBound = (writeHeld || holdWorker) && holdWrite != WriteHeld::InItsRename;
+    CStopBounds *bounds = m_console->window()->stopBounds();
+    bounds->setBounds(holdDay ? CStopBounds::DaysMs : ConsoleHarness::WaitMs,
+        allBound ? CStopBounds::AllMs : ConsoleHarness::WaitMs);
     if (holdWorker) {
         CApplication::m_cmdManager->getCommandHandler()->getMainStatus(m_heldNotice.get());
         QVERIFY(m_heldNotice->holding());
     }
     const std::size_t updates = m_console->requestCount("UpdateSchedule");
     std::unique_ptr<ThreadHold> write;
-    if (holdWrite) {
+    if (holdWrite == WriteHeld::BeforeIt) {
         write = std::make_unique<ThreadHold>(CKeptShowWriter::instance()->writerThread());
         QVERIFY(write->holding());
     }
+    CFileWriter::HeldStep disk(CFileWriter::Step::Rename, keptPath);
+    if (holdWrite != WriteHeld::InItsRename)
+        disk.release();
+    // A quit that waits for the disk is let go after a while, so that the
+    // test fails rather than hangs.
+    QSemaphore quit;
+    std::atomic<bool> diskLetGo {false};
+    std::thread watch([&] {
+        if (quit.tryAcquire(1, ConsoleHarness::WaitMs))
+            return;
+        diskLetGo = true;
+        disk.release();
+    });
+    const auto endWatch = qScopeGuard([&] {
+        quit.release();
+        watch.join();
+    });
     const qsizetype logStart = readLogFiles().size();
 
     sendStop(SIGTERM);
@@ -581,21 +619,27 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
         return;
     if (holdDay)
         QVERIFY(m_console->waitForHeld("UpdateSchedule", updates + 1));
+    if (holdWrite == WriteHeld::InItsRename) {
+        QTRY_VERIFY_WITH_TIMEOUT(disk.waitUntilHeld(0), ConsoleHarness::WaitMs);
+        // The running bounds start again with these.
+        bounds->setBounds(ConsoleHarness::WaitMs, CStopBounds::AllMs);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY2(!diskLetGo, "the quit waited for the disk");
     // Quit while both were still held.
     QVERIFY(!write || write->holding());
-    if (holdWrite)
+    if (writeHeld)
         QVERIFY(CKeptShowWriter::instance()->isWriting());
     if (holdWorker)
         QVERIFY(!CApplication::m_cmdManager->stopped());
-    QCOMPARE(CMainWindow::leftWorkRunning(), holdWrite || holdWorker);
+    QCOMPARE(CMainWindow::leftWorkRunning(), writeHeld || holdWorker);
     QVERIFY(!m_console->window()->isVisible());
     const QString log = readLogFiles().mid(logStart);
     QVERIFY2(log.contains(line), qPrintable(log));
     QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
     QFile kept(keptPath);
     QVERIFY(kept.open(QIODevice::ReadOnly));
-    if (holdWrite)
+    if (writeHeld)
         QCOMPARE(kept.readAll(), before);
     kept.close();
 
@@ -605,18 +649,26 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
         m_heldNotice->release();
         QTRY_VERIFY_WITH_TIMEOUT(CApplication::m_cmdManager->stopped(), ConsoleHarness::WaitMs);
     }
-    if (write) {
-        write->release();
+    if (writeHeld) {
+        if (write)
+            write->release();
+        disk.release();
         QTRY_VERIFY_WITH_TIMEOUT(!CKeptShowWriter::instance()->isWriting(), ConsoleHarness::WaitMs);
-        // Called off: the show kept before stays, and nothing beside it.
+        // Called off: the show kept before stays; its rename begun: the
+        // new show is in place. Nothing beside it either way.
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), before);
+        const QByteArray after = kept.readAll();
+        if (holdWrite == WriteHeld::BeforeIt)
+            QCOMPARE(after, before);
+        else
+            QVERIFY(after != before && after.contains("Evening"));
         const QFileInfo info(keptPath);
         // The writer's new files bear the target's name after a dot.
         const QStringList beside = info.dir().entryList(
             {QLatin1Char('*') + info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
         QCOMPARE(beside, QStringList {info.fileName()});
-        QVERIFY(!readLogFiles().mid(logStart).contains(QStringLiteral("Kept show: the show \"Evening\" kept")));
+        if (holdWrite == WriteHeld::BeforeIt)
+            QVERIFY(!readLogFiles().mid(logStart).contains(QStringLiteral("Kept show: the show \"Evening\" kept")));
     }
 }
 

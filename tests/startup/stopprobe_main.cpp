@@ -2,8 +2,15 @@
 // which once its window shows raises SIGTERM in itself. With
 // PENDREL_STOP_PROBE_HOLD=1 in its environment it first asks one main status
 // whose notice never returns, so that the command worker is held where
-// breaking its request off does not reach when the stop comes.
+// breaking its request off does not reach when the stop comes. With
+// PENDREL_STOP_PROBE_HOLD_WRITE=1 it first begins a kept show's write
+// that a disk holds in its rename for good. With PENDREL_STOP_PROBE_CLOCK=1
+// it prints the system clock's time in nanoseconds as it raises the signal
+// ("signal raised at <ns>"), for a script that times the stop.
 #include "CApplication.h"
+#include "CFileWriter.h"
+#include "CKeptShowFile.h"
+#include "CKeptShowWriter.h"
 #include "CMainWindow.h"
 #include "CSmsMediatorManager.h"
 #include "ICommandHandlerInterface.h"
@@ -16,6 +23,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -40,6 +49,9 @@ private:
 };
 
 NoticeThatNeverReturns *g_notice = nullptr;
+// The disk that holds the kept show's write, when asked for; never
+// deleted: the write it holds outlives the run.
+CFileWriter::HeldStep *g_disk = nullptr;
 
 bool windowShown()
 {
@@ -69,14 +81,32 @@ private:
             m_asked = true;
             CApplication::m_smsMediator->getCommandHandler()->getMainStatus(g_notice);
         }
-        if (g_notice && !g_notice->entered())
+        if (g_notice && !m_held)
+            m_held = g_notice->entered();
+        if (g_notice && !m_held)
+            return;
+        if (m_holdWrite && !g_disk) {
+            CKeptShowWriter::Keep keep;
+            keep.path = CKeptShowFile::filePath(QStringLiteral("probe.example"));
+            g_disk = new CFileWriter::HeldStep(CFileWriter::Step::Rename, keep.path);
+            CKeptShowWriter::instance()->write(keep);
+        }
+        if (g_disk && !g_disk->waitUntilHeld(0))
             return;
         m_timer.stop();
+        if (qEnvironmentVariable("PENDREL_STOP_PROBE_CLOCK") == QLatin1String("1")) {
+            timespec now {};
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            std::printf("signal raised at %lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+        }
         ::raise(SIGTERM);
     }
 
     QTimer m_timer;
     bool m_asked = false;
+    bool m_held = false;
+    const bool m_holdWrite = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_WRITE") == QLatin1String("1");
 };
 
 void scriptRun()

@@ -1,9 +1,12 @@
 #include "CApplication.h"
 #include "CCommandManager.h"
 #include "CCredentialManager.h"
+#include "CKeptShowFile.h"
 #include "CMainWindow.h"
 #include "CRemoteAccessFactory.h"
+#include "CSettingsStore.h"
 #include "CSettingsWidget.h"
+#include "CUserAccessSettings.h"
 #include "CSmsMediatorManager.h"
 #include "ICommandHandlerInterface.h"
 #include "IMainStatusNotifierInterface.h"
@@ -11,9 +14,13 @@
 #include "ModalAnswerer.h"
 #include "PendrelTestMain.h"
 #include "SettingsFile.h"
+#include "FileBytes.h"
 #include "TestLog.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -357,6 +364,69 @@ private slots:
         QVERIFY2(log.contains(line), qPrintable(log));
         QCOMPARE(log.count(QStringLiteral("SIGTERM received")), 1);
         QCOMPARE(log.count(QStringLiteral("Restarting application")), runs - 1);
+    }
+
+    // Beside each file the console writes, what writes of earlier runs cut
+    // short left: the start removes the writer's new files of processes
+    // that have ended, whether or not their target exists, and leaves a
+    // running console's and whatever else lies there as it is.
+    void startRemovesWhatCutWritesLeft()
+    {
+        const QString appDir = qEnvironmentVariable("PENDREL_APP_DIR");
+        const QString settingsPath = CSettingsStore::filePath();
+        const QString settingsDir = QFileInfo(settingsPath).absolutePath();
+        QVERIFY(QDir().mkpath(appDir));
+        QVERIFY(QDir().mkpath(settingsDir));
+        // The targets: the settings, the access file, the logger's
+        // properties, a kept show (of a server not used now) and one whose
+        // first write was cut (its file missing).
+        const QString keptShow = CKeptShowFile::filePath(QStringLiteral("media-2.example"));
+        const QStringList targets {settingsPath, QDir(appDir).filePath(QStringLiteral("user_accessmanagement.xml")),
+            QDir(appDir).filePath(QStringLiteral("logPendrel.properties")), keptShow,
+            CKeptShowFile::filePath(QStringLiteral("media-3.example"))};
+        QVERIFY(PendrelTest::writeFileBytes(keptShow, "kept"));
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForStarted());
+        const QString endedId = QString::number(ended.processId());
+        QVERIFY(ended.waitForFinished());
+        // Another console, still writing: runs until its input closes.
+        QProcess running;
+        running.start(QStringLiteral("cat"), QStringList());
+        QVERIFY(running.waitForStarted());
+        const QString runningId = QString::number(running.processId());
+        const auto beside = [](const QString &target, const QString &name) {
+            return QFileInfo(target).dir().filePath(name);
+        };
+        const auto newFile = [&beside](const QString &target, const QString &processId) {
+            return beside(target, QStringLiteral(".%1.%2-Ab3dEf.new-content").arg(QFileInfo(target).fileName(), processId));
+        };
+        QStringList gone;
+        QStringList kept;
+        for (const QString &target : targets) {
+            gone << newFile(target, endedId);
+            kept << newFile(target, runningId) << newFile(target, endedId) + QStringLiteral(".old")
+                 << beside(target, QStringLiteral("%1.%2-Ab3dEf.new-content").arg(QFileInfo(target).fileName(), endedId));
+        }
+        // An ended process's name beside a file the console does not write.
+        kept << beside(settingsPath, QStringLiteral(".notes.txt.%1-Ab3dEf.new-content").arg(endedId));
+        for (const QString &file : gone + kept)
+            QVERIFY(PendrelTest::writeFileBytes(file, "cut short"));
+
+        g_runs.clear();
+        g_restartRequests = {false};
+        QByteArray program = programName();
+        char *argv[] = {program.data(), nullptr};
+        const int result = runMainApplication(1, argv);
+        running.closeWriteChannel();
+        QVERIFY(running.waitForFinished());
+        QCOMPARE(result, 0);
+        QCOMPARE(g_runs.size(), 1);
+        for (const QString &file : gone)
+            QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        for (const QString &file : kept)
+            QCOMPARE(PendrelTest::readFileBytes(file), QByteArray("cut short"));
+        QCOMPARE(PendrelTest::readFileBytes(keptShow), QByteArray("kept"));
     }
 
     void cleanupTestCase()

@@ -42,6 +42,8 @@ using Failure = ReadFailure;
 enum class Edit { TickARow, SelectAll };
 // What reads the storage list again.
 enum class Reread { NextStatus, Retry };
+// What comes while the read that Retry sent is out.
+enum class WhileOut { Nothing, SecondClick };
 
 const char *const StatusRead = "GetExternalStorageParsingStatus";
 const char *const StorageListRead = "GetExternalStorageList";
@@ -96,6 +98,7 @@ using namespace IngestUnread;
 
 Q_DECLARE_METATYPE(IngestUnread::Edit)
 Q_DECLARE_METATYPE(IngestUnread::Reread)
+Q_DECLARE_METATYPE(IngestUnread::WhileOut)
 
 class TestConsoleIngestUnread : public QObject
 {
@@ -106,6 +109,8 @@ private slots:
 
     void aStorageListNotReadIsToldAndReadAgain_data();
     void aStorageListNotReadIsToldAndReadAgain();
+    void retrySendsOneRead_data();
+    void retrySendsOneRead();
     void aListingNotReadSendsNothing_data();
     void aListingNotReadSendsNothing();
 
@@ -191,6 +196,50 @@ void TestConsoleIngestUnread::aStorageListNotReadIsToldAndReadAgain()
     }
     QTRY_COMPARE_WITH_TIMEOUT(tab->sourceCombo()->count(), 4, ConsoleHarness::WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(toldIn(tab).isEmpty(), ConsoleHarness::WaitMs);
+}
+
+void TestConsoleIngestUnread::retrySendsOneRead_data()
+{
+    QTest::addColumn<WhileOut>("whileOut");
+    QTest::newRow("one click") << WhileOut::Nothing;
+    QTest::newRow("a second click while it is out") << WhileOut::SecondClick;
+}
+
+// The storage list not read, Retry clicked: one read goes out, held by the
+// server until whatever else comes meanwhile has been acted on; once it is
+// answered, no other read of the list followed.
+void TestConsoleIngestUnread::retrySendsOneRead()
+{
+    QFETCH(WhileOut, whileOut);
+    CNewIngestWidget *tab = storageTab();
+    QVERIFY2(tab, qPrintable(m_console ? m_console->error() : QString()));
+    QVERIFY(m_console->sim().faults().add(StorageListRead, faultOf(Failure::Refused, StorageListRead), 0));
+    std::size_t reads = m_console->requestCount(StorageListRead);
+    m_console->sim().state().access([this](CSimStateData &data) {
+        CSimExternalStorage second;
+        second.url = "nfs://second/dcp";
+        second.name = "Second disk";
+        second.totalSizeInBytes = 1000000000000;
+        data.addExternalStorage(second, std::int64_t(m_console->sim().clock().nowMs() / 1000) + 1);
+    });
+    QVERIFY(settle());
+    QVERIFY(m_console->waitForRequest(StorageListRead, reads + 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!toldIn(tab).isEmpty(), ConsoleHarness::WaitMs);
+    m_console->sim().faults().clear();
+    QVERIFY(m_console->sim().faults().add(StorageListRead, CSimFault::hold()));
+    reads = m_console->requestCount(StorageListRead);
+
+    QPushButton *retry = retryIn(tab);
+    QVERIFY(retry);
+    retry->click();
+    QVERIFY(m_console->waitForHeld(StorageListRead));
+    if (whileOut == WhileOut::SecondClick)
+        clickIfEnabled(retryIn(tab));
+    QCOMPARE(m_console->sim().faults().release(StorageListRead), std::size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(tab->sourceCombo()->count(), 4, ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(toldIn(tab).isEmpty(), ConsoleHarness::WaitMs);
+    QVERIFY(settle());
+    QCOMPARE(m_console->requestCount(StorageListRead), reads + 1);
 }
 
 void TestConsoleIngestUnread::aListingNotReadSendsNothing_data()

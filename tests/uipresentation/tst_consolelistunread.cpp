@@ -417,14 +417,17 @@ void TestConsoleListUnread::aContentListNotReadTakesNoChange()
     QVERIFY2(told.contains(ReadFailures::toldReason(failure)),
         qPrintable(told));
 
-    // Retry reads it whole: the row of the item gone goes.
+    // Retry reads it whole, once: the row of the item gone goes.
     auto *retry = list->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
     QVERIFY(retry && retry->isVisible());
     QSignalSpy read(list, SIGNAL(signalViewRefreshed()));
+    const std::size_t reads = m_console->requestCount(road.read);
     retry->click();
     QVERIFY(read.wait(ConsoleHarness::WaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(toldIn(list).isEmpty(), ConsoleHarness::WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!rowOf(view->model(), road.idColumn, road.gone).isValid(), ConsoleHarness::WaitMs);
+    QVERIFY(settle());
+    QCOMPARE(m_console->requestCount(road.read), reads + 1);
 }
 
 void TestConsoleListUnread::tryContentEdit(CContentBrowserWidget *page, const ContentList &road, Edit edit)
@@ -822,11 +825,15 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
     auto *retry = CPropertyWidget::instance()->findChild<QPushButton *>(QStringLiteral("m_propertyReadFailureRetry"));
     QVERIFY(retry && retry->isVisible());
     QSignalSpy read(list, SIGNAL(signalViewRefreshed()));
+    const std::size_t reads = m_console->requestCount(road.read);
     retry->click();
     QVERIFY(m_console->waitForPage(content_widget_index));
     QVERIFY(read.wait(ConsoleHarness::WaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(toldIn(list).isEmpty(), ConsoleHarness::WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!rowOf(view->model(), road.idColumn, road.gone).isValid(), ConsoleHarness::WaitMs);
+    // Read once, not again as the page shows.
+    QVERIFY(settle());
+    QCOMPARE(m_console->requestCount(road.read), reads + 1);
 }
 
 void TestConsoleListUnread::aBrowserListNotReadSaysSoOverItsRows_data()

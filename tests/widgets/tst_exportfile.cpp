@@ -3,6 +3,7 @@
 #include "GrabSaver.h"
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
+#include "SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,23 @@ private slots:
             QVERIFY(!QFile::exists(path));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"plain"});
+    }
+
+    // An export over a file on a disk without a free byte: it fails (its
+    // caller tells the operator), and the old file stays whole and alone.
+    void aFullDiskKeepsTheOldFile()
+    {
+        PendrelTest::SmallFileSystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(QStringLiteral("no small file system to fill: %1").arg(disk.error())));
+        const QString path = QDir(disk.path()).filePath(QStringLiteral("report.xml"));
+        writeFile(path, "old report");
+        QVERIFY(disk.fill());
+        PendrelTest::ModalAnswerer answerer(QStringLiteral("Yes"));
+        QCOMPARE(CExportFile::save(nullptr, path, QString(200, QLatin1Char('n'))), CExportFile::Outcome::Failed);
+        QCOMPARE(contents(path), QByteArray("old report"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
+            (QStringList {"fill", "report.xml"}));
     }
 
     void cleanedNamePart_data()

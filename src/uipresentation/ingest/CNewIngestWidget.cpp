@@ -299,8 +299,20 @@ QString CNewIngestWidget::sourceUrl(int index) const
     return m_sourceComboBox->itemData(index, Qt::UserRole).toString();
 }
 
+void CNewIngestWidget::askStorages()
+{
+    ++m_storageReadsOut;
+    m_model->getExternalStorages();
+}
+
+void CNewIngestWidget::storagesAnswered()
+{
+    m_storageReadsOut = std::max(0, m_storageReadsOut - 1);
+}
+
 void CNewIngestWidget::slotExternalStorageList()
 {
+    storagesAnswered();
     m_readFailureBar->setStoragesResult(ResultCode::Success);
     CExternalStorageInformation *list = m_model->getExternalStorageList();
     QVector<CExternalStorageInfo> storages;
@@ -373,6 +385,7 @@ void CNewIngestWidget::slotSourceComboBoxIndexChange(int index)
 
 void CNewIngestWidget::slotExternalStorageListNotRead(int result)
 {
+    storagesAnswered();
     m_readFailureBar->setStoragesResult(result);
     hideProgressIndicator();
 }
@@ -391,8 +404,8 @@ void CNewIngestWidget::slotListingNotRead(int result)
 
 void CNewIngestWidget::slotRetryReads()
 {
-    if (m_readFailureBar->storagesNotRead())
-        m_model->getExternalStorages();
+    if (m_readFailureBar->storagesNotRead() && m_storageReadsOut == 0)
+        askStorages();
     if (m_readFailureBar->listingNotRead())
         relist();
 }
@@ -668,7 +681,10 @@ void CNewIngestWidget::slotStopScanAll()
 
 void CNewIngestWidget::slotShowNewIngestWidget()
 {
-    m_model->getExternalStorages();
+    // Reads of an earlier visit whose answers never came (a session
+    // ended) hold nothing back from here on.
+    m_storageReadsOut = 0;
+    askStorages();
     // The list asked for now is at least as new as the last main status
     // tells: the next status with the same change time asks for it no more.
     if (CApplication::m_cache) {
@@ -709,9 +725,11 @@ void CNewIngestWidget::leaveNewIngestWidget()
 void CNewIngestWidget::updateExternalStorageList(const CMainStatus &status)
 {
     const int changeTime = status.getExternalStorageListLastChangeTime();
-    // A list whose last read failed is read again at every status.
-    if (changeTime != m_externalStorageListChangeTime || m_readFailureBar->storagesNotRead())
-        m_model->getExternalStorages();
+    // A list whose last read failed is read again at every status, unless
+    // a read of it is out; a list changed since is read anyway.
+    if (changeTime != m_externalStorageListChangeTime
+        || (m_readFailureBar->storagesNotRead() && m_storageReadsOut == 0))
+        askStorages();
     m_externalStorageListChangeTime = changeTime;
 }
 

@@ -123,6 +123,10 @@ private:
     void startSource(int index, bool scanAll);
     // Lists the chosen source (or all of them) again from the server.
     void relist();
+    // Asks the server for the storage list; its answer, read or not,
+    // counts it answered.
+    void askStorages();
+    void storagesAnswered();
     void updateIngestButton();
     void resetSelection();
     void showCounts();
@@ -153,6 +157,9 @@ private:
     unsigned long long m_selectedItemsSize = 0;
     int m_sortOrder = 0;
     int m_externalStorageListChangeTime = 0;
+    // Reads of the storage list out: while one is, Retry and a main status
+    // do not ask again for the list a failed read left unread.
+    int m_storageReadsOut = 0;
     std::unique_ptr<CParsingOptions> m_parsingOptions;
 
     CCustomComboBox *m_sourceComboBox = nullptr;

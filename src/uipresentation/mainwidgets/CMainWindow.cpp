@@ -738,9 +738,16 @@ void CMainWindow::stopOnSignal(const QString &signalName)
         line->keeping = true;
         const bool keeping = tab->keepForNextLogin(
             [line, name](bool kept, const QString &reason) {
-                line->said.append(kept ? QStringLiteral("the unsaved %1 kept for the next login").arg(*name)
-                                       : QStringLiteral("the unsaved %1 lost: it could not be kept - %2")
-                                             .arg(*name, reason));
+                if (kept) {
+                    line->said.append(QStringLiteral("the unsaved %1 kept for the next login").arg(*name));
+                } else if (reason == CKeptShowWriter::renamingReason()) {
+                    // Cut within its rename: kept or not, nobody knows yet.
+                    line->uncertain = true;
+                    line->said.append(QStringLiteral("the unsaved %1 perhaps not kept: %2").arg(*name, reason));
+                } else {
+                    line->said.append(
+                        QStringLiteral("the unsaved %1 lost: it could not be kept - %2").arg(*name, reason));
+                }
                 line->keeping = false;
                 logStopWhenKnown(*line);
             },
@@ -806,7 +813,7 @@ void CMainWindow::logStop(const StopLine &line)
                                    "answered")
                         .arg(CSchedulerWidget::dayList(line.daysUnanswered)));
     said.append(line.said);
-    bool lostAny = !line.daysLost.isEmpty();
+    bool lostAny = !line.daysLost.isEmpty() || line.uncertain;
     for (const QString &part : std::as_const(line.said))
         lostAny = lostAny || part.contains(QStringLiteral(" lost"));
     const QString text = QStringLiteral("%1 received: the console quits - %2")

@@ -239,6 +239,8 @@ private:
         bool keeping = false;
         bool daysKnown = false;
         bool logged = false;
+        // Something was cut where what became of it is not known.
+        bool uncertain = false;
         QList<QDate> daysBefore;
         QList<QDate> daysLost;
         // Of those, the days whose save still waited for its answer, and

@@ -309,6 +309,12 @@ void CKeptShowFile::remove(const QString &server)
         removeFile(filePath(server));
 }
 
+int CKeptShowFile::removeLeftovers()
+{
+    return CFileWriter::removeLeftovers(QFileInfo(CSettingsStore::filePath()).absolutePath(),
+        [](const QString &name) { return name.startsWith(FilePrefix) && name.endsWith(FileSuffix); });
+}
+
 void CKeptShowFile::removeFile(const QString &path)
 {
     bool missing = false;

@@ -97,4 +97,7 @@ public:
     static void remove(const QString &server);
     // The same at the path (filePath()); any thread.
     static void removeFile(const QString &path);
+    // Removes what writes of any server's file cut short left beside it
+    // (CFileWriter::removeLeftovers); their count.
+    static int removeLeftovers();
 };

@@ -77,10 +77,27 @@ void CKeptShowWriter::callOffUnfinished(const QString &reason)
     QList<quint64> numbers = m_callOffs.keys();
     std::sort(numbers.begin(), numbers.end());
     for (const quint64 number : std::as_const(numbers)) {
-        const bool calledOff = m_callOffs.value(number)->callOff();
-        if (const Done done = m_done.take(number))
-            done(!calledOff, calledOff ? reason : QString());
+        const CWriteCallOff::Outcome outcome = m_callOffs.value(number)->callOff();
+        const Done done = m_done.take(number);
+        if (!done)
+            continue;
+        switch (outcome) {
+        case CWriteCallOff::Outcome::Written:
+            done(true, QString());
+            break;
+        case CWriteCallOff::Outcome::CalledOff:
+            done(false, reason);
+            break;
+        case CWriteCallOff::Outcome::Renaming:
+            done(false, renamingReason());
+            break;
+        }
     }
+}
+
+QString CKeptShowWriter::renamingReason()
+{
+    return QStringLiteral("its file was taking the old one's place and holds the old show or this one, whole");
 }
 
 void CKeptShowWriter::remove(const QString &path)

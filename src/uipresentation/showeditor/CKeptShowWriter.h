@@ -57,10 +57,13 @@ public:
     // The process ends now: each write asked whose file has not taken the
     // old one's place yet is called off (that file stays as it was, and
     // its new file goes once its thread gets there); each asker hears at
-    // once, before this returns: not kept, with the reason given, or kept
-    // when its file was in place already. Their threads' own outcomes are
-    // not told again.
+    // once, before this returns, without waiting for the writes' thread:
+    // not kept, with the reason given; kept when its file was in place
+    // already; or, when its rename was under way (a slow disk may hold it
+    // there), not known to be kept, with renamingReason(). Their threads'
+    // own outcomes are not told again.
     void callOffUnfinished(const QString &reason);
+    static QString renamingReason();
     // A write or removal asked has not ended yet.
     bool isWriting() const { return m_running > 0; }
     // The thread the writes run on.
