@@ -50,7 +50,7 @@ public:
     // the nesting level of the item elements, the SOAP Body's children
     // being at level 2.
     TListItemStream(const char *listName, const char *responseTag, const char *itemTag, Items items, Convert convert,
-        int itemLevel = 4)
+        unsigned int itemLevel = 4)
         : m_listName(listName)
         , m_responseTag(responseTag)
         , m_itemTag(itemTag)
@@ -124,7 +124,7 @@ private:
     const char *m_itemTag;
     Items m_items;
     Convert m_convert;
-    const int m_itemLevel;
+    const unsigned int m_itemLevel;
     CSharedTexts m_shared;
     QList<Record> m_records;
     std::vector<Item *> *m_list = nullptr;
