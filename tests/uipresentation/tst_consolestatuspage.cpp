@@ -620,6 +620,32 @@ private slots:
         QCOMPARE(m_console->requestCount("GetStorageStatus"), pairs + 1);
     }
 
+    // The storage status refused from the first read on: the rows stand
+    // empty under the bar, with no state the server did not tell (the
+    // RAID read alone, answered, made one of its own).
+    void aStorageNeverReadShowsNoState()
+    {
+        QVERIFY(m_console->sim().faults().add("GetStorageStatus", CSimFault::result(65000), 0));
+        QVERIFY(m_console->click(QStringLiteral("m_logsButton")));
+        CMonitoringWidget *page = monitoringPage();
+        page->resetTimer(QuietPeriod);
+        QVERIFY(waitForPairs(1));
+        QTRY_VERIFY(!page->storagePairOutstanding());
+        auto *bar = page->findChild<QWidget *>(QStringLiteral("m_storageStatusReadFailureBar"));
+        QVERIFY(bar && !bar->isHidden());
+        for (const char *row : {"m_storageStatusValue", "m_usedSizeValue", "m_totalSizeValue", "m_storageErrorValue"})
+            QVERIFY2(value(row).isEmpty(), row);
+        QVERIFY(page->findChild<QProgressBar *>(QStringLiteral("m_pBarRebuildProgression"))->isHidden());
+
+        m_console->sim().faults().clear();
+        QTest::mouseClick(bar->findChild<QPushButton *>(QStringLiteral("m_storageStatusReadFailureRetry")),
+            Qt::LeftButton);
+        QVERIFY(waitForPairs(2));
+        QTRY_VERIFY(bar->isHidden());
+        QTRY_COMPARE(value("m_storageStatusValue"), QStringLiteral("Healthy"));
+        QCOMPARE(value("m_usedSizeValue"), QStringLiteral("1000 GB"));
+    }
+
 private:
     CMonitoringWidget *monitoringPage() const
     {

@@ -471,11 +471,12 @@ private slots:
         auto *total = page.findChild<QLabel *>(QStringLiteral("m_totalSizeValue"));
         auto *bar = page.findChild<QProgressBar *>(QStringLiteral("m_pBarRebuildProgression"));
         QVERIFY(statusValue && errorValue && used && total && bar);
-        QVERIFY(!bar->isHidden()); // until the first storage status
+        // Nothing the server did not tell: no rebuild, no state before the
+        // storage and the RAID were both read.
+        QVERIFY(bar->isHidden());
         QCOMPARE(bar->maximum(), 10000);
-
         page.slotGetRAIDStatus(0, raid(7));
-        QCOMPARE(statusValue->text(), QStringLiteral("Healthy"));
+        QCOMPARE(statusValue->text(), QString());
 
         CStorageStatus rebuilding = storage(StorageState::Rebuilding, 2500);
         rebuilding.setError(10586);
@@ -489,16 +490,18 @@ private slots:
         QVERIFY(!errorValue->text().isEmpty());
         QVERIFY(errorValue->text() != QStringLiteral("No error"));
 
+        // The state read with the RAID read last.
         page.slotGetStorageStatus(0, storage(StorageState::Healthy));
         QVERIFY(bar->isHidden());
         QCOMPARE(bar->value(), 0);
         QCOMPARE(errorValue->text(), QStringLiteral("No error"));
+        QCOMPARE(statusValue->text(), QStringLiteral("Degraded"));
 
         // A failed answer changes nothing.
         page.slotGetStorageStatus(10502, storage(StorageState::Rebuilding, 100));
-        page.slotGetRAIDStatus(10502, raid(10586));
+        page.slotGetRAIDStatus(10502, raid(7));
         QVERIFY(bar->isHidden());
-        QCOMPARE(statusValue->text(), QStringLiteral("Rebuilding"));
+        QCOMPARE(statusValue->text(), QStringLiteral("Degraded"));
 
         page.slotGetStorageStatus(0, storage(StorageState::Rebuilding, 4000));
         QVERIFY(!bar->isHidden());

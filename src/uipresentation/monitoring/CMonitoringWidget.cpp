@@ -194,6 +194,9 @@ QWidget *CMonitoringWidget::createStorageTab()
     m_rebuildProgression->setObjectName(QStringLiteral("m_pBarRebuildProgression"));
     m_rebuildProgression->setRange(0, RebuildRange);
     m_rebuildProgression->setValue(0);
+    // Shown only while a read says the storage rebuilds.
+    m_rebuildTitle->hide();
+    m_rebuildProgression->hide();
     auto *rebuildRow = new QHBoxLayout;
     rebuildRow->addWidget(m_rebuildTitle);
     rebuildRow->addWidget(m_rebuildProgression);
@@ -431,6 +434,8 @@ void CMonitoringWidget::slotGetStorageStatus(int result, const CStorageStatus &s
     }
     m_totalSizeValue->setText(CMonitoringTexts::size(status.getTotalSizeInBytes()));
     m_usedSizeValue->setText(CMonitoringTexts::size(status.getUsedSizeInBytes()));
+    m_storageRead = true;
+    showStorageStatus();
 }
 
 void CMonitoringWidget::slotGetRAIDStatus(int result, const CRAIDStatus &status)
@@ -441,5 +446,13 @@ void CMonitoringWidget::slotGetRAIDStatus(int result, const CRAIDStatus &status)
         CNotificationManager::instance()->showNotificationForErrorCode(result);
         return;
     }
-    m_storageStatusValue->setText(CMonitoringTexts::storageStatus(m_storageState, status));
+    m_raidStatus = status;
+    showStorageStatus();
+}
+
+void CMonitoringWidget::showStorageStatus()
+{
+    // Not a state the server told: nothing before both were read.
+    if (m_storageRead && m_raidStatus)
+        m_storageStatusValue->setText(CMonitoringTexts::storageStatus(m_storageState, *m_raidStatus));
 }

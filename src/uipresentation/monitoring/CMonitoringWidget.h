@@ -13,6 +13,7 @@
 #include <QFrame>
 
 #include <memory>
+#include <optional>
 
 class CCustomComboBox;
 class CCustomView;
@@ -115,6 +116,7 @@ private:
     QLabel *addStorageRow(class QVBoxLayout *column, const QString &title);
     void setImmersiveAudioInformation(const CMainStatus &status);
     void sendStoragePair();
+    void showStorageStatus();
     void updateExportButton();
     void showBusyIndicator();
 
@@ -139,7 +141,12 @@ private:
     QLabel *m_usedSizeValue = nullptr;
     QLabel *m_rebuildTitle = nullptr;
     QProgressBar *m_rebuildProgression = nullptr;
+    // The storage state of the last storage read, and the last RAID read:
+    // the storage status row is made of both, and stays empty until both
+    // were read.
     StorageState m_storageState = StorageState::Healthy;
+    bool m_storageRead = false;
+    std::optional<CRAIDStatus> m_raidStatus;
     int m_timerId = 0;
     int m_timerPeriod = 0;
     // Storage and RAID requests sent and not answered yet.
