@@ -913,6 +913,7 @@ private slots:
         lookAtShowEditor(console, failures);
         lookAtPlayer(console, failures);
         lookAtSchedule(console, failures);
+        lookAtStatusPage(console, failures);
         lookAtLeaveWait(console, failures);
 
         qInfo().noquote() << "looked at:" << failures.looked.join(QStringLiteral(", "));
@@ -1039,6 +1040,30 @@ private:
             return;
         failures.look(QStringLiteral("ingest/storages and listing not read"), page, tab, "m_storageReadFailureText",
             "m_storageReadFailureRetry");
+        console.sim().faults().clear();
+    }
+
+    // The status page's storage rows, their read refused as the page is
+    // entered.
+    static void lookAtStatusPage(ConsoleHarness &console, FailureLooks &failures)
+    {
+        if (!failures.refuse("GetStorageStatus"))
+            return;
+        if (!failures.enter("m_logsButton", monitoring_widget_index)) {
+            console.sim().faults().clear();
+            return;
+        }
+        QWidget *page = console.pages()->page(monitoring_widget_index);
+        auto *rows = page->findChild<QWidget *>(QStringLiteral("m_storageStatusWidget"));
+        for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
+            if (rows && tabs->indexOf(rows) >= 0)
+                tabs->setCurrentWidget(rows);
+        }
+        auto *bar = page->findChild<QWidget *>(QStringLiteral("m_storageStatusReadFailureBar"));
+        if (failures.failing(bar && QTest::qWaitFor([bar] { return !bar->isHidden(); }, 2 * ConsoleHarness::WaitMs),
+                QStringLiteral("storage status")))
+            failures.look(QStringLiteral("status/storage status not read"), page, bar,
+                "m_storageStatusReadFailureText", "m_storageStatusReadFailureRetry");
         console.sim().faults().clear();
     }
 
