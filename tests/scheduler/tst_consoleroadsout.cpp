@@ -175,10 +175,7 @@ void TestConsoleRoadsOut::cleanup()
 
 bool TestConsoleRoadsOut::editEvening()
 {
-    if (!selectListedShow(m_page, QStringLiteral("show-evening")) || !editSelectedShow(m_page))
-        return false;
-    QSignalSpy loaded(m_tab->getCPlayListWidget(), &CPlayListWidget::signalShowDroppedOnTab);
-    if (!loaded.wait(ConsoleHarness::WaitMs))
+    if (!editListedShow(m_page, QStringLiteral("show-evening")))
         return false;
     return dragComposition(m_page, QStringLiteral("cpl-trailer")) && m_tab->isModified();
 }

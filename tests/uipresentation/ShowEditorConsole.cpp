@@ -29,6 +29,7 @@
 
 #include <QDir>
 #include <QDrag>
+#include <QSignalSpy>
 #include <QFileInfo>
 #include <QEvent>
 #include <QTest>
@@ -177,6 +178,14 @@ bool editSelectedShow(CShowEditorWidget *page)
         return false;
     edit->click();
     return true;
+}
+
+bool editListedShow(CShowEditorWidget *page, const QString &id)
+{
+    if (!selectListedShow(page, id))
+        return false;
+    QSignalSpy loaded(page->getCPlayListEditorWidget()->getCPlayListWidget(), &CPlayListWidget::signalShowDroppedOnTab);
+    return editSelectedShow(page) && loaded.wait(ConsoleHarness::WaitMs);
 }
 
 QStringList storedIds(ConsoleHarness &console, const std::string &title)

@@ -44,6 +44,9 @@ bool chooseMenuEntry(ConsoleHarness &console, CPlayListEditorWidget *tab, const 
 bool selectListedShow(CShowEditorWidget *page, const QString &id);
 // "Edit" of the Shows list's menu on the selected show.
 bool editSelectedShow(CShowEditorWidget *page);
+// The listed show selected, edited, and waited for until the playlist took
+// it; false when any of that failed.
+bool editListedShow(CShowEditorWidget *page, const QString &id);
 // The ids of the server's shows of that title.
 QStringList storedIds(ConsoleHarness &console, const std::string &title);
 // The tab's text for a show title.

@@ -239,10 +239,7 @@ bool TestConsoleKeptShow::startConsole()
 
 bool TestConsoleKeptShow::editEvening()
 {
-    if (!selectListedShow(m_page, QStringLiteral("show-evening")) || !editSelectedShow(m_page))
-        return false;
-    QSignalSpy loaded(m_tab->getCPlayListWidget(), &CPlayListWidget::signalShowDroppedOnTab);
-    if (!loaded.wait(ConsoleHarness::WaitMs) || clipCount() != 2)
+    if (!editListedShow(m_page, QStringLiteral("show-evening")) || clipCount() != 2)
         return false;
     return dragComposition(m_page, QStringLiteral("cpl-trailer")) && clipCount() == 3
         && m_tab->tabText(0) == shownTitle(QStringLiteral("*Evening"));
