@@ -423,9 +423,11 @@ void TestConsoleScheduleLeave::theWaitForTheDaysTakesNoInput()
     QFETCH(bool, languageSaved);
     const auto wait = consolesOwnWait(confirmed ? ConsoleHarness::WaitMs : CScheduleLeaveQuestion::SettleMs);
     QVERIFY(enterWithAChange(Today.addDays(3)));
+    // Held before the road's first step: the way to Settings leaves the
+    // Scheduler page, whose pass sends the day at once.
+    QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
     QVERIFY(prepare(road));
     const int where = m_console->currentPage();
-    QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
     QList<ModalSequence::Step> steps;
     if (road == Road::Restart)
         steps << ModalSequence::press(QStringLiteral("Yes"));
