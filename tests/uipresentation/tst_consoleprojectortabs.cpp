@@ -137,6 +137,8 @@ private slots:
     }
 
     void patternsListedSelectedClearedAndRefusalsToldOnce();
+    void patternListNotReadSelectsNothing_data();
+    void patternListNotReadSelectsNothing();
     void tabsFollowTheLockAndTheRights_data();
     void tabsFollowTheLockAndTheRights();
     void rightsCheckedAgainAfterARoleChange_data();
@@ -272,6 +274,96 @@ void TestConsoleProjectorTabs::patternsListedSelectedClearedAndRefusalsToldOnce(
     QVERIFY(statusRound());
     QCOMPARE(told.shown(), 1);
     QTRY_VERIFY(page->findChild<QPushButton *>(QStringLiteral("m_btnTestPattern"))->isEnabled());
+}
+
+void TestConsoleProjectorTabs::patternListNotReadSelectsNothing_data()
+{
+    QTest::addColumn<ReadFailure>("failure");
+    QTest::addColumn<bool>("readBefore");
+    for (const auto &[name, failure] : ReadFailures::all()) {
+        QTest::addRow("%s, never read", name) << failure << false;
+        QTest::addRow("%s, read before", name) << failure << true;
+    }
+}
+
+// A pattern list that could not be read is told above the tab with its
+// reason; the rows of the last read (none before a read) stay greyed and
+// send no activation, whether Select is pressed or the view asks for it.
+// Retry sends one read, whose rows select again.
+void TestConsoleProjectorTabs::patternListNotReadSelectsNothing()
+{
+    QFETCH(ReadFailure, failure);
+    QFETCH(bool, readBefore);
+    QVERIFY(start());
+    const std::string read = "GetProjectorTestPatterns";
+    const CSimFault fault = ReadFailures::fault(failure, CSimFault::rawBody(CSimCannedBody::malformedXml(read)));
+    m_console->sim().state().access([](CSimStateData &data) { data.projector.testPatterns = {"b", "C", "a"}; });
+    if (!readBefore)
+        QVERIFY(m_console->sim().faults().add(read, fault, 0));
+    CProjectionWidget *page = openUnlocked(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    CTestPatternWidget *tab = page->testPatternWidget();
+    QVERIFY(showTab(page, PatternTab));
+    CCustomView *view = tab->patternView();
+    const QStringList firstRows = readBefore ? QStringList {"a", "b", "C"} : QStringList();
+    if (readBefore) {
+        QTRY_COMPARE(shownRows(view), firstRows);
+        // A row chosen; the projector's list changes and its next read fails.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(1, 0)).center());
+        QVERIFY(view->optionFrame()->isVisible());
+        QVERIFY(m_console->sim().faults().add(read, fault, 0));
+        m_console->sim().state().access([](CSimStateData &data) { data.projector.testPatterns = {"d"}; });
+        int answers = 0;
+        // Queued after the tab's own handling of the answer.
+        const QMetaObject::Connection counting = connect(
+            tab, &CTestPatternWidget::signalGetProjectorTestPatterns, tab, [&answers] { ++answers; });
+        CApplication::m_smsMediator->getProjectorMediator()->getProjectorTestPatterns();
+        QVERIFY(m_console->waitForRequest(read, 2));
+        // A read that gets no answer ends at the console's time-out.
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 2 * ConsoleHarness::WaitMs);
+        disconnect(counting);
+        QCOMPARE(shownRows(view), firstRows);
+        QTest::mouseClick(view->optionFrame()->findChild<QPushButton *>(QStringLiteral("m_selectTestPatternButton")),
+                          Qt::LeftButton);
+        view->slotSelectPattern();
+        QVERIFY(statusRound());
+        QCOMPARE(m_console->requestCount("ActivateProjectorTestPattern"), std::size_t(0));
+    }
+    auto *bar = tab->findChild<QWidget *>(QStringLiteral("m_listReadFailureBar"));
+    QVERIFY(bar);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 2 * ConsoleHarness::WaitMs);
+    const QString told = bar->findChild<QLabel *>(QStringLiteral("m_listReadFailureText"))->text();
+    QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)), qPrintable(told));
+    QCOMPARE(shownRows(view), firstRows);
+    QVERIFY(!view->isEnabled());
+    // The quick buttons name the projector's own patterns, not the list's.
+    QVERIFY(tab->quickButton(1)->isEnabled());
+    if (failure == ReadFailure::Refused && readBefore)
+        m_console->grab(QStringLiteral("projector-tab-pattern-not-read"));
+
+    // Retry, once the fault is gone: one read, whose rows select.
+    m_console->sim().faults().clear();
+    m_console->sim().state().access([](CSimStateData &data) { data.projector.testPatterns = {"e", "d"}; });
+    auto *retry = bar->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
+    QVERIFY(retry && retry->isVisible() && retry->isEnabled());
+    const std::size_t reads = m_console->requestCount(read);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QVERIFY(m_console->waitForRequest(read, reads + 1));
+    QTRY_VERIFY(bar->isHidden());
+    QCOMPARE(shownRows(view), (QStringList {"d", "e"}));
+    QVERIFY(view->isEnabled());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    QTest::mouseClick(view->optionFrame()->findChild<QPushButton *>(QStringLiteral("m_selectTestPatternButton")),
+                      Qt::LeftButton);
+    QVERIFY(m_console->waitForRequest("ActivateProjectorTestPattern"));
+    QCOMPARE(field(m_console->sim().requestLog().entriesFor("ActivateProjectorTestPattern").back().body,
+                   QStringLiteral("testPatternName")),
+             QStringLiteral("e"));
+    QVERIFY(statusRound());
+    QCOMPARE(m_console->requestCount(read), reads + 1);
+    QCOMPARE(m_console->requestCount("ActivateProjectorTestPattern"), std::size_t(1));
 }
 
 void TestConsoleProjectorTabs::tabsFollowTheLockAndTheRights_data()
