@@ -757,6 +757,17 @@
     </message>
 </context>
 <context>
+    <name>CLensInformationReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>The lens information could not be read from the server: %1. The name and description shown are those of the last read.</source>
+        <translation>No se pudo leer la información del objetivo del servidor: %1. El nombre y la descripción mostrados son los de la última lectura.</translation>
+    </message>
+</context>
+<context>
     <name>CLightOutputWidget</name>
     <message>
         <source>Light output mode</source>

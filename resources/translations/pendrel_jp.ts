@@ -757,6 +757,17 @@
     </message>
 </context>
 <context>
+    <name>CLensInformationReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>The lens information could not be read from the server: %1. The name and description shown are those of the last read.</source>
+        <translation>サーバーからレンズ情報を読み取れませんでした: %1。表示されている名前と説明は前回読み取ったものです。</translation>
+    </message>
+</context>
+<context>
     <name>CLightOutputWidget</name>
     <message>
         <source>Light output mode</source>

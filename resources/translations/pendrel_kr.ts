@@ -757,6 +757,17 @@
     </message>
 </context>
 <context>
+    <name>CLensInformationReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>The lens information could not be read from the server: %1. The name and description shown are those of the last read.</source>
+        <translation>서버에서 렌즈 정보를 읽을 수 없습니다: %1. 표시된 이름과 설명은 마지막으로 읽은 내용입니다.</translation>
+    </message>
+</context>
+<context>
     <name>CLightOutputWidget</name>
     <message>
         <source>Light output mode</source>

@@ -757,6 +757,17 @@
     </message>
 </context>
 <context>
+    <name>CLensInformationReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>The lens information could not be read from the server: %1. The name and description shown are those of the last read.</source>
+        <translation>Não foi possível ler as informações da objetiva do servidor: %1. O nome e a descrição mostrados são os da última leitura.</translation>
+    </message>
+</context>
+<context>
     <name>CLightOutputWidget</name>
     <message>
         <source>Light output mode</source>

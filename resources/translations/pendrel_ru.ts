@@ -757,6 +757,17 @@
     </message>
 </context>
 <context>
+    <name>CLensInformationReadFailureBar</name>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>The lens information could not be read from the server: %1. The name and description shown are those of the last read.</source>
+        <translation>Не удалось прочитать с сервера сведения об объективе: %1. Показаны название и описание последнего чтения.</translation>
+    </message>
+</context>
+<context>
     <name>CLightOutputWidget</name>
     <message>
         <source>Light output mode</source>

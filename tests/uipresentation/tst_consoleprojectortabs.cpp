@@ -26,6 +26,7 @@
 #include "IProjectorMediatorInterface.h"
 #include "ISmsCommunicationInterface.h"
 #include "PageIndexes.h"
+#include "ReadFailures.h"
 #include "TextContrast.h"
 
 #include <QDoubleSpinBox>
@@ -136,12 +137,16 @@ private slots:
     }
 
     void patternsListedSelectedClearedAndRefusalsToldOnce();
+    void patternListNotReadSelectsNothing_data();
+    void patternListNotReadSelectsNothing();
     void tabsFollowTheLockAndTheRights_data();
     void tabsFollowTheLockAndTheRights();
     void rightsCheckedAgainAfterARoleChange_data();
     void rightsCheckedAgainAfterARoleChange();
     void lockedOrRefusedControlsLookDisabled();
     void lensOperationsAndInformation();
+    void lensInformationNotReadIsToldAsSuch_data();
+    void lensInformationNotReadIsToldAsSuch();
     void lightOutputSends_data();
     void lightOutputSends();
     void lightOutputReadingsSendNothing();
@@ -271,6 +276,96 @@ void TestConsoleProjectorTabs::patternsListedSelectedClearedAndRefusalsToldOnce(
     QTRY_VERIFY(page->findChild<QPushButton *>(QStringLiteral("m_btnTestPattern"))->isEnabled());
 }
 
+void TestConsoleProjectorTabs::patternListNotReadSelectsNothing_data()
+{
+    QTest::addColumn<ReadFailure>("failure");
+    QTest::addColumn<bool>("readBefore");
+    for (const auto &[name, failure] : ReadFailures::all()) {
+        QTest::addRow("%s, never read", name) << failure << false;
+        QTest::addRow("%s, read before", name) << failure << true;
+    }
+}
+
+// A pattern list that could not be read is told above the tab with its
+// reason; the rows of the last read (none before a read) stay greyed and
+// send no activation, whether Select is pressed or the view asks for it.
+// Retry sends one read, whose rows select again.
+void TestConsoleProjectorTabs::patternListNotReadSelectsNothing()
+{
+    QFETCH(ReadFailure, failure);
+    QFETCH(bool, readBefore);
+    QVERIFY(start());
+    const std::string read = "GetProjectorTestPatterns";
+    const CSimFault fault = ReadFailures::fault(failure, CSimFault::rawBody(CSimCannedBody::malformedXml(read)));
+    m_console->sim().state().access([](CSimStateData &data) { data.projector.testPatterns = {"b", "C", "a"}; });
+    if (!readBefore)
+        QVERIFY(m_console->sim().faults().add(read, fault, 0));
+    CProjectionWidget *page = openUnlocked(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    CTestPatternWidget *tab = page->testPatternWidget();
+    QVERIFY(showTab(page, PatternTab));
+    CCustomView *view = tab->patternView();
+    const QStringList firstRows = readBefore ? QStringList {"a", "b", "C"} : QStringList();
+    if (readBefore) {
+        QTRY_COMPARE(shownRows(view), firstRows);
+        // A row chosen; the projector's list changes and its next read fails.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(1, 0)).center());
+        QVERIFY(view->optionFrame()->isVisible());
+        QVERIFY(m_console->sim().faults().add(read, fault, 0));
+        m_console->sim().state().access([](CSimStateData &data) { data.projector.testPatterns = {"d"}; });
+        int answers = 0;
+        // Queued after the tab's own handling of the answer.
+        const QMetaObject::Connection counting = connect(
+            tab, &CTestPatternWidget::signalGetProjectorTestPatterns, tab, [&answers] { ++answers; });
+        CApplication::m_smsMediator->getProjectorMediator()->getProjectorTestPatterns();
+        QVERIFY(m_console->waitForRequest(read, 2));
+        // A read that gets no answer ends at the console's time-out.
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 2 * ConsoleHarness::WaitMs);
+        disconnect(counting);
+        QCOMPARE(shownRows(view), firstRows);
+        QTest::mouseClick(view->optionFrame()->findChild<QPushButton *>(QStringLiteral("m_selectTestPatternButton")),
+                          Qt::LeftButton);
+        view->slotSelectPattern();
+        QVERIFY(statusRound());
+        QCOMPARE(m_console->requestCount("ActivateProjectorTestPattern"), std::size_t(0));
+    }
+    auto *bar = tab->findChild<QWidget *>(QStringLiteral("m_listReadFailureBar"));
+    QVERIFY(bar);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 2 * ConsoleHarness::WaitMs);
+    const QString told = bar->findChild<QLabel *>(QStringLiteral("m_listReadFailureText"))->text();
+    QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)), qPrintable(told));
+    QCOMPARE(shownRows(view), firstRows);
+    QVERIFY(!view->isEnabled());
+    // The quick buttons name the projector's own patterns, not the list's.
+    QVERIFY(tab->quickButton(1)->isEnabled());
+    if (failure == ReadFailure::Refused && readBefore)
+        m_console->grab(QStringLiteral("projector-tab-pattern-not-read"));
+
+    // Retry, once the fault is gone: one read, whose rows select.
+    m_console->sim().faults().clear();
+    m_console->sim().state().access([](CSimStateData &data) { data.projector.testPatterns = {"e", "d"}; });
+    auto *retry = bar->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
+    QVERIFY(retry && retry->isVisible() && retry->isEnabled());
+    const std::size_t reads = m_console->requestCount(read);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QVERIFY(m_console->waitForRequest(read, reads + 1));
+    QTRY_VERIFY(bar->isHidden());
+    QCOMPARE(shownRows(view), (QStringList {"d", "e"}));
+    QVERIFY(view->isEnabled());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    QTest::mouseClick(view->optionFrame()->findChild<QPushButton *>(QStringLiteral("m_selectTestPatternButton")),
+                      Qt::LeftButton);
+    QVERIFY(m_console->waitForRequest("ActivateProjectorTestPattern"));
+    QCOMPARE(field(m_console->sim().requestLog().entriesFor("ActivateProjectorTestPattern").back().body,
+                   QStringLiteral("testPatternName")),
+             QStringLiteral("e"));
+    QVERIFY(statusRound());
+    QCOMPARE(m_console->requestCount(read), reads + 1);
+    QCOMPARE(m_console->requestCount("ActivateProjectorTestPattern"), std::size_t(1));
+}
+
 void TestConsoleProjectorTabs::tabsFollowTheLockAndTheRights_data()
 {
     QTest::addColumn<QString>("user");
@@ -364,8 +459,11 @@ void TestConsoleProjectorTabs::lockedOrRefusedControlsLookDisabled()
         QImage enabled;
     };
     QList<Control> controls;
-    for (QPushButton *arrow : page->lensWidget()->findChildren<QPushButton *>())
-        controls.append({arrow, LensTab, {}});
+    for (QPushButton *button : page->lensWidget()->findChildren<QPushButton *>()) {
+        // The arrows; not the Retry of a read that failed.
+        if (button->objectName().startsWith(QStringLiteral("m_lensButton")))
+            controls.append({button, LensTab, {}});
+    }
     QCOMPARE(controls.size(), 8);
     for (int id = 1; id <= CTestPatternWidget::QuickPatternCount; ++id)
         controls.append({page->testPatternWidget()->quickButton(id), PatternTab, {}});
@@ -402,7 +500,7 @@ void TestConsoleProjectorTabs::lockedOrRefusedControlsLookDisabled()
 
 // Focus and zoom send their own operations although they look like shift up
 // and down; quick presses are sent one by one, in order; a failed lens
-// information request keeps the fields.
+// information request keeps the fields, told as those of the last read.
 void TestConsoleProjectorTabs::lensOperationsAndInformation()
 {
     QVERIFY(start());
@@ -436,15 +534,91 @@ void TestConsoleProjectorTabs::lensOperationsAndInformation()
         [](const CSimStateData &data) { return data.projector.lensOperationCount(); });
     QCOMPARE(count, presses.size());
 
-    // Refused information: told, the fields as they were.
-    NotificationCount told(m_console->window());
+    // Refused information: the fields as they were, told as the last read's.
+    auto *bar = tab->findChild<QWidget *>(QStringLiteral("m_lensReadFailureBar"));
+    QVERIFY(bar && bar->isHidden());
     QVERIFY(m_console->sim().faults().add("GetProjectorLensInformation", CSimFault::result(WrongState)));
     m_console->sim().state().access([](CSimStateData &data) { data.projector.lensIdentifier = "OTHER"; });
     CApplication::m_smsMediator->getProjectorMediator()->getProjectorLensInformation();
     QVERIFY(m_console->waitForRequest("GetProjectorLensInformation", 2));
-    QTRY_COMPARE(told.shown(), 1);
+    QTRY_VERIFY(bar->isVisible());
     QCOMPARE(tab->lensName(), QStringLiteral("LENS-1.45-2.05"));
     QCOMPARE(tab->lensDescription(), QStringLiteral("Zoom lens 1.45-2.05:1"));
+    const QString told = bar->findChild<QLabel *>(QStringLiteral("m_lensReadFailureText"))->text();
+    QVERIFY2(told.contains(QStringLiteral("those of the last read")), qPrintable(told));
+}
+
+void TestConsoleProjectorTabs::lensInformationNotReadIsToldAsSuch_data()
+{
+    QTest::addColumn<ReadFailure>("failure");
+    QTest::addColumn<bool>("readBefore");
+    for (const auto &[name, failure] : ReadFailures::all()) {
+        QTest::addRow("%s, never read", name) << failure << false;
+        QTest::addRow("%s, read before", name) << failure << true;
+    }
+}
+
+// A lens information that could not be read is told above the fields with
+// its reason; the fields hold the last read's name and description (none
+// before a read), not those of the lens mounted now. Retry sends one read,
+// whose answer fills the fields and takes the bar away.
+void TestConsoleProjectorTabs::lensInformationNotReadIsToldAsSuch()
+{
+    QFETCH(ReadFailure, failure);
+    QFETCH(bool, readBefore);
+    QVERIFY(start());
+    const std::string read = "GetProjectorLensInformation";
+    // The answer without the lens's identifier and description.
+    const CSimFault fault = ReadFailures::fault(
+        failure, CSimFault::rawBody(CSimCannedBody::response(read, CSimCannedBody::resultElement(read, 0))));
+    if (!readBefore)
+        QVERIFY(m_console->sim().faults().add(read, fault, 0));
+    CProjectionWidget *page = openUnlocked(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    CLensControlWidget *tab = page->lensWidget();
+    QVERIFY(showTab(page, LensTab));
+    auto *bar = tab->findChild<QWidget *>(QStringLiteral("m_lensReadFailureBar"));
+    QVERIFY(bar);
+    const QString firstName = readBefore ? QStringLiteral("LENS-1.45-2.05") : QString();
+    const QString firstDescription = readBefore ? QStringLiteral("Zoom lens 1.45-2.05:1") : QString();
+    if (readBefore) {
+        QTRY_COMPARE(tab->lensName(), firstName);
+        QVERIFY(bar->isHidden());
+        // Another lens is mounted; entering the page again reads it, and fails.
+        QVERIFY(m_console->sim().faults().add(read, fault, 0));
+        m_console->sim().state().access([](CSimStateData &data) {
+            data.projector.lensIdentifier = "LENS-2.8-5.5";
+            data.projector.lensDescription = "Long throw";
+        });
+        page->slotManageAutomationWidgetShowHideActions(3, 7, projection_widget_index);
+        QVERIFY(m_console->waitForRequest(read, 2));
+    }
+    // A read that gets no answer ends at the console's time-out.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 2 * ConsoleHarness::WaitMs);
+    const QString told = bar->findChild<QLabel *>(QStringLiteral("m_lensReadFailureText"))->text();
+    QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
+    QVERIFY2(told.contains(ReadFailures::toldReason(failure)), qPrintable(told));
+    QCOMPARE(tab->lensName(), firstName);
+    QCOMPARE(tab->lensDescription(), firstDescription);
+    if (failure == ReadFailure::Refused && readBefore)
+        m_console->grab(QStringLiteral("projector-tab-lens-not-read"));
+
+    // Retry, once the fault is gone: one read, the mounted lens.
+    m_console->sim().faults().clear();
+    m_console->sim().state().access([](CSimStateData &data) {
+        data.projector.lensIdentifier = "LENS-2.8-5.5";
+        data.projector.lensDescription = "Long throw";
+    });
+    auto *retry = bar->findChild<QPushButton *>(QStringLiteral("m_lensReadFailureRetry"));
+    QVERIFY(retry && retry->isVisible() && retry->isEnabled());
+    const std::size_t reads = m_console->requestCount(read);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QVERIFY(m_console->waitForRequest(read, reads + 1));
+    QTRY_VERIFY(bar->isHidden());
+    QCOMPARE(tab->lensName(), QStringLiteral("LENS-2.8-5.5"));
+    QCOMPARE(tab->lensDescription(), QStringLiteral("Long throw"));
+    QVERIFY(statusRound());
+    QCOMPARE(m_console->requestCount(read), reads + 1);
 }
 
 void TestConsoleProjectorTabs::lightOutputSends_data()

@@ -34,6 +34,11 @@
 #include "CNewIngestWidget.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
+#include "CLensControlWidget.h"
+#include "CProjectionWidget.h"
+#include "CSmsMediatorManager.h"
+#include "CTestPatternWidget.h"
+#include "IProjectorMediatorInterface.h"
 #include "CPlayListEditorWidget.h"
 #include "CProgressIndicator.h"
 #include "CSchedulerScene.h"
@@ -914,6 +919,7 @@ private slots:
         lookAtPlayer(console, failures);
         lookAtSchedule(console, failures);
         lookAtStatusPage(console, failures);
+        lookAtProjection(console, failures);
         lookAtLeaveWait(console, failures);
 
         qInfo().noquote() << "looked at:" << failures.looked.join(QStringLiteral(", "));
@@ -1064,6 +1070,39 @@ private:
                 QStringLiteral("storage status")))
             failures.look(QStringLiteral("status/storage status not read"), page, bar,
                 "m_storageStatusReadFailureText", "m_storageStatusReadFailureRetry");
+        console.sim().faults().clear();
+    }
+
+    // The lens information and the test pattern list of the projection
+    // page, their reads refused: the lens read as the page is entered, the
+    // list (read as the page was made) read again.
+    static void lookAtProjection(ConsoleHarness &console, FailureLooks &failures)
+    {
+        if (!failures.refuse("GetProjectorLensInformation") || !failures.refuse("GetProjectorTestPatterns"))
+            return;
+        if (!failures.enter("m_controlButton", projection_widget_index)) {
+            console.sim().faults().clear();
+            return;
+        }
+        auto *page = static_cast<CProjectionWidget *>(console.pages()->page(projection_widget_index));
+        CApplication::m_smsMediator->getProjectorMediator()->getProjectorTestPatterns();
+        const struct
+        {
+            CControlTab *tab;
+            const char *name;
+            const char *text;
+            const char *retry;
+        } tabs[] = {{page->lensWidget(), "projection/lens information not read", "m_lensReadFailureText",
+                        "m_lensReadFailureRetry"},
+            {page->testPatternWidget(), "projection/test patterns not read", "m_listReadFailureText",
+                "m_listReadFailureRetry"}};
+        for (const auto &shown : tabs) {
+            // A tab the role may not use stands disabled, Retry with it.
+            if (!shown.tab->isAllowed())
+                continue;
+            page->mainTabs()->setCurrentWidget(shown.tab);
+            failures.look(QLatin1String(shown.name), page, shown.tab, shown.text, shown.retry);
+        }
         console.sim().faults().clear();
     }
 

@@ -1,5 +1,6 @@
 #include "CLensControlWidget.h"
 
+#include "CLensInformationReadFailureBar.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "ResultCode.h"
@@ -65,6 +66,10 @@ CLensControlWidget::CLensControlWidget(QWidget *parent)
     boxes->addWidget(m_zoomBox);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(boxes, 1);
+    // Outside the information box, which the lock disables: a read is no
+    // change and may be asked for on a locked page.
+    m_readFailureBar = new CLensInformationReadFailureBar;
+    layout->addWidget(m_readFailureBar);
     layout->addWidget(createInformationBox());
 
     connect(m_shiftUpButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensUpButtonPressed);
@@ -75,6 +80,7 @@ CLensControlWidget::CLensControlWidget(QWidget *parent)
     connect(m_focusFarButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensFocusFarButtonPressed);
     connect(m_zoomInButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensZoomInButtonPressed);
     connect(m_zoomOutButton, &QPushButton::clicked, this, &CLensControlWidget::slotLensZoomOutButtonPressed);
+    connect(m_readFailureBar, &CLensInformationReadFailureBar::signalRetry, this, &CLensControlWidget::slotRetryRead);
     lock();
 
     connect(this, &CLensControlWidget::signalNotifyGetProjectorLensInformation, this,
@@ -189,12 +195,22 @@ void CLensControlWidget::slotLensZoomOutButtonPressed()
     send(ProjectorLensOperation::ZoomOut);
 }
 
+void CLensControlWidget::slotRetryRead()
+{
+    if (IProjectorMediatorInterface *mediator = projectorMediator()) {
+        // One read at a time: the answer enables the button again.
+        m_readFailureBar->retryButton()->setEnabled(false);
+        mediator->getProjectorLensInformation();
+    }
+}
+
 void CLensControlWidget::slotGetProjectorLensInformation(int status, const CProjectorLensInformation &lensInfomation)
 {
-    if (status != ResultCode::Success) {
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+    // A failed read leaves the fields of the last read, told as such.
+    m_readFailureBar->setReadResult(status);
+    m_readFailureBar->retryButton()->setEnabled(true);
+    if (status != ResultCode::Success)
         return;
-    }
     m_lensNameField->setText(lensInfomation.getIdentifier());
     m_lensNameField->setCursorPosition(0);
     m_lensDescriptionField->setText(lensInfomation.getDescription());

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CLensInformationReadFailureBar;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,9 @@ class QPushButton;
 // The Lens tab of the projection page: one lens step per press (shift up,
 // left, right and down, focus near and far, zoom in and out) and the name
 // and description of the mounted lens. The projection page asks for the lens
-// information on entry; the tab shows every answer and tells refusals.
+// information on entry; the tab shows every answer. A read that failed is
+// told above the fields, which then hold the last read's name and
+// description (none before a read), with Retry; refused lens steps are told.
 class CLensControlWidget : public CControlTab, public CProjectorObserverBase
 {
     Q_OBJECT
@@ -27,6 +30,7 @@ public:
 
     QString lensName() const;
     QString lensDescription() const;
+    CLensInformationReadFailureBar *readFailureBar() const { return m_readFailureBar; }
 
     // Worker thread: copy and re-emit.
     void notifyGetProjectorLensInformation(int result, CProjectorLensInformation *information) override;
@@ -49,6 +53,7 @@ private slots:
     void slotLensFocusFarButtonPressed();
     void slotLensZoomInButtonPressed();
     void slotLensZoomOutButtonPressed();
+    void slotRetryRead();
 
 protected:
     void setControlsEnabled(bool enabled) override;
@@ -64,6 +69,7 @@ private:
     QGroupBox *m_focusBox = nullptr;
     QGroupBox *m_zoomBox = nullptr;
     QGroupBox *m_lensInformationBox = nullptr;
+    CLensInformationReadFailureBar *m_readFailureBar = nullptr;
     QLineEdit *m_lensNameField = nullptr;
     QLineEdit *m_lensDescriptionField = nullptr;
     QLabel *m_shiftLabel = nullptr;

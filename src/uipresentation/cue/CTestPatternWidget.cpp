@@ -1,6 +1,7 @@
 #include "CTestPatternWidget.h"
 
 #include "CCustomView.h"
+#include "CListReadFailureBar.h"
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CUtil.h"
@@ -36,11 +37,17 @@ CTestPatternWidget::CTestPatternWidget(QWidget *parent)
     : CControlTab(QStringLiteral("control.patterns"), parent)
 {
     m_patternModel = new QStandardItemModel(0, 1, this);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(createQuickBox());
-    layout->addWidget(createListBox(), 1);
+    auto *boxes = new QHBoxLayout;
+    boxes->addWidget(createQuickBox());
+    boxes->addWidget(createListBox(), 1);
+    // Outside the boxes, which the lock governs: a read is no change.
+    m_readFailureBar = new CListReadFailureBar;
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_readFailureBar);
+    layout->addLayout(boxes, 1);
 
     connect(m_clearButton, &QPushButton::clicked, this, &CTestPatternWidget::slotClearButtonPressed);
+    connect(m_readFailureBar, &CListReadFailureBar::signalRetry, this, &CTestPatternWidget::slotRetryRead);
     connect(m_quickGroup, &QButtonGroup::idClicked, this, &CTestPatternWidget::slotManageTestPatternState,
             Qt::DirectConnection);
     lock();
@@ -157,6 +164,10 @@ void CTestPatternWidget::slotClearButtonPressed()
 
 void CTestPatternWidget::slotSelectButtonPressed()
 {
+    // A row of a list not read may name a pattern the projector no longer
+    // has.
+    if (!m_listRead)
+        return;
     // Without a chosen row there is nothing to select (an empty name would
     // switch the active pattern off).
     const QModelIndex current = m_patternView->currentIndex();
@@ -166,12 +177,24 @@ void CTestPatternWidget::slotSelectButtonPressed()
     activate(name);
 }
 
+void CTestPatternWidget::slotRetryRead()
+{
+    if (IProjectorMediatorInterface *mediator = projectorMediator()) {
+        // One read at a time: the answer enables the button again.
+        m_readFailureBar->retryButton()->setEnabled(false);
+        mediator->getProjectorTestPatterns();
+    }
+}
+
 void CTestPatternWidget::slotGetProjectorTestPattern(int status, const QStringList &patternList)
 {
-    if (status != ResultCode::Success) {
-        CNotificationManager::instance()->showNotificationForErrorCode(status);
+    // A failed read leaves the rows of the last read, greyed.
+    m_readFailureBar->setReadResult(status);
+    m_readFailureBar->retryButton()->setEnabled(true);
+    m_listRead = status == ResultCode::Success;
+    updateControls();
+    if (!m_listRead)
         return;
-    }
     // Every projector observer receives every answer: the list is replaced,
     // never appended to.
     m_patternModel->removeRows(0, m_patternModel->rowCount());
@@ -198,7 +221,7 @@ void CTestPatternWidget::setControlsEnabled(bool enabled)
     // Each quick button's name is its caption: it greys with the button.
     for (QLabel *label : std::as_const(m_quickLabels))
         label->setEnabled(enabled);
-    m_patternView->setEnabled(enabled);
+    m_patternView->setEnabled(enabled && m_listRead);
     m_clearButton->setEnabled(enabled);
 }
 

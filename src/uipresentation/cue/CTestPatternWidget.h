@@ -11,6 +11,7 @@
 #include <memory>
 
 class CCustomView;
+class CListReadFailureBar;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -22,7 +23,10 @@ class QStandardItemModel;
 // patterns, the projector's full list ("More patterns") with a Select button
 // on the chosen row, the pattern the main status reports as active, and
 // Clear, which switches the active pattern off. It also tells every refused
-// test pattern request of the page, whichever control sent it.
+// test pattern request of the page, whichever control sent it. While the
+// list is not read (before its first answer, or after a failed read, told
+// above the tab with Retry) its rows select nothing: they stand greyed, as
+// the last read left them, since the projector may no longer know them.
 class CTestPatternWidget : public CControlTab, public CProjectorObserverBase
 {
     Q_OBJECT
@@ -57,6 +61,9 @@ public slots:
     void slotGetProjectorTestPattern(int status, const QStringList &patternList);
     void slotNotifyTestPatternStatus(int status);
 
+private slots:
+    void slotRetryRead();
+
 protected:
     void setControlsEnabled(bool enabled) override;
     QList<QWidget *> lockFilteredControls() const override;
@@ -72,6 +79,9 @@ private:
     QButtonGroup *m_quickGroup = nullptr;
     QPushButton *m_clearButton = nullptr;
     CCustomView *m_patternView = nullptr;
+    CListReadFailureBar *m_readFailureBar = nullptr;
+    // Whether the last answer of the list was read.
+    bool m_listRead = false;
     QGroupBox *m_quickBox = nullptr;
     QGroupBox *m_listBox = nullptr;
     QLineEdit *m_activePatternField = nullptr;
