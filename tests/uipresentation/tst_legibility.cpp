@@ -52,6 +52,7 @@
 #include "CSimulator.h"
 #include "CSortFilterListWidget.h"
 #include "CSpecialClipWidget.h"
+#include "CStorageReadFailureBar.h"
 #include "CTopWidget.h"
 #include "CUtil.h"
 #include "ConsoleHarness.h"
@@ -1041,8 +1042,15 @@ private:
         const std::size_t reads = console.requestCount("GetExternalStorageList");
         console.pollTick();
         console.waitForStatusAnswered();
-        if (!failures.failing(console.waitForRequest("GetExternalStorageList", reads + 1),
-                QStringLiteral("storage list")))
+        // The bar tells the listing's failure already; the storages' is
+        // told once the console took the refusal, some turns after the
+        // server had the request. Looked at before, the bar grows under
+        // the probe: the list, laid out again lower, shows its buttons
+        // over the selected row while its cells are measured.
+        CStorageReadFailureBar *bar = tab->readFailureBar();
+        const bool told = console.waitForRequest("GetExternalStorageList", reads + 1)
+            && QTest::qWaitFor([bar] { return bar->storagesNotRead(); }, 2 * ConsoleHarness::WaitMs);
+        if (!failures.failing(told, QStringLiteral("storage list")))
             return;
         failures.look(QStringLiteral("ingest/storages and listing not read"), page, tab, "m_storageReadFailureText",
             "m_storageReadFailureRetry");
