@@ -187,6 +187,9 @@ qsizetype CHeldItemCut::constructEnd()
         const qsizetype have = std::min<qsizetype>(size - m_pos, 9);
         if (have >= 4 && bytes[m_pos + 2] == '-' && bytes[m_pos + 3] == '-')
             return endOf("-->", m_pos + 4);
+        // A comment's start not yet whole.
+        if (have < 4 && std::memcmp(bytes + m_pos, "<!--", std::size_t(have)) == 0)
+            return -1;
         if (std::memcmp(bytes + m_pos, Cdata, std::size_t(have)) != 0)
             return -2;
         return have < 9 ? -1 : endOf("]]>", m_pos + 9);
