@@ -38,16 +38,19 @@ struct CHeldItemCut::Digest
         EVP_MD_CTX_free(list);
         EVP_MD_CTX_free(item);
     }
-    bool startList(int index, const std::vector<QByteArray> &tags)
+    bool startList(int index, const QByteArray &prolog, const std::vector<QByteArray> &tags)
     {
         listReady = list && EVP_DigestInit_ex(list, EVP_sha256(), nullptr) == 1;
         const unsigned char tag = static_cast<unsigned char>(index);
         listReady = listReady && EVP_DigestUpdate(list, &tag, 1) == 1;
-        for (const QByteArray &text : tags) {
+        const auto add = [this](const QByteArray &text) {
             const quint64 length = quint64(text.size());
             listReady = listReady && EVP_DigestUpdate(list, &length, sizeof length) == 1
                         && EVP_DigestUpdate(list, text.constData(), std::size_t(text.size())) == 1;
-        }
+        };
+        add(prolog);
+        for (const QByteArray &text : tags)
+            add(text);
         return listReady;
     }
     // Empty when it could not be taken.
@@ -106,6 +109,7 @@ void CHeldItemCut::begin()
     m_along.clear();
     m_declarations.clear();
     m_pathTags.assign(5, QByteArray());
+    m_prolog.clear();
     m_bodySeen = false;
     m_answerSeen = false;
     m_recordSeen = false;
@@ -234,8 +238,12 @@ void CHeldItemCut::readConstruct(qsizetype end)
     m_pos = end;
     // Comments, processing instructions and CDATA sections belong to
     // whatever holds them.
-    if (kind == '!' || kind == '?')
+    if (kind == '!' || kind == '?') {
+        // The declaration names the encoding the items' bytes are read in.
+        if (kind == '?' && m_depth == 0)
+            m_prolog.append(m_bytes.constData() + begin, end - begin);
         return;
+    }
     if (kind == '/')
         endTag(end);
     else
@@ -313,7 +321,7 @@ void CHeldItemCut::startTag(qsizetype begin, qsizetype end)
             if (along >= 1 && along <= 5)
                 m_pathTags.at(std::size_t(along - 1)) = QByteArray(bytes + begin, end - begin);
             if (along == 5)
-                m_digest->startList(m_list, m_pathTags);
+                m_digest->startList(m_list, m_prolog, m_pathTags);
         }
     }
     if (!empty) {

@@ -14,9 +14,9 @@
 // everything found so far is then parsed only where it changed.
 //
 // An item is known by the digest of its bytes, from its start tag to its
-// end tag, with the start tags of every element it stands in (the
-// envelope's to the list's: what its prefixes and its encoding are read
-// against). The items are followed only along the one path gSOAP reads
+// end tag, with the XML declaration and the start tags of every element it
+// stands in (the envelope's to the list's: what its encoding and its
+// prefixes are read against). The items are followed only along the one path gSOAP reads
 // them from: the envelope, its first Body, the answer's element, its
 // record, and the first of each list in that record, each named in the
 // interface's namespace, none with an attribute other than namespace
@@ -154,6 +154,8 @@ private:
     std::vector<Declaration> m_declarations;
     std::vector<Attribute> m_attributes;
     std::vector<QByteArray> m_pathTags;
+    // The processing instructions before the envelope (the XML declaration).
+    QByteArray m_prolog;
     bool m_bodySeen = false;
     bool m_answerSeen = false;
     bool m_recordSeen = false;

@@ -375,6 +375,59 @@ private slots:
         QCOMPARE(again.itemCount(), whole.itemCount());
     }
 
+    // An item's bytes mean what the declared encoding makes of them: a
+    // status alike to the held one but for its declaration is read anew.
+    void anItemIsKnownWithItsDeclaredEncoding()
+    {
+        using namespace FoundItems;
+        CWebServiceProxy &adapter = *m_session.adapter;
+        const std::string operation = "GetExternalStorageParsingStatus";
+        const QString url = QString::fromStdString(SmallStorageUrl);
+        const std::int64_t now = m_session.env->sim.clock().nowMs() / 1000;
+        m_session.env->sim.state().access([&](CSimStateData &data) {
+            data.addExternalStorage(CSimExternalStorages::generated(SmallStorageUrl, SmallItems), now);
+        });
+        CParsingOptions options;
+        QCOMPARE(adapter.parseExternalStorage(url, &options), 0);
+        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
+        CExternalStorageParsingInformation plain;
+        plain.setExternalStorageUrl(url);
+        QCOMPARE(watchedRead(adapter, plain), 0);
+        const std::string received = g_received.toStdString();
+        std::string answer = received.substr(received.rfind("<?xml"));
+        const std::size_t declarationEnd = answer.find("?>") + 2;
+        // Every composition's title has a letter outside ASCII, in UTF-8.
+        answer = replaced(answer, "<ns1:Title>", "<ns1:Title>\xC3\xA9");
+        const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + answer.substr(declarationEnd);
+        const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + answer.substr(declarationEnd);
+
+        CSimFaultInjector &faults = m_session.env->sim.faults();
+        QVERIFY(faults.add(operation, CSimFault::rawBody(utf8)));
+        CExternalStorageParsingInformation held;
+        held.setExternalStorageUrl(url);
+        QCOMPARE(adapter.getExternalStorageParsingStatus(&held), 0);
+
+        OperatorSession alone;
+        QVERIFY(alone.open(QStringLiteral("alice"), SimTestServer::AlicePassword));
+        QVERIFY(alone.env->sim.faults().add(operation, CSimFault::rawBody(latin1)));
+        CExternalStorageParsingInformation whole;
+        whole.setExternalStorageUrl(url);
+        QCOMPARE(alone.adapter->getExternalStorageParsingStatus(&whole), 0);
+        alone.close();
+
+        QVERIFY(faults.add(operation, CSimFault::rawBody(latin1)));
+        CExternalStorageParsingInformation again;
+        again.setExternalStorageUrl(url);
+        QCOMPARE(adapter.getExternalStorageParsingStatus(&again), 0);
+        const QVector<CCplInfo> &read = *again.getCplInfoList();
+        const QVector<CCplInfo> &expected = *whole.getCplInfoList();
+        QCOMPARE(read.size(), expected.size());
+        QVERIFY(!read.isEmpty());
+        QVERIFY(held.getCplInfoList()->at(0).getTitle() != expected.at(0).getTitle());
+        for (qsizetype index = 0; index < read.size(); ++index)
+            QCOMPARE(read.at(index).getTitle(), expected.at(index).getTitle());
+    }
+
 private:
     static QString url() { return QString::fromStdString(FoundItems::StorageUrl); }
 
