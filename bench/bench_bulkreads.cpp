@@ -7,7 +7,8 @@
 // on the second worker over an adapter of their own ("two roads").
 //
 // Usage: bench_bulkreads [--items=N] [--seconds=S] [--roads=one|two|both]
-// [--held] (defaults 100000, 30, both). With --held each read names the
+// [--held] [--each] (defaults 100000, 30, both). With --each the CPU time
+// of every read is printed, in order. With --held each read names the
 // digest of the answer before it, as the ingest page does, and the count of
 // answers alike to it (not read into records again) is printed, with how
 // many of them gSOAP did not parse and the read CPU of the alike and the
@@ -76,6 +77,19 @@
 // and its checks 27 %, the element hook with the conversion 32 %. The goal
 // of a changed read under a second is not reached: gSOAP's parse alone
 // takes about a second of the thread at this size.
+//
+// The items alike, byte for byte, to those of the status read before left
+// out of gSOAP's reading (--items=100000 --seconds=30 --roads=two --each,
+// taskset -c 0, three runs each): before (load 23-32), read CPU median
+// 2220, 2193 and 2223 ms, max 3309, 3036 and 3196, status gaps at most
+// 1087, 1003 and 1200 ms, peak 508-518 MB; after (load 10-14), median
+// 1398, 1002 and 993 ms, max 4362, 2209 and 2373 (the reads that carry the
+// bulk of the new items at the scan's end), gaps at most 1034, 1006 and
+// 1132 ms, peak 522-576 MB. Where a read whose items were all left out
+// goes (perf record -g, the read thread's samples): TLS and the two
+// SHA-256 digests (the answer's, the items') about 36 %, the answer check
+// 22 %, the cut's own scan 14 % with much of the 13 % in memchr, memcmp
+// and memmove, the kernel 11 %, gSOAP under 1 %.
 
 #include "CCommandEngine.h"
 #include "CCommandGetExternalStorageParsingStatus.h"
@@ -196,6 +210,7 @@ struct Options
     bool one = true;
     bool two = true;
     bool held = false;
+    bool each = false;
 };
 
 // Keeps the digest of the last status answer and counts the answers alike
@@ -226,6 +241,8 @@ bool readOptions(int argc, char **argv, Options &options)
             options.items = std::max(1, std::atoi(argument + 8));
         } else if (std::strncmp(argument, "--seconds=", 10) == 0) {
             options.seconds = std::max(1, std::atoi(argument + 10));
+        } else if (std::strcmp(argument, "--each") == 0) {
+            options.each = true;
         } else if (std::strcmp(argument, "--held") == 0) {
             options.held = true;
         } else if (std::strcmp(argument, "--roads=one") == 0) {
@@ -313,6 +330,12 @@ bool runRound(SimTestServer &server, const QString &passwordFile, const Options 
         median(gaps), samples.statusAnswered.size());
     std::printf("  status wait ms   max %8.1f  median %8.1f\n", largest(samples.statusWaitMs),
         median(samples.statusWaitMs));
+    if (options.each) {
+        std::printf("  each read's CPU ms:");
+        for (const double cpu : samples.readCpuMs)
+            std::printf(" %.0f", cpu);
+        std::printf("\n");
+    }
     if (options.held) {
         std::printf("  answers alike to the one before: %d, of them not parsed: %llu\n", notifier.alike,
             static_cast<unsigned long long>(bulkAdapter.answersLeftUnparsed() + operatorAdapter.answersLeftUnparsed()));

@@ -12,6 +12,7 @@
 #include "CCompressedContent.h"
 #include "CDocumentTypeGuard.h"
 #include "CFailureBurstLog.h"
+#include "CHeldItemCut.h"
 #include "CInterfaceVersion.h"
 #include "CKdmInfo.h"
 #include "CNestedRecordWatch.h"
@@ -434,6 +435,9 @@ private:
     bool answerDeparted() const { return m_readAhead == ReadAhead::Departed; }
     void readContentAhead();
     size_t handOnReadAhead(char *data, size_t length);
+    // Hands gSOAP the content through the cut of held items (m_itemCut),
+    // each piece checked before the cut reads it.
+    size_t receiveThroughCut(char *data, size_t length);
     // Before each request: nothing is known of its answer yet.
     void forgetAnswerBounds();
     // After gSOAP has read an answer: the answer is complete only once its
@@ -706,4 +710,14 @@ private:
     QList<CShowInfo> m_foundShowsRead;
     QList<CCplInfo> m_foundCplsRead;
     QList<CKdmInfo> m_foundKdmsRead;
+    // The digests of those records' items, list by list (shows,
+    // compositions, keys), and the storage and time zone offset they were
+    // read with: the items of the next status alike to them are not parsed
+    // again (CHeldItemCut). The cut, armed while a status is read, and the
+    // piece it reads.
+    std::vector<CHeldItemCut::Held> m_foundItemsHeld;
+    QString m_foundItemsUrl;
+    QByteArray m_foundItemsOffset;
+    CHeldItemCut m_itemCut;
+    std::vector<char> m_cutPiece;
 };

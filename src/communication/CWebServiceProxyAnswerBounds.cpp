@@ -85,6 +85,9 @@ size_t CWebServiceProxy::receiveWithinLength(struct soap *soap, char *data, size
     if (adapter->m_answerText.isActive()) {
         if (adapter->m_readAhead == ReadAhead::Wanted)
             adapter->readContentAhead();
+        if (adapter->m_itemCut.isArmed()
+            && (adapter->m_readAhead == ReadAhead::None || adapter->m_readAhead == ReadAhead::HandingOn))
+            return adapter->receiveThroughCut(data, length);
         if (adapter->m_readAhead != ReadAhead::None)
             return adapter->handOnReadAhead(data, length);
         return adapter->receiveText(data, length);
@@ -243,6 +246,8 @@ void CWebServiceProxy::forgetAnswerBounds()
     m_contentAhead.clear();
     m_checkedAhead = 0;
     m_aheadEnded = false;
+    if (m_itemCut.isArmed())
+        m_itemCut.begin();
     m_decompressedBytes = 0;
     m_decompressedLimit = 0;
     m_headerFields.begin();

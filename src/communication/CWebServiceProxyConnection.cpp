@@ -257,7 +257,8 @@ int CWebServiceProxy::noteUnknownElement(struct soap *soap, const char *)
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
     // gSOAP began this element too (noteElementBegin).
     const quint64 unknown = ++adapter->m_elementsUnknown;
-    const quint64 known = adapter->m_elementsBegun - unknown;
+    // Those of the items left out were begun when they were read before.
+    const quint64 known = adapter->m_elementsBegun + adapter->m_itemCut.elementsLeftOut() - unknown;
     if (unknown > AnswerXmlBounds::FreeUnknownElements + known) {
         adapter->refuseAnswer("noteUnknownElement",
                               QStringLiteral("holds more than %1 elements the console does not know beyond one for "

@@ -15,6 +15,7 @@
 #include "SameRecord.h"
 #include "TListItemStream.h"
 
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -67,6 +68,34 @@ TListItemStream<Record, Item> foundItems(const char *listName, const char *itemT
             return record;
         },
         ItemLevel);
+}
+
+// Where the status's items stand, for the cut of those alike to held ones.
+CHeldItemCut::Path foundItemsPath(const struct soap *soap)
+{
+    CHeldItemCut::Path path;
+    for (const Namespace *entry = soap->namespaces; entry && entry->id; ++entry) {
+        if (std::strcmp(entry->id, "ns1") == 0 && entry->ns)
+            path.ns = entry->ns;
+    }
+    path.answer = "GetExternalStorageParsingStatusResponse";
+    path.record = "status";
+    path.lists = {"ShowList", "CplList", "KdmList"};
+    path.items = {"ShowInformation", "CplInformation", "KdmInformation"};
+    return path;
+}
+
+// The index of each record by the digest of its item (the first of alike
+// ones).
+CHeldItemCut::Held heldByDigest(const QList<QByteArray> &digests)
+{
+    CHeldItemCut::Held held;
+    held.reserve(digests.size());
+    for (qsizetype index = 0; index < digests.size(); ++index) {
+        if (!digests.at(index).isEmpty() && !held.contains(digests.at(index)))
+            held.insert(digests.at(index), index);
+    }
+    return held;
 }
 
 CShowInfo showInfo(const ns1__ShowInformation &in, CSharedTexts &)
@@ -125,6 +154,15 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     shows.readAgainst(m_foundShowsRead, &sameRecord);
     cpls.readAgainst(m_foundCplsRead, &sameRecord);
     kdms.readAgainst(m_foundKdmsRead, &sameRecord);
+    // The items alike, byte for byte in the same place, to those of the
+    // records held are left out of gSOAP's reading and take those records.
+    const bool heldAlike = url == m_foundItemsUrl && offset == m_foundItemsOffset;
+    m_itemCut.arm(foundItemsPath(m_soapProxy->soap),
+        heldAlike ? m_foundItemsHeld : std::vector<CHeldItemCut::Held>());
+    const auto disarm = qScopeGuard([this] { m_itemCut.stop(); });
+    shows.cutBy(&m_itemCut, 0);
+    cpls.cutBy(&m_itemCut, 1);
+    kdms.cutBy(&m_itemCut, 2);
     const auto read = [&] {
         m_answerDigest.start();
         return callServerStreaming({&shows, &cpls, &kdms},
@@ -138,6 +176,23 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     if (result == ResultCode::Success && answerDeparted()) {
         expectAnswer(QByteArray(), QList<QByteArray>());
         result = read();
+    }
+    // The items read and those the cut handed on do not tally: read again,
+    // every item parsed.
+    if (result == ResultCode::Success && !answerLeftUnparsed() && m_itemCut.isArmed()) {
+        const bool showsTally = shows.settle();
+        const bool cplsTally = cpls.settle();
+        const bool kdmsTally = kdms.settle();
+        if (!showsTally || !cplsTally || !kdmsTally) {
+            CLogger::Warning(QStringLiteral("CWebServiceProxy::getExternalStorageParsingStatus(): the items left out "
+                                            "did not tally with those read; the status is read again whole"));
+            m_itemCut.stop();
+            shows.cutBy(nullptr, 0);
+            cpls.cutBy(nullptr, 1);
+            kdms.cutBy(nullptr, 2);
+            expectAnswer(QByteArray(), QList<QByteArray>());
+            result = read();
+        }
     }
     const QList<QByteArray> blockDigests = m_answerDigest.blockDigests();
     const QByteArray contentDigest = m_answerDigest.finish();
@@ -168,6 +223,9 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
         m_foundShowsRead = shows.records();
         m_foundCplsRead = cpls.records();
         m_foundKdmsRead = kdms.records();
+        m_foundItemsHeld = {heldByDigest(shows.digests()), heldByDigest(cpls.digests()), heldByDigest(kdms.digests())};
+        m_foundItemsUrl = url;
+        m_foundItemsOffset = offset;
     }
     information->setParsingStatus(interpretParsingState(status.State));
     information->setProcessedFilesCount(status.ProcessedFileCount);

@@ -8,6 +8,7 @@
 
 #include "CWebServiceProxyCall.h"
 
+#include <utility>
 #include <vector>
 
 void CWebServiceProxy::readContentAhead()
@@ -71,4 +72,40 @@ size_t CWebServiceProxy::handOnReadAhead(char *data, size_t length)
     const size_t read = m_contentAhead.read(data, length);
     m_checkedAhead += read;
     return read;
+}
+
+size_t CWebServiceProxy::receiveThroughCut(char *data, size_t length)
+{
+    for (;;) {
+        const size_t ready = m_itemCut.take(data, length);
+        if (ready > 0) {
+            // The check read these bytes before the cut did.
+            m_checkedAhead += ready;
+            return ready;
+        }
+        if (m_itemCut.hasEnded() || m_receiveStopped)
+            return 0;
+        m_cutPiece.resize(SOAP_BUFLEN);
+        size_t read = 0;
+        const bool checked = m_readAhead == ReadAhead::HandingOn && !m_contentAhead.isEmpty();
+        if (checked)
+            read = m_contentAhead.read(m_cutPiece.data(), m_cutPiece.size());
+        else if (m_readAhead != ReadAhead::HandingOn || !m_aheadEnded)
+            read = receiveText(m_cutPiece.data(), m_cutPiece.size());
+        if (read == 0) {
+            m_itemCut.end();
+            continue;
+        }
+        if (!checked) {
+            const quint64 checkedAhead = std::exchange(m_checkedAhead, 0);
+            const int status = checkAnswerBytes(m_soapProxy->soap, m_cutPiece.data(), read);
+            m_checkedAhead = checkedAhead;
+            // Refused: gSOAP reads no more of it.
+            if (status != SOAP_OK) {
+                m_receiveStopped = true;
+                return 0;
+            }
+        }
+        m_itemCut.add(m_cutPiece.data(), read);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CHeldItemCut.h"
 #include "CListItemRelease.h"
 #include "CReceivedList.h"
 #include "CSharedTexts.h"
@@ -34,6 +35,13 @@
 // ask for again at each entry then never stands whole beside the one they
 // hold while nothing has changed. A nil item is skipped as
 // CReceivedList skips it, and told in the same debug line.
+//
+// A list whose items the adapter left out of gSOAP's reading where they
+// were alike to held ones (cutBy(), CHeldItemCut) takes the record held for
+// each such item at its place, and notes the digest of every record's item
+// (digests()), the key the next read leaves items out by. Should the items
+// gSOAP read and those the cut handed on not tally, settle() says so, and
+// the answer must be read again without the cut.
 template <typename Record, typename Item>
 class TListItemStream : public IListItemStream
 {
@@ -68,6 +76,21 @@ public:
         m_before = before;
         m_same = same;
     }
+    // The cut that leaves out items alike to those of the list read
+    // before (its list `list`), whose events index into that list.
+    void cutBy(const CHeldItemCut *cut, std::size_t list)
+    {
+        m_cut = cut;
+        m_cutList = list;
+    }
+
+    // Converts the items not yet converted, once the answer has been read
+    // whole; false when the items read and those the cut handed on do not
+    // tally (the records are then not to be used).
+    bool settle();
+    // The digest of each record's item, in the records' order (empty where
+    // it has none), after settle().
+    const QList<QByteArray> &digests() const { return m_digests; }
 
     // Converts the items not yet converted and appends every record, in
     // list order, to records. Once, after the answer has been read whole.
@@ -93,7 +116,13 @@ private:
     std::vector<Item *> *listRead()
     {
         std::vector<Item *> *items = m_items();
-        if (items != m_list || (items && items->size() < m_taken)) {
+        const quint64 generation = m_cut ? m_cut->generation() : 0;
+        if (items != m_list || (items && items->size() < m_taken) || generation != m_generation) {
+            m_generation = generation;
+            m_event = 0;
+            m_digests.clear();
+            m_misaligned = false;
+            m_settled = false;
             m_list = items;
             m_records.clear();
             m_alike = 0;
@@ -106,8 +135,9 @@ private:
 
     // Keeps a converted record, or counts it while the answer goes along
     // the list read before.
-    void keep(Record &&record)
+    void keep(Record &&record, QByteArray &&digest)
     {
+        m_digests.append(std::move(digest));
         if (m_along && m_same) {
             if (m_alike < m_before.size() && m_same(m_before.at(m_alike), record)) {
                 ++m_alike;
@@ -117,6 +147,42 @@ private:
         }
         m_along = false;
         m_records.append(std::move(record));
+    }
+    const std::vector<CHeldItemCut::Event> *cutEvents() const
+    {
+        return m_cut ? &m_cut->events(m_cutList) : nullptr;
+    }
+    // Takes the held records of the items left out before the next one
+    // read.
+    void takeLeftOut()
+    {
+        const std::vector<CHeldItemCut::Event> *events = cutEvents();
+        for (; events && m_event < events->size() && events->at(m_event).held >= 0; ++m_event) {
+            const CHeldItemCut::Event &event = events->at(m_event);
+            if (event.held >= m_before.size()) {
+                m_misaligned = true;
+                continue;
+            }
+            if (m_along && m_same && event.held == m_alike) {
+                m_digests.append(event.digest);
+                ++m_alike;
+                continue;
+            }
+            keep(Record(m_before.at(event.held)), QByteArray(event.digest));
+        }
+    }
+    // The digest of the item read next, as the cut handed it on.
+    QByteArray nextDigest()
+    {
+        takeLeftOut();
+        const std::vector<CHeldItemCut::Event> *events = cutEvents();
+        if (!events)
+            return QByteArray();
+        if (m_event < events->size())
+            return events->at(m_event++).digest;
+        if (m_cut->followedWhole(m_cutList))
+            m_misaligned = true;
+        return QByteArray();
     }
 
     const char *m_listName;
@@ -132,6 +198,15 @@ private:
     std::size_t m_skipped = 0;
     QList<Record> m_before;
     Same m_same = nullptr;
+    const CHeldItemCut *m_cut = nullptr;
+    std::size_t m_cutList = 0;
+    quint64 m_generation = 0;
+    // The next event of the cut to take.
+    std::size_t m_event = 0;
+    QList<QByteArray> m_digests;
+    bool m_misaligned = false;
+    bool m_settled = false;
+    bool m_present = false;
     // The records read so far are the first m_alike of m_before.
     qsizetype m_alike = 0;
     bool m_along = true;
@@ -159,11 +234,12 @@ void TListItemStream<Record, Item>::convertRead(struct soap *soap)
         return;
     for (; m_taken < items->size(); ++m_taken) {
         Item *&item = (*items)[m_taken];
+        QByteArray digest = nextDigest();
         if (!item) {
             ++m_skipped;
             continue;
         }
-        keep(m_convert(*item, m_shared));
+        keep(m_convert(*item, m_shared), std::move(digest));
         CListItemRelease::release(soap, *item);
         item = nullptr;
     }
@@ -171,20 +247,41 @@ void TListItemStream<Record, Item>::convertRead(struct soap *soap)
 }
 
 template <typename Record, typename Item>
-void TListItemStream<Record, Item>::finish(QList<Record> &records)
+bool TListItemStream<Record, Item>::settle()
 {
     std::vector<Item *> *items = listRead();
-    if (!items)
-        return;
+    if (m_settled)
+        return !m_misaligned;
+    m_settled = true;
+    m_present = items != nullptr;
+    if (!items) {
+        const std::vector<CHeldItemCut::Event> *events = cutEvents();
+        m_misaligned = m_misaligned || (events && !events->empty());
+        return !m_misaligned;
+    }
     for (; m_taken < items->size(); ++m_taken) {
+        QByteArray digest = nextDigest();
         if (const Item *item = (*items)[m_taken])
-            keep(m_convert(*item, m_shared));
+            keep(m_convert(*item, m_shared), std::move(digest));
         else
             ++m_skipped;
     }
+    takeLeftOut();
+    const std::vector<CHeldItemCut::Event> *events = cutEvents();
+    if (events && m_event < events->size())
+        m_misaligned = true;
     if (m_along && m_same)
         m_records = m_alike == m_before.size() ? m_before : m_before.first(m_alike);
     CReceivedList::noteSkipped(m_listName, m_skipped, items->size());
+    return !m_misaligned;
+}
+
+template <typename Record, typename Item>
+void TListItemStream<Record, Item>::finish(QList<Record> &records)
+{
+    settle();
+    if (!m_present)
+        return;
     if (records.isEmpty())
         records = m_records;
     else

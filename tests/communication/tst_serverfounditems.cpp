@@ -5,10 +5,13 @@
 #include "CSimFaultInjector.h"
 #include "CWebServiceProxy.h"
 #include "PendrelTestMain.h"
+#include "SameRecord.h"
 #include "TestLog.h"
 #include "soapsms_USCORE1Soap12Proxy.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 // The items a storage's parse status carries (every show, composition and
 // key found so far, repeated by each status) are converted as they arrive:
@@ -19,10 +22,110 @@
 // Named: the tests of this folder are compiled in batches.
 namespace FoundItems {
 
+using Shape = std::string (*)(const std::string &);
+
+// The element of the item `tag` that begins at or after `from`, whole.
+std::pair<std::size_t, std::size_t> itemAt(const std::string &answer, const std::string &tag, std::size_t from)
+{
+    const std::size_t begin = answer.find("<" + tag + ">", from);
+    const std::string close = "</" + tag + ">";
+    const std::size_t end = answer.find(close, begin);
+    return {begin, end + close.size() - begin};
+}
+
+std::pair<std::size_t, std::size_t> middleComposition(const std::string &answer)
+{
+    return itemAt(answer, "ns1:CplInformation", answer.find("<ns1:CplList>") + (answer.size() / 3));
+}
+
+std::string replaced(const std::string &text, const std::string &from, const std::string &to)
+{
+    std::string result;
+    std::size_t done = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+        result.append(text, done, at - done).append(to);
+        done = at + from.size();
+    }
+    return result.append(text, done, std::string::npos);
+}
+
+// The shapes a changed status may come in.
+std::string countChanged(const std::string &answer)
+{
+    const std::size_t at = answer.find("<ns1:ProcessedFileCount>") + std::strlen("<ns1:ProcessedFileCount>");
+    return std::string(answer).insert(at, "1");
+}
+
+std::string fieldChanged(const std::string &answer)
+{
+    const auto item = middleComposition(answer);
+    const std::size_t title = answer.find("<ns1:Title>", item.first) + std::strlen("<ns1:Title>");
+    return std::string(answer).insert(title, "Changed ");
+}
+
+std::string itemRemoved(const std::string &answer)
+{
+    const auto item = middleComposition(answer);
+    return std::string(answer).erase(item.first, item.second);
+}
+
+std::string itemsReordered(const std::string &answer)
+{
+    const auto first = itemAt(answer, "ns1:CplInformation", 0);
+    const auto middle = middleComposition(answer);
+    std::string shaped = answer;
+    shaped.replace(middle.first, middle.second, answer.substr(first.first, first.second));
+    shaped.replace(first.first, first.second, answer.substr(middle.first, middle.second));
+    return shaped;
+}
+
+std::string otherPrefix(const std::string &answer)
+{
+    return replaced(replaced(answer, "ns1:", "found:"), "xmlns:ns1=", "xmlns:found=");
+}
+
+// One item declares a prefix of its own for the same namespace.
+std::string prefixOfItem(const std::string &answer)
+{
+    const auto item = middleComposition(answer);
+    const std::size_t uri = answer.find("xmlns:ns1=\"") + std::strlen("xmlns:ns1=\"");
+    const std::string ns = answer.substr(uri, answer.find('"', uri) - uri);
+    std::string own = replaced(answer.substr(item.first, item.second), "ns1:", "own:");
+    own.insert(std::strlen("<own:CplInformation"), " xmlns:own=\"" + ns + "\"");
+    return std::string(answer).replace(item.first, item.second, own);
+}
+
+// The prefix the items are read with is bound to another namespace in one
+// list: its items are none the console knows.
+std::string prefixRebound(const std::string &answer)
+{
+    return replaced(answer, "<ns1:KdmList>", "<ns1:KdmList xmlns:ns1=\"urn:another\">");
+}
+
+std::string constructsBetween(const std::string &answer)
+{
+    std::string shaped = replaced(answer, "</ns1:CplInformation><ns1:CplInformation>",
+        "</ns1:CplInformation><!-- between --><?later x?><ns1:CplInformation>");
+    const auto item = middleComposition(shaped);
+    const std::size_t title = shaped.find("<ns1:Title>", item.first);
+    return shaped.insert(title, "<!-- within -->");
+}
+
+// An item that another element names, and one with a reference.
+std::string itemReferred(const std::string &answer)
+{
+    const auto item = middleComposition(answer);
+    return std::string(answer).insert(item.first + std::strlen("<ns1:CplInformation"), " id=\"_1\"");
+}
+
+
 const std::string StorageUrl = "smb://found/share";
 // Ten items in thirteen hundred bytes and more, each item a few objects of
 // the SOAP context: some 4 MB.
 constexpr int Items = 3000;
+// A storage of a tenth of the items.
+const std::string SmallStorageUrl = "smb://found/small";
+constexpr int SmallItems = 300;
 // The last composition of the generated storage, near the answer's end.
 constexpr int LastComposition = Items - 3;
 
@@ -189,6 +292,140 @@ private slots:
         QVERIFY(at > 0);
         QCOMPARE(now.at(at - 1).getId().constData(), before.at(at - 1).getId().constData());
         QCOMPARE(now.at(0).getTitle().constData(), before.at(0).getTitle().constData());
+    }
+
+    // A status read against the one held, in each shape a changed status
+    // may come in, gives the records a read of that status alone gives;
+    // the items alike to held ones are not handed to gSOAP again.
+    void changedStatusReadsAsWhole_data()
+    {
+        using namespace FoundItems;
+        QTest::addColumn<void *>("shape");
+        QTest::addColumn<bool>("itemsLeftOut");
+        QTest::newRow("a count changed") << reinterpret_cast<void *>(&countChanged) << true;
+        QTest::newRow("a field of one item changed") << reinterpret_cast<void *>(&fieldChanged) << true;
+        QTest::newRow("an item removed from the middle") << reinterpret_cast<void *>(&itemRemoved) << true;
+        QTest::newRow("two items swapped") << reinterpret_cast<void *>(&itemsReordered) << true;
+        QTest::newRow("another prefix throughout") << reinterpret_cast<void *>(&otherPrefix) << false;
+        QTest::newRow("a prefix of one item's own") << reinterpret_cast<void *>(&prefixOfItem) << true;
+        QTest::newRow("the prefix bound anew in a list") << reinterpret_cast<void *>(&prefixRebound) << true;
+        QTest::newRow("comments and instructions between items") << reinterpret_cast<void *>(&constructsBetween)
+                                                                   << true;
+        QTest::newRow("an item with an id") << reinterpret_cast<void *>(&itemReferred) << true;
+    }
+
+    void changedStatusReadsAsWhole()
+    {
+        using namespace FoundItems;
+        QFETCH(void *, shape);
+        QFETCH(bool, itemsLeftOut);
+        CWebServiceProxy &adapter = *m_session.adapter;
+        const std::string operation = "GetExternalStorageParsingStatus";
+        CSimFaultInjector &faults = m_session.env->sim.faults();
+        // A storage of its own, small enough to be answered raw.
+        const QString url = QString::fromStdString(SmallStorageUrl);
+        const std::int64_t now = m_session.env->sim.clock().nowMs() / 1000;
+        m_session.env->sim.state().access([&](CSimStateData &data) {
+            data.addExternalStorage(CSimExternalStorages::generated(SmallStorageUrl, SmallItems), now);
+        });
+        CParsingOptions options;
+        QCOMPARE(adapter.parseExternalStorage(url, &options), 0);
+        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
+        CExternalStorageParsingInformation plain;
+        plain.setExternalStorageUrl(url);
+        QCOMPARE(watchedRead(adapter, plain), 0);
+        QCOMPARE(plain.itemCount(), SmallItems);
+        // The content that came with the header is handed on again from
+        // its start.
+        const std::string received = g_received.toStdString();
+        const std::string answer = received.substr(received.rfind("<?xml"));
+        const std::string shaped = reinterpret_cast<Shape>(shape)(answer);
+        QVERIFY(shaped != answer);
+
+        // The shaped status read alone, on an adapter that holds nothing.
+        OperatorSession alone;
+        QVERIFY(alone.open(QStringLiteral("alice"), SimTestServer::AlicePassword));
+        QVERIFY(alone.env->sim.faults().add(operation, CSimFault::rawBody(shaped)));
+        CExternalStorageParsingInformation whole;
+        whole.setExternalStorageUrl(url);
+        const int wholeResult = alone.adapter->getExternalStorageParsingStatus(&whole);
+        alone.close();
+
+        QVERIFY(faults.add(operation, CSimFault::rawBody(shaped)));
+        CExternalStorageParsingInformation again;
+        again.setExternalStorageUrl(url);
+        QCOMPARE(wholeResult, 0);
+        QCOMPARE(watchedRead(adapter, again), wholeResult);
+        QCOMPARE(g_received.size() < qsizetype(shaped.size()) / 2, itemsLeftOut);
+        QCOMPARE(again.getParsingStatus(), whole.getParsingStatus());
+        QCOMPARE(again.getProcessedFilesCount(), whole.getProcessedFilesCount());
+        const auto compare = [](const auto &read, const auto &expected) {
+            if (read.size() != expected.size())
+                return false;
+            for (qsizetype index = 0; index < read.size(); ++index) {
+                if (!sameRecord(read.at(index), expected.at(index))
+                    || read.at(index).getExternalStorageUrl() != expected.at(index).getExternalStorageUrl())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(compare(*again.getShowInfoList(), *whole.getShowInfoList()));
+        QVERIFY(compare(*again.getCplInfoList(), *whole.getCplInfoList()));
+        QVERIFY(compare(*again.getKdmInfoList(), *whole.getKdmInfoList()));
+        QCOMPARE(again.itemCount(), whole.itemCount());
+    }
+
+    // An item's bytes mean what the declared encoding makes of them: a
+    // status alike to the held one but for its declaration is read anew.
+    void anItemIsKnownWithItsDeclaredEncoding()
+    {
+        using namespace FoundItems;
+        CWebServiceProxy &adapter = *m_session.adapter;
+        const std::string operation = "GetExternalStorageParsingStatus";
+        const QString url = QString::fromStdString(SmallStorageUrl);
+        const std::int64_t now = m_session.env->sim.clock().nowMs() / 1000;
+        m_session.env->sim.state().access([&](CSimStateData &data) {
+            data.addExternalStorage(CSimExternalStorages::generated(SmallStorageUrl, SmallItems), now);
+        });
+        CParsingOptions options;
+        QCOMPARE(adapter.parseExternalStorage(url, &options), 0);
+        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
+        CExternalStorageParsingInformation plain;
+        plain.setExternalStorageUrl(url);
+        QCOMPARE(watchedRead(adapter, plain), 0);
+        const std::string received = g_received.toStdString();
+        std::string answer = received.substr(received.rfind("<?xml"));
+        const std::size_t declarationEnd = answer.find("?>") + 2;
+        // Every composition's title has a letter outside ASCII, in UTF-8.
+        answer = replaced(answer, "<ns1:Title>", "<ns1:Title>\xC3\xA9");
+        const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + answer.substr(declarationEnd);
+        const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + answer.substr(declarationEnd);
+
+        CSimFaultInjector &faults = m_session.env->sim.faults();
+        QVERIFY(faults.add(operation, CSimFault::rawBody(utf8)));
+        CExternalStorageParsingInformation held;
+        held.setExternalStorageUrl(url);
+        QCOMPARE(adapter.getExternalStorageParsingStatus(&held), 0);
+
+        OperatorSession alone;
+        QVERIFY(alone.open(QStringLiteral("alice"), SimTestServer::AlicePassword));
+        QVERIFY(alone.env->sim.faults().add(operation, CSimFault::rawBody(latin1)));
+        CExternalStorageParsingInformation whole;
+        whole.setExternalStorageUrl(url);
+        QCOMPARE(alone.adapter->getExternalStorageParsingStatus(&whole), 0);
+        alone.close();
+
+        QVERIFY(faults.add(operation, CSimFault::rawBody(latin1)));
+        CExternalStorageParsingInformation again;
+        again.setExternalStorageUrl(url);
+        QCOMPARE(adapter.getExternalStorageParsingStatus(&again), 0);
+        const QVector<CCplInfo> &read = *again.getCplInfoList();
+        const QVector<CCplInfo> &expected = *whole.getCplInfoList();
+        QCOMPARE(read.size(), expected.size());
+        QVERIFY(!read.isEmpty());
+        QVERIFY(held.getCplInfoList()->at(0).getTitle() != expected.at(0).getTitle());
+        for (qsizetype index = 0; index < read.size(); ++index)
+            QCOMPARE(read.at(index).getTitle(), expected.at(index).getTitle());
     }
 
 private:

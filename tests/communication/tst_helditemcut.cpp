@@ -1,0 +1,105 @@
+#include "CHeldItemCut.h"
+#include "PendrelTestMain.h"
+
+#include <QtTest>
+
+// The cut of held items reads a content however it arrives: cut into
+// pieces anywhere, in a tag, a quoted value, a comment or a CDATA section,
+// it hands on the same bytes and tells the same items as read in one piece.
+
+namespace HeldItemCut {
+
+const QByteArray Content = "<?xml version=\"1.0\"?>\n"
+                           "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:n=\"urn:n\">"
+                           "<e:Body><n:Answer><n:Record>\n<n:Count>3</n:Count><n:List><!-- a > b -->"
+                           "<n:Item a=\"x>y\"><n:F>one</n:F></n:Item><?pi a > b?>\n"
+                           "<n:Item><n:F><![CDATA[<n:Item>]]></n:F></n:Item><n:Item/>"
+                           "<n:Item id=\"_1\"><n:F>four</n:F></n:Item>\n<n:Item a=\"x>y\"><n:F>one</n:F></n:Item>"
+                           "</n:List></n:Record></n:Answer></e:Body></e:Envelope>";
+
+CHeldItemCut::Path path()
+{
+    CHeldItemCut::Path path;
+    path.ns = "urn:n";
+    path.answer = "Answer";
+    path.record = "Record";
+    path.lists = {"List"};
+    path.items = {"Item"};
+    return path;
+}
+
+struct Read
+{
+    QByteArray handedOn;
+    std::vector<CHeldItemCut::Event> events;
+    bool whole = false;
+};
+
+Read readInPieces(CHeldItemCut &cut, qsizetype piece)
+{
+    Read read;
+    cut.begin();
+    char out[7];
+    for (qsizetype at = 0; at < Content.size(); at += piece) {
+        cut.add(Content.constData() + at, std::size_t(std::min(piece, Content.size() - at)));
+        while (const std::size_t taken = cut.take(out, sizeof out))
+            read.handedOn.append(out, qsizetype(taken));
+    }
+    cut.end();
+    while (const std::size_t taken = cut.take(out, sizeof out))
+        read.handedOn.append(out, qsizetype(taken));
+    read.events = cut.events(0);
+    read.whole = cut.followedWhole(0);
+    return read;
+}
+
+} // namespace HeldItemCut
+
+class TestHeldItemCut : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsAlikeInAnyPieces()
+    {
+        using namespace HeldItemCut;
+        // The digests of the items, as one read whole tells them.
+        CHeldItemCut first;
+        first.arm(path(), {});
+        const Read told = readInPieces(first, Content.size());
+        QCOMPARE(told.handedOn, Content);
+        QVERIFY(told.whole);
+        QCOMPARE(told.events.size(), std::size_t(5));
+        // The item with an id may not be left out; the first and the last
+        // are alike.
+        QVERIFY(told.events.at(3).digest.isEmpty());
+        QCOMPARE(told.events.at(0).digest, told.events.at(4).digest);
+
+        CHeldItemCut::Held held;
+        held.insert(told.events.at(0).digest, 7);
+        held.insert(told.events.at(2).digest, 9);
+        CHeldItemCut cut;
+        cut.arm(path(), {held});
+        const Read expected = readInPieces(cut, Content.size());
+        QVERIFY(!expected.handedOn.contains("<n:F>one</n:F>"));
+        QVERIFY(!expected.handedOn.contains("<n:Item/>"));
+        QVERIFY(expected.handedOn.contains("CDATA[<n:Item>]]"));
+        QCOMPARE(expected.events.at(0).held, qsizetype(7));
+        QCOMPARE(expected.events.at(1).held, qsizetype(-1));
+        QCOMPARE(expected.events.at(2).held, qsizetype(9));
+        QCOMPARE(expected.events.at(3).held, qsizetype(-1));
+        QCOMPARE(expected.events.at(4).held, qsizetype(7));
+        QCOMPARE(cut.elementsLeftOut(), quint64(5));
+        for (qsizetype piece = 1; piece < 40; ++piece) {
+            const Read read = readInPieces(cut, piece);
+            QCOMPARE(read.handedOn, expected.handedOn);
+            QCOMPARE(read.events.size(), expected.events.size());
+            for (std::size_t index = 0; index < read.events.size(); ++index) {
+                QCOMPARE(read.events.at(index).digest, expected.events.at(index).digest);
+                QCOMPARE(read.events.at(index).held, expected.events.at(index).held);
+            }
+        }
+    }
+};
+
+PENDREL_TEST_MAIN(TestHeldItemCut)
+#include "tst_helditemcut.moc"
