@@ -29,9 +29,9 @@ public:
         m_entry.user = sessionUser();
 
         const std::optional<CSimFault> fault = m_simulator.faults().take(m_operation);
-        if (fault && fault->kind == CSimFault::Kind::Hold) {
+        if (fault && (fault->kind == CSimFault::Kind::Hold || fault->kind == CSimFault::Kind::HoldAnswer)) {
             m_entry.fault = fault->describe();
-            return runHeld(requestType, request, response, result);
+            return runHeld(requestType, request, response, result, fault->kind == CSimFault::Kind::HoldAnswer);
         }
         if (fault) {
             m_entry.fault = fault->describe();
@@ -44,9 +44,14 @@ public:
     }
 
 private:
-    int runHeld(const std::type_info &requestType, const void *request, void *response, unsigned int *result)
+    // ranFirst: the operation runs before the request waits (its answer is
+    // held), else once it is released.
+    int runHeld(const std::type_info &requestType, const void *request, void *response, unsigned int *result,
+                bool ranFirst)
     {
         CSimFaultInjector &faults = m_simulator.faults();
+        if (ranFirst)
+            *result = CSimResultCodes::value(handle(requestType, request, response));
         const CSimFaultInjector::HoldOutcome outcome =
             faults.waitInGate(m_operation, [this] { return m_connection.isDropped(); });
         if (outcome.abandoned)
@@ -55,7 +60,7 @@ private:
         m_nowMs = m_simulator.clock().nowMs();
         if (outcome.resultCode)
             *result = *outcome.resultCode;
-        else
+        else if (!ranFirst)
             *result = CSimResultCodes::value(handle(requestType, request, response));
         // Logged before the next held request may run: the log keeps their order.
         const int status = answer(*result);
@@ -100,7 +105,8 @@ private:
             return rawAnswer(CSimRawAnswer::soapContent(fault.body, fault.httpStatus != 0 ? fault.httpStatus : 200));
         case CSimFault::Kind::RawPieces:
             return rawPieces(fault);
-        case CSimFault::Kind::Hold: // run() takes it apart
+        case CSimFault::Kind::Hold: // run() takes them apart
+        case CSimFault::Kind::HoldAnswer:
             return std::nullopt;
         case CSimFault::Kind::SoapFault:
             m_connection.logRequest(m_entry);

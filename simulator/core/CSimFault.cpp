@@ -97,6 +97,11 @@ CSimFault CSimFault::hold()
     return make(Kind::Hold);
 }
 
+CSimFault CSimFault::holdAnswer()
+{
+    return make(Kind::HoldAnswer);
+}
+
 CSimFault CSimFault::rawPieces(std::vector<std::string> pieces, int millisecondsBetween)
 {
     CSimFault fault = make(Kind::RawPieces);
@@ -144,6 +149,8 @@ std::string CSimFault::describe() const
         return "close after answer";
     case Kind::Hold:
         return "hold";
+    case Kind::HoldAnswer:
+        return "hold the answer";
     case Kind::Utf16:
         return std::string("UTF-16") + (bigEndian ? "BE" : "LE") + (coding.empty() ? "" : ", " + coding)
                + (chunked ? ", chunked" : "");

@@ -22,6 +22,7 @@ struct CSimFault
         ConnectionClose,   // answer normally with "Connection: close", then close
         CloseAfterAnswer,  // answer normally (the connection announced as kept alive), then close
         Hold,              // wait until the test releases the operation (see CSimFaultInjector::release)
+        HoldAnswer,        // run the operation at once, then hold its answer as Hold does
         RawPieces,         // write `pieces` as they stand (a whole HTTP response, or not), `milliseconds` apart
         Utf16,             // answer normally, written in UTF-16 (`bigEndian` or not), `coding`, its length or `chunked`
     };
@@ -56,6 +57,11 @@ struct CSimFault
     static CSimFault closeAfterAnswer();
     // Holds the answer until CSimFaultInjector::release names the operation.
     static CSimFault hold();
+    // Runs the operation at once and holds its answer until
+    // CSimFaultInjector::release names the operation: the answer tells the
+    // state of its arrival however late it comes (a release with a result
+    // code answers that code, the operation having run).
+    static CSimFault holdAnswer();
     // Writes the bytes of `pieces` (HTTP header included, see CSimRawAnswer)
     // one after the other, `millisecondsBetween` apart; the connection then
     // waits for the next request.

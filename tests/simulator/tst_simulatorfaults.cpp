@@ -288,6 +288,39 @@ private slots:
         QCOMPARE(client.logout().result, CSimResultCodes::value(SimResult::NotLoggedIn));
     }
 
+    // A held answer was made on arrival: the login has its session while
+    // the answer waits, and the answer comes once released; a release with
+    // a code answers that code, the operation having run.
+    void aHeldAnswerRanOnArrival_data()
+    {
+        QTest::addColumn<unsigned int>("code");
+        QTest::newRow("released") << 0u;
+        QTest::newRow("released with a code") << 205u;
+    }
+    void aHeldAnswerRanOnArrival()
+    {
+        QFETCH(unsigned int, code);
+        SimTestServer server;
+        QVERIFY2(server.started(), server.error().c_str());
+        CSimFaultInjector &faults = server.sim.faults();
+        QVERIFY(faults.add("Login", CSimFault::holdAnswer()));
+        SimTestClient client(server.port());
+        SimTestClient::Answer answer;
+        std::thread caller([&] { answer = client.login("alice", SimTestServer::AlicePassword); });
+        QTRY_COMPARE(faults.held("Login"), std::size_t(1));
+        const std::size_t sessions = server.sim.state().access(
+            [](const CSimStateData &data) { return data.sessions.sessions().size(); });
+        QCOMPARE(sessions, std::size_t(1));
+        QCOMPARE(server.sim.requestLog().count("Login"), std::size_t(0));
+        QCOMPARE(faults.release("Login", code ? std::optional<unsigned int>(code) : std::nullopt), std::size_t(1));
+        caller.join();
+        QCOMPARE(answer.status, SOAP_OK);
+        QCOMPARE(answer.result, code);
+        const auto entries = server.sim.requestLog().entriesFor("Login");
+        QCOMPARE(entries.size(), std::size_t(1));
+        QCOMPARE(entries.front().fault, std::string("hold the answer"));
+    }
+
     void stoppingLetsHeldRequestsGo()
     {
         SimTestServer server;

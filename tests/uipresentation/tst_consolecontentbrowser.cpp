@@ -554,6 +554,72 @@ private slots:
         }
     }
 
+    // A list read the server answered before a delete of the page's ran,
+    // its answer coming after the delete's: a Refresh's read when the
+    // operator deletes two items, or the keys' read asked behind the list
+    // the server refused whole (one key gone meanwhile), whose answer comes
+    // after the keys sent again one by one. The page stays busy until the
+    // list read behind the deletes is shown, and shows what is left.
+    void aListReadBeforeTheDeletesIsReadAgain_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<bool>("refusedWhole");
+        QTest::newRow("shows, a Refresh's read") << 0 << false;
+        QTest::newRow("compositions, a Refresh's read") << 1 << false;
+        QTest::newRow("keys, a Refresh's read") << 2 << false;
+        QTest::newRow("keys, the list refused whole") << 2 << true;
+    }
+    void aListReadBeforeTheDeletesIsReadAgain()
+    {
+        QFETCH(int, road);
+        QFETCH(bool, refusedWhole);
+        const Road &r = Roads[road];
+        CSimFaultInjector &faults = m_console->sim().faults();
+        if (refusedWhole) {
+            m_console->sim().state().access([&](CSimStateData &data) {
+                data.content.setDeleteRefusals(r.ids.at(1).toStdString(), {SimResult::UsedByShow});
+            });
+        }
+        CContentBrowserWidget *page = enter(r.tab);
+        QVERIFY(page);
+        QVERIFY(m_console->click(QStringLiteral("m_btnSelectMultiple")));
+        check(page, r.tab, refusedWhole ? r.ids : r.ids.mid(0, 2));
+        if (!refusedWhole) {
+            QVERIFY(faults.add(r.list, CSimFault::holdAnswer()));
+            QVERIFY(m_console->click(QStringLiteral("m_btnRefresh")));
+            QVERIFY(m_console->waitForHeld(r.list));
+        }
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            QVERIFY(m_console->click(QStringLiteral("m_btnDelete")));
+            QVERIFY(yes->pressed());
+        }
+        QStringList left {r.ids.at(2)};
+        if (refusedWhole) {
+            CDeleteResponseGetterDialog *dialog = page->deleteDialog();
+            QTRY_VERIFY(dialog->isVisible());
+            QVERIFY(otherConsoleDeletes(m_console->port(), r.tab, r.ids.at(0)));
+            // The list is read before the first key sent alone is deleted.
+            QVERIFY(faults.add(r.list, CSimFault::holdAnswer()));
+            QVERIFY(faults.add("DeleteKdm", CSimFault::hold()));
+            dialogButton(dialog, QStringLiteral("Delete"))->click();
+            QVERIFY(m_console->waitForHeld(r.list));
+            QVERIFY(m_console->waitForHeld("DeleteKdm"));
+            faults.release("DeleteKdm");
+            // Every delete was answered.
+            QTRY_VERIFY(!shownNotice().isEmpty());
+            left = QStringList {r.ids.at(1)};
+        } else {
+            QTRY_COMPARE(shownIds(page, r.tab), left);
+        }
+        QVERIFY(page->progressIndicator()->isVisible());
+        faults.release(r.list);
+        QTRY_VERIFY(!page->progressIndicator()->isVisible());
+        QStringList shown = shownIds(page, r.tab);
+        shown.sort();
+        QCOMPARE(shown, left);
+    }
+
     // Select all under a title filter ticks the rows shown and no other;
     // the question counts them and the conflicts and the deletes name them
     // alone. Select none clears every row and disables Delete.

@@ -289,6 +289,11 @@ void CCustomCplItemModel::refreshCplList()
 
 void CCustomCplItemModel::slotUpdateCurrentList(int status, const CCplInformation &cplList)
 {
+    ICplMediatorInterface *cpls = mediator();
+    if (cpls && m_road.takeOwedRead()) {
+        cpls->getCplList();
+        return;
+    }
     bool changed = true;
     if (!m_road.takeAnswer(status, cplList, &changed)) {
         emit signalModelRefreshFailed(status);
@@ -486,6 +491,7 @@ void CCustomCplItemModel::deleteMultiple(QStringList ids)
         const CCplInfo *cpl = m_road.findRecord(id);
         return cpl ? cpl->getTitle() : id;
     });
+    m_road.changeSent();
     for (const QString &id : std::as_const(ids))
         cpls->deleteCpl(id);
 }

@@ -115,7 +115,9 @@ public:
     // server no longer holds left out (the run names them).
     void getCplErrorDetails(ContentDelErrorMap errors);
     // One delete request per id, in order; the deletes are one run
-    // (CDeleteRun) with the conflicts last turned into items.
+    // (CDeleteRun) with the conflicts last turned into items. The answer of
+    // a list read unanswered when they go is set aside for a read behind
+    // them (TContentListRoad).
     void deleteMultiple(QStringList ids);
 
     bool checkIfItemsAreSelected() const;

@@ -94,6 +94,11 @@ void CCustomKdmItemModel::refreshKdmData()
 
 void CCustomKdmItemModel::slotUpdateCurrentList(int status, const CKdmInformation &kdmList)
 {
+    IKdmListMediatorInterface *kdms = mediator();
+    if (kdms && m_road.takeOwedRead()) {
+        kdms->getKdmList();
+        return;
+    }
     // The ticked ids are read while the rows still show the records they
     // were built from: the answer replaces them.
     const QSet<QString> checked = checkedRowSet(IdColumn);
@@ -178,8 +183,10 @@ void CCustomKdmItemModel::deleteMultiple(QStringList ids)
         refreshKdmData();
         return;
     }
-    if (kdms)
+    if (kdms) {
+        m_road.changeSent();
         kdms->deleteKdm(ids);
+    }
 }
 
 void CCustomKdmItemModel::getKdmDeleteErrors()
@@ -212,6 +219,9 @@ void CCustomKdmItemModel::slotKdmDelete(int status, const QStringList &ids)
     IKdmListMediatorInterface *kdms = mediator();
     if (ResultCode::itemNotFound(status) && ids.size() > 1 && kdms
         && std::all_of(ids.begin(), ids.end(), [this](const QString &id) { return m_deleteRun.awaits(id); })) {
+        // The list asked for behind the refused one may come before these
+        // deletes, and a read is then owed behind them.
+        m_road.changeSent();
         for (const QString &id : ids)
             kdms->deleteKdm({id});
         // The list is asked for behind them, as after any delete.

@@ -67,7 +67,9 @@ public:
     // One DeleteKdmList for all ids; an empty list sends none and only
     // fetches the list again. The deletes are one run (CDeleteRun) with the
     // conflicts last turned into items; a list the server refuses for a key
-    // it no longer holds is sent again one key at a time.
+    // it no longer holds is sent again one key at a time. The answer of a
+    // list read unanswered when they go is set aside for a read behind them
+    // (TContentListRoad).
     void deleteMultiple(QStringList ids);
     void getKdmDeleteErrors();
     void getKdmDeleteErrors(const QModelIndex &index);

@@ -100,6 +100,11 @@ void CCustomShowItemModel::refreshShowList()
 
 void CCustomShowItemModel::slotUpdateCurrentList(int status, const CShowInformation &showList)
 {
+    IShowMediatorInterface *shows = mediator();
+    if (shows && m_road.takeOwedRead()) {
+        shows->getShowList();
+        return;
+    }
     // The ticked ids are read while the rows still show the records they
     // were built from: the answer replaces them.
     const QSet<QString> checked = checkedRowSet(IdColumn);
@@ -210,6 +215,7 @@ void CCustomShowItemModel::deleteMultiple(QStringList ids)
         const CShowInfo *show = m_road.findRecord(id);
         return show ? show->getTitle() : id;
     });
+    m_road.changeSent();
     for (const QString &id : std::as_const(ids))
         shows->deleteShow(id);
 }

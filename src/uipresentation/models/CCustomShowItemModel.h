@@ -67,6 +67,8 @@ public:
     void getShowDeleteErrors(QStringList ids);
     // One delete request per id; an empty list sends nothing. The deletes
     // are one run (CDeleteRun) with the conflicts last turned into items.
+    // The answer of a list read unanswered when they go is set aside for
+    // a read behind them (TContentListRoad).
     void deleteMultiple(QStringList ids);
     void exportShow(QString id);
     // The conflicts as delete items of the kind "SHOW", the shows the

@@ -31,6 +31,10 @@ CMainStatus mainStatus();
 // - the one-request gate: a list request goes out only while no earlier one
 //   is unanswered; any answer, failed or not, opens the gate again (a
 //   model's own request at construction leaves it open);
+// - a change this console sends while a read is unanswered (a delete): that
+//   read may have been answered from the list before the change, and a
+//   request after the change would wait for it at the gate; its answer is
+//   set aside and the list read once more (changeSent, takeOwedRead);
 // - the held list, a copy of the last successful answer, with a hash index
 //   from id to the first record of that id, kept in step with the list (the
 //   row delegates look a record up at every paint; after removals it is
@@ -60,6 +64,22 @@ public:
         return true;
     }
     bool isAnswered() const { return m_answered; }
+    // This console sends a change of the list: a read unanswered now is
+    // owed again.
+    void changeSent()
+    {
+        if (!m_answered)
+            m_readOwed = true;
+    }
+    // An answer while a read is owed: true, the gate kept closed for that
+    // read, which the caller sends now, taking nothing from the answer.
+    bool takeOwedRead()
+    {
+        if (!m_readOwed)
+            return false;
+        m_readOwed = false;
+        return true;
+    }
     // The result code of the last list answer (0 before the first): a list
     // made after a failed read takes it from here.
     int lastReadResult() const { return m_lastReadResult; }
@@ -71,6 +91,7 @@ public:
     bool takeAnswer(int status, const Information &list, bool *changed = nullptr)
     {
         m_answered = true;
+        m_readOwed = false;
         m_lastReadResult = status;
         if (status != ResultCode::Success) {
             ContentListRoad::showError(status);
@@ -205,5 +226,7 @@ private:
     mutable QHash<QString, qsizetype> m_index;
     mutable bool m_indexStale = false;
     bool m_answered = true;
+    // The unanswered read may tell the list from before a change sent.
+    bool m_readOwed = false;
     int m_lastReadResult = ResultCode::Success;
 };
