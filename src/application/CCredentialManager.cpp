@@ -47,6 +47,11 @@ void CCredentialManager::saveFile()
     accessSettings().saveFile();
 }
 
+bool CCredentialManager::accessFileToSave(QString &path, QByteArray &bytes)
+{
+    return accessSettings().fileToSave(path, bytes);
+}
+
 void CCredentialManager::reset()
 {
     m_userLevel = toInt(UserRoles::Anonymous);

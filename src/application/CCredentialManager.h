@@ -2,6 +2,7 @@
 
 #include "Enumerations.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -24,6 +25,10 @@ public:
     bool IsAllowed(const QString &group, AccessLevel level);
     // Writes the access file (at quit).
     void saveFile();
+    // The same, for a write off the GUI thread: the access file's path and
+    // the bytes to write there (CSettings::WriteFile); false, told, where
+    // saveFile would write nothing.
+    bool accessFileToSave(QString &path, QByteArray &bytes);
     // Forgets the user (back to Anonymous) and the access file, which is
     // loaded again when next needed: at the start of every run.
     void reset();

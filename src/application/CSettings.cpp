@@ -103,8 +103,14 @@ bool CSettings::OpenFile(const QString &fileName, QString *error)
 
 bool CSettings::SaveFile(const QString &fileName)
 {
+    QByteArray bytes;
+    return BytesToSave(fileName, bytes) && WriteFile(fileName, bytes);
+}
+
+bool CSettings::BytesToSave(const QString &fileName, QByteArray &bytes)
+{
     declareUtf8();
-    const QByteArray bytes = m_document->toString(1).toUtf8();
+    bytes = m_document->toString(1).toUtf8();
     // What is written must read back through the intake as the document
     // it is: one that would be refused, or read otherwise, is not written.
     QDomDocument readBack;
@@ -113,11 +119,16 @@ bool CSettings::SaveFile(const QString &fileName)
         reason = QStringLiteral("it would not be read back - %1").arg(reason);
     else if (contentOf(readBack) != contentOf(*m_document))
         reason = QStringLiteral("it would be read back otherwise");
-    if (!reason.isEmpty()) {
-        CLogger::Warning(QStringLiteral("CSettings::SaveFile() does not save %1: %2").arg(fileName, reason));
-        return false;
-    }
-    const CFileWriter::Result result = CFileWriter::write(fileName, bytes);
+    if (reason.isEmpty())
+        return true;
+    CLogger::Warning(QStringLiteral("CSettings::SaveFile() does not save %1: %2").arg(fileName, reason));
+    bytes.clear();
+    return false;
+}
+
+bool CSettings::WriteFile(const QString &fileName, const QByteArray &bytes, CWriteCallOff *callOff)
+{
+    const CFileWriter::Result result = CFileWriter::write(fileName, bytes, QFileDevice::Permissions(), callOff);
     if (!result)
         CLogger::Warning(QStringLiteral("CSettings::SaveFile() cannot save %1: %2").arg(fileName, result.reason));
     return result.written;

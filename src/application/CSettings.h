@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class CWriteCallOff;
 class QDomDocument;
 
 // An XML document in memory whose values are addressed by section (a
@@ -36,6 +37,12 @@ public:
     // whole (CFileWriter): a failed write leaves the old file intact. Either
     // failure is logged with its reason.
     bool SaveFile(const QString &fileName);
+    // SaveFile in two halves, for a write off the GUI thread: the bytes
+    // SaveFile would write, checked here (false, logged, when it would not
+    // write them), then their write by any thread, which a call-off may
+    // end as CFileWriter's does (logged when not written).
+    bool BytesToSave(const QString &fileName, QByteArray &bytes);
+    static bool WriteFile(const QString &fileName, const QByteArray &bytes, CWriteCallOff *callOff = nullptr);
 
     // The element, created (with its section) when missing.
     QDomElement GetElement(const QString &section, const QString &element);

@@ -311,7 +311,8 @@ const QString Unusable = QStringLiteral("the file cannot be used");
 // Writes the change to the file; false with the reason when it is not there.
 // With trial, the changed file is only tried (CFileWriter::tryWrite): the
 // file stays as it is.
-bool write(const QString &path, const CSettingsStore::Change &change, QString &failure, bool trial = false)
+bool write(const QString &path, const CSettingsStore::Change &change, QString &failure, bool trial = false,
+    CWriteCallOff *callOff = nullptr)
 {
     if (!usable(path)) {
         failure = Unusable;
@@ -333,7 +334,8 @@ bool write(const QString &path, const CSettingsStore::Change &change, QString &f
     if (values == before && (QFileInfo::exists(path) || values.isEmpty()))
         return true;
     const QByteArray text = CIniText::write(values);
-    const CFileWriter::Result written = trial ? CFileWriter::tryWrite(path, text) : CFileWriter::write(path, text);
+    const CFileWriter::Result written = trial ? CFileWriter::tryWrite(path, text)
+                                             : CFileWriter::write(path, text, QFileDevice::Permissions(), callOff);
     if (written)
         return true;
     failure = whyNotWritten(path);
@@ -391,12 +393,12 @@ bool CSettingsStore::trySave(const Change &change)
     return false;
 }
 
-bool CSettingsStore::save(const Change &change)
+bool CSettingsStore::save(const Change &change, CWriteCallOff *callOff)
 {
     QMutexLocker oneAtATime(&writingMutex());
     const QString path = filePath();
     QString failure;
-    if (write(path, change, failure))
+    if (write(path, change, failure, false, callOff))
         return true;
     if (failure != Unusable) {
         tellOnce(QStringLiteral("Settings file %1 could not be written - %2 - settings changed in this run are "

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class CWriteCallOff;
+
 // The console's own settings file (an INI store in the user scope of the
 // organisation "Vorna", application "Pendrel"), opened for one call.
 //
@@ -65,8 +67,10 @@ public:
     // Writes the change to the user's file as above. True when it is in the
     // file (or was already); false, told once in the log per kind of
     // failure, when the file could not be read or written: then
-    // writeFailure() says why and the file is as it was.
-    static bool save(const Change &change);
+    // writeFailure() says why and the file is as it was. callOff, when
+    // given, may call the write off from another thread up to its rename,
+    // as CFileWriter's (the file then stays as it was).
+    static bool save(const Change &change, CWriteCallOff *callOff = nullptr);
     // Whether save() could write the change now: the changed file is
     // written in full beside the file and removed again, the file itself
     // left as it is. False, with writeFailure(), where it could not (a full

@@ -152,11 +152,20 @@ bool CUserAccessSettings::IsValid() const
 
 void CUserAccessSettings::saveFile()
 {
+    QString path;
+    QByteArray bytes;
+    if (fileToSave(path, bytes))
+        CSettings::WriteFile(path, bytes);
+}
+
+bool CUserAccessSettings::fileToSave(QString &path, QByteArray &bytes)
+{
     if (!m_writable) {
         qWarning() << "Access file not written: its location is unknown or the file on disk is not valid";
-        return;
+        return false;
     }
-    m_settings->SaveFile(m_filePath);
+    path = m_filePath;
+    return m_settings->BytesToSave(m_filePath, bytes);
 }
 
 QString CUserAccessSettings::accessFilePath()

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QObject>
 #include <QSet>
+#include <QByteArray>
 #include <QString>
 
 class CSettings;
@@ -30,6 +31,10 @@ public:
     bool IsValid() const;
     // Writes the whole document to the access file, atomically.
     void saveFile();
+    // saveFile's first half, for a write off the GUI thread: the access
+    // file's path and the bytes to write there (CSettings::WriteFile);
+    // false, told, where saveFile would write nothing.
+    bool fileToSave(QString &path, QByteArray &bytes);
 
     // The access file's path; empty while the application directory is unknown.
     static QString accessFilePath();

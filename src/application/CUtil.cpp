@@ -141,15 +141,32 @@ void CUtil::saveSettings(const QString &hostEntryIn, const QString &styleSheet, 
         saveApplicationWindowStates(windowState);
 }
 
-void CUtil::saveApplicationGeometry(const QRect &geometry)
+namespace {
+
+void insertGeometry(CSettingsStore::Change &change, const QRect &geometry)
 {
     const QString group = QString::fromLatin1(kGeometryGroup) + QLatin1Char('/');
-    CSettingsStore::Change change;
     change.set.insert(group + QLatin1Char('X'), QString::number(geometry.x()));
     change.set.insert(group + QLatin1Char('Y'), QString::number(geometry.y()));
     change.set.insert(group + QLatin1Char('W'), QString::number(geometry.width()));
     change.set.insert(group + QLatin1Char('H'), QString::number(geometry.height()));
+}
+
+} // namespace
+
+void CUtil::saveApplicationGeometry(const QRect &geometry)
+{
+    CSettingsStore::Change change;
+    insertGeometry(change, geometry);
     CSettingsStore::save(change);
+}
+
+bool CUtil::saveApplicationPlace(const QRect &geometry, int windowState, CWriteCallOff *callOff)
+{
+    CSettingsStore::Change change;
+    insertGeometry(change, geometry);
+    change.set.insert(QLatin1String(kWindowStateKey), QString::number(windowState));
+    return CSettingsStore::save(change, callOff);
 }
 
 void CUtil::saveApplicationWindowStates(int windowState)

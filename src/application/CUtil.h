@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class CClipItem;
+class CWriteCallOff;
 class CCplInfo;
 class CCueInfo;
 class CIngestJobInfo;
@@ -70,6 +71,9 @@ public:
     static void saveSettings(const QString &hostEntry, const QString &styleSheet, const QString &language,
         const QRect &geometry, int windowState);
     static void saveApplicationGeometry(const QRect &geometry);
+    // Both in one write of the settings file, the window's place: false
+    // when not written (CSettingsStore::save, callOff as there).
+    static bool saveApplicationPlace(const QRect &geometry, int windowState, CWriteCallOff *callOff = nullptr);
     static void saveApplicationWindowStates(int windowState);
 
     // Splits a stored "host:port" entry. The port is taken only from a final

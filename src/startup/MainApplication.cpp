@@ -196,8 +196,7 @@ int startMainApplication(int argc, char **argv)
     if (const int signalNumber = CStopSignals::takePending())
         mainWindow->stopOnSignal(CStopSignals::name(signalNumber));
 
-    CUtil::saveApplicationGeometry(mainWindow->geometry());
-    CUtil::saveApplicationWindowStates(int(mainWindow->windowState()));
+    // The window's place was written by the quit (CMainWindow::finishQuit).
     delete splash.data(); // still there when the loop ended before it closed
     if (CApplication::getRestartValue()) {
         qWarning("Restarting application");

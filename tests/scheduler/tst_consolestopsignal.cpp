@@ -294,7 +294,9 @@ void TestConsoleStopSignal::nothingUnsavedIsSaidToo()
     QVERIFY(m_console->waitForLoginPage());
     const qsizetype logStart = readLogFiles().size();
     sendStop(SIGINT);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    // Said once the quit's own files are written, after the window went.
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!m_console->window()->isVisible());
     QVERIFY(readLogFiles().mid(logStart).contains(
         QStringLiteral("SIGINT received: the console quits - nothing was unsaved")));
     QVERIFY(!QFileInfo::exists(CKeptShowFile::filePath(CKeptShowFile::currentServer())));
@@ -439,7 +441,8 @@ void TestConsoleStopSignal::aDiscardedShowIsNotKeptByALaterStop()
     questions.start(20);
     const qsizetype logStart = readLogFiles().size();
     QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose")));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_console->window()->isVisible(), ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!m_console->window()->isVisible());
     QCOMPARE(discarded, 1);
     QVERIFY(stopped);
     QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));

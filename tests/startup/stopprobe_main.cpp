@@ -4,7 +4,10 @@
 // whose notice never returns, so that the command worker is held where
 // breaking its request off does not reach when the stop comes. With
 // PENDREL_STOP_PROBE_HOLD_WRITE=1 it first begins a kept show's write
-// that a disk holds in its rename for good. With PENDREL_STOP_PROBE_CLOCK=1
+// that a disk holds in its rename for good. With PENDREL_STOP_PROBE_HOLD_FILE
+// set to "access" or "place", a disk holds the quit's write of the access
+// file or of the window's place (the settings file) in its rename for good.
+// With PENDREL_STOP_PROBE_CLOCK=1
 // it prints the system clock's time in nanoseconds as it raises the signal
 // ("signal raised at <ns>"), for a script that times the stop.
 #include "CApplication.h"
@@ -12,6 +15,8 @@
 #include "CKeptShowFile.h"
 #include "CKeptShowWriter.h"
 #include "CMainWindow.h"
+#include "CSettingsStore.h"
+#include "CUserAccessSettings.h"
 #include "CSmsMediatorManager.h"
 #include "ICommandHandlerInterface.h"
 #include "IMainStatusNotifierInterface.h"
@@ -93,6 +98,11 @@ private:
         }
         if (g_disk && !g_disk->waitUntilHeld(0))
             return;
+        if (!m_holdFile.isEmpty() && !g_disk) {
+            g_disk = new CFileWriter::HeldStep(CFileWriter::Step::Rename,
+                m_holdFile == QLatin1String("access") ? CUserAccessSettings::accessFilePath()
+                                                      : CSettingsStore::filePath());
+        }
         m_timer.stop();
         if (qEnvironmentVariable("PENDREL_STOP_PROBE_CLOCK") == QLatin1String("1")) {
             timespec now {};
@@ -107,6 +117,7 @@ private:
     bool m_asked = false;
     bool m_held = false;
     const bool m_holdWrite = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_WRITE") == QLatin1String("1");
+    const QString m_holdFile = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_FILE");
 };
 
 void scriptRun()

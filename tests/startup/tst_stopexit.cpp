@@ -2,7 +2,10 @@
 // routine raising the signal in itself once its window shows): it ends,
 // with the exit code of a quit and, last in its log, the line that says
 // how it ended. With the command worker held where breaking its request
-// off does not reach, the process ends at the stop's bound without it.
+// off does not reach, or the quit's write of the access file or of the
+// window's place held in its rename by a disk that stopped answering, the
+// process ends at the stop's bound without it, and the stop's line says
+// what was cut.
 #include "PendrelTestMain.h"
 
 #include <QDir>
@@ -22,18 +25,34 @@ private slots:
 void TestStopExit::stopEndsTheProcess_data()
 {
     QTest::addColumn<bool>("holdWorker");
+    // The quit's file held in its rename: "access", "place" or none.
+    QTest::addColumn<QString>("holdFile");
+    QTest::addColumn<QString>("stopLine");
     // Said last, when the process ends at once without the objects' ends.
     QTest::addColumn<QString>("lastLine");
-    QTest::newRow("nothing left running") << false << QString();
+    const QString nothing = QStringLiteral("INFO root <> - SIGTERM received: the console quits - nothing was unsaved");
+    const QString start = QStringLiteral("WARN root <> - SIGTERM received: the console quits - ");
+    const QString perhaps = QStringLiteral(" perhaps not written: its file was taking the old one's place and holds "
+                                           "the old content or the new, whole");
+    const QString ends = QStringLiteral("WARN root <> - The console ends without waiting for ");
+    QTest::newRow("nothing left running") << false << QString() << nothing << QString();
     QTest::newRow("the command worker held")
-        << true
-        << QStringLiteral(
-               "WARN root <> - The console ends without waiting for the server request still running");
+        << true << QString() << nothing << ends + QStringLiteral("the server request still running");
+    QTest::newRow("the access file's rename held")
+        << false << QStringLiteral("access")
+        << start + QStringLiteral("the access file") + perhaps
+            + QStringLiteral("; the window's place not written within the stop's bound, its file stays as it was")
+        << ends + QStringLiteral("the write of the access file and the write of the window's place still running");
+    QTest::newRow("the window place's rename held")
+        << false << QStringLiteral("place") << start + QStringLiteral("the window's place") + perhaps
+        << ends + QStringLiteral("the write of the window's place still running");
 }
 
 void TestStopExit::stopEndsTheProcess()
 {
     QFETCH(bool, holdWorker);
+    QFETCH(QString, holdFile);
+    QFETCH(QString, stopLine);
     QFETCH(QString, lastLine);
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pendrel-stopexit-XXXXXX"));
     QVERIFY(home.isValid());
@@ -46,6 +65,7 @@ void TestStopExit::stopEndsTheProcess()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(
         QStringLiteral("PENDREL_STOP_PROBE_HOLD"), holdWorker ? QStringLiteral("1") : QStringLiteral("0"));
+    environment.insert(QStringLiteral("PENDREL_STOP_PROBE_HOLD_FILE"), holdFile);
 
     QProcess probe;
     probe.setProcessEnvironment(environment);
@@ -70,9 +90,7 @@ void TestStopExit::stopEndsTheProcess()
     QVERIFY(!lines.isEmpty());
     const QStringList stops = lines.filter(QStringLiteral("SIGTERM received: the console quits"));
     QCOMPARE(stops.size(), 1);
-    QVERIFY2(stops.first().endsWith(
-                 QStringLiteral("INFO root <> - SIGTERM received: the console quits - nothing was unsaved")),
-        qPrintable(stops.first()));
+    QVERIFY2(stops.first().endsWith(stopLine), qPrintable(stops.first()));
     const QStringList leftRunning = lines.filter(QStringLiteral("The console ends without waiting"));
     QCOMPARE(leftRunning.size(), lastLine.isEmpty() ? 0 : 1);
     if (!lastLine.isEmpty())

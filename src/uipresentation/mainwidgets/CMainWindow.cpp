@@ -21,7 +21,9 @@
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CPlayListEditorWidget.h"
+#include "CQuitFileWrites.h"
 #include "CSchedulerWidget.h"
+#include "CSettings.h"
 #include "CSettingsWidget.h"
 #include "CShowDetailedInformation.h"
 #include "CShowEditorWidget.h"
@@ -116,6 +118,7 @@ CMainWindow::CMainWindow()
     // The days not confirmed by then are named in the stop's line.
     connect(m_stopBounds, &CStopBounds::signalDaysRunOut, m_leaveGate, &CLeaveGate::runOutBound);
     connect(m_stopBounds, &CStopBounds::signalRunOut, this, &CMainWindow::stopBoundRunOut);
+    m_quitFileWrites = new CQuitFileWrites(this);
     m_keptShowReader = new CKeptShowReader(this);
     connect(m_keptShowReader, &CKeptShowReader::signalRead, this, [this](const CKeptShowFile::Reading &reading) {
         // Read for a session that is over or ending: the file stays for
@@ -404,6 +407,11 @@ QStringList CMainWindow::leftWork()
         work.append(QStringLiteral("the kept show's read"));
     if (CKeptShowWriter::instance()->isWriting())
         work.append(QStringLiteral("the kept show's write"));
+    if (m_instance) {
+        const QStringList writes = m_instance->m_quitFileWrites->running();
+        for (const QString &what : writes)
+            work.append(QStringLiteral("the write of %1").arg(what));
+    }
     return work;
 }
 
@@ -703,7 +711,19 @@ void CMainWindow::stopOnSignal(const QString &signalName)
     const bool restarting = CApplication::getRestartValue();
     CApplication::setRestartValue(false);
     if (m_quitStarted || m_stopping) {
-        // A quit's wait (Close's) is bounded as a stop's from now on.
+        // A quit's wait (Close's) is bounded as a stop's from now on; what
+        // the bound cuts of the quit's own files is said in a line then.
+        if (m_quitStarted && !m_stopping && !m_stopBounds->isRunning()) {
+            connect(
+                m_quitFileWrites, &CQuitFileWrites::signalEnded, this,
+                [signalName](const QStringList &cut) {
+                    if (!cut.isEmpty()) {
+                        CLogger::Warning(QStringLiteral("%1 received: the console quits - %2")
+                                             .arg(signalName, cut.join(QStringLiteral("; "))));
+                    }
+                },
+                Qt::SingleShotConnection);
+        }
         if (m_quitStarted)
             m_stopBounds->start();
         CLogger::Warning(restarting
@@ -772,12 +792,20 @@ void CMainWindow::stopOnSignal(const QString &signalName)
             logStopWhenKnown(*line);
         },
         Qt::SingleShotConnection);
+    connect(
+        m_quitFileWrites, &CQuitFileWrites::signalEnded, this,
+        [line](const QStringList &cut) {
+            line->filesCut = cut;
+            line->filesKnown = true;
+            logStopWhenKnown(*line);
+        },
+        Qt::SingleShotConnection);
     runQuitSequence();
 }
 
 void CMainWindow::logStopWhenKnown(StopLine &line)
 {
-    if (line.logged || line.keeping || !line.daysKnown)
+    if (line.logged || line.keeping || !line.daysKnown || !line.filesKnown)
         return;
     line.logged = true;
     logStop(line);
@@ -813,7 +841,8 @@ void CMainWindow::logStop(const StopLine &line)
                                    "answered")
                         .arg(CSchedulerWidget::dayList(line.daysUnanswered)));
     said.append(line.said);
-    bool lostAny = !line.daysLost.isEmpty() || line.uncertain;
+    said.append(line.filesCut);
+    bool lostAny = !line.daysLost.isEmpty() || line.uncertain || !line.filesCut.isEmpty();
     for (const QString &part : std::as_const(line.said))
         lostAny = lostAny || part.contains(QStringLiteral(" lost"));
     const QString text = QStringLiteral("%1 received: the console quits - %2")
@@ -832,11 +861,33 @@ void CMainWindow::stopBoundRunOut()
     // process ends without it.
     CKeptShowWriter::instance()->callOffUnfinished(
         QStringLiteral("not written within the stop's bound, the file stays as it was"));
+    m_quitFileWrites->callOffUnfinished();
+}
+
+void CMainWindow::startQuitFileWrites()
+{
+    QList<CQuitFileWrites::Named> writes;
+    QString accessPath;
+    QByteArray accessBytes;
+    // The document is turned into its bytes here, on its own thread.
+    if (CCredentialManager::getInstance()->accessFileToSave(accessPath, accessBytes)) {
+        writes.append({QStringLiteral("the access file"), [accessPath, accessBytes](CWriteCallOff *callOff) {
+                           return CSettings::WriteFile(accessPath, accessBytes, callOff);
+                       }});
+    }
+    const QRect place = geometry();
+    const int state = int(windowState());
+    writes.append({QStringLiteral("the window's place"), [place, state](CWriteCallOff *callOff) {
+                       return CUtil::saveApplicationPlace(place, state, callOff);
+                   }});
+    m_quitFileWrites->start(std::move(writes));
 }
 
 void CMainWindow::finishQuit()
 {
-    CCredentialManager::getInstance()->saveFile();
+    // Written off the GUI thread: a disk that stops answering holds their
+    // thread, and the quit waits for them as for the kept show's file.
+    startQuitFileWrites();
     delete m_notificationManager;
     hide();
     if (m_logoutIndicator)
@@ -848,12 +899,14 @@ void CMainWindow::finishQuit()
     CApplication::beginCleanUp();
     m_keptShowReader->stop();
     // A keep's write under way is finished: it holds the operator's work.
-    // A stop waits for it, and for the workers' end, up to its bound, which
-    // calls the write off; a worker still held then (in a connect, a
-    // parse, a notification the break-off does not reach) is left running.
+    // A stop waits for it, the quit's own files and the workers' end up to
+    // its bound, which calls the writes off; a worker still held then (in
+    // a connect, a parse, a notification the break-off does not reach) is
+    // left running.
     CKeptShowWriter *writer = CKeptShowWriter::instance();
     const auto ready = [this, writer] {
-        return m_stopBounds->hasRunOut() || (CApplication::cleanUpReady() && !writer->isWriting());
+        return m_stopBounds->hasRunOut()
+            || (CApplication::cleanUpReady() && !writer->isWriting() && !m_quitFileWrites->isWriting());
     };
     if (ready()) {
         endQuit();

@@ -23,6 +23,7 @@ class CFsckStatusDialog;
 class CLeaveGate;
 class CLogoutIndicator;
 class CNotificationManager;
+class CQuitFileWrites;
 class CStopBounds;
 class CTopWidget;
 class IMainStatusMediatorInterface;
@@ -174,9 +175,9 @@ public slots:
     void slotHideNavigationMenu();
     void slotMainStatus(int result, CMainStatus status);
     void slotProductInfo(int result, CProductInformation info);
-    // Asks before (askBeforeLeaving), then writes the access file, stops
-    // polling, hides the window, stops the command engine and ends the
-    // event loop; once, whichever road leads here.
+    // Asks before (askBeforeLeaving), then stops polling, writes the access
+    // file and the window's place, hides the window, stops the command
+    // engine and ends the event loop; once, whichever road leads here.
     void slotQuitApplication();
     // Re-login (a notification's button): asked before, the pages go and a
     // new login page connects; no logout request is sent. Cancelled, the
@@ -247,16 +248,23 @@ private:
         // those held because another console changed them on the server.
         QList<QDate> daysUnanswered;
         QList<QDate> daysChanged;
+        // The quit's own files (the access file, the window's place) are
+        // written yet, or were cut at the bound: what became of each cut.
+        bool filesKnown = false;
+        QStringList filesCut;
     };
     // Logs the stop's line once all it says is known.
     static void logStopWhenKnown(StopLine &line);
     static void logStop(const StopLine &line);
     // A stop's bound ran out: what is still written is called off.
     void stopBoundRunOut();
-    // The quit's last steps: the access file, the window hidden, the
-    // engine told to stop; endQuit() once its worker has ended and the
-    // kept show's file is written (a write begun is finished, but at a
-    // stop's bound), never waiting for a read.
+    // The quit's own files begin to be written off the GUI thread
+    // (CQuitFileWrites): the access file and the window's place.
+    void startQuitFileWrites();
+    // The quit's last steps: the access file and the window's place
+    // written, the window hidden, the engine told to stop; endQuit() once
+    // its worker has ended and the files are written (a write begun is
+    // finished, but at a stop's bound), never waiting for a read.
     void finishQuit();
     void endQuit();
     static IMainStatusMediatorInterface *mainStatusMediator();
@@ -286,6 +294,7 @@ private:
     CDBUpdateStatusDialog *m_dbUpdateStatusDialog = nullptr;
     CLeaveGate *m_leaveGate = nullptr;
     CStopBounds *m_stopBounds = nullptr;
+    CQuitFileWrites *m_quitFileWrites = nullptr;
     bool m_quitStarted = false;
     bool m_quitDone = false;
     bool m_leaving = false;

@@ -1,0 +1,265 @@
+// The files the console writes itself as it quits, the access file and the
+// window's place in the settings file, on a disk that stops answering: a
+// write held before its sync or in its rename. Each road that writes them
+// (a stop signal, Close, the window's close request, a language change's
+// restart; Logout writes neither) waits for them until a stop signal's
+// bound, which then ends the console without them: the stop's line names
+// what was cut, and each file holds its old content or the new, whole,
+// with nothing left beside it.
+#include "CApplication.h"
+#include "CFileWriter.h"
+#include "CMainWindow.h"
+#include "CSettingsStore.h"
+#include "CStopBounds.h"
+#include "CStopSignals.h"
+#include "CUserAccessSettings.h"
+#include "CUtil.h"
+#include "ConsoleHarness.h"
+#include "GuiTestMain.h"
+#include "ModalSequence.h"
+#include "PageIndexes.h"
+#include "SettingsFile.h"
+#include "SettingsPageLanguages.h"
+#include "TestLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QtTest>
+
+#include <atomic>
+#include <csignal>
+#include <optional>
+#include <thread>
+
+using namespace PendrelTest;
+using namespace smsConstants;
+
+namespace {
+
+enum class QuitRoad { Stop, Close, CloseRequest, Restart };
+enum class QuitFile { Access, Place };
+
+QByteArray quitFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files beside the target that bear its name: the writer's new files
+// do, after a dot.
+QStringList namesakeFiles(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.dir().entryList({QLatin1Char('*') + info.fileName() + QLatin1Char('*')},
+        QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QuitRoad)
+Q_DECLARE_METATYPE(QuitFile)
+Q_DECLARE_METATYPE(CFileWriter::Step)
+
+class TestConsoleQuitFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startTestLog(); }
+    void init();
+    void cleanup();
+
+    void aHeldWriteIsCutAtTheStopsBound_data();
+    void aHeldWriteIsCutAtTheStopsBound();
+
+private:
+    bool leave(QuitRoad road);
+
+    std::unique_ptr<ConsoleHarness> m_console;
+    std::unique_ptr<CStopSignals> m_watcher;
+    SettingsContent m_settings;
+};
+
+void TestConsoleQuitFiles::init()
+{
+    m_settings = readSettingsFile();
+    writeSettingsFile({{QStringLiteral("Test/Marker"), QStringLiteral("before the quit")}});
+    CApplication::loadLanguageSettings(QStringLiteral("English"));
+    m_console = std::make_unique<ConsoleHarness>();
+    QVERIFY2(m_console->started(), qPrintable(m_console->error()));
+    QVERIFY(m_console->login(QStringLiteral("admin"), QString::fromLatin1(ConsoleHarness::AdminPassword)));
+    // Nothing runs out by the speed of the build; the test says when.
+    m_console->window()->stopBounds()->setBounds(ConsoleHarness::WaitMs, ConsoleHarness::WaitMs);
+    m_watcher = std::make_unique<CStopSignals>();
+    CMainWindow *window = m_console->window();
+    connect(m_watcher.get(), &CStopSignals::stopAsked, window,
+        [window](int number) { window->stopOnSignal(CStopSignals::name(number)); });
+}
+
+void TestConsoleQuitFiles::cleanup()
+{
+    m_watcher.reset();
+    m_console.reset();
+    CApplication::setRestartValue(false);
+    CApplication::loadLanguageSettings(QStringLiteral("en"));
+    writeSettingsFile(m_settings);
+}
+
+bool TestConsoleQuitFiles::leave(QuitRoad road)
+{
+    switch (road) {
+    case QuitRoad::Stop:
+        return ::raise(SIGTERM) == 0;
+    case QuitRoad::Close:
+        return m_console->triggerMenuEntry(QStringLiteral("contextMenuActionClose"));
+    case QuitRoad::CloseRequest:
+        m_console->window()->close();
+        return true;
+    case QuitRoad::Restart: {
+        if (!m_console->triggerMenuEntry(QStringLiteral("contextMenuActionSettings"))
+            || !m_console->waitForPage(settings_widget_index))
+            return false;
+        QRadioButton *deutsch = languageButton(QStringLiteral("Deutsch"));
+        if (!deutsch)
+            return false;
+        ModalSequence yes({ModalSequence::press(QStringLiteral("Yes"))});
+        deutsch->click();
+        return QTest::qWaitFor([&yes] { return yes.done(); }, ConsoleHarness::WaitMs) && yes.unexpected() == 0;
+    }
+    }
+    return false;
+}
+
+void TestConsoleQuitFiles::aHeldWriteIsCutAtTheStopsBound_data()
+{
+    QTest::addColumn<QuitRoad>("road");
+    QTest::addColumn<QuitFile>("file");
+    QTest::addColumn<CFileWriter::Step>("step");
+    QTest::addColumn<QString>("cut");
+    const QString accessNot = QStringLiteral("the access file not written within the stop's bound, its file stays "
+                                             "as it was");
+    const QString accessPerhaps = QStringLiteral("the access file perhaps not written: its file was taking the old "
+                                                 "one's place and holds the old content or the new, whole");
+    const QString placeNot = QStringLiteral("the window's place not written within the stop's bound, its file stays "
+                                            "as it was");
+    const QString placePerhaps = QStringLiteral("the window's place perhaps not written: its file was taking the old "
+                                                "one's place and holds the old content or the new, whole");
+    // The window's place is written after the access file: one held there
+    // holds it too.
+    const QString both = accessNot + QStringLiteral("; ") + placeNot;
+    const QString bothInRename = accessPerhaps + QStringLiteral("; ") + placeNot;
+    using S = CFileWriter::Step;
+    QTest::newRow("stop, access file's sync") << QuitRoad::Stop << QuitFile::Access << S::Sync << both;
+    QTest::newRow("stop, access file's rename") << QuitRoad::Stop << QuitFile::Access << S::Rename << bothInRename;
+    QTest::newRow("stop, window place's sync") << QuitRoad::Stop << QuitFile::Place << S::Sync << placeNot;
+    QTest::newRow("stop, window place's rename") << QuitRoad::Stop << QuitFile::Place << S::Rename << placePerhaps;
+    QTest::newRow("Close, access file's sync") << QuitRoad::Close << QuitFile::Access << S::Sync << both;
+    QTest::newRow("Close, window place's rename") << QuitRoad::Close << QuitFile::Place << S::Rename << placePerhaps;
+    QTest::newRow("close request, access file's rename")
+        << QuitRoad::CloseRequest << QuitFile::Access << S::Rename << bothInRename;
+    QTest::newRow("close request, window place's sync") << QuitRoad::CloseRequest << QuitFile::Place << S::Sync
+                                                        << placeNot;
+    QTest::newRow("restart, access file's sync") << QuitRoad::Restart << QuitFile::Access << S::Sync << both;
+    QTest::newRow("restart, window place's rename") << QuitRoad::Restart << QuitFile::Place << S::Rename
+                                                    << placePerhaps;
+}
+
+// The road is taken with nothing unsaved; the disk stops answering once its
+// quit begins (the leave's wait holds it until then: a restart writes its
+// language before), in the file's write at the step. The quit waits for the
+// disk, whatever the road; a stop signal (the road's own, or one sent once
+// the write is held) ends it at the stop's bound, as the console has it,
+// counted from the moment the write is held. The line says what was cut:
+// the file stays as it was, or, cut in its rename, holds its old content
+// or the new; the window's place behind a held access file is not begun.
+// Let go once the console has quit, the write ends as it began.
+void TestConsoleQuitFiles::aHeldWriteIsCutAtTheStopsBound()
+{
+    QFETCH(QuitRoad, road);
+    QFETCH(QuitFile, file);
+    QFETCH(CFileWriter::Step, step);
+    QFETCH(QString, cut);
+    CMainWindow *window = m_console->window();
+    const QString path
+        = file == QuitFile::Access ? CUserAccessSettings::accessFilePath() : CSettingsStore::filePath();
+    const QString placePath = CSettingsStore::filePath();
+    bool gateHeld = false;
+    connect(window, &CMainWindow::signalBeforeQuit, this, [&] {
+        window->holdLeave();
+        gateHeld = true;
+    });
+    const qsizetype logStart = readLogFiles().size();
+
+    QVERIFY(leave(road));
+    QTRY_VERIFY_WITH_TIMEOUT(gateHeld, ConsoleHarness::WaitMs);
+    const QByteArray before = quitFileBytes(path);
+    const QByteArray placeBefore = quitFileBytes(placePath);
+    QVERIFY(!before.isEmpty());
+    CFileWriter::HeldStep disk(step, path);
+    // A quit that waits for the disk is let go after a while, so that the
+    // test fails rather than hangs.
+    QSemaphore quit;
+    std::atomic<bool> diskLetGo {false};
+    std::thread watch([&] {
+        if (quit.tryAcquire(1, ConsoleHarness::WaitMs))
+            return;
+        diskLetGo = true;
+        disk.release();
+    });
+    const auto endWatch = qScopeGuard([&] {
+        quit.release();
+        watch.join();
+    });
+    window->releaseLeave();
+    QTRY_VERIFY_WITH_TIMEOUT(disk.waitUntilHeld(0), ConsoleHarness::WaitMs);
+    QVERIFY2(!diskLetGo, "the quit waited for the disk");
+    // The bound as the console has it, from now on: a running bound starts
+    // again with it, the others start at the signal.
+    window->stopBounds()->setBounds(ConsoleHarness::WaitMs, CStopBounds::AllMs);
+    if (road != QuitRoad::Stop)
+        QVERIFY(leave(QuitRoad::Stop));
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY2(!diskLetGo, "the quit waited for the disk");
+    QVERIFY(disk.waitUntilHeld(0));
+    QVERIFY(!window->isVisible());
+    QVERIFY(!CApplication::getRestartValue());
+    const QString what = file == QuitFile::Access ? QStringLiteral("the write of the access file")
+                                                  : QStringLiteral("the write of the window's place");
+    QVERIFY2(CMainWindow::leftWork().contains(what), qPrintable(CMainWindow::leftWork().join(", ")));
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(QStringLiteral("WARN root <> - SIGTERM received: the console quits - ") + cut),
+        qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
+    QCOMPARE(quitFileBytes(path), before);
+    QCOMPARE(quitFileBytes(placePath), placeBefore);
+
+    // Let go: a write called off leaves its file as it was, one cut in its
+    // rename puts the new content in place, whole; nothing else is left.
+    disk.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!CMainWindow::leftWorkRunning(), ConsoleHarness::WaitMs);
+    const QByteArray after = quitFileBytes(path);
+    if (step == CFileWriter::Step::Sync) {
+        QCOMPARE(after, before);
+    } else if (file == QuitFile::Access) {
+        // The quit's document, whole: it holds the levels the session
+        // asked for that the file lacked.
+        QVERIFY(after != before);
+        QVERIFY(CUserAccessSettings::CheckAccessMgtFileValid(path));
+    } else {
+        const SettingsContent settings = readSettingsFile();
+        QCOMPARE(settings.value(QStringLiteral("Test/Marker")), QStringLiteral("before the quit"));
+        QCOMPARE(settings.value(QStringLiteral("MainWindow-Geometry/W")), QString::number(window->width()));
+    }
+    // The window's place behind a held access file was never begun.
+    if (file == QuitFile::Access)
+        QCOMPARE(quitFileBytes(placePath), placeBefore);
+    QCOMPARE(namesakeFiles(path), QStringList {QFileInfo(path).fileName()});
+}
+
+PENDREL_GUI_TEST_MAIN(TestConsoleQuitFiles)
+#include "tst_consolequitfiles.moc"
