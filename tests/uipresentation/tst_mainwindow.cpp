@@ -217,7 +217,8 @@ private slots:
             window->slotQuitApplication();
         CApplication::setApplicationObjects(nullptr);
         QVERIFY(!window->isVisible());
-        QVERIFY(QFileInfo::exists(accessFile));
+        // The file is written off the GUI thread.
+        QTRY_VERIFY(QFileInfo::exists(accessFile));
         // The command engine is stopped through the application object.
         QCOMPARE(objects.cleanUps, 1);
     }

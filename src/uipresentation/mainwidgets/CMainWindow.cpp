@@ -869,7 +869,8 @@ void CMainWindow::startQuitFileWrites()
     QList<CQuitFileWrites::Named> writes;
     QString accessPath;
     QByteArray accessBytes;
-    // The document is turned into its bytes here, on its own thread.
+    // The document is turned into its bytes here; only the disk write
+    // goes to the writes' thread.
     if (CCredentialManager::getInstance()->accessFileToSave(accessPath, accessBytes)) {
         writes.append({QStringLiteral("the access file"), [accessPath, accessBytes](CWriteCallOff *callOff) {
                            return CSettings::WriteFile(accessPath, accessBytes, callOff);
