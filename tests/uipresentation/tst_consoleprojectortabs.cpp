@@ -42,6 +42,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(CSimFault)
 
 using namespace PendrelTest;
@@ -937,8 +939,21 @@ void TestConsoleProjectorTabs::rebootEndsTheLogin()
         if (entry.sequence > rebootSeq)
             QVERIFY2(entry.body.find("admin") == std::string::npos, entry.body.c_str());
     QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
-    QCOMPARE(field(sim.requestLog().entriesFor("Login").back().body, QStringLiteral("userName")),
-             QStringLiteral("admin"));
+    // The worker for the large lists logs the monitoring user in on a
+    // connection of its own, in its own time, maybe after the operator: what
+    // counts is the operator's connection, where the operator's login is
+    // accepted and every later request runs in the operator's session.
+    QVERIFY(m_console->waitForStatusAnswered());
+    const auto logins = sim.requestLog().entriesFor("Login");
+    const auto admin = std::find_if(logins.rbegin(), logins.rend(), [](const CSimRequestEntry &entry) {
+        return field(entry.body, QStringLiteral("userName")) == QStringLiteral("admin");
+    });
+    QVERIFY(admin != logins.rend());
+    QVERIFY(admin->sequence > rebootSeq);
+    QCOMPARE(admin->resultCode, 0u);
+    for (const auto &entry : sim.requestLog().entries())
+        if (entry.sequence > admin->sequence && entry.connectionId == admin->connectionId)
+            QVERIFY2(entry.operation != "Login" && entry.user == "admin", entry.summary().c_str());
 }
 
 void TestConsoleProjectorTabs::demoTabsInThreeLanguages_data()
