@@ -435,7 +435,8 @@ private slots:
         authentication->removeObserver(&answers);
         page.release();
         QTRY_VERIFY(!m_console->window()->isVisible());
-        QVERIFY(QFileInfo::exists(accessFile));
+        // Written off the GUI thread.
+        QTRY_VERIFY(QFileInfo::exists(accessFile));
 
         // Every road in again: nothing runs twice, nothing polls.
         const std::size_t statuses = m_console->requestCount("GetMainStatus");

@@ -215,12 +215,12 @@ private slots:
             window->close();
         else
             window->slotQuitApplication();
-        CApplication::setApplicationObjects(nullptr);
         QVERIFY(!window->isVisible());
-        // The file is written off the GUI thread.
-        QTRY_VERIFY(QFileInfo::exists(accessFile));
-        // The command engine is stopped through the application object.
-        QCOMPARE(objects.cleanUps, 1);
+        // The file is written off the GUI thread, and the quit ends once it
+        // is: the command engine is stopped through the application object.
+        QTRY_COMPARE(objects.cleanUps, 1);
+        CApplication::setApplicationObjects(nullptr);
+        QVERIFY(QFileInfo::exists(accessFile));
     }
 };
 
