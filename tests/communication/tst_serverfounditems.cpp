@@ -322,23 +322,11 @@ private slots:
         CWebServiceProxy &adapter = *m_session.adapter;
         const std::string operation = "GetExternalStorageParsingStatus";
         CSimFaultInjector &faults = m_session.env->sim.faults();
-        // A storage of its own, small enough to be answered raw.
         const QString url = QString::fromStdString(SmallStorageUrl);
-        const std::int64_t now = m_session.env->sim.clock().nowMs() / 1000;
-        m_session.env->sim.state().access([&](CSimStateData &data) {
-            data.addExternalStorage(CSimExternalStorages::generated(SmallStorageUrl, SmallItems), now);
-        });
-        CParsingOptions options;
-        QCOMPARE(adapter.parseExternalStorage(url, &options), 0);
-        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
-        CExternalStorageParsingInformation plain;
-        plain.setExternalStorageUrl(url);
-        QCOMPARE(watchedRead(adapter, plain), 0);
-        QCOMPARE(plain.itemCount(), SmallItems);
-        // The content that came with the header is handed on again from
-        // its start.
-        const std::string received = g_received.toStdString();
-        const std::string answer = received.substr(received.rfind("<?xml"));
+        std::string answer;
+        readSmallStorage(answer);
+        if (QTest::currentTestFailed())
+            return;
         const std::string shaped = reinterpret_cast<Shape>(shape)(answer);
         QVERIFY(shaped != answer);
 
@@ -383,18 +371,10 @@ private slots:
         CWebServiceProxy &adapter = *m_session.adapter;
         const std::string operation = "GetExternalStorageParsingStatus";
         const QString url = QString::fromStdString(SmallStorageUrl);
-        const std::int64_t now = m_session.env->sim.clock().nowMs() / 1000;
-        m_session.env->sim.state().access([&](CSimStateData &data) {
-            data.addExternalStorage(CSimExternalStorages::generated(SmallStorageUrl, SmallItems), now);
-        });
-        CParsingOptions options;
-        QCOMPARE(adapter.parseExternalStorage(url, &options), 0);
-        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
-        CExternalStorageParsingInformation plain;
-        plain.setExternalStorageUrl(url);
-        QCOMPARE(watchedRead(adapter, plain), 0);
-        const std::string received = g_received.toStdString();
-        std::string answer = received.substr(received.rfind("<?xml"));
+        std::string answer;
+        readSmallStorage(answer);
+        if (QTest::currentTestFailed())
+            return;
         const std::size_t declarationEnd = answer.find("?>") + 2;
         // Every composition's title has a letter outside ASCII, in UTF-8.
         answer = replaced(answer, "<ns1:Title>", "<ns1:Title>\xC3\xA9");
@@ -430,6 +410,29 @@ private slots:
 
 private:
     static QString url() { return QString::fromStdString(FoundItems::StorageUrl); }
+    // A storage of its own, small enough to be answered raw, scanned and
+    // read: `answer` is its status as it came.
+    void readSmallStorage(std::string &answer)
+    {
+        using namespace FoundItems;
+        CWebServiceProxy &adapter = *m_session.adapter;
+        const QString url = QString::fromStdString(SmallStorageUrl);
+        const std::int64_t now = m_session.env->sim.clock().nowMs() / 1000;
+        m_session.env->sim.state().access([&](CSimStateData &data) {
+            data.addExternalStorage(CSimExternalStorages::generated(SmallStorageUrl, SmallItems), now);
+        });
+        CParsingOptions options;
+        QCOMPARE(adapter.parseExternalStorage(url, &options), 0);
+        m_session.env->sim.clock().advance(CSimExternalStorage::ScanDurationMs);
+        CExternalStorageParsingInformation plain;
+        plain.setExternalStorageUrl(url);
+        QCOMPARE(watchedRead(adapter, plain), 0);
+        QCOMPARE(plain.itemCount(), SmallItems);
+        // The content that came with the header is handed on again from
+        // its start.
+        const std::string received = g_received.toStdString();
+        answer = received.substr(received.rfind("<?xml"));
+    }
 
     OperatorSession m_session;
 };
