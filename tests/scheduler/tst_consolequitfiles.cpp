@@ -15,6 +15,7 @@
 #include "CUserAccessSettings.h"
 #include "CUtil.h"
 #include "ConsoleHarness.h"
+#include "DiskLetGo.h"
 #include "GuiTestMain.h"
 #include "ModalSequence.h"
 #include "PageIndexes.h"
@@ -26,14 +27,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
-#include <QScopeGuard>
-#include <QSemaphore>
 #include <QtTest>
 
-#include <atomic>
 #include <csignal>
 #include <optional>
-#include <thread>
 
 using namespace PendrelTest;
 using namespace smsConstants;
@@ -202,21 +199,10 @@ void TestConsoleQuitFiles::aHeldWriteIsCutAtTheStopsBound()
     CFileWriter::HeldStep disk(step, path);
     // A quit that waits for the disk is let go after a while, so that the
     // test fails rather than hangs.
-    QSemaphore quit;
-    std::atomic<bool> diskLetGo {false};
-    std::thread watch([&] {
-        if (quit.tryAcquire(1, ConsoleHarness::WaitMs))
-            return;
-        diskLetGo = true;
-        disk.release();
-    });
-    const auto endWatch = qScopeGuard([&] {
-        quit.release();
-        watch.join();
-    });
+    PendrelTest::DiskLetGo diskWatch(disk, ConsoleHarness::WaitMs);
     window->releaseLeave();
     QTRY_VERIFY_WITH_TIMEOUT(disk.waitUntilHeld(0), ConsoleHarness::WaitMs);
-    QVERIFY2(!diskLetGo, "the quit waited for the disk");
+    QVERIFY2(!diskWatch.letGo(), "the quit waited for the disk");
     // The bound as the console has it, from now on: a running bound starts
     // again with it, the others start at the signal.
     window->stopBounds()->setBounds(ConsoleHarness::WaitMs, CStopBounds::AllMs);
@@ -224,7 +210,7 @@ void TestConsoleQuitFiles::aHeldWriteIsCutAtTheStopsBound()
         QVERIFY(leave(QuitRoad::Stop));
 
     QTRY_VERIFY_WITH_TIMEOUT(window->hasQuit(), ConsoleHarness::WaitMs);
-    QVERIFY2(!diskLetGo, "the quit waited for the disk");
+    QVERIFY2(!diskWatch.letGo(), "the quit waited for the disk");
     QVERIFY(disk.waitUntilHeld(0));
     QVERIFY(!window->isVisible());
     QVERIFY(!CApplication::getRestartValue());

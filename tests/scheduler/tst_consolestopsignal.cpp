@@ -32,6 +32,7 @@
 #include "CStopBounds.h"
 #include "CStopSignals.h"
 #include "ConsoleHarness.h"
+#include "DiskLetGo.h"
 #include "ICommandHandlerInterface.h"
 #include "IMainStatusNotifierInterface.h"
 #include "GuiTestMain.h"
@@ -48,14 +49,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTimer>
 #include <QtTest>
 
-#include <atomic>
 #include <csignal>
-#include <thread>
 
 using namespace PendrelTest;
 using namespace PendrelTest::ShowEditorConsole;
@@ -600,18 +598,7 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
         disk.release();
     // A quit that waits for the disk is let go after a while, so that the
     // test fails rather than hangs.
-    QSemaphore quit;
-    std::atomic<bool> diskLetGo {false};
-    std::thread watch([&] {
-        if (quit.tryAcquire(1, ConsoleHarness::WaitMs))
-            return;
-        diskLetGo = true;
-        disk.release();
-    });
-    const auto endWatch = qScopeGuard([&] {
-        quit.release();
-        watch.join();
-    });
+    PendrelTest::DiskLetGo diskWatch(disk, ConsoleHarness::WaitMs);
     const qsizetype logStart = readLogFiles().size();
 
     sendStop(SIGTERM);
@@ -625,7 +612,7 @@ void TestConsoleStopSignal::whatIsHeldAtTheBoundIsNotWaitedFor()
         bounds->setBounds(ConsoleHarness::WaitMs, CStopBounds::AllMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
-    QVERIFY2(!diskLetGo, "the quit waited for the disk");
+    QVERIFY2(!diskWatch.letGo(), "the quit waited for the disk");
     // Quit while both were still held.
     QVERIFY(!write || write->holding());
     if (writeHeld)
