@@ -268,7 +268,15 @@ void CHeldItemCut::startTag(qsizetype begin, qsizetype end)
         QByteArrayView prefix;
         QByteArrayView local;
         std::vector<Attribute> &attributes = m_attributes;
-        if (readTag(begin, end, prefix, local, attributes)) {
+        const bool read = readTag(begin, end, prefix, local, attributes);
+        // An element above the items whose tag is not read may be the one
+        // gSOAP reads the items from, though the cut would follow a later
+        // one of its name: nothing after it is followed. (An item not read
+        // is one gSOAP reads and the cut tells none of: the items then do
+        // not tally.)
+        if (!read && depth < 6)
+            giveUp();
+        if (read) {
             for (const Attribute &attribute : attributes) {
                 if (attribute.prefix == "xmlns")
                     m_declarations.push_back({attribute.local.toByteArray(), attribute.value.toByteArray(), depth});

@@ -53,6 +53,34 @@ Read readInPieces(CHeldItemCut &cut, qsizetype piece)
     return read;
 }
 
+// A status of two lists of the same items, the item in the first.
+const QByteArray TwoLists = "<?xml version=\"1.0\"?>"
+                            "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:n=\"urn:n\">"
+                            "<e:Body><n:Answer><n:Record><n:List><n:Item><n:F>one</n:F></n:Item></n:List>"
+                            "<n:Other></n:Other></n:Record></n:Answer></e:Body></e:Envelope>";
+const QByteArray TheItem = "<n:Item><n:F>one</n:F></n:Item>";
+
+CHeldItemCut::Path twoListsPath()
+{
+    CHeldItemCut::Path path = HeldItemCut::path();
+    path.lists = {"List", "Other"};
+    path.items = {"Item", "Item"};
+    return path;
+}
+
+// The events of both lists of `content` read whole.
+std::vector<CHeldItemCut::Event> eventsOf(CHeldItemCut &cut, const QByteArray &content)
+{
+    cut.begin();
+    cut.add(content.constData(), std::size_t(content.size()));
+    cut.end();
+    char out[4096];
+    while (cut.take(out, sizeof out) > 0) { }
+    std::vector<CHeldItemCut::Event> events = cut.events(0);
+    events.insert(events.end(), cut.events(1).begin(), cut.events(1).end());
+    return events;
+}
+
 } // namespace HeldItemCut
 
 class TestHeldItemCut : public QObject
@@ -98,6 +126,55 @@ private slots:
                 QCOMPARE(read.events.at(index).held, expected.events.at(index).held);
             }
         }
+    }
+
+    // An item is known by its bytes where it stands: the same bytes in
+    // another list, or under another start tag of the path, or after
+    // another declaration, have a digest of their own and are handed on,
+    // though both lists hold the digest of the item where it stood.
+    void anItemIsKnownWhereItStands_data()
+    {
+        using namespace HeldItemCut;
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("where it stood") << TwoLists << true;
+        QByteArray moved = TwoLists;
+        moved.replace(TheItem, "").replace("<n:Other>", "<n:Other>" + TheItem);
+        QTest::newRow("in the other list") << moved << false;
+        QTest::newRow("a declaration on the record")
+            << QByteArray(TwoLists).replace("<n:Record>", "<n:Record xmlns:x=\"urn:x\">") << false;
+        QTest::newRow("a type on the answer")
+            << QByteArray(TwoLists).replace("<n:Answer>", "<n:Answer x:type=\"n:T\" xmlns:x=\"urn:x\">") << false;
+        QTest::newRow("its prefix declared once more on the list")
+            << QByteArray(TwoLists).replace("<n:List>", "<n:List xmlns:n=\"urn:n\">") << false;
+        QTest::newRow("another declaration of the document")
+            << QByteArray(TwoLists).replace("<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+            << false;
+        QTest::newRow("the envelope of the other SOAP version")
+            << QByteArray(TwoLists).replace("http://www.w3.org/2003/05/soap-envelope",
+                   "http://schemas.xmlsoap.org/soap/envelope/")
+            << false;
+    }
+
+    void anItemIsKnownWhereItStands()
+    {
+        using namespace HeldItemCut;
+        QFETCH(QByteArray, content);
+        QFETCH(bool, leftOut);
+        CHeldItemCut first;
+        first.arm(twoListsPath(), {});
+        const std::vector<CHeldItemCut::Event> told = eventsOf(first, TwoLists);
+        QCOMPARE(told.size(), std::size_t(1));
+        QVERIFY(!told.at(0).digest.isEmpty());
+        CHeldItemCut::Held held;
+        held.insert(told.at(0).digest, 0);
+
+        CHeldItemCut cut;
+        cut.arm(twoListsPath(), {held, held});
+        const std::vector<CHeldItemCut::Event> events = eventsOf(cut, content);
+        QCOMPARE(events.size(), std::size_t(1));
+        QCOMPARE(events.at(0).held >= 0, leftOut);
+        QCOMPARE(events.at(0).digest == told.at(0).digest, leftOut);
     }
 };
 
