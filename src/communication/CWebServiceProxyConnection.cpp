@@ -255,9 +255,12 @@ int CWebServiceProxy::noteUnknownElement(struct soap *soap, const char *)
     if (!soap->user)
         return SOAP_OK;
     auto *adapter = static_cast<CWebServiceProxy *>(soap->user);
+    for (IListItemStream *stream : adapter->m_itemStreams)
+        stream->elementUnknown(soap);
     // gSOAP began this element too (noteElementBegin).
     const quint64 unknown = ++adapter->m_elementsUnknown;
-    // Those of the items left out were begun when they were read before.
+    // Those of the items left out were begun when they were read before,
+    // and none of them was unknown (TListItemStream).
     const quint64 known = adapter->m_elementsBegun + adapter->m_itemCut.elementsLeftOut() - unknown;
     if (unknown > AnswerXmlBounds::FreeUnknownElements + known) {
         adapter->refuseAnswer("noteUnknownElement",

@@ -9,4 +9,6 @@ class IListItemStream
 public:
     virtual ~IListItemStream() = default;
     virtual void elementBegins(struct soap *soap, const char *tag) = 0;
+    // An element begun that gSOAP does not know, from the ignore hook.
+    virtual void elementUnknown(struct soap *soap) = 0;
 };

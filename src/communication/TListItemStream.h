@@ -39,7 +39,10 @@
 // A list whose items the adapter left out of gSOAP's reading where they
 // were alike to held ones (cutBy(), CHeldItemCut) takes the record held for
 // each such item at its place, and notes the digest of every record's item
-// (digests()), the key the next read leaves items out by. Should the items
+// (digests()), the key the next read leaves items out by; an item that
+// held an element gSOAP does not know gets none, as its elements, left out,
+// would count as known ones against the answer's bound on unknown elements
+// (CWebServiceProxy::noteUnknownElement). Should the items
 // gSOAP read and those the cut handed on not tally, settle() says so, and
 // the answer must be read again without the cut.
 template <typename Record, typename Item>
@@ -68,6 +71,7 @@ public:
     { }
 
     void elementBegins(struct soap *soap, const char *tag) override;
+    void elementUnknown(struct soap *soap) override;
 
     // The list read before, and the test of two records alike; before the
     // answer is read.
@@ -111,6 +115,12 @@ private:
         return same;
     }
     void convertRead(struct soap *soap);
+    // The digest of the item at `index` of the list, as told by the cut,
+    // or none when the item held an element gSOAP does not know.
+    QByteArray digestOf(std::size_t index, QByteArray &&digest) const
+    {
+        return index < m_holdsUnknown.size() && m_holdsUnknown[index] ? QByteArray() : std::move(digest);
+    }
     // The list as read so far; a list other than the one converted from
     // (the answer read anew) starts the records again.
     std::vector<Item *> *listRead()
@@ -212,6 +222,12 @@ private:
     bool m_along = true;
     bool m_inResponse = false;
     bool m_references = false;
+    // The last element begun at the items' level was an item of this list,
+    // at this index; whether each item of the list held an element gSOAP
+    // does not know.
+    bool m_inItem = false;
+    std::size_t m_itemIndex = 0;
+    std::vector<bool> m_holdsUnknown;
 };
 
 template <typename Record, typename Item>
@@ -220,10 +236,29 @@ void TListItemStream<Record, Item>::elementBegins(struct soap *soap, const char 
     if (*soap->id || *soap->href)
         m_references = true;
     // Level 2 is an element directly inside the SOAP Body.
-    if (soap->level == 2)
+    if (soap->level == 2) {
         m_inResponse = isElement(soap, tag, m_responseTag);
-    else if (soap->level == m_itemLevel && m_inResponse && !m_references && isElement(soap, tag, m_itemTag))
-        convertRead(soap);
+        m_inItem = false;
+        if (m_inResponse)
+            m_holdsUnknown.clear();
+    } else if (soap->level == m_itemLevel) {
+        m_inItem = m_inResponse && isElement(soap, tag, m_itemTag);
+        if (m_inItem && !m_references)
+            convertRead(soap);
+        const std::vector<Item *> *items = m_inItem ? m_items() : nullptr;
+        // gSOAP appends the item once it has read it whole.
+        m_itemIndex = items ? items->size() : 0;
+    }
+}
+
+template <typename Record, typename Item>
+void TListItemStream<Record, Item>::elementUnknown(struct soap *soap)
+{
+    if (!m_inItem || soap->level <= m_itemLevel)
+        return;
+    if (m_holdsUnknown.size() <= m_itemIndex)
+        m_holdsUnknown.resize(m_itemIndex + 1, false);
+    m_holdsUnknown[m_itemIndex] = true;
 }
 
 template <typename Record, typename Item>
@@ -239,7 +274,7 @@ void TListItemStream<Record, Item>::convertRead(struct soap *soap)
             ++m_skipped;
             continue;
         }
-        keep(m_convert(*item, m_shared), std::move(digest));
+        keep(m_convert(*item, m_shared), digestOf(m_taken, std::move(digest)));
         CListItemRelease::release(soap, *item);
         item = nullptr;
     }
@@ -262,7 +297,7 @@ bool TListItemStream<Record, Item>::settle()
     for (; m_taken < items->size(); ++m_taken) {
         QByteArray digest = nextDigest();
         if (const Item *item = (*items)[m_taken])
-            keep(m_convert(*item, m_shared), std::move(digest));
+            keep(m_convert(*item, m_shared), digestOf(m_taken, std::move(digest)));
         else
             ++m_skipped;
     }

@@ -313,8 +313,10 @@ const std::vector<Row> &rows()
         r.push_back({"an encoding style on the answer", asItIs,
             attributeOn("ns1:GetExternalStorageParsingStatusResponse",
                 "SOAP-ENV:encodingStyle=\"http://www.w3.org/2003/05/soap-encoding\"")});
+        // Items of elements gSOAP does not know are read again: left out,
+        // they would count as known against the bound on unknown elements.
         r.push_back({"later fields in every item, a title changed", laterFields, both(laterFields, titleChanged),
-            Delivery::Raw, 1});
+            Delivery::Raw, 0});
         r.push_back({"titles by character references, then by letters", titlesReferenced, asItIs, Delivery::Raw, 0});
         r.push_back({"titles by letters, then by character references", asItIs, titlesReferenced, Delivery::Raw, 0});
         r.push_back({"titles in CDATA sections, a title changed", titlesInCdata, both(titlesInCdata, titleChanged),
@@ -498,6 +500,38 @@ private slots:
         // The second read handed gSOAP every item.
         QVERIFY(g_received > qsizetype(next.size()));
         compare(again, whole);
+    }
+
+    // Elements the console does not know are counted as a read alone
+    // counts them, those within the items left out too: a status refused
+    // alone for holding too many of them is refused.
+    void unknownElementsCountAsAlone()
+    {
+        using namespace HeldCutShapes;
+        const std::string held = everyItem(m_plain, [](const std::string &item) {
+            std::string unknown;
+            for (int field = 0; field < 12; ++field)
+                unknown += "<ns1:Later/>";
+            return std::string(item).insert(item.rfind("</"), unknown);
+        });
+        std::string next = titleChanged(held);
+        // Beyond the bound of a read alone, by some thousands.
+        std::string extra;
+        for (int element = 0; element < 15000; ++element)
+            extra += "<ns1:Extra/>";
+        next.insert(next.find("</ns1:status>"), extra);
+        QVERIFY(m_session.env->sim.faults().add(Operation, CSimFault::rawBody(held)));
+        CExternalStorageParsingInformation first = ofTheStorage();
+        QCOMPARE(m_session.adapter->getExternalStorageParsingStatus(&first), 0);
+
+        QVERIFY(m_alone.env->sim.faults().add(Operation, CSimFault::rawBody(next), 2));
+        CExternalStorageParsingInformation whole = ofTheStorage();
+        const int wholeResult = m_alone.adapter->getExternalStorageParsingStatus(&whole);
+        QVERIFY(m_session.env->sim.faults().add(Operation, CSimFault::rawBody(next), 2));
+        CExternalStorageParsingInformation again = ofTheStorage();
+        QVERIFY(wholeResult != 0);
+        QCOMPARE(countedRead(*m_session.adapter, again), wholeResult);
+        QCOMPARE(again.itemCount(), 0);
     }
 
 private:
