@@ -24,8 +24,8 @@
 // record may stand for, or be, another element's), one larger than a
 // megabyte, or any item after a construct the follower does not know or
 // after an element above the items whose tag it cannot read (a namespace
-// declared by a reference), is handed on as it came and never left out. What the follower passes over
-// it hands on unchanged.
+// declared by a reference), is handed on as it came and never left out.
+// What the follower passes over it hands on unchanged.
 //
 // For every item it followed, each list gets an event in the answer's
 // order: the item handed on (with its digest, empty when it may not be

@@ -11,9 +11,12 @@
 #include "TestLog.h"
 #include "soapsms_USCORE1Soap12Proxy.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 // A parse status read against the one held, whose items alike to held ones
 // are left out of gSOAP's reading, gives what a read of the same answer on
@@ -97,7 +100,8 @@ std::string typed(const std::string &answer)
 std::string declaredOnEveryItem(const std::string &answer)
 {
     const std::string uri = serviceUri(answer);
-    return everyItem(answer, [&uri](const std::string &item) { return itemOpened(item, " xmlns:ns1=\"" + uri + "\""); });
+    return everyItem(answer,
+        [&uri](const std::string &item) { return itemOpened(item, " xmlns:ns1=\"" + uri + "\""); });
 }
 
 // Every item in the default namespace, declared on the item.
@@ -305,7 +309,8 @@ const std::vector<Row> &rows()
             both(titleChanged, defaultNamespaceOnEveryItem), Delivery::Raw, 1});
         r.push_back({"plain, then a declaration on every item", asItIs, declaredOnEveryItem, Delivery::Raw, 0});
         r.push_back({"a type prefix bound anew on the status", typedInOwnPrefix, typePrefixBoundAnew});
-        r.push_back({"xml:space on the composition list", asItIs, attributeOn("ns1:CplList", "xml:space=\"preserve\"")});
+        r.push_back(
+            {"xml:space on the composition list", asItIs, attributeOn("ns1:CplList", "xml:space=\"preserve\"")});
         r.push_back({"xml:lang on the status", asItIs, attributeOn("ns1:status", "xml:lang=\"fr\"")});
         r.push_back({"xsi:nil on the key list", asItIs, attributeOn("ns1:KdmList", "xsi:nil=\"true\"")});
         r.push_back({"an encoding style on the body", asItIs,
