@@ -90,6 +90,33 @@
 // SHA-256 digests (the answer's, the items') about 36 %, the answer check
 // 22 %, the cut's own scan 14 % with much of the 13 % in memchr, memcmp
 // and memmove, the kernel 11 %, gSOAP under 1 %.
+//
+// Where a read goes now (--items=100000 --seconds=20 --roads=two --each,
+// taskset -c 0, perf record -F 500 --call-graph dwarf, the read thread's
+// samples). A read whose items are all held, the median read: TLS and the
+// socket 21 %, the answer check 31 %, the answer's digest 10 %, the items'
+// digests 12 %, the rest of each item's end 9 % (mostly the three cache
+// misses of the held set's look-up), the cut's scan 13 %, forgetting the
+// cut's events 2 %, the held set built anew 2 %, gSOAP under 1 %: the
+// work goes with the bytes and the tags of the whole answer, none of it
+// with the items parsed. The longest read is the one that carries the
+// bulk of the items the scan found since the read before (the simulator's
+// scan of 100 000 items ends within three or four reads, and the one or two
+// reads after its end hold most of them): gSOAP's parse of those items
+// about 40 %, the bytes' checks, digests and cut 30 %, their conversion
+// into records 30 %. There was no second reading of the answer, and no
+// free of the held set worth naming. The records' list grew by moving each
+// record (some 650 bytes) at every doubling, 13 % of that read; a record is
+// now moved in memory as a whole, and the list's growth is under 1 %. What
+// remains of the conversion is mostly the first write of each new record
+// into new memory and the page faults of a heap grown anew. Three runs
+// each, taken in turn (load 18-21): before, read CPU median 1055, 1076 and
+// 1429 ms, max 3042, 2835 and 3408, status gaps at most 1366, 1120 and 1019
+// ms, peak 529-580 MB; after, median 1031, 1380 and 1516 ms, max 2832, 5041
+// and 5103 (the bulk of the items in one read rather than two), gaps at
+// most 1593, 1291 and 1085 ms, peak 518-531 MB. On these shared cores the
+// same binary's median moves between 1.0 and 1.5 s from run to run; the
+// goal of every read under a second is not reached.
 
 #include "CCommandEngine.h"
 #include "CCommandGetExternalStorageParsingStatus.h"

@@ -207,3 +207,8 @@ private:
     bool m_isImmersiveSoundTrackEncrypted = false;
     QString m_immersiveSoundInfo;
 };
+
+// Its members are Qt's implicitly shared values and plain numbers, none of
+// which points into the record itself: a list of records grows by moving its
+// memory, not by moving each record in turn.
+Q_DECLARE_TYPEINFO(CCplInfo, Q_RELOCATABLE_TYPE);

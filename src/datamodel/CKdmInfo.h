@@ -89,3 +89,8 @@ private:
     quint64 m_cKdmFreePlayStartingPositionInMilliseconds = 0;
     QString m_matchingCertificateKind;
 };
+
+// Its members are Qt's implicitly shared values and plain numbers, none of
+// which points into the record itself: a list of records grows by moving its
+// memory, not by moving each record in turn.
+Q_DECLARE_TYPEINFO(CKdmInfo, Q_RELOCATABLE_TYPE);

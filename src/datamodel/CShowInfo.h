@@ -107,3 +107,8 @@ private:
     qint64 m_expectedDurationInMilliseconds = 0;
     quint32 m_error = 0;
 };
+
+// Its members are Qt's implicitly shared values and plain numbers, none of
+// which points into the record itself: a list of records grows by moving its
+// memory, not by moving each record in turn.
+Q_DECLARE_TYPEINFO(CShowInfo, Q_RELOCATABLE_TYPE);
