@@ -570,8 +570,11 @@ bool CNewIngestModel::extendsHeldLists(CExternalStorageParsingInformation &answe
             return false;
         if (held.isSharedWith(found))
             return true;
+        // The same item of the same storage: the same item found on
+        // another one while all sources are scanned keeps its own record.
         for (qsizetype at = 0; at < held.size(); ++at) {
-            if (held.at(at).getId() != found.at(at).getId())
+            if (held.at(at).getId() != found.at(at).getId()
+                || held.at(at).getExternalStorageUrl() != found.at(at).getExternalStorageUrl())
                 return false;
         }
         return true;
