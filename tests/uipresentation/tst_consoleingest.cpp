@@ -38,6 +38,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <tuple>
+
 using namespace PendrelTest;
 using namespace smsConstants;
 
@@ -486,6 +489,31 @@ private slots:
         QVERIFY(m_console->click(QStringLiteral("m_sortingOrderButton")));
         std::reverse(newestFirst.begin(), newestFirst.end());
         QCOMPARE(shownIds(tab), newestFirst);
+    }
+
+    // Default orders the rows by kind, then by id (a key's by its
+    // composition's), then by certificate, in one change of the list's
+    // layout.
+    void defaultSortIsOneArrangement()
+    {
+        CIngestWidget *page = enter();
+        QVERIFY(page);
+        CNewIngestWidget *tab = scanAll(page);
+        QVERIFY(tab);
+        auto *sortCombo = tab->findChild<QComboBox *>(QStringLiteral("m_sortCombo"));
+        sortCombo->setCurrentIndex(2);
+        const QAbstractItemModel *shown = tab->view()->model();
+        QSignalSpy arranged(shown, &QAbstractItemModel::layoutChanged);
+        sortCombo->setCurrentIndex(0);
+        QCOMPARE(arranged.count(), 1);
+        using Keys = std::tuple<int, QString, int>;
+        QList<Keys> keys;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            keys << Keys(shown->index(row, CNewIngestRow::TypeColumn).data().toInt(),
+                shown->index(row, CNewIngestRow::SortIdColumn).data().toString().toLower(),
+                shown->index(row, CNewIngestRow::CertificateColumn).data().toInt());
+        QCOMPARE(keys.size(), 16);
+        QVERIFY(std::is_sorted(keys.cbegin(), keys.cend()));
     }
 
     // "Open in player" is offered for a composition still on the storage

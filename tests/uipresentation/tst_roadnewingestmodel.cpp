@@ -481,6 +481,50 @@ private slots:
         QVERIFY(!model.getCplById(Feature, gone));
     }
 
+    // Each status of a scan repeats the items found so far: a later answer
+    // that holds them in their places stands for them, its records read
+    // (here a size that grew) in place of the first ones; one that left an
+    // item out, or holds them as found on another storage (all sources
+    // scanned), keeps the records held for them, and its new items come
+    // after.
+    void laterAnswersRecordsStandForTheItems_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QList<quint64>>("sizes");
+        QTest::newRow("the items held, then two more") << 0 << UsbUrl << QList<quint64>({20, 20, 20, 20, 20});
+        QTest::newRow("the first item left out") << 1 << UsbUrl << QList<quint64>({10, 10, 10, 20, 20});
+        QTest::newRow("found on another storage") << 0 << SecondUrl << QList<quint64>({10, 10, 10, 20, 20});
+    }
+
+    void laterAnswersRecordsStandForTheItems()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, url);
+        QFETCH(QList<quint64>, sizes);
+        const auto sized = [](CExternalStorageParsingInformation answer, quint64 size, const QString &url) {
+            for (CCplInfo &cpl : *answer.getCplInfoList()) {
+                cpl.setTotalSizeInBytes(size);
+                cpl.setExternalStorageUrl(url);
+            }
+            return answer;
+        };
+        CNewIngestModel model;
+        QSignalSpy ended(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        CExternalStorageParsingInformation first = sized(listedAnswer(3), 10, UsbUrl);
+        CExternalStorageParsingInformation later = sized(listedAnswer(5 - from, from), 20, url);
+        model.notifyExternalStorageParsingStatus(0, &first);
+        QTRY_COMPARE(ended.count(), 1);
+        model.notifyExternalStorageParsingStatus(0, &later);
+        QTRY_COMPARE(ended.count(), 2);
+        CExternalStorageParsingInformation all = listedAnswer(5);
+        QCOMPARE(rowIds(model), answerIds(all));
+        QList<quint64> found;
+        for (int row = 0; row < model.rowCount(); ++row)
+            found << model.getIngestItemSize(row);
+        QCOMPARE(found, sizes);
+    }
+
     // A poll the server answers as it did the last (the clock stands)
     // leaves the rows as they are and goes on following the scan; one asked
     // for before the rows were cleared is asked again, and fills them.

@@ -868,10 +868,10 @@ void CNewIngestWidget::slotSortItems()
     const Qt::SortOrder order = m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder;
     const int column = m_sortCombo->currentData(Qt::UserRole).toInt();
     if (column == CNewIngestRow::TypeColumn) {
-        // Stable sorts: the last one decides first.
-        m_newIngestView->slotSortTable(CNewIngestRow::CertificateColumn, Qt::AscendingOrder);
-        m_newIngestView->slotSortTable(CNewIngestRow::SortIdColumn, Qt::AscendingOrder);
-        m_newIngestView->slotSortTable(CNewIngestRow::TypeColumn, order);
+        // By kind, then id (a key's composition), then certificate, in one
+        // pass and one change of the rows' layout.
+        m_newIngestView->sortTableBy({{CNewIngestRow::TypeColumn, order},
+            {CNewIngestRow::SortIdColumn, Qt::AscendingOrder}, {CNewIngestRow::CertificateColumn, Qt::AscendingOrder}});
     } else {
         m_newIngestView->slotSortTable(column, order);
     }

@@ -541,12 +541,16 @@ void CNewIngestModel::storeFoundItems(const CExternalStorageParsingInformation &
     m_pendingAnswer->answer = answer;
     m_pendingAnswer->localTime = status.getLocalTime();
     m_pendingAnswer->immersive = status.getIsImmersiveSoundConfigured();
-    if (m_rows.isEmpty() && m_parsingResult->itemCount() == 0) {
+    CExternalStorageParsingInformation &found = m_pendingAnswer->answer;
+    if ((m_rows.isEmpty() && m_parsingResult->itemCount() == 0) || extendsHeldLists(found)) {
         // The first answer with items (the check of a storage listed
-        // before brings the whole listing in it): its lists become the
-        // model's as they are, shared, in place of a copy of each record
-        // appended to lists that grow as they fill.
-        CExternalStorageParsingInformation &found = m_pendingAnswer->answer;
+        // before brings the whole listing in it), or one that repeats the
+        // records held in their places and adds to them (each status of a
+        // scan does): its lists become the model's as they are, shared
+        // with the answer and with the reader that read it, in place of a
+        // copy of each record appended to lists of the model's own. The
+        // records held leave with the lists they were in; those of the
+        // items known stand at the same places in the new lists.
         *m_parsingResult->getShowInfoList() = *found.getShowInfoList();
         *m_parsingResult->getCplInfoList() = *found.getCplInfoList();
         *m_parsingResult->getKdmInfoList() = *found.getKdmInfoList();
@@ -557,6 +561,28 @@ void CNewIngestModel::storeFoundItems(const CExternalStorageParsingInformation &
         m_pendingAnswer->adopted = true;
     }
     storeSlice();
+}
+
+bool CNewIngestModel::extendsHeldLists(CExternalStorageParsingInformation &answer) const
+{
+    const auto extends = [](const auto &held, const auto &found) {
+        if (found.size() < held.size())
+            return false;
+        if (held.isSharedWith(found))
+            return true;
+        // The same item of the same storage: the same item found on
+        // another one while all sources are scanned keeps its own record.
+        for (qsizetype at = 0; at < held.size(); ++at) {
+            if (held.at(at).getId() != found.at(at).getId()
+                || held.at(at).getExternalStorageUrl() != found.at(at).getExternalStorageUrl())
+                return false;
+        }
+        return true;
+    };
+    return m_parsingResult->itemCount() > 0
+        && extends(std::as_const(*m_parsingResult->getShowInfoList()), std::as_const(*answer.getShowInfoList()))
+        && extends(std::as_const(*m_parsingResult->getCplInfoList()), std::as_const(*answer.getCplInfoList()))
+        && extends(std::as_const(*m_parsingResult->getKdmInfoList()), std::as_const(*answer.getKdmInfoList()));
 }
 
 void CNewIngestModel::storeSlice()
@@ -589,7 +615,9 @@ void CNewIngestModel::storeSlice()
             const CCplInfo &cpl = foundCpls.at(at);
             const auto known = m_cplIndex.constFind(cpl.getId());
             if (known != m_cplIndex.constEnd()) {
-                cpls[*known].setIngestRemainingSizeInBytes(cpl.getIngestRemainingSizeInBytes());
+                // An adopted list holds the answer's record itself.
+                if (!pending.adopted || *known != at)
+                    cpls[*known].setIngestRemainingSizeInBytes(cpl.getIngestRemainingSizeInBytes());
                 continue;
             }
             if (pending.adopted) {

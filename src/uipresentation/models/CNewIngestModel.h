@@ -204,6 +204,10 @@ private:
     // turns after it; the rest of the answer is taken (takeStatus()) once
     // its last slice is in.
     void storeFoundItems(const CExternalStorageParsingInformation &answer);
+    // Whether the answer's lists hold the records held, each at its place
+    // (compared by id and storage), and perhaps more after them; false
+    // while none is held.
+    bool extendsHeldLists(CExternalStorageParsingInformation &answer) const;
     // Appends a row for every item of the next slice not seen before (up to
     // SliceRows rows); a known CPL only takes the new remaining size. The
     // last slice takes the rest of the answer.
