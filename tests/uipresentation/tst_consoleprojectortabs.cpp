@@ -149,6 +149,7 @@ private slots:
     void lensOperationsAndInformation();
     void lensInformationNotReadIsToldAsSuch_data();
     void lensInformationNotReadIsToldAsSuch();
+    void lensRetryWhileTheEntryReadIsOutSendsNone();
     void lightOutputSends_data();
     void lightOutputSends();
     void lightOutputReadingsSendNothing();
@@ -619,6 +620,36 @@ void TestConsoleProjectorTabs::lensInformationNotReadIsToldAsSuch()
     QTRY_VERIFY(bar->isHidden());
     QCOMPARE(tab->lensName(), QStringLiteral("LENS-2.8-5.5"));
     QCOMPARE(tab->lensDescription(), QStringLiteral("Long throw"));
+    QVERIFY(statusRound());
+    QCOMPARE(m_console->requestCount(read), reads + 1);
+}
+
+// The lens information refused once is told with Retry; the page entered
+// again reads it, and Retry clicked (and clicked twice) while that read is
+// out sends nothing more: the one answer takes the bar away.
+void TestConsoleProjectorTabs::lensRetryWhileTheEntryReadIsOutSendsNone()
+{
+    QVERIFY(start());
+    const std::string read = "GetProjectorLensInformation";
+    QVERIFY(m_console->sim().faults().add(read, CSimFault::result(65000), 1));
+    CProjectionWidget *page = openUnlocked(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
+    QVERIFY(page);
+    CLensControlWidget *tab = page->lensWidget();
+    QVERIFY(showTab(page, LensTab));
+    auto *bar = tab->findChild<QWidget *>(QStringLiteral("m_lensReadFailureBar"));
+    QVERIFY(bar);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 2 * ConsoleHarness::WaitMs);
+    auto *retry = bar->findChild<QPushButton *>(QStringLiteral("m_lensReadFailureRetry"));
+    QVERIFY(retry && retry->isEnabled());
+    const std::size_t reads = m_console->requestCount(read);
+    QVERIFY(m_console->sim().faults().add(read, CSimFault::holdAnswer(), 1));
+    page->slotManageAutomationWidgetShowHideActions(3, 7, projection_widget_index);
+    QVERIFY(m_console->waitForHeld(read));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTest::mouseDClick(retry, Qt::LeftButton);
+    QCOMPARE(m_console->sim().faults().release(read), std::size_t(1));
+    QTRY_VERIFY(bar->isHidden());
+    QCOMPARE(tab->lensName(), QStringLiteral("LENS-1.45-2.05"));
     QVERIFY(statusRound());
     QCOMPARE(m_console->requestCount(read), reads + 1);
 }

@@ -11,6 +11,7 @@
 #include "CNotificationManager.h"
 #include "CNotificationWidget.h"
 #include "CSimFault.h"
+#include "CSimFaultInjector.h"
 #include "CModelFactory.h"
 #include "CPlayListEditorModel.h"
 #include "CPlayListEditorWidget.h"
@@ -66,6 +67,7 @@ private slots:
     void actionWaitsForTheSavesAnswer();
     void aFailedSaveReachesTheScreenWithoutActivation_data();
     void aFailedSaveReachesTheScreenWithoutActivation();
+    void aShowListReadBeforeTheSaveIsReadAgain();
 
 private:
     bool openShowEditor();
@@ -347,6 +349,39 @@ void TestConsoleShowEditorSave::aFailedSaveReachesTheScreenWithoutActivation()
         QCOMPARE(popup->title(), title);
     QVERIFY(QApplication::activeWindow() != m_console->window());
     QCOMPARE(tabText(), shownTitle(QStringLiteral("*Matinee")));
+}
+
+// The Shows list is read for another console's save, and that read is
+// answered before this console saves a new show but held until after the
+// save and the status that follows it: its answer, which does not list the
+// new show, is set aside and the list read again behind the save. The new
+// show is listed, and its title is taken for the next "Save as".
+void TestConsoleShowEditorSave::aShowListReadBeforeTheSaveIsReadAgain()
+{
+    CSimFaultInjector &faults = m_console->sim().faults();
+    CCustomShowItemModel *shows = CModelFactory::instance()->getShowModel();
+    QVERIFY(otherConsoleSavesEvening(*m_console, {}));
+    QVERIFY(faults.add("GetShowList", CSimFault::holdAnswer()));
+    QVERIFY(m_console->pollTick());
+    QVERIFY(m_console->waitForHeld("GetShowList"));
+    QVERIFY(dragComposition(QStringLiteral("cpl-feature")));
+    QVERIFY(saveAs(QStringLiteral("Matinee")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->showTitle(), QStringLiteral("Matinee"), ConsoleHarness::WaitMs);
+    // The status after the save tells the list changed.
+    QVERIFY(m_console->pollTick() && m_console->waitForStatusAnswered());
+    QCOMPARE(faults.release("GetShowList"), std::size_t(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!shows->isShowTitleAvailable(QStringLiteral("Matinee")), ConsoleHarness::WaitMs);
+    QVERIFY(m_console->pollTick() && m_console->waitForStatusAnswered());
+    QVERIFY(!shows->isShowTitleAvailable(QStringLiteral("Matinee")));
+
+    // Saved as the same title again: the console asks before it replaces.
+    QVERIFY(dragComposition(QStringLiteral("cpl-trailer")));
+    ModalSequence answers({ModalSequence::enter(QStringLiteral("Matinee"), QStringLiteral("Ok")),
+        ModalSequence::press(QStringLiteral("Cancel"))});
+    QVERIFY(chooseMenuEntry(QStringLiteral("contextMenuActionSaveAs")));
+    QVERIFY(answers.done());
+    QCOMPARE(answers.titles().value(1), QStringLiteral("Show title"));
+    QCOMPARE(storedIds("Matinee").size(), 1);
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleShowEditorSave)

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LabelGap = 50;
@@ -195,17 +197,32 @@ void CLensControlWidget::slotLensZoomOutButtonPressed()
     send(ProjectorLensOperation::ZoomOut);
 }
 
-void CLensControlWidget::slotRetryRead()
+void CLensControlWidget::askInformation()
 {
     if (IProjectorMediatorInterface *mediator = projectorMediator()) {
-        // One read at a time: the answer enables the button again.
-        m_readFailureBar->retryButton()->setEnabled(false);
+        ++m_readsOut;
         mediator->getProjectorLensInformation();
     }
 }
 
+void CLensControlWidget::readInformation()
+{
+    m_readsOut = 0;
+    askInformation();
+}
+
+void CLensControlWidget::slotRetryRead()
+{
+    // One read at a time: the answer of the read out (the page's own on
+    // entry, or an earlier Retry's) enables the button again.
+    m_readFailureBar->retryButton()->setEnabled(false);
+    if (m_readsOut == 0)
+        askInformation();
+}
+
 void CLensControlWidget::slotGetProjectorLensInformation(int status, const CProjectorLensInformation &lensInfomation)
 {
+    m_readsOut = std::max(0, m_readsOut - 1);
     // A failed read leaves the fields of the last read, told as such.
     m_readFailureBar->setReadResult(status);
     m_readFailureBar->retryButton()->setEnabled(true);

@@ -31,6 +31,10 @@ public:
     QString lensName() const;
     QString lensDescription() const;
     CLensInformationReadFailureBar *readFailureBar() const { return m_readFailureBar; }
+    // Asks for the lens information, as the page does on entry: reads of
+    // an earlier visit whose answers never came hold nothing back. Retry
+    // asks only while no read is out.
+    void readInformation();
 
     // Worker thread: copy and re-emit.
     void notifyGetProjectorLensInformation(int result, CProjectorLensInformation *information) override;
@@ -64,6 +68,7 @@ private:
     QGroupBox *createPairBox(QLabel *label, QPushButton *first, QPushButton *second);
     QGroupBox *createInformationBox();
     static void send(ProjectorLensOperation operation);
+    void askInformation();
 
     QGroupBox *m_shiftBox = nullptr;
     QGroupBox *m_focusBox = nullptr;
@@ -83,6 +88,8 @@ private:
     QPushButton *m_focusFarButton = nullptr;
     QPushButton *m_zoomInButton = nullptr;
     QPushButton *m_zoomOutButton = nullptr;
+    // Reads of the lens information out: while one is, Retry asks nothing.
+    int m_readsOut = 0;
     // Last member: the tab leaves the mediator first.
     std::unique_ptr<TObserverRegistration<IProjectorMediatorInterface, IProjectorObserverInterface>>
         m_registration;

@@ -207,7 +207,7 @@ void CProjectionWidget::slotManageAutomationWidgetShowHideActions(int secondLast
     }
     if (IProjectorMediatorInterface *projector = projectorMediator()) {
         projector->getProjectorStatus();
-        projector->getProjectorLensInformation();
+        m_lensWidget->readInformation();
         projector->getProjectorLightOutputMode();
     }
 }

@@ -98,6 +98,12 @@ void CCustomShowItemModel::refreshShowList()
         shows->getShowList();
 }
 
+void CCustomShowItemModel::refreshShowListAfterChange()
+{
+    m_road.changeSent();
+    refreshShowList();
+}
+
 void CCustomShowItemModel::slotUpdateCurrentList(int status, const CShowInformation &showList)
 {
     IShowMediatorInterface *shows = mediator();

@@ -44,6 +44,11 @@ public:
     ~CCustomShowItemModel() override;
 
     void refreshShowList();
+    // This console sent a change of the list (a show saved): the list is
+    // read behind it. A read still unanswered now may tell the list from
+    // before the change; its answer is set aside and the list read again
+    // (TContentListRoad).
+    void refreshShowListAfterChange();
     // The result code of the last read of the list (0 before the first).
     int lastReadResult() const { return m_road.lastReadResult(); }
     // Builds the rows anew, one per held show (a show ticked before keeps

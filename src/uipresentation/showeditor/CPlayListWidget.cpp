@@ -613,7 +613,7 @@ bool CPlayListWidget::addShow(const QString &title, const QString &id)
 {
     if (!m_playListModel->addShow(title, id))
         return false;
-    CModelFactory::instance()->getShowModel()->refreshShowList();
+    CModelFactory::instance()->getShowModel()->refreshShowListAfterChange();
     CModelFactory::instance()->getCueModel()->getCueList();
     return true;
 }
