@@ -5,7 +5,8 @@
 // restart; Logout writes neither) waits for them until a stop signal's
 // bound, which then ends the console without them: the stop's line names
 // what was cut, and each file holds its old content or the new, whole,
-// with nothing left beside it.
+// with nothing left beside it. A write the disk refuses is named in the
+// line with its reason, never passed over as "nothing was unsaved".
 #include "CApplication.h"
 #include "CFileWriter.h"
 #include "CMainWindow.h"
@@ -72,6 +73,8 @@ private slots:
 
     void aHeldWriteIsCutAtTheStopsBound_data();
     void aHeldWriteIsCutAtTheStopsBound();
+    void aFailedWriteIsNamedInTheStopLine_data();
+    void aFailedWriteIsNamedInTheStopLine();
 
 private:
     bool leave(QuitRoad road);
@@ -245,6 +248,52 @@ void TestConsoleQuitFiles::aHeldWriteIsCutAtTheStopsBound()
     if (file == QuitFile::Access)
         QCOMPARE(quitFileBytes(placePath), placeBefore);
     QCOMPARE(namesakeFiles(path), QStringList {QFileInfo(path).fileName()});
+}
+
+void TestConsoleQuitFiles::aFailedWriteIsNamedInTheStopLine_data()
+{
+    QTest::addColumn<CFileWriter::Step>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a full disk") << CFileWriter::Step::Write << ENOSPC
+                                 << QStringLiteral("writing it failed: No space left on device");
+    QTest::newRow("a read-only file system at the rename")
+        << CFileWriter::Step::Rename << EROFS
+        << QStringLiteral("it could not take the old file's place: Read-only file system");
+}
+
+// A stop with nothing unsaved whose own files cannot be written (the disk
+// fails, it does not hold): the stop line names each failed write and why,
+// at WARN, never "nothing was unsaved"; each file stays as it was.
+void TestConsoleQuitFiles::aFailedWriteIsNamedInTheStopLine()
+{
+    QFETCH(CFileWriter::Step, step);
+    QFETCH(int, error);
+    QFETCH(QString, why);
+    CMainWindow *window = m_console->window();
+    const QString accessPath = CUserAccessSettings::accessFilePath();
+    const QString placePath = CSettingsStore::filePath();
+    const QByteArray accessBefore = quitFileBytes(accessPath);
+    const QByteArray placeBefore = quitFileBytes(placePath);
+    QVERIFY(!accessBefore.isEmpty());
+    const qsizetype logStart = readLogFiles().size();
+    CFileWriter::InjectedFailure disk(step, error);
+
+    QVERIFY(leave(QuitRoad::Stop));
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!window->isVisible());
+    const QString log = readLogFiles().mid(logStart);
+    const QString line = QStringLiteral("WARN root <> - SIGTERM received: the console quits - the access file not "
+                                        "written, its file stays as it was: %1; the window's place not written, "
+                                        "its file stays as it was: %1\n")
+                             .arg(why);
+    QVERIFY2(log.contains(line), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("nothing was unsaved")), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
+    QCOMPARE(quitFileBytes(accessPath), accessBefore);
+    QCOMPARE(quitFileBytes(placePath), placeBefore);
+    QCOMPARE(namesakeFiles(accessPath), QStringList {QFileInfo(accessPath).fileName()});
+    QCOMPARE(namesakeFiles(placePath), QStringList {QFileInfo(placePath).fileName()});
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleQuitFiles)

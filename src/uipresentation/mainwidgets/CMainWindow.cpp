@@ -872,14 +872,14 @@ void CMainWindow::startQuitFileWrites()
     // The document is turned into its bytes here; only the disk write
     // goes to the writes' thread.
     if (CCredentialManager::getInstance()->accessFileToSave(accessPath, accessBytes)) {
-        writes.append({QStringLiteral("the access file"), [accessPath, accessBytes](CWriteCallOff *callOff) {
-                           return CSettings::WriteFile(accessPath, accessBytes, callOff);
+        writes.append({QStringLiteral("the access file"), [accessPath, accessBytes](CWriteCallOff *callOff, QString *failure) {
+                           return CSettings::WriteFile(accessPath, accessBytes, callOff, failure);
                        }});
     }
     const QRect place = geometry();
     const int state = int(windowState());
-    writes.append({QStringLiteral("the window's place"), [place, state](CWriteCallOff *callOff) {
-                       return CUtil::saveApplicationPlace(place, state, callOff);
+    writes.append({QStringLiteral("the window's place"), [place, state](CWriteCallOff *callOff, QString *failure) {
+                       return CUtil::saveApplicationPlace(place, state, callOff, failure);
                    }});
     m_quitFileWrites->start(std::move(writes));
 }
