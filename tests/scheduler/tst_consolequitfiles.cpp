@@ -357,7 +357,8 @@ void TestConsoleQuitFiles::aHeldLanguageWriteLeavesTheConsoleAsItWas()
     QTRY_COMPARE_WITH_TIMEOUT(readSettingsFile().value(QLatin1String(CUtil::LanguageKey)), held,
         ConsoleHarness::WaitMs);
     QCOMPARE(readSettingsFile().value(QStringLiteral("Test/Marker")), QStringLiteral("before the quit"));
-    QCOMPARE(namesakeFiles(path), QStringList {QFileInfo(path).fileName()});
+    // The trial's new file goes once the trial has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(namesakeFiles(path), QStringList {QFileInfo(path).fileName()}, ConsoleHarness::WaitMs);
 
     // The disk answers again: the change restarts the console.
     if (step == CFileWriter::Step::Rename)

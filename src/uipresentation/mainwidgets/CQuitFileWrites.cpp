@@ -51,7 +51,7 @@ void CQuitFileWrites::start(QList<Named> writes)
     for (Named &named : writes) {
         auto callOff = std::make_shared<CWriteCallOff>();
         const int index = int(m_begun.size());
-        m_begun.append({named.what, callOff});
+        m_begun.append({named.what, callOff, false, QString()});
         QMetaObject::invokeMethod(
             m_worker,
             [this, index, callOff, write = std::move(named.write)] {
