@@ -126,11 +126,14 @@ bool CSettings::BytesToSave(const QString &fileName, QByteArray &bytes)
     return false;
 }
 
-bool CSettings::WriteFile(const QString &fileName, const QByteArray &bytes, CWriteCallOff *callOff)
+bool CSettings::WriteFile(const QString &fileName, const QByteArray &bytes, CWriteCallOff *callOff,
+                          QString *failure)
 {
     const CFileWriter::Result result = CFileWriter::write(fileName, bytes, QFileDevice::Permissions(), callOff);
     if (!result)
         CLogger::Warning(QStringLiteral("CSettings::SaveFile() cannot save %1: %2").arg(fileName, result.reason));
+    if (failure)
+        *failure = result.reason;
     return result.written;
 }
 

@@ -40,9 +40,11 @@ public:
     // SaveFile in two halves, for a write off the GUI thread: the bytes
     // SaveFile would write, checked here (false, logged, when it would not
     // write them), then their write by any thread, which a call-off may
-    // end as CFileWriter's does (logged when not written).
+    // end as CFileWriter's does (logged when not written; why in failure,
+    // when given).
     bool BytesToSave(const QString &fileName, QByteArray &bytes);
-    static bool WriteFile(const QString &fileName, const QByteArray &bytes, CWriteCallOff *callOff = nullptr);
+    static bool WriteFile(const QString &fileName, const QByteArray &bytes, CWriteCallOff *callOff = nullptr,
+                          QString *failure = nullptr);
 
     // The element, created (with its section) when missing.
     QDomElement GetElement(const QString &section, const QString &element);

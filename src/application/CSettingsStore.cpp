@@ -393,12 +393,15 @@ bool CSettingsStore::trySave(const Change &change)
     return false;
 }
 
-bool CSettingsStore::save(const Change &change, CWriteCallOff *callOff)
+bool CSettingsStore::save(const Change &change, CWriteCallOff *callOff, QString *failureOut)
 {
     QMutexLocker oneAtATime(&writingMutex());
     const QString path = filePath();
     QString failure;
-    if (write(path, change, failure, false, callOff))
+    const bool written = write(path, change, failure, false, callOff);
+    if (failureOut)
+        *failureOut = failure;
+    if (written)
         return true;
     if (failure != Unusable) {
         tellOnce(QStringLiteral("Settings file %1 could not be written - %2 - settings changed in this run are "

@@ -69,8 +69,9 @@ public:
     // failure, when the file could not be read or written: then
     // writeFailure() says why and the file is as it was. callOff, when
     // given, may call the write off from another thread up to its rename,
-    // as CFileWriter's (the file then stays as it was).
-    static bool save(const Change &change, CWriteCallOff *callOff = nullptr);
+    // as CFileWriter's (the file then stays as it was). failure, when
+    // given, is set to this save's own writeFailure().
+    static bool save(const Change &change, CWriteCallOff *callOff = nullptr, QString *failure = nullptr);
     // Whether save() could write the change now: the changed file is
     // written in full beside the file and removed again, the file itself
     // left as it is. False, with writeFailure(), where it could not (a full

@@ -161,12 +161,13 @@ void CUtil::saveApplicationGeometry(const QRect &geometry)
     CSettingsStore::save(change);
 }
 
-bool CUtil::saveApplicationPlace(const QRect &geometry, int windowState, CWriteCallOff *callOff)
+bool CUtil::saveApplicationPlace(const QRect &geometry, int windowState, CWriteCallOff *callOff,
+                                 QString *failure)
 {
     CSettingsStore::Change change;
     insertGeometry(change, geometry);
     change.set.insert(QLatin1String(kWindowStateKey), QString::number(windowState));
-    return CSettingsStore::save(change, callOff);
+    return CSettingsStore::save(change, callOff, failure);
 }
 
 void CUtil::saveApplicationWindowStates(int windowState)

@@ -72,8 +72,9 @@ public:
         const QRect &geometry, int windowState);
     static void saveApplicationGeometry(const QRect &geometry);
     // Both in one write of the settings file, the window's place: false
-    // when not written (CSettingsStore::save, callOff as there).
-    static bool saveApplicationPlace(const QRect &geometry, int windowState, CWriteCallOff *callOff = nullptr);
+    // when not written (CSettingsStore::save, callOff and failure as there).
+    static bool saveApplicationPlace(const QRect &geometry, int windowState, CWriteCallOff *callOff = nullptr,
+                                     QString *failure = nullptr);
     static void saveApplicationWindowStates(int windowState);
 
     // Splits a stored "host:port" entry. The port is taken only from a final

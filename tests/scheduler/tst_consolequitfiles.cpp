@@ -5,10 +5,13 @@
 // restart; Logout writes neither) waits for them until a stop signal's
 // bound, which then ends the console without them: the stop's line names
 // what was cut, and each file holds its old content or the new, whole,
-// with nothing left beside it.
+// with nothing left beside it. A write the disk refuses is named in the
+// line with its reason, never passed over as "nothing was unsaved".
 #include "CApplication.h"
+#include "CBoundedWrite.h"
 #include "CFileWriter.h"
 #include "CMainWindow.h"
+#include "CSettingsWidget.h"
 #include "CSettingsStore.h"
 #include "CStopBounds.h"
 #include "CStopSignals.h"
@@ -72,6 +75,10 @@ private slots:
 
     void aHeldWriteIsCutAtTheStopsBound_data();
     void aHeldWriteIsCutAtTheStopsBound();
+    void aFailedWriteIsNamedInTheStopLine_data();
+    void aFailedWriteIsNamedInTheStopLine();
+    void aHeldLanguageWriteLeavesTheConsoleAsItWas_data();
+    void aHeldLanguageWriteLeavesTheConsoleAsItWas();
 
 private:
     bool leave(QuitRoad road);
@@ -245,6 +252,121 @@ void TestConsoleQuitFiles::aHeldWriteIsCutAtTheStopsBound()
     if (file == QuitFile::Access)
         QCOMPARE(quitFileBytes(placePath), placeBefore);
     QCOMPARE(namesakeFiles(path), QStringList {QFileInfo(path).fileName()});
+}
+
+void TestConsoleQuitFiles::aFailedWriteIsNamedInTheStopLine_data()
+{
+    QTest::addColumn<CFileWriter::Step>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a full disk") << CFileWriter::Step::Write << ENOSPC
+                                 << QStringLiteral("writing it failed: No space left on device");
+    QTest::newRow("a read-only file system at the rename")
+        << CFileWriter::Step::Rename << EROFS
+        << QStringLiteral("it could not take the old file's place: Read-only file system");
+}
+
+// A stop with nothing unsaved whose own files cannot be written (the disk
+// fails, it does not hold): the stop line names each failed write and why,
+// at WARN, never "nothing was unsaved"; each file stays as it was.
+void TestConsoleQuitFiles::aFailedWriteIsNamedInTheStopLine()
+{
+    QFETCH(CFileWriter::Step, step);
+    QFETCH(int, error);
+    QFETCH(QString, why);
+    CMainWindow *window = m_console->window();
+    const QString accessPath = CUserAccessSettings::accessFilePath();
+    const QString placePath = CSettingsStore::filePath();
+    const QByteArray accessBefore = quitFileBytes(accessPath);
+    const QByteArray placeBefore = quitFileBytes(placePath);
+    QVERIFY(!accessBefore.isEmpty());
+    const qsizetype logStart = readLogFiles().size();
+    CFileWriter::InjectedFailure disk(step, error);
+
+    QVERIFY(leave(QuitRoad::Stop));
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!window->isVisible());
+    const QString log = readLogFiles().mid(logStart);
+    const QString line = QStringLiteral("WARN root <> - SIGTERM received: the console quits - the access file not "
+                                        "written, its file stays as it was: %1; the window's place not written, "
+                                        "its file stays as it was: %1\n")
+                             .arg(why);
+    QVERIFY2(log.contains(line), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("nothing was unsaved")), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
+    QCOMPARE(quitFileBytes(accessPath), accessBefore);
+    QCOMPARE(quitFileBytes(placePath), placeBefore);
+    QCOMPARE(namesakeFiles(accessPath), QStringList {QFileInfo(accessPath).fileName()});
+    QCOMPARE(namesakeFiles(placePath), QStringList {QFileInfo(placePath).fileName()});
+}
+
+void TestConsoleQuitFiles::aHeldLanguageWriteLeavesTheConsoleAsItWas_data()
+{
+    QTest::addColumn<CFileWriter::Step>("step");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("the trial's sync")
+        << CFileWriter::Step::Sync
+        << QStringLiteral("The trial of the language de in the settings file had not ended within %1 ms: called "
+                          "off, the file stays as it was");
+    QTest::newRow("the write's rename")
+        << CFileWriter::Step::Rename
+        << QStringLiteral("The write of the language de to the settings file had not ended within %1 ms: its file "
+                          "was taking the old one's place and holds the old content or the new, whole");
+}
+
+// A language change's restart on a disk that stops answering: the trial of
+// the language held in its sync, or its write held in its rename. The
+// question's "Yes" returns while the disk holds the write (the GUI turns);
+// at the write's bound the console stays as it was, in its language, on
+// the Settings page, and says the language was not changed. Let go, the
+// held write ends as it began, and the next change restarts the console.
+void TestConsoleQuitFiles::aHeldLanguageWriteLeavesTheConsoleAsItWas()
+{
+    QFETCH(CFileWriter::Step, step);
+    QFETCH(QString, line);
+    CMainWindow *window = m_console->window();
+    const QString path = CSettingsStore::filePath();
+    const QByteArray before = quitFileBytes(path);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(m_console->triggerMenuEntry(QStringLiteral("contextMenuActionSettings")));
+    QVERIFY(m_console->waitForPage(settings_widget_index));
+    const qsizetype logStart = readLogFiles().size();
+    {
+        CFileWriter::HeldStep disk(step, path);
+        PendrelTest::DiskLetGo diskWatch(disk, ConsoleHarness::WaitMs);
+        QVERIFY(leave(QuitRoad::Restart));
+        QVERIFY2(!diskWatch.letGo(), "the restart waited for the disk");
+        QVERIFY(disk.waitUntilHeld(0));
+        QTRY_VERIFY_WITH_TIMEOUT(readLogFiles().mid(logStart).contains(line.arg(CBoundedWrite::BoundMs)),
+            ConsoleHarness::WaitMs);
+        QCoreApplication::processEvents();
+        QVERIFY2(!diskWatch.letGo(), "the restart waited for the disk");
+        QVERIFY(disk.waitUntilHeld(0));
+        QVERIFY(!window->hasQuit());
+        QVERIFY(window->isVisible());
+        QVERIFY(!CApplication::getRestartValue());
+        QCOMPARE(checkedLanguage(), QStringLiteral("English"));
+        QCOMPARE(m_console->currentPage(), int(settings_widget_index));
+        QVERIFY(CSettingsWidget::instance()->isEnabled());
+        QCOMPARE(quitFileBytes(path), before);
+        disk.release();
+    }
+    // Let go: the trial leaves the file as it was; the write cut in its
+    // rename puts its content in place, whole.
+    const QString held = step == CFileWriter::Step::Sync ? QString() : QStringLiteral("de");
+    QTRY_COMPARE_WITH_TIMEOUT(readSettingsFile().value(QLatin1String(CUtil::LanguageKey)), held,
+        ConsoleHarness::WaitMs);
+    QCOMPARE(readSettingsFile().value(QStringLiteral("Test/Marker")), QStringLiteral("before the quit"));
+    // The trial's new file goes once the trial has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(namesakeFiles(path), QStringList {QFileInfo(path).fileName()}, ConsoleHarness::WaitMs);
+
+    // The disk answers again: the change restarts the console.
+    if (step == CFileWriter::Step::Rename)
+        QVERIFY(languageButton(QStringLiteral("English"))->isChecked());
+    QVERIFY(leave(QuitRoad::Restart));
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(CApplication::getRestartValue());
+    QCOMPARE(readSettingsFile().value(QLatin1String(CUtil::LanguageKey)), QStringLiteral("de"));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleQuitFiles)

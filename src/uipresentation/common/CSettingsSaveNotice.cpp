@@ -8,8 +8,13 @@
 
 bool CSettingsSaveNotice::tell(Setting setting)
 {
+    return tell(setting, CSettingsStore::writeFailure());
+}
+
+bool CSettingsSaveNotice::tell(Setting setting, const QString &failure)
+{
     static QSet<QString> told;
-    const QString kind = QString::number(int(setting)) + QLatin1Char(':') + CSettingsStore::writeFailure();
+    const QString kind = QString::number(int(setting)) + QLatin1Char(':') + failure;
     if (told.contains(kind))
         return false;
     told.insert(kind);

@@ -18,6 +18,8 @@ public:
     // Shows the notice for the setting unless it was shown for the same
     // failure (CSettingsStore::writeFailure()) before. True when shown.
     static bool tell(Setting setting);
+    // The same for a failure of another kind (a write cut at its bound).
+    static bool tell(Setting setting, const QString &failure);
     // The notice's text, "area - problem - consequence".
     static QString text(Setting setting);
 };

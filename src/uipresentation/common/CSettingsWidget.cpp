@@ -1,6 +1,7 @@
 #include "CSettingsWidget.h"
 
 #include "CApplication.h"
+#include "CBoundedWrite.h"
 #include "CCustomComboBox.h"
 #include "CCustomMessageBox.h"
 #include "CIngestOptionsSettings.h"
@@ -315,27 +316,57 @@ void CSettingsWidget::keepLanguageInUse()
     selectCurrentApplicationLanguage();
 }
 
-bool CSettingsWidget::settingsTakeLanguage(const QString &language)
+namespace {
+
+void tellLanguageNotSaved(CBoundedWrite::Outcome outcome)
+{
+    // A write the disk held is a kind of failure of its own.
+    if (outcome == CBoundedWrite::Outcome::NotWritten)
+        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::Language);
+    else
+        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::Language, QStringLiteral("held by the disk"));
+}
+
+} // namespace
+
+void CSettingsWidget::settingsTakeLanguage(const QString &language, std::function<void(bool takes)> then)
 {
     CSettingsStore::Change change;
     change.set.insert(QLatin1String(CUtil::LanguageKey), language);
-    if (CSettingsStore::trySave(change))
-        return true;
-    CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::Language);
-    keepLanguageInUse();
-    return false;
+    CBoundedWrite::run(
+        this, QStringLiteral("The trial of the language %1 in the settings file").arg(language),
+        [change](CWriteCallOff *) { return CSettingsStore::trySave(change); },
+        [this, then](CBoundedWrite::Outcome outcome) {
+            const bool takes = outcome == CBoundedWrite::Outcome::Written;
+            if (!takes) {
+                tellLanguageNotSaved(outcome);
+                keepLanguageInUse();
+            }
+            then(takes);
+        });
 }
 
-void CSettingsWidget::restartIn(const QString &language)
+void CSettingsWidget::restartIn(const QString &language, std::function<bool(bool saved)> goOn)
 {
     // The restarted console reads its language from the settings file: one
     // that could not be written would come back in the old language.
-    if (!CUtil::saveSettingOption(QLatin1String(CUtil::LanguageKey), language)) {
-        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::Language);
-        keepLanguageInUse();
-        return;
-    }
-    m_currentLanguage = language;
-    CApplication::setRestartValue(true);
-    emit restart();
+    CSettingsStore::Change change;
+    change.set.insert(QLatin1String(CUtil::LanguageKey), language);
+    CBoundedWrite::run(
+        this, QStringLiteral("The write of the language %1 to the settings file").arg(language),
+        [change](CWriteCallOff *callOff) { return CSettingsStore::save(change, callOff); },
+        [this, language, goOn](CBoundedWrite::Outcome outcome) {
+            if (outcome != CBoundedWrite::Outcome::Written) {
+                // The console stays in the language it runs in.
+                tellLanguageNotSaved(outcome);
+                keepLanguageInUse();
+                goOn(false);
+                return;
+            }
+            if (!goOn(true))
+                return;
+            m_currentLanguage = language;
+            CApplication::setRestartValue(true);
+            emit restart();
+        });
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class CCustomComboBox;
 class QGroupBox;
 class QLabel;
@@ -36,11 +38,15 @@ public:
     void setWidgetText();
     // Whether the settings file can take the language now, before a
     // restart asks about unsaved work: a restart that would come back in
-    // the old language gives up nothing. False when it cannot: told, and
-    // the language in use is selected again.
-    bool settingsTakeLanguage(const QString &language);
-    // Saves the language and asks for the restart (restart()).
-    void restartIn(const QString &language);
+    // the old language gives up nothing. The answer goes to then(takes);
+    // when it cannot (or the disk does not answer within the bound of a
+    // CBoundedWrite), it is told and the language in use is selected again.
+    void settingsTakeLanguage(const QString &language, std::function<void(bool takes)> then);
+    // Saves the language (within the bound of a CBoundedWrite) and, once
+    // saved, asks for the restart (restart()) if goOn() still wants it. A
+    // language not saved is told, and the language in use is selected
+    // again; goOn is called in either case, once.
+    void restartIn(const QString &language, std::function<bool(bool saved)> goOn);
     // The language in use is selected again.
     void keepLanguageInUse();
 

@@ -513,12 +513,40 @@ void CMainWindow::slotShowLoginWidget()
 
 void CMainWindow::slotRestartAsked(const QString &language)
 {
-    // A restart the settings file cannot take the language for asks
-    // nothing: no show is discarded nor day left for it.
-    if (!CSettingsWidget::instance()->settingsTakeLanguage(language))
+    if (m_writingLanguage)
         return;
-    askBeforeLeaving([language] { CSettingsWidget::instance()->restartIn(language); },
-                     [] { CSettingsWidget::instance()->keepLanguageInUse(); });
+    // A restart the settings file cannot take the language for asks
+    // nothing: no show is discarded nor day left for it. While the
+    // language is written (off the GUI thread, bounded), the pages take no
+    // input and no other road starts; a stop goes on.
+    QPointer<CMainWindow> self(this);
+    const auto writing = [self](bool now) {
+        if (!self)
+            return;
+        self->m_writingLanguage = now;
+        if (!self->isLeaving())
+            self->setPagesTakeInput(!now);
+    };
+    writing(true);
+    CSettingsWidget::instance()->settingsTakeLanguage(language, [self, language, writing](bool takes) {
+        writing(false);
+        if (!self || !takes)
+            return;
+        if (self->isLeaving()) {
+            CSettingsWidget::instance()->keepLanguageInUse();
+            return;
+        }
+        self->askBeforeLeaving(
+            [self, language, writing] {
+                writing(true);
+                CSettingsWidget::instance()->restartIn(language, [self, writing](bool) {
+                    writing(false);
+                    // A stop that came meanwhile ends the console: no restart.
+                    return self && !self->m_quitStarted && !self->m_stopping;
+                });
+            },
+            [] { CSettingsWidget::instance()->keepLanguageInUse(); });
+    });
 }
 
 void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay)
@@ -527,7 +555,8 @@ void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<voi
     // While a leave waits, no other road starts: a question now would stand
     // open while the leave deletes the pages, the notifications or the
     // window under it.
-    if (isLeaving() || m_askingBeforeLeave || (scheduler && scheduler->isSettlingBeforeLeave())) {
+    if (isLeaving() || m_askingBeforeLeave || m_writingLanguage
+        || (scheduler && scheduler->isSettlingBeforeLeave())) {
         if (stay)
             stay();
         return;
@@ -872,14 +901,14 @@ void CMainWindow::startQuitFileWrites()
     // The document is turned into its bytes here; only the disk write
     // goes to the writes' thread.
     if (CCredentialManager::getInstance()->accessFileToSave(accessPath, accessBytes)) {
-        writes.append({QStringLiteral("the access file"), [accessPath, accessBytes](CWriteCallOff *callOff) {
-                           return CSettings::WriteFile(accessPath, accessBytes, callOff);
+        writes.append({QStringLiteral("the access file"), [accessPath, accessBytes](CWriteCallOff *callOff, QString *failure) {
+                           return CSettings::WriteFile(accessPath, accessBytes, callOff, failure);
                        }});
     }
     const QRect place = geometry();
     const int state = int(windowState());
-    writes.append({QStringLiteral("the window's place"), [place, state](CWriteCallOff *callOff) {
-                       return CUtil::saveApplicationPlace(place, state, callOff);
+    writes.append({QStringLiteral("the window's place"), [place, state](CWriteCallOff *callOff, QString *failure) {
+                       return CUtil::saveApplicationPlace(place, state, callOff, failure);
                    }});
     m_quitFileWrites->start(std::move(writes));
 }

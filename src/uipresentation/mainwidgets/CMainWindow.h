@@ -300,6 +300,8 @@ private:
     bool m_leaving = false;
     // The question before a leave is open.
     bool m_askingBeforeLeave = false;
+    // A restart's language is being written (slotRestartAsked).
+    bool m_writingLanguage = false;
     // A stop signal is being handled.
     bool m_stopping = false;
     CKeptShowReader *m_keptShowReader = nullptr;

@@ -9,6 +9,11 @@ QString notWritten(const QString &what)
     return QStringLiteral("%1 not written within the stop's bound, its file stays as it was").arg(what);
 }
 
+QString failed(const QString &what, const QString &failure)
+{
+    return QStringLiteral("%1 not written, its file stays as it was: %2").arg(what, failure);
+}
+
 } // namespace
 
 CQuitFileWrites::CQuitFileWrites(QObject *parent)
@@ -46,16 +51,18 @@ void CQuitFileWrites::start(QList<Named> writes)
     for (Named &named : writes) {
         auto callOff = std::make_shared<CWriteCallOff>();
         const int index = int(m_begun.size());
-        m_begun.append({named.what, callOff});
+        m_begun.append({named.what, callOff, false, QString()});
         QMetaObject::invokeMethod(
             m_worker,
             [this, index, callOff, write = std::move(named.write)] {
                 // One called off before it began is not begun.
-                if (!callOff->isCalledOff())
-                    write(callOff.get());
+                QString failure;
+                if (!callOff->isCalledOff() && !write(callOff.get(), &failure) && failure.isEmpty())
+                    failure = QStringLiteral("the write failed");
                 // This object outlives the call: its destructor waits for
                 // the thread, and the posted call goes with it.
-                QMetaObject::invokeMethod(this, [this, index] { ended(index); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, index, failure] { ended(index, failure); }, Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
     }
@@ -76,8 +83,11 @@ void CQuitFileWrites::callOffUnfinished()
     m_calledOff = true;
     QStringList cut;
     for (const Begun &begun : std::as_const(m_begun)) {
-        if (begun.ended)
+        if (begun.ended) {
+            if (!begun.failure.isEmpty())
+                cut.append(failed(begun.what, begun.failure));
             continue;
+        }
         switch (begun.callOff->callOff()) {
         case CWriteCallOff::Outcome::Written:
             break;
@@ -97,11 +107,22 @@ void CQuitFileWrites::callOffUnfinished()
     emit signalEnded(cut);
 }
 
-void CQuitFileWrites::ended(int index)
+void CQuitFileWrites::ended(int index, const QString &failure)
 {
     m_begun[index].ended = true;
+    m_begun[index].failure = failure;
     if (m_told || isWriting())
         return;
     m_told = true;
-    emit signalEnded({});
+    emit signalEnded(failures());
+}
+
+QStringList CQuitFileWrites::failures() const
+{
+    QStringList told;
+    for (const Begun &begun : m_begun) {
+        if (begun.ended && !begun.failure.isEmpty())
+            told.append(failed(begun.what, begun.failure));
+    }
+    return told;
 }

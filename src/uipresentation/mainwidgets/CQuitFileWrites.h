@@ -22,9 +22,10 @@ class CQuitFileWrites : public QObject
 {
     Q_OBJECT
 public:
-    // One write: true once its file is written; it tells its own failure.
-    // callOff may end it before its rename (CFileWriter::write).
-    using Write = std::function<bool(CWriteCallOff *callOff)>;
+    // One write: true once its file is written; false, with why in
+    // failure, when it was not (its file then stays as it was). callOff may
+    // end it before its rename (CFileWriter::write).
+    using Write = std::function<bool(CWriteCallOff *callOff, QString *failure)>;
     struct Named
     {
         // What it writes, for the log ("the access file").
@@ -50,8 +51,9 @@ public:
     void callOffUnfinished();
 
 signals:
-    // The writes begun have ended (cut empty), or were called off: for
-    // each one cut, what became of its file, in a few words.
+    // The writes begun have ended (cut empty when each was written), or
+    // were called off: for each one that failed or was cut, what became of
+    // its file, in a few words.
     void signalEnded(const QStringList &cut);
 
 private:
@@ -60,9 +62,13 @@ private:
         QString what;
         std::shared_ptr<CWriteCallOff> callOff;
         bool ended = false;
+        // Why it was not written, once ended; empty when written.
+        QString failure;
     };
 
-    void ended(int index);
+    void ended(int index, const QString &failure);
+    // What became of each write ended that failed, in their order.
+    QStringList failures() const;
 
     QThread m_thread;
     // Lives on m_thread: the writes are its queued calls.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CWriteCallOff;
+
+// One write of a file that the GUI waits for before it goes on (the
+// language a restart takes), run on a thread of its own: a disk that stops
+// answering holds that thread, never the GUI thread. A disk that answers
+// ends the write within the grace, and its outcome is given before run()
+// returns, as a write on the GUI thread would; otherwise the GUI turns and
+// the outcome is given once the write has ended, or at the bound: the
+// write is then called off (CWriteCallOff) and given as not written, its
+// file as it was, or, when its rename had begun, as not known, its file
+// holding the old content or the new, whole.
+class CBoundedWrite : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Written,
+        NotWritten, // failed: the writer said why
+        CalledOff,  // not ended at the bound: the file stays as it was
+        NotKnown,   // in its rename at the bound: old content or new
+    };
+    // One write: true once its file is written. callOff may end it before
+    // its rename (CFileWriter::write).
+    using Write = std::function<bool(CWriteCallOff *callOff)>;
+    using Done = std::function<void(Outcome)>;
+
+    static constexpr int GraceMs = 300;
+    static constexpr int BoundMs = 2000;
+
+    // done is called once, on the GUI thread, unless context is gone by
+    // then. what names the write in the log's line of a bound run out ("The
+    // write of ...").
+    static void run(QObject *context, const QString &what, Write write, Done done);
+
+private:
+    CBoundedWrite(QObject *context, const QString &what, Done done);
+
+    void ended(bool written);
+    void boundRunOut();
+    void tell(Outcome outcome);
+
+    QPointer<QObject> m_context;
+    QString m_what;
+    Done m_done;
+    std::shared_ptr<CWriteCallOff> m_callOff;
+    bool m_told = false;
+};
