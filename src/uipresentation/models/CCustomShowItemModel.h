@@ -43,7 +43,9 @@ public:
     explicit CCustomShowItemModel(QObject *parent = nullptr);
     ~CCustomShowItemModel() override;
 
-    void refreshShowList();
+    // Asks for the list when no request is unanswered; after a change, a
+    // read asked for meanwhile goes behind the unanswered one.
+    void refreshShowList(ListRead why = ListRead::ToShow);
     // The result code of the last read of the list (0 before the first).
     int lastReadResult() const { return m_road.lastReadResult(); }
     // Builds the rows anew, one per held show (a show ticked before keeps
