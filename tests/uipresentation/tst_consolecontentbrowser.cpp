@@ -620,6 +620,54 @@ private slots:
         QCOMPARE(shown, left);
     }
 
+    // Another console deletes an item while a read of the list is out, the
+    // server having answered that read before the delete; the main status
+    // then tells of the change while the answer is still on its way (the
+    // shows and compositions are read again for it, the keys on the
+    // operator's Refresh). The page ends showing the list without the item,
+    // read once more behind the answer. The first listing reads no list
+    // more: the player's and the page's entry read the shows, the player's,
+    // the page's entry and the tab's choice the compositions, the key
+    // model's own read (which answers the page's entry) and the tab's
+    // choice the keys.
+    void aChangeToldWhileAReadIsOutIsReadAgain_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("listing");
+        QTest::newRow("shows") << 0 << 1;
+        QTest::newRow("compositions") << 1 << 3;
+        QTest::newRow("keys") << 2 << 2;
+    }
+    void aChangeToldWhileAReadIsOutIsReadAgain()
+    {
+        QFETCH(int, road);
+        QFETCH(int, listing);
+        const Road &r = Roads[road];
+        CContentBrowserWidget *page = enter(r.tab);
+        QVERIFY(page);
+        QVERIFY(m_console->waitForStatusAnswered());
+        const std::size_t reads = std::size_t(listing);
+        QCOMPARE(m_console->requestCount(r.list), reads);
+        CSimFaultInjector &faults = m_console->sim().faults();
+        QVERIFY(faults.add(r.list, CSimFault::holdAnswer()));
+        QVERIFY(m_console->click(QStringLiteral("m_btnRefresh")));
+        QVERIFY(m_console->waitForHeld(r.list));
+        QVERIFY(otherConsoleDeletes(m_console->port(), r.tab, r.ids.at(1)));
+        QVERIFY(m_console->pollTick());
+        QVERIFY(m_console->waitForStatusAnswered());
+        if (r.tab == CContentBrowserWidget::KdmTab)
+            QVERIFY(m_console->click(QStringLiteral("m_btnRefresh")));
+        QCOMPARE(faults.release(r.list), std::size_t(1));
+        QVERIFY(m_console->waitForRequest(r.list, reads + 2));
+        QStringList left {r.ids.at(0), r.ids.at(2)};
+        QTRY_COMPARE(shownIds(page, r.tab).size(), 2);
+        QStringList shown = shownIds(page, r.tab);
+        shown.sort();
+        QCOMPARE(shown, left);
+        QVERIFY(m_console->waitForStatusAnswered());
+        QCOMPARE(m_console->requestCount(r.list), reads + 2);
+    }
+
     // Select all under a title filter ticks the rows shown and no other;
     // the question counts them and the conflicts and the deletes name them
     // alone. Select none clears every row and disables Delete.

@@ -243,7 +243,7 @@ void CContentBrowserWidget::mainStatusUpdateNotification()
     CApplication::m_cache->getMainStatus(status);
     updateDiskStorageStatus(status);
     if (m_seenChangeTimes.see(status) & CListChangeTimes::Compositions)
-        m_cplWidget->refreshModel();
+        m_cplWidget->refreshModel(ListRead::AfterChange);
 }
 
 void CContentBrowserWidget::updateDiskStorageStatus(const CMainStatus &status)
@@ -582,15 +582,17 @@ void CContentBrowserWidget::deleteMultiple(const QStringList &ids, const QString
 
 void CContentBrowserWidget::slotRefresh()
 {
+    // The operator asks for the list as it is now: a read still unanswered
+    // does not answer it if the main status told of a change since.
     switch (m_contentTab->currentIndex()) {
     case ShowTab:
-        m_showWidget->refreshModel();
+        m_showWidget->refreshModel(ListRead::AfterChange);
         break;
     case CplTab:
-        m_cplWidget->refreshModel();
+        m_cplWidget->refreshModel(ListRead::AfterChange);
         break;
     case KdmTab:
-        m_kdmWidget->refreshModel();
+        m_kdmWidget->refreshModel(ListRead::AfterChange);
         break;
     default:
         break;

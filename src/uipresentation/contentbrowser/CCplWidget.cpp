@@ -137,7 +137,7 @@ void CCplWidget::createView(bool showDragButton)
     connect(m_view, &CCustomView::signalRowClicked, this, &CCplWidget::signalItemSelectionChange);
 }
 
-void CCplWidget::refreshModel()
+void CCplWidget::refreshModel(ListRead why)
 {
     // A list out of sight (a tab not chosen) sorts the rows it holds from
     // the event loop: the turn that opens its page builds and shows what
@@ -146,7 +146,7 @@ void CCplWidget::refreshModel()
         QTimer::singleShot(1, this, &CCplWidget::slotSortItems);
     else
         slotSortItems();
-    m_model->refreshCplList();
+    m_model->refreshCplList(why);
 }
 
 bool CCplWidget::getInfo(QString id, CCplInfo &out) const

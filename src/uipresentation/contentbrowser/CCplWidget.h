@@ -24,7 +24,7 @@ public:
     virtual void restoreSelectAllState(bool state) { Q_UNUSED(state) }
     virtual bool getSelectAllState() const { return false; }
 
-    void refreshModel() override;
+    void refreshModel(ListRead why = ListRead::ToShow) override;
     CCustomCplItemModel *getCplModel() const { return m_model; }
     bool getInfo(QString id, CCplInfo &out) const;
     void setDrag(bool enabled);

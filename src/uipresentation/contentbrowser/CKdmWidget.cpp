@@ -88,9 +88,9 @@ void CKdmWidget::slotApplyRights()
     setEntryAllowed(m_deleteAction, allowed("contentBrowser") && allowed("contentBrowser.deleteKeys"));
 }
 
-void CKdmWidget::refreshModel()
+void CKdmWidget::refreshModel(ListRead why)
 {
-    m_model->refreshKdmData();
+    m_model->refreshKdmData(why);
     slotSortItems();
 }
 

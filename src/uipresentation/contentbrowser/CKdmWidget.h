@@ -14,7 +14,7 @@ class CKdmWidget : public TContentListWidget<CCustomKdmItemModel>
 public:
     explicit CKdmWidget(QWidget *parent = nullptr);
 
-    void refreshModel() override;
+    void refreshModel(ListRead why = ListRead::ToShow) override;
     void showSelectAll(bool show);
     // The conflict question of a delete of keys, as getCplDeleteErrors.
     int getKdmDeleteErrors() { return getKdmDeleteErrors(checkedVisibleIds()); }

@@ -96,9 +96,9 @@ void CShowWidget::setDelegate(CHtmlDelegate *delegate)
     m_view->setItemDelegate(delegate);
 }
 
-void CShowWidget::refreshModel()
+void CShowWidget::refreshModel(ListRead why)
 {
-    m_model->refreshShowList();
+    m_model->refreshShowList(why);
 }
 
 void CShowWidget::enabledContextMenu(bool enabled)

@@ -23,7 +23,7 @@ public:
     virtual void showSelectAll(bool show) { Q_UNUSED(show) }
     virtual void restoreSelectAllState() { }
 
-    void refreshModel() override;
+    void refreshModel(ListRead why = ListRead::ToShow) override;
     void enabledContextMenu(bool enabled);
     bool isShowTitleAvailable(QString title) const;
     // The conflict question of a delete of shows, as getCplDeleteErrors.

@@ -202,7 +202,7 @@ void CSortFilterListWidget::layOutControls(ControlsLayout layout, const QList<QW
     m_readFailureBar = new CListReadFailureBar(this);
     // A list made after its model's read failed tells it from the start.
     m_readFailureBar->setReadResult(m_readResult);
-    connect(m_readFailureBar, &CListReadFailureBar::signalRetry, this, &CSortFilterListWidget::refreshModel);
+    connect(m_readFailureBar, &CListReadFailureBar::signalRetry, this, [this] { refreshModel(); });
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->addWidget(m_readFailureBar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Enumerations.h"
+#include "ListRead.h"
 #include "PatternSyntax.h"
 
 #include <QFrame>
@@ -58,8 +59,8 @@ public:
     CCustomContextMenuAction *menuEntry(const QString &objectName) const;
 
     QModelIndex getCurrentIndex() const;
-    // Asks the list's model for the server's list again.
-    virtual void refreshModel() = 0;
+    // Asks the list's model for the server's list again (see ListRead).
+    virtual void refreshModel(ListRead why = ListRead::ToShow) = 0;
     // Whether the list's last read succeeded (true before the first): its
     // rows are the server's and take changes.
     bool listRead() const { return m_listRead; }

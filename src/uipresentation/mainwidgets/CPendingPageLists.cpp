@@ -31,9 +31,9 @@ void CPendingPageLists::followForShowEditor()
     const unsigned moved = movedLists(m_showEditor);
     CModelFactory *models = CModelFactory::instance();
     if (moved & CListChangeTimes::Shows)
-        models->getShowModel()->refreshShowList();
+        models->getShowModel()->refreshShowList(ListRead::AfterChange);
     if (moved & CListChangeTimes::Compositions)
-        models->getCplModel()->refreshCplList();
+        models->getCplModel()->refreshCplList(ListRead::AfterChange);
     if (moved & CListChangeTimes::SpecialClips)
         models->getSpecialClipModel()->getSpecialClipList();
     if (moved & CListChangeTimes::Cues)
@@ -46,5 +46,5 @@ void CPendingPageLists::followForContentBrowser()
 {
     // The content browser follows only the composition list's time.
     if (movedLists(m_contentBrowser) & CListChangeTimes::Compositions)
-        CModelFactory::instance()->getCplModel()->refreshCplList();
+        CModelFactory::instance()->getCplModel()->refreshCplList(ListRead::AfterChange);
 }

@@ -280,10 +280,10 @@ Qt::ItemFlags CCustomCplItemModel::flags(const QModelIndex &index) const
     }
 }
 
-void CCustomCplItemModel::refreshCplList()
+void CCustomCplItemModel::refreshCplList(ListRead why)
 {
     ICplMediatorInterface *cpls = mediator();
-    if (cpls && m_road.takeRequestTurn())
+    if (cpls && m_road.takeRequestTurn(why))
         cpls->getCplList();
 }
 
@@ -294,6 +294,13 @@ void CCustomCplItemModel::slotUpdateCurrentList(int status, const CCplInformatio
         cpls->getCplList();
         return;
     }
+    takeListAnswer(status, cplList);
+    if (cpls && m_road.takeReadAgain())
+        cpls->getCplList();
+}
+
+void CCustomCplItemModel::takeListAnswer(int status, const CCplInformation &cplList)
+{
     bool changed = true;
     if (!m_road.takeAnswer(status, cplList, &changed)) {
         emit signalModelRefreshFailed(status);

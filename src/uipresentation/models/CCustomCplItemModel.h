@@ -91,7 +91,9 @@ public:
     // validities and group title that hold now (rows built anew keep the
     // ticks of the compositions and groups still listed).
     bool rowsAsBuilt(bool inGroups) const;
-    void refreshCplList();
+    // Asks for the list when no request is unanswered; after a change, a
+    // read asked for meanwhile goes behind the unanswered one.
+    void refreshCplList(ListRead why = ListRead::ToShow);
     // The result code of the last read of the list (0 before the first).
     int lastReadResult() const { return m_road.lastReadResult(); }
     // The compositions of the held list.
@@ -179,6 +181,8 @@ private slots:
     void slotNotifyCplDeleteErrors(int status, const ContentDelErrorMap &errors);
 
 private:
+    // A list answer not set aside: the rows and formats it changes.
+    void takeListAnswer(int status, const CCplInformation &cplList);
     ICplMediatorInterface *mediator() const;
     // Lays the rows out again in the mode: anew from the held list, or the
     // rows there are when they were built from it with these validities.

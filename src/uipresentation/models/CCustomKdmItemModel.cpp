@@ -85,10 +85,10 @@ QVariant CCustomKdmItemModel::recordData(int row, int column, int role) const
     }
 }
 
-void CCustomKdmItemModel::refreshKdmData()
+void CCustomKdmItemModel::refreshKdmData(ListRead why)
 {
     IKdmListMediatorInterface *kdms = mediator();
-    if (kdms && m_road.takeRequestTurn())
+    if (kdms && m_road.takeRequestTurn(why))
         kdms->getKdmList();
 }
 
@@ -99,6 +99,13 @@ void CCustomKdmItemModel::slotUpdateCurrentList(int status, const CKdmInformatio
         kdms->getKdmList();
         return;
     }
+    takeListAnswer(status, kdmList);
+    if (kdms && m_road.takeReadAgain())
+        kdms->getKdmList();
+}
+
+void CCustomKdmItemModel::takeListAnswer(int status, const CKdmInformation &kdmList)
+{
     // The ticked ids are read while the rows still show the records they
     // were built from: the answer replaces them.
     const QSet<QString> checked = checkedRowSet(IdColumn);

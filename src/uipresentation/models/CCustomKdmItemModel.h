@@ -55,7 +55,9 @@ public:
         ColumnCount = 10
     };
 
-    void refreshKdmData();
+    // Asks for the list when no request is unanswered; after a change, a
+    // read asked for meanwhile goes behind the unanswered one.
+    void refreshKdmData(ListRead why = ListRead::ToShow);
     // The result code of the last read of the list (0 before the first).
     int lastReadResult() const { return m_road.lastReadResult(); }
     // Whether the rows were built from the held list with the validities
@@ -104,6 +106,8 @@ private slots:
     void slotNotifyKdmDeleteErrors(int status, const ContentDelErrorMap &errors);
 
 private:
+    // A list answer not set aside: the rows it changes.
+    void takeListAnswer(int status, const CKdmInformation &kdmList);
     IKdmListMediatorInterface *mediator() const;
     // One row per held record, with the validities at the cached main
     // status's local time; the keys of the checked ids are ticked.

@@ -91,10 +91,10 @@ QVariant CCustomShowItemModel::recordData(int row, int column, int role) const
     }
 }
 
-void CCustomShowItemModel::refreshShowList()
+void CCustomShowItemModel::refreshShowList(ListRead why)
 {
     IShowMediatorInterface *shows = mediator();
-    if (shows && m_road.takeRequestTurn())
+    if (shows && m_road.takeRequestTurn(why))
         shows->getShowList();
 }
 
@@ -114,12 +114,14 @@ void CCustomShowItemModel::slotUpdateCurrentList(int status, const CShowInformat
     // The ticked ids are read while the rows still show the records they
     // were built from: the answer replaces them.
     const QSet<QString> checked = checkedRowSet(IdColumn);
-    if (!m_road.takeAnswer(status, showList)) {
+    if (m_road.takeAnswer(status, showList)) {
+        populateItems(checked);
+        emit signalModelRefreshed();
+    } else {
         emit signalModelRefreshFailed(status);
-        return;
     }
-    populateItems(checked);
-    emit signalModelRefreshed();
+    if (shows && m_road.takeReadAgain())
+        shows->getShowList();
 }
 
 void CCustomShowItemModel::populateItems()

@@ -43,7 +43,9 @@ public:
     explicit CCustomShowItemModel(QObject *parent = nullptr);
     ~CCustomShowItemModel() override;
 
-    void refreshShowList();
+    // Asks for the list when no request is unanswered; after a change, a
+    // read asked for meanwhile goes behind the unanswered one.
+    void refreshShowList(ListRead why = ListRead::ToShow);
     // This console sent a change of the list (a show saved): the list is
     // read behind it. A read still unanswered now may tell the list from
     // before the change; its answer is set aside and the list read again

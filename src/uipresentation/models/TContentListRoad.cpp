@@ -29,4 +29,19 @@ CMainStatus mainStatus()
     return status;
 }
 
+qint32 changeTime(const CShowInformation *)
+{
+    return mainStatus().getSplListLastChangeTime();
+}
+
+qint32 changeTime(const CCplInformation *)
+{
+    return mainStatus().getCplListLastChangeTime();
+}
+
+qint32 changeTime(const CKdmInformation *)
+{
+    return mainStatus().getKdmListLastChangeTime();
+}
+
 } // namespace ContentListRoad

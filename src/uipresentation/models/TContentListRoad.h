@@ -3,6 +3,7 @@
 #include "CDeleteItem.h"
 #include "CHeapReturn.h"
 #include "CMainStatus.h"
+#include "ListRead.h"
 #include "ResultCode.h"
 #include "SameRecord.h"
 
@@ -13,8 +14,11 @@
 #include <memory>
 
 class CCplInfo;
+class CCplInformation;
 class CKdmInfo;
+class CKdmInformation;
 class CShowInfo;
+class CShowInformation;
 
 namespace ContentListRoad {
 // Shows a failed request's code through the notification manager (code 1,
@@ -25,6 +29,11 @@ void showError(int status);
 void showRequestFailure(int status);
 // A copy of the cached main status (a default one without a cache).
 CMainStatus mainStatus();
+// The last change time of the list that the cached main status tells (0
+// without a cache).
+qint32 changeTime(const CShowInformation *);
+qint32 changeTime(const CCplInformation *);
+qint32 changeTime(const CKdmInformation *);
 } // namespace ContentListRoad
 
 // The road shared by the content list models (compositions, shows, keys), on the GUI thread:
@@ -35,6 +44,14 @@ CMainStatus mainStatus();
 //   read may have been answered from the list before the change, and a
 //   request after the change would wait for it at the gate; its answer is
 //   set aside and the list read once more (changeSent, takeOwedRead);
+// - a read asked for after a change (ListRead::AfterChange) while one is
+//   unanswered that went out before the main status told of the list's
+//   latest change: that read may have been answered before the change; its
+//   answer is taken and one read more goes behind it (takeReadAgain), at
+//   most one however many are asked for meanwhile. An unanswered read sent
+//   once the status told of that change answers it (each page that follows
+//   the status asks), as it answers a read asked for only to show the list
+//   (a page's first listing, which follows the model's own read);
 // - the held list, a copy of the last successful answer, with a hash index
 //   from id to the first record of that id, kept in step with the list (the
 //   row delegates look a record up at every paint; after removals it is
@@ -55,12 +72,16 @@ template <typename Information, typename Record, QList<Record> *(Information::*L
 class TContentListRoad
 {
 public:
-    // True, and the gate closed, when a list request may go out now.
-    bool takeRequestTurn()
+    // True, and the gate closed, when a list request may go out now; a read
+    // after a change asked for while one is unanswered is owed behind it.
+    bool takeRequestTurn(ListRead why = ListRead::ToShow)
     {
-        if (!m_answered)
+        if (!m_answered) {
+            if (why == ListRead::AfterChange && changeTime() != m_sentAtChange)
+                m_readAgain = true;
             return false;
-        m_answered = false;
+        }
+        closeGate();
         return true;
     }
     bool isAnswered() const { return m_answered; }
@@ -78,6 +99,22 @@ public:
         if (!m_readOwed)
             return false;
         m_readOwed = false;
+        // That read goes after any change asked about meanwhile too.
+        m_readAgain = false;
+        closeGate();
+        return true;
+    }
+    // Once an answer was taken: true, the gate closed, when a read after a
+    // change is owed and no read went out since the answer; the caller
+    // sends it now.
+    bool takeReadAgain()
+    {
+        if (!m_readAgain)
+            return false;
+        m_readAgain = false;
+        if (!m_answered)
+            return false;
+        closeGate();
         return true;
     }
     // The result code of the last list answer (0 before the first): a list
@@ -185,6 +222,14 @@ public:
     static CMainStatus mainStatus() { return ContentListRoad::mainStatus(); }
 
 private:
+    static qint32 changeTime() { return ContentListRoad::changeTime(static_cast<const Information *>(nullptr)); }
+    // A read goes out now.
+    void closeGate()
+    {
+        m_answered = false;
+        m_sentAtChange = changeTime();
+    }
+
     static bool sameRecords(const QList<Record> &held, const QList<Record> &answered)
     {
         if (held.size() != answered.size())
@@ -228,5 +273,9 @@ private:
     bool m_answered = true;
     // The unanswered read may tell the list from before a change sent.
     bool m_readOwed = false;
+    // A read after a change was asked for while one was unanswered.
+    bool m_readAgain = false;
+    // The list's change time the main status told when the last read went.
+    qint32 m_sentAtChange = 0;
     int m_lastReadResult = ResultCode::Success;
 };

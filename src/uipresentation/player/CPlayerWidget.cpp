@@ -970,8 +970,9 @@ void CPlayerWidget::checkCorrectPlayerItem(const CPlayerStatus &status)
             CShowInfo show;
             if (!m_showModel || !m_showModel->getShowById(m_idOfSelectedItemOnPlayer, show)) {
                 CLogger::Debug(QStringLiteral("Update the show model"));
+                // The held list lacks the selected show: read after it came.
                 if (m_showModel)
-                    m_showModel->refreshShowList();
+                    m_showModel->refreshShowList(ListRead::AfterChange);
                 show.setTimeWindows(status.getTimeWindows());
                 show.setHasEncryptedClips(status.getSelectionHasEncryptedClips());
                 show.setIntegrityState(status.getIntegrityState());

@@ -238,9 +238,9 @@ void CShowBrowserWidget::mainStatusUpdateNotification()
     CApplication::m_cache->getMainStatus(status);
     const unsigned moved = m_seenChangeTimes.see(status);
     if (moved & CListChangeTimes::Shows)
-        m_showListWidget->refreshModel();
+        m_showListWidget->refreshModel(ListRead::AfterChange);
     if (moved & CListChangeTimes::Compositions)
-        m_cplListWidget->refreshModel();
+        m_cplListWidget->refreshModel(ListRead::AfterChange);
     if (moved & CListChangeTimes::SpecialClips)
         m_specialClipListWidget->refreshModel();
     if (moved & CListChangeTimes::Cues)
