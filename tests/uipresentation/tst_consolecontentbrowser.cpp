@@ -235,6 +235,24 @@ QStringList shownIds(CContentBrowserWidget *page, int tab)
     return ids;
 }
 
+// The row the view shows for this id (group rows walked through).
+QModelIndex shownRowOf(CContentBrowserWidget *page, int tab, const QString &id)
+{
+    QAbstractItemModel *model = shownModel(page, tab);
+    const std::function<QModelIndex(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex first = model->index(row, 0, parent);
+            const QModelIndex found = model->hasChildren(first) ? walk(first) : QModelIndex();
+            if (found.isValid())
+                return found;
+            if (model->index(row, idColumn(tab), parent).data().toString() == id)
+                return first;
+        }
+        return QModelIndex();
+    };
+    return walk(QModelIndex());
+}
+
 // The ids of the checked rows of the tab's model, shown or not, sorted.
 QStringList checkedIds(CContentBrowserWidget *page, int tab)
 {
@@ -666,6 +684,48 @@ private slots:
         QCOMPARE(shown, left);
         QVERIFY(m_console->waitForStatusAnswered());
         QCOMPARE(m_console->requestCount(r.list), reads + 2);
+    }
+
+    // The keys of a composition deleted from its menu while a read of the
+    // key list, taken before the delete, is still unanswered: that answer
+    // does not stand as the server's list, which is read again behind it.
+    void aKeyListReadBeforeACompositionsKeysGoIsReadAgain()
+    {
+        m_console->sim().state().access([](CSimStateData &data) {
+            CSimComposition alpha = composition("cpl-a", "Alpha");
+            alpha.encrypted = true;
+            data.content.putComposition(alpha);
+        });
+        CContentBrowserWidget *page = enter(CContentBrowserWidget::KdmTab);
+        QVERIFY(page);
+        QTRY_COMPARE(shownIds(page, CContentBrowserWidget::KdmTab).size(), 3);
+        CSimFaultInjector &faults = m_console->sim().faults();
+        QVERIFY(faults.add("GetKdmList", CSimFault::holdAnswer()));
+        QVERIFY(m_console->click(QStringLiteral("m_btnRefresh")));
+        QVERIFY(m_console->waitForHeld("GetKdmList"));
+
+        page->tabs()->setCurrentIndex(CContentBrowserWidget::CplTab);
+        QTRY_COMPARE(shownIds(page, CContentBrowserWidget::CplTab).size(), 3);
+        CContentBrowserCplWidget *cpls = page->cplList();
+        const QModelIndex alpha = shownRowOf(page, CContentBrowserWidget::CplTab, QStringLiteral("cpl-a"));
+        QVERIFY(alpha.isValid());
+        cpls->view()->setCurrentIndex(alpha.siblingAtColumn(CCustomCplItemModel::HtmlColumn));
+        {
+            auto yes = m_console->answerNextMessageBox(QStringLiteral("Yes"));
+            cpls->slotDeleteClipKeys();
+            QVERIFY(yes->pressed());
+        }
+        QVERIFY(m_console->waitForRequest("DeleteKdmByCplId"));
+        const std::size_t lists = m_console->requestCount("GetKdmList");
+        faults.release("GetKdmList");
+        // The answer set aside, the list is read once more.
+        QTRY_VERIFY(m_console->requestCount("GetKdmList") > lists);
+        page->tabs()->setCurrentIndex(CContentBrowserWidget::KdmTab);
+        QTRY_COMPARE(shownIds(page, CContentBrowserWidget::KdmTab).size(), 2);
+        QTRY_VERIFY(!page->progressIndicator()->isVisible());
+        QStringList shown = shownIds(page, CContentBrowserWidget::KdmTab);
+        shown.sort();
+        QCOMPARE(shown, QStringList({"key-a", "key-c"}));
     }
 
     // Select all under a title filter ticks the rows shown and no other;

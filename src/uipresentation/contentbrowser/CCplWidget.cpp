@@ -1,6 +1,5 @@
 #include "CCplWidget.h"
 
-#include "CApplication.h"
 #include "CCacheData.h"
 #include "CCheckBoxDelegate.h"
 #include "CClipHtmlDelegate.h"
@@ -9,6 +8,7 @@
 #include "CCustomContextMenu.h"
 #include "CCustomContextMenuAction.h"
 #include "CCustomCplItemModel.h"
+#include "CCustomKdmItemModel.h"
 #include "CCustomFilterProxyModel.h"
 #include "CCustomMessageBox.h"
 #include "CCustomView.h"
@@ -18,8 +18,6 @@
 #include "CNotificationWidget.h"
 #include "CPropertyWidget.h"
 #include "CRowFontPreparer.h"
-#include "CSmsMediatorManager.h"
-#include "IKdmListMediatorInterface.h"
 #include "ItemDataRoles.h"
 #include "ListFilterPatterns.h"
 
@@ -471,10 +469,10 @@ void CCplWidget::slotDeleteClipKeys()
     const QString yes = tr("Yes");
     const QString pressed = box.showMessageBox(title, tr("Do you want to delete all keys for this clip?"),
                                                {yes, tr("No")}, CustomMessageBox::Question);
-    if (pressed != yes || !found || !CApplication::m_smsMediator)
+    if (pressed != yes || !found)
         return;
-    if (IKdmListMediatorInterface *kdms = CApplication::m_smsMediator->getKdmMediator())
-        kdms->deleteKdmByCplId(id);
+    if (CCustomKdmItemModel *keys = CModelFactory::instance()->getKdmModel())
+        keys->deleteKeysOfComposition(id);
 }
 
 void CCplWidget::slotStartCheckClip()

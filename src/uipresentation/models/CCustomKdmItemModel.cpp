@@ -196,6 +196,14 @@ void CCustomKdmItemModel::deleteMultiple(QStringList ids)
     }
 }
 
+void CCustomKdmItemModel::deleteKeysOfComposition(const QString &cplId)
+{
+    if (IKdmListMediatorInterface *kdms = mediator()) {
+        m_road.changeSent();
+        kdms->deleteKdmByCplId(cplId);
+    }
+}
+
 void CCustomKdmItemModel::getKdmDeleteErrors()
 {
     const QStringList ids = checkedRowTexts(IdColumn);

@@ -73,6 +73,9 @@ public:
     // list read unanswered when they go is set aside for a read behind them
     // (TContentListRoad).
     void deleteMultiple(QStringList ids);
+    // Deletes every key of the composition; the list is read behind it, and a
+    // read still unanswered now is set aside and sent again (TContentListRoad).
+    void deleteKeysOfComposition(const QString &cplId);
     void getKdmDeleteErrors();
     void getKdmDeleteErrors(const QModelIndex &index);
     void getKdmDeleteErrors(QStringList ids);
