@@ -5,7 +5,8 @@
 // it of the change yet, the console reads the day's server copy before
 // saving and asks before its save replaces the other's work, once however
 // many auto-save passes follow; each answer ends as it says; nothing is
-// asked while the server's copy is the one read here.
+// asked while the server's copy is the one read here, nor after this
+// console's own save, answered late, was followed by the other's.
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CCustomMimeData.h"
@@ -67,6 +68,8 @@ private slots:
     void aDaySavedByAnotherConsoleIsAskedFor();
     void theQuestionReadsWhole_data();
     void theQuestionReadsWhole();
+    void aDayOnItsWayIsNotSentAgain_data();
+    void aDayOnItsWayIsNotSentAgain();
 
 private:
     bool start(const QString &language);
@@ -78,8 +81,8 @@ private:
     CSchedulerData *data() const { return scene()->schedulerData(); }
     // Enters page 12 in the week view, the day's week loaded.
     bool enterPage();
-    // Places "Evening" at 20:00 on the day.
-    bool placeEvening();
+    // Places "Evening" at 20:00 on the day (or "Late" at 22:00).
+    bool placeEvening(bool late = false);
     // The other console logs in on its own connection and saves the day
     // with "Matinee" at 14:00 (12:00 UTC), or with nothing.
     bool otherConsoleSaves(bool matinee);
@@ -117,7 +120,7 @@ bool TestConsoleScheduleConflict::enterPage()
     return scene()->getDayScheduleContainer(Day) != nullptr;
 }
 
-bool TestConsoleScheduleConflict::placeEvening()
+bool TestConsoleScheduleConflict::placeEvening(bool late)
 {
     CDayScheduleContainer *column = scene()->getDayScheduleContainer(Day);
     if (!column)
@@ -125,8 +128,9 @@ bool TestConsoleScheduleConflict::placeEvening()
     scene()->updateMagnetValue(6);
     CCustomMimeData payload;
     payload.setMimeType(QStringLiteral("CShowInfo"));
-    payload.setShowInfo(new CShowInfo(makeShow(QStringLiteral("Evening"), 60)));
-    return deliverDrop(*scene(), &payload, QPointF(column->xOnScene() + 100, column->yOnScene() + 1200.5))
+    payload.setShowInfo(new CShowInfo(makeShow(late ? QStringLiteral("Late") : QStringLiteral("Evening"), 60)));
+    return deliverDrop(
+               *scene(), &payload, QPointF(column->xOnScene() + 100, column->yOnScene() + (late ? 1320.5 : 1200.5)))
         && data()->hasPendingWork();
 }
 
@@ -300,6 +304,51 @@ void TestConsoleScheduleConflict::theQuestionReadsWhole()
     QVERIFY(!buttons.contains(Overwrite));
     QCOMPARE(data()->daysChangedOnServer(), QList<QDate> {Day});
     QCOMPARE(serverShows(*m_console), QStringList {Matinee});
+}
+
+void TestConsoleScheduleConflict::aDayOnItsWayIsNotSentAgain_data()
+{
+    QTest::addColumn<bool>("changedMeanwhile");
+    QTest::newRow("nothing changed meanwhile") << false;
+    QTest::newRow("changed meanwhile") << true;
+}
+
+// The day's save reaches the server, whose answer comes late; the passes
+// meanwhile do not send the day again. Nothing changed here meanwhile:
+// another console saves the day after this console's save, and this
+// console, its change saved, asks nothing and leaves the other's save be.
+// Changed here meanwhile: the change goes with the first pass after the
+// answer.
+void TestConsoleScheduleConflict::aDayOnItsWayIsNotSentAgain()
+{
+    QFETCH(bool, changedMeanwhile);
+    QVERIFY2(start(QStringLiteral("en")), qPrintable(m_console ? m_console->error() : QString()));
+    QVERIFY(enterPage());
+    const std::size_t updates = m_console->requestCount("UpdateSchedule");
+    ModalSequence none({});
+    QVERIFY(placeEvening());
+    QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::holdAnswer()));
+    autoSavePass();
+    QVERIFY(m_console->waitForHeld("UpdateSchedule"));
+    if (changedMeanwhile)
+        QVERIFY(placeEvening(true));
+    autoSavePass();
+    autoSavePass();
+    QCOMPARE(data()->updatesInFlight(), 1);
+    if (!changedMeanwhile)
+        QVERIFY(otherConsoleSaves(true));
+    QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(data()->updatesInFlight(), 0, ConsoleHarness::WaitMs);
+    if (changedMeanwhile) {
+        QCOMPARE(data()->pendingDays(), QList<QDate> {Day});
+        QCOMPARE(serverShows(*m_console), QStringList {Evening});
+        autoSavePass();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!data()->hasPendingWork(), ConsoleHarness::WaitMs);
+    QCOMPARE(serverShows(*m_console),
+        changedMeanwhile ? QStringList({Evening, QStringLiteral("2024-06-15T20:00 Late")}) : QStringList {Matinee});
+    QCOMPARE(m_console->requestCount("UpdateSchedule"), updates + 2);
+    QCOMPARE(none.answered() + none.unexpected(), 0);
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleScheduleConflict)

@@ -536,7 +536,11 @@ void TestRoadSchedulerData::heldAnswersAreMatchedInRequestOrder()
     data.slotUpdateSchedule();
     QTRY_COMPARE(m_env->sim.faults().held(Update), std::size_t(1));
     data.add(QStringLiteral("Second"), local(day, QTime(21, 0)));
+    // An auto-save pass leaves the day until its update is answered; a
+    // leave sends the newer change behind it at once.
     data.slotUpdateSchedule();
+    QCOMPARE(data.daysInFlight(), QList<QDate> {day});
+    data.flushModifiedDays();
 
     QVERIFY(releaseUpdates(data, 1, refused.contains(0) ? QList<int> {0} : QList<int> {}));
     QVERIFY(data.hasPendingWork()); // the newer edit is still under way
@@ -780,9 +784,10 @@ void TestRoadSchedulerData::flushSendsOnlyWhatIsNotUnderWay()
         (QStringList {"2024-06-12T08:00:00 A", "2024-06-13T08:00:00 B", "2024-06-13T10:00:00 C"}));
 }
 
-// Twenty passes while every answer is held and the operator keeps editing,
-// then released in order with refusals: no request carries another day's
-// shows and every day ends with its latest content.
+// Twenty passes while every answer is held and the operator keeps editing
+// (a day whose update is out is not sent again by a pass), then released in
+// order with refusals: no request carries another day's shows and every day
+// ends with its latest content.
 void TestRoadSchedulerData::twentyHeldPassesEndWithTheLatestContent()
 {
     const QDate first(2024, 6, 12);
@@ -797,7 +802,10 @@ void TestRoadSchedulerData::twentyHeldPassesEndWithTheLatestContent()
         const QString title = day.toString(QStringLiteral("MMdd")) + QStringLiteral("-%1").arg(i);
         data.add(title, local(day, QTime(8, 0).addSecs(i * 1800)));
         expected.append(utcText(utc(day, QTime(6, 0).addSecs(i * 1800))) + QLatin1Char(' ') + title);
-        sent += data.pendingDays().size();
+        QList<QDate> due = data.pendingDays();
+        const QList<QDate> out = data.daysInFlight();
+        due.removeIf([&out](const QDate &pending) { return out.contains(pending); });
+        sent += due.size();
         data.slotUpdateSchedule();
     }
     QList<int> refused;

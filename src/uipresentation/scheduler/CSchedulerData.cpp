@@ -143,7 +143,13 @@ void CSchedulerData::getSchedule(const QDateTime &from, const QDateTime &to, boo
 void CSchedulerData::slotUpdateSchedule()
 {
     QList<QDate> days = m_modifiedDays.days();
-    days.removeIf([this](const QDate &day) { return m_serverDays.isHeld(day); });
+    // A day whose update is out goes again only once it is answered: sent
+    // again now, its copy read first could be another console's save that
+    // came after this console's, taken for a change made elsewhere since
+    // the day was read here. The changes made meanwhile go with the next
+    // pass.
+    const QList<QDate> out = m_modifiedDays.daysInFlight();
+    days.removeIf([this, &out](const QDate &day) { return m_serverDays.isHeld(day) || out.contains(day); });
     if (days.isEmpty())
         return;
     emit signalAutoSaveProgressIndicatorStatus(true);

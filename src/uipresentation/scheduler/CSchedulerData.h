@@ -22,7 +22,7 @@ class ISchedulerMediatorInterface;
 // The schedule the scheduler scene shows, and the scheduler's only road to
 // the server: loads ranges of days, answers whether a destination day has
 // shows, and saves every changed day with one update request per day on the
-// auto-save tick.
+// auto-save tick (a day whose update is out waits for its answer).
 //
 // Times here are scheduler times (see CSchedulerTimeBase): the loaded
 // schedule, the snapshots and every argument of the scene. Each load answer
@@ -87,7 +87,8 @@ public:
 
     // Sends every modified day whose latest change is not yet under way (a
     // day whose update failed included); for leaving the page, logout and
-    // quit. The auto-save tick sends every modified day.
+    // quit. The auto-save tick sends every modified day whose update is not
+    // out.
     void flushModifiedDays();
     // Whether a day is modified or has an update request in flight.
     bool hasPendingWork() const { return m_modifiedDays.hasPendingWork(); }
