@@ -1,4 +1,5 @@
 #include "AdapterTestServer.h"
+#include "AnswerText.h"
 #include "CExternalStorageParsingInformation.h"
 #include "CParsingOptions.h"
 #include "CSimExternalStorages.h"
@@ -36,17 +37,6 @@ std::pair<std::size_t, std::size_t> itemAt(const std::string &answer, const std:
 std::pair<std::size_t, std::size_t> middleComposition(const std::string &answer)
 {
     return itemAt(answer, "ns1:CplInformation", answer.find("<ns1:CplList>") + (answer.size() / 3));
-}
-
-std::string replaced(const std::string &text, const std::string &from, const std::string &to)
-{
-    std::string result;
-    std::size_t done = 0;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
-        result.append(text, done, at - done).append(to);
-        done = at + from.size();
-    }
-    return result.append(text, done, std::string::npos);
 }
 
 // The shapes a changed status may come in.

@@ -1,4 +1,5 @@
 #include "AdapterTestServer.h"
+#include "AnswerText.h"
 #include "CExternalStorageParsingInformation.h"
 #include "CParsingOptions.h"
 #include "CSimExternalStorages.h"
@@ -34,17 +35,6 @@ const std::string Operation = "GetExternalStorageParsingStatus";
 const std::string StorageUrl = "smb://held/shapes";
 constexpr int Items = 300;
 const char *const ItemTags[] = {"ns1:ShowInformation", "ns1:CplInformation", "ns1:KdmInformation"};
-
-std::string replaced(const std::string &text, const std::string &from, const std::string &to)
-{
-    std::string result;
-    std::size_t done = 0;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
-        result.append(text, done, at - done).append(to);
-        done = at + from.size();
-    }
-    return result.append(text, done, std::string::npos);
-}
 
 std::string serviceUri(const std::string &answer)
 {
