@@ -442,6 +442,50 @@ private slots:
         grabPage(QStringLiteral("player-playing-show"));
     }
 
+    void aCompositionListAnsweredAfterTheNextSelectionLeavesItsBands()
+    {
+        // A composition the page's list lacks is looked up in a list read of
+        // its own, on the road of the large lists; the operator's requests
+        // overtake it. The show selected next keeps its bands when that list
+        // comes at last.
+        m_polling->force(0, 0);
+        page()->slotManagePlayerShowHideActions(0, 0, player_widget_index);
+        load(ShowId);
+        m_polling->pollOnce();
+        QTRY_COMPARE(bar()->segments().size(), 2);
+        int listsDelivered = 0;
+        QObject listWatch;
+        connect(page(), &CPlayerWidget::signalCplList, &listWatch, [&] { ++listsDelivered; },
+                Qt::QueuedConnection);
+        const std::size_t shows = m_console->requestCount("GetSelectedShow");
+        m_console->sim().faults().add("GetCplList", CSimFault::hold());
+        const char *const unlistedId = "0b1c2d3e-0000-4000-8000-0000000000c7";
+        const std::int64_t now = m_console->sim().clock().nowMs();
+        m_console->sim().state().access([&](CSimStateData &data) {
+            CSimPlayable composition;
+            composition.id = unlistedId;
+            composition.type = ns1__ItemType__CPL;
+            composition.title = "A composition not listed yet";
+            composition.clips.push_back({unlistedId, composition.title, 60000});
+            data.player.addPlayable(composition);
+            QVERIFY(data.player.seedSelection(unlistedId, false));
+            data.player.force(ns1__PlayerState__Stopped, ns1__PlayerMode2__Manual, now);
+        });
+        m_polling->pollOnce();
+        QVERIFY(m_console->waitForHeld("GetCplList"));
+        QVERIFY(m_console->waitForRequest("GetSelectedShow", shows + 1));
+        QTRY_COMPARE(bar()->segments().size(), 1);
+
+        load(ShowId);
+        m_polling->pollOnce();
+        QVERIFY(m_console->waitForRequest("GetSelectedShow", shows + 2));
+        QTRY_COMPARE(bar()->segments().size(), 2);
+        m_console->sim().faults().release("GetCplList");
+        QTRY_COMPARE(listsDelivered, 1);
+        QCOMPARE(bar()->segments().size(), 2);
+        QCOMPARE(bar()->segments().at(1).start, 90);
+    }
+
     void selectionInProgressKeepsTheTitleAndNoDurationTheScale()
     {
         load(ShowId);

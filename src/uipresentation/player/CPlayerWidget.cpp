@@ -988,6 +988,7 @@ void CPlayerWidget::checkCorrectPlayerItem(const CPlayerStatus &status)
                 setClipIcon(cpl);
                 setProgressBarColorForClip(cpl);
             } else if (ICplMediatorInterface *cpls = cplMediator()) {
+                m_compositionListFor = m_idOfSelectedItemOnPlayer;
                 cpls->addObserver(this);
                 cpls->getCplList();
             }
@@ -1070,12 +1071,16 @@ void CPlayerWidget::slotCplList(int result, CCplInformation cpls)
             notifications->showNotificationForErrorCode(result);
         return;
     }
+    if (ICplMediatorInterface *mediator = cplMediator())
+        mediator->removeObserver(this);
+    // The list goes on the road of the large lists, which the selection's
+    // own reads overtake: what is selected by now has its bands already.
+    if (m_lastSelectionType != ItemType::CPL || m_lastSelectionId != m_compositionListFor)
+        return;
     CCplInfo cpl;
     cpls.getCplById(m_idOfSelectedItemOnPlayer, cpl);
     setClipIcon(cpl);
     setProgressBarColorForClip(cpl);
-    if (ICplMediatorInterface *mediator = cplMediator())
-        mediator->removeObserver(this);
 }
 
 void CPlayerWidget::setClipIcon(const CCplInfo &cpl)

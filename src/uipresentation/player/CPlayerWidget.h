@@ -286,6 +286,8 @@ private:
     QString m_playerErrorText;
     QString m_idOfSelectedItemOnPlayer;
     QString m_lastSelectionId;
+    // The composition whose look a composition list was last asked for.
+    QString m_compositionListFor;
     ItemType m_lastSelectionType = ItemType::Unknown;
     ItemType m_selectedItemType = ItemType::Unknown;
     int m_editRate = 0;
