@@ -29,9 +29,12 @@ fi
 # sanitizers advise: with them, -O2 takes 2.7 times as long to compile as no
 # optimization, -O1 1.7 times. Line tables are all a sanitizer's report
 # needs; full debug information made every test program about 200 MB and
-# filled small disks.
+# filled small disks. The tests' own code (the test runners' sources, over
+# half of what the tree compiles) is compiled without optimization: it
+# drives the code under test and needs none, and compiles in half the time.
 cmake -S . -B "$BUILD_DIR" -G Ninja "${LAUNCHER[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DPENDREL_TEST_CODE_OPTIONS=-O0 \
     -DPENDREL_SANITIZE=ON -DPENDREL_BUILD_TESTS=ON >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
