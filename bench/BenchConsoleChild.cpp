@@ -5,6 +5,7 @@
 #include "BenchIngestWalk.h"
 #include "BenchListWalk.h"
 #include "BenchMarqueeRow.h"
+#include "BenchStallSampler.h"
 
 #include "CCentralWidget.h"
 #include "CMainWindow.h"
@@ -191,6 +192,7 @@ private:
         m_stallClock.start();
         m_lastTurnNs = 0;
         m_longestStallNs = 0;
+        m_longestStallEndNs = 0;
         m_stallProbe.start(StallProbeMs);
         PendrelTest::ConsoleHarness::submitLogin(pages()->page(0), m_options.user, m_options.password);
         m_step = Step::WaitPlayer;
@@ -206,6 +208,11 @@ private:
                 char stall[32];
                 std::snprintf(stall, sizeof stall, "%.1f", double(m_longestStallNs) / 1e6);
                 mark("login", stall);
+                // For a profiler's record on the same clock (CLOCK_MONOTONIC):
+                // when the login's longest stall ended, and how long it held.
+                if (qEnvironmentVariableIsSet("PENDREL_BENCH_STALL_TIMES"))
+                    std::fprintf(stderr, "bench-stall login ends %.6f held %s ms\n",
+                                 double(m_longestStallEndNs) / 1e9, stall);
                 mark("rss-player", std::to_string(BenchConsoleFigures::residentKilobytes()));
                 new BenchContentWalk(pages(), [this] {
                     new BenchListWalk(pages(), m_options.clipsWord, m_options.keysWord, [this] {
@@ -257,7 +264,11 @@ private:
     void probeStall()
     {
         const qint64 now = m_stallClock.nsecsElapsed();
-        m_longestStallNs = std::max(m_longestStallNs, now - m_lastTurnNs - StallProbeMs * 1000000LL);
+        const qint64 stall = now - m_lastTurnNs - StallProbeMs * 1000000LL;
+        if (stall > m_longestStallNs) {
+            m_longestStallNs = stall;
+            m_longestStallEndNs = qint64(nowNs(CLOCK_MONOTONIC));
+        }
         m_lastTurnNs = now;
     }
 
@@ -286,12 +297,14 @@ private:
     QElapsedTimer m_stallClock;
     qint64 m_lastTurnNs = 0;
     qint64 m_longestStallNs = 0;
+    qint64 m_longestStallEndNs = 0;
 };
 
 ChildOptions g_options;
 
 void attachConsoleDriver()
 {
+    BenchStallSampler::start();
     new Driver(g_options, nullptr);
 }
 
