@@ -117,6 +117,23 @@
 // most 1593, 1291 and 1085 ms, peak 518-531 MB. On these shared cores the
 // same binary's median moves between 1.0 and 1.5 s from run to run; the
 // goal of every read under a second is not reached.
+//
+// The digests keyed (SipHash-2-4, a key drawn once per process) in place of
+// SHA-256, the held record looked for first after the last one left out,
+// and the cut's start tags read byte by byte once, not by three searches
+// (--items=100000 --seconds=30 --roads=two --each, taskset -c 7, the build
+// before and after taken in turn, load 23-34 from builds on cores 2-5).
+// Where the read thread's time went after (perf record -F 499, --seconds=45,
+// taskset -c 6, 17 reads, 12 of them held whole): the console's own code
+// 53 % (the answer check's scan, the cut, the records of new items),
+// libcrypto 21 % (the transfer's decryption and the digests), libc 14 %
+// (memchr 7 %, memcmp 3 %), the kernel 5 %, gSOAP 5 %. Before, read CPU
+// median 1104, 1138 and 1695
+// ms, max 3147, 2934 and 3918; after, median 1016, 965 and 1423 ms, max
+// 3386, 3029 and 5031 (the read of the bulk of the new items). The held
+// reads alone, run by run: before 1.07-1.10, 1.10-1.63, 1.58-1.76 s; after
+// 0.97-1.19, 0.94-1.02, 1.41-1.61 s. Status gaps at most 1.5-3.3 s on both
+// at that load. The goal of every read under a second is not reached.
 
 #include "CCommandEngine.h"
 #include "CCommandGetExternalStorageParsingStatus.h"

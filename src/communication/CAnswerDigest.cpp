@@ -1,21 +1,8 @@
 #include "CAnswerDigest.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 
-struct CAnswerDigest::Context
-{
-    Context()
-        : md(EVP_MD_CTX_new())
-    { }
-    ~Context() { EVP_MD_CTX_free(md); }
-    EVP_MD_CTX *const md;
-};
-
-CAnswerDigest::CAnswerDigest()
-    : m_context(std::make_unique<Context>())
-{ }
+CAnswerDigest::CAnswerDigest() = default;
 
 CAnswerDigest::~CAnswerDigest() = default;
 
@@ -29,7 +16,7 @@ void CAnswerDigest::restart()
 {
     if (!m_active)
         return;
-    m_failed = !m_context->md || EVP_DigestInit_ex(m_context->md, EVP_sha256(), nullptr) != 1;
+    m_failed = !m_digest.start();
     m_blocks.clear();
     m_blockFill = 0;
 }
@@ -38,7 +25,7 @@ void CAnswerDigest::add(const char *data, std::size_t length)
 {
     while (m_active && !m_failed && length > 0) {
         const std::size_t part = std::min(length, BlockBytes - m_blockFill);
-        m_failed = EVP_DigestUpdate(m_context->md, data, part) != 1;
+        m_failed = !m_digest.add(data, part);
         data += part;
         length -= part;
         m_blockFill += part;
@@ -56,22 +43,12 @@ QByteArray CAnswerDigest::finish()
     m_active = false;
     if (m_failed)
         return QByteArray();
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(m_context->md, digest, &length) != 1)
-        return QByteArray();
-    return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+    return m_digest.finish();
 }
 
 QByteArray CAnswerDigest::current() const
 {
     if (!m_active || m_failed)
         return QByteArray();
-    EVP_MD_CTX *copy = EVP_MD_CTX_new();
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    const bool taken = copy && EVP_MD_CTX_copy_ex(copy, m_context->md) == 1
-                       && EVP_DigestFinal_ex(copy, digest, &length) == 1;
-    EVP_MD_CTX_free(copy);
-    return taken ? QByteArray(reinterpret_cast<const char *>(digest), int(length)) : QByteArray();
+    return m_digest.current();
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "CKeyedDigest.h"
+
 #include <QByteArray>
 #include <QList>
 
 #include <cstddef>
-#include <memory>
 
-// The SHA-256 digest of an answer's content, taken as the XML check reads
-// it, a piece at a time: two answers of the same digest said the same,
-// byte for byte. Idle until start(); a content read again (the request
-// sent once more) begins it anew.
+// The digest of an answer's content (CKeyedDigest), taken as the XML check
+// reads it, a piece at a time: two answers of the same digest said the
+// same, byte for byte. Idle until start(); a content read again (the
+// request sent once more) begins it anew.
 class CAnswerDigest
 {
 public:
@@ -37,8 +38,7 @@ public:
     const QList<QByteArray> &blockDigests() const { return m_blocks; }
 
 private:
-    struct Context;
-    std::unique_ptr<Context> m_context;
+    CKeyedDigest m_digest;
     bool m_active = false;
     bool m_failed = false;
     QList<QByteArray> m_blocks;

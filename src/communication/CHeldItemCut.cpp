@@ -1,6 +1,6 @@
 #include "CHeldItemCut.h"
 
-#include <openssl/evp.h>
+#include "CKeyedDigest.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,47 +25,37 @@ bool isSpace(char c)
 
 } // namespace
 
-// The digest of the items of one list: the start tags they stand in taken
-// once, each item's bytes after them.
+// The digest of the items of one list: that of the start tags they stand
+// in, taken once, before each item's bytes.
 struct CHeldItemCut::Digest
 {
-    Digest()
-        : list(EVP_MD_CTX_new())
-        , item(EVP_MD_CTX_new())
-    { }
-    ~Digest()
-    {
-        EVP_MD_CTX_free(list);
-        EVP_MD_CTX_free(item);
-    }
     bool startList(int index, const QByteArray &prolog, const std::vector<QByteArray> &tags)
     {
-        listReady = list && EVP_DigestInit_ex(list, EVP_sha256(), nullptr) == 1;
+        bool ready = context.start();
         const unsigned char tag = static_cast<unsigned char>(index);
-        listReady = listReady && EVP_DigestUpdate(list, &tag, 1) == 1;
-        const auto add = [this](const QByteArray &text) {
+        ready = ready && context.add(&tag, 1);
+        const auto add = [this, &ready](const QByteArray &text) {
             const quint64 length = quint64(text.size());
-            listReady = listReady && EVP_DigestUpdate(list, &length, sizeof length) == 1
-                        && EVP_DigestUpdate(list, text.constData(), std::size_t(text.size())) == 1;
+            ready = ready && context.add(&length, sizeof length)
+                    && context.add(text.constData(), std::size_t(text.size()));
         };
         add(prolog);
         for (const QByteArray &text : tags)
             add(text);
-        return listReady;
+        list = ready ? context.finish() : QByteArray();
+        return !list.isEmpty();
     }
     // Empty when it could not be taken.
     QByteArray ofItem(const char *data, std::size_t length)
     {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int size = 0;
-        if (!listReady || !item || EVP_MD_CTX_copy_ex(item, list) != 1 || EVP_DigestUpdate(item, data, length) != 1
-            || EVP_DigestFinal_ex(item, digest, &size) != 1)
+        if (list.isEmpty() || !context.start() || !context.add(list.constData(), std::size_t(list.size()))
+            || !context.add(data, length))
             return QByteArray();
-        return QByteArray(reinterpret_cast<const char *>(digest), qsizetype(size));
+        return context.finish();
     }
-    EVP_MD_CTX *const list;
-    EVP_MD_CTX *const item;
-    bool listReady = false;
+    CKeyedDigest context;
+    // The digest of the list's start tags; empty: none taken.
+    QByteArray list;
 };
 
 CHeldItemCut::CHeldItemCut()
@@ -103,6 +93,7 @@ void CHeldItemCut::begin()
     m_pos = 0;
     m_searched = 0;
     m_quote = 0;
+    m_tagAttributed = false;
     m_ready.clear();
     m_readyTaken = 0;
     m_depth = 0;
@@ -139,9 +130,10 @@ void CHeldItemCut::add(const char *data, std::size_t length)
             giveUp();
             break;
         }
+        readConstruct(end);
         m_searched = 0;
         m_quote = 0;
-        readConstruct(end);
+        m_tagAttributed = false;
     }
     handOn(m_gaveUp ? m_bytes.size() : m_pos);
 }
@@ -209,13 +201,7 @@ qsizetype CHeldItemCut::constructEnd()
         m_searched = found < 0 ? size : 0;
         return found < 0 ? -1 : found + 1;
     }
-    // Most tags quote nothing before their end.
-    if (m_quote == 0 && m_searched == 0) {
-        const qsizetype found = closing(m_pos + 1);
-        if (found >= 0 && !std::memchr(bytes + m_pos, '"', std::size_t(found - m_pos))
-            && !std::memchr(bytes + m_pos, '\'', std::size_t(found - m_pos)))
-            return found + 1;
-    }
+    // A start tag is short: its bytes are looked at one by one, once.
     for (qsizetype at = std::max(m_pos + 1, m_searched); at < size; ++at) {
         const char c = bytes[at];
         if (m_quote) {
@@ -223,6 +209,8 @@ qsizetype CHeldItemCut::constructEnd()
                 m_quote = 0;
         } else if (c == '"' || c == '\'') {
             m_quote = c;
+        } else if (c == '=') {
+            m_tagAttributed = true;
         } else if (c == '>') {
             return at + 1;
         }
@@ -259,7 +247,7 @@ void CHeldItemCut::startTag(qsizetype begin, qsizetype end)
     int along = 0;
     if (m_inItem) {
         ++m_itemElements;
-        if (m_itemMayGo && std::memchr(bytes + begin, '=', std::size_t(end - begin))) {
+        if (m_itemMayGo && m_tagAttributed) {
             QByteArrayView prefix;
             QByteArrayView local;
             m_itemMayGo = readTag(begin, end, prefix, local, m_attributes) && !refersOrIsReferred(m_attributes);
@@ -452,11 +440,11 @@ void CHeldItemCut::itemEnds(qsizetype end)
     Event event;
     if (m_itemMayGo && m_itemBegin >= 0) {
         event.digest = m_digest->ofItem(m_bytes.constData() + m_itemBegin, std::size_t(end - m_itemBegin));
-        const Held &held = m_held.at(std::size_t(m_list));
-        const auto found = event.digest.isEmpty() ? held.end() : held.find(event.digest);
-        if (found != held.end()) {
+        ListState &list = m_lists.at(std::size_t(m_list));
+        event.held = heldFor(m_held.at(std::size_t(m_list)), list.lastHeld + 1, event.digest);
+        if (event.held >= 0) {
+            list.lastHeld = event.held;
             // What came before it goes on; the item does not.
-            event.held = found.value();
             m_ready.append(m_bytes.constData() + m_handed, m_itemBegin - m_handed);
             m_handed = end;
             m_elementsLeftOut += m_itemElements;
@@ -464,6 +452,16 @@ void CHeldItemCut::itemEnds(qsizetype end)
     }
     m_lists.at(std::size_t(m_list)).events.push_back(std::move(event));
     m_itemBegin = -1;
+}
+
+qsizetype CHeldItemCut::heldFor(const Held &held, qsizetype next, const QByteArray &digest)
+{
+    if (digest.isEmpty())
+        return -1;
+    if (next < held.inOrder.size() && held.inOrder.at(next) == digest)
+        return next;
+    const auto found = held.first.find(digest);
+    return found == held.first.end() ? -1 : found.value();
 }
 
 void CHeldItemCut::giveUp()

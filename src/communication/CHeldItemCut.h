@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
 
 #include <cstddef>
 #include <memory>
@@ -13,7 +14,8 @@
 // of an item the caller holds the record of: a status that repeats
 // everything found so far is then parsed only where it changed.
 //
-// An item is known by the digest of its bytes, from its start tag to its
+// An item is known by the digest of its bytes (CKeyedDigest: a server cannot
+// make one item pass for another), from its start tag to its
 // end tag, with the XML declaration and the start tags of every element it
 // stands in (the envelope's to the list's: what its encoding and its
 // prefixes are read against). The items are followed only along the one path gSOAP reads
@@ -53,7 +55,17 @@ public:
         std::vector<QByteArray> lists;
         std::vector<QByteArray> items;
     };
-    using Held = QHash<QByteArray, qsizetype>;
+    // The records held for one list: the index of the first record of each
+    // digest, and each record's digest by its index (empty where it has
+    // none). A status mostly repeats the items of the last in their order:
+    // the record after the one the item before was left out for is looked
+    // at first.
+    struct Held
+    {
+        QHash<QByteArray, qsizetype> first;
+        QList<QByteArray> inOrder;
+        void insert(const QByteArray &digest, qsizetype index) { first.insert(digest, index); }
+    };
 
     CHeldItemCut();
     ~CHeldItemCut();
@@ -104,6 +116,8 @@ private:
         std::vector<Event> events;
         bool seen = false;
         bool closed = false;
+        // The held record the last item left out was left out for.
+        qsizetype lastHeld = -1;
     };
     struct Digest;
 
@@ -122,6 +136,9 @@ private:
     static bool plainAttributes(const std::vector<Attribute> &attributes);
     static bool refersOrIsReferred(const std::vector<Attribute> &attributes);
     void itemEnds(qsizetype end);
+    // The held record of an item of `digest` (-1: none), the one at `next`
+    // looked at first.
+    static qsizetype heldFor(const Held &held, qsizetype next, const QByteArray &digest);
     void giveUp();
     // Hands on the bytes before `end` (not those of an item still held).
     void handOn(qsizetype end);
@@ -144,6 +161,9 @@ private:
     qsizetype m_pos = 0;
     qsizetype m_searched = 0;
     char m_quote = 0;
+    // The start tag read so far has an "=" outside its values (an
+    // attribute).
+    bool m_tagAttributed = false;
     // The bytes ready to hand on.
     QByteArray m_ready;
     qsizetype m_readyTaken = 0;

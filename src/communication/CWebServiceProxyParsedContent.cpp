@@ -86,15 +86,16 @@ CHeldItemCut::Path foundItemsPath(const struct soap *soap)
 }
 
 // The index of each record by the digest of its item (the first of alike
-// ones).
+// ones), and the digests in the records' order.
 CHeldItemCut::Held heldByDigest(const QList<QByteArray> &digests)
 {
     CHeldItemCut::Held held;
-    held.reserve(digests.size());
+    held.first.reserve(digests.size());
     for (qsizetype index = 0; index < digests.size(); ++index) {
-        if (!digests.at(index).isEmpty() && !held.contains(digests.at(index)))
-            held.insert(digests.at(index), index);
+        if (!digests.at(index).isEmpty() && !held.first.contains(digests.at(index)))
+            held.first.insert(digests.at(index), index);
     }
+    held.inOrder = digests;
     return held;
 }
 

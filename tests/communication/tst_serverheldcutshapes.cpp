@@ -190,6 +190,20 @@ std::string movedBetweenLists(const std::string &answer)
     return result.insert(result.find("</ns1:CplList>"), showItem);
 }
 
+// The compositions in reverse order, the first of them gone: no item
+// stands where the one before it left the held ones off.
+std::string compositionsReversed(const std::string &answer)
+{
+    std::vector<std::string> items;
+    eachItem(answer, "ns1:CplInformation", [&items](const std::string &item) {
+        items.push_back(item);
+        return std::string();
+    });
+    std::size_t next = items.size();
+    return eachItem(answer, "ns1:CplInformation",
+        [&items, &next](const std::string &) { return next > 1 ? items.at(--next) : std::string(); });
+}
+
 // An attribute on the start tag of an element of the path.
 Shape attributeOn(const std::string &element, const std::string &attribute)
 {
@@ -322,6 +336,8 @@ const std::vector<Row> &rows()
             Delivery::GzipInPieces, 1});
         r.push_back({"items twice and thrice", asItIs, duplicated, Delivery::Raw, 1});
         r.push_back({"items moved to other lists", asItIs, movedBetweenLists, Delivery::Raw, 1});
+        r.push_back(
+            {"the compositions in reverse order, the first gone", asItIs, compositionsReversed, Delivery::Raw, 1});
         r.push_back({"a list the cut cannot read before the one it follows, then the one alone",
             both(both(fewItems, titlesRenamed), listBeforeItsFollowedOne), both(fewItems, titlesRenamed)});
         r.push_back({"UTF-8, then the same in UTF-16", asItIs, asItIs, Delivery::Utf16, 1});
