@@ -96,6 +96,12 @@ bool CIngestOptionsSettings::readIngestOptions(CParsingOptions &options, Reading
 
 bool CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options, const QList<Option> &which)
 {
+    return CSettingsStore::save(ingestOptionsChange(options, which));
+}
+
+CSettingsStore::Change CIngestOptionsSettings::ingestOptionsChange(const CParsingOptions &options,
+                                                                   const QList<Option> &which)
+{
     const QString group = Group + QLatin1Char('/');
     CSettingsStore::Change change;
     for (const Option option : which) {
@@ -113,7 +119,7 @@ bool CIngestOptionsSettings::writeIngestOptions(const CParsingOptions &options, 
         }
         change.set.insert(group + keyOf(option), text);
     }
-    return CSettingsStore::save(change);
+    return change;
 }
 
 QString CIngestOptionsSettings::boolToString(bool value)

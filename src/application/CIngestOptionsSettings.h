@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CSettingsStore.h"
+
 #include <QList>
 #include <QString>
 
@@ -45,6 +47,10 @@ public:
     // whatever the interface language; the file's other values stay as they
     // are. False when the settings file could not be written.
     static bool writeIngestOptions(const CParsingOptions &options, const QList<Option> &which = AllOptions);
+    // The change of the settings file that writeIngestOptions saves, for a
+    // save off the GUI thread.
+    static CSettingsStore::Change ingestOptionsChange(const CParsingOptions &options,
+                                                      const QList<Option> &which = AllOptions);
 
     // The interface language's word for true or false, for display.
     static QString boolToString(bool value);

@@ -144,6 +144,11 @@ CStopSignals::~CStopSignals()
     g_received = 0;
 }
 
+bool CStopSignals::signalled()
+{
+    return g_received != 0;
+}
+
 QString CStopSignals::name(int signalNumber)
 {
     switch (signalNumber) {

@@ -37,6 +37,10 @@ public:
     // (0 when none): one that came after the last loop had stopped
     // watching. A later one is a second signal, as if a watcher had read it.
     static int takePending();
+    // Whether a first stop signal has come (to the handlers installed for
+    // the process, or to the watcher's own), read or not: work that holds
+    // the GUI thread for a bounded while ends its wait early for it.
+    static bool signalled();
 
     // "SIGTERM", "SIGINT", "SIGHUP"; "signal <n>" for any other.
     static QString name(int signalNumber);

@@ -199,7 +199,14 @@ QString CUtil::joinHostEntry(const QString &host, const QString &port)
     return host + QLatin1Char(':') + port;
 }
 
-bool CUtil::updateHostSettings(const QString &hostIn, const QString &portIn)
+bool CUtil::updateHostSettings(const QString &host, const QString &port)
+{
+    bool added = false;
+    CSettingsStore::save(hostSettingsChange(host, port, &added));
+    return added;
+}
+
+CSettingsStore::Change CUtil::hostSettingsChange(const QString &hostIn, const QString &portIn, bool *added)
 {
     QString host = hostIn;
     QString port = portIn;
@@ -207,15 +214,19 @@ bool CUtil::updateHostSettings(const QString &hostIn, const QString &portIn)
     if (splitHostEntry(hostIn, host, embeddedPort))
         port = embeddedPort;
 
-    bool added = false;
-    if (!findHostInSettings(host, port)) {
-        removeHostInfoFromSettingsIfMaxReached();
-        const QString key = generateNewHostKey();
-        saveSettingOption(hostInfoKeyPath(key), joinHostEntry(host, port));
-        added = true;
+    CSettingsStore::Change change;
+    *added = !findHostInSettings(host, port);
+    if (*added) {
+        // The fifth remembered server makes room for the new one; the new
+        // key follows the largest, which stays.
+        QSettings settings = openStore();
+        const auto keys = sortedHostKeys(settings);
+        if (keys.size() > 4)
+            change.removed.append(hostInfoKeyPath(keys.front().second));
+        change.set.insert(hostInfoKeyPath(generateNewHostKey()), joinHostEntry(host, port));
     }
-    saveSettingOption(CUtil::HostDefaultKey, joinHostEntry(host, port));
-    return added;
+    change.set.insert(QLatin1String(CUtil::HostDefaultKey), joinHostEntry(host, port));
+    return change;
 }
 
 bool CUtil::findHostInSettings(const QString &host, const QString &port)
@@ -249,15 +260,21 @@ void CUtil::removeHostInfoFromSettingsIfMaxReached()
 bool CUtil::removeHostSettings(const QString &host, const QString &port)
 {
     Q_UNUSED(port) // every port of the host goes
+    const CSettingsStore::Change change = hostRemovalChange(host);
+    if (!change.removed.isEmpty())
+        CSettingsStore::save(change);
+    return !change.removed.isEmpty();
+}
+
+CSettingsStore::Change CUtil::hostRemovalChange(const QString &host)
+{
     QSettings settings = openStore();
     CSettingsStore::Change change;
     for (const HostInfoEntry &entry : hostInfoEntries(settings)) {
         if (entry.host == host)
             change.removed.append(hostInfoKeyPath(entry.key));
     }
-    if (!change.removed.isEmpty())
-        CSettingsStore::save(change);
-    return !change.removed.isEmpty();
+    return change;
 }
 
 QStringList CUtil::getHostAddressListFromSettingsFile()
@@ -280,7 +297,14 @@ QMap<QString, QString> CUtil::getHostInfoListFromSettingsFile()
 
 void CUtil::updateUserNameSettings(const QString &userName)
 {
-    saveSettingOption(kUserNameKey, userName);
+    CSettingsStore::save(userNameChange(userName));
+}
+
+CSettingsStore::Change CUtil::userNameChange(const QString &userName)
+{
+    CSettingsStore::Change change;
+    change.set.insert(QLatin1String(kUserNameKey), userName);
+    return change;
 }
 
 QString CUtil::getUserNameSettings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CSettingsStore.h"
 #include "Enumerations.h"
 
 #include <QColor>
@@ -88,6 +89,9 @@ public:
     // Remembers a server and makes it the default server. A host that
     // carries its own ":port" uses that port. True when it was new.
     static bool updateHostSettings(const QString &host, const QString &port);
+    // The change updateHostSettings saves, with the file as it is now;
+    // added says whether the server is new to it.
+    static CSettingsStore::Change hostSettingsChange(const QString &host, const QString &port, bool *added);
     // True when a remembered entry has exactly this host and port.
     static bool findHostInSettings(const QString &host, const QString &port);
     // The key for a new remembered server: the largest key number plus one.
@@ -98,12 +102,16 @@ public:
     // Removes every remembered entry of this host, whatever its port. True
     // when one was removed.
     static bool removeHostSettings(const QString &host, const QString &port);
+    // The change removeHostSettings saves (none removed when the host is
+    // not remembered).
+    static CSettingsStore::Change hostRemovalChange(const QString &host);
     // The hosts of the remembered servers, in the store's key order.
     static QStringList getHostAddressListFromSettingsFile();
     // The remembered servers as host -> port.
     static QMap<QString, QString> getHostInfoListFromSettingsFile();
 
     static void updateUserNameSettings(const QString &userName);
+    static CSettingsStore::Change userNameChange(const QString &userName);
     // The last user name that logged in, "admin" when none.
     static QString getUserNameSettings();
 

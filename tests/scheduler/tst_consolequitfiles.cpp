@@ -6,11 +6,15 @@
 // bound, which then ends the console without them: the stop's line names
 // what was cut, and each file holds its old content or the new, whole,
 // with nothing left beside it. A write the disk refuses is named in the
-// line with its reason, never passed over as "nothing was unsaved".
+// line with its reason, never passed over as "nothing was unsaved". The
+// settings a page saves on the way (an ingest option) are written off the
+// GUI thread within a bound, in the order they were asked for, and a stop
+// cuts one the disk holds as it cuts the quit's own.
 #include "CApplication.h"
 #include "CBoundedWrite.h"
 #include "CFileWriter.h"
 #include "CMainWindow.h"
+#include "CRunningWrites.h"
 #include "CSettingsWidget.h"
 #include "CSettingsStore.h"
 #include "CStopBounds.h"
@@ -30,10 +34,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
+#include <vector>
 
 using namespace PendrelTest;
 using namespace smsConstants;
@@ -47,6 +54,13 @@ QByteArray quitFileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString DepthKey = QStringLiteral("Ingest-ParsingOption/MaximumFolderDepth");
+
+QSpinBox *folderDepth()
+{
+    return CSettingsWidget::instance()->findChild<QSpinBox *>(QStringLiteral("m_folderDepth"));
 }
 
 // The files beside the target that bear its name: the writer's new files
@@ -79,8 +93,17 @@ private slots:
     void aFailedWriteIsNamedInTheStopLine();
     void aHeldLanguageWriteLeavesTheConsoleAsItWas_data();
     void aHeldLanguageWriteLeavesTheConsoleAsItWas();
+    void aHeldSettingsSaveLeavesThePageTurning_data();
+    void aHeldSettingsSaveLeavesThePageTurning();
+    void aStopCutsAHeldSettingsSave_data();
+    void aStopCutsAHeldSettingsSave();
+    void settingsSavesKeepTheirOrder();
 
 private:
+    // The Settings page shown, its folder depth set to a value other than
+    // the one it shows: that value.
+    int changeFolderDepth();
+
     bool leave(QuitRoad road);
 
     std::unique_ptr<ConsoleHarness> m_console;
@@ -367,6 +390,167 @@ void TestConsoleQuitFiles::aHeldLanguageWriteLeavesTheConsoleAsItWas()
     QTRY_VERIFY_WITH_TIMEOUT(window->hasQuit(), ConsoleHarness::WaitMs);
     QVERIFY(CApplication::getRestartValue());
     QCOMPARE(readSettingsFile().value(QLatin1String(CUtil::LanguageKey)), QStringLiteral("de"));
+}
+
+int TestConsoleQuitFiles::changeFolderDepth()
+{
+    if (!m_console->triggerMenuEntry(QStringLiteral("contextMenuActionSettings"))
+        || !m_console->waitForPage(settings_widget_index))
+        return -1;
+    QSpinBox *depth = folderDepth();
+    const int chosen = depth->value() == 7 ? 8 : 7;
+    depth->setValue(chosen);
+    return chosen;
+}
+
+void TestConsoleQuitFiles::aHeldSettingsSaveLeavesThePageTurning_data()
+{
+    QTest::addColumn<CFileWriter::Step>("step");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("its sync")
+        << CFileWriter::Step::Sync
+        << QStringLiteral("The write of the ingest settings to the settings file had not ended within %1 ms: "
+                          "called off, the file stays as it was");
+    QTest::newRow("its rename")
+        << CFileWriter::Step::Rename
+        << QStringLiteral("The write of the ingest settings to the settings file had not ended within %1 ms: its "
+                          "file was taking the old one's place and holds the old content or the new, whole");
+}
+
+// An ingest option changed on the Settings page on a disk that stops
+// answering, in the save's sync or its rename: the change returns while
+// the disk holds the save (the GUI turns), and at the save's bound the log
+// says it was called off, the file as it was. Let go, the save called off
+// leaves the file as it was, the one cut in its rename puts the change in
+// place, whole; nothing is left beside the file.
+void TestConsoleQuitFiles::aHeldSettingsSaveLeavesThePageTurning()
+{
+    QFETCH(CFileWriter::Step, step);
+    QFETCH(QString, line);
+    const QString path = CSettingsStore::filePath();
+    const QByteArray before = quitFileBytes(path);
+    const QString depthBefore = readSettingsFile().value(DepthKey);
+    QVERIFY(!depthBefore.isEmpty());
+    const qsizetype logStart = readLogFiles().size();
+    int chosen = -1;
+    {
+        CFileWriter::HeldStep disk(step, path);
+        PendrelTest::DiskLetGo diskWatch(disk, ConsoleHarness::WaitMs);
+        chosen = changeFolderDepth();
+        QVERIFY(chosen >= 0);
+        QVERIFY2(!diskWatch.letGo(), "the page waited for the disk");
+        QVERIFY(disk.waitUntilHeld(0));
+        QTRY_VERIFY_WITH_TIMEOUT(readLogFiles().mid(logStart).contains(line.arg(CBoundedWrite::BoundMs)),
+            ConsoleHarness::WaitMs);
+        QVERIFY2(!diskWatch.letGo(), "the page waited for the disk");
+        QVERIFY(disk.waitUntilHeld(0));
+        QVERIFY(CSettingsWidget::instance()->isEnabled());
+        QCOMPARE(folderDepth()->value(), chosen);
+        QCOMPARE(quitFileBytes(path), before);
+        disk.release();
+    }
+    const QString held = step == CFileWriter::Step::Sync ? depthBefore : QString::number(chosen);
+    QTRY_VERIFY_WITH_TIMEOUT(!CRunningWrites::instance()->isWriting(), ConsoleHarness::WaitMs);
+    QCOMPARE(readSettingsFile().value(DepthKey), held);
+    QCOMPARE(readSettingsFile().value(QStringLiteral("Test/Marker")), QStringLiteral("before the quit"));
+    QCOMPARE(namesakeFiles(path), QStringList {QFileInfo(path).fileName()});
+}
+
+void TestConsoleQuitFiles::aStopCutsAHeldSettingsSave_data()
+{
+    QTest::addColumn<CFileWriter::Step>("step");
+    QTest::addColumn<QString>("cut");
+    // The window's place waits for the settings file behind the save.
+    const QString placeNot = QStringLiteral("; the window's place not written within the stop's bound, its file "
+                                            "stays as it was");
+    QTest::newRow("its sync") << CFileWriter::Step::Sync
+                              << QStringLiteral("the ingest settings not written within the stop's bound, its file "
+                                                "stays as it was")
+            + placeNot;
+    QTest::newRow("its rename") << CFileWriter::Step::Rename
+                                << QStringLiteral("the ingest settings perhaps not written: its file was taking the "
+                                                  "old one's place and holds the old content or the new, whole")
+            + placeNot;
+}
+
+// A stop signal while the disk holds the save of an ingest option: the
+// console ends at the stop's bound, counted from the moment the save is
+// held, without it; the line says what became of it and of the window's
+// place, which waits behind it, and the file is as it was. Let go once the
+// console has quit, the save ends as it began.
+void TestConsoleQuitFiles::aStopCutsAHeldSettingsSave()
+{
+    QFETCH(CFileWriter::Step, step);
+    QFETCH(QString, cut);
+    CMainWindow *window = m_console->window();
+    const QString path = CSettingsStore::filePath();
+    const QByteArray before = quitFileBytes(path);
+    const QString depthBefore = readSettingsFile().value(DepthKey);
+    const qsizetype logStart = readLogFiles().size();
+    CFileWriter::HeldStep disk(step, path);
+    PendrelTest::DiskLetGo diskWatch(disk, ConsoleHarness::WaitMs);
+    const int chosen = changeFolderDepth();
+    QVERIFY(chosen >= 0);
+    QVERIFY2(!diskWatch.letGo(), "the page waited for the disk");
+    QVERIFY(disk.waitUntilHeld(0));
+    window->stopBounds()->setBounds(ConsoleHarness::WaitMs, CStopBounds::AllMs);
+    QVERIFY(leave(QuitRoad::Stop));
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY2(!diskWatch.letGo(), "the quit waited for the disk");
+    QVERIFY(disk.waitUntilHeld(0));
+    QVERIFY(!window->isVisible());
+    QVERIFY2(CMainWindow::leftWork().contains(QStringLiteral("the write of the ingest settings")),
+        qPrintable(CMainWindow::leftWork().join(", ")));
+    const QString log = readLogFiles().mid(logStart);
+    const QString stopLine = QStringLiteral("WARN root <> - SIGTERM received: the console quits - ") + cut;
+    QVERIFY2(log.contains(stopLine + QLatin1Char('\n')), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
+    QCOMPARE(quitFileBytes(path), before);
+
+    disk.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!CMainWindow::leftWorkRunning(), ConsoleHarness::WaitMs);
+    const QString held = step == CFileWriter::Step::Sync ? depthBefore : QString::number(chosen);
+    QCOMPARE(readSettingsFile().value(DepthKey), held);
+    QCOMPARE(readSettingsFile().value(QStringLiteral("Test/Marker")), QStringLiteral("before the quit"));
+    QCOMPARE(namesakeFiles(path), QStringList {QFileInfo(path).fileName()});
+}
+
+// Saves of one setting asked for one after the other while the disk holds
+// the first: none holds the GUI, and each goes once the one before it has
+// ended, so that the file ends with the value of the last one told
+// written, never an earlier one.
+void TestConsoleQuitFiles::settingsSavesKeepTheirOrder()
+{
+    constexpr int Saves = 24;
+    const QString key = QStringLiteral("Test/Order");
+    const QString path = CSettingsStore::filePath();
+    std::vector<std::optional<CBoundedWrite::Outcome>> outcomes(Saves);
+    {
+        CFileWriter::HeldStep disk(CFileWriter::Step::Sync, path);
+        PendrelTest::DiskLetGo diskWatch(disk, ConsoleHarness::WaitMs);
+        for (int i = 0; i < Saves; ++i) {
+            CSettingsStore::Change change;
+            change.set.insert(key, QString::number(i));
+            CBoundedWrite::saveSettings(this, QStringLiteral("the order's value %1").arg(i), change,
+                [&outcomes, i](CBoundedWrite::Outcome outcome) { outcomes[std::size_t(i)] = outcome; });
+            QVERIFY(disk.waitUntilHeld(0));
+        }
+        QVERIFY2(!diskWatch.letGo(), "a save waited for the disk");
+        disk.release();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(outcomes.cbegin(), outcomes.cend(),
+                                 [](const std::optional<CBoundedWrite::Outcome> &told) { return told.has_value(); }),
+        ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!CRunningWrites::instance()->isWriting(), ConsoleHarness::WaitMs);
+    int lastWritten = -1;
+    for (int i = 0; i < Saves; ++i) {
+        if (*outcomes[std::size_t(i)] == CBoundedWrite::Outcome::Written)
+            lastWritten = i;
+    }
+    QVERIFY(lastWritten >= 0);
+    QCOMPARE(readSettingsFile().value(key), QString::number(lastWritten));
+    QCOMPARE(readSettingsFile().value(QStringLiteral("Test/Marker")), QStringLiteral("before the quit"));
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleQuitFiles)

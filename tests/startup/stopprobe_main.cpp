@@ -6,7 +6,10 @@
 // PENDREL_STOP_PROBE_HOLD_WRITE=1 it first begins a kept show's write
 // that a disk holds in its rename for good. With PENDREL_STOP_PROBE_HOLD_FILE
 // set to "access" or "place", a disk holds the quit's write of the access
-// file or of the window's place (the settings file) in its rename for good.
+// file or of the window's place (the settings file) in its rename for good;
+// set to "settings", a disk holds the Settings page's save of a changed
+// ingest option in its rename for good, and the signal is raised, from
+// a thread of its own, while the GUI still waits out the save's grace.
 // With PENDREL_STOP_PROBE_CLOCK=1
 // it prints the system clock's time in nanoseconds as it raises the signal
 // ("signal raised at <ns>"), for a script that times the stop.
@@ -16,6 +19,7 @@
 #include "CKeptShowWriter.h"
 #include "CMainWindow.h"
 #include "CSettingsStore.h"
+#include "CSettingsWidget.h"
 #include "CUserAccessSettings.h"
 #include "CSmsMediatorManager.h"
 #include "ICommandHandlerInterface.h"
@@ -24,12 +28,14 @@
 
 #include <QApplication>
 #include <QSemaphore>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -57,6 +63,17 @@ NoticeThatNeverReturns *g_notice = nullptr;
 // The disk that holds the kept show's write, when asked for; never
 // deleted: the write it holds outlives the run.
 CFileWriter::HeldStep *g_disk = nullptr;
+
+void raiseStop()
+{
+    if (qEnvironmentVariable("PENDREL_STOP_PROBE_CLOCK") == QLatin1String("1")) {
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        std::printf("signal raised at %lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+    }
+    ::raise(SIGTERM);
+}
 
 bool windowShown()
 {
@@ -98,19 +115,28 @@ private:
         }
         if (g_disk && !g_disk->waitUntilHeld(0))
             return;
+        if (m_holdFile == QLatin1String("settings")) {
+            m_timer.stop();
+            // Never deleted, as the kept show's; in the rename, where the
+            // kept show's write is held too (the disk holds one step).
+            auto *disk = new CFileWriter::HeldStep(CFileWriter::Step::Rename, CSettingsStore::filePath());
+            // Raised as soon as the disk holds the save: the GUI thread is
+            // then in the save's grace.
+            std::thread([disk] {
+                while (!disk->waitUntilHeld(1000)) { }
+                raiseStop();
+            }).detach();
+            auto *depth = CSettingsWidget::instance()->findChild<QSpinBox *>(QStringLiteral("m_folderDepth"));
+            depth->setValue(depth->value() == 7 ? 8 : 7);
+            return;
+        }
         if (!m_holdFile.isEmpty() && !g_disk) {
             g_disk = new CFileWriter::HeldStep(CFileWriter::Step::Rename,
                 m_holdFile == QLatin1String("access") ? CUserAccessSettings::accessFilePath()
                                                       : CSettingsStore::filePath());
         }
         m_timer.stop();
-        if (qEnvironmentVariable("PENDREL_STOP_PROBE_CLOCK") == QLatin1String("1")) {
-            timespec now {};
-            ::clock_gettime(CLOCK_REALTIME, &now);
-            std::printf("signal raised at %lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
-        }
-        ::raise(SIGTERM);
+        raiseStop();
     }
 
     QTimer m_timer;

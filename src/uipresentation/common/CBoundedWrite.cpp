@@ -1,13 +1,46 @@
 #include "CBoundedWrite.h"
 
 #include "CLogger.h"
+#include "CRunningWrites.h"
+#include "CStopSignals.h"
 #include "CWriteCallOff.h"
 
+#include <QDeadlineTimer>
 #include <QSemaphore>
 #include <QTimer>
 
-#include <atomic>
+#include <future>
+#include <map>
+#include <mutex>
 #include <thread>
+
+namespace {
+
+// While the GUI waits out the grace it looks this often whether a stop
+// signal has come: the stop is then not held up by the write.
+constexpr int StopLookMs = 10;
+
+// The end of the last write asked for of each file: the next one begins
+// after it.
+std::mutex g_orderMutex;
+std::map<QString, std::shared_future<void>> g_lastOfFile;
+
+// The end of the write asked for before, now this one's place.
+std::shared_future<void> takeTurn(const QString &file, const std::shared_future<void> &mine)
+{
+    std::lock_guard<std::mutex> lock(g_orderMutex);
+    std::shared_future<void> &last = g_lastOfFile[file];
+    std::shared_future<void> before = last;
+    last = mine;
+    return before;
+}
+
+bool stillRunning(const std::shared_future<void> &write)
+{
+    return write.valid() && write.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+} // namespace
 
 CBoundedWrite::CBoundedWrite(QObject *context, const QString &what, Done done)
     : m_context(context)
@@ -17,29 +50,58 @@ CBoundedWrite::CBoundedWrite(QObject *context, const QString &what, Done done)
 {
 }
 
-void CBoundedWrite::run(QObject *context, const QString &what, Write write, Done done)
+void CBoundedWrite::run(QObject *context, const Named &named, Write write, Done done)
 {
     // Lives until its write has ended, however long the disk holds it: the
     // thread's outcome is posted to it.
-    auto *bounded = new CBoundedWrite(context, what, std::move(done));
+    const QDeadlineTimer bound(BoundMs);
+    auto *bounded = new CBoundedWrite(context, named.what, std::move(done));
+    auto running = std::make_shared<CRunningWrites::Write>();
+    running->setting = named.setting;
+    running->callOff = bounded->m_callOff;
+    CRunningWrites::instance()->add(running);
+    std::promise<void> endedPromise;
+    const std::shared_future<void> before = takeTurn(named.file, endedPromise.get_future().share());
+    // One behind a write that outlived its grace waits for the same disk.
+    const bool waitHere = !stillRunning(before) && !CStopSignals::signalled();
     auto ended = std::make_shared<QSemaphore>();
-    auto written = std::make_shared<std::atomic<bool>>(false);
-    std::thread([bounded, ended, written, callOff = bounded->m_callOff, write = std::move(write)] {
-        const bool ok = !callOff->isCalledOff() && write(callOff.get());
-        *written = ok;
+    std::thread([bounded, ended, running, before, endedPromise = std::move(endedPromise),
+                 write = std::move(write)]() mutable {
+        if (before.valid())
+            before.wait();
+        const bool ok = !running->callOff->isCalledOff() && write(running->callOff.get());
+        running->written = ok;
+        running->ended = true;
+        endedPromise.set_value();
         ended->release();
         QMetaObject::invokeMethod(bounded, [bounded, ok] { bounded->ended(ok); }, Qt::QueuedConnection);
     }).detach();
-    if (ended->tryAcquire(1, GraceMs)) {
-        bounded->tell(*written ? Outcome::Written : Outcome::NotWritten);
-        return;
+    if (waitHere) {
+        const QDeadlineTimer grace(GraceMs);
+        while (!ended->tryAcquire(1, int(qMin<qint64>(StopLookMs, grace.remainingTime())))) {
+            if (grace.hasExpired() || CStopSignals::signalled())
+                break;
+        }
+        if (running->ended) {
+            bounded->tell(running->written ? Outcome::Written : Outcome::NotWritten);
+            return;
+        }
     }
-    QTimer::singleShot(BoundMs - GraceMs, bounded, [bounded] { bounded->boundRunOut(); });
+    QTimer::singleShot(int(bound.remainingTime()), bounded, [bounded] { bounded->boundRunOut(); });
+}
+
+void CBoundedWrite::saveSettings(QObject *context, const QString &setting, const CSettingsStore::Change &change,
+                                 Done done)
+{
+    run(context,
+        {QStringLiteral("The write of %1 to the settings file").arg(setting), CSettingsStore::filePath(), setting},
+        [change](CWriteCallOff *callOff) { return CSettingsStore::save(change, callOff); }, std::move(done));
 }
 
 void CBoundedWrite::ended(bool written)
 {
     tell(written ? Outcome::Written : Outcome::NotWritten);
+    CRunningWrites::instance()->ended();
     deleteLater();
 }
 
@@ -75,6 +137,6 @@ void CBoundedWrite::tell(Outcome outcome)
     // done may turn the event loop (a question), where this object can go:
     // it runs from a copy of its own.
     const Done done = std::move(m_done);
-    if (m_context)
+    if (m_context && done)
         done(outcome);
 }

@@ -54,6 +54,15 @@ QString untranslated(const char *text)
     return QString::fromLatin1(text);
 }
 
+void tellNotSaved(CSettingsSaveNotice::Setting setting, CBoundedWrite::Outcome outcome)
+{
+    // A write the disk held is a kind of failure of its own.
+    if (outcome == CBoundedWrite::Outcome::NotWritten)
+        CSettingsSaveNotice::tell(setting);
+    else
+        CSettingsSaveNotice::tell(setting, QStringLiteral("held by the disk"));
+}
+
 } // namespace
 
 CSettingsWidget *CSettingsWidget::m_instance = nullptr;
@@ -227,8 +236,10 @@ void CSettingsWidget::getIngestSettings()
         m_ingestOptions.setAreAssetmapSubFoldersParsed(false);
         // Written only to a file read whole that holds none of them yet:
         // never over what could not be read.
-        if (m_ingestReading.noneStored())
-            CIngestOptionsSettings::writeIngestOptions(m_ingestOptions);
+        if (m_ingestReading.noneStored()) {
+            CBoundedWrite::saveSettings(this, QStringLiteral("the ingest settings"),
+                                        CIngestOptionsSettings::ingestOptionsChange(m_ingestOptions));
+        }
     }
     m_unreadSettings->setVisible(m_ingestReading.anyUnreadable());
 }
@@ -248,13 +259,20 @@ void CSettingsWidget::saveIngestOption(CIngestOptionsSettings::Option option)
             CIngestOptionsSettings::stringToBool(m_assetmapSubfoldersParsed->currentText()));
         break;
     }
-    if (!CIngestOptionsSettings::writeIngestOptions(m_ingestOptions, {option})) {
-        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::IngestSettings);
-        return;
-    }
-    // What the operator chose is now what the file holds.
-    m_ingestReading.stored.at(std::size_t(option)) = CIngestOptionsSettings::Stored::Read;
-    m_unreadSettings->setVisible(m_ingestReading.anyUnreadable());
+    // Off the GUI thread, after the saves asked for before: a disk that
+    // does not answer holds neither the page nor a later change.
+    CBoundedWrite::saveSettings(this, QStringLiteral("the ingest settings"),
+                                CIngestOptionsSettings::ingestOptionsChange(m_ingestOptions, {option}),
+                                [this, option](CBoundedWrite::Outcome outcome) {
+                                    if (outcome != CBoundedWrite::Outcome::Written) {
+                                        tellNotSaved(CSettingsSaveNotice::Setting::IngestSettings, outcome);
+                                        return;
+                                    }
+                                    // What the operator chose is now what the file holds.
+                                    m_ingestReading.stored.at(std::size_t(option))
+                                        = CIngestOptionsSettings::Stored::Read;
+                                    m_unreadSettings->setVisible(m_ingestReading.anyUnreadable());
+                                });
 }
 
 void CSettingsWidget::showEvent(QShowEvent *event)
@@ -316,30 +334,19 @@ void CSettingsWidget::keepLanguageInUse()
     selectCurrentApplicationLanguage();
 }
 
-namespace {
-
-void tellLanguageNotSaved(CBoundedWrite::Outcome outcome)
-{
-    // A write the disk held is a kind of failure of its own.
-    if (outcome == CBoundedWrite::Outcome::NotWritten)
-        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::Language);
-    else
-        CSettingsSaveNotice::tell(CSettingsSaveNotice::Setting::Language, QStringLiteral("held by the disk"));
-}
-
-} // namespace
-
 void CSettingsWidget::settingsTakeLanguage(const QString &language, std::function<void(bool takes)> then)
 {
     CSettingsStore::Change change;
     change.set.insert(QLatin1String(CUtil::LanguageKey), language);
     CBoundedWrite::run(
-        this, QStringLiteral("The trial of the language %1 in the settings file").arg(language),
+        this,
+        {QStringLiteral("The trial of the language %1 in the settings file").arg(language), CSettingsStore::filePath(),
+         QString()},
         [change](CWriteCallOff *) { return CSettingsStore::trySave(change); },
         [this, then](CBoundedWrite::Outcome outcome) {
             const bool takes = outcome == CBoundedWrite::Outcome::Written;
             if (!takes) {
-                tellLanguageNotSaved(outcome);
+                tellNotSaved(CSettingsSaveNotice::Setting::Language, outcome);
                 keepLanguageInUse();
             }
             then(takes);
@@ -352,13 +359,12 @@ void CSettingsWidget::restartIn(const QString &language, std::function<bool(bool
     // that could not be written would come back in the old language.
     CSettingsStore::Change change;
     change.set.insert(QLatin1String(CUtil::LanguageKey), language);
-    CBoundedWrite::run(
-        this, QStringLiteral("The write of the language %1 to the settings file").arg(language),
-        [change](CWriteCallOff *callOff) { return CSettingsStore::save(change, callOff); },
+    CBoundedWrite::saveSettings(
+        this, QStringLiteral("the language %1").arg(language), change,
         [this, language, goOn](CBoundedWrite::Outcome outcome) {
             if (outcome != CBoundedWrite::Outcome::Written) {
                 // The console stays in the language it runs in.
-                tellLanguageNotSaved(outcome);
+                tellNotSaved(CSettingsSaveNotice::Setting::Language, outcome);
                 keepLanguageInUse();
                 goOn(false);
                 return;

@@ -77,7 +77,8 @@ private:
     void selectCurrentApplicationLanguage();
     QString getNewSelectedApplicationLanguage() const;
     void getIngestSettings();
-    // Writes the option as its control shows it.
+    // Writes the option as its control shows it, within the bound of a
+    // CBoundedWrite; one not written is told, and is not taken as stored.
     void saveIngestOption(CIngestOptionsSettings::Option option);
 
     QLabel *m_instruction = nullptr;

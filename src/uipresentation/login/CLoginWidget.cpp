@@ -1,6 +1,7 @@
 #include "CLoginWidget.h"
 
 #include "CApplication.h"
+#include "CBoundedWrite.h"
 #include "CCustomComboBox.h"
 #include "CCustomStyle.h"
 #include "CDeploymentFileFaults.h"
@@ -339,11 +340,18 @@ void CLoginWidget::manageConnectedState(const QString &hostName, int port)
 {
     m_hostName = hostName;
     m_port = port;
-    if (CUtil::updateHostSettings(hostName, QString::number(port))) {
-        slotUpdateCompleter(QModelIndex());
-        const int row = m_serverComboBox->findText(hostName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        m_serverComboBox->setCurrentIndex(row);
-    }
+    // Saved off the GUI thread: the list shows the file once it is written.
+    bool added = false;
+    const CSettingsStore::Change change = CUtil::hostSettingsChange(hostName, QString::number(port), &added);
+    CBoundedWrite::saveSettings(this, QStringLiteral("the remembered servers"), change,
+                                [this, hostName, added](CBoundedWrite::Outcome) {
+                                    if (!added)
+                                        return;
+                                    slotUpdateCompleter(QModelIndex());
+                                    const int row = m_serverComboBox->findText(
+                                        hostName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                                    m_serverComboBox->setCurrentIndex(row);
+                                });
     m_serverComboBox->setEnabled(true);
     setConnectionStatusText();
     m_loginStatusValue->setText(tr("Enter user name and password to login"));
@@ -502,7 +510,7 @@ void CLoginWidget::slotLoginStatus(int status)
     m_progressIndicator->stopAnimation();
     if (status == ResultCode::Success) {
         m_loginStatusValue->setText(tr("Authenticated"));
-        CUtil::updateUserNameSettings(m_userName);
+        CBoundedWrite::saveSettings(this, QStringLiteral("the last user's name"), CUtil::userNameChange(m_userName));
         // The password is not kept once it has served.
         m_passwordText->clear();
     } else {
@@ -534,7 +542,16 @@ void CLoginWidget::slotUpdateCompleter(QModelIndex index)
 {
     if (index.isValid()) {
         const QString host = m_serverModel->data(m_serverModel->index(index.row(), 0)).toString();
-        CUtil::removeHostSettings(host, QString());
+        const CSettingsStore::Change change = CUtil::hostRemovalChange(host);
+        if (!change.removed.isEmpty()) {
+            // The lists show the file once it is written.
+            CBoundedWrite::saveSettings(this, QStringLiteral("the remembered servers"), change,
+                                        [this](CBoundedWrite::Outcome) {
+                                            updateHostNameListCompleter();
+                                            populateServerModel();
+                                        });
+            return;
+        }
     }
     updateHostNameListCompleter();
     populateServerModel();

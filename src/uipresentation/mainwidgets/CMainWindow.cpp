@@ -22,6 +22,7 @@
 #include "CNotificationWidget.h"
 #include "CPlayListEditorWidget.h"
 #include "CQuitFileWrites.h"
+#include "CRunningWrites.h"
 #include "CSchedulerWidget.h"
 #include "CSettings.h"
 #include "CSettingsWidget.h"
@@ -412,6 +413,7 @@ QStringList CMainWindow::leftWork()
         for (const QString &what : writes)
             work.append(QStringLiteral("the write of %1").arg(what));
     }
+    work.append(CRunningWrites::instance()->running());
     return work;
 }
 
@@ -743,15 +745,22 @@ void CMainWindow::stopOnSignal(const QString &signalName)
         // A quit's wait (Close's) is bounded as a stop's from now on; what
         // the bound cuts of the quit's own files is said in a line then.
         if (m_quitStarted && !m_stopping && !m_stopBounds->isRunning()) {
-            connect(
-                m_quitFileWrites, &CQuitFileWrites::signalEnded, this,
-                [signalName](const QStringList &cut) {
-                    if (!cut.isEmpty()) {
-                        CLogger::Warning(QStringLiteral("%1 received: the console quits - %2")
-                                             .arg(signalName, cut.join(QStringLiteral("; "))));
-                    }
-                },
-                Qt::SingleShotConnection);
+            auto line = std::make_shared<StopLine>();
+            line->signalName = signalName;
+            line->daysKnown = true;
+            line->onlyCut = true;
+            line->filesKnown = m_quitFileWrites->hasEnded();
+            if (!line->filesKnown) {
+                connect(
+                    m_quitFileWrites, &CQuitFileWrites::signalEnded, this,
+                    [line](const QStringList &cut) {
+                        line->filesCut = cut;
+                        line->filesKnown = true;
+                        logStopWhenKnown(*line);
+                    },
+                    Qt::SingleShotConnection);
+            }
+            watchSettingsSaves(line);
         }
         if (m_quitStarted)
             m_stopBounds->start();
@@ -829,14 +838,39 @@ void CMainWindow::stopOnSignal(const QString &signalName)
             logStopWhenKnown(*line);
         },
         Qt::SingleShotConnection);
+    watchSettingsSaves(line);
     runQuitSequence();
+}
+
+void CMainWindow::watchSettingsSaves(const std::shared_ptr<StopLine> &line)
+{
+    // The saves a page asked for that have not ended (a disk that stops
+    // answering holds them) are waited for as the quit's own files are, up
+    // to the stop's bound, which calls them off.
+    CRunningWrites *saves = CRunningWrites::instance();
+    saves->keepEnded();
+    const auto known = [line, saves] {
+        if (line->settingsKnown)
+            return;
+        line->settingsCut = saves->callOffAndTell();
+        line->settingsKnown = true;
+        logStopWhenKnown(*line);
+    };
+    if (!saves->isWriting()) {
+        known();
+        return;
+    }
+    connect(saves, &CRunningWrites::signalNoneRunning, this, known, Qt::SingleShotConnection);
+    connect(m_stopBounds, &CStopBounds::signalRunOut, this, known, Qt::SingleShotConnection);
 }
 
 void CMainWindow::logStopWhenKnown(StopLine &line)
 {
-    if (line.logged || line.keeping || !line.daysKnown || !line.filesKnown)
+    if (line.logged || line.keeping || !line.daysKnown || !line.filesKnown || !line.settingsKnown)
         return;
     line.logged = true;
+    if (line.onlyCut && line.filesCut.isEmpty() && line.settingsCut.isEmpty())
+        return;
     logStop(line);
 }
 
@@ -870,8 +904,10 @@ void CMainWindow::logStop(const StopLine &line)
                                    "answered")
                         .arg(CSchedulerWidget::dayList(line.daysUnanswered)));
     said.append(line.said);
+    said.append(line.settingsCut);
     said.append(line.filesCut);
-    bool lostAny = !line.daysLost.isEmpty() || line.uncertain || !line.filesCut.isEmpty();
+    bool lostAny = !line.daysLost.isEmpty() || line.uncertain || !line.filesCut.isEmpty()
+        || !line.settingsCut.isEmpty();
     for (const QString &part : std::as_const(line.said))
         lostAny = lostAny || part.contains(QStringLiteral(" lost"));
     const QString text = QStringLiteral("%1 received: the console quits - %2")
@@ -936,7 +972,8 @@ void CMainWindow::finishQuit()
     CKeptShowWriter *writer = CKeptShowWriter::instance();
     const auto ready = [this, writer] {
         return m_stopBounds->hasRunOut()
-            || (CApplication::cleanUpReady() && !writer->isWriting() && !m_quitFileWrites->isWriting());
+            || (CApplication::cleanUpReady() && !writer->isWriting() && !m_quitFileWrites->isWriting()
+                && !CRunningWrites::instance()->isWriting());
     };
     if (ready()) {
         endQuit();

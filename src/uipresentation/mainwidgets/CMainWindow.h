@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CBottomWidget;
 class CCentralWidget;
@@ -252,10 +253,19 @@ private:
         // written yet, or were cut at the bound: what became of each cut.
         bool filesKnown = false;
         QStringList filesCut;
+        // The settings saves the pages asked for have ended, or were cut
+        // at the bound: what became of each not written.
+        bool settingsKnown = false;
+        QStringList settingsCut;
+        // Logged only when something was cut (a stop during Close's quit).
+        bool onlyCut = false;
     };
     // Logs the stop's line once all it says is known.
     static void logStopWhenKnown(StopLine &line);
     static void logStop(const StopLine &line);
+    // The line knows of the settings saves once none runs, or at the
+    // stop's bound, which calls off those still running.
+    void watchSettingsSaves(const std::shared_ptr<StopLine> &line);
     // A stop's bound ran out: what is still written is called off.
     void stopBoundRunOut();
     // The quit's own files begin to be written off the GUI thread

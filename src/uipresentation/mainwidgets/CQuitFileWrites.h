@@ -41,6 +41,8 @@ public:
     // Begins the writes, in their order; signalEnded once the last has
     // ended, at once when none is given. Once called off, none is begun.
     void start(QList<Named> writes);
+    // signalEnded was emitted.
+    bool hasEnded() const { return m_told; }
     // A write begun has not ended yet.
     bool isWriting() const { return !running().isEmpty(); }
     // What the writes not ended yet write.

@@ -1,5 +1,6 @@
 #include "CShowSchedulerWidget.h"
 
+#include "CBoundedWrite.h"
 #include "CDayViewWidget.h"
 #include "CLogger.h"
 #include "CProgressIndicator.h"
@@ -108,8 +109,10 @@ int CShowSchedulerWidget::readAutoSaveInterval()
 {
     QString text = CUtil::readSettingOption(QLatin1String(CUtil::SchedulerAutoSaveIntervalKey), QString());
     if (text.isEmpty()) {
-        CUtil::saveSettingOption(QLatin1String(CUtil::SchedulerAutoSaveIntervalKey), kFallbackIntervalSeconds);
-        text = CUtil::readSettingOption(QLatin1String(CUtil::SchedulerAutoSaveIntervalKey), QString());
+        text = QString::number(kFallbackIntervalSeconds);
+        CSettingsStore::Change change;
+        change.set.insert(QLatin1String(CUtil::SchedulerAutoSaveIntervalKey), text);
+        CBoundedWrite::saveSettings(nullptr, QStringLiteral("the scheduler's auto-save interval"), change);
     }
     bool number = false;
     const int seconds = text.trimmed().toInt(&number, 10);
