@@ -232,7 +232,8 @@ private slots:
         QCOMPARE(model.getParsingState(), int(ParsingState::ScanInProgress));
         QCOMPARE(rowIds(model), QStringList({Feature, Trailer}));
         // Nothing may be ticked while the scan runs.
-        QCOMPARE(model.item(0, CNewIngestRow::CheckColumn)->flags(), Qt::NoItemFlags);
+        QCOMPARE(model.flags(model.index(0, CNewIngestRow::CheckColumn)), Qt::NoItemFlags);
+        QVERIFY(!cell(model, 0, CNewIngestRow::CheckColumn, Qt::CheckStateRole).isValid());
         QCOMPARE(cell(model, 0, CNewIngestRow::TypeColumn).toInt(), 2);
         QCOMPARE(
             cell(model, 0, CNewIngestRow::TypeColumn, ContentKindRole).toString(), QStringLiteral("feature"));
@@ -260,14 +261,15 @@ private slots:
         QCOMPARE(
             cell(model, 1, CNewIngestRow::PresentColumn, ContentPresentRole).toString(), QStringLiteral("1"));
         QCOMPARE(cell(model, 1, CNewIngestRow::PresentColumn).toString(), present);
-        QCOMPARE(model.item(1, CNewIngestRow::CheckColumn)->flags(), Qt::NoItemFlags);
+        QCOMPARE(model.flags(model.index(1, CNewIngestRow::CheckColumn)), Qt::NoItemFlags);
         for (int row : {0, 2, 3}) {
             QCOMPARE(cell(model, row, CNewIngestRow::PresentColumn, ContentPresentRole).toString(),
                 QStringLiteral("0"));
             QVERIFY(!cell(model, row, CNewIngestRow::PresentColumn).isValid());
-            QCOMPARE(model.item(row, CNewIngestRow::CheckColumn)->flags(),
+            QCOMPARE(model.flags(model.index(row, CNewIngestRow::CheckColumn)),
                 Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            QCOMPARE(model.item(row, CNewIngestRow::CheckColumn)->checkState(), Qt::Unchecked);
+            QCOMPARE(cell(model, row, CNewIngestRow::CheckColumn, Qt::CheckStateRole),
+                QVariant::fromValue(Qt::Unchecked));
         }
         // The key's row: its validity, the CPL it opens, its certificate kind.
         QVERIFY(cell(model, 3, CNewIngestRow::KeyValidityColumn).isValid());
@@ -600,8 +602,8 @@ private slots:
         QCOMPARE(added.at(0).at(0).toBool(), false);
         QVERIFY(m_road.body("AddIngestJobs").find("IngestJobToAdd") == std::string::npos);
 
-        model.item(3, CNewIngestRow::CheckColumn)->setCheckState(Qt::Checked);
-        model.item(0, CNewIngestRow::CheckColumn)->setCheckState(Qt::Checked);
+        model.setData(model.index(3, CNewIngestRow::CheckColumn), Qt::Checked, Qt::CheckStateRole);
+        model.setData(model.index(0, CNewIngestRow::CheckColumn), Qt::Checked, Qt::CheckStateRole);
         model.addIngestJob();
         QTRY_COMPARE(added.count(), 2);
         QCOMPARE(added.at(1).at(0).toBool(), false);
@@ -614,6 +616,59 @@ private slots:
         std::size_t jobs = 0;
         m_road.sim().state().access([&jobs](CSimStateData &data) { jobs = data.ingest.jobs().size(); });
         QCOMPARE(jobs, std::size_t(2));
+    }
+
+    // The check cells: a tick is told for the check state alone, and once;
+    // ticking all passes over the item already on the server and the rows
+    // ticked already. A listed row holds no item of the model's.
+    void checkCellsTellTheirChangesOnce()
+    {
+        CNewIngestModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // The trailer is on the server: its row cannot be ticked.
+        m_road.sim().state().access([](CSimStateData &data) {
+            data.content.putComposition(data.externalStorages.find(Usb)->items[1].composition);
+        });
+        scanToTheEnd(model);
+        QCOMPARE(rowIds(model), QStringList({Feature, Trailer, Show, Key}));
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < CNewIngestRow::ColumnCount; ++column)
+                QVERIFY(!model.item(row, column));
+        }
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        const QModelIndex feature = model.index(0, CNewIngestRow::CheckColumn);
+        QVERIFY(model.setData(feature, Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(model.setData(feature, Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex(), feature);
+        QCOMPARE(changed.at(0).at(1).toModelIndex(), feature);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>({Qt::CheckStateRole}));
+        QCOMPARE(feature.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+        changed.clear();
+        QModelIndexList all;
+        for (int row = 0; row < model.rowCount(); ++row)
+            all << model.index(row, CNewIngestRow::CheckColumn) << model.index(row, CNewIngestRow::TitleColumn);
+        model.setCheckStates(all, Qt::Checked);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(2, CNewIngestRow::CheckColumn));
+        QCOMPARE(changed.at(0).at(1).toModelIndex(), model.index(3, CNewIngestRow::CheckColumn));
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>({Qt::CheckStateRole}));
+        QCOMPARE(cell(model, 1, CNewIngestRow::CheckColumn, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        for (int row : {0, 2, 3})
+            QCOMPARE(cell(model, row, CNewIngestRow::CheckColumn, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QVERIFY(!cell(model, 0, CNewIngestRow::TitleColumn, Qt::CheckStateRole).isValid());
+
+        changed.clear();
+        model.uncheckAllRows();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex(), feature);
+        QCOMPARE(changed.at(0).at(1).toModelIndex(), model.index(3, CNewIngestRow::CheckColumn));
+        for (int row = 0; row < model.rowCount(); ++row)
+            QCOMPARE(cell(model, row, CNewIngestRow::CheckColumn, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        changed.clear();
+        model.uncheckAllRows();
+        QCOMPARE(changed.count(), 0);
     }
 
     void failedAddIngestJobsIsShown_data()
@@ -795,7 +850,7 @@ private slots:
         QVERIFY(timersOf(&model).isEmpty());
         QCOMPARE(rowIds(model), answerIds(answer));
         for (int row : {0, Slice, 2 * Slice})
-            QCOMPARE(model.item(row, CNewIngestRow::CheckColumn)->flags(), Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            QCOMPARE(model.flags(model.index(row, CNewIngestRow::CheckColumn)), Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     }
 
     // An answer still being stored when the listing is dropped leaves no

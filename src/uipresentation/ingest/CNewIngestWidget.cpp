@@ -604,8 +604,8 @@ void CNewIngestWidget::slotSelectAll(bool on)
     m_selectedItemsSize = 0;
     // Rows ticked earlier and hidden by a filter are counted too.
     for (int row = 0; on && row < m_model->rowCount(); ++row) {
-        QStandardItem *cell = m_model->item(row, CNewIngestRow::CheckColumn);
-        if (cell && cell->isCheckable() && cell->checkState() == Qt::Checked) {
+        const QModelIndex cell = m_model->index(row, CNewIngestRow::CheckColumn);
+        if ((cell.flags() & Qt::ItemIsUserCheckable) && cell.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
             ++m_selectedItemCount;
             m_selectedItemsSize += m_model->getIngestItemSize(row);
         }

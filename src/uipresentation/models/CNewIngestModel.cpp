@@ -22,6 +22,7 @@
 #include <QTimerEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -77,7 +78,6 @@ struct CNewIngestModel::PendingAnswer
 
 CNewIngestModel::CNewIngestModel(QWidget *parent)
     : QStandardItemModel(parent)
-    , CStandardItemCheckStates(this)
     , m_parsingResult(std::make_unique<CExternalStorageParsingInformation>())
 {
     connect(this, qOverload<int, CExternalStorageInformation>(&CNewIngestModel::signalExternalStorageList),
@@ -209,13 +209,61 @@ QVariant CNewIngestModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.parent().isValid() || index.row() >= m_rows.size())
         return QStandardItemModel::data(index, role);
-    // A cell's own item (the check cell, a cell written to) answers first.
+    if (index.column() == CNewIngestRow::CheckColumn && role == Qt::CheckStateRole)
+        return m_rows.at(index.row()).checkStateData();
+    // A cell's own item (a cell written to) answers first.
     if (const QStandardItem *cell = item(index.row(), index.column())) {
         const QVariant own = cell->data(role);
         if (own.isValid())
             return own;
     }
     return m_rows.at(index.row()).data(index.column(), role);
+}
+
+Qt::ItemFlags CNewIngestModel::flags(const QModelIndex &index) const
+{
+    if (index.isValid() && !index.parent().isValid() && index.column() == CNewIngestRow::CheckColumn
+        && index.row() < m_rows.size())
+        return m_rows.at(index.row()).checkFlags();
+    return QStandardItemModel::flags(index);
+}
+
+bool CNewIngestModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    CNewIngestRow *row = role == Qt::CheckStateRole ? checkRow(index) : nullptr;
+    if (!row)
+        return QStandardItemModel::setData(index, value, role);
+    const QVariant before = row->checkStateData();
+    row->setCheckStateData(value);
+    if (row->checkStateData() != before)
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+void CNewIngestModel::setCheckStates(const QModelIndexList &cells, Qt::CheckState state)
+{
+    int top = -1;
+    int bottom = -1;
+    for (const QModelIndex &cell : cells) {
+        CNewIngestRow *row = checkRow(cell);
+        if (!row || !row->isCheckable() || (row->hasCheckState() && row->checkState() == state))
+            continue;
+        row->setCheckState(state);
+        top = top < 0 ? cell.row() : std::min(top, cell.row());
+        bottom = std::max(bottom, cell.row());
+    }
+    if (top >= 0) {
+        emit dataChanged(index(top, CNewIngestRow::CheckColumn), index(bottom, CNewIngestRow::CheckColumn),
+            {Qt::CheckStateRole});
+    }
+}
+
+CNewIngestRow *CNewIngestModel::checkRow(const QModelIndex &index)
+{
+    if (!index.isValid() || index.model() != this || index.parent().isValid()
+        || index.column() != CNewIngestRow::CheckColumn || index.row() >= m_rows.size())
+        return nullptr;
+    return &m_rows[index.row()];
 }
 
 void CNewIngestModel::setScanAllOn(bool scanAllOn)
@@ -239,7 +287,7 @@ void CNewIngestModel::addIngestJob()
 {
     CAddIngestJobInformation jobs;
     for (int row = 0; row < rowCount(); ++row) {
-        if (item(row, CNewIngestRow::CheckColumn)->checkState() != Qt::Checked)
+        if (m_rows.at(row).checkState() != Qt::Checked)
             continue;
         CAddIngestJobInfo job;
         job.setTitle(textAt(row, CNewIngestRow::TitleColumn));
@@ -685,15 +733,12 @@ void CNewIngestModel::appendRows(QList<CNewIngestRow> &rows)
 {
     if (rows.isEmpty())
         return;
-    // One insertion for the answer's new rows: the records first, then
-    // their check cells, so that every row answers once it is announced.
+    // One insertion for the answer's new rows, with no item in them: the
+    // records first, so that every row answers once it is announced.
     const int first = rowCount();
-    QList<QStandardItem *> checks;
-    checks.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        checks.append(CNewIngestRow::checkCell());
+    const int count = int(rows.size());
     m_rows.append(std::move(rows));
-    invisibleRootItem()->insertRows(first, checks);
+    insertRows(first, count);
 }
 
 void CNewIngestModel::markPresentItems()
@@ -709,25 +754,20 @@ void CNewIngestModel::markPresentItems()
     const int rows = rowCount();
     if (rows == 0)
         return;
-    {
-        // Every row changes: the views hear it once per column below
-        // rather than twice per row.
-        const QSignalBlocker quiet(this);
-        for (int row = 0; row < rows; ++row) {
-            QStandardItem *check = item(row, CNewIngestRow::CheckColumn);
-            check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            check->setCheckState(Qt::Unchecked);
-            CNewIngestRow &found = m_rows[row];
-            const auto size = remaining.constFind(found.id());
-            if (size == remaining.constEnd())
-                continue;
-            if (*size != 0) {
-                found.setPresence(CNewIngestRow::Presence::ToIngest);
-                continue;
-            }
-            found.setPresence(CNewIngestRow::Presence::Present);
-            check->setFlags(Qt::NoItemFlags);
+    // Every row changes: the views hear it once per column below.
+    for (int row = 0; row < rows; ++row) {
+        CNewIngestRow &found = m_rows[row];
+        found.setCheckable(true);
+        found.setCheckState(Qt::Unchecked);
+        const auto size = remaining.constFind(found.id());
+        if (size == remaining.constEnd())
+            continue;
+        if (*size != 0) {
+            found.setPresence(CNewIngestRow::Presence::ToIngest);
+            continue;
         }
+        found.setPresence(CNewIngestRow::Presence::Present);
+        found.setCheckable(false);
     }
     for (int column : {int(CNewIngestRow::CheckColumn), int(CNewIngestRow::PresentColumn)})
         emit dataChanged(index(0, column), index(rows - 1, column));

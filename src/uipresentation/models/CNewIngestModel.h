@@ -5,9 +5,9 @@
 #include "CNewIngestRow.h"
 #include "CParsingOptions.h"
 #include "CParsingReport.h"
-#include "CStandardItemCheckStates.h"
 #include "Enumerations.h"
 #include "IIngestJobMediatorInterface.h"
+#include "ICheckStatesModel.h"
 #include "IIngestJobObserverInterface.h"
 #include "TObserverRegistration.h"
 
@@ -40,15 +40,16 @@ enum Periodicity { Every1000Ms = 1000, Stop = 1001 };
 // it again. Results arrive on the command engine's thread and are handed to
 // the GUI thread by queued signals; everything else runs on the GUI thread.
 //
-// Rows: the check cell of a row is an item of the model; the other cells
-// are answered by data() from the row's CNewIngestRow (a cell written to
-// gets an item, whose roles answer first). Rows are appended a status
+// Rows: every cell is answered by data() from the row's CNewIngestRow, the
+// check cell's flags and check state too (a cell written to in another
+// role gets an item, whose roles answer first; the check state is always
+// the row's). Rows are appended a status
 // answer at a time and only ever removed all together: they leave the model
 // at once, and what they held is freed a slice at a time (CDroppedListing).
 // Answers come back in the order their requests were sent: once the page
 // drops its listing (dropListing()), the answers to every request sent
 // before are stale and change nothing. Check boxes set many at once (select
-// all and none) are told in one change (CStandardItemCheckStates).
+// all and none) are told in one change (ICheckStatesModel).
 // A status answer with many items not seen before is stored a slice of
 // SliceRows new rows a turn of the event loop: the rest of the answer
 // (its counts, the end of the parse, the open gate) is taken once its
@@ -56,7 +57,7 @@ enum Periodicity { Every1000Ms = 1000, Stop = 1001 };
 // the slices left; dropped rows take their slices left with them.
 class CNewIngestModel : public QStandardItemModel,
                         public IIngestJobObserverInterface,
-                        public CStandardItemCheckStates
+                        public ICheckStatesModel
 {
     Q_OBJECT
 
@@ -116,6 +117,16 @@ public:
     void makeConnections();
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // The check cell's flags are the row's.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The check state of a check cell is kept in its row, as an item would
+    // keep it (whatever the cell's flags); a change is told for that role
+    // alone, none when the state stays.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // A cell without a check box, already in the state or of another model
+    // is left alone; the change is told once, over the rows from the first
+    // to the last one set.
+    void setCheckStates(const QModelIndexList &cells, Qt::CheckState state) override;
 
     void notifyIngestJobList(int, CIngestJobInformation *) override { }
     void notifyExternalStorageList(int result, CExternalStorageInformation *storages) override;
@@ -220,6 +231,8 @@ private:
     void takeStatus(const CExternalStorageParsingInformation &information);
     void markPresentItems();
     QString textAt(int row, int column) const;
+    // The row of a check cell of this model; null for any other index.
+    CNewIngestRow *checkRow(const QModelIndex &index);
     bool pollTimerRuns() const { return m_parsingStatusTimerId != 0; }
 
     // A status answer whose items are being stored, a slice a turn.

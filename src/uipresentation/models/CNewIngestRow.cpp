@@ -7,7 +7,6 @@
 #include "ItemDataRoles.h"
 
 #include <QBrush>
-#include <QStandardItem>
 
 CNewIngestRow::CNewIngestRow(const CShowInfo &show, qint64 localTime, bool immersiveConfigured)
     : m_id(show.getId())
@@ -47,11 +46,19 @@ CNewIngestRow::CNewIngestRow(const CKdmInfo &kdm, qint64 localTime)
     , m_immersive(kdm.getKdmCertKind() == KDMCertType::ImmersiveSoundRenderer)
 { }
 
-QStandardItem *CNewIngestRow::checkCell()
+Qt::ItemFlags CNewIngestRow::checkFlags() const
 {
-    auto *check = new QStandardItem;
-    check->setFlags(Qt::NoItemFlags);
-    return check;
+    return m_checkable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags;
+}
+
+QVariant CNewIngestRow::checkStateData() const
+{
+    return hasCheckState() ? QVariant::fromValue(Qt::CheckState(m_checkState)) : QVariant();
+}
+
+void CNewIngestRow::setCheckStateData(const QVariant &value)
+{
+    m_checkState = value.isValid() ? qint8(value.toInt()) : qint8(-1);
 }
 
 QVariant CNewIngestRow::data(int column, int role) const
@@ -61,6 +68,8 @@ QVariant CNewIngestRow::data(int column, int role) const
     const bool display = role == Qt::DisplayRole;
     const bool key = m_type == quint8(ItemType::KDM);
     switch (column) {
+    case CheckColumn:
+        return role == Qt::CheckStateRole ? checkStateData() : QVariant();
     case IconColumn:
         if (display) {
             const ItemValidity validity = ItemValidity(m_validity);

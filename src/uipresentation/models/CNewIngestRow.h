@@ -7,15 +7,15 @@
 class CCplInfo;
 class CKdmInfo;
 class CShowInfo;
-class QStandardItem;
 
 // One row of the new-ingest model, for an item found on an external
 // storage: the thirteen cells' values, kept in a few fields and handed out
 // by data(). Validity icons are those at the server local time the row was
-// made at. Only the check cell (column 0) is an item of the model's own
-// (checkCell()), made without any flags (neither enabled nor tickable)
-// until the end of parsing decides; every other cell is answered from here,
-// so that a listed item costs one small record instead of thirteen items.
+// made at. The check cell (column 0) is kept here too: its flags (none, that
+// is neither enabled nor tickable, until the end of parsing decides) and its
+// check state (none until then), so that a listed item costs one small
+// record instead of thirteen items, or of one check item and the model's
+// room for it.
 //
 //   0 check cell            6 id
 //   1 validity icon (HTML)  7 present mark (LeftLineRole; ContentPresentRole later)
@@ -51,13 +51,22 @@ public:
     CNewIngestRow(const CCplInfo &cpl, qint64 localTime, bool immersiveConfigured);
     CNewIngestRow(const CKdmInfo &kdm, qint64 localTime);
 
-    // The check cell of a new row: no flags.
-    static QStandardItem *checkCell();
-
     // The value of the cell in the role, as an item holding it would give
     // it (Qt::EditRole reads Qt::DisplayRole); invalid where the cell holds
-    // nothing. Column 0 holds nothing here.
+    // nothing. Column 0 holds its check state alone.
     QVariant data(int column, int role) const;
+
+    // The check cell's flags: none, or enabled and tickable.
+    Qt::ItemFlags checkFlags() const;
+    void setCheckable(bool checkable) { m_checkable = checkable; }
+    bool isCheckable() const { return m_checkable; }
+    // Invalid until set.
+    QVariant checkStateData() const;
+    bool hasCheckState() const { return m_checkState >= 0; }
+    Qt::CheckState checkState() const { return Qt::CheckState(qMax<qint8>(m_checkState, 0)); }
+    // An invalid value takes the state away.
+    void setCheckStateData(const QVariant &value);
+    void setCheckState(Qt::CheckState state) { m_checkState = qint8(state); }
 
     int type() const { return m_type; }
     const QString &id() const { return m_id; }
@@ -83,4 +92,7 @@ private:
     qint8 m_certificate = 1;
     bool m_immersive = false;
     Presence m_presence = Presence::Unknown;
+    bool m_checkable = false;
+    // -1 while the cell holds no state.
+    qint8 m_checkState = -1;
 };
