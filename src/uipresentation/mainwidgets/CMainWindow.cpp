@@ -750,16 +750,8 @@ void CMainWindow::stopOnSignal(const QString &signalName)
             line->daysKnown = true;
             line->onlyCut = true;
             line->filesKnown = m_quitFileWrites->hasEnded();
-            if (!line->filesKnown) {
-                connect(
-                    m_quitFileWrites, &CQuitFileWrites::signalEnded, this,
-                    [line](const QStringList &cut) {
-                        line->filesCut = cut;
-                        line->filesKnown = true;
-                        logStopWhenKnown(*line);
-                    },
-                    Qt::SingleShotConnection);
-            }
+            if (!line->filesKnown)
+                watchQuitFiles(line);
             watchSettingsSaves(line);
         }
         if (m_quitStarted)
@@ -830,6 +822,15 @@ void CMainWindow::stopOnSignal(const QString &signalName)
             logStopWhenKnown(*line);
         },
         Qt::SingleShotConnection);
+    watchQuitFiles(line);
+    watchSettingsSaves(line);
+    runQuitSequence();
+}
+
+void CMainWindow::watchQuitFiles(const std::shared_ptr<StopLine> &line)
+{
+    // The line tells what the bound cut of the quit's own files once
+    // their writes have ended.
     connect(
         m_quitFileWrites, &CQuitFileWrites::signalEnded, this,
         [line](const QStringList &cut) {
@@ -838,8 +839,6 @@ void CMainWindow::stopOnSignal(const QString &signalName)
             logStopWhenKnown(*line);
         },
         Qt::SingleShotConnection);
-    watchSettingsSaves(line);
-    runQuitSequence();
 }
 
 void CMainWindow::watchSettingsSaves(const std::shared_ptr<StopLine> &line)

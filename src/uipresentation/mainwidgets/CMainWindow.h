@@ -265,6 +265,7 @@ private:
     static void logStop(const StopLine &line);
     // The line knows of the settings saves once none runs, or at the
     // stop's bound, which calls off those still running.
+    void watchQuitFiles(const std::shared_ptr<StopLine> &line);
     void watchSettingsSaves(const std::shared_ptr<StopLine> &line);
     // A stop's bound ran out: what is still written is called off.
     void stopBoundRunOut();
