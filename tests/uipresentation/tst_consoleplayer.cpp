@@ -171,6 +171,18 @@ class TestConsolePlayer : public QObject
         });
     }
 
+    // A composition of one clip of 60 s that the player holds and the
+    // content lists do not.
+    static CSimPlayable oneClipComposition(const char *id, const char *title)
+    {
+        CSimPlayable composition;
+        composition.id = id;
+        composition.type = ns1__ItemType__CPL;
+        composition.title = title;
+        composition.clips.push_back({id, composition.title, 60000});
+        return composition;
+    }
+
     // A picture of the window (800 x 600, the smallest screen) on the page.
     void grabPage(const QString &name)
     {
@@ -417,12 +429,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_console->requestCount("GetSelectedShow"), before + 1);
         m_console->sim().state().access([](CSimStateData &data) {
-            CSimPlayable composition;
-            composition.id = ShowId;
-            composition.type = ns1__ItemType__CPL;
-            composition.title = "Same id, now a composition";
-            composition.clips.push_back({ShowId, composition.title, 60000});
-            data.player.addPlayable(composition);
+            data.player.addPlayable(oneClipComposition(ShowId, "Same id, now a composition"));
         });
         m_polling->pollOnce();
         QVERIFY(m_console->waitForRequest("GetSelectedShow", before + 2));
@@ -462,12 +469,7 @@ private slots:
         const char *const unlistedId = "0b1c2d3e-0000-4000-8000-0000000000c7";
         const std::int64_t now = m_console->sim().clock().nowMs();
         m_console->sim().state().access([&](CSimStateData &data) {
-            CSimPlayable composition;
-            composition.id = unlistedId;
-            composition.type = ns1__ItemType__CPL;
-            composition.title = "A composition not listed yet";
-            composition.clips.push_back({unlistedId, composition.title, 60000});
-            data.player.addPlayable(composition);
+            data.player.addPlayable(oneClipComposition(unlistedId, "A composition not listed yet"));
             QVERIFY(data.player.seedSelection(unlistedId, false));
             data.player.force(ns1__PlayerState__Stopped, ns1__PlayerMode2__Manual, now);
         });
