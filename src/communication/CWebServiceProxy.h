@@ -27,6 +27,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -535,6 +536,8 @@ private:
 
     void deleteProxy();
     void configureLimits();
+    // The time-outs last set (setTimeOut()), on the connection's context.
+    void applyTimeOuts();
     bool configureTls();
     void resetLoginState();
     // Asks the server for its interface version; `version` is unknown when
@@ -543,9 +546,10 @@ private:
 
     // Read once per connection and login (requestVersion), compared as numbers.
     CInterfaceVersion m_apiVersion;
-    // Receive and send time-outs in seconds, applied to every new connection.
-    int m_receiveTimeout = DEFAULT_TIMEOUT;
-    int m_sendTimeout = DEFAULT_TIMEOUT;
+    // Receive and send time-outs in seconds, applied to every request on
+    // its calling thread (applyTimeOuts()); set from any thread.
+    std::atomic<int> m_receiveTimeout {DEFAULT_TIMEOUT};
+    std::atomic<int> m_sendTimeout {DEFAULT_TIMEOUT};
     std::string m_endpoint;
     std::string m_certificateFile;
     bool m_skipHostNameCheck = false;

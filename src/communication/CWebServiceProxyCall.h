@@ -155,6 +155,7 @@ int CWebServiceProxy::callServer(const char *failureText, int (sms_USCORE1Soap12
     m_sendError = 0;
     forgetAnswerBounds();
     forgetCertificateFault();
+    applyTimeOuts();
     m_soapProxy->soap->recv_maxlength = answerSizeLimit<Response>();
     m_record.begin(TAnswerRecord<Response>::element, &TAnswerRecord<Response>::fields());
     m_nestedRecords.begin(TAnswerRecordPaths<Response>::paths(), TAnswerRecord<Response>::element, m_apiVersion);

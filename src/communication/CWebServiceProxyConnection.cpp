@@ -277,9 +277,7 @@ void CWebServiceProxy::configureLimits()
     struct soap *soap = m_soapProxy->soap;
     soap->connect_timeout = CONNECT_TIMEOUT;
     // The time-outs last set survive a new connection.
-    soap->recv_timeout = m_receiveTimeout;
-    soap->send_timeout = m_sendTimeout;
-    soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * std::max(m_receiveTimeout, m_sendTimeout);
+    applyTimeOuts();
     soap->recv_maxlength = MAX_MESSAGE_SIZE;
     // gSOAP's own bound on the items of a list (100 000 unless set) is none
     // of the interface's: a list is as long as the server's. What it costs
@@ -545,15 +543,22 @@ int CWebServiceProxy::requestVersion(CInterfaceVersion &version)
     return ResultCode::Success;
 }
 
+// Only noted here: the context belongs to the thread that calls the server,
+// which takes the time-outs at its next request (applyTimeOuts()).
 void CWebServiceProxy::setTimeOut(int receiveSeconds, int sendSeconds)
 {
     m_receiveTimeout = receiveSeconds < 1 ? DEFAULT_TIMEOUT : receiveSeconds;
     m_sendTimeout = sendSeconds < 1 ? DEFAULT_TIMEOUT : sendSeconds;
-    if (!m_soapProxy || !m_soapProxy->soap)
-        return;
-    m_soapProxy->soap->recv_timeout = m_receiveTimeout;
-    m_soapProxy->soap->send_timeout = m_sendTimeout;
-    m_soapProxy->soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * std::max(m_receiveTimeout, m_sendTimeout);
+}
+
+void CWebServiceProxy::applyTimeOuts()
+{
+    struct soap *soap = m_soapProxy->soap;
+    const int receive = m_receiveTimeout;
+    const int send = m_sendTimeout;
+    soap->recv_timeout = receive;
+    soap->send_timeout = send;
+    soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * std::max(receive, send);
 }
 
 void CWebServiceProxy::getHostInformation(QString *host, int *port)
