@@ -22,6 +22,7 @@
 #include "CSimFault.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
+#include "ReadFailures.h"
 #include "GuiTestMain.h"
 #include "ModalAnswerer.h"
 #include "ModalSequence.h"
@@ -234,6 +235,7 @@ void TestConsoleScheduleUnread::aDayNotReadIsNeverSaved_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<Road>("road");
+    QTest::addColumn<bool>("timedOut");
     const std::string unreadable = CSimCannedBody::response("GetSchedule",
         CSimCannedBody::resultElement("GetSchedule", 0)
             + CSimCannedBody::element("data", "&lt;SmsSchedule&gt;&lt;ScheduledShows&gt;"));
@@ -242,10 +244,11 @@ void TestConsoleScheduleUnread::aDayNotReadIsNeverSaved_data()
         const char *name;
         CSimFault fault;
         const char *reason;
-    } failures[] = {{"refused", CSimFault::result(65000), "error 65000"},
-        {"dropped", CSimFault::closeBeforeAnswer(), "no usable answer"},
-        {"timed out", CSimFault::noAnswer(), "no usable answer"},
-        {"refused by the intake", CSimFault::rawBody(unreadable), "no usable answer"}};
+        bool timedOut;
+    } failures[] = {{"refused", CSimFault::result(65000), "error 65000", false},
+        {"dropped", CSimFault::closeBeforeAnswer(), "no usable answer", false},
+        {"timed out", CSimFault::noAnswer(), "no usable answer", true},
+        {"refused by the intake", CSimFault::rawBody(unreadable), "no usable answer", false}};
     const struct
     {
         const char *name;
@@ -259,7 +262,8 @@ void TestConsoleScheduleUnread::aDayNotReadIsNeverSaved_data()
                     {Road::Stop, "SIGTERM"}};
             for (const auto &[road, roadName] : roads) {
                 QTest::addRow("%s, %s, %s", failure.name, change.name, roadName)
-                    << failure.fault << QString::fromLatin1(failure.reason) << change.edit << road;
+                    << failure.fault << QString::fromLatin1(failure.reason) << change.edit << road
+                    << failure.timedOut;
             }
         }
     }
@@ -274,12 +278,14 @@ void TestConsoleScheduleUnread::aDayNotReadIsNeverSaved()
     QFETCH(QString, reason);
     QFETCH(Edit, edit);
     QFETCH(Road, road);
+    QFETCH(bool, timedOut);
     QVERIFY2(start(QStringLiteral("en")), qPrintable(m_console ? m_console->error() : QString()));
     QVERIFY(enterPage());
     const QStringList before = serverShows(*m_console);
     const std::size_t updates = m_console->requestCount("UpdateSchedule");
     const QDate shown = edit == Edit::DropOnADayNeverRead ? LaterDay : Day;
 
+    ReadFailures::ShortTimeOut shortWait(timedOut);
     QVERIFY(m_console->sim().faults().add("GetSchedule", fault, 0));
     QVERIFY(readFails([&] {
         if (edit == Edit::DropOnADayNeverRead)
@@ -295,6 +301,7 @@ void TestConsoleScheduleUnread::aDayNotReadIsNeverSaved()
     tryEdit(edit);
     const bool changed = data()->hasPendingWork();
     m_console->sim().faults().clear();
+    shortWait.end();
     QVERIFY(saveBy(road));
     QCOMPARE(serverShows(*m_console), before);
     QCOMPARE(m_console->requestCount("UpdateSchedule"), updates);

@@ -7,6 +7,8 @@
 #include "CCustomMessageBoxPresenter.h"
 #include "CDataObjectRegistration.h"
 #include "CMainWindow.h"
+#include "CRemoteAccessFactory.h"
+#include "ISmsCommunicationInterface.h"
 #include "CSimSeedLoader.h"
 #include "CSimStateData.h"
 #include "CSmsMediatorManager.h"
@@ -312,6 +314,14 @@ bool ConsoleHarness::waitForRequest(const std::string &operation, std::size_t co
 bool ConsoleHarness::waitForHeld(const std::string &operation, std::size_t count, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return d->sim.faults().held(operation) >= count; }, timeoutMs);
+}
+
+void ConsoleHarness::setReadTimeout(int seconds)
+{
+    if (!CApplication::m_accessManager)
+        return;
+    CApplication::m_accessManager->getSmsComHandle()->setTimeOut(seconds, seconds);
+    CApplication::m_accessManager->getBulkReadHandle()->setTimeOut(seconds, seconds);
 }
 
 bool ConsoleHarness::waitForStatusAnswered(int timeoutMs)

@@ -114,6 +114,13 @@ public:
     // Waits until the window has handled every main status asked for.
     bool waitForStatusAnswered(int timeoutMs = WaitMs);
 
+    // From the next request on, a read the server leaves unanswered fails
+    // after that many seconds on both of the running console's roads (0: its
+    // own, 10 s): for a test that waits out a time-out (the simulator's
+    // CSimFault::noAnswer()) while the server does not answer, and no longer.
+    static constexpr int ShortReadTimeoutSeconds = 3;
+    static void setReadTimeout(int seconds);
+
     // One tick of the main-status polling timer, as its timer would fire;
     // false when no polling timer runs. The timer never fires by itself
     // under the harness: every main status after the login's is a test's

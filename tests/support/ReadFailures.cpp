@@ -1,5 +1,7 @@
 #include "ReadFailures.h"
 
+#include "ConsoleHarness.h"
+
 namespace ReadFailures {
 
 const QList<std::pair<const char *, ReadFailure>> &all()
@@ -23,6 +25,30 @@ CSimFault fault(ReadFailure failure, const CSimFault &refusedByIntake)
         break;
     }
     return refusedByIntake;
+}
+
+ShortTimeOut::ShortTimeOut(ReadFailure failure)
+    : ShortTimeOut(failure == ReadFailure::TimedOut)
+{
+}
+
+ShortTimeOut::ShortTimeOut(bool unanswered)
+    : m_short(unanswered)
+{
+    if (m_short)
+        PendrelTest::ConsoleHarness::setReadTimeout(PendrelTest::ConsoleHarness::ShortReadTimeoutSeconds);
+}
+
+ShortTimeOut::~ShortTimeOut()
+{
+    end();
+}
+
+void ShortTimeOut::end()
+{
+    if (m_short)
+        PendrelTest::ConsoleHarness::setReadTimeout(0);
+    m_short = false;
 }
 
 QString toldReason(ReadFailure failure)

@@ -167,6 +167,7 @@ void TestConsoleIngestUnread::aStorageListNotReadIsToldAndReadAgain()
     QVERIFY2(tab, qPrintable(m_console ? m_console->error() : QString()));
     QVERIFY(toldIn(tab).isEmpty());
     const std::size_t reads = m_console->requestCount(StorageListRead);
+    ReadFailures::ShortTimeOut shortWait(failure);
     QVERIFY(m_console->sim().faults().add(StorageListRead, faultOf(failure, StorageListRead), 0));
     m_console->sim().state().access([this](CSimStateData &data) {
         CSimExternalStorage second;
@@ -187,6 +188,7 @@ void TestConsoleIngestUnread::aStorageListNotReadIsToldAndReadAgain()
     QVERIFY(!tab->progressIndicator()->isVisible());
 
     m_console->sim().faults().clear();
+    shortWait.end();
     if (reread == Reread::Retry) {
         QPushButton *retry = retryIn(tab);
         QVERIFY(retry);
@@ -273,6 +275,7 @@ void TestConsoleIngestUnread::aListingNotReadSendsNothing()
     QVERIFY(toldIn(tab).isEmpty());
 
     const std::size_t statusReads = m_console->requestCount(StatusRead);
+    ReadFailures::ShortTimeOut shortWait(failure);
     QVERIFY(m_console->sim().faults().add(StatusRead, faultOf(failure, StatusRead), 0));
     {
         QSignalSpy ended(model, &CNewIngestModel::signalManageParsingCompletedState);
@@ -291,6 +294,7 @@ void TestConsoleIngestUnread::aListingNotReadSendsNothing()
     }
     clickIfEnabled(tab->findChild<QPushButton *>(QStringLiteral("m_startIngestButton")));
     m_console->sim().faults().clear();
+    shortWait.end();
     QVERIFY(settle());
     QCOMPARE(m_console->requestCount("AddIngestJobs"), added);
     QCOMPARE(jobsOnServer(), std::size_t(0));

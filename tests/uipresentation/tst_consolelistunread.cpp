@@ -395,6 +395,7 @@ void TestConsoleListUnread::aContentListNotReadTakesNoChange()
     QVERIFY(!before.contains(road.gone));
     const std::size_t written = writes();
 
+    ReadFailures::ShortTimeOut shortWait(failure);
     QVERIFY(m_console->sim().faults().add(road.read, faultOf(failure, road.read, road.item), 0));
     {
         QSignalSpy failed(list, SIGNAL(signalViewRefreshFailed()));
@@ -407,6 +408,7 @@ void TestConsoleListUnread::aContentListNotReadTakesNoChange()
 
     tryContentEdit(page, road, edit);
     m_console->sim().faults().clear();
+    shortWait.end();
     QVERIFY(settle());
     QCOMPARE(serverContent(), before);
     QCOMPARE(writes(), written);
@@ -525,6 +527,7 @@ void TestConsoleListUnread::aJobQueueNotReadTakesNoChange()
     const QStringList before = serverJobs();
     const std::size_t written = writes();
     const std::size_t reads = m_console->requestCount("GetIngestJobList");
+    ReadFailures::ShortTimeOut shortWait(failure);
     QVERIFY(m_console->sim().faults().add("GetIngestJobList", faultOf(failure, "GetIngestJobList", "IngestJobStatus"), 0));
     {
         // The status is read on a road of its own: its answer may come
@@ -553,6 +556,7 @@ void TestConsoleListUnread::aJobQueueNotReadTakesNoChange()
     }
     const QString told = toldIn(page);
     m_console->sim().faults().clear();
+    shortWait.end();
     QVERIFY(settle());
     QCOMPARE(serverJobs(), before);
     QCOMPARE(writes(), written);
@@ -643,6 +647,7 @@ void TestConsoleListUnread::anAlternativeListNotReadTakesNoChange()
         return m_console->requestCount("AddInputClip") + m_console->requestCount("DeleteInputClip");
     };
     const std::size_t writtenBefore = written();
+    ReadFailures::ShortTimeOut shortWait(failure);
     QVERIFY(m_console->sim().faults().add(
         "GetInputClipList", faultOf(failure, "GetInputClipList", "InputClipInformation"), 0));
     {
@@ -672,6 +677,7 @@ void TestConsoleListUnread::anAlternativeListNotReadTakesNoChange()
     QTRY_VERIFY_WITH_TIMEOUT(
         !CModelFactory::instance()->getAlternativeClipModel()->isEditPending(), ConsoleHarness::WaitMs);
     m_console->sim().faults().clear();
+    shortWait.end();
     QVERIFY(settle());
     QCOMPARE(serverInputClips(), before);
     QCOMPARE(written(), writtenBefore);
@@ -719,6 +725,7 @@ void TestConsoleListUnread::aListMadeAfterAFailedReadTellsIt()
     putContent();
     QWidget *list = page->list(tab);
     QVERIFY(readTab(page, tab));
+    ReadFailures::ShortTimeOut shortWait(failure);
     QVERIFY(m_console->sim().faults().add(road.read, faultOf(failure, road.read, road.item), 0));
     {
         QSignalSpy failed(list, SIGNAL(signalViewRefreshFailed()));
@@ -727,6 +734,7 @@ void TestConsoleListUnread::aListMadeAfterAFailedReadTellsIt()
     }
     QVERIFY(!toldIn(list).isEmpty());
     m_console->sim().faults().clear();
+    shortWait.end();
     QVERIFY(m_console->sim().faults().add(road.read, CSimFault::hold(), 0));
     const std::size_t written = writes();
 
@@ -808,6 +816,7 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
     QVERIFY(enterPage(content_widget_index));
 
     deleteOnServer(tab, road.gone);
+    ReadFailures::ShortTimeOut shortWait(failure);
     QVERIFY(m_console->sim().faults().add(road.read, faultOf(failure, road.read, road.item), 0));
     {
         QSignalSpy failed(list, SIGNAL(signalViewRefreshFailed()));
@@ -822,6 +831,7 @@ void TestConsoleListUnread::propertiesOfAListNotReadSaySo()
 
     // Retry reads the list whole and shows it: the item gone goes.
     m_console->sim().faults().clear();
+    shortWait.end();
     auto *retry = CPropertyWidget::instance()->findChild<QPushButton *>(QStringLiteral("m_propertyReadFailureRetry"));
     QVERIFY(retry && retry->isVisible());
     QSignalSpy read(list, SIGNAL(signalViewRefreshed()));
@@ -890,6 +900,7 @@ void TestConsoleListUnread::aBrowserListNotReadSaysSoOverItsRows()
     const int shown = rows->rowCount();
     QVERIFY(toldIn(list).isEmpty());
 
+    ReadFailures::ShortTimeOut shortWait(failure);
     QVERIFY(m_console->sim().faults().add(read, faultOf(failure, read, item), 0));
     refresh();
     QTRY_VERIFY_WITH_TIMEOUT(!toldIn(list).isEmpty(), 2 * ConsoleHarness::WaitMs);
@@ -908,6 +919,7 @@ void TestConsoleListUnread::aBrowserListNotReadSaysSoOverItsRows()
     }
 
     m_console->sim().faults().clear();
+    shortWait.end();
     auto *retry = list->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
     QVERIFY(retry && retry->isVisible());
     QSignalSpy answered(list, SIGNAL(signalViewRefreshed()));

@@ -21,6 +21,7 @@
 #include "CSimSeedLoader.h"
 #include "CSimulator.h"
 #include "ConsoleHarness.h"
+#include "ReadFailures.h"
 #include "GuiTestMain.h"
 #include "ItemDataRoles.h"
 #include "PageIndexes.h"
@@ -547,6 +548,7 @@ private slots:
         m_polling->pollOnce();
         QCOMPARE(bar->segments().size(), 2);
 
+        ReadFailures::ShortTimeOut shortWait(failure == QStringLiteral("timed out"));
         QVERIFY(m_console->sim().faults().add("GetSelectedShow", selectedShowFault(failure), 1));
         const std::size_t reads = m_console->requestCount("GetSelectedShow");
         QSignalSpy answered(player(), &CPlayerWidget::signalShowDetailedInformation);
@@ -559,6 +561,7 @@ private slots:
         // A read that gets no answer ends at the console's time-out.
         QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 2 * ConsoleHarness::WaitMs);
         QVERIFY(answered.first().first().toInt() != 0);
+        shortWait.end();
         // The answer is spied on the engine's thread; the page takes it on
         // its own.
         QTRY_VERIFY(told->isVisible());

@@ -658,6 +658,7 @@ void TestConsoleProjection::aCueListNotReadIsToldOverItsButtons()
     const CSimFault refusedByIntake = CSimFault::rawBody(CSimCannedBody::response("GetCueList",
         CSimCannedBody::resultElement("GetCueList", 0)
             + CSimCannedBody::element("list", CSimCannedBody::element("CueInformation", ""))));
+    ReadFailures::ShortTimeOut shortWait(failure);
     QVERIFY(m_console->sim().faults().add("GetCueList", ReadFailures::fault(failure, refusedByIntake), 0));
     page->slotManageAutomationWidgetShowHideActions(3, 7, projection_widget_index);
     QTRY_VERIFY_WITH_TIMEOUT(!told().isEmpty(), 2 * ConsoleHarness::WaitMs);
@@ -675,6 +676,7 @@ void TestConsoleProjection::aCueListNotReadIsToldOverItsButtons()
     }
 
     m_console->sim().faults().clear();
+    shortWait.end();
     auto *retry = tab->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
     QVERIFY(retry && retry->isVisible() && retry->isEnabled());
     const std::size_t reads = m_console->requestCount("GetCueList");

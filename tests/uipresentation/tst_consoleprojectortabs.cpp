@@ -305,6 +305,7 @@ void TestConsoleProjectorTabs::patternListNotReadSelectsNothing()
         QVERIFY(m_console->sim().faults().add(read, fault, 0));
     CProjectionWidget *page = openUnlocked(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
     QVERIFY(page);
+    ReadFailures::ShortTimeOut shortWait(failure);
     CTestPatternWidget *tab = page->testPatternWidget();
     QVERIFY(showTab(page, PatternTab));
     CCustomView *view = tab->patternView();
@@ -348,6 +349,7 @@ void TestConsoleProjectorTabs::patternListNotReadSelectsNothing()
 
     // Retry, once the fault is gone: one read, whose rows select.
     m_console->sim().faults().clear();
+    shortWait.end();
     m_console->sim().state().access([](CSimStateData &data) { data.projector.testPatterns = {"e", "d"}; });
     auto *retry = bar->findChild<QPushButton *>(QStringLiteral("m_listReadFailureRetry"));
     QVERIFY(retry && retry->isVisible() && retry->isEnabled());
@@ -578,6 +580,7 @@ void TestConsoleProjectorTabs::lensInformationNotReadIsToldAsSuch()
         QVERIFY(m_console->sim().faults().add(read, fault, 0));
     CProjectionWidget *page = openUnlocked(QStringLiteral("manager"), ConsoleHarness::ManagerPassword);
     QVERIFY(page);
+    ReadFailures::ShortTimeOut shortWait(failure);
     CLensControlWidget *tab = page->lensWidget();
     QVERIFY(showTab(page, LensTab));
     auto *bar = tab->findChild<QWidget *>(QStringLiteral("m_lensReadFailureBar"));
@@ -608,6 +611,7 @@ void TestConsoleProjectorTabs::lensInformationNotReadIsToldAsSuch()
 
     // Retry, once the fault is gone: one read, the mounted lens.
     m_console->sim().faults().clear();
+    shortWait.end();
     m_console->sim().state().access([](CSimStateData &data) {
         data.projector.lensIdentifier = "LENS-2.8-5.5";
         data.projector.lensDescription = "Long throw";

@@ -157,7 +157,9 @@ void TestConsoleShowOpenFailure::noEditOrSaveReachesTheServer()
         discard = std::make_unique<ModalSequence>(QList<ModalSequence::Step> {ModalSequence::press(
             QStringLiteral("Discard"))});
     }
+    ReadFailures::ShortTimeOut shortWait(failure);
     editMatineeFailing(faultOf(failure));
+    shortWait.end();
     if (discard) {
         QVERIFY(discard->done());
         QCOMPARE(discard->unexpected(), 0);

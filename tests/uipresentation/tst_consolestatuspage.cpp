@@ -589,6 +589,7 @@ private slots:
         const std::string operation = read.toStdString();
         const CSimFault refusedByIntake = CSimFault::rawBody(
             CSimCannedBody::response(operation, CSimCannedBody::resultElement(operation, 0)));
+        ReadFailures::ShortTimeOut shortWait(failure);
         QVERIFY(m_console->sim().faults().add(operation, ReadFailures::fault(failure, refusedByIntake), 0));
         QVERIFY(tick());
         QVERIFY(waitForPairs(2));
@@ -608,6 +609,7 @@ private slots:
 
         // Retry reads both again at once: the bar goes, the rows follow.
         m_console->sim().faults().clear();
+        shortWait.end();
         QTRY_VERIFY_WITH_TIMEOUT(!page->storagePairOutstanding(), 2 * ConsoleHarness::WaitMs);
         auto *retry = bar->findChild<QPushButton *>(QStringLiteral("m_storageStatusReadFailureRetry"));
         QVERIFY(retry);
