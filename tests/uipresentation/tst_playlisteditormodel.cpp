@@ -526,6 +526,12 @@ private slots:
         QSignalSpy modified(m_model.get(), &CPlayListEditorModel::signalDataModified);
         QSignalSpy expandClip(m_model.get(), &CPlayListEditorModel::signalExpandClip);
         QSignalSpy expandAll(m_model.get(), &CPlayListEditorModel::signalExpandViewItems);
+        // The tester checks the whole model at each signal the model sends:
+        // over the thousands a large show's rows send as it opens and at each
+        // edit (every row's time line), a check of every row for every row,
+        // minutes on a slow machine. Here it checks the whole model once
+        // after each step instead (check()).
+        m_tester.reset();
         if (kept)
             m_model->openUnsavedShow(show);
         else
@@ -538,6 +544,9 @@ private slots:
 
         // Every row against the expected order, its cues and its start.
         const auto check = [&] {
+            const QAbstractItemModelTester whole(m_model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(order(), expected);
             quint32 start = 0;
             for (int row = 1; row <= expected.size(); ++row) {
