@@ -1,7 +1,10 @@
 #include "CHeapReturn.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <atomic>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -9,7 +12,7 @@
 
 namespace {
 bool g_pending = false;
-int g_returns = 0;
+std::atomic<int> g_returns {0};
 } // namespace
 
 void CHeapReturn::fixThresholds()
@@ -27,7 +30,7 @@ void CHeapReturn::afterLargeList(qsizetype records)
     g_pending = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         g_pending = false;
-        returnFreeMemory();
+        QThreadPool::globalInstance()->start([] { returnFreeMemory(); });
     });
 }
 
@@ -48,5 +51,5 @@ void CHeapReturn::returnFreeMemory()
 
 int CHeapReturn::returns()
 {
-    return g_returns;
+    return g_returns.load();
 }

@@ -12,8 +12,12 @@
 //
 // afterLargeList() asks for it once the event loop is free again (after the
 // answer's slots have run and their copies are gone); several asks before
-// then are one return. Only glibc's allocator keeps freed memory this way;
-// elsewhere nothing is done. GUI thread only.
+// then are one return, which runs on a thread of Qt's global pool: walking
+// the heaps after a large list was freed takes tens of milliseconds, up to
+// hundreds on a busy machine, and the GUI thread then waits only where it
+// allocates from the arena being walked. Only glibc's allocator keeps freed
+// memory this way; elsewhere nothing is done. GUI thread only, but for
+// returns(), which any thread may read.
 //
 // fixThresholds(), once at start, keeps glibc's thresholds at their initial
 // values: by default, freeing one block it had mapped of its own (a large
@@ -37,13 +41,13 @@ public:
     // Sets both thresholds for the process; before any thread but the
     // main one runs.
     static void fixThresholds();
-    // Asks for a return from the event loop when the list had LargeList
-    // records or more.
+    // Asks for a return from the event loop, made on a pool thread, when the
+    // list had LargeList records or more.
     static void afterLargeList(qsizetype records);
-    // Whether a return has been asked for and not yet done.
+    // Whether a return has been asked for and not yet handed to the pool.
     static bool pending();
-    // Gives the free memory of every arena back now.
+    // Gives the free memory of every arena back now, on the calling thread.
     static void returnFreeMemory();
-    // How many returns have been done in this process.
+    // How many returns have been done in this process (counted once done).
     static int returns();
 };

@@ -42,6 +42,11 @@ void CCommandBuilder::submitRead(ReadMaker make)
     submit(make(server()));
 }
 
+void CCommandBuilder::submitToEach(ReadMaker make)
+{
+    submit(make(server()));
+}
+
 void CCommandBuilder::followServer(std::function<bool(ISmsCommunicationInterface *)>) { }
 
 namespace {
@@ -106,6 +111,7 @@ void CCommandBuilder::abortIngestJobs(QVector<QString> jobIds, IIngestJobNotifie
 void CCommandBuilder::getMainStatus(IMainStatusNotifierInterface *n) { submit(new CCommandGetMainStatus(n, server())); }
 void CCommandBuilder::switchToIngestJob(IIngestJobNotifierInterface *n, QString jobId) { submit(new CCommandSwitchToIngestJob(n, server(), jobId)); }
 void CCommandBuilder::stopExternalStorageParsing(QString url, IIngestJobNotifierInterface *n) { submit(new CCommandStopExternalStorageParsing(n, server(), url)); }
+void CCommandBuilder::forgetParsingStatus(IIngestJobNotifierInterface *n) { submitToEach(bulkRead<CCommandForgetParsingStatus>(n)); }
 void CCommandBuilder::getCueList(IAutomationNotifierInterface *n) { submit(new CCommandGetCueList(n, server())); }
 void CCommandBuilder::getProjectorMacros(IAutomationNotifierInterface *n) { submit(new CCommandGetProjectorMacros(n, server())); }
 void CCommandBuilder::getAllProjectorMacros(IAutomationNotifierInterface *n) { submit(new CCommandGetAllProjectorMacros(n, server())); }

@@ -69,6 +69,7 @@ public:
     void getMainStatus(IMainStatusNotifierInterface *notifier) override;
     void switchToIngestJob(IIngestJobNotifierInterface *notifier, QString jobId) override;
     void stopExternalStorageParsing(QString url, IIngestJobNotifierInterface *notifier) override;
+    void forgetParsingStatus(IIngestJobNotifierInterface *notifier) override;
     void getCueList(IAutomationNotifierInterface *notifier) override;
     void getProjectorMacros(IAutomationNotifierInterface *notifier) override;
     void getAllProjectorMacros(IAutomationNotifierInterface *notifier) override;
@@ -154,6 +155,10 @@ protected:
     // status, report and pages). By default built and submitted as any
     // request; an engine may run them apart from the operator's requests.
     virtual void submitRead(ReadMaker make);
+    // A command for each server interface, built for it and run by its own
+    // worker in its turn: for what each interface keeps of its own. By
+    // default built for server() and submitted as any request.
+    virtual void submitToEach(ReadMaker make);
     // The server's connection was asked for (host and port, or URL): an
     // engine with a second connection connects it the same way.
     virtual void followServer(std::function<bool(ISmsCommunicationInterface *)> connect);

@@ -30,6 +30,11 @@ void CCommandEngine::submitRead(CCommandBuilder::ReadMaker make)
     addRead(std::move(make));
 }
 
+void CCommandEngine::submitToEach(CCommandBuilder::ReadMaker make)
+{
+    addToEach(make);
+}
+
 void CCommandEngine::followServer(std::function<bool(ISmsCommunicationInterface *)> connect)
 {
     CCommandEngineCore::followServer(std::move(connect));

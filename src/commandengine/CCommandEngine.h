@@ -20,5 +20,6 @@ protected:
     void submit(ICommandInterface *command) override;
     ISmsCommunicationInterface *server() override;
     void submitRead(CCommandBuilder::ReadMaker make) override;
+    void submitToEach(CCommandBuilder::ReadMaker make) override;
     void followServer(std::function<bool(ISmsCommunicationInterface *)> connect) override;
 };

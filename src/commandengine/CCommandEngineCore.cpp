@@ -58,6 +58,13 @@ void CCommandEngineCore::addRead(ReadMaker make)
         addCommand(make(m_smsComHandle));
 }
 
+void CCommandEngineCore::addToEach(const ReadMaker &make)
+{
+    addCommand(make(m_smsComHandle));
+    if (m_bulkRoad)
+        m_bulkRoad->addCommand(make(m_bulkRoad->m_smsComHandle));
+}
+
 void CCommandEngineCore::followServer(std::function<bool(ISmsCommunicationInterface *)> connect)
 {
     if (m_bulkRoad)

@@ -53,6 +53,10 @@ public:
     // queued here. It runs only once every command queued here before it has
     // run (a write, then its re-read, stay in order). Callable from any thread.
     void addRead(ReadMaker make);
+    // Queues a command built for this worker's interface here and, with a
+    // second worker, one built for that one's there, without waiting for
+    // the commands queued here before it. Callable from any thread.
+    void addToEach(const ReadMaker &make);
     // The operator's connection connects anew: the second worker's connects
     // the same way (calling `connect` on its interface) in its turn.
     void followServer(std::function<bool(ISmsCommunicationInterface *)> connect);

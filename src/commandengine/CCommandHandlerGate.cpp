@@ -52,6 +52,17 @@ void CCommandHandlerGate::submitRead(ReadMaker make)
     warnDropped();
 }
 
+void CCommandHandlerGate::submitToEach(ReadMaker make)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_engine) {
+        m_engine->addToEach(make);
+        return;
+    }
+    locker.unlock();
+    warnDropped();
+}
+
 void CCommandHandlerGate::followServer(std::function<bool(ISmsCommunicationInterface *)> connect)
 {
     QMutexLocker locker(&m_mutex);

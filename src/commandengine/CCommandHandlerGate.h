@@ -23,6 +23,7 @@ protected:
     void submit(ICommandInterface *command) override;
     ISmsCommunicationInterface *server() override;
     void submitRead(ReadMaker make) override;
+    void submitToEach(ReadMaker make) override;
     void followServer(std::function<bool(ISmsCommunicationInterface *)> connect) override;
 
 private:

@@ -108,6 +108,11 @@ public:
     virtual void getMainStatus(IMainStatusNotifierInterface *notifier) = 0;
     virtual void switchToIngestJob(IIngestJobNotifierInterface *notifier, QString jobId) = 0;
     virtual void stopExternalStorageParsing(QString url, IIngestJobNotifierInterface *notifier) = 0;
+    // The caller holds the items of no parse status any more: every server
+    // interface that reads statuses lets go of the records it kept of the
+    // last one (ISmsCommunicationInterface::forgetParsingStatus()), in its
+    // turn after the requests before. Nothing is reported.
+    virtual void forgetParsingStatus(IIngestJobNotifierInterface *notifier) = 0;
     virtual void getCueList(IAutomationNotifierInterface *notifier) = 0;
     virtual void getProjectorMacros(IAutomationNotifierInterface *notifier) = 0;
     virtual void getAllProjectorMacros(IAutomationNotifierInterface *notifier) = 0;

@@ -181,6 +181,7 @@ public:
     int getExternalStorageList(CExternalStorageInformation *storages) override;
     int parseExternalStorage(QString url, CParsingOptions *options) override;
     int getExternalStorageParsingStatus(CExternalStorageParsingInformation *information) override;
+    void forgetParsingStatus() override;
     int getParsingReport(QString url, CParsingReport *report) override;
     int getParsedShowListPage(QString url, unsigned int first, unsigned int count, CShowInformation *shows) override;
     int getParsedCplListPage(QString url, unsigned int first, unsigned int count, CCplInformation *cpls) override;
@@ -711,6 +712,7 @@ private:
     // The shows, compositions and keys of the parse status last read into
     // records, each marked with its storage, which the next status is read
     // against in the same way: a status repeats everything found so far.
+    // Kept until forgetParsingStatus(), when their requester lets them go.
     QList<CShowInfo> m_foundShowsRead;
     QList<CCplInfo> m_foundCplsRead;
     QList<CKdmInfo> m_foundKdmsRead;

@@ -239,6 +239,16 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
     return result;
 }
 
+void CWebServiceProxy::forgetParsingStatus()
+{
+    m_foundShowsRead = {};
+    m_foundCplsRead = {};
+    m_foundKdmsRead = {};
+    m_foundItemsHeld = {};
+    m_foundItemsUrl.clear();
+    m_foundItemsOffset.clear();
+}
+
 int CWebServiceProxy::getParsedShowListPage(
     QString url, unsigned int first, unsigned int count, CShowInformation *shows)
 {

@@ -206,4 +206,9 @@ public:
     // that does not answer. Nothing to break off by default.
     virtual void abortCalls() { }
     virtual void allowCalls() { }
+    // The records of the last external storage parse status read, kept to
+    // read the next status against, are let go: whoever asked for that
+    // status holds them no more, and a later status is read whole. Nothing
+    // is kept by default.
+    virtual void forgetParsingStatus() { }
 };

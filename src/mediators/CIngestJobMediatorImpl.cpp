@@ -11,6 +11,7 @@ void CIngestJobMediatorImpl::addIngestJobs(CAddIngestJobInformation *jobs) { m_c
 void CIngestJobMediatorImpl::addIngestJob(CAddIngestJobInfo *job) { m_commandHandler->addIngestJob(this, job); }
 void CIngestJobMediatorImpl::switchToIngestJob(QString jobId) { m_commandHandler->switchToIngestJob(this, jobId); }
 void CIngestJobMediatorImpl::stopExternalStorageParsing(QString url) { m_commandHandler->stopExternalStorageParsing(url, this); }
+void CIngestJobMediatorImpl::forgetParsingStatus() { m_commandHandler->forgetParsingStatus(this); }
 void CIngestJobMediatorImpl::getStorageStatus() { m_commandHandler->getStorageStatus(this); }
 void CIngestJobMediatorImpl::clearIngestJobHistory() { m_commandHandler->clearIngestJobHistory(this); }
 void CIngestJobMediatorImpl::selectFromURL(ItemType itemType, QString id, QString url, QString options) { m_commandHandler->selectFromURL(this, itemType, id, url, options); }

@@ -23,6 +23,7 @@ public:
     void addIngestJob(CAddIngestJobInfo *job) override;
     void switchToIngestJob(QString jobId) override;
     void stopExternalStorageParsing(QString url) override;
+    void forgetParsingStatus() override;
     void getStorageStatus() override;
     void clearIngestJobHistory() override;
     void selectFromURL(ItemType itemType, QString id, QString url, QString options) override;

@@ -353,6 +353,44 @@ private slots:
         QCOMPARE(again.itemCount(), whole.itemCount());
     }
 
+    // A status read again takes the records alike to those read before, and
+    // leaves their items out of gSOAP's reading; once the adapter forgot
+    // the status read last (its requester threw its records away), the next
+    // one is read whole into records of its own.
+    void forgottenStatusIsReadWhole_data()
+    {
+        QTest::addColumn<bool>("forgotten");
+        QTest::newRow("held") << false;
+        QTest::newRow("forgotten") << true;
+    }
+
+    void forgottenStatusIsReadWhole()
+    {
+        using namespace FoundItems;
+        QFETCH(bool, forgotten);
+        CWebServiceProxy &adapter = *m_session.adapter;
+        CExternalStorageParsingInformation first;
+        first.setExternalStorageUrl(url());
+        QCOMPARE(watchedRead(adapter, first), 0);
+        const qsizetype whole = g_received.size();
+        if (forgotten)
+            adapter.forgetParsingStatus();
+
+        CExternalStorageParsingInformation again;
+        again.setExternalStorageUrl(url());
+        QCOMPARE(watchedRead(adapter, again), 0);
+        QCOMPARE(again.itemCount(), Items);
+        QCOMPARE(g_received.size() == whole, forgotten);
+        QCOMPARE(again.getCplInfoList()->isSharedWith(*first.getCplInfoList()), !forgotten);
+        QCOMPARE(again.getKdmInfoList()->isSharedWith(*first.getKdmInfoList()), !forgotten);
+        QCOMPARE(again.getShowInfoList()->isSharedWith(*first.getShowInfoList()), !forgotten);
+        const QVector<CCplInfo> &read = *again.getCplInfoList();
+        const QVector<CCplInfo> &before = *first.getCplInfoList();
+        QCOMPARE(read.size(), before.size());
+        for (qsizetype index = 0; index < read.size(); ++index)
+            QVERIFY(sameRecord(read.at(index), before.at(index)));
+    }
+
     // An item's bytes mean what the declared encoding makes of them: a
     // status alike to the held one but for its declaration is read anew.
     void anItemIsKnownWithItsDeclaredEncoding()

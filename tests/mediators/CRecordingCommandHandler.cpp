@@ -54,6 +54,7 @@ void CRecordingCommandHandler::abortIngestJobs(QVector<QString> jobIds, IIngestJ
 void CRecordingCommandHandler::getMainStatus(IMainStatusNotifierInterface *notifier) { record("getMainStatus", notifier); }
 void CRecordingCommandHandler::switchToIngestJob(IIngestJobNotifierInterface *notifier, QString jobId) { record("switchToIngestJob", notifier, jobId); }
 void CRecordingCommandHandler::stopExternalStorageParsing(QString url, IIngestJobNotifierInterface *notifier) { record("stopExternalStorageParsing", notifier, url); }
+void CRecordingCommandHandler::forgetParsingStatus(IIngestJobNotifierInterface *notifier) { record("forgetParsingStatus", notifier); }
 void CRecordingCommandHandler::getCueList(IAutomationNotifierInterface *notifier) { record("getCueList", notifier); }
 void CRecordingCommandHandler::getProjectorMacros(IAutomationNotifierInterface *notifier) { record("getProjectorMacros", notifier); }
 void CRecordingCommandHandler::getAllProjectorMacros(IAutomationNotifierInterface *notifier) { record("getAllProjectorMacros", notifier); }

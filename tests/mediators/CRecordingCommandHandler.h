@@ -83,6 +83,7 @@ public:
     void getMainStatus(IMainStatusNotifierInterface *notifier) override;
     void switchToIngestJob(IIngestJobNotifierInterface *notifier, QString jobId) override;
     void stopExternalStorageParsing(QString url, IIngestJobNotifierInterface *notifier) override;
+    void forgetParsingStatus(IIngestJobNotifierInterface *notifier) override;
     void getCueList(IAutomationNotifierInterface *notifier) override;
     void getProjectorMacros(IAutomationNotifierInterface *notifier) override;
     void getAllProjectorMacros(IAutomationNotifierInterface *notifier) override;

@@ -109,6 +109,7 @@ void TestMediatorRequests::requestForwardsOnce_data()
     addRequest("ingest addIngestJob", ingestJobDomain, [&s](auto *m) { m->addIngestJob(&s.addIngestJobInfo); }, "addIngestJob", {at(&s.addIngestJobInfo)});
     addRequest("ingest switchToIngestJob", ingestJobDomain, [](auto *m) { m->switchToIngestJob(id); }, "switchToIngestJob", {id});
     addRequest("ingest stopExternalStorageParsing", ingestJobDomain, [](auto *m) { m->stopExternalStorageParsing(url); }, "stopExternalStorageParsing", {url});
+    addRequest("ingest forgetParsingStatus", ingestJobDomain, [](auto *m) { m->forgetParsingStatus(); }, "forgetParsingStatus");
     addRequest("ingest getStorageStatus", ingestJobDomain, [](auto *m) { m->getStorageStatus(); }, "getStorageStatus");
     addRequest("ingest clearIngestJobHistory", ingestJobDomain, [](auto *m) { m->clearIngestJobHistory(); }, "clearIngestJobHistory");
     addRequest("ingest selectFromURL", ingestJobDomain, [](auto *m) { m->selectFromURL(ItemType::Show, id, url, "opts"); }, "selectFromURL", {int(ItemType::Show), id, url, QString("opts")});

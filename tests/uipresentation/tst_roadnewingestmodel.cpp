@@ -1024,6 +1024,62 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
+    // A dropped listing is held by nobody once its rows are freed, whether
+    // the scan had ended or was still under way: the server interfaces let
+    // go of the records they kept of the last status read too. A storage
+    // scanned to its end and checked again is listed whole.
+    void droppedListingIsHeldByNobody_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("scan ended") << true;
+        QTest::newRow("scan under way") << false;
+    }
+
+    void droppedListingIsHeldByNobody()
+    {
+        QFETCH(bool, ended);
+        constexpr int Items = 300;
+        const std::string url = "usb://held";
+        m_road.sim().state().access([&url](CSimStateData &data) {
+            data.externalStorages.add(CSimExternalStorages::generated(url, Items));
+        });
+        CNewIngestModel model;
+        QSignalSpy endedSpy(&model, &CNewIngestModel::signalManageParsingCompletedState);
+        CParsingOptions options;
+        model.parseExternalStorage(QString::fromStdString(url), &options);
+        QTRY_COMPARE(timersOf(&model).size(), 1);
+        m_road.sim().clock().advance(ended ? CSimExternalStorage::ScanDurationMs
+                                           : CSimExternalStorage::ScanDurationMs / 2);
+        QVERIFY(fireTimer(&model));
+        if (ended)
+            QTRY_COMPARE(endedSpy.count(), 1);
+        else
+            QTRY_VERIFY(model.rowCount() > 0 && !model.storingAnswer());
+        // The first item of the generated storage is a composition.
+        const QString firstId = QStringLiteral("urn:uuid:00000000-0000-4000-9000-100000000000");
+        QString title;
+        {
+            CCplInfo cpl;
+            QVERIFY(model.getCplById(firstId, cpl));
+            title = cpl.getTitle();
+        }
+        QVERIFY(!title.isDetached());
+
+        model.dropListing();
+        QTRY_VERIFY(!model.releasingDroppedRows());
+        QTRY_VERIFY(title.isDetached());
+        if (!ended)
+            return;
+
+        endedSpy.clear();
+        model.checkExternalStorageParsingStatus(QString::fromStdString(url), &options, false);
+        QTRY_COMPARE(endedSpy.count(), 1);
+        QCOMPARE(model.rowCount(), Items);
+        CCplInfo again;
+        QVERIFY(model.getCplById(firstId, again));
+        QCOMPARE(again.getTitle(), title);
+    }
+
     // The row delegates over the shared models: each found item paints as
     // its kind says (a show, a CPL, a key), the present cell its mark, and a
     // queue row the job found by its id.

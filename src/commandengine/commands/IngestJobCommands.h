@@ -2,6 +2,7 @@
 
 #include "CAddIngestJobInfo.h"
 #include "CAddIngestJobInformation.h"
+#include "CCommandForgetParsingStatus.h"
 #include "CCommandGetExternalStorageParsingStatus.h"
 #include "CCplInformation.h"
 #include "CExternalStorageInformation.h"

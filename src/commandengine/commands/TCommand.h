@@ -18,8 +18,8 @@
 // from the shape: CCommandConnectToHost, CCommandGetConnectionStatus,
 // CCommandGetHostInformation, CCommandGetCpl, CCommandDeleteKdm,
 // CCommandGetSchedule, CCommandAdjustSecureTime,
-// CCommandGetExternalStorageParsingStatus, and the delete-error queries
-// (TDeleteErrorsCommand).
+// CCommandGetExternalStorageParsingStatus, CCommandForgetParsingStatus, and
+// the delete-error queries (TDeleteErrorsCommand).
 
 using Server = ISmsCommunicationInterface;
 

@@ -32,6 +32,9 @@ public:
     virtual void addIngestJob(CAddIngestJobInfo *job) = 0;
     virtual void switchToIngestJob(QString jobId) = 0;
     virtual void stopExternalStorageParsing(QString url) = 0;
+    // The caller threw away the items of the parse statuses it read: what
+    // the server interfaces kept of the last one goes too.
+    virtual void forgetParsingStatus() = 0;
     virtual void getStorageStatus() = 0;
     virtual void clearIngestJobHistory() = 0;
     virtual void selectFromURL(ItemType itemType, QString id, QString url, QString options) = 0;

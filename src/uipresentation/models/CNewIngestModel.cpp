@@ -175,6 +175,13 @@ void CNewIngestModel::dropListing()
     m_statusRequestAllowed = true;
     m_scanAllOn = false;
     dropRows();
+    // The server interfaces keep the records of the last status read, to
+    // read the next one against: with the rows gone, they would hold a
+    // whole listing on their own.
+    if (m_statusAsked && m_ingestJobMediator) {
+        m_statusAsked = false;
+        m_ingestJobMediator->forgetParsingStatus();
+    }
 }
 
 bool CNewIngestModel::releasingDroppedRows() const
@@ -571,6 +578,7 @@ void CNewIngestModel::sendStatusRequest()
     if (!m_ingestJobMediator)
         return;
     m_statusAnswers.sent();
+    m_statusAsked = true;
     m_ingestJobMediator->getExternalStorageParsingStatus(m_externalStorageUrl, m_heldAnswer);
 }
 

@@ -86,7 +86,9 @@ public:
     // it is in. The poll timer stops; a scan in progress (or a parse not yet
     // answered) is asked to stop, without waiting for it; no answer to a
     // request sent before changes anything any more; the rows leave the
-    // model (also during a scan of all sources), freed a slice at a time.
+    // model (also during a scan of all sources), freed a slice at a time;
+    // the server interfaces forget the records they kept of the last status
+    // read (a later status is read whole).
     void dropListing();
     // Whether what dropped rows held is still being freed.
     bool releasingDroppedRows() const;
@@ -258,6 +260,8 @@ private:
     // each status request: an answer alike to it is not read again. Empty
     // while the rows hold no answer of the storage whose status is asked.
     QByteArray m_heldAnswer;
+    // A status was asked for since the server interfaces last forgot theirs.
+    bool m_statusAsked = false;
     IIngestJobMediatorInterface *m_ingestJobMediator = nullptr;
     QString m_externalStorageUrl;
     int m_parsingState = 0;
