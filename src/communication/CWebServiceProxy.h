@@ -537,8 +537,10 @@ private:
 
     void deleteProxy();
     void configureLimits();
-    // The time-outs last set (setTimeOut()), on the connection's context.
-    void applyTimeOuts();
+    // The time-outs last set (setTimeOut()), on the connection's context:
+    // written when they changed since they were last written there, or
+    // always (a new context).
+    void applyTimeOuts(bool always = false);
     bool configureTls();
     void resetLoginState();
     // Asks the server for its interface version; `version` is unknown when
@@ -551,6 +553,9 @@ private:
     // its calling thread (applyTimeOuts()); set from any thread.
     std::atomic<int> m_receiveTimeout {DEFAULT_TIMEOUT};
     std::atomic<int> m_sendTimeout {DEFAULT_TIMEOUT};
+    // Those last written on the context, on the calling thread.
+    int m_appliedReceiveTimeout = 0;
+    int m_appliedSendTimeout = 0;
     std::string m_endpoint;
     std::string m_certificateFile;
     bool m_skipHostNameCheck = false;

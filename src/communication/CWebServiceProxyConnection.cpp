@@ -277,7 +277,7 @@ void CWebServiceProxy::configureLimits()
     struct soap *soap = m_soapProxy->soap;
     soap->connect_timeout = CONNECT_TIMEOUT;
     // The time-outs last set survive a new connection.
-    applyTimeOuts();
+    applyTimeOuts(true);
     soap->recv_maxlength = MAX_MESSAGE_SIZE;
     // gSOAP's own bound on the items of a list (100 000 unless set) is none
     // of the interface's: a list is as long as the server's. What it costs
@@ -551,11 +551,15 @@ void CWebServiceProxy::setTimeOut(int receiveSeconds, int sendSeconds)
     m_sendTimeout = sendSeconds < 1 ? DEFAULT_TIMEOUT : sendSeconds;
 }
 
-void CWebServiceProxy::applyTimeOuts()
+void CWebServiceProxy::applyTimeOuts(bool always)
 {
     struct soap *soap = m_soapProxy->soap;
     const int receive = m_receiveTimeout;
     const int send = m_sendTimeout;
+    if (!always && receive == m_appliedReceiveTimeout && send == m_appliedSendTimeout)
+        return;
+    m_appliedReceiveTimeout = receive;
+    m_appliedSendTimeout = send;
     soap->recv_timeout = receive;
     soap->send_timeout = send;
     soap->transfer_timeout = TRANSFER_TIMEOUT_FACTOR * std::max(receive, send);

@@ -999,7 +999,11 @@ private slots:
         // Waits long enough that the simulator's making of the answer on a
         // busy machine is no time-out of its own; the whole answer within 2 s.
         adapter->setTimeOut(5, 5);
+        // Taken by the connection at the next request; cut after it.
+        CMainStatus status;
+        QCOMPARE(adapter->getMainStatus(&status), 0);
         struct soap *soap = adapter->soapProxy()->soap;
+        QCOMPARE(soap->transfer_timeout, CWebServiceProxy::TRANSFER_TIMEOUT_FACTOR * 5);
         soap->transfer_timeout = 2;
         adapterIgnoresElement = soap->fignore;
         soap->fignore = &ignoreElementPastTheTransferTimeOut;
