@@ -64,10 +64,13 @@ public:
     // "qss", "version", "resolution", "windowState" and "noWindowButton",
     // built from the program's arguments or, when there are none besides the
     // program's name, from the settings file. The settings file is brought up
-    // to date on the way. Needs the Qt application object.
-    static QMap<QString, QString> initializeApplicationSettings();
+    // to date on the way, in one write: at once, or, with toStore given, by
+    // the caller, to whom the keys to set ("group/key") and their texts are
+    // given there. Needs the Qt application object.
+    static QMap<QString, QString> initializeApplicationSettings(QMap<QString, QString> *toStore);
     // The same over a given argument list (the program's name first).
-    static QMap<QString, QString> initializeApplicationSettings(const QStringList &arguments);
+    static QMap<QString, QString> initializeApplicationSettings(const QStringList &arguments,
+                                                               QMap<QString, QString> *toStore = nullptr);
     // The main window's placement read from the settings file at the start of
     // the run: a null rectangle and 2 (maximised) when it was not read.
     static QRect getApplicationGeometry();

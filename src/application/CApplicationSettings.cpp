@@ -69,6 +69,10 @@ struct StartupSettings
     QString resolution;
     int windowState = -1;
     int noWindowButton = 0;
+    // What the settings file is brought up to date with.
+    CSettingsStore::Change store;
+
+    void keep(const char *key, const QString &value) { store.set.insert(QLatin1String(key), value); }
 
     QMap<QString, QString> toMap() const
     {
@@ -103,8 +107,8 @@ void readFromSettingsFile(StartupSettings &settings)
         CApplication::m_applicationGeometry, CApplication::m_applicationWindowStates);
     applyHostEntry(hostEntry, settings);
     // Stores the defaults that were missing; the host entry is left alone.
-    CUtil::saveSettings(QString(), settings.styleSheet, settings.language,
-        CApplication::m_applicationGeometry, CApplication::m_applicationWindowStates);
+    CUtil::addSettings(settings.store, settings.styleSheet, settings.language, CApplication::m_applicationGeometry,
+                       CApplication::m_applicationWindowStates);
 }
 
 QString defaultHostEntry(int port)
@@ -134,13 +138,13 @@ void readLanguage(const CommandLine &commandLine, StartupSettings &settings)
 {
     if (commandLine.find(kLanguageOption, &settings.language)) {
         if (!settings.language.isEmpty())
-            CUtil::saveSettingOption(CUtil::LanguageKey, settings.language);
+            settings.keep(CUtil::LanguageKey, settings.language);
         return;
     }
     settings.language
         = CUtil::readSettingOption(CUtil::LanguageKey, QString::fromLatin1(CUtil::DefaultLanguage));
     if (settings.language == QLatin1String(CUtil::DefaultLanguage))
-        CUtil::saveSettingOption(CUtil::LanguageKey, settings.language);
+        settings.keep(CUtil::LanguageKey, settings.language);
 }
 
 void readStyleSheet(const CommandLine &commandLine, StartupSettings &settings)
@@ -148,13 +152,13 @@ void readStyleSheet(const CommandLine &commandLine, StartupSettings &settings)
     QString value;
     if (commandLine.find(kQssOption, &value) && isAcceptableStyleSheet(value)) {
         settings.styleSheet = value;
-        CUtil::saveSettingOption(CUtil::StyleSheetKey, settings.styleSheet);
+        settings.keep(CUtil::StyleSheetKey, settings.styleSheet);
         return;
     }
     settings.styleSheet
         = CUtil::readSettingOption(CUtil::StyleSheetKey, QString::fromLatin1(CUtil::DefaultStyleSheet));
     if (settings.styleSheet == QLatin1String(CUtil::DefaultStyleSheet))
-        CUtil::saveSettingOption(CUtil::StyleSheetKey, settings.styleSheet);
+        settings.keep(CUtil::StyleSheetKey, settings.styleSheet);
 }
 
 void readFromCommandLine(const CommandLine &commandLine, StartupSettings &settings)
@@ -174,18 +178,23 @@ void readFromCommandLine(const CommandLine &commandLine, StartupSettings &settin
 
 } // namespace
 
-QMap<QString, QString> CApplication::initializeApplicationSettings()
+QMap<QString, QString> CApplication::initializeApplicationSettings(QMap<QString, QString> *toStore)
 {
-    return initializeApplicationSettings(QCoreApplication::arguments());
+    return initializeApplicationSettings(QCoreApplication::arguments(), toStore);
 }
 
-QMap<QString, QString> CApplication::initializeApplicationSettings(const QStringList &arguments)
+QMap<QString, QString> CApplication::initializeApplicationSettings(const QStringList &arguments,
+                                                                  QMap<QString, QString> *toStore)
 {
     StartupSettings settings;
     if (arguments.size() <= 1)
         readFromSettingsFile(settings);
     else
         readFromCommandLine(CommandLine(arguments), settings);
+    if (toStore)
+        *toStore = settings.store.set;
+    else if (!settings.store.set.isEmpty())
+        CSettingsStore::save(settings.store);
     return settings.toMap();
 }
 

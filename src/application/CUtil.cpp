@@ -131,14 +131,10 @@ void CUtil::saveSettings(const QString &hostEntryIn, const QString &styleSheet, 
             port = QString::number(defaultPort());
         updateHostSettings(host, port);
     }
-    if (!styleSheet.isEmpty())
-        saveSettingOption(CUtil::StyleSheetKey, styleSheet);
-    if (!language.isEmpty())
-        saveSettingOption(CUtil::LanguageKey, language);
-    if (!geometry.isEmpty())
-        saveApplicationGeometry(geometry);
-    if (windowState != 0)
-        saveApplicationWindowStates(windowState);
+    CSettingsStore::Change change;
+    addSettings(change, styleSheet, language, geometry, windowState);
+    if (!change.set.isEmpty())
+        CSettingsStore::save(change);
 }
 
 namespace {
@@ -153,6 +149,19 @@ void insertGeometry(CSettingsStore::Change &change, const QRect &geometry)
 }
 
 } // namespace
+
+void CUtil::addSettings(CSettingsStore::Change &change, const QString &styleSheet, const QString &language,
+                        const QRect &geometry, int windowState)
+{
+    if (!styleSheet.isEmpty())
+        change.set.insert(QLatin1String(CUtil::StyleSheetKey), styleSheet);
+    if (!language.isEmpty())
+        change.set.insert(QLatin1String(CUtil::LanguageKey), language);
+    if (!geometry.isEmpty())
+        insertGeometry(change, geometry);
+    if (windowState != 0)
+        change.set.insert(QLatin1String(kWindowStateKey), QString::number(windowState));
+}
 
 void CUtil::saveApplicationGeometry(const QRect &geometry)
 {

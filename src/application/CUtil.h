@@ -71,6 +71,9 @@ public:
     // a window state other than 0.
     static void saveSettings(const QString &hostEntry, const QString &styleSheet, const QString &language,
         const QRect &geometry, int windowState);
+    // What saveSettings() writes besides the host entry, added to change.
+    static void addSettings(CSettingsStore::Change &change, const QString &styleSheet, const QString &language,
+                            const QRect &geometry, int windowState);
     static void saveApplicationGeometry(const QRect &geometry);
     // Both in one write of the settings file, the window's place: false
     // when not written (CSettingsStore::save, callOff and failure as there).

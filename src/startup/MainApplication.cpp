@@ -2,6 +2,7 @@
 
 #include "CApplication.h"
 #include "CApplicationObjects.h"
+#include "CBoundedWrite.h"
 #include "CCommandLineCheck.h"
 #include "CCredentialManager.h"
 #include "CCustomMessageBoxPresenter.h"
@@ -112,7 +113,9 @@ bool answerVersionQuery(int argc, char **argv)
     if (!mayAskForVersion(argc, argv))
         return false;
     QCoreApplication application(argc, argv);
-    const RunSettings settings(CApplication::initializeApplicationSettings());
+    // A query: the settings file is left as it is.
+    QMap<QString, QString> unstored;
+    const RunSettings settings(CApplication::initializeApplicationSettings(&unstored));
     if (settings.version.isEmpty())
         return false;
     QTextStream(stdout) << settings.version << Qt::endl;
@@ -152,7 +155,12 @@ int startMainApplication(int argc, char **argv)
     if (answerVersionQuery(argc, argv))
         return 0;
     QApplication application(argc, argv);
-    const RunSettings settings(CApplication::initializeApplicationSettings());
+    CSettingsStore::Change defaults;
+    const RunSettings settings(CApplication::initializeApplicationSettings(&defaults.set));
+    // Off the GUI thread and within a bound, as every other save of the
+    // file: a disk that stops answering does not hold the start.
+    if (!defaults.set.isEmpty())
+        CBoundedWrite::saveSettings(nullptr, QStringLiteral("the start's settings"), defaults);
 
     CDataObjectRegistration::registerDataObjects();
     const QString applicationPath

@@ -9,7 +9,9 @@
 // file or of the window's place (the settings file) in its rename for good;
 // set to "settings", a disk holds the Settings page's save of a changed
 // ingest option in its rename for good, and the signal is raised, from
-// a thread of its own, while the GUI still waits out the save's grace.
+// a thread of its own, while the GUI still waits out the save's grace;
+// set to "start", a disk holds the start's write of the settings it read,
+// before the file is synced, for good.
 // With PENDREL_STOP_PROBE_CLOCK=1
 // it prints the system clock's time in nanoseconds as it raises the signal
 // ("signal raised at <ns>"), for a script that times the stop.
@@ -148,6 +150,8 @@ private:
 
 void scriptRun()
 {
+    if (qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_FILE") == QLatin1String("start") && !g_disk)
+        g_disk = new CFileWriter::HeldStep(CFileWriter::Step::Sync, CSettingsStore::filePath());
     new StopScript(QCoreApplication::instance());
 }
 

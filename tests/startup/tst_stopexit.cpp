@@ -25,7 +25,8 @@ private slots:
 void TestStopExit::stopEndsTheProcess_data()
 {
     QTest::addColumn<bool>("holdWorker");
-    // The quit's file held in its rename: "access", "place" or none.
+    // The quit's file held in its rename ("access", "place"), the start's
+    // held before its sync ("start"), or none.
     QTest::addColumn<QString>("holdFile");
     QTest::addColumn<QString>("stopLine");
     // Said last, when the process ends at once without the objects' ends.
@@ -46,6 +47,16 @@ void TestStopExit::stopEndsTheProcess_data()
     QTest::newRow("the window place's rename held")
         << false << QStringLiteral("place") << start + QStringLiteral("the window's place") + perhaps
         << ends + QStringLiteral("the write of the window's place still running");
+    // The start goes on without it: the window shows, and every later
+    // save of the file waits behind it until the stop calls them off.
+    const QString notWithin = QStringLiteral(" not written within the stop's bound, its file stays as it was");
+    QTest::newRow("the start's write of its settings held")
+        << false << QStringLiteral("start")
+        << start + QStringLiteral("the start's settings") + notWithin + QStringLiteral("; the ingest settings")
+            + notWithin + QStringLiteral("; the window's place") + notWithin
+        << ends
+            + QStringLiteral("the write of the window's place and the write of the start's settings and the write "
+                             "of the ingest settings still running");
 }
 
 void TestStopExit::stopEndsTheProcess()
