@@ -134,6 +134,28 @@
 // reads alone, run by run: before 1.07-1.10, 1.10-1.63, 1.58-1.76 s; after
 // 0.97-1.19, 0.94-1.02, 1.41-1.61 s. Status gaps at most 1.5-3.3 s on both
 // at that load. The goal of every read under a second is not reached.
+//
+// The cut's start tags without an attribute (an item's fields, most of the
+// bytes) ended by two searches, its first ">" and an "=" before it, not
+// byte by byte; the index of the held records by digest kept when a status
+// repeats the items of the last in their order. Where the read thread's
+// time went after (perf record -F 999 --call-graph dwarf, --seconds=25,
+// taskset -c 7, 14 s of held reads): the answer check's scan 37 %, the
+// transfer 22 % (decryption 7 %, the socket 8 %, the simulator's sending
+// run by the loopback on this thread 6 %), the digests 21 % (the answer's
+// 9 %, the items' 13 %), the cut's scan 16 % (21 % before), gSOAP 1.5 %,
+// the index 0.4 % (3.8 % before). The reads of many new items: gSOAP's
+// parse 36 %, the records kept (moved into new memory, page faults) 15 %,
+// the check 11 %, the element hook 9 %, the transfer 8 %, the cut 7 %, the
+// digests 7 %, the conversion 6 %. Held-read medians (the reads after the
+// largest), the build before and after taken in turn, three runs each,
+// --items=100000 --seconds=30 --roads=two --each, taskset -c 7: builds on
+// the other cores (load 12-17), before 1298, 935, 961 ms, after 833, 875,
+// 880 (largest read 3.7-5.1 s before, 3.2-5.4 s after); a busy loop on
+// core 7 as well (load 9-16), before 931, 1418, 896, after 1146, 850,
+// 1296; busy loops on cores 2-5 (load 9-12), before 882, 1222, 1308, after
+// 1178, 1194, 1283. The spread of the shared cores is larger than the
+// change. Status gaps at most 1.1-2.8 s after, 1.0-2.6 s before.
 
 #include "CCommandEngine.h"
 #include "CCommandGetExternalStorageParsingStatus.h"

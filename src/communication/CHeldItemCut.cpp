@@ -85,6 +85,9 @@ void CHeldItemCut::begin()
 {
     ++m_generation;
     m_lists.assign(m_path.lists.size(), ListState());
+    // A status mostly repeats the items of the last one: room for as many.
+    for (std::size_t list = 0; list < m_lists.size() && list < m_held.size(); ++list)
+        m_lists[list].events.reserve(std::size_t(m_held[list].inOrder.size()));
     m_ended = false;
     m_gaveUp = false;
     m_elementsLeftOut = 0;
@@ -201,7 +204,19 @@ qsizetype CHeldItemCut::constructEnd()
         m_searched = found < 0 ? size : 0;
         return found < 0 ? -1 : found + 1;
     }
-    // A start tag is short: its bytes are looked at one by one, once.
+    // Most start tags hold no attribute: without an "=" before its first
+    // ">", a tag read from its start holds no quoted value either (a quote
+    // there is no XML, and the answer's check refuses it), and ends there.
+    if (m_searched == 0) {
+        const qsizetype from = m_pos + 1;
+        const qsizetype end = closing(from);
+        const qsizetype searched = end < 0 ? size : end;
+        if (!std::memchr(bytes + from, '=', std::size_t(searched - from))) {
+            m_searched = end < 0 ? size : 0;
+            return end < 0 ? -1 : end + 1;
+        }
+    }
+    // Else its bytes are looked at one by one, once.
     for (qsizetype at = std::max(m_pos + 1, m_searched); at < size; ++at) {
         const char c = bytes[at];
         if (m_quote) {

@@ -17,6 +17,8 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,9 +88,13 @@ CHeldItemCut::Path foundItemsPath(const struct soap *soap)
 }
 
 // The index of each record by the digest of its item (the first of alike
-// ones), and the digests in the records' order.
-CHeldItemCut::Held heldByDigest(const QList<QByteArray> &digests)
+// ones), and the digests in the records' order. A status that repeats the
+// items of the last one in their order (its counts changed, say) takes the
+// index built for that one.
+CHeldItemCut::Held heldByDigest(const QList<QByteArray> &digests, CHeldItemCut::Held &&before)
 {
+    if (before.inOrder == digests)
+        return std::move(before);
     CHeldItemCut::Held held;
     held.first.reserve(digests.size());
     for (qsizetype index = 0; index < digests.size(); ++index) {
@@ -224,7 +230,10 @@ int CWebServiceProxy::getExternalStorageParsingStatus(CExternalStorageParsingInf
         m_foundShowsRead = shows.records();
         m_foundCplsRead = cpls.records();
         m_foundKdmsRead = kdms.records();
-        m_foundItemsHeld = {heldByDigest(shows.digests()), heldByDigest(cpls.digests()), heldByDigest(kdms.digests())};
+        std::vector<CHeldItemCut::Held> before = std::move(m_foundItemsHeld);
+        before.resize(3);
+        m_foundItemsHeld = {heldByDigest(shows.digests(), std::move(before[0])),
+            heldByDigest(cpls.digests(), std::move(before[1])), heldByDigest(kdms.digests(), std::move(before[2]))};
         m_foundItemsUrl = url;
         m_foundItemsOffset = offset;
     }

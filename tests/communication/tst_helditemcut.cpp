@@ -81,6 +81,40 @@ std::vector<CHeldItemCut::Event> eventsOf(CHeldItemCut &cut, const QByteArray &c
     return events;
 }
 
+// A list of two alike items around another item, each of whose start tags
+// is `tag`.
+QByteArray listOfItems(const QByteArray &tag)
+{
+    const QByteArray item = tag + "<n:F>one</n:F></n:Item>";
+    return "<?xml version=\"1.0\"?>"
+           "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:n=\"urn:n\">"
+           "<e:Body><n:Answer><n:Record><n:List>"
+        + item + "<n:Item><n:F>two</n:F></n:Item>" + item
+        + "</n:List></n:Record></n:Answer></e:Body></e:Envelope>";
+}
+
+// What the cut hands on of `content` cut into pieces of `piece` bytes, and
+// the events of its list.
+Read readContentInPieces(CHeldItemCut &cut, const QByteArray &content, qsizetype piece)
+{
+    Read read;
+    cut.begin();
+    char out[5];
+    const auto takeAll = [&] {
+        while (const std::size_t taken = cut.take(out, sizeof out))
+            read.handedOn.append(out, qsizetype(taken));
+    };
+    for (qsizetype at = 0; at < content.size(); at += piece) {
+        cut.add(content.constData() + at, std::size_t(std::min(piece, content.size() - at)));
+        takeAll();
+    }
+    cut.end();
+    takeAll();
+    read.events = cut.events(0);
+    read.whole = cut.followedWhole(0);
+    return read;
+}
+
 } // namespace HeldItemCut
 
 class TestHeldItemCut : public QObject
@@ -125,6 +159,55 @@ private slots:
                 QCOMPARE(read.events.at(index).digest, expected.events.at(index).digest);
                 QCOMPARE(read.events.at(index).held, expected.events.at(index).held);
             }
+        }
+    }
+
+    // An item's start tag ends at its first ">" outside quoted values,
+    // however the tag is written and wherever the content is cut: the items
+    // alike to the held one are left out whole, the other is handed on, and
+    // nothing else.
+    void aStartTagEndsOutsideItsValues_data()
+    {
+        QTest::addColumn<QByteArray>("tag");
+        QTest::newRow("no attribute") << QByteArray("<n:Item>");
+        QTest::newRow("white space before its end") << QByteArray("<n:Item \n\t>");
+        QTest::newRow("an end of an empty tag in a value") << QByteArray("<n:Item a=\"x/>\">");
+        QTest::newRow("single quotes") << QByteArray("<n:Item a='x/>y>'>");
+        QTest::newRow("white space around the equals sign") << QByteArray("<n:Item a \n= \"/>\">");
+        QTest::newRow("an equals sign and a quote in a value") << QByteArray("<n:Item a='=\"/>' b=\"'>\">");
+        QTest::newRow("a declaration of a value with \">\"")
+            << QByteArray("<n:Item xmlns:q=\"urn:q>\" q:a=\"/>\">");
+    }
+
+    void aStartTagEndsOutsideItsValues()
+    {
+        using namespace HeldItemCut;
+        QFETCH(QByteArray, tag);
+        const QByteArray content = listOfItems(tag);
+        const QByteArray item = tag + "<n:F>one</n:F></n:Item>";
+        CHeldItemCut first;
+        first.arm(path(), {});
+        const Read told = readContentInPieces(first, content, content.size());
+        QCOMPARE(told.handedOn, content);
+        QCOMPARE(told.events.size(), std::size_t(3));
+        QVERIFY(!told.events.at(0).digest.isEmpty());
+        QCOMPARE(told.events.at(2).digest, told.events.at(0).digest);
+        QVERIFY(told.events.at(1).digest != told.events.at(0).digest);
+
+        CHeldItemCut::Held held;
+        held.insert(told.events.at(0).digest, 0);
+        CHeldItemCut cut;
+        cut.arm(path(), {held});
+        const QByteArray handedOn = QByteArray(content).replace(item, "");
+        for (qsizetype piece = 1; piece <= content.size(); piece += piece < 48 ? 1 : content.size()) {
+            const Read read = readContentInPieces(cut, content, piece);
+            QCOMPARE(read.handedOn, handedOn);
+            QVERIFY(read.whole);
+            QCOMPARE(read.events.size(), std::size_t(3));
+            QCOMPARE(read.events.at(0).held, qsizetype(0));
+            QCOMPARE(read.events.at(1).held, qsizetype(-1));
+            QCOMPARE(read.events.at(2).held, qsizetype(0));
+            QCOMPARE(read.events.at(1).digest, told.events.at(1).digest);
         }
     }
 
