@@ -3,6 +3,7 @@
 #include "CApplication.h"
 #include "CCacheData.h"
 #include "CCredentialManager.h"
+#include "CCustomShowItemModel.h"
 #include "CCustomView.h"
 #include "CDayViewWidget.h"
 #include "CLeaveGate.h"
@@ -90,7 +91,11 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
     }
 
     slotApplyRights();
-    m_showBrowserWidget->refreshModel();
+    // Made after the login, the page finds the shows that the login read
+    // for the pages sharing its model, or that read still out: a read of
+    // its own would only repeat it (the main status tells of any change).
+    if (!m_showBrowserWidget->getShowModel()->holdsList())
+        m_showBrowserWidget->refreshModel();
 }
 
 CSchedulerWidget::~CSchedulerWidget() = default;
