@@ -368,6 +368,40 @@ private slots:
         QVERIFY(m_console->waitForPage(ingest_widget_index));
     }
 
+    // A quit asked for as the player page first shows, before any page of
+    // the turns after the login is made: none of them is made while the
+    // console ends (the Scheduler would write its setting behind the quit's
+    // own files, the others send their first reads), however often the
+    // event loop turns once it has ended.
+    void aQuitMakesNoPageOfTheTurnsAfterTheLogin()
+    {
+        const QList<int> laterPages = {projection_widget_index, ingest_widget_index, monitoring_widget_index,
+                                       scheduler_widget_index};
+        QVERIFY2(ConsoleHarness::restartIn(m_console, QString()), qPrintable(m_console->error()));
+        CMainWindow *window = m_console->window();
+        QList<int> pendingAtQuit;
+        connect(window, &CMainWindow::signalBeforeQuit, this, [this, &laterPages, &pendingAtQuit] {
+            for (int index : laterPages)
+                if (pages()->isPagePending(index))
+                    pendingAtQuit.append(index);
+        });
+        bool quitAsked = false;
+        connect(pages(), &CCentralWidget::signalCurrentIndex, this, [window, &quitAsked](int, int, int current) {
+            if (current != player_widget_index || quitAsked)
+                return;
+            quitAsked = true;
+            window->close();
+        });
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword, false));
+        QTRY_VERIFY_WITH_TIMEOUT(window->hasQuit(), ConsoleHarness::WaitMs);
+        QCOMPARE(pendingAtQuit, laterPages);
+        // More turns than the pages would take.
+        for (int turn = 0; turn < 4 * laterPages.size(); ++turn)
+            QCoreApplication::processEvents();
+        for (int index : laterPages)
+            QVERIFY2(pages()->isPagePending(index), qPrintable(QStringLiteral("page %1 made").arg(index)));
+    }
+
     // The stack takes its size hints from its largest pages, which are made
     // at the login or in the turns after it: making the waiting ones changes
     // neither hint nor the place of anything in the window.

@@ -275,6 +275,9 @@ void CCentralWidget::connectChildWidgets()
     if (auto *mainWindow = qobject_cast<CMainWindow *>(window())) {
         connect(mainWindow, &CMainWindow::signalBeforeLogout, m_playerWidget, &CPlayerWidget::slotStopPolling);
         connect(mainWindow, &CMainWindow::signalBeforeQuit, m_playerWidget, &CPlayerWidget::slotStopPolling);
+        // A page made while the console ends would start its reads and its
+        // writes (the Scheduler its setting) behind the quit's own.
+        connect(mainWindow, &CMainWindow::signalBeforeQuit, m_pageTurns, &QTimer::stop, Qt::UniqueConnection);
     }
 }
 
