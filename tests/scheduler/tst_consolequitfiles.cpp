@@ -12,6 +12,7 @@
 // cuts one the disk holds as it cuts the quit's own.
 #include "CApplication.h"
 #include "CBoundedWrite.h"
+#include "CCentralWidget.h"
 #include "CFileWriter.h"
 #include "CMainWindow.h"
 #include "CRunningWrites.h"
@@ -119,6 +120,11 @@ void TestConsoleQuitFiles::init()
     m_console = std::make_unique<ConsoleHarness>();
     QVERIFY2(m_console->started(), qPrintable(m_console->error()));
     QVERIFY(m_console->login(QStringLiteral("admin"), QString::fromLatin1(ConsoleHarness::AdminPassword)));
+    // The pages made in the turns after the login are made: the Scheduler
+    // writes its setting then, which a test does not count among its own.
+    for (int index : {scheduler_widget_index, projection_widget_index, ingest_widget_index, monitoring_widget_index})
+        QTRY_VERIFY_WITH_TIMEOUT(!m_console->pages()->isPagePending(index), ConsoleHarness::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!CRunningWrites::instance()->isWriting(), ConsoleHarness::WaitMs);
     // Nothing runs out by the speed of the build; the test says when.
     m_console->window()->stopBounds()->setBounds(ConsoleHarness::WaitMs, ConsoleHarness::WaitMs);
     m_watcher = std::make_unique<CStopSignals>();

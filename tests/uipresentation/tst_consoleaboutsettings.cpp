@@ -529,9 +529,13 @@ private:
         return m_console->started();
     }
 
+    // Logged in, with the Scheduler page made (in the turn after the player
+    // page's) and so the setting it writes written.
     bool login(const char *user, const char *password)
     {
-        return m_console->login(QLatin1String(user), QLatin1String(password)) && m_console->waitForStatusAnswered();
+        return m_console->login(QLatin1String(user), QLatin1String(password)) && m_console->waitForStatusAnswered()
+            && QTest::qWaitFor([this] { return !m_console->pages()->isPagePending(smsConstants::scheduler_widget_index); },
+                               ConsoleHarness::WaitMs);
     }
 
     bool logout()

@@ -1302,7 +1302,13 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(page->cplList()->parentWidget());
         QTRY_VERIFY(!page->cplList()->settlePending() && !page->showList()->settlePending());
-        QCoreApplication::processEvents();
+        // The pages made in the turns after the login are made and polished,
+        // and their lists have taken their places once.
+        auto *pageTurns = m_console->pages()->findChild<QTimer *>(QStringLiteral("pageTurns"));
+        QVERIFY(pageTurns);
+        QTRY_VERIFY(!pageTurns->isActive());
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
         QVERIFY(!page->cplList()->isVisible() && !page->showList()->isVisible());
         QueuedCallCounter calls;
         QStringList hidden;

@@ -6,7 +6,8 @@
 // read for them: a list whose change time moves is fetched as the page would
 // have fetched it, and the page made later does not fetch it again. A logout
 // takes them, made or not, and the next login starts over. Making them moves
-// no part of the window.
+// no part of the window. The other pages but the player's are made in the
+// turns after the login, each polished in a turn of its own.
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CClipSelectionWidget.h"
@@ -28,6 +29,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace smsConstants;
 using PendrelTest::ConsoleHarness;
@@ -314,22 +317,25 @@ private slots:
         QVERIFY(m_console->waitForPage(player_widget_index));
     }
 
-    // The Controls, Ingest and Monitoring pages are not made in the turn
-    // that shows the player page after the login, but each in a turn after
-    // it, without being opened; the Scheduler, which reads its lists at the
-    // first main status, is made at the login. A page that the Scheduler
-    // asks for is shown.
+    // The Scheduler, Controls, Ingest and Monitoring pages are not made in
+    // the turn that shows the player page after the login, but each in a
+    // turn after it, without being opened, and polished while hidden, with
+    // every widget under it. Nothing in the window moves meanwhile. A page
+    // that the Scheduler asks for is shown.
     void loginPagesMadeInTheTurnsAfterIt()
     {
-        const QList<int> laterPages = {projection_widget_index, ingest_widget_index, monitoring_widget_index};
+        const QList<int> laterPages = {projection_widget_index, ingest_widget_index, monitoring_widget_index,
+                                       scheduler_widget_index};
         QVERIFY2(ConsoleHarness::restartIn(m_console, QString()), qPrintable(m_console->error()));
         QList<int> pendingAtLogin;
         bool playerShown = false;
+        QRect placedAtLogin;
         connect(pages(), &CCentralWidget::signalCurrentIndex, this,
-                [this, &laterPages, &pendingAtLogin, &playerShown](int, int, int current) {
+                [this, &laterPages, &pendingAtLogin, &playerShown, &placedAtLogin](int, int, int current) {
                     if (current != player_widget_index || playerShown)
                         return;
                     playerShown = true;
+                    placedAtLogin = pages()->geometry();
                     for (int index : laterPages)
                         if (pages()->isPagePending(index))
                             pendingAtLogin.append(index);
@@ -337,15 +343,63 @@ private slots:
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(playerShown);
         QCOMPARE(pendingAtLogin, laterPages);
-        QVERIFY(!pages()->isPagePending(scheduler_widget_index));
         for (int index : laterPages)
             QTRY_VERIFY_WITH_TIMEOUT(!pages()->isPagePending(index), ConsoleHarness::WaitMs);
         QCOMPARE(m_console->currentPage(), int(player_widget_index));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(pages()->geometry(), placedAtLogin);
+        for (int index : laterPages) {
+            QWidget *page = pages()->widget(index);
+            QVERIFY(!page->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(page->testAttribute(Qt::WA_WState_Polished), ConsoleHarness::WaitMs);
+            const QList<QWidget *> under = page->findChildren<QWidget *>();
+            const auto unpolished = std::count_if(under.cbegin(), under.cend(), [](const QWidget *widget) {
+                return !widget->testAttribute(Qt::WA_WState_Polished);
+            });
+            QVERIFY2(unpolished == 0, qPrintable(QStringLiteral("page %1: %2 of %3 widgets not polished")
+                                                     .arg(index)
+                                                     .arg(unpolished)
+                                                     .arg(under.size())));
+        }
         pages()->slotShowCurrentWidget(scheduler_widget_index);
         QVERIFY(m_console->waitForPage(scheduler_widget_index));
         emit static_cast<CSchedulerWidget *>(pages()->page(scheduler_widget_index))
             ->signalSetCurrentWidget(ingest_widget_index);
         QVERIFY(m_console->waitForPage(ingest_widget_index));
+    }
+
+    // A quit asked for as the player page first shows, before any page of
+    // the turns after the login is made: none of them is made while the
+    // console ends (the Scheduler would write its setting behind the quit's
+    // own files, the others send their first reads), however often the
+    // event loop turns once it has ended.
+    void aQuitMakesNoPageOfTheTurnsAfterTheLogin()
+    {
+        const QList<int> laterPages = {projection_widget_index, ingest_widget_index, monitoring_widget_index,
+                                       scheduler_widget_index};
+        QVERIFY2(ConsoleHarness::restartIn(m_console, QString()), qPrintable(m_console->error()));
+        CMainWindow *window = m_console->window();
+        QList<int> pendingAtQuit;
+        connect(window, &CMainWindow::signalBeforeQuit, this, [this, &laterPages, &pendingAtQuit] {
+            for (int index : laterPages)
+                if (pages()->isPagePending(index))
+                    pendingAtQuit.append(index);
+        });
+        bool quitAsked = false;
+        connect(pages(), &CCentralWidget::signalCurrentIndex, this, [window, &quitAsked](int, int, int current) {
+            if (current != player_widget_index || quitAsked)
+                return;
+            quitAsked = true;
+            window->close();
+        });
+        QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword, false));
+        QTRY_VERIFY_WITH_TIMEOUT(window->hasQuit(), ConsoleHarness::WaitMs);
+        QCOMPARE(pendingAtQuit, laterPages);
+        // More turns than the pages would take.
+        for (int turn = 0; turn < 4 * laterPages.size(); ++turn)
+            QCoreApplication::processEvents();
+        for (int index : laterPages)
+            QVERIFY2(pages()->isPagePending(index), qPrintable(QStringLiteral("page %1 made").arg(index)));
     }
 
     // The stack takes its size hints from its largest pages, which are made

@@ -3,6 +3,7 @@
 // says so, writes no defaults over the file, and an edit of the operator
 // writes what they changed and nothing else.
 #include "CApplication.h"
+#include "CCentralWidget.h"
 #include "CSettingsStore.h"
 #include "CSettingsWidget.h"
 #include "ConsoleHarness.h"
@@ -134,6 +135,10 @@ private slots:
         QVERIFY2(m_console->started(), qPrintable(m_console->error()));
         QVERIFY(m_console->login(QStringLiteral("admin"), ConsoleHarness::AdminPassword));
         QVERIFY(m_console->waitForStatusAnswered());
+        // The Scheduler page, made in the turn after the player page's, has
+        // written its setting.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_console->pages()->isPagePending(smsConstants::scheduler_widget_index),
+                                 ConsoleHarness::WaitMs);
         const QByteArray content = contentOf(failure);
         {
             QFile file(CSettingsStore::filePath());

@@ -4,7 +4,10 @@
 #include "CCustomView.h"
 #include "CDeferredTabPage.h"
 #include "CHiddenTabPages.h"
+#include "CTabPageParent.h"
 #include "PendrelTestMain.h"
+
+#include <QLabel>
 
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -47,6 +50,22 @@ QWidget *listPage(QAbstractItemModel *model, CCustomView **view)
     return page;
 }
 
+// Counts the moves and style changes of the widgets it watches.
+class MoveCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            ++moves;
+        else if (event->type() == QEvent::StyleChange)
+            ++styleChanges;
+        return QObject::eventFilter(watched, event);
+    }
+    int moves = 0;
+    int styleChanges = 0;
+};
+
 } // namespace
 
 class TestHiddenTabPages : public QObject
@@ -55,6 +74,8 @@ class TestHiddenTabPages : public QObject
 private slots:
     void aHiddenListIsLaidOutAtItsShownSize_data();
     void aHiddenListIsLaidOutAtItsShownSize();
+    void aPageMadeInItsPlaceEntersWithoutAMove_data();
+    void aPageMadeInItsPlaceEntersWithoutAMove();
 };
 
 void TestHiddenTabPages::aHiddenListIsLaidOutAtItsShownSize_data()
@@ -124,6 +145,44 @@ void TestHiddenTabPages::aHiddenListIsLaidOutAtItsShownSize()
     QVERIFY(view->isVisible());
     QVERIFY(view->verticalScrollBar()->isVisible());
     QCOMPARE(view->viewport()->width(), measuredAt);
+}
+
+void TestHiddenTabPages::aPageMadeInItsPlaceEntersWithoutAMove_data()
+{
+    QTest::addColumn<int>("pagesBefore");
+    QTest::addColumn<int>("at");
+    QTest::newRow("the first tab") << 0 << 0;
+    QTest::newRow("after another") << 1 << 1;
+    QTest::newRow("before another") << 1 << 0;
+}
+
+// A page made in the place its tab widget keeps its pages, under a style
+// sheet as the window's, is added as a tab where it is: neither it nor a
+// widget under it moves or takes the style sheet again, and it is the
+// tab's page, with its widgets under it.
+void TestHiddenTabPages::aPageMadeInItsPlaceEntersWithoutAMove()
+{
+    QFETCH(int, pagesBefore);
+    QFETCH(int, at);
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QLabel { color: #202020; padding: 2px; }"));
+    auto *tabs = new QTabWidget(&window);
+    for (int i = 0; i < pagesBefore; ++i)
+        tabs->addTab(new QWidget(CTabPageParent::of(tabs)), QStringLiteral("before"));
+    auto *page = new QWidget(CTabPageParent::of(tabs));
+    auto *layout = new QVBoxLayout(page);
+    auto *label = new QLabel(QStringLiteral("title"), page);
+    layout->addWidget(label);
+    MoveCounter counter;
+    page->installEventFilter(&counter);
+    label->installEventFilter(&counter);
+
+    QCOMPARE(tabs->insertTab(at, page, QStringLiteral("page")), at);
+    QCOMPARE(counter.moves, 0);
+    QCOMPARE(counter.styleChanges, 0);
+    QCOMPARE(tabs->widget(at), page);
+    QCOMPARE(label->parentWidget(), page);
+    QVERIFY(tabs->isAncestorOf(label));
 }
 
 PENDREL_TEST_MAIN(TestHiddenTabPages)

@@ -15,6 +15,7 @@
 #include "CLogger.h"
 #include "CMainStatus.h"
 #include "CProgressIndicator.h"
+#include "CTabPageParent.h"
 #include "CUtil.h"
 #include "LocalNumber.h"
 #include "PageIndexes.h"
@@ -93,7 +94,7 @@ void CContentBrowserWidget::setUI()
     // one a turn, or at once when their tab is chosen.
     m_cplWidget = new CContentBrowserCplWidget;
     m_kdmWidget = new CKdmWidget;
-    m_showWidget = new CContentBrowserShowWidget(this);
+    m_showWidget = new CContentBrowserShowWidget(CTabPageParent::of(m_contentTab));
     m_contentTab->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab.svg")), tr("Shows"));
     m_contentTab->addTab(
         new CDeferredTabPage(m_cplWidget), QIcon(QStringLiteral(":images/clipTab.svg")), tr("Clips"));

@@ -37,21 +37,23 @@
 CSortFilterListWidget::CSortFilterListWidget(QWidget *parent)
     : QFrame(parent)
 {
-    m_sortCombo = new CCustomComboBox(true, this);
+    // The controls are made in the bar that lays them out: made elsewhere
+    // and moved in, each took the window's style sheet again.
+    m_combosWidget = new QWidget(this);
+    m_sortCombo = new CCustomComboBox(true, m_combosWidget);
     m_sortCombo->setObjectName(QStringLiteral("m_sortCombo"));
-    m_filterCombo = new CCustomComboBox(true, this);
+    m_filterCombo = new CCustomComboBox(true, m_combosWidget);
     m_filterCombo->setObjectName(QStringLiteral("m_filterCombo"));
-    m_filterEdit = new QLineEdit(this);
+    m_filterEdit = new QLineEdit(m_combosWidget);
     m_filterEdit->setObjectName(QStringLiteral("m_filterEdit"));
     m_filterEdit->hide();
-    m_combosWidget = new QWidget(this);
-    m_sortByLabel = new QLabel(tr("Sort by"), this);
+    m_sortByLabel = new QLabel(tr("Sort by"), m_combosWidget);
     m_sortByLabel->setObjectName(QStringLiteral("m_sortByLabel"));
     m_sortByLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_filterByLabel = new QLabel(tr("Filter by"), this);
+    m_filterByLabel = new QLabel(tr("Filter by"), m_combosWidget);
     m_filterByLabel->setObjectName(QStringLiteral("m_filterByLabel"));
     m_filterByLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_sortingOrderButton = new QPushButton(QString(), this);
+    m_sortingOrderButton = new QPushButton(QString(), m_combosWidget);
     m_sortingOrderButton->setObjectName(QStringLiteral("m_sortingOrderButton"));
     m_sortingOrderButton->setIcon(QIcon(QStringLiteral(":images/moveUp.svg")));
     m_sortingOrderButton->setIconSize(QSize(30, 30));
@@ -85,7 +87,7 @@ void CSortFilterListWidget::fillFilterCombo(const QVector<Entry> &entries)
 CCustomComboBox *CSortFilterListWidget::makeFilterValueCombo(const QString &objectName,
                                                              const QVector<Entry> &entries)
 {
-    auto *combo = new CCustomComboBox(true, this);
+    auto *combo = new CCustomComboBox(true, m_combosWidget);
     combo->setObjectName(objectName);
     combo->setFixedWidth(150);
     for (const Entry &entry : entries)

@@ -47,6 +47,11 @@ CCentralWidget::CCentralWidget(QWidget *parent)
     showLoginWidget();
     setObjectName(QStringLiteral("centralWidget"));
     connect(this, &QStackedWidget::currentChanged, this, &CCentralWidget::slotManageIndex);
+    m_pageTurns = new QTimer(this);
+    m_pageTurns->setObjectName(QStringLiteral("pageTurns"));
+    m_pageTurns->setSingleShot(true);
+    m_pageTurns->setInterval(0);
+    connect(m_pageTurns, &QTimer::timeout, this, &CCentralWidget::makeNextPageInTurn);
     initializeVisitedIndexList();
 }
 
@@ -106,7 +111,7 @@ void CCentralWidget::createChildWidgets()
     connectChildWidgets();
 
     // A page that waits holds no size hint: the window is of a fixed size,
-    // and the scheduler, whose width is the largest, is made at the login.
+    // and a page made after the login moves nothing in it.
     auto placeholder = [this](int index) {
         auto *waiting = new QWidget;
         waiting->setObjectName(QStringLiteral("pendingPage"));
@@ -128,22 +133,32 @@ void CCentralWidget::createChildWidgets()
         insertWidget(index++, page);
 
     m_settingsWidget->setUserLoggedInStatus(true);
-    // The scheduler is made now, as it follows the first main status with
-    // its reads of the lists the other pages share.
-    makePendingPage(scheduler_widget_index);
     // Made all in the login's turn, these pages held the GUI thread for
     // some hundreds of milliseconds: each is made in a turn of its own
     // once the player page has shown, or at once when it is asked for.
-    QTimer::singleShot(0, this, &CCentralWidget::makeNextPageInTurn);
+    m_unpolishedPage = nullptr;
+    m_pageTurns->start();
 }
 
 void CCentralWidget::makeNextPageInTurn()
 {
-    for (int index : {projection_widget_index, ingest_widget_index, monitoring_widget_index}) {
+    // A page's widgets take the window's style sheet as they are polished,
+    // some half of what a page costs: in a turn of its own, not in the one
+    // that makes it nor in the one that first shows it.
+    if (QWidget *made = m_unpolishedPage) {
+        m_unpolishedPage = nullptr;
+        made->ensurePolished();
+        m_pageTurns->start();
+        return;
+    }
+    // The scheduler first: it follows the main status with its reads of
+    // the lists that the other pages share.
+    for (int index : {scheduler_widget_index, projection_widget_index, ingest_widget_index, monitoring_widget_index}) {
         if (!m_placeholders.value(index))
             continue;
         makePendingPage(index);
-        QTimer::singleShot(0, this, &CCentralWidget::makeNextPageInTurn);
+        m_unpolishedPage = widget(index);
+        m_pageTurns->start();
         return;
     }
 }
@@ -260,6 +275,9 @@ void CCentralWidget::connectChildWidgets()
     if (auto *mainWindow = qobject_cast<CMainWindow *>(window())) {
         connect(mainWindow, &CMainWindow::signalBeforeLogout, m_playerWidget, &CPlayerWidget::slotStopPolling);
         connect(mainWindow, &CMainWindow::signalBeforeQuit, m_playerWidget, &CPlayerWidget::slotStopPolling);
+        // A page made while the console ends would start its reads and its
+        // writes (the Scheduler its setting) behind the quit's own.
+        connect(mainWindow, &CMainWindow::signalBeforeQuit, m_pageTurns, &QTimer::stop, Qt::UniqueConnection);
     }
 }
 
@@ -447,6 +465,8 @@ void CCentralWidget::slotDeleteChildWidgets()
     for (QPointer<QWidget> &placeholder : m_placeholders)
         removeAndDelete(placeholder);
     m_placeholders.clear();
+    m_pageTurns->stop();
+    m_unpolishedPage = nullptr;
     m_pendingLists.reset();
     m_rightsChangedSinceLogin = false;
     m_mainStatusSeen = false;

@@ -22,18 +22,22 @@ class CSchedulerWidget;
 class CSettingsWidget;
 class CShowEditorWidget;
 class CSubpageWidget;
+class QTimer;
 
 // The main window's central area: a stack of the thirteen pages at the page
 // indexes of PageIndexes.h. The login, About and Settings pages exist from
 // the start; the working pages (3 to 12) come at the first main status of a
-// login and are deleted at logout. Most are made then; the clip selection,
-// the content browser and the show editor, large and needed by nothing until
-// they are shown, wait as empty placeholders and are made, connected and
-// swapped in when first shown (or asked for by page()), caught up on what
-// they missed meanwhile: a change of rights, the last page change, and the
-// lists' change times in the main status (CPendingPageLists). Switches are
-// immediate. Every change of the page shown is announced with the last
-// three indexes shown.
+// login and are deleted at logout. The player pages are made then; the
+// Scheduler, Controls, Ingest and Monitoring pages one a turn of the event
+// loop after the player page has shown, each polished in the turn after its
+// own, or at once when asked for. The clip selection, the content browser
+// and the show editor, large and needed by nothing until they are shown,
+// wait as empty placeholders and are made, connected and swapped in when
+// first shown (or asked for by page()). A page made late is caught up on
+// what it missed meanwhile: a change of rights, the last page change, the
+// main status, and the lists' change times in it (CPendingPageLists).
+// Switches are immediate. Every change of the page shown is announced with
+// the last three indexes shown.
 class CCentralWidget : public CSlidingStackedWidget
 {
     Q_OBJECT
@@ -98,7 +102,9 @@ private:
     void connectProjection();
     void connectIngest();
     void connectScheduler();
-    // The next page of those made after the login, one a turn.
+    // The next step of the pages made after the login, one a turn: the
+    // page made in the turn before is polished, or else the next waiting
+    // page is made.
     void makeNextPageInTurn();
     // The pages that read each main status; a page made later reads the
     // last one once.
@@ -133,6 +139,11 @@ private:
     QList<int> m_visitedIndexList;
     // The placeholders of the pages that wait for their first showing.
     QMap<int, QPointer<QWidget>> m_placeholders;
+    // The turns in which the waiting pages are made after the login: a
+    // timer, so that the input and the timers due meanwhile go first.
+    QTimer *m_pageTurns = nullptr;
+    // The page made in the last of those turns, to be polished in the next.
+    QPointer<QWidget> m_unpolishedPage;
     // Reads the main status for the waiting pages; exists while logged in.
     std::unique_ptr<CPendingPageLists> m_pendingLists;
     // The rights changed since the login: a page made now applies them as

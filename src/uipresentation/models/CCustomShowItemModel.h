@@ -53,6 +53,8 @@ public:
     void refreshShowListAfterChange();
     // The result code of the last read of the list (0 before the first).
     int lastReadResult() const { return m_road.lastReadResult(); }
+    // A successful answer is held (the pages that share the model show it).
+    bool holdsList() const { return m_road.hasList(); }
     // Builds the rows anew, one per held show (a show ticked before keeps
     // its tick, every other row is unchecked; validity at the cached main
     // status's local time); the views see every old row removed, then every

@@ -7,6 +7,7 @@
 #include "CPlayerCplWidget.h"
 #include "CPlayerShowWidget.h"
 #include "CProgressIndicator.h"
+#include "CTabPageParent.h"
 #include "ItemDataRoles.h"
 #include "PageIndexes.h"
 
@@ -65,8 +66,8 @@ void CClipSelectionWidget::setupUI()
 {
     m_tabWidget = new QTabWidget(this);
     m_tabWidget->setObjectName(QStringLiteral("m_clipSelectionTabWidget"));
-    m_showWidget = new CPlayerShowWidget(this);
-    m_cplWidget = new CPlayerCplWidget(this);
+    m_showWidget = new CPlayerShowWidget(CTabPageParent::of(m_tabWidget));
+    m_cplWidget = new CPlayerCplWidget(CTabPageParent::of(m_tabWidget));
     m_tabWidget->addTab(m_showWidget, QIcon(QStringLiteral(":images/showTab.svg")), tr("Shows"));
     m_tabWidget->addTab(m_cplWidget, QIcon(QStringLiteral(":images/clipTab.svg")), tr("Clips"));
     CHiddenTabPages::follow(m_tabWidget);

@@ -3,6 +3,7 @@
 #include "CApplication.h"
 #include "CCacheData.h"
 #include "CCredentialManager.h"
+#include "CCustomShowItemModel.h"
 #include "CCustomView.h"
 #include "CDayViewWidget.h"
 #include "CLeaveGate.h"
@@ -20,6 +21,7 @@
 #include "CSchedulerShowDelegate.h"
 #include "CSchedulerShowWidget.h"
 #include "CShowSchedulerWidget.h"
+#include "CTabPageParent.h"
 #include "PageIndexes.h"
 
 #include <QDate>
@@ -37,11 +39,14 @@ constexpr int kShowListMinimumWidth = 370;
 
 CSchedulerWidget::CSchedulerWidget(QWidget *parent)
     : QFrame(parent)
-    , m_showBrowserWidget(new CSchedulerShowWidget)
-    , m_schedulerWidget(new CShowSchedulerWidget)
-    , m_tabWidget(new QTabWidget(this))
-    , m_layout(new QHBoxLayout(this))
 {
+    // The show list and the calendar are made in their places: made apart
+    // and moved in, every widget under them took the window's style sheet
+    // again.
+    m_tabWidget = new QTabWidget(this);
+    m_layout = new QHBoxLayout(this);
+    m_showBrowserWidget = new CSchedulerShowWidget(CTabPageParent::of(m_tabWidget));
+    m_schedulerWidget = new CShowSchedulerWidget(this);
     m_showBrowserWidget->setObjectName(QStringLiteral("m_showBrowserWidget"));
     m_schedulerWidget->setObjectName(QStringLiteral("m_schedulerWidget"));
     m_showBrowserWidget->setMinimumWidth(kShowListMinimumWidth);
@@ -90,7 +95,11 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
     }
 
     slotApplyRights();
-    m_showBrowserWidget->refreshModel();
+    // Made after the login, the page finds the shows that the login read
+    // for the pages sharing its model, or that read still out: a read of
+    // its own would only repeat it (the main status tells of any change).
+    if (!m_showBrowserWidget->getShowModel()->holdsList())
+        m_showBrowserWidget->refreshModel();
 }
 
 CSchedulerWidget::~CSchedulerWidget() = default;

@@ -13,6 +13,7 @@
 #include "CShowBrowserCplWidget.h"
 #include "CShowBrowserShowWidget.h"
 #include "CSpecialClipWidget.h"
+#include "CTabPageParent.h"
 #include "CUtil.h"
 #include "PageIndexes.h"
 
@@ -36,11 +37,11 @@ CShowBrowserWidget::CShowBrowserWidget(QWidget *parent)
     // page after its first paint.
     m_cplListWidget = new CShowBrowserCplWidget;
     m_cplListWidget->setObjectName(QStringLiteral("m_cplListWidget"));
-    m_showListWidget = new CShowBrowserShowWidget(this);
+    m_showListWidget = new CShowBrowserShowWidget(CTabPageParent::of(this));
     m_showListWidget->setObjectName(QStringLiteral("m_showListWidget"));
     m_specialClipListWidget = new CSpecialClipWidget;
     m_specialClipListWidget->setObjectName(QStringLiteral("m_specialClipListWidget"));
-    m_alternativeListWidget = new CAlternativeClipWidget(this);
+    m_alternativeListWidget = new CAlternativeClipWidget(CTabPageParent::of(this));
     m_alternativeListWidget->setObjectName(QStringLiteral("m_alternativeListWidget"));
     m_cueListWidget = new CCueWidget;
     m_cueListWidget->setObjectName(QStringLiteral("m_cueListWidget"));
