@@ -21,8 +21,10 @@
 #include <QPointer>
 #include <QSplashScreen>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,33 @@
 namespace {
 
 int g_displayDelay = 2000;
+
+// The window's loop runs: an exit() now is not main's end.
+std::atomic<bool> g_inLoop {false};
+
+// A library may end the process from within the loop: Qt's X11 platform
+// calls exit(1) when its connection to the display breaks (the X server
+// ended, as it does when a stop signal reaches the console's whole
+// session). The objects of static storage would then go while the
+// workers, a quit's writes among them, still use them. Registered as the
+// loop begins, this runs before the ends of the objects made until then,
+// and ends the process without them; a write it cuts leaves the file it
+// was to replace as it was, or whole and new.
+void endFromWithinTheLoop()
+{
+    if (!g_inLoop.load())
+        return;
+    QString running;
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        running = CMainWindow::leftWork().join(QStringLiteral(" and "));
+    CLogger::Warning(running.isEmpty()
+            ? QStringLiteral("The console was ended from within its loop (the display lost?)")
+            : QStringLiteral("The console was ended from within its loop (the display lost?), without waiting "
+                             "for %1 still running")
+                  .arg(running));
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
 
 // The start-up settings of one run, from the settings map.
 struct RunSettings
@@ -199,7 +228,10 @@ int startMainApplication(int argc, char **argv)
 
     // A stop acted on just now may have ended its quit already: a quit
     // before the loop runs would not end it.
+    std::atexit(endFromWithinTheLoop);
+    g_inLoop.store(true);
     int result = mainWindow->hasQuit() ? 0 : application.exec();
+    g_inLoop.store(false);
     // One that came after the loop stopped watching: no restart follows.
     if (const int signalNumber = CStopSignals::takePending())
         mainWindow->stopOnSignal(CStopSignals::name(signalNumber));

@@ -12,6 +12,10 @@
 // a thread of its own, while the GUI still waits out the save's grace;
 // set to "start", a disk holds the start's write of the settings it read,
 // before the file is synced, for good.
+// With PENDREL_STOP_PROBE_END_IN_LOOP=1 as well as "access", once the stop's
+// write of the access file is held, the probe ends the process from within
+// the loop, as Qt's X11 platform does when the display goes (exit(1)), and
+// lets the held write go on as the process ends.
 // With PENDREL_STOP_PROBE_CLOCK=1
 // it prints the system clock's time in nanoseconds as it raises the signal
 // ("signal raised at <ns>"), for a script that times the stop.
@@ -36,6 +40,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -99,6 +104,14 @@ public:
 private:
     void tick()
     {
+        if (m_endInLoop && m_raised) {
+            if (!g_disk->waitUntilHeld(0))
+                return;
+            m_timer.stop();
+            CFileWriter::HeldStep *disk = g_disk;
+            std::thread([disk] { disk->release(); }).detach();
+            std::exit(1);
+        }
         if (QThread::currentThread()->loopLevel() == 0 || !windowShown())
             return;
         if (g_notice && !m_asked) {
@@ -137,6 +150,11 @@ private:
                 m_holdFile == QLatin1String("access") ? CUserAccessSettings::accessFilePath()
                                                       : CSettingsStore::filePath());
         }
+        if (m_endInLoop) {
+            m_raised = true;
+            raiseStop();
+            return;
+        }
         m_timer.stop();
         raiseStop();
     }
@@ -146,6 +164,8 @@ private:
     bool m_held = false;
     const bool m_holdWrite = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_WRITE") == QLatin1String("1");
     const QString m_holdFile = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_FILE");
+    const bool m_endInLoop = qEnvironmentVariable("PENDREL_STOP_PROBE_END_IN_LOOP") == QLatin1String("1");
+    bool m_raised = false;
 };
 
 void scriptRun()

@@ -20,6 +20,7 @@ class TestStopExit : public QObject
 private slots:
     void stopEndsTheProcess_data();
     void stopEndsTheProcess();
+    void anEndFromWithinTheLoopEndsAtOnce();
 };
 
 void TestStopExit::stopEndsTheProcess_data()
@@ -106,6 +107,52 @@ void TestStopExit::stopEndsTheProcess()
     QCOMPARE(leftRunning.size(), lastLine.isEmpty() ? 0 : 1);
     if (!lastLine.isEmpty())
         QVERIFY2(lines.last().endsWith(lastLine), qPrintable(lines.last()));
+}
+
+// A library that ends the process from within the loop (Qt's X11 platform
+// when the display goes, as a stop signal to the console's whole session
+// does) while the quit's write of the access file runs: the process ends at
+// once, says so and what it did not wait for, and no object is used after
+// its end by the write let go on.
+void TestStopExit::anEndFromWithinTheLoopEndsAtOnce()
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pendrel-stopexit-XXXXXX"));
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("app")));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("PENDREL_APP_DIR"), home.filePath(QStringLiteral("app")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("PENDREL_STOP_PROBE_HOLD_FILE"), QStringLiteral("access"));
+    environment.insert(QStringLiteral("PENDREL_STOP_PROBE_END_IN_LOOP"), QStringLiteral("1"));
+
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.setWorkingDirectory(home.path());
+    probe.start(QStringLiteral(PENDREL_STOPPROBE), QStringList());
+    QVERIFY2(probe.waitForStarted(), qPrintable(probe.errorString()));
+    const bool ended = probe.waitForFinished(120000);
+    if (!ended) {
+        probe.kill();
+        probe.waitForFinished();
+    }
+    const QString errors = QString::fromUtf8(probe.readAllStandardError());
+    QVERIFY2(ended, "the console did not end");
+    QVERIFY2(!errors.contains(QStringLiteral("Sanitizer")) && !errors.contains(QStringLiteral("runtime error")),
+             qPrintable(errors));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 1);
+
+    QFile log(home.filePath(QStringLiteral("pendrel.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.last().endsWith(QStringLiteral(
+                 "WARN root <> - The console was ended from within its loop (the display lost?), without "
+                 "waiting for the write of the access file and the write of the window's place still running")),
+             qPrintable(lines.last()));
 }
 
 PENDREL_TEST_MAIN(TestStopExit)
