@@ -276,7 +276,10 @@ void TestConsoleProjection::entryRequestsInOrderAndNotOnReturnFromProperties()
     QVERIFY(m_console->waitForRequest("GetProjectorStatus", entries + 1));
     QVERIFY(m_console->waitForRequest("GetProjectorLightOutputMode", 2));
     sent = requestsSince(again);
+    // The polls of the status bar and of the player page go on beside the
+    // entry: on a loaded machine one may come between two pages.
     sent.removeAll(QStringLiteral("GetMainStatus"));
+    sent.removeAll(QStringLiteral("GetPlayerStatus"));
     QVERIFY2(sent.join(',').startsWith(EntryRequests.join(',')), qPrintable(sent.join(',')));
 
     // The Light tab asks for the light output mode each time; others not.
