@@ -14,6 +14,64 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+
+namespace {
+
+// One run of the probe, with a home of its own.
+struct ProbeRun
+{
+    bool ended = false;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    int exitCode = -1;
+    // What it wrote to its standard error.
+    QString errors;
+    // Its log's lines; empty when it wrote none.
+    QStringList logLines;
+};
+
+// Runs the probe with these settings of its environment, and waits long
+// enough for a loaded sanitizer build's start: a run that waits for its
+// held worker never ends, and is killed.
+ProbeRun runProbe(const QMap<QString, QString> &settings)
+{
+    ProbeRun run;
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pendrel-stopexit-XXXXXX"));
+    if (!home.isValid() || !QDir(home.path()).mkpath(QStringLiteral("app"))
+        || !QDir(home.path()).mkpath(QStringLiteral("config")))
+        return run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("PENDREL_APP_DIR"), home.filePath(QStringLiteral("app")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto setting = settings.cbegin(); setting != settings.cend(); ++setting)
+        environment.insert(setting.key(), setting.value());
+
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.setWorkingDirectory(home.path());
+    probe.start(QStringLiteral(PENDREL_STOPPROBE), QStringList());
+    if (!probe.waitForStarted())
+        return run;
+    run.ended = probe.waitForFinished(120000);
+    if (!run.ended) {
+        probe.kill();
+        probe.waitForFinished();
+    }
+    run.exitStatus = probe.exitStatus();
+    run.exitCode = probe.exitCode();
+    run.errors = QString::fromUtf8(probe.readAllStandardError());
+    // Shown with the test's own output, as the probe's own would be.
+    std::fputs(run.errors.toLocal8Bit().constData(), stderr);
+    QFile log(home.filePath(QStringLiteral("pendrel.log")));
+    if (log.open(QIODevice::ReadOnly))
+        run.logLines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}
+
+} // namespace
+
 class TestStopExit : public QObject
 {
     Q_OBJECT
@@ -66,39 +124,13 @@ void TestStopExit::stopEndsTheProcess()
     QFETCH(QString, holdFile);
     QFETCH(QString, stopLine);
     QFETCH(QString, lastLine);
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pendrel-stopexit-XXXXXX"));
-    QVERIFY(home.isValid());
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("app")));
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config")));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("PENDREL_APP_DIR"), home.filePath(QStringLiteral("app")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(
-        QStringLiteral("PENDREL_STOP_PROBE_HOLD"), holdWorker ? QStringLiteral("1") : QStringLiteral("0"));
-    environment.insert(QStringLiteral("PENDREL_STOP_PROBE_HOLD_FILE"), holdFile);
-
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.setWorkingDirectory(home.path());
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(PENDREL_STOPPROBE), QStringList());
-    QVERIFY2(probe.waitForStarted(), qPrintable(probe.errorString()));
-    // Long enough for a loaded sanitizer build's start; a run that waits for
-    // its held worker never ends.
-    const bool ended = probe.waitForFinished(120000);
-    if (!ended) {
-        probe.kill();
-        probe.waitForFinished();
-    }
-    QVERIFY2(ended, "the console did not end");
-    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(probe.exitCode(), 0);
-
-    QFile log(home.filePath(QStringLiteral("pendrel.log")));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const ProbeRun run = runProbe(
+        {{QStringLiteral("PENDREL_STOP_PROBE_HOLD"), holdWorker ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("PENDREL_STOP_PROBE_HOLD_FILE"), holdFile}});
+    QVERIFY2(run.ended, "the console did not end");
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList &lines = run.logLines;
     QVERIFY(!lines.isEmpty());
     const QStringList stops = lines.filter(QStringLiteral("SIGTERM received: the console quits"));
     QCOMPARE(stops.size(), 1);
@@ -116,43 +148,21 @@ void TestStopExit::stopEndsTheProcess()
 // its end by the write let go on.
 void TestStopExit::anEndFromWithinTheLoopEndsAtOnce()
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pendrel-stopexit-XXXXXX"));
-    QVERIFY(home.isValid());
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("app")));
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config")));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("PENDREL_APP_DIR"), home.filePath(QStringLiteral("app")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("PENDREL_STOP_PROBE_HOLD_FILE"), QStringLiteral("access"));
-    environment.insert(QStringLiteral("PENDREL_STOP_PROBE_END_IN_LOOP"), QStringLiteral("1"));
-
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.setWorkingDirectory(home.path());
-    probe.start(QStringLiteral(PENDREL_STOPPROBE), QStringList());
-    QVERIFY2(probe.waitForStarted(), qPrintable(probe.errorString()));
-    const bool ended = probe.waitForFinished(120000);
-    if (!ended) {
-        probe.kill();
-        probe.waitForFinished();
-    }
-    const QString errors = QString::fromUtf8(probe.readAllStandardError());
-    QVERIFY2(ended, "the console did not end");
-    QVERIFY2(!errors.contains(QStringLiteral("Sanitizer")) && !errors.contains(QStringLiteral("runtime error")),
-             qPrintable(errors));
-    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(probe.exitCode(), 1);
-
-    QFile log(home.filePath(QStringLiteral("pendrel.log")));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const ProbeRun run = runProbe({{QStringLiteral("PENDREL_STOP_PROBE_HOLD_FILE"), QStringLiteral("access")},
+        {QStringLiteral("PENDREL_STOP_PROBE_END_IN_LOOP"), QStringLiteral("1")}});
+    QVERIFY2(run.ended, "the console did not end");
+    QVERIFY2(!run.errors.contains(QStringLiteral("Sanitizer"))
+            && !run.errors.contains(QStringLiteral("runtime error")),
+        qPrintable(run.errors));
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    const QStringList &lines = run.logLines;
     QVERIFY(!lines.isEmpty());
-    QVERIFY2(lines.last().endsWith(QStringLiteral(
-                 "WARN root <> - The console was ended from within its loop (the display lost?), without "
-                 "waiting for the write of the access file and the write of the window's place still running")),
-             qPrintable(lines.last()));
+    QVERIFY2(
+        lines.last().endsWith(QStringLiteral(
+            "WARN root <> - The console was ended from within its loop (the display lost?), without "
+            "waiting for the write of the access file and the write of the window's place still running")),
+        qPrintable(lines.last()));
 }
 
 PENDREL_TEST_MAIN(TestStopExit)
