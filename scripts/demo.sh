@@ -66,9 +66,20 @@ mkdir -p "$DEMO_DIR/storage"
 SIMULATOR_PID=""
 CONSOLE_PID=""
 stop_demo() {
-    # The console runs in a session of its own (with its virtual X server):
-    # its whole process group goes.
+    # The console runs in a session of its own (with its virtual X server).
+    # The console goes first, while its display stands: a stop signal ends
+    # it within about a second, once it has kept what it keeps. Then its
+    # whole process group goes.
     if [ -n "$CONSOLE_PID" ]; then
+        local console
+        console=$(pgrep -s "$CONSOLE_PID" -x "$(basename "$CONSOLE")" || true)
+        if [ -n "$console" ]; then
+            kill -TERM $console 2>/dev/null || true
+            for _ in $(seq 1 50); do
+                kill -0 $console 2>/dev/null || break
+                sleep 0.1
+            done
+        fi
         kill -TERM -- "-$CONSOLE_PID" 2>/dev/null || kill -TERM "$CONSOLE_PID" 2>/dev/null || true
         wait "$CONSOLE_PID" 2>/dev/null || true
     fi

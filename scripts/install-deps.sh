@@ -10,7 +10,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    cmake g++ make pkg-config ninja-build lld
+    cmake g++ make pkg-config ninja-build lld procps
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
     qt6-l10n-tools qt6-qpa-plugins qt6-svg-dev
     gsoap libgsoap-dev libssl-dev openssl liblog4cplus-dev zlib1g-dev

@@ -6,7 +6,8 @@
 #   --vnc prints its warning with the real port before anything starts;
 # - the simulator's log shows the console's GetUserList (the login page
 #   connected with the monitoring account) and no password in clear;
-# - stopping the demo script ends the console and the simulator.
+# - stopping the demo script ends the console and the simulator, the
+#   console by its stop signal while its display still stands.
 #
 # usage: demo-smoke.sh <source dir> <build dir>
 set -uo pipefail
@@ -135,4 +136,7 @@ wait "$demo_pid" 2>/dev/null
 demo_pid=""
 wait_until 100 session_gone "$console_pid" || fail "the console or its X server still runs"
 wait_until 100 is_gone "$simulator_pid" || fail "the simulator still runs"
+# The console quit on its stop signal while its display stood.
+grep -q "SIGTERM received: the console quits" "$work/demo/pendrel-demo.log" || fail "no stop line in the console's log"
+! grep -q "ended from within its loop" "$work/demo/pendrel-demo.log" || fail "the console lost its display before it quit"
 echo "PASS: the demo reached the console's GetUserList and stopped"
