@@ -33,10 +33,10 @@ fi
 # half of what the tree compiles) is compiled without optimization: it
 # drives the code under test and needs none, and compiles in half the time.
 # It keeps AddressSanitizer but not UndefinedBehaviorSanitizer, whose checks
-# at -O0 (each with its own data, which AddressSanitizer pads in turn) took
-# another half of its compile time and made each runner's writable data
-# 100-200 MB, paid again at every test's start. The code under test, the
-# simulator and the test support keep both.
+# at -O0 (each with its own data, which AddressSanitizer pads in turn) made
+# a batch of it compile in twice the time, and all of the tests' objects in
+# about 30 % more. The code under test, the simulator and the test support
+# keep both.
 cmake -S . -B "$BUILD_DIR" -G Ninja "${LAUNCHER[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     "-DPENDREL_TEST_CODE_OPTIONS=-O0;-fno-sanitize=undefined" \

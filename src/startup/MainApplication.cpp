@@ -39,8 +39,7 @@ std::atomic<bool> g_inLoop {false};
 
 // A library may end the process from within the loop: Qt's X11 platform
 // calls exit(1) when its connection to the display breaks (the X server
-// ended, as it does when a stop signal reaches the console's whole
-// session). The objects of static storage would then go while the
+// ended). The objects of static storage would then go while the
 // workers, a quit's writes among them, still use them. Registered as the
 // loop begins, this runs before the ends of the objects made until then,
 // and ends the process without them; a write it cuts leaves the file it
@@ -226,10 +225,10 @@ int startMainApplication(int argc, char **argv)
     QCoreApplication::processEvents();
     qInfo() << QStringLiteral("Pendrel %1 started").arg(CVersionApp::getVersion());
 
-    // A stop acted on just now may have ended its quit already: a quit
-    // before the loop runs would not end it.
     std::atexit(endFromWithinTheLoop);
     g_inLoop.store(true);
+    // A stop acted on just now may have ended its quit already: a quit
+    // before the loop runs would not end it.
     int result = mainWindow->hasQuit() ? 0 : application.exec();
     g_inLoop.store(false);
     // One that came after the loop stopped watching: no restart follows.
