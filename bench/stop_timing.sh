@@ -7,6 +7,10 @@
 # Each run's figure is printed, with the time the log shows from the stop's
 # line to its last line, then the least, the middle and the most.
 # The stop's bound (CStopBounds::AllMs) is the floor of every figure.
+# With PENDREL_STOP_PROBE_HOLD_START=restart in the environment, the
+# restarted run's start is held for good instead, and the signal raised
+# there: the figure is then that of a stop during a held start, whose
+# bound is the same.
 #
 # Usage: bench/stop_timing.sh [build dir] [runs]
 # (defaults: build-test, 5 runs; any tree with -DPENDREL_BUILD_TESTS=ON)
@@ -34,7 +38,7 @@ for run in $(seq 1 "$RUNS"); do
     ms=$(( (ended - raised) / 1000000 ))
     figures+=("$ms")
     # The log's first column: milliseconds since the process began.
-    said=$(grep -m1 'received: the console quits' "$HOME_DIR/pendrel.log" | cut -d' ' -f1)
+    said=$(grep -m1 'SIGTERM received' "$HOME_DIR/pendrel.log" | cut -d' ' -f1)
     last=$(tail -n 1 "$HOME_DIR/pendrel.log" | cut -d' ' -f1)
     echo "run $run: $ms ms from SIGTERM to the end, $(( last - said )) ms from the stop's line to the last line" \
         "($(tail -n 1 "$HOME_DIR/pendrel.log" | cut -d' ' -f4- | cut -c1-100))"

@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -24,6 +25,14 @@ struct sigaction g_previous[StopSignals.size()];
 bool g_forProcess = false;
 // A watcher exists.
 bool g_watched = false;
+// The first signal taken while no watcher or takePending() has read it
+// from the pipe yet; 0 otherwise. Set by the handler, read by another
+// thread: lock-free atomics may be used in a handler.
+std::atomic<int> g_unread {0};
+// Posted by the handler as it takes a first signal, when set.
+std::atomic<sem_t *> g_posted {nullptr};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<sem_t *>::is_always_lock_free,
+              "the stop signals' handler uses atomics that take no lock");
 
 void onStopSignal(int signalNumber)
 {
@@ -35,8 +44,11 @@ void onStopSignal(int signalNumber)
     }
     g_received = 1;
     const int savedErrno = errno;
+    g_unread.store(signalNumber);
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    if (sem_t *posted = g_posted.load())
+        ::sem_post(posted);
     errno = savedErrno;
 }
 
@@ -79,7 +91,10 @@ void installHandlers()
 int readOne()
 {
     unsigned char byte = 0;
-    return g_pipe[0] >= 0 && ::read(g_pipe[0], &byte, 1) == 1 ? int(byte) : 0;
+    if (g_pipe[0] < 0 || ::read(g_pipe[0], &byte, 1) != 1)
+        return 0;
+    g_unread.store(0);
+    return int(byte);
 }
 
 } // namespace
@@ -105,6 +120,16 @@ bool CStopSignals::installForProcess()
 int CStopSignals::takePending()
 {
     return readOne();
+}
+
+int CStopSignals::unread()
+{
+    return g_unread.load();
+}
+
+void CStopSignals::postOnSignal(sem_t *semaphore)
+{
+    g_posted.store(semaphore);
 }
 
 CStopSignals::CStopSignals(QObject *parent)
@@ -142,6 +167,7 @@ CStopSignals::~CStopSignals()
         ::sigaction(StopSignals[i], &g_previous[i], nullptr);
     closePipe();
     g_received = 0;
+    g_unread.store(0);
 }
 
 bool CStopSignals::signalled()

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <semaphore.h>
+
 class QSocketNotifier;
 
 // Takes the stop signals SIGTERM, SIGINT and SIGHUP into the event loop of
@@ -41,6 +43,15 @@ public:
     // the process, or to the watcher's own), read or not: work that holds
     // the GUI thread for a bounded while ends its wait early for it.
     static bool signalled();
+    // The first signal the handler took while no watcher or takePending()
+    // has read it yet (0 when none waits): for a thread that looks whether
+    // a loop has taken it.
+    static int unread();
+    // A semaphore the handler posts as it takes a first signal (sem_post is
+    // safe in a handler), so that a thread of its own learns of the signal
+    // while no loop reads the pipe; nullptr for none. The handler may post
+    // it for as long as the handlers stay: it must not be destroyed.
+    static void postOnSignal(sem_t *semaphore);
 
     // "SIGTERM", "SIGINT", "SIGHUP"; "signal <n>" for any other.
     static QString name(int signalNumber);

@@ -10,6 +10,8 @@
 #include "CLogger.h"
 #include "CHeapReturn.h"
 #include "CMainWindow.h"
+#include "CStartStopWatch.h"
+#include "CStopBounds.h"
 #include "CStopSignals.h"
 #include "CUtil.h"
 #include "CVersionApp.h"
@@ -33,6 +35,7 @@
 namespace {
 
 int g_displayDelay = 2000;
+int g_startStopBound = CStopBounds::AllMs;
 
 // The window's loop runs: an exit() now is not main's end.
 std::atomic<bool> g_inLoop {false};
@@ -227,10 +230,12 @@ int startMainApplication(int argc, char **argv)
 
     std::atexit(endFromWithinTheLoop);
     g_inLoop.store(true);
+    CStartStopWatch::setPhase(CStartStopWatch::Phase::Looping);
     // A stop acted on just now may have ended its quit already: a quit
     // before the loop runs would not end it.
     int result = mainWindow->hasQuit() ? 0 : application.exec();
     g_inLoop.store(false);
+    CStartStopWatch::setPhase(CStartStopWatch::Phase::Ending);
     // One that came after the loop stopped watching: no restart follows.
     if (const int signalNumber = CStopSignals::takePending())
         mainWindow->stopOnSignal(CStopSignals::name(signalNumber));
@@ -240,6 +245,8 @@ int startMainApplication(int argc, char **argv)
     if (CApplication::getRestartValue()) {
         qWarning("Restarting application");
         result = RestartApplicationResult;
+        // Its quit has ended: from here to the next run's loop, a start.
+        CStartStopWatch::setPhase(CStartStopWatch::Phase::Starting);
     }
     // A read, write or server request the quit left running would hold the
     // application's end (its thread's end is waited for there): the process
@@ -258,6 +265,10 @@ int startMainApplication(int argc, char **argv)
 
 int runMainApplication(int argc, char **argv)
 {
+    // A signal while a start holds the process, before the window's loop
+    // can take it, ends it at the bound. Watching before the handlers are
+    // installed, so that none goes unseen.
+    CStartStopWatch startWatch(g_startStopBound);
     // Honoured across the runs: a signal between two runs' loops is not
     // lost, nor does it end the process by its default.
     CStopSignals::installForProcess();
@@ -274,4 +285,9 @@ int runMainApplication(int argc, char **argv)
 void setStartupDisplayDelay(int milliseconds)
 {
     g_displayDelay = milliseconds;
+}
+
+void setStartStopBound(int milliseconds)
+{
+    g_startStopBound = milliseconds;
 }

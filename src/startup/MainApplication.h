@@ -17,6 +17,13 @@ int startMainApplication(int argc, char **argv);
 // drops the command line). Returns the last run's result.
 int runMainApplication(int argc, char **argv);
 
+// How long a stop signal that comes while a run's start holds the process
+// (before its window's loop turns) waits for that loop before the process
+// ends without it, in milliseconds: the stop's bound (CStopBounds::AllMs),
+// within which the console ends in every phase. Tests that look at how a
+// window takes a signal that came during its start lengthen it.
+void setStartStopBound(int milliseconds);
+
 // How long the splash stays up, and how long the main window waits before
 // it is shown, in milliseconds: 2000. Tests may shorten it.
 void setStartupDisplayDelay(int milliseconds);

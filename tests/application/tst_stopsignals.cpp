@@ -2,7 +2,8 @@
 // SIGHUP comes as stopAsked() on the loop's thread, a second one ends the
 // process at once (tried in a child process: this very runner), a signal
 // ignored at the start stays ignored, and the dispositions come back when
-// the watcher goes.
+// the watcher goes. The handler posts the semaphore it is given, and the
+// signal counts as unread until the loop has read it.
 #include "CStopSignals.h"
 #include "PendrelTestMain.h"
 
@@ -24,6 +25,18 @@ void *disposition(int signalNumber)
     sigaction(signalNumber, nullptr, &action);
     return (action.sa_flags & SA_SIGINFO) ? reinterpret_cast<void *>(action.sa_sigaction)
                                           : reinterpret_cast<void *>(action.sa_handler);
+}
+
+// A semaphore for the handler to post; never destroyed, as the handler
+// may post it.
+sem_t *postedSemaphore()
+{
+    static struct Posted
+    {
+        Posted() { ::sem_init(&semaphore, 0, 0); }
+        sem_t semaphore;
+    } posted;
+    return &posted.semaphore;
 }
 
 bool handledBy(int signalNumber, void (*handler)(int))
@@ -56,11 +69,18 @@ private slots:
             CStopSignals watcher;
             QVERIFY(watcher.isWatching());
             QSignalSpy asked(&watcher, &CStopSignals::stopAsked);
+            CStopSignals::postOnSignal(postedSemaphore());
+            QCOMPARE(CStopSignals::unread(), 0);
             QCOMPARE(::raise(signalNumber), 0);
-            // Nothing before the event loop turns.
+            CStopSignals::postOnSignal(nullptr);
+            // Nothing before the event loop turns, but the post, once.
             QCOMPARE(asked.count(), 0);
+            QCOMPARE(CStopSignals::unread(), signalNumber);
+            QCOMPARE(::sem_trywait(postedSemaphore()), 0);
+            QCOMPARE(::sem_trywait(postedSemaphore()), -1);
             QVERIFY(asked.wait(10000));
             QCOMPARE(asked.count(), 1);
+            QCOMPARE(CStopSignals::unread(), 0);
             QCOMPARE(asked.first().first().toInt(), signalNumber);
             QCOMPARE(CStopSignals::name(signalNumber), name);
         }

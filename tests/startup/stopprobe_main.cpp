@@ -16,6 +16,10 @@
 // write of the access file is held, the probe ends the process from within
 // the loop, as Qt's X11 platform does when the display goes (exit(1)), and
 // lets the held write go on as the process ends.
+// With PENDREL_STOP_PROBE_HOLD_START set to "application", the start is held
+// for good as its Qt application is built (before the log is set up), and
+// the signal raised there; set to "restart", the first run asks for a
+// restart once its window shows, and the restarted run's start is held so.
 // With PENDREL_STOP_PROBE_CLOCK=1
 // it prints the system clock's time in nanoseconds as it raises the signal
 // ("signal raised at <ns>"), for a script that times the stop.
@@ -70,6 +74,8 @@ NoticeThatNeverReturns *g_notice = nullptr;
 // The disk that holds the kept show's write, when asked for; never
 // deleted: the write it holds outlives the run.
 CFileWriter::HeldStep *g_disk = nullptr;
+// The runs begun: Qt applications built.
+int g_runs = 0;
 
 void raiseStop()
 {
@@ -114,6 +120,12 @@ private:
         }
         if (QThread::currentThread()->loopLevel() == 0 || !windowShown())
             return;
+        if (m_restart) {
+            m_timer.stop();
+            CApplication::setRestartValue(true);
+            CMainWindow::getInstance()->slotQuitApplication();
+            return;
+        }
         if (g_notice && !m_asked) {
             m_asked = true;
             CApplication::m_smsMediator->getCommandHandler()->getMainStatus(g_notice);
@@ -165,11 +177,21 @@ private:
     const bool m_holdWrite = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_WRITE") == QLatin1String("1");
     const QString m_holdFile = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_FILE");
     const bool m_endInLoop = qEnvironmentVariable("PENDREL_STOP_PROBE_END_IN_LOOP") == QLatin1String("1");
+    const bool m_restart
+        = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_START") == QLatin1String("restart") && g_runs == 1;
     bool m_raised = false;
 };
 
 void scriptRun()
 {
+    ++g_runs;
+    const QString holdStart = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_START");
+    if ((holdStart == QLatin1String("application") && g_runs == 1)
+        || (holdStart == QLatin1String("restart") && g_runs == 2)) {
+        raiseStop();
+        QSemaphore never;
+        never.acquire();
+    }
     if (qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_FILE") == QLatin1String("start") && !g_disk)
         g_disk = new CFileWriter::HeldStep(CFileWriter::Step::Sync, CSettingsStore::filePath());
     new StopScript(QCoreApplication::instance());

@@ -187,6 +187,10 @@ private slots:
     {
         PendrelTest::startTestLog();
         setStartupDisplayDelay(50);
+        // The stops raised as a run's start begins are taken by its window
+        // here: the start's own bound, which would end this very process
+        // after a slow start, is not what they try (tst_stopexit does).
+        setStartStopBound(600000);
         qAddPreRoutine(scriptRun);
     }
 

@@ -5,7 +5,8 @@
 // off does not reach, or the quit's write of the access file or of the
 // window's place held in its rename by a disk that stopped answering, the
 // process ends at the stop's bound without it, and the stop's line says
-// what was cut.
+// what was cut. With the start held for good before the window's loop
+// turns, the process ends at the stop's bound all the same, and says so.
 #include "PendrelTestMain.h"
 
 #include <QDir>
@@ -79,6 +80,8 @@ private slots:
     void stopEndsTheProcess_data();
     void stopEndsTheProcess();
     void anEndFromWithinTheLoopEndsAtOnce();
+    void aStopWhileTheStartIsHeldEndsTheConsole_data();
+    void aStopWhileTheStartIsHeldEndsTheConsole();
 };
 
 void TestStopExit::stopEndsTheProcess_data()
@@ -163,6 +166,42 @@ void TestStopExit::anEndFromWithinTheLoopEndsAtOnce()
             "WARN root <> - The console was ended from within its loop (the display lost?), without "
             "waiting for the write of the access file and the write of the window's place still running")),
         qPrintable(lines.last()));
+}
+
+void TestStopExit::aStopWhileTheStartIsHeldEndsTheConsole_data()
+{
+    // Where the probe holds the start (PENDREL_STOP_PROBE_HOLD_START).
+    QTest::addColumn<QString>("holdStart");
+    // Where the line goes: the log once a start has set it up, before
+    // that the standard error.
+    QTest::addColumn<bool>("inLog");
+    QTest::newRow("the first run's, before its log") << QStringLiteral("application") << false;
+    QTest::newRow("the restarted run's") << QStringLiteral("restart") << true;
+}
+
+// SIGTERM while a run's start is held for good before its window's loop,
+// where nothing reads the signal: the console ends all the same, as a quit
+// does, and one line says that it ended in its start.
+void TestStopExit::aStopWhileTheStartIsHeldEndsTheConsole()
+{
+    QFETCH(QString, holdStart);
+    QFETCH(bool, inLog);
+    const ProbeRun run = runProbe({{QStringLiteral("PENDREL_STOP_PROBE_HOLD_START"), holdStart}});
+    QVERIFY2(run.ended, "the console did not end");
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    const QString line = QStringLiteral("SIGTERM received while the console starts: the start not done within the "
+                                        "stop's bound, the console ends before its window - nothing was unsaved");
+    const QStringList &lines = run.logLines;
+    if (inLog) {
+        // After the first run's restart, in the second run's start.
+        QCOMPARE(lines.filter(QStringLiteral("Restarting application")).size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("SIGTERM received")).size(), 1);
+        QVERIFY2(lines.last().endsWith(QStringLiteral("WARN root <> - ") + line), qPrintable(lines.last()));
+    } else {
+        QCOMPARE(run.errors.count(QStringLiteral("SIGTERM received")), 1);
+        QVERIFY2(run.errors.contains(line), qPrintable(run.errors));
+    }
 }
 
 PENDREL_TEST_MAIN(TestStopExit)
