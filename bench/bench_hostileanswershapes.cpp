@@ -31,7 +31,18 @@
 // its verdict and the reading thread's time. Last, for comparison, a real
 // list of a large library: the simulator's 40 000 compositions.
 //
-// Usage: bench_hostileanswershapes [--cpu=N] [--costly-only]
+// Then the shapes of BenchDocumentShapes (character and entity references,
+// white space, long names, the most attributes, nesting to the depth bound
+// again and again, thousands of namespace prefixes in scope) in the status
+// answer up to 60 MB, and the status answer of 30 MB of empty elements in
+// UTF-16 of either byte order; in the documents answers carry, the access
+// file, the kept show and the diagnostics file at each one's bounds, the
+// files also in each encoding a file may be in; and the settings file at
+// its worst shapes within its bound, read as the GUI thread reads a
+// setting (BenchFileReads).
+//
+// Usage: bench_hostileanswershapes [--cpu=N] [--only=TEXT] [--costly-only]
+// --only=TEXT measures only the shapes whose row names hold TEXT.
 // Prints, per shape, the answer's size, the call's result, its wall time and
 // the calling thread's CPU time, and the process's peak resident memory so
 // far. Goal: every hostile shape read or refused in at most 1 s of the
@@ -43,6 +54,8 @@
 #include "BenchContentSeed.h"
 #include "BenchCostlyShapes.h"
 #include "BenchCpu.h"
+#include "BenchDocumentShapes.h"
+#include "BenchFileReads.h"
 #include "CCplInformation.h"
 #include "CKeptShowFile.h"
 #include "CMainStatus.h"
@@ -51,6 +64,8 @@
 #include "CShowDetailedInformation.h"
 #include "CSimCannedBody.h"
 #include "CSimFault.h"
+#include "CSimRawAnswer.h"
+#include "CSimUtf16Answer.h"
 #include "CWebServiceProxy.h"
 #include "CXmlIntake.h"
 #include "SimTestServer.h"
@@ -321,14 +336,57 @@ int main(int argc, char *argv[])
          [] { return withinStatus(BenchCostlyShapes::repeated("<!-- c -->", (16u << 20) - 4096)); }},
     };
     const bool costlyOnly = argc > 1 && std::string(argv[argc - 1]) == "--costly-only";
-    bool withinGoal = true;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]).rfind("--only=", 0) == 0)
+            only = std::string(argv[i]).substr(7);
+    }
+    const auto selected = [&only](const std::string &name) { return name.find(only) != std::string::npos; };
+    // The shapes whose rows, named after `reader`, are selected.
+    const auto selectedOf
+        = [&selected](const std::string &reader, std::vector<BenchCostlyShapes::Shape> all) {
+              std::vector<BenchCostlyShapes::Shape> chosen;
+              for (BenchCostlyShapes::Shape &shape : all) {
+                  if (selected(reader + shape.name))
+                      chosen.push_back(std::move(shape));
+              }
+              return chosen;
+          };
+    // A row per shape: its name, the answer, and whether the answer is sent
+    // as it stands or whole as this HTTP response.
+    struct Row
+    {
+        std::string name;
+        std::string body;
+        bool response = false;
+    };
+    std::vector<Row> rows;
     for (const auto &shape : shapes) {
         const std::string name = shape.name;
         if (costlyOnly && name.find("60 MB") == std::string::npos && name.find("16 MB") == std::string::npos)
             continue;
-        const std::string body = shape.make();
+        if (selected(name))
+            rows.push_back({name, shape.make()});
+    }
+    const auto inStatus
+        = [&](const std::string &name) { return !costlyOnly && selected(name + " up to 60 MB"); };
+    for (BenchCostlyShapes::Shape &shape : BenchDocumentShapes::answerContents(60u << 20, inStatus))
+        rows.push_back({shape.name + " up to 60 MB", withinStatus(shape.document)});
+    for (const bool bigEndian : {false, true}) {
+        const std::string name
+            = std::string("empty elements up to 30 MB in UTF-16 ") + (bigEndian ? "BE" : "LE");
+        if (!costlyOnly && selected(name)) {
+            const std::string body = withinStatus(BenchCostlyShapes::repeated("<a/>", 30u << 20));
+            rows.push_back(
+                {name, CSimUtf16Answer::response(CSimRawAnswer::soapContent(body), bigEndian, false), true});
+        }
+    }
+    bool withinGoal = true;
+    for (const Row &row : rows) {
+        const std::string &body = row.body;
         server.sim.faults().clear();
-        server.sim.faults().add("GetMainStatus", CSimFault::rawBody(body));
+        server.sim.faults().add(
+            "GetMainStatus", row.response ? CSimFault::rawPieces({body}, 0) : CSimFault::rawBody(body));
         CMainStatus status;
         QElapsedTimer wall;
         const double cpuStart = threadCpuMs();
@@ -336,8 +394,8 @@ int main(int argc, char *argv[])
         const int result = adapter.getMainStatus(&status);
         const double wallMs = double(wall.nsecsElapsed()) / 1e6;
         const double cpuMs = threadCpuMs() - cpuStart;
-        std::printf("  %-52s %9.2f %6d %10.1f %10.1f %8ld\n", shape.name, double(body.size()) / 1e6, result, wallMs,
-                    cpuMs, peakResidentMb());
+        std::printf("  %-52s %9.2f %6d %10.1f %10.1f %8ld\n", row.name.c_str(), double(body.size()) / 1e6,
+            result, wallMs, cpuMs, peakResidentMb());
         std::fflush(stdout);
         withinGoal = withinGoal && cpuMs <= GoalMs;
         // The next shape on a connection of its own, the session kept.
@@ -366,7 +424,7 @@ int main(int argc, char *argv[])
             withinGoal = withinGoal && cpuMs <= GoalMs;
         return result == 0 ? cpls.getCplList()->size() : -1;
     };
-    {
+    if (selected("a list item of empty elements up to 60 MB")) {
         std::string item = "<ns1:CplInformation><ns1:Id>urn:uuid:1</ns1:Id>";
         item.reserve(60u << 20);
         while (item.size() < (60u << 20))
@@ -410,7 +468,10 @@ int main(int argc, char *argv[])
     for (const auto &document : documents) {
         if (costlyOnly)
             break;
-        const std::string body = CSimCannedBody::valueAt(document.operation, {"data"}, escaped(document.make()));
+        if (!selected(document.name))
+            continue;
+        const std::string body
+            = CSimCannedBody::valueAt(document.operation, {"data"}, escaped(document.make()));
         server.sim.faults().clear();
         server.sim.faults().add(document.operation, CSimFault::rawBody(body));
         QElapsedTimer wall;
@@ -454,6 +515,8 @@ int main(int argc, char *argv[])
     for (const auto &kept : keptFiles) {
         if (costlyOnly)
             break;
+        if (!selected(kept.name))
+            continue;
         const std::string content = kept.make();
         QFile keptFile(CKeptShowFile::filePath(keptServer));
         if (!keptFile.open(QIODevice::WriteOnly) || keptFile.write(content.data(), qint64(content.size())) < 0)
@@ -475,26 +538,58 @@ int main(int argc, char *argv[])
     std::printf("  goal: every kept show file read or refused within %.0f ms of its thread: %s\n", KeptGoalMs,
                 keptWithinGoal ? "met" : "NOT met");
 
-    // What costs a parse a node, at the worst shapes each bound lets
-    // through: in the documents answers carry, read on the command thread,
-    // and in the files, read on the thread that reads them.
+    // What costs a parse a node, and the rest of the worst shapes each
+    // bound lets through (BenchDocumentShapes): in the documents answers
+    // carry, read on the command thread, and in the files, read on the
+    // thread that reads them; the files also in every encoding they may be
+    // in, the shapes of most text and of most markup at half their bound.
     std::printf("  %-60s %7s %8s %10s\n", "document, file", "MB", "verdict", "thread ms");
-    const auto printCase = [](const std::string &name, std::size_t bytes, bool read, double cpuMs) {
-        std::printf("  %-60s %7.2f %8s %10.1f\n", name.c_str(), double(bytes) / 1e6, read ? "read" : "refused",
-                    cpuMs);
-        std::fflush(stdout);
+    // Of the shapes of BenchDocumentShapes, made only when a row of them is
+    // selected, its name after the reader's (as "GetShow: ") or within an
+    // encoding's row.
+    const auto worstShapes = [&selectedOf, &only, costlyOnly](const std::string &reader,
+                                 const std::string &root, const CXmlIntake::Bounds &bounds) {
+        std::vector<BenchCostlyShapes::Shape> shapes
+            = BenchCostlyShapes::documents(root, std::size_t(bounds.bytes), bounds.elements);
+        if (costlyOnly)
+            return selectedOf(reader, shapes);
+        const auto wanted = [&](const std::string &name) {
+            return (reader + name).find(only) != std::string::npos || only.find(name) != std::string::npos;
+        };
+        for (BenchCostlyShapes::Shape &shape : BenchDocumentShapes::documents(
+                 root, std::size_t(bounds.bytes), bounds.elements, bounds.attributedElements, wanted))
+            shapes.push_back(std::move(shape));
+        const auto encoded = [&](const std::string &name) {
+            return name.find("entity references") == 0
+                || name.find("elements of 64 attributes") != std::string::npos;
+        };
+        for (const BenchCostlyShapes::Shape &half :
+            BenchDocumentShapes::documents(root, std::size_t(bounds.bytes) / 2, bounds.elements,
+                bounds.attributedElements, [&](const std::string &name) {
+                    return encoded(name) && (wanted(name) || only.find(" (half), ") != std::string::npos);
+                })) {
+            for (BenchCostlyShapes::Shape &encoded :
+                BenchDocumentShapes::encodings(half.name + " (half)", half.document))
+                shapes.push_back(std::move(encoded));
+        }
+        return selectedOf(reader, shapes);
     };
     bool costlyWithinGoal = true;
     const struct
     {
         const char *operation;
         const char *root;
-    } carriers[] = {{"GetShow", "ShowPlaylist"}, {"GetSchedule", "SmsSchedule"}};
+        CXmlIntake::Bounds bounds;
+    } carriers[] = {
+        {"GetShow", "ShowPlaylist", CXmlIntake::Show}, {"GetSchedule", "SmsSchedule", CXmlIntake::Carried}};
     for (const auto &carrier : carriers) {
         for (const BenchCostlyShapes::Shape &shape :
-             BenchCostlyShapes::documents(carrier.root, std::size_t(CXmlIntake::Carried.bytes),
-                                          CXmlIntake::Carried.elements)) {
-            const std::string body = CSimCannedBody::valueAt(carrier.operation, {"data"}, escaped(shape.document));
+            worstShapes(std::string(carrier.operation) + ": ", carrier.root, carrier.bounds)) {
+            // Answers carry text: no byte-order mark of a file's.
+            if (shape.name.find("UTF-") != std::string::npos)
+                continue;
+            const std::string body
+                = CSimCannedBody::valueAt(carrier.operation, {"data"}, escaped(shape.document));
             server.sim.faults().clear();
             server.sim.faults().add(carrier.operation, CSimFault::rawBody(body));
             const double cpuStart = threadCpuMs();
@@ -507,51 +602,36 @@ int main(int argc, char *argv[])
                 result = operatorAdapter.getShow(QStringLiteral("show-1"), &show);
             }
             const double cpuMs = threadCpuMs() - cpuStart;
-            printCase(std::string(carrier.operation) + ": " + shape.name, shape.document.size(), result == 0, cpuMs);
+            BenchFileReads::printRow(std::string(carrier.operation) + ": " + shape.name,
+                shape.document.size(), result == 0, cpuMs);
             costlyWithinGoal = costlyWithinGoal && cpuMs <= GoalMs;
         }
     }
     server.sim.faults().clear();
     QTemporaryDir files;
-    const QString accessPath = files.filePath(QStringLiteral("user_accessmanagement.xml"));
-    for (const BenchCostlyShapes::Shape &shape :
-         BenchCostlyShapes::documents("UserAccess", std::size_t(CXmlIntake::OnGuiThread.bytes),
-                                      CXmlIntake::OnGuiThread.elements)) {
-        QFile access(accessPath);
-        if (!access.open(QIODevice::WriteOnly)
-            || access.write(shape.document.data(), qint64(shape.document.size())) < 0)
-            return 1;
-        access.close();
-        CSettings settings;
-        QString error;
-        const double cpuStart = threadCpuMs();
-        const bool read = settings.OpenFile(accessPath, &error);
-        const double cpuMs = threadCpuMs() - cpuStart;
-        printCase("access file: " + shape.name, shape.document.size(), read, cpuMs);
-        costlyWithinGoal = costlyWithinGoal && cpuMs <= GoalMs;
+    costlyWithinGoal
+        = BenchFileReads::accessFile(worstShapes("access file: ", "UserAccess", CXmlIntake::OnGuiThread),
+              files.filePath(QStringLiteral("user_accessmanagement.xml")), GoalMs)
+        && costlyWithinGoal;
+    costlyWithinGoal
+        = BenchFileReads::keptShow(
+              worstShapes("kept show: ", "ShowPlaylist", CXmlIntake::KeptShow), keptServer, KeptGoalMs)
+        && costlyWithinGoal;
+    if (!costlyOnly) {
+        costlyWithinGoal = BenchFileReads::diagnosticsFile(
+                               worstShapes("diagnostics file: ", "diagnostics", CXmlIntake::File),
+                               files.filePath(QStringLiteral("Diagnostic.xml")), GoalMs)
+            && costlyWithinGoal;
+        costlyWithinGoal = BenchFileReads::settingsFile(only, GoalMs) && costlyWithinGoal;
     }
-    for (const BenchCostlyShapes::Shape &shape :
-         BenchCostlyShapes::documents("ShowPlaylist", std::size_t(CXmlIntake::KeptShow.bytes),
-                                      CXmlIntake::KeptShow.elements)) {
-        QFile keptFile(CKeptShowFile::filePath(keptServer));
-        if (!keptFile.open(QIODevice::WriteOnly)
-            || keptFile.write(shape.document.data(), qint64(shape.document.size())) < 0)
-            return 1;
-        keptFile.close();
-        CShowDetailedInformation show;
-        const double cpuStart = threadCpuMs();
-        const CKeptShowFile::State state = CKeptShowFile::read(keptServer, show);
-        const double cpuMs = threadCpuMs() - cpuStart;
-        printCase("kept show: " + shape.name, shape.document.size(), state == CKeptShowFile::State::Kept, cpuMs);
-        costlyWithinGoal = costlyWithinGoal && cpuMs <= KeptGoalMs;
-        QFile::remove(keptFile.fileName());
-    }
-    std::printf("  goal: every document and file of comments, processing instructions, CDATA sections and "
-                "namespace declarations read or refused within %.0f ms of its thread: %s\n",
+    std::printf(
+        "  goal: every document and file of these shapes read or refused within %.0f ms of its thread: %s\n",
                 GoalMs, costlyWithinGoal ? "met" : "NOT met");
     if (costlyOnly)
         return 0;
 
+    if (!selected("a real list of 40 000 compositions (no goal)"))
+        return 0;
     const int compositions = 40000;
     BenchContentSeed::compositions(server.sim, compositions);
     if (readList("a real list of 40 000 compositions (no goal)", 0, false) != compositions) {

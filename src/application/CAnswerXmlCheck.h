@@ -93,6 +93,11 @@ public:
     {
         return m_scanning ? m_scan.tally().attributedElements() : m_tally.attributedElements();
     }
+    // The namespace declarations of the elements read so far.
+    std::size_t declarations() const
+    {
+        return m_scanning ? m_scan.tally().declarations() : m_tally.declarations();
+    }
     // What a document parse makes a node of, or costs as much: the elements
     // and their namespace declarations, the comments, processing
     // instructions and CDATA sections read so far.

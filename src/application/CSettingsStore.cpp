@@ -1,5 +1,6 @@
 #include "CSettingsStore.h"
 
+#include "CFileStamp.h"
 #include "CFileWriter.h"
 #include "CIniText.h"
 #include "CLogger.h"
@@ -13,6 +14,8 @@
 #include <QSet>
 #include <QStringList>
 #include <QtDebug>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -202,30 +205,65 @@ CSettingsStore::FileText CSettingsStore::prepare(const QString &path, QString *r
 namespace {
 
 // A store on the user's file (path empty) or on the file at path alone.
-// Qt's INI reader marks the store with a format error when the file holds
-// a line it skips (a line without "=" that is no ";" comment, a byte order
-// mark), and the mark stays for the store's life, where save() would take
-// it for a failed write: one reader reads the file first (every group of
-// it), and the store returned shares what it read, with no mark. whole is
-// set false when the reader skipped lines or could not read a file.
-QSettings iniStore(bool &whole, const QString &path = QString())
+QSettings storeOn(const QString &path)
 {
-    const auto make = [&]() {
-        return path.isEmpty() ? QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application)
-                              : QSettings(path, QSettings::IniFormat);
-    };
-    QSettings reader = make();
-    reader.allKeys();
-    if (reader.status() != QSettings::NoError)
+    return path.isEmpty() ? QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application)
+                          : QSettings(path, QSettings::IniFormat);
+}
+
+// Reads the user's file (path empty) and those Qt reads beside it, or the
+// file at path alone, by `reader`, which the caller keeps: the stores opened
+// on them while it lives share what it read. Qt's INI reader marks
+// the store with a format error when the file holds a line it skips (a
+// line without "=" that is no ";" comment, a byte order mark), and the mark
+// stays for the store's life, where save() would take it for a failed
+// write: one reader reads the file first (every group of it), and the
+// stores opened after it share what it read, with no mark. whole is set
+// false when the reader skipped lines or could not read a file.
+void readFiles(bool &whole, std::unique_ptr<QSettings> &reader, const QString &path = QString())
+{
+    reader.reset(path.isEmpty()
+                     ? new QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application)
+                     : new QSettings(path, QSettings::IniFormat));
+    reader->allKeys();
+    if (reader->status() != QSettings::NoError)
         whole = false;
-    if (reader.status() == QSettings::FormatError) {
+    if (reader->status() == QSettings::FormatError) {
         tellOnce(QStringLiteral("Settings file %1 holds lines that are not read as settings (a line without \"=\" "
                                 "that is no \";\" comment, or a byte order mark): they are left out when a setting "
                                 "is saved")
-                     .arg(reader.fileName()),
+                     .arg(reader->fileName()),
             false);
     }
-    return make();
+}
+
+// The last look at the files and Qt's reading of them, kept while the files
+// stay as they were: the store is opened for every setting the GUI reads
+// (the login page, a logout, the settings page each read a few), and a
+// file read again each time (a settings file at its bound costs Qt's
+// reader over half a second) would hold the GUI that long each time.
+struct LastRead
+{
+    enum class Kind { All, Alone, Refused };
+    // CFileStamp of the user's file and the fallbacks; empty before the
+    // first look.
+    QByteArray stamp;
+    Kind kind = Kind::All;
+    bool whole = true;
+    // Holds what Qt read, which the stores opened after it share.
+    std::unique_ptr<QSettings> reader;
+};
+
+QMutex &lastReadMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+LastRead &lastRead()
+{
+    static LastRead last;
+    return last;
 }
 
 // Looks at the user's file as prepare() does and tells what was found; false
@@ -352,20 +390,44 @@ QSettings CSettingsStore::open(bool *whole)
     bool &all = whole ? *whole : unasked;
     all = true;
     const QString path = filePath();
-    if (!usable(path)) {
-        all = false;
+    // The files as they were before they are looked at: a change while
+    // they are read is a change.
+    const QByteArray stamp = CFileStamp::of(QStringList(path) + fallbackFilePaths());
+    QMutexLocker lock(&lastReadMutex());
+    LastRead &last = lastRead();
+    if (last.stamp.isEmpty() || last.stamp != stamp) {
+        // Qt's reading of the files as they were is let go first: a file of
+        // the same size and time of modification (to the millisecond) is
+        // otherwise not read again.
+        last = LastRead();
+        last.whole = true;
+        QString fallback;
+        QString reason;
+        if (!usable(path)) {
+            last.whole = false;
+            last.kind = LastRead::Kind::Refused;
+        } else if (refusedFallback(fallback, reason)) {
+            tellOnce(QStringLiteral("Settings file %1 is not read - %2 - the settings come from %3 alone")
+                         .arg(fallback, reason, path),
+                true);
+            last.whole = false;
+            last.kind = LastRead::Kind::Alone;
+            readFiles(last.whole, last.reader, path);
+        } else {
+            readFiles(last.whole, last.reader);
+        }
+        last.stamp = stamp;
+    }
+    all = last.whole;
+    switch (last.kind) {
+    case LastRead::Kind::Refused:
         return QSettings(refusedFormat(), QSettings::UserScope, Organisation, Application);
+    case LastRead::Kind::Alone:
+        return storeOn(path);
+    case LastRead::Kind::All:
+        break;
     }
-    QString fallback;
-    QString reason;
-    if (refusedFallback(fallback, reason)) {
-        tellOnce(QStringLiteral("Settings file %1 is not read - %2 - the settings come from %3 alone")
-                     .arg(fallback, reason, path),
-            true);
-        all = false;
-        return iniStore(all, path);
-    }
-    return iniStore(all);
+    return storeOn(QString());
 }
 
 namespace {

@@ -50,7 +50,11 @@ public:
     // A settings file larger than this is no hand-edited INI file.
     static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
-    // A store to read from; nothing is ever set on it. whole, when given,
+    // A store to read from; nothing is ever set on it. The files are looked
+    // at and read once while they stay as they were (the same inode, size
+    // and times of modification and change): the stores opened after that
+    // share what was read, and a store opened after a change reads them
+    // again. whole, when given,
     // says whether the store holds every setting of the files it reads:
     // false when the user's file or one Qt reads beside it was refused, or
     // lines of one were skipped. A setting missing from such a store may

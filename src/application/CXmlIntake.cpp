@@ -3,7 +3,9 @@
 #include "CAnswerXmlCheck.h"
 #include "CWindows1252Text.h"
 #include "CXmlContentOnly.h"
+#include "CXmlEscapeWork.h"
 #include "CXmlIntakeSource.h"
+#include "CXmlNamespaceScope.h"
 #include "CXmlTextEncoding.h"
 
 #include <QDomDocument>
@@ -85,11 +87,16 @@ QString CXmlIntake::refusalOfUtf8(const QByteArray &utf8, Bounds bounds)
         return QStringLiteral("the document has more than %1 KiB of comments, processing instructions and CDATA "
                               "sections")
             .arg(bounds.constructBytes / 1024);
+    if (check.declarations() > bounds.declarations)
+        return QStringLiteral("the document has more than %1 namespace declarations").arg(bounds.declarations);
     // Each costs the parse as an element does.
     if (check.nodes() > bounds.elements)
         return QStringLiteral("the document has more than %1 elements, comments, processing instructions, CDATA "
                               "sections and namespace declarations")
             .arg(bounds.elements);
+    if (check.declarations() != 0 && CXmlNamespaceScope::work(utf8) > CXmlNamespaceScope::allowed(check.elements()))
+        return QStringLiteral("the document has more namespace declarations in scope at its elements than the "
+                              "console reads in good time");
     return QString();
 }
 
@@ -109,7 +116,7 @@ QString CXmlIntake::refusal(const QString &text, Bounds bounds)
     return refusalOfUtf8(asUtf8(text), bounds);
 }
 
-bool CXmlIntake::parseChecked(const QByteArray &utf8, QDomDocument &document, QString *reason)
+bool CXmlIntake::parseChecked(const QByteArray &utf8, Bounds bounds, QDomDocument &document, QString *reason)
 {
     QString error;
     int line = 0;
@@ -117,8 +124,17 @@ bool CXmlIntake::parseChecked(const QByteArray &utf8, QDomDocument &document, QS
     // Read in pieces: a parse on a thread asked to stop ends at the next.
     CXmlIntakeSource source(utf8);
     QXmlStreamReader reader(&source);
-    if (document.setContent(&reader, false, &error, &line, &column))
-        return true;
+    if (document.setContent(&reader, false, &error, &line, &column)) {
+        if (bounds.escapeWork == std::numeric_limits<std::size_t>::max()
+            || CXmlEscapeWork::of(document) <= bounds.escapeWork)
+            return true;
+        document = QDomDocument();
+        if (reason) {
+            *reason = QStringLiteral("the document's texts hold more characters escaped in writing ('<', '&', "
+                                     "'>', '\"') than the console writes back in good time");
+        }
+        return false;
+    }
     document = QDomDocument();
     if (!reason)
         return false;
@@ -154,7 +170,7 @@ bool CXmlIntake::parseText(const QString &text, Bounds bounds, Markup markup, QD
             *reason = refused;
         return false;
     }
-    return parseChecked(markup == Markup::ContentOnly ? CXmlContentOnly::of(utf8) : utf8, document, reason);
+    return parseChecked(markup == Markup::ContentOnly ? CXmlContentOnly::of(utf8) : utf8, bounds, document, reason);
 }
 
 bool CXmlIntake::parse(const QByteArray &bytes, Bounds bounds, QDomDocument &document, QString *reason)
@@ -199,7 +215,7 @@ bool CXmlIntake::parse(const QByteArray &bytes, Bounds bounds, QDomDocument &doc
         const QString refused = refusalOfUtf8(bytes, bounds);
         if (!refused.isEmpty())
             return refuse(refused);
-        return parseChecked(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes, document, reason);
+        return parseChecked(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes, bounds, document, reason);
     }
     QStringDecoder decoder(*encoding);
     const QString text = decoder.decode(bytes);

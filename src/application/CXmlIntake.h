@@ -16,7 +16,8 @@ class QDomDocument;
 // check that every answer passes (CAnswerXmlCheck): well-formed, no
 // document type, its elements within the bounds of AnswerXmlBounds (depth,
 // attributes, attribute names), and here its size and element count within
-// the bounds of its kind. The DOM parse costs the square of the nesting
+// the bounds of its kind, and the namespace declarations in scope at its
+// elements (CXmlNamespaceScope). The DOM parse costs the square of the nesting
 // depth and about a microsecond per element: within these bounds a document
 // is read or refused within a second of its thread's time, and a document
 // read on the GUI thread within a tenth of that.
@@ -34,8 +35,13 @@ public:
     // A file read on the command thread (the diagnostics file).
     static constexpr Bounds File{16 * 1024 * 1024, 200000, 200000};
     // A file read on the GUI thread (the access file); a DOM parse of that
-    // many elements takes about half a second.
-    static constexpr Bounds OnGuiThread{4 * 1024 * 1024, 200000, 200000};
+    // many elements takes about half a second. The settings write it back
+    // through the DOM, and check it so when they read it: its texts may
+    // hold only as many characters the DOM escapes as it writes back in
+    // some tens of milliseconds (a text of 64 Ki "&amp;", or of 1 MiB with
+    // 2 048 of them); a real access file holds none.
+    static constexpr Bounds OnGuiThread{
+        4 * 1024 * 1024, 200000, 200000, 200000, 4 * 1024 * 1024, 200000, std::size_t(1) << 31};
     // A show's document as an answer brings it (GetShow, GetSelectedShow),
     // read on the command thread: Show. The console saves and keeps no show
     // whose document, as it writes it, is beyond ShowWritten (some 15 000
@@ -56,8 +62,10 @@ public:
     // three short processing instructions before the root (when it was
     // kept, by whom, the server copy's key): a file of many, or of long
     // ones (a CDATA section of the file's whole size costs the DOM over a
-    // second), was not written by it either.
-    static constexpr Bounds KeptShow{16 * 1024 * 1024, 800000, 1000, 1000, 64 * 1024};
+    // second), was not written by it either. Nor does it declare
+    // namespaces: thousands of them in scope cost the reader at each of the
+    // file's elements (seconds for 800 000 elements below 4 000 of them).
+    static constexpr Bounds KeptShow{16 * 1024 * 1024, 800000, 1000, 1000, 64 * 1024, 64};
 
     // Why the document must not be parsed ("the document nests its elements
     // more than 64 deep"); empty when it may.
@@ -87,6 +95,7 @@ private:
     // encoding.
     static QByteArray asUtf8(const QString &text);
     // Parses UTF-8 that passed the check; a parse on a thread asked to
-    // stop (QThread::requestInterruption) is broken off, and fails.
-    static bool parseChecked(const QByteArray &utf8, QDomDocument &document, QString *reason);
+    // stop (QThread::requestInterruption) is broken off, and fails. A
+    // document beyond the bound of its writing back is refused once parsed.
+    static bool parseChecked(const QByteArray &utf8, Bounds bounds, QDomDocument &document, QString *reason);
 };

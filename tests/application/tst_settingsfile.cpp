@@ -439,6 +439,53 @@ private slots:
         QVERIFY(PendrelTest::readFileBytes(CSettingsStore::filePath()).contains("Language=de"));
     }
 
+    // The files are read once while they stay as they were: each change,
+    // written in place by another program, is read at the next setting
+    // read, whether the file is large (beyond what Qt keeps of files it
+    // read), becomes unusable, is mended or goes.
+    void changedFileReadAgain_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QString>("firstUser");
+        QTest::addColumn<QByteArray>("then");
+        QTest::addColumn<QString>("thenUser");
+        const QByteArray renee = "[Last-Successful-User]\nUserName=renee\n";
+        const QByteArray renata = "[Last-Successful-User]\nUserName=renata\n";
+        QByteArray others = "[Others]\n";
+        for (int key = 0; key < 20000; ++key)
+            others += "k" + QByteArray::number(key) + "=v\n";
+        const QString unread = QStringLiteral("admin");
+        const QString reneeUser = QStringLiteral("renee");
+        const QString renataUser = QStringLiteral("renata");
+        QTest::newRow("a value changed") << renee << reneeUser << renata << renataUser;
+        QTest::newRow("a large file's value changed")
+            << others + renee << reneeUser << others + renata << renataUser;
+        QTest::newRow("made unusable") << renee << reneeUser << renata + QByteArray(1, '\0') << unread;
+        QTest::newRow("mended") << renee + QByteArray(1, '\0') << unread << renata << renataUser;
+        QTest::newRow("removed") << renee << reneeUser << QByteArray() << unread;
+    }
+    void changedFileReadAgain()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QString, firstUser);
+        QFETCH(QByteArray, then);
+        QFETCH(QString, thenUser);
+        const QString path = CSettingsStore::filePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const auto writeInPlace = [&path](const QByteArray &bytes) {
+            QFile file(path);
+            if (bytes.isEmpty())
+                return file.remove();
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(writeInPlace(first));
+        QCOMPARE(CUtil::getUserNameSettings(), firstUser);
+        QCOMPARE(CUtil::getUserNameSettings(), firstUser);
+        QVERIFY(writeInPlace(then));
+        QCOMPARE(CUtil::getUserNameSettings(), thenUser);
+        QCOMPARE(CUtil::getUserNameSettings(), thenUser);
+    }
+
     // The store's path is the one Qt gives its settings, worked out without
     // opening a store (which reads the files).
     void pathIsQtsOwn()

@@ -130,6 +130,31 @@ private slots:
             << Kind::OnGuiThread << "<UserAccess/>" + QByteArray("<!---->").repeated(int(CXmlIntake::OnGuiThread.elements))
             << QStringLiteral("the document has more than 200000 elements, comments, processing instructions, "
                               "CDATA sections and namespace declarations");
+        // Nor namespace declarations: thousands in scope cost the reader at
+        // every element.
+        QByteArray declarations;
+        for (int prefix = 0; prefix < 65; ++prefix)
+            declarations += " xmlns:p" + QByteArray::number(prefix) + "=\"urn:p\"";
+        QTest::newRow("a kept show of 65 namespace declarations")
+            << Kind::KeptShow << "<ShowPlaylist" + declarations.left(declarations.indexOf(" xmlns:p33")) + "><ClipList"
+                   + declarations.mid(declarations.indexOf(" xmlns:p33")) + "/></ShowPlaylist>"
+            << QStringLiteral("the document has more than 64 namespace declarations");
+        // Nor, in any document, thousands of namespace declarations in scope
+        // at many elements: the reader looks through them all at each.
+        QByteArray scope;
+        for (int level = 0; level < 62; ++level) {
+            scope += "<s";
+            for (int prefix = 0; prefix < 64; ++prefix)
+                scope += " xmlns:p" + QByteArray::number(level * 64 + prefix) + "=\"urn:p\"";
+            scope += ">";
+        }
+        scope += QByteArray("<p0:a/>").repeated(1000) + QByteArray("</s>").repeated(62);
+        const QString inScope = QStringLiteral("the document has more namespace declarations in scope at its "
+                                               "elements than the console reads in good time");
+        QTest::newRow("3 968 namespace declarations in scope at 1 000 elements")
+            << Kind::Carried << "<SmsSchedule>" + scope + "</SmsSchedule>" << inScope;
+        QTest::newRow("3 968 namespace declarations in scope at 1 000 elements, a file")
+            << Kind::OnGuiThread << "<UserAccess>" + scope + "</UserAccess>" << inScope;
         QTest::newRow("a kept show of a processing instruction of 64 KiB before its root")
             << Kind::KeptShow << "<?p " + QByteArray(64 * 1024, 'c') + "?>" + showOf(3, "<Clip>") << constructBytes;
     }
@@ -349,6 +374,60 @@ private slots:
                                   .arg(bounds.elements));
     }
 
+    // The access file is written back through the DOM, whose writer costs
+    // the square of a text's length when it holds many characters to
+    // escape: a file read on the GUI thread may hold only as many as it
+    // writes back in good time; the same escaped characters spread over
+    // many texts, in a CDATA section, or in a document an answer carried
+    // (never written back) are read.
+    void escapedInWritingBounded_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("readAsFile");
+        const auto within = [](const QByteArray &content) { return "<UserAccess>" + content + "</UserAccess>"; };
+        const int many = 64 * 1024;
+        QTest::newRow("a text of 64 Ki ampersands")
+            << within("<a>" + QByteArray("&amp;").repeated(many) + "</a>") << false;
+        QTest::newRow("a text of 64 Ki less-than signs")
+            << within("<a>" + QByteArray("&#60;").repeated(many) + "</a>") << false;
+        // White space alone is no text to the DOM.
+        QTest::newRow("a text of 64 Ki carriage returns")
+            << within("<a>" + QByteArray("x&#13;").repeated(many) + "</a>") << false;
+        QTest::newRow("an attribute value of 64 Ki tabs")
+            << within("<a b=\"" + QByteArray("&#9;").repeated(many) + "\"/>") << false;
+        QTest::newRow("an attribute value of 64 Ki quotation marks")
+            << within("<a b=\"" + QByteArray("&quot;").repeated(many) + "\"/>") << false;
+        QTest::newRow("64 Ki ampersands in 1 024 texts")
+            << within(("<a>" + QByteArray("&amp;").repeated(64) + "</a>").repeated(1024)) << true;
+        QTest::newRow("a CDATA section of 64 Ki ampersands")
+            << within("<a><![CDATA[" + QByteArray(many, '&') + "]]></a>") << true;
+        QTest::newRow("a text of 64 Ki line feeds")
+            << within("<a>" + QByteArray("x&#10;").repeated(many) + "</a>") << true;
+        QTest::newRow("a real access file")
+            << within("<Player Read=\"1\" ReadWrite=\"2\"/><Scheduler Read=\"1\" ReadWrite=\"3\">Tom &amp; Jerry"
+                      "</Scheduler>") << true;
+    }
+    void escapedInWritingBounded()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, readAsFile);
+        QDomDocument parsed;
+        QString why;
+        QCOMPARE(CXmlIntake::parse(document, CXmlIntake::OnGuiThread, parsed, &why), readAsFile);
+        QCOMPARE(parsed.isNull(), !readAsFile);
+        if (!readAsFile)
+            QVERIFY2(why.contains(QLatin1String("escaped in writing")), qPrintable(why));
+        QVERIFY2(CXmlIntake::parse(QString::fromUtf8(document), CXmlIntake::Carried, parsed, &why), qPrintable(why));
+
+        const QString path = PendrelTest::sandboxDirectory() + QStringLiteral("/user_accessmanagement.xml");
+        QVERIFY(PendrelTest::writeFileBytes(path, document));
+        CSettings settings;
+        QString error;
+        QCOMPARE(settings.OpenFile(path, &error), readAsFile);
+        QCOMPARE(settings.document().isNull(), !readAsFile);
+        QCOMPARE(PendrelTest::readFileBytes(path), document);
+    }
+
     void refusedBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -412,6 +491,14 @@ private slots:
                      "<CueList><Cue><OffsetInMilliseconds>0</OffsetInMilliseconds></Cue></CueList></Clip>";
         large += "</ClipList></ShowPlaylist>";
         QTest::newRow("a show of 10 000 clips") << large << QString::fromUtf8(large);
+        // Namespaces declared on every item, and a few on the root, as
+        // other libraries write them.
+        QByteArray declared = "<ShowPlaylist xmlns=\"urn:show\" xmlns:xsi=\"urn:xsi\" xmlns:xsd=\"urn:xsd\"><ClipList>";
+        for (int clip = 0; clip < 10000; ++clip)
+            declared += "<p:Clip xmlns:p=\"urn:p\" xmlns:q=\"urn:q\"><p:Type>café</p:Type><q:Id xsi:nil=\"true\"/>"
+                        "</p:Clip>";
+        declared += "</ClipList></ShowPlaylist>";
+        QTest::newRow("a show declaring namespaces on every clip") << declared << QString::fromUtf8(declared);
     }
     void read()
     {
