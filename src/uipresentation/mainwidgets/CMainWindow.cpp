@@ -592,7 +592,10 @@ void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<voi
     };
     // The scheduler's days, once the show is settled.
     const std::function<void()> askAboutDays = [self, goOn, goOnAfterWait, stayAfterWait, later] {
-        if (!self)
+        // A stop came while the show's save or keep was waited for: it
+        // ends the console itself, and this road asks nothing more and
+        // does not go on (no logout sent, no language written).
+        if (!self || self->isLeaving())
             return;
         CSchedulerWidget *days = self->m_centralWidget ? self->m_centralWidget->schedulerPage() : nullptr;
         if (!days) {
