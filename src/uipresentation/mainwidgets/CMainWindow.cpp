@@ -784,6 +784,10 @@ void CMainWindow::stopOnSignal(const QString &signalName)
     // stop's bound ran out.
     auto line = std::make_shared<StopLine>();
     line->signalName = signalName;
+    // What an earlier save could not store; the saves still running are
+    // told as they end, or as the bound cuts them.
+    if (const CSettingsWidget *page = CSettingsWidget::existingInstance())
+        line->settingsNotStored = page->notStored();
     CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr;
     CPlayListEditorWidget *tab = editor ? editor->getCPlayListEditorWidget() : nullptr;
     if (tab && tab->isModified()) {
@@ -906,10 +910,11 @@ void CMainWindow::logStop(const StopLine &line)
                                    "answered")
                         .arg(CSchedulerWidget::dayList(line.daysUnanswered)));
     said.append(line.said);
+    said.append(line.settingsNotStored);
     said.append(line.settingsCut);
     said.append(line.filesCut);
     bool lostAny = !line.daysLost.isEmpty() || line.uncertain || !line.filesCut.isEmpty()
-        || !line.settingsCut.isEmpty();
+        || !line.settingsCut.isEmpty() || !line.settingsNotStored.isEmpty();
     for (const QString &part : std::as_const(line.said))
         lostAny = lostAny || part.contains(QStringLiteral(" lost"));
     const QString text = QStringLiteral("%1 received: the console quits - %2")
