@@ -99,6 +99,8 @@ private slots:
     void aStopCutsAHeldSettingsSave_data();
     void aStopCutsAHeldSettingsSave();
     void settingsSavesKeepTheirOrder();
+    void aSettingNotWrittenIsNamedInTheStopLine_data();
+    void aSettingNotWrittenIsNamedInTheStopLine();
 
 private:
     // The Settings page shown, its folder depth set to a value other than
@@ -557,6 +559,50 @@ void TestConsoleQuitFiles::settingsSavesKeepTheirOrder()
     QVERIFY(lastWritten >= 0);
     QCOMPARE(readSettingsFile().value(key), QString::number(lastWritten));
     QCOMPARE(readSettingsFile().value(QStringLiteral("Test/Marker")), QStringLiteral("before the quit"));
+}
+
+void TestConsoleQuitFiles::aSettingNotWrittenIsNamedInTheStopLine_data()
+{
+    QTest::addColumn<bool>("changedAgain");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("its write failed")
+        << false
+        << QStringLiteral("WARN root <> - SIGTERM received: the console quits - the ingest settings not saved: "
+                          "the value the page shows could not be written\n");
+    QTest::newRow("written at a later change") << true
+                                               << QStringLiteral("INFO root <> - SIGTERM received: the console "
+                                                                 "quits - nothing was unsaved\n");
+}
+
+// An ingest option whose save the disk refused (told at once) and a stop
+// signal once the disk takes writes again: the page still shows the
+// option the file does not hold, and the stop's line says so, never that
+// nothing was unsaved. Written at a later change, the option is saved.
+void TestConsoleQuitFiles::aSettingNotWrittenIsNamedInTheStopLine()
+{
+    QFETCH(bool, changedAgain);
+    QFETCH(QString, line);
+    const QString depthBefore = readSettingsFile().value(DepthKey);
+    int chosen = -1;
+    {
+        CFileWriter::InjectedFailure disk(CFileWriter::Step::Write, ENOSPC);
+        chosen = changeFolderDepth();
+        QVERIFY(chosen >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!CRunningWrites::instance()->isWriting(), ConsoleHarness::WaitMs);
+    }
+    QCOMPARE(readSettingsFile().value(DepthKey), depthBefore);
+    QCOMPARE(folderDepth()->value(), chosen);
+    if (changedAgain) {
+        folderDepth()->setValue(chosen + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!CRunningWrites::instance()->isWriting(), ConsoleHarness::WaitMs);
+        QCOMPARE(readSettingsFile().value(DepthKey), QString::number(chosen + 1));
+    }
+    const qsizetype logStart = readLogFiles().size();
+    QVERIFY(leave(QuitRoad::Stop));
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(line), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleQuitFiles)

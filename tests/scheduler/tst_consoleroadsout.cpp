@@ -2,10 +2,12 @@
 // a language change's restart, a stop signal) in the states that meet them
 // least often, with a show unsaved in the show editor or a changed
 // scheduler day: a server restarting under the road, another console's
-// save of the show asked about during the road, a full settings folder,
-// and a second click while the first road waits. Whatever the road, the
-// work is saved, asked about or kept, never sent over what the server
-// holds without a read first, and the GUI goes on.
+// save of the show asked about during the road, another console's save of
+// the day found by the road's own save, a server restarting under the
+// road's save, a stop signal while the road waits for its save, a full
+// settings folder, and a second click while the first road waits.
+// Whatever the road, the work is saved, asked about or kept, never sent
+// over what the server holds without a read first, and the GUI goes on.
 #include "CApplication.h"
 #include "CCentralWidget.h"
 #include "CCustomMimeData.h"
@@ -68,9 +70,21 @@ enum class Work { Show, Days };
 // sessions it had before the console missed it (its next main status has
 // no user).
 enum class Server { Down, BackWhileLost, BackWithoutTheSession };
+// How the server answers a day's save: refused by an auto-save pass before
+// the road and at every sending after, or held and then refused or saved.
+enum class DayAnswer { RefusedBefore, Refused, Saved };
+
+constexpr unsigned int Refused = 65000;
 
 const QString Keep = QStringLiteral("Keep for next login");
+const QString Stay = QStringLiteral("Stay");
 const QString LeaveWithout = QStringLiteral("Leave without them");
+
+const char *roadName(Road road)
+{
+    const char *names[] = {"Logout", "Close", "close event", "restart", "stop signal"};
+    return names[int(road)];
+}
 
 QString keptFile()
 {
@@ -82,6 +96,7 @@ QString keptFile()
 Q_DECLARE_METATYPE(Road)
 Q_DECLARE_METATYPE(Work)
 Q_DECLARE_METATYPE(Server)
+Q_DECLARE_METATYPE(DayAnswer)
 
 class TestConsoleRoadsOut : public QObject
 {
@@ -102,6 +117,12 @@ private slots:
     void aFullSettingsFolder();
     void aSecondClickWhileTheFirstRoadWaits_data();
     void aSecondClickWhileTheFirstRoadWaits();
+    void aSaveOnTheRoadMeetsARestartedServer_data();
+    void aSaveOnTheRoadMeetsARestartedServer();
+    void aStopWhileTheRoadWaitsForItsSave_data();
+    void aStopWhileTheRoadWaitsForItsSave();
+    void aDayChangedElsewhereIsFoundOnTheRoad_data();
+    void aDayChangedElsewhereIsFoundOnTheRoad();
 
 private:
     // A console on a fresh simulator with "Evening", the user on the show
@@ -623,10 +644,9 @@ void TestConsoleRoadsOut::aSecondClickWhileTheFirstRoadWaits_data()
     QTest::addColumn<Work>("work");
     for (const Road first : {Road::Logout, Road::Close}) {
         for (const Road second : {Road::Logout, Road::Close, Road::CloseEvent}) {
-            const char *names[] = {"Logout", "Close", "close event"};
-            QTest::addRow("%s then %s, the show's save held", names[int(first)], names[int(second)])
+            QTest::addRow("%s then %s, the show's save held", roadName(first), roadName(second))
                 << first << second << Work::Show;
-            QTest::addRow("%s then %s, the day's save held", names[int(first)], names[int(second)])
+            QTest::addRow("%s then %s, the day's save held", roadName(first), roadName(second))
                 << first << second << Work::Days;
         }
     }
@@ -671,6 +691,259 @@ void TestConsoleRoadsOut::aSecondClickWhileTheFirstRoadWaits()
         QCOMPARE(storedClips(), 3);
     else
         QCOMPARE(serverShows(*m_console), QStringList {Today.addDays(3).toString(Qt::ISODate) + "T18:00 Evening"});
+}
+
+void TestConsoleRoadsOut::aSaveOnTheRoadMeetsARestartedServer_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<Work>("work");
+    for (const Road road : {Road::Logout, Road::Close, Road::CloseEvent, Road::Restart}) {
+        QTest::addRow("%s, the show's save", roadName(road)) << road << Work::Show;
+        QTest::addRow("%s, the day's save", roadName(road)) << road << Work::Days;
+    }
+}
+
+// The road waits for the answer to the save it sent (the show the operator
+// chose to save, the day sent before leaving) and the server restarts
+// meanwhile: the request's connection goes unanswered. The road does not
+// go on: the operator stays where they were with the work unsaved (the
+// day's question naming the server that cannot be reached), the language
+// in use stays, and the same road then keeps the show for the next login
+// or leaves the day as the operator says.
+void TestConsoleRoadsOut::aSaveOnTheRoadMeetsARestartedServer()
+{
+    QFETCH(Road, road);
+    QFETCH(Work, work);
+    const QDate day = Today.addDays(3);
+    const char *held = work == Work::Show ? "AddShow" : "UpdateSchedule";
+    if (work == Work::Show)
+        QVERIFY(editEvening());
+    else
+        QVERIFY(changeDay(day));
+    scheduler()->calendarPart()->stopScheduleAutoSaveTimer();
+    QVERIFY(m_console->sim().faults().add(held, CSimFault::hold()));
+    QVERIFY(prepare(road));
+    const int where = m_console->currentPage();
+    {
+        ModalSequence save(answers(road, work == Work::Show ? QStringList {QStringLiteral("Save")} : QStringList()));
+        QVERIFY(leave(road));
+        QVERIFY(m_console->waitForHeld(held, 1));
+        QVERIFY(save.done());
+        QCOMPARE(save.unexpected(), 0);
+    }
+    {
+        ModalSequence question(work == Work::Show ? QList<ModalSequence::Step>()
+                                                  : QList<ModalSequence::Step> {ModalSequence::press(Stay)});
+        m_console->sim().reboot();
+        if (work == Work::Show) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isActionHeld(), ConsoleHarness::WaitMs);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(question.done(), ConsoleHarness::WaitMs);
+            QCOMPARE(question.titles().last(), QStringLiteral("Unsaved schedule"));
+            const QString text = question.texts().last().join(QLatin1Char('\n'));
+            QVERIFY2(text.contains(QStringLiteral("15/06: the server cannot be reached")), qPrintable(text));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_console->pages()->isEnabled(), ConsoleHarness::WaitMs);
+        QCOMPARE(question.unexpected(), 0);
+    }
+    CMainWindow *window = m_console->window();
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isLeaving());
+    QVERIFY(!window->hasQuit());
+    QCOMPARE(window->loginStage(), CMainWindow::LoginStage::Working);
+    QCOMPARE(m_console->currentPage(), where);
+    QVERIFY(!CApplication::getRestartValue());
+    if (road == Road::Restart)
+        QCOMPARE(checkedLanguage(), QStringLiteral("English"));
+    if (work == Work::Show) {
+        QVERIFY(m_tab->isModified());
+        QVERIFY(m_tab->isEnabled());
+        QCOMPARE(storedClips(), 2);
+    } else {
+        QCOMPARE(scheduler()->pendingDays(), QList<QDate> {day});
+        QVERIFY(serverShows(*m_console).isEmpty());
+    }
+
+    // The console learns of the restart at its next main status; the same
+    // road then keeps the show, or leaves without the day.
+    QVERIFY(m_console->pollTick());
+    QVERIFY(m_console->waitForStatusAnswered());
+    ModalSequence again(answers(road, {work == Work::Show ? Keep : LeaveWithout}));
+    QVERIFY(leave(road));
+    QTRY_VERIFY_WITH_TIMEOUT(again.done(), ConsoleHarness::WaitMs);
+    QCOMPARE(again.unexpected(), 0);
+    QVERIFY(hasLeft(road));
+    if (work == Work::Show) {
+        QVERIFY(QFileInfo(keptFile()).isFile());
+        QCOMPARE(storedClips(), 2);
+    } else {
+        QVERIFY(serverShows(*m_console).isEmpty());
+    }
+}
+
+void TestConsoleRoadsOut::aStopWhileTheRoadWaitsForItsSave_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<bool>("showSaved"); // else only the day is unsaved
+    QTest::addColumn<DayAnswer>("dayAnswer");
+    QTest::addColumn<QString>("line");
+    const QString dayLost = QStringLiteral("scheduler changes of 15/06 lost: the server did not confirm them");
+    const QString daySaved = QStringLiteral("scheduler changes of 15/06 saved");
+    const QString showKept = QStringLiteral("; the unsaved show \"Evening\" kept for the next login");
+    for (const Road road : {Road::Logout, Road::Close, Road::CloseEvent, Road::Restart}) {
+        QTest::addRow("%s, the day's save held", roadName(road)) << road << false << DayAnswer::Refused << dayLost;
+        QTest::addRow("%s, the show's save held, the day's refused", roadName(road))
+            << road << true << DayAnswer::Refused << dayLost + showKept;
+    }
+    QTest::newRow("Logout, the show's save held, the day's saved") << Road::Logout << true << DayAnswer::Saved
+                                                                   << daySaved + showKept;
+    QTest::newRow("restart, the show's save held, the day's saved") << Road::Restart << true << DayAnswer::Saved
+                                                                    << daySaved + showKept;
+    QTest::newRow("Close, the show's save held, the day refused before") << Road::Close << true
+                                                                         << DayAnswer::RefusedBefore
+                                                                         << dayLost + showKept;
+    QTest::newRow("restart, the show's save held, the day refused before") << Road::Restart << true
+                                                                           << DayAnswer::RefusedBefore
+                                                                           << dayLost + showKept;
+}
+
+// A road out waits for a save (the show's the operator chose, then the
+// day's; or the day's alone) when a stop signal comes. The stop ends the
+// console as it does from the pages: no question (nobody may be there to
+// answer it), the show kept, the day sent within the stop's bounds. The
+// road it broke into does not go on once the answers come: it asks
+// nothing, sends no logout and writes no language, and the stop's line
+// says what became of the work.
+void TestConsoleRoadsOut::aStopWhileTheRoadWaitsForItsSave()
+{
+    QFETCH(Road, road);
+    QFETCH(bool, showSaved);
+    QFETCH(DayAnswer, dayAnswer);
+    QFETCH(QString, line);
+    const QDate day = Today.addDays(3);
+    if (showSaved)
+        QVERIFY(editEvening());
+    QVERIFY(changeDay(day));
+    if (dayAnswer == DayAnswer::RefusedBefore) {
+        // Refused by a pass of the auto-save, and at every sending after.
+        QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::result(Refused), 0));
+        QMetaObject::invokeMethod(const_cast<QTimer *>(scheduler()->calendarPart()->autoSaveTimer()), "timeout",
+            Qt::DirectConnection);
+        const CSchedulerData *data = scheduler()->calendarPart()->dayView()->scene()->schedulerData();
+        QTRY_VERIFY_WITH_TIMEOUT(data->failedDays().contains(day), ConsoleHarness::WaitMs);
+    }
+    // Sent by the road, not before.
+    scheduler()->calendarPart()->stopScheduleAutoSaveTimer();
+    if (showSaved)
+        QVERIFY(m_console->sim().faults().add("AddShow", CSimFault::hold()));
+    if (dayAnswer != DayAnswer::RefusedBefore)
+        QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::hold()));
+    QVERIFY(prepare(road));
+    {
+        ModalSequence save(answers(road, showSaved ? QStringList {QStringLiteral("Save")} : QStringList()));
+        QVERIFY(leave(road));
+        QVERIFY(m_console->waitForHeld(showSaved ? "AddShow" : "UpdateSchedule", 1));
+        QVERIFY(save.done());
+        QCOMPARE(save.unexpected(), 0);
+    }
+    if (!showSaved)
+        QVERIFY(scheduler()->isSettlingBeforeLeave());
+    const std::size_t logouts = m_console->requestCount("Logout");
+    const std::size_t updates = m_console->requestCount("UpdateSchedule");
+    const qsizetype logStart = readLogFiles().size();
+    ModalSequence none({});
+    QVERIFY(leave(Road::Stop));
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->isLeaving(), ConsoleHarness::WaitMs);
+    if (showSaved) {
+        // The server takes the show; the day's save follows it.
+        QCOMPARE(m_console->sim().faults().release("AddShow"), std::size_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isActionHeld(), ConsoleHarness::WaitMs);
+        if (dayAnswer == DayAnswer::RefusedBefore)
+            QVERIFY(m_console->waitForRequest("UpdateSchedule", updates + 1));
+        else
+            QVERIFY(m_console->waitForHeld("UpdateSchedule", 1));
+    }
+    QVERIFY(!m_console->window()->hasQuit());
+    if (dayAnswer == DayAnswer::Saved) {
+        QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
+    } else {
+        if (dayAnswer == DayAnswer::Refused)
+            QCOMPARE(m_console->sim().faults().release("UpdateSchedule", Refused), std::size_t(1));
+        // The refusal read, the refused day holds the quit until its bound.
+        QTRY_VERIFY_WITH_TIMEOUT(!scheduler()->daysAwaitingAnswer().contains(day), ConsoleHarness::WaitMs);
+        m_console->window()->leaveGate()->runOutBound();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    // The turns in which the road's own steps would have come.
+    QTRY_VERIFY_WITH_TIMEOUT(!scheduler()->isSettlingBeforeLeave(), ConsoleHarness::WaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(none.unexpected(), 0);
+    QCOMPARE(m_console->requestCount("Logout"), logouts);
+    QVERIFY(!CApplication::getRestartValue());
+    QVERIFY(readSettingsFile().value(QLatin1String(CUtil::LanguageKey)) != QStringLiteral("de"));
+    const QString log = readLogFiles().mid(logStart);
+    QVERIFY2(log.contains(QStringLiteral("SIGTERM received: the console quits - ") + line + QLatin1Char('\n')),
+        qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
+    QCOMPARE(serverShows(*m_console),
+        dayAnswer == DayAnswer::Saved ? QStringList {day.toString(Qt::ISODate) + QStringLiteral("T18:00 Evening")}
+                                      : QStringList());
+}
+
+void TestConsoleRoadsOut::aDayChangedElsewhereIsFoundOnTheRoad_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<QString>("answer");
+    for (const Road road : {Road::Logout, Road::Close, Road::CloseEvent, Road::Restart})
+        QTest::addRow("%s, %s", roadName(road), "leave without them") << road << LeaveWithout;
+    QTest::newRow("Logout, Stay") << Road::Logout << Stay;
+    QTest::newRow("restart, Stay") << Road::Restart << Stay;
+}
+
+// A day changed here and not yet sent when the road is taken, which
+// another console saved meanwhile: the road's save reads the server's copy
+// first and asks, naming the day changed on the server. Leaving without it
+// sends nothing over the other console's day; Stay keeps the change and
+// asks at once what to do with the other console's save.
+void TestConsoleRoadsOut::aDayChangedElsewhereIsFoundOnTheRoad()
+{
+    QFETCH(Road, road);
+    QFETCH(QString, answer);
+    const QDate day = Today.addDays(3);
+    const QStringList others {day.toString(Qt::ISODate) + QStringLiteral("T12:00 Matinee")};
+    QVERIFY(changeDay(day));
+    scheduler()->calendarPart()->stopScheduleAutoSaveTimer();
+    QVERIFY(otherConsoleSavesDay(*m_console, day, "Matinee"));
+    QVERIFY(prepare(road));
+    const int where = m_console->currentPage();
+    const std::size_t updates = m_console->requestCount("UpdateSchedule");
+    const qsizetype logStart = readLogFiles().size();
+    QStringList buttons {answer};
+    if (answer == Stay)
+        buttons << QStringLiteral("Cancel");
+    ModalSequence questions(answers(road, buttons));
+    QVERIFY(leave(road));
+    QTRY_VERIFY_WITH_TIMEOUT(questions.done(), ConsoleHarness::WaitMs);
+    QCOMPARE(questions.unexpected(), 0);
+    const int asked = road == Road::Restart ? 1 : 0;
+    QCOMPARE(questions.titles().at(asked), QStringLiteral("Unsaved schedule"));
+    const QString text = questions.texts().at(asked).join(QLatin1Char('\n'));
+    QVERIFY2(text.contains(QStringLiteral("15/06: changed on the server since it was read here")), qPrintable(text));
+    if (answer == LeaveWithout) {
+        QVERIFY(hasLeft(road));
+        QVERIFY2(readLogFiles().mid(logStart).contains(QStringLiteral("leaving without the changes of 15/06")),
+            qPrintable(readLogFiles().mid(logStart)));
+    } else {
+        QCOMPARE(questions.titles().last(), QStringLiteral("Schedule changed on the server"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_console->pages()->isEnabled(), ConsoleHarness::WaitMs);
+        QVERIFY(m_console->window()->isVisible());
+        QVERIFY(!m_console->window()->isLeaving());
+        QCOMPARE(m_console->currentPage(), where);
+        QCOMPARE(scheduler()->pendingDays(), QList<QDate> {day});
+        QVERIFY(!CApplication::getRestartValue());
+    }
+    QCOMPARE(m_console->requestCount("UpdateSchedule"), updates);
+    QCOMPARE(serverShows(*m_console), others);
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleRoadsOut)

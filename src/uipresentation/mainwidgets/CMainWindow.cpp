@@ -592,7 +592,10 @@ void CMainWindow::askBeforeLeaving(std::function<void()> goOn, std::function<voi
     };
     // The scheduler's days, once the show is settled.
     const std::function<void()> askAboutDays = [self, goOn, goOnAfterWait, stayAfterWait, later] {
-        if (!self)
+        // A stop came while the show's save or keep was waited for: it
+        // ends the console itself, and this road asks nothing more and
+        // does not go on (no logout sent, no language written).
+        if (!self || self->isLeaving())
             return;
         CSchedulerWidget *days = self->m_centralWidget ? self->m_centralWidget->schedulerPage() : nullptr;
         if (!days) {
@@ -781,6 +784,10 @@ void CMainWindow::stopOnSignal(const QString &signalName)
     // stop's bound ran out.
     auto line = std::make_shared<StopLine>();
     line->signalName = signalName;
+    // What an earlier save could not store; the saves still running are
+    // told as they end, or as the bound cuts them.
+    if (const CSettingsWidget *page = CSettingsWidget::existingInstance())
+        line->settingsNotStored = page->notStored();
     CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr;
     CPlayListEditorWidget *tab = editor ? editor->getCPlayListEditorWidget() : nullptr;
     if (tab && tab->isModified()) {
@@ -903,10 +910,11 @@ void CMainWindow::logStop(const StopLine &line)
                                    "answered")
                         .arg(CSchedulerWidget::dayList(line.daysUnanswered)));
     said.append(line.said);
+    said.append(line.settingsNotStored);
     said.append(line.settingsCut);
     said.append(line.filesCut);
     bool lostAny = !line.daysLost.isEmpty() || line.uncertain || !line.filesCut.isEmpty()
-        || !line.settingsCut.isEmpty();
+        || !line.settingsCut.isEmpty() || !line.settingsNotStored.isEmpty();
     for (const QString &part : std::as_const(line.said))
         lostAny = lostAny || part.contains(QStringLiteral(" lost"));
     const QString text = QStringLiteral("%1 received: the console quits - %2")

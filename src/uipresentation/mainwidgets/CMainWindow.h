@@ -110,7 +110,10 @@ public:
     // sent or the server refused it (the refusal is shown), when a
     // question or save is already under way, and, asking nothing, while a
     // leave is under way (isLeaving). While the server is known to
-    // be lost the question offers no Save.
+    // be lost the question offers no Save. A stop signal that comes while
+    // the road waits (for the save's answer, the keep's file or the days)
+    // ends the road there: it asks nothing more and neither `goOn` nor
+    // `stay` runs.
     void askBeforeLeaving(std::function<void()> goOn, std::function<void()> stay = {});
     // A stop signal (its name, "SIGTERM" ...) ends the console as Close does,
     // without a question (nobody may be there to answer it): an unsaved
@@ -257,6 +260,9 @@ private:
         // at the bound: what became of each not written.
         bool settingsKnown = false;
         QStringList settingsCut;
+        // What the Settings page shows that a write ended before the stop
+        // could not store.
+        QStringList settingsNotStored;
         // Logged only when something was cut (a stop during Close's quit).
         bool onlyCut = false;
     };

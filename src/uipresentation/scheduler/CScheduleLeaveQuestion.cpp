@@ -3,6 +3,7 @@
 #include "CCustomMessageBox.h"
 #include "CErrorMessageMapManager.h"
 #include "CLogger.h"
+#include "CMainWindow.h"
 #include "CSchedulerData.h"
 #include "CSchedulerWidget.h"
 #include "CUtil.h"
@@ -78,6 +79,11 @@ void CScheduleLeaveQuestion::endSettling(bool confirmed)
     const std::function<void()> stay = std::move(m_stay);
     m_goOn = nullptr;
     m_stay = nullptr;
+    // A stop came during the wait: it sends the days itself and its line
+    // says what became of them. Nobody may be there to answer a question,
+    // and the road it broke into does not go on.
+    if (const CMainWindow *window = CMainWindow::existingInstance(); window && window->isLeaving())
+        return;
     // Confirmed meanwhile (the last answer, or a change sent since): gone
     // on without a question.
     if (confirmed || !m_data->hasPendingWork() || askOperator(m_serverLost)) {

@@ -39,7 +39,8 @@ public:
     // leaves without the days). Otherwise `stay` has run (the operator
     // stays), or the days are waited for: `goOn` or `stay` runs once the
     // wait has ended (`goOn` at once when the days were confirmed, else
-    // after the question).
+    // after the question). A stop that comes during the wait ends it with
+    // neither, asking nothing: the stop saves the days and tells of them.
     bool ask(bool serverLost, std::function<void()> goOn, std::function<void()> stay);
     // The wait for the days on their way runs.
     bool isSettling() const { return m_settling; }
