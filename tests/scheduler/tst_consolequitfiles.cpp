@@ -50,6 +50,8 @@ namespace {
 
 enum class QuitRoad { Stop, Close, CloseRequest, Restart };
 enum class QuitFile { Access, Place };
+// A save of the settings file a page asks for.
+enum class SettingsSave { IngestOption, UserName, SchedulerInterval };
 
 QByteArray quitFileBytes(const QString &path)
 {
@@ -58,6 +60,7 @@ QByteArray quitFileBytes(const QString &path)
 }
 
 const QString DepthKey = QStringLiteral("Ingest-ParsingOption/MaximumFolderDepth");
+const QString UserNameKey = QStringLiteral("Last-Successful-User/UserName");
 
 QSpinBox *folderDepth()
 {
@@ -77,6 +80,7 @@ QStringList namesakeFiles(const QString &path)
 
 Q_DECLARE_METATYPE(QuitRoad)
 Q_DECLARE_METATYPE(QuitFile)
+Q_DECLARE_METATYPE(SettingsSave)
 Q_DECLARE_METATYPE(CFileWriter::Step)
 
 class TestConsoleQuitFiles : public QObject
@@ -106,6 +110,9 @@ private:
     // The Settings page shown, its folder depth set to a value other than
     // the one it shows: that value.
     int changeFolderDepth();
+    // The page asks for the save (a change of the folder depth, a logout
+    // and login): true once it has ended.
+    bool askSave(SettingsSave save);
 
     bool leave(QuitRoad road);
 
@@ -563,46 +570,88 @@ void TestConsoleQuitFiles::settingsSavesKeepTheirOrder()
 
 void TestConsoleQuitFiles::aSettingNotWrittenIsNamedInTheStopLine_data()
 {
-    QTest::addColumn<bool>("changedAgain");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("its write failed")
-        << false
-        << QStringLiteral("WARN root <> - SIGTERM received: the console quits - the ingest settings not saved: "
-                          "the value the page shows could not be written\n");
-    QTest::newRow("written at a later change") << true
-                                               << QStringLiteral("INFO root <> - SIGTERM received: the console "
-                                                                 "quits - nothing was unsaved\n");
+    QTest::addColumn<SettingsSave>("save");
+    QTest::addColumn<bool>("savedAgain");
+    QTest::addColumn<QString>("said");
+    const QString ingest
+        = QStringLiteral("the ingest settings not saved: the value the page shows could not be written");
+    const QString userName
+        = QStringLiteral("the last user's name not saved: the value the page shows could not be written");
+    const QString interval = QStringLiteral("the scheduler's auto-save interval not saved: the value the console "
+                                            "uses could not be written");
+    QTest::newRow("an ingest option") << SettingsSave::IngestOption << false << ingest;
+    QTest::newRow("an ingest option written at a later change") << SettingsSave::IngestOption << true << QString();
+    QTest::newRow("the last user's name") << SettingsSave::UserName << false << userName;
+    QTest::newRow("the last user's name written at the next login") << SettingsSave::UserName << true << QString();
+    // The login that makes the Scheduler page again saves the user's name
+    // as well.
+    QTest::newRow("the scheduler's interval")
+        << SettingsSave::SchedulerInterval << false << userName + QStringLiteral("; ") + interval;
+    QTest::newRow("the scheduler's interval written at the next login")
+        << SettingsSave::SchedulerInterval << true << QString();
 }
 
-// An ingest option whose save the disk refused (told at once) and a stop
-// signal once the disk takes writes again: the page still shows the
-// option the file does not hold, and the stop's line says so, never that
-// nothing was unsaved. Written at a later change, the option is saved.
+// A setting whose save the disk refused (told at once where a page asked
+// for it) and a stop signal once the disk takes writes again: the file
+// does not hold what the console shows or goes on with, and the stop's
+// line says so, never that nothing was unsaved. Saved again and written,
+// the setting is no longer named.
 void TestConsoleQuitFiles::aSettingNotWrittenIsNamedInTheStopLine()
 {
-    QFETCH(bool, changedAgain);
-    QFETCH(QString, line);
-    const QString depthBefore = readSettingsFile().value(DepthKey);
-    int chosen = -1;
+    QFETCH(SettingsSave, save);
+    QFETCH(bool, savedAgain);
+    QFETCH(QString, said);
+    // A save of what the file holds already writes nothing; the Scheduler
+    // saves its interval only where the file holds none.
+    SettingsContent file = readSettingsFile();
+    file.insert(UserNameKey, QStringLiteral("someone else"));
+    if (save == SettingsSave::SchedulerInterval)
+        file.remove(QLatin1String(CUtil::SchedulerAutoSaveIntervalKey));
+    writeSettingsFile(file);
     {
         CFileWriter::InjectedFailure disk(CFileWriter::Step::Write, ENOSPC);
-        chosen = changeFolderDepth();
-        QVERIFY(chosen >= 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!CRunningWrites::instance()->isWriting(), ConsoleHarness::WaitMs);
+        QVERIFY(askSave(save));
     }
-    QCOMPARE(readSettingsFile().value(DepthKey), depthBefore);
-    QCOMPARE(folderDepth()->value(), chosen);
-    if (changedAgain) {
-        folderDepth()->setValue(chosen + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!CRunningWrites::instance()->isWriting(), ConsoleHarness::WaitMs);
-        QCOMPARE(readSettingsFile().value(DepthKey), QString::number(chosen + 1));
+    QCOMPARE(readSettingsFile(), file);
+    if (savedAgain) {
+        QVERIFY(askSave(save));
+        QVERIFY(readSettingsFile() != file);
     }
     const qsizetype logStart = readLogFiles().size();
     QVERIFY(leave(QuitRoad::Stop));
     QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
     const QString log = readLogFiles().mid(logStart);
+    const QString line = said.isEmpty()
+        ? QStringLiteral("INFO root <> - SIGTERM received: the console quits - nothing was unsaved\n")
+        : QStringLiteral("WARN root <> - SIGTERM received: the console quits - %1\n").arg(said);
     QVERIFY2(log.contains(line), qPrintable(log));
     QCOMPARE(log.count(QStringLiteral("received: the console quits")), 1);
+}
+
+bool TestConsoleQuitFiles::askSave(SettingsSave save)
+{
+    switch (save) {
+    case SettingsSave::IngestOption:
+        if (m_console->currentPage() == settings_widget_index)
+            folderDepth()->setValue(folderDepth()->value() + 1);
+        else if (changeFolderDepth() < 0)
+            return false;
+        break;
+    case SettingsSave::UserName:
+    case SettingsSave::SchedulerInterval: {
+        // The pages are made again at the login: the Scheduler's reads its
+        // interval then.
+        const std::size_t logouts = m_console->requestCount("Logout");
+        if (!m_console->triggerMenuEntry(QStringLiteral("contextMenuActionLogout"))
+            || !m_console->waitForRequest("Logout", logouts + 1) || !m_console->waitForPage(login_widget_index)
+            || !m_console->login(QStringLiteral("admin"), QString::fromLatin1(ConsoleHarness::AdminPassword))
+            || !QTest::qWaitFor([this] { return !m_console->pages()->isPagePending(scheduler_widget_index); },
+                                ConsoleHarness::WaitMs))
+            return false;
+        break;
+    }
+    }
+    return QTest::qWaitFor([] { return !CRunningWrites::instance()->isWriting(); }, ConsoleHarness::WaitMs);
 }
 
 PENDREL_GUI_TEST_MAIN(TestConsoleQuitFiles)

@@ -59,7 +59,12 @@ void CBoundedWrite::run(QObject *context, const Named &named, Write write, Done 
     auto running = std::make_shared<CRunningWrites::Write>();
     running->setting = named.setting;
     running->callOff = bounded->m_callOff;
-    CRunningWrites::instance()->add(running);
+    // A page shows what it asked to store; a save without one is of a
+    // value the console goes on with.
+    CRunningWrites::instance()->add(running, named.keys,
+                                    QStringLiteral("%1 not saved: the value the %2 could not be written")
+                                        .arg(named.setting, context ? QStringLiteral("page shows")
+                                                                    : QStringLiteral("console uses")));
     std::promise<void> endedPromise;
     const std::shared_future<void> before = takeTurn(named.file, endedPromise.get_future().share());
     // One behind a write that outlived its grace waits for the same disk.
@@ -94,7 +99,8 @@ void CBoundedWrite::saveSettings(QObject *context, const QString &setting, const
                                  Done done)
 {
     run(context,
-        {QStringLiteral("The write of %1 to the settings file").arg(setting), CSettingsStore::filePath(), setting},
+        {QStringLiteral("The write of %1 to the settings file").arg(setting), CSettingsStore::filePath(), setting,
+         change.set.keys() + change.removed},
         [change](CWriteCallOff *callOff) { return CSettingsStore::save(change, callOff); }, std::move(done));
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,10 @@ public:
         // What it writes as a stop's line says it ("the ingest
         // settings"); empty for a trial, which changes no file.
         QString setting;
+        // The keys of the settings file it writes: should it end not
+        // written, a stop's line names the setting until a later write of
+        // them is written (CRunningWrites::notStored()).
+        QStringList keys;
     };
 
     static constexpr int GraceMs = 300;

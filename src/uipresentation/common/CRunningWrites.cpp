@@ -10,8 +10,12 @@ CRunningWrites *CRunningWrites::instance()
     return writes;
 }
 
-void CRunningWrites::add(std::shared_ptr<Write> write)
+void CRunningWrites::add(std::shared_ptr<Write> write, const QStringList &keys, const QString &notStored)
 {
+    // The writes of the file run in the order they were asked for: the
+    // last one asked for of a setting decides what the file holds of it.
+    for (const QString &key : keys)
+        m_lastOfSetting.insert(key, {write, notStored});
     m_writes.append(std::move(write));
 }
 
@@ -85,5 +89,17 @@ QStringList CRunningWrites::callOffAndTell()
     m_writes.erase(std::remove_if(m_writes.begin(), m_writes.end(),
                                   [](const std::shared_ptr<Write> &write) { return write->ended.load(); }),
                    m_writes.end());
+    return told;
+}
+
+QStringList CRunningWrites::notStored() const
+{
+    QStringList told;
+    for (const Last &last : m_lastOfSetting) {
+        // Only an ended write leaves the list; one kept is told as it ends.
+        if (!m_writes.contains(last.write) && !last.write->written)
+            told.append(last.notStored);
+    }
+    told.removeDuplicates();
     return told;
 }

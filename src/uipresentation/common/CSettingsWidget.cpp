@@ -261,34 +261,18 @@ void CSettingsWidget::saveIngestOption(CIngestOptionsSettings::Option option)
     }
     // Off the GUI thread, after the saves asked for before: a disk that
     // does not answer holds neither the page nor a later change.
-    ++m_ingestSaving.at(std::size_t(option));
     CBoundedWrite::saveSettings(this, QStringLiteral("the ingest settings"),
                                 CIngestOptionsSettings::ingestOptionsChange(m_ingestOptions, {option}),
                                 [this, option](CBoundedWrite::Outcome outcome) {
-                                    --m_ingestSaving.at(std::size_t(option));
-                                    bool &notStored = m_ingestNotStored.at(std::size_t(option));
                                     if (outcome != CBoundedWrite::Outcome::Written) {
-                                        // Cut in its rename, the file may hold it or not: as it was said.
-                                        if (outcome != CBoundedWrite::Outcome::NotKnown)
-                                            notStored = true;
                                         tellNotSaved(CSettingsSaveNotice::Setting::IngestSettings, outcome);
                                         return;
                                     }
-                                    notStored = false;
                                     // What the operator chose is now what the file holds.
                                     m_ingestReading.stored.at(std::size_t(option))
                                         = CIngestOptionsSettings::Stored::Read;
                                     m_unreadSettings->setVisible(m_ingestReading.anyUnreadable());
                                 });
-}
-
-QStringList CSettingsWidget::notStored() const
-{
-    for (std::size_t option = 0; option < m_ingestNotStored.size(); ++option) {
-        if (m_ingestNotStored.at(option) && m_ingestSaving.at(option) == 0)
-            return {QStringLiteral("the ingest settings not saved: the value the page shows could not be written")};
-    }
-    return {};
 }
 
 void CSettingsWidget::showEvent(QShowEvent *event)
@@ -357,7 +341,7 @@ void CSettingsWidget::settingsTakeLanguage(const QString &language, std::functio
     CBoundedWrite::run(
         this,
         {QStringLiteral("The trial of the language %1 in the settings file").arg(language), CSettingsStore::filePath(),
-         QString()},
+         QString(), QStringList()},
         [change](CWriteCallOff *) { return CSettingsStore::trySave(change); },
         [this, then](CBoundedWrite::Outcome outcome) {
             const bool takes = outcome == CBoundedWrite::Outcome::Written;

@@ -6,10 +6,8 @@
 
 #include <QMap>
 #include <QString>
-#include <QStringList>
 #include <QVector>
 
-#include <array>
 #include <functional>
 
 class CCustomComboBox;
@@ -31,15 +29,7 @@ class CSettingsWidget : public CSubpageWidget
 public:
     // Made without parent at the first call; the destructor forgets it.
     static CSettingsWidget *instance();
-    // The page if it was made; never makes one.
-    static CSettingsWidget *existingInstance() { return m_instance; }
     ~CSettingsWidget() override;
-
-    // What the page shows that its last write could not store (an ingest
-    // option whose save failed or was called off, not written since, and
-    // no save of it running), as a stop's line says it; empty when the
-    // file holds all it shows.
-    QStringList notStored() const;
 
     // Whether a user is logged in; nothing on the page depends on it.
     void setUserLoggedInStatus(bool loggedIn) { m_userLoggedIn = loggedIn; }
@@ -95,10 +85,6 @@ private:
     // Shown while values on the page could not be read from the file.
     QLabel *m_unreadSettings = nullptr;
     CIngestOptionsSettings::Reading m_ingestReading;
-    // Each ingest option whose last save ended not written, and the saves
-    // of each not ended yet.
-    std::array<bool, 3> m_ingestNotStored {false, false, false};
-    std::array<int, 3> m_ingestSaving {0, 0, 0};
     QVector<QRadioButton *> m_languageButtons;
     bool m_userLoggedIn = false;
     QMap<QString, QString> m_supportedLanguages;

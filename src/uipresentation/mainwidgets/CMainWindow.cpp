@@ -784,10 +784,6 @@ void CMainWindow::stopOnSignal(const QString &signalName)
     // stop's bound ran out.
     auto line = std::make_shared<StopLine>();
     line->signalName = signalName;
-    // What an earlier save could not store; the saves still running are
-    // told as they end, or as the bound cuts them.
-    if (const CSettingsWidget *page = CSettingsWidget::existingInstance())
-        line->settingsNotStored = page->notStored();
     CShowEditorWidget *editor = m_centralWidget ? m_centralWidget->showEditor() : nullptr;
     CPlayListEditorWidget *tab = editor ? editor->getCPlayListEditorWidget() : nullptr;
     if (tab && tab->isModified()) {
@@ -855,6 +851,9 @@ void CMainWindow::watchSettingsSaves(const std::shared_ptr<StopLine> &line)
     // to the stop's bound, which calls them off.
     CRunningWrites *saves = CRunningWrites::instance();
     saves->keepEnded();
+    // What a save ended before could not store; those still running are
+    // told as they end, or as the bound cuts them.
+    line->settingsNotStored = saves->notStored();
     const auto known = [line, saves] {
         if (line->settingsKnown)
             return;

@@ -260,8 +260,7 @@ private:
         // at the bound: what became of each not written.
         bool settingsKnown = false;
         QStringList settingsCut;
-        // What the Settings page shows that a write ended before the stop
-        // could not store.
+        // The settings a write ended before the stop could not store.
         QStringList settingsNotStored;
         // Logged only when something was cut (a stop during Close's quit).
         bool onlyCut = false;
