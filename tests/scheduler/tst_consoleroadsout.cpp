@@ -22,6 +22,7 @@
 #include "CPlayListEditorModel.h"
 #include "CPlayListEditorWidget.h"
 #include "CPlayListWidget.h"
+#include "CScheduleLeaveQuestion.h"
 #include "CSchedulerData.h"
 #include "CSchedulerScene.h"
 #include "CSchedulerWidget.h"
@@ -358,6 +359,10 @@ void TestConsoleRoadsOut::aRestartWhileTheServerRestarts()
     const std::size_t days = m_console->requestCount("UpdateSchedule");
     const qsizetype logStart = readLogFiles().size();
 
+    // The days' question comes with the server's answer, however long the
+    // wait for days on their way would be.
+    CScheduleLeaveQuestion::setSettleMs(10 * ConsoleHarness::WaitMs);
+    const auto settle = qScopeGuard([] { CScheduleLeaveQuestion::setSettleMs(ConsoleHarness::WaitMs); });
     ModalSequence question(answers(Road::Restart, {answer}));
     QVERIFY(leave(Road::Restart));
     QTRY_VERIFY_WITH_TIMEOUT(question.done(), ConsoleHarness::WaitMs);
@@ -834,6 +839,9 @@ void TestConsoleRoadsOut::aStopWhileTheRoadWaitsForItsSave()
     }
     // Sent by the road, not before.
     scheduler()->calendarPart()->stopScheduleAutoSaveTimer();
+    // Bounds no run reaches: what ends the waits is the answers.
+    m_console->window()->stopBounds()->setBounds(10 * ConsoleHarness::WaitMs, 10 * ConsoleHarness::WaitMs);
+    m_console->window()->leaveGate()->setBoundMs(10 * ConsoleHarness::WaitMs);
     if (showSaved)
         QVERIFY(m_console->sim().faults().add("AddShow", CSimFault::hold()));
     if (dayAnswer != DayAnswer::RefusedBefore)
@@ -863,17 +871,18 @@ void TestConsoleRoadsOut::aStopWhileTheRoadWaitsForItsSave()
         else
             QVERIFY(m_console->waitForHeld("UpdateSchedule", 1));
     }
-    QVERIFY(!m_console->window()->hasQuit());
-    if (dayAnswer == DayAnswer::Saved) {
+    // The day's answer holds the quit (a day refused before is answered
+    // at once).
+    if (dayAnswer != DayAnswer::RefusedBefore)
+        QVERIFY(!m_console->window()->hasQuit());
+    if (dayAnswer == DayAnswer::Saved)
         QCOMPARE(m_console->sim().faults().release("UpdateSchedule"), std::size_t(1));
-    } else {
-        if (dayAnswer == DayAnswer::Refused)
-            QCOMPARE(m_console->sim().faults().release("UpdateSchedule", Refused), std::size_t(1));
-        // The refusal read, the refused day holds the quit until its bound.
-        QTRY_VERIFY_WITH_TIMEOUT(!scheduler()->daysAwaitingAnswer().contains(day), ConsoleHarness::WaitMs);
-        m_console->window()->leaveGate()->runOutBound();
-    }
+    else if (dayAnswer == DayAnswer::Refused)
+        QCOMPARE(m_console->sim().faults().release("UpdateSchedule", Refused), std::size_t(1));
+    // A refused day is not sent again during the stop: once the server has
+    // answered it, the quit goes on, however far its bounds are.
     QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!m_console->window()->stopBounds()->hasRunOut());
     // The turns in which the road's own steps would have come.
     QTRY_VERIFY_WITH_TIMEOUT(!scheduler()->isSettlingBeforeLeave(), ConsoleHarness::WaitMs);
     QCoreApplication::processEvents();

@@ -225,27 +225,35 @@ QStringList TestConsoleStopSignal::shownClips() const
 void TestConsoleStopSignal::stopSavesKeepsAndSays_data()
 {
     QTest::addColumn<int>("signalNumber");
-    QTest::addColumn<bool>("refused");
+    // The operation the server refuses during the stop, if any.
+    QTest::addColumn<QString>("refused");
     QTest::addColumn<QString>("line");
-    QTest::newRow("SIGTERM") << SIGTERM << false
+    QTest::newRow("SIGTERM") << SIGTERM << QString()
                              << QStringLiteral("INFO root <> - SIGTERM received: the console quits - scheduler changes "
                                                "of 15/06 saved; the unsaved show \"Evening\" kept for the next login");
-    QTest::newRow("SIGHUP, the day refused")
-        << SIGHUP << true
-        << QStringLiteral("WARN root <> - SIGHUP received: the console quits - scheduler changes of 15/06 lost: the "
-                          "server did not confirm them; the unsaved show \"Evening\" kept for the next login");
+    const QString lost = QStringLiteral("WARN root <> - %1 received: the console quits - scheduler changes of 15/06 "
+                                        "lost: the server did not confirm them; the unsaved show \"Evening\" kept for "
+                                        "the next login");
+    QTest::newRow("SIGHUP, the day refused") << SIGHUP << QStringLiteral("UpdateSchedule") << lost.arg(QStringLiteral("SIGHUP"));
+    QTest::newRow("SIGINT, the day's server copy not read")
+        << SIGINT << QStringLiteral("GetSchedule") << lost.arg(QStringLiteral("SIGINT"));
 }
 
 void TestConsoleStopSignal::stopSavesKeepsAndSays()
 {
     QFETCH(int, signalNumber);
-    QFETCH(bool, refused);
+    QFETCH(QString, refused);
     QFETCH(QString, line);
     QVERIFY(editEvening());
     const QDate day = Today.addDays(3);
     QVERIFY(changeDay(day));
-    if (refused)
-        QVERIFY(m_console->sim().faults().add("UpdateSchedule", CSimFault::result(65000)));
+    if (!refused.isEmpty()) {
+        QVERIFY(m_console->sim().faults().add(refused.toStdString(), CSimFault::result(65000)));
+        // Bounds no run reaches: the quit must go on because the day was
+        // answered, not because a bound ran out.
+        m_console->window()->stopBounds()->setBounds(10 * ConsoleHarness::WaitMs, 10 * ConsoleHarness::WaitMs);
+        m_console->window()->leaveGate()->setBoundMs(10 * ConsoleHarness::WaitMs);
+    }
     const QString keptPath = CKeptShowFile::filePath(CKeptShowFile::currentServer());
     const std::size_t updates = m_console->requestCount("UpdateSchedule");
     const qsizetype logStart = readLogFiles().size();
@@ -253,23 +261,14 @@ void TestConsoleStopSignal::stopSavesKeepsAndSays()
     sendStop(signalNumber);
     if (QTest::currentTestFailed())
         return;
-    if (refused) {
-        // The refused day holds the quit until its bound.
-        QVERIFY(m_console->waitForRequest("UpdateSchedule", updates + 1));
-        CLeaveGate *gate = m_console->window()->leaveGate();
-        QTRY_VERIFY_WITH_TIMEOUT(gate->isWaiting() && gate->holds() > 0, ConsoleHarness::WaitMs);
-        // The refusal read: the server answered the day, which a bound run
-        // out before would call unconfirmed.
-        auto *scheduler = static_cast<CSchedulerWidget *>(m_console->pages()->page(scheduler_widget_index));
-        QTRY_VERIFY_WITH_TIMEOUT(!scheduler->daysAwaitingAnswer().contains(day), ConsoleHarness::WaitMs);
-        QVERIFY(m_console->window()->isVisible());
-        gate->runOutBound();
-    }
+    // A refused day is not sent again during the stop: once the server has
+    // answered it, the quit goes on and names it lost.
     QTRY_VERIFY_WITH_TIMEOUT(m_console->window()->hasQuit(), ConsoleHarness::WaitMs);
+    QVERIFY(!m_console->window()->stopBounds()->hasRunOut());
     QVERIFY(!m_console->window()->isVisible());
-    QVERIFY(m_console->requestCount("UpdateSchedule") > updates);
+    QCOMPARE(m_console->requestCount("UpdateSchedule") > updates, refused != QLatin1String("GetSchedule"));
     QCOMPARE(serverShows(*m_console),
-        refused ? QStringList() : QStringList {day.toString(Qt::ISODate) + QStringLiteral("T18:00 Evening")});
+        !refused.isEmpty() ? QStringList() : QStringList {day.toString(Qt::ISODate) + QStringLiteral("T18:00 Evening")});
     // No question was asked, no show sent.
     QCOMPARE(m_console->requestCount("AddShow"), std::size_t(0));
 

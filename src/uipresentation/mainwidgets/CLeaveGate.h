@@ -31,6 +31,9 @@ public:
     const QTimer *boundTimer() const { return &m_bound; }
     // The bound runs out now (as its timer would).
     void runOutBound();
+    // Another bound, for a test that looks at what releases the wait rather
+    // than at the bound, on a build of any speed.
+    void setBoundMs(int ms) { m_bound.setInterval(ms); }
 
 signals:
     // The wait ends (released or bound run out); the leave goes on next.

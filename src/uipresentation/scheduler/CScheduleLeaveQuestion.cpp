@@ -20,7 +20,7 @@ CScheduleLeaveQuestion::CScheduleLeaveQuestion(CSchedulerData *data, QWidget *di
     connect(&m_bound, &QTimer::timeout, this, [this] { endSettling(false); });
     // Connected after the data's own handling of the answer: the days are
     // up to date here.
-    connect(m_data, &CSchedulerData::signalUpdateUiOnCommit, this, &CScheduleLeaveQuestion::answerArrived);
+    connect(m_data, &CSchedulerData::signalSaveAnswered, this, &CScheduleLeaveQuestion::answerArrived);
     connect(m_data, &CSchedulerData::signalDayChangedOnServer, this, &CScheduleLeaveQuestion::answerArrived);
 }
 

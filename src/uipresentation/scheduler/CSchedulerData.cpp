@@ -424,6 +424,22 @@ void CSchedulerData::mergeLoad(
 
 void CSchedulerData::slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDate)
 {
+    commitAnswered(status, scheduleDate);
+    emit signalSaveAnswered();
+}
+
+void CSchedulerData::slotUpdateUiOnCheckedCommit(
+    int status, ScheduleSeconds scheduleDate, bool sent, bool changed, const CScheduledShowsInformation &serverCopy)
+{
+    if (sent)
+        commitAnswered(status, scheduleDate);
+    else
+        checkedCommitNotSent(status, scheduleDate, changed, serverCopy);
+    emit signalSaveAnswered();
+}
+
+void CSchedulerData::commitAnswered(int status, ScheduleSeconds scheduleDate)
+{
     QDate day;
     const CScheduleModifiedDays::Answer answer = m_modifiedDays.answer(scheduleDate, status, &day);
     if (answer == CScheduleModifiedDays::Answer::NotOurs) {
@@ -440,13 +456,9 @@ void CSchedulerData::slotUpdateUiOnCommit(int status, ScheduleSeconds scheduleDa
     emitIndicatorOffWhenIdle();
 }
 
-void CSchedulerData::slotUpdateUiOnCheckedCommit(
-    int status, ScheduleSeconds scheduleDate, bool sent, bool changed, const CScheduledShowsInformation &serverCopy)
+void CSchedulerData::checkedCommitNotSent(
+    int status, ScheduleSeconds scheduleDate, bool changed, const CScheduledShowsInformation &serverCopy)
 {
-    if (sent) {
-        slotUpdateUiOnCommit(status, scheduleDate);
-        return;
-    }
     QDate day;
     if (m_modifiedDays.notSent(scheduleDate, &day) == CScheduleModifiedDays::Answer::NotOurs) {
         CLogger::Debug(

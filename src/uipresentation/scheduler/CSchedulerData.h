@@ -150,6 +150,10 @@ signals:
     // save is answered by signalUpdateUiOnCommit.
     void signalUpdateUiOnCheckedCommit(int status, ScheduleSeconds scheduleDate, bool sent, bool changed,
         CScheduledShowsInformation serverCopy);
+    // Any save's answer has been handled (saved, refused, not sent because
+    // the day's server copy could not be read or differed): the days are up
+    // to date when it comes.
+    void signalSaveAnswered();
     // A changed day about to be saved was found changed on the server since
     // it was read here: held unsaved; once per change found.
     void signalDayChangedOnServer(QDate day);
@@ -172,6 +176,11 @@ private:
     // A load failed: its days without changes here are not read, and none
     // of their shows stays in the loaded schedule.
     void loadFailed(const CScheduleLoadRanges::Range &range, int status);
+    // A save's answer: the day saved, or failed.
+    void commitAnswered(int status, ScheduleSeconds scheduleDate);
+    // A save that read the day first and sent nothing.
+    void checkedCommitNotSent(
+        int status, ScheduleSeconds scheduleDate, bool changed, const CScheduledShowsInformation &serverCopy);
     void emitIndicatorOffWhenIdle();
     void saveFailed(const QDate &day, int status);
     // A save found the day's server copy changed: held for the operator.

@@ -67,7 +67,7 @@ CSchedulerWidget::CSchedulerWidget(QWidget *parent)
     connect(m_showBrowserWidget, &CShowWidget::signalViewRefreshed, this, &CSchedulerWidget::slotViewRefreshed);
 
     CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
-    connect(data, &CSchedulerData::signalUpdateUiOnCommit, this, [this] { releaseWhenSaved(); });
+    connect(data, &CSchedulerData::signalSaveAnswered, this, [this] { releaseWhenSaved(); });
     connect(data, &CSchedulerData::signalDayChangedOnServer, this, [this] { releaseWhenSaved(); });
     m_leaveQuestion = new CScheduleLeaveQuestion(data, this);
     connect(m_leaveQuestion, &CScheduleLeaveQuestion::signalSettling, this, [](bool settling) {
@@ -279,10 +279,14 @@ void CSchedulerWidget::askAboutChangedDays()
 void CSchedulerWidget::releaseWhenSaved()
 {
     const CSchedulerData *data = m_schedulerWidget->dayView()->scene()->schedulerData();
-    if (!m_holding || data->hasWorkOnItsWay())
+    // Every day the leave sent is answered: a day refused, or whose server
+    // copy could not be read, is not sent again during the leave (the pages
+    // take no edits while it waits), so waiting on would only wait out the
+    // bound.
+    if (!m_holding || !data->daysInFlight().isEmpty())
         return;
-    // Days held for the operator's decision stay unsaved: said as at the
-    // leave's bound.
+    // Days refused, or held for the operator's decision, stay unsaved: said
+    // as at the leave's bound.
     if (data->hasPendingWork())
         reportUnsaved();
     m_holding = false;
