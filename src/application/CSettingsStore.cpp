@@ -396,9 +396,13 @@ QSettings CSettingsStore::open(bool *whole)
     QMutexLocker lock(&lastReadMutex());
     LastRead &last = lastRead();
     if (last.stamp.isEmpty() || last.stamp != stamp) {
-        // Qt's reading of the files as they were is let go first: a file of
-        // the same size and time of modification (to the millisecond) is
-        // otherwise not read again.
+        // Qt's reading of the files as they were is let go first. Qt reads
+        // a file again only when its size or its time of modification (to
+        // the millisecond) changed: every file the console's writer puts in
+        // place has a later time than the one it replaces (CFileWriter), so
+        // each save is read again. A file another program changed in place,
+        // keeping its size and setting its old time back, is read as Qt
+        // read it before.
         last = LastRead();
         last.whole = true;
         QString fallback;

@@ -38,8 +38,9 @@ public:
     // many elements takes about half a second. The settings write it back
     // through the DOM, and check it so when they read it: its texts may
     // hold only as many characters the DOM escapes as it writes back in
-    // some tens of milliseconds (a text of 64 Ki "&amp;", or of 1 MiB with
-    // 2 048 of them); a real access file holds none.
+    // some tens of milliseconds (a text of 32 Ki "&amp;", or of 1 MiB with
+    // 2 048 of them; one of 64 Ki "&amp;" is refused); a real access file
+    // holds none.
     static constexpr Bounds OnGuiThread{
         4 * 1024 * 1024, 200000, 200000, 200000, 4 * 1024 * 1024, 200000, std::size_t(1) << 31};
     // A show's document as an answer brings it (GetShow, GetSelectedShow),
