@@ -69,12 +69,21 @@ void tell(const QString &line)
 // through the one writer, to a new file that takes the old one's place:
 // cut, the file is as it was, and the next start writes them again. So a
 // start that is only slow, on a loaded machine, may be ended here too.
-[[noreturn]] void endDuringStart(int signalNumber)
+//
+// Past the last loop, the quit has ended: its files written, or called off
+// and left as they were, and the stop line said. What is left is the end of
+// the objects (the window, its pages, the workers), which a thread that
+// does not end could hold for good: ended here too.
+[[noreturn]] void endBeyondTheLoop(int signalNumber, CStartStopWatch::Phase phase)
 {
-    const QString line
-        = QStringLiteral("%1 received while the console starts: the start not done within the stop's "
+    const QString name = CStopSignals::name(signalNumber);
+    const QString line = phase == CStartStopWatch::Phase::Starting
+        ? QStringLiteral("%1 received while the console starts: the start not done within the stop's "
                          "bound, the console ends before its window - nothing was unsaved")
-              .arg(CStopSignals::name(signalNumber));
+              .arg(name)
+        : QStringLiteral("%1 received while the console ends: its end not done within the stop's bound, the "
+                         "console ends now - its quit had ended")
+              .arg(name);
     const auto said = std::make_shared<QSemaphore>();
     std::thread([line, said] {
         tell(line);
@@ -128,8 +137,9 @@ void CStartStopWatch::watch()
         if (m_dismissed.load())
             return;
         // A loop that turns takes the signal as the window's stop, with its
-        // own bound; past the last loop the process ends anyway.
-        if (CStopSignals::unread() != 0 && g_phase.load() == Phase::Starting)
-            endDuringStart(signalNumber);
+        // own bound.
+        const Phase phase = g_phase.load();
+        if (CStopSignals::unread() != 0 && phase != Phase::Looping)
+            endBeyondTheLoop(signalNumber, phase);
     }
 }

@@ -15,10 +15,11 @@
 //
 // The runs say where they are (setPhase()): in a start (from the
 // process's beginning, and again once a loop that asked for a restart has
-// ended), in a loop, or past the last loop, whose end the process's own
-// takes care of. A stop after the loop of a run asking for a restart
-// comes between two starts: the quit of that run has ended, and the next
-// run's start is held as any.
+// ended), in a loop, or past the last loop, where a signal finds the quit
+// ended and only the objects' end left, which a held thread could hold for
+// good: the process is ended as in a start, with its own line. A stop
+// after the loop of a run asking for a restart comes between two starts:
+// the quit of that run has ended, and the next run's start is held as any.
 class CStartStopWatch
 {
 public:

@@ -20,6 +20,9 @@
 // for good as its Qt application is built (before the log is set up), and
 // the signal raised there; set to "restart", the first run asks for a
 // restart once its window shows, and the restarted run's start is held so.
+// With PENDREL_STOP_PROBE_HOLD_END=1, the probe closes the console once its
+// window shows (Close, nothing unsaved), and the window's end, past the
+// loop, raises the signal and is held for good there.
 // With PENDREL_STOP_PROBE_CLOCK=1
 // it prints the system clock's time in nanoseconds as it raises the signal
 // ("signal raised at <ns>"), for a script that times the stop.
@@ -95,6 +98,20 @@ bool windowShown()
         [](QWidget *window) { return qobject_cast<CMainWindow *>(window) && window->isVisible(); });
 }
 
+// Deleted with the window past the loop: raises the signal and holds its
+// thread for good, as a worker that does not end would.
+class EndHolder : public QObject
+{
+public:
+    using QObject::QObject;
+    ~EndHolder() override
+    {
+        raiseStop();
+        QSemaphore never;
+        never.acquire();
+    }
+};
+
 // Once the loop runs and the window shows: the request, when asked for,
 // then the signal once its worker is held.
 class StopScript : public QObject
@@ -120,6 +137,12 @@ private:
         }
         if (QThread::currentThread()->loopLevel() == 0 || !windowShown())
             return;
+        if (m_holdEnd) {
+            m_timer.stop();
+            new EndHolder(CMainWindow::getInstance());
+            CMainWindow::getInstance()->slotQuitApplication();
+            return;
+        }
         if (m_restart) {
             m_timer.stop();
             CApplication::setRestartValue(true);
@@ -177,6 +200,7 @@ private:
     const bool m_holdWrite = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_WRITE") == QLatin1String("1");
     const QString m_holdFile = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_FILE");
     const bool m_endInLoop = qEnvironmentVariable("PENDREL_STOP_PROBE_END_IN_LOOP") == QLatin1String("1");
+    const bool m_holdEnd = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_END") == QLatin1String("1");
     const bool m_restart
         = qEnvironmentVariable("PENDREL_STOP_PROBE_HOLD_START") == QLatin1String("restart") && g_runs == 1;
     bool m_raised = false;

@@ -82,6 +82,7 @@ private slots:
     void anEndFromWithinTheLoopEndsAtOnce();
     void aStopWhileTheStartIsHeldEndsTheConsole_data();
     void aStopWhileTheStartIsHeldEndsTheConsole();
+    void aStopWhileTheEndIsHeldEndsTheConsole();
 };
 
 void TestStopExit::stopEndsTheProcess_data()
@@ -202,6 +203,23 @@ void TestStopExit::aStopWhileTheStartIsHeldEndsTheConsole()
         QCOMPARE(run.errors.count(QStringLiteral("SIGTERM received")), 1);
         QVERIFY2(run.errors.contains(line), qPrintable(run.errors));
     }
+}
+
+// Closed with nothing unsaved, the console's end past its last loop is
+// held for good (a worker that does not end) when SIGTERM comes: its quit
+// has ended, and the console ends at the stop's bound, saying so.
+void TestStopExit::aStopWhileTheEndIsHeldEndsTheConsole()
+{
+    const ProbeRun run = runProbe({{QStringLiteral("PENDREL_STOP_PROBE_HOLD_END"), QStringLiteral("1")}});
+    QVERIFY2(run.ended, "the console did not end");
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList &lines = run.logLines;
+    QCOMPARE(lines.filter(QStringLiteral("SIGTERM received")).size(), 1);
+    QVERIFY2(lines.last().endsWith(QStringLiteral("WARN root <> - SIGTERM received while the console ends: its end "
+                                                  "not done within the stop's bound, the console ends now - its "
+                                                  "quit had ended")),
+        qPrintable(lines.last()));
 }
 
 PENDREL_TEST_MAIN(TestStopExit)
