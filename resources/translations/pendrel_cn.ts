@@ -934,6 +934,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the console files</source>
+        <translation>请稍候，正在关闭：正在保存控制台文件</translation>
+    </message>
+    <message>
         <source>Please wait, closing: saving the schedule</source>
         <translation>请稍候，正在关闭：正在保存排期</translation>
     </message>

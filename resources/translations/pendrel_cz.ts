@@ -934,6 +934,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the console files</source>
+        <translation>Čekejte, zavírání: ukládají se soubory konzole</translation>
+    </message>
+    <message>
         <source>Please wait, closing: saving the schedule</source>
         <translation>Čekejte, zavírání: ukládá se plán</translation>
     </message>

@@ -934,6 +934,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the console files</source>
+        <translation>Bitte warten, Schließen: Dateien der Konsole werden gespeichert</translation>
+    </message>
+    <message>
         <source>Please wait, closing: saving the schedule</source>
         <translation>Bitte warten, Schließen: Zeitplan wird gespeichert</translation>
     </message>

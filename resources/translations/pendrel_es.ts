@@ -934,6 +934,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the console files</source>
+        <translation>Espere, cerrando: guardando los archivos de la consola</translation>
+    </message>
+    <message>
         <source>Please wait, closing: saving the schedule</source>
         <translation>Espere, cerrando: guardando la planificación</translation>
     </message>

@@ -934,6 +934,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the console files</source>
+        <translation>Veuillez patienter, fermeture : enregistrement des fichiers de la console</translation>
+    </message>
+    <message>
         <source>Please wait, closing: saving the schedule</source>
         <translation>Veuillez patienter, fermeture : enregistrement du planning</translation>
     </message>

@@ -934,6 +934,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the console files</source>
+        <translation>お待ちください。終了中：コンソールのファイルを保存しています</translation>
+    </message>
+    <message>
         <source>Please wait, closing: saving the schedule</source>
         <translation>お待ちください。終了中：スケジュールを保存しています</translation>
     </message>

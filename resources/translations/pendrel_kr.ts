@@ -934,6 +934,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the console files</source>
+        <translation>잠시 기다려 주십시오. 종료 중: 콘솔 파일 저장 중</translation>
+    </message>
+    <message>
         <source>Please wait, closing: saving the schedule</source>
         <translation>잠시 기다려 주십시오. 종료 중: 스케줄 저장 중</translation>
     </message>

@@ -934,6 +934,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the console files</source>
+        <translation>Aguarde, a fechar: a guardar os ficheiros da consola</translation>
+    </message>
+    <message>
         <source>Please wait, closing: saving the schedule</source>
         <translation>Aguarde, a fechar: a guardar o agendamento</translation>
     </message>

@@ -934,6 +934,10 @@
 <context>
     <name>CLogoutIndicator</name>
     <message>
+        <source>Please wait, closing: saving the console files</source>
+        <translation>Подождите, закрытие: сохраняются файлы консоли</translation>
+    </message>
+    <message>
         <source>Please wait, closing: saving the schedule</source>
         <translation>Подождите, закрытие: сохраняется график</translation>
     </message>

@@ -14,6 +14,7 @@
 #include "CBoundedWrite.h"
 #include "CCentralWidget.h"
 #include "CFileWriter.h"
+#include "CLogoutIndicator.h"
 #include "CMainWindow.h"
 #include "CRunningWrites.h"
 #include "CSettingsWidget.h"
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -248,6 +250,12 @@ void TestConsoleQuitFiles::aHeldWriteIsCutAtTheStopsBound()
     window->releaseLeave();
     QTRY_VERIFY_WITH_TIMEOUT(disk.waitUntilHeld(0), ConsoleHarness::WaitMs);
     QVERIFY2(!diskWatch.letGo(), "the quit waited for the disk");
+    // Meanwhile the window stays, saying what it waits for: it does not
+    // vanish while the console still runs.
+    QVERIFY(window->isVisible());
+    QVERIFY(window->getLogoutIndicator()->isVisible());
+    QCOMPARE(window->getLogoutIndicator()->findChild<QLabel *>(QStringLiteral("m_logoutMessage"))->text(),
+        QStringLiteral("Please wait, closing: saving the console files"));
     // The bound as the console has it, from now on: a running bound starts
     // again with it, the others start at the signal.
     window->stopBounds()->setBounds(ConsoleHarness::WaitMs, CStopBounds::AllMs);

@@ -1200,6 +1200,10 @@ private:
         failures.look(QStringLiteral("wait before a leave"), indicator, indicator, "m_logoutMessage", nullptr);
         indicator->setClosing(true);
         failures.look(QStringLiteral("wait before closing"), indicator, indicator, "m_logoutMessage", nullptr);
+        // Shown again with its words, as the quit does.
+        indicator->setWritingFiles();
+        window->slotShowLogoutIndicator();
+        failures.look(QStringLiteral("closing, its files"), indicator, indicator, "m_logoutMessage", nullptr);
         window->slotWaitingForScheduleBeforeLeave(false);
     }
 

@@ -71,6 +71,7 @@ private slots:
             QTest::addRow("%s, logout", language) << QString::fromLatin1(language) << 0;
             QTest::addRow("%s, closing", language) << QString::fromLatin1(language) << 1;
             QTest::addRow("%s, schedule changes", language) << QString::fromLatin1(language) << 2;
+            QTest::addRow("%s, closing with files", language) << QString::fromLatin1(language) << 3;
         }
     }
     void itsWordsFitInEachLanguage()
@@ -86,7 +87,9 @@ private slots:
         window.setStyleSheet(QString::fromUtf8(style.readAll()));
         window.show();
         CLogoutIndicator indicator(&window);
-        if (words == 2)
+        if (words == 3)
+            indicator.setWritingFiles();
+        else if (words == 2)
             indicator.setWaitingForSchedule();
         else
             indicator.setClosing(words == 1);

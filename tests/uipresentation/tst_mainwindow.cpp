@@ -215,10 +215,11 @@ private slots:
             window->close();
         else
             window->slotQuitApplication();
-        QVERIFY(!window->isVisible());
         // The file is written off the GUI thread, and the quit ends once it
-        // is: the command engine is stopped through the application object.
+        // is, hiding the window: the command engine is stopped through the
+        // application object.
         QTRY_COMPARE(objects.cleanUps, 1);
+        QVERIFY(!window->isVisible());
         CApplication::setApplicationObjects(nullptr);
         QVERIFY(QFileInfo::exists(accessFile));
     }

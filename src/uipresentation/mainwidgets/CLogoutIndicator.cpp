@@ -47,3 +47,8 @@ void CLogoutIndicator::showOver(const QRect &mainWindowGeometry)
     show();
     raise();
 }
+
+void CLogoutIndicator::setWritingFiles()
+{
+    m_logoutMessage->setText(tr("Please wait, closing: saving the console files"));
+}

@@ -30,6 +30,9 @@ public:
     // The words of the wait before a question to leave, for the scheduler's
     // days on their way to the server; setClosing() sets others.
     void setWaitingForSchedule();
+    // The words of a quit that waits for its files (the kept show, the
+    // settings, the access file) on a disk that answers slowly or not at all.
+    void setWritingFiles();
 
 private:
     QLabel *m_logoutMessage;

@@ -961,9 +961,6 @@ void CMainWindow::finishQuit()
     // thread, and the quit waits for them as for the kept show's file.
     startQuitFileWrites();
     delete m_notificationManager;
-    hide();
-    if (m_logoutIndicator)
-        m_logoutIndicator->hide();
     // The request under way is broken off; the worker's end is waited for
     // with the event loop turning, never in a blocking join.
     // A read under way is broken off and not waited for (the reader's end
@@ -985,6 +982,13 @@ void CMainWindow::finishQuit()
         endQuit();
         return;
     }
+    // Still writing (a disk that answers slowly, or not at all): the
+    // window stays, its pages taking no input, and says what it waits for,
+    // rather than vanish while the console still runs.
+    if (m_logoutIndicator) {
+        m_logoutIndicator->setWritingFiles();
+        slotShowLogoutIndicator();
+    }
     auto *wait = new QTimer(this);
     wait->setInterval(EngineStopPollMs);
     connect(wait, &QTimer::timeout, this, [ready, wait, this] {
@@ -999,6 +1003,9 @@ void CMainWindow::finishQuit()
 
 void CMainWindow::endQuit()
 {
+    hide();
+    if (m_logoutIndicator)
+        m_logoutIndicator->hide();
     // Joined only once ended: a worker a stop's bound left running is not
     // waited for, and the process ends without it (leftWork()).
     s_workerLeftRunning = !CApplication::cleanUpReady();
