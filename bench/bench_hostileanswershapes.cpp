@@ -24,7 +24,8 @@
 // elements declaring a namespace up to 60 MB, of one comment of 60 MB, of
 // white space between its elements up to 60 MB, and of comments up to the
 // bound of markup that carries nothing the reader reads; the show an answer carries
-// (GetShow) and the schedule, the access file (read as the settings read
+// (GetShow), the schedule, the error message map, the error messages and
+// the server's settings document, the access file (read as the settings read
 // it) and the kept show at the worst shapes of these each bound lets
 // through (as many as its count of nodes allows, the smallest and filling
 // its size; one construct of its whole size) and one node beyond, each with
@@ -57,6 +58,8 @@
 #include "BenchDocumentShapes.h"
 #include "BenchFileReads.h"
 #include "CCplInformation.h"
+#include "CErrorMessageInformation.h"
+#include "CErrorMessageMap.h"
 #include "CKeptShowFile.h"
 #include "CMainStatus.h"
 #include "CScheduledShowsInformation.h"
@@ -580,8 +583,11 @@ int main(int argc, char *argv[])
         const char *operation;
         const char *root;
         CXmlIntake::Bounds bounds;
-    } carriers[] = {
-        {"GetShow", "ShowPlaylist", CXmlIntake::Show}, {"GetSchedule", "SmsSchedule", CXmlIntake::Carried}};
+    } carriers[] = {{"GetShow", "ShowPlaylist", CXmlIntake::Show},
+        {"GetSchedule", "SmsSchedule", CXmlIntake::Carried},
+        {"GetErrorMessageMap", "ErrorsDefinition", CXmlIntake::Carried},
+        {"GetErrorMessages", "ErrorMessages", CXmlIntake::Carried},
+        {"GetSettings", "SmsSettings", CXmlIntake::Carried}};
     for (const auto &carrier : carriers) {
         for (const BenchCostlyShapes::Shape &shape :
             worstShapes(std::string(carrier.operation) + ": ", carrier.root, carrier.bounds)) {
@@ -594,9 +600,19 @@ int main(int argc, char *argv[])
             server.sim.faults().add(carrier.operation, CSimFault::rawBody(body));
             const double cpuStart = threadCpuMs();
             int result = 0;
-            if (std::string(carrier.operation) == "GetSchedule") {
+            const std::string operation = carrier.operation;
+            if (operation == "GetSchedule") {
                 CScheduledShowsInformation schedule;
                 result = operatorAdapter.getSchedule(0, 86400, &schedule, 0);
+            } else if (operation == "GetErrorMessageMap") {
+                CErrorMessageMap map;
+                result = operatorAdapter.getErrorMessageMap(map);
+            } else if (operation == "GetErrorMessages") {
+                CErrorMessageInformation messages;
+                result = operatorAdapter.getErrorMessages(QStringLiteral("Status"), &messages);
+            } else if (operation == "GetSettings") {
+                bool enabled = false;
+                result = operatorAdapter.isDownloadCertificateEnabled(enabled);
             } else {
                 CShowDetailedInformation show;
                 result = operatorAdapter.getShow(QStringLiteral("show-1"), &show);
