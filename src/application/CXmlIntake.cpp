@@ -56,6 +56,17 @@ QString declaredEncoding(const QString &start)
     return match.captured(2).isNull() ? match.captured(3) : match.captured(2);
 }
 
+// Why a parse that the check let through failed.
+QString readFailure(bool brokenOff, const QString &error, int line, int column)
+{
+    if (brokenOff)
+        return QStringLiteral("its read was broken off: the console stops");
+    return QStringLiteral("the document is not well-formed XML: %1 (line %2, column %3)")
+        .arg(error)
+        .arg(line)
+        .arg(column);
+}
+
 } // namespace
 
 QString CXmlIntake::refusalOfUtf8(const QByteArray &utf8, Bounds bounds)
@@ -136,17 +147,54 @@ bool CXmlIntake::parseChecked(const QByteArray &utf8, Bounds bounds, QDomDocumen
         return false;
     }
     document = QDomDocument();
-    if (!reason)
+    if (reason)
+        *reason = readFailure(source.brokenOff(), error, line, column);
+    return false;
+}
+
+bool CXmlIntake::readUtf8Content(const QByteArray &utf8, Bounds bounds, const StreamRead &read, QString *reason)
+{
+    const QString refused = refusalOfUtf8(utf8, bounds);
+    if (!refused.isEmpty()) {
+        if (reason)
+            *reason = refused;
         return false;
-    if (source.brokenOff()) {
-        *reason = QStringLiteral("its read was broken off: the console stops");
-    } else {
-        *reason = QStringLiteral("the document is not well-formed XML: %1 (line %2, column %3)")
-                      .arg(error)
-                      .arg(line)
-                      .arg(column);
+    }
+    // As parseChecked() reads it: in the same pieces, through a reader set
+    // as the DOM parse's, so that the tokens are the same.
+    CXmlIntakeSource source(CXmlContentOnly::of(utf8));
+    QXmlStreamReader reader(&source);
+    read(reader);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (!reader.hasError())
+        return true;
+    if (reason) {
+        *reason = readFailure(source.brokenOff(), reader.errorString(), int(reader.lineNumber()),
+                              int(reader.columnNumber()));
     }
     return false;
+}
+
+bool CXmlIntake::readContent(const QString &text, Bounds bounds, const StreamRead &read, QString *reason)
+{
+    return readUtf8Content(asUtf8(text), bounds, read, reason);
+}
+
+bool CXmlIntake::readContentOfUtf8Text(const QByteArray &bytes, Bounds bounds, const StreamRead &read,
+                                       QString *reason)
+{
+    if (!bytes.isValidUtf8())
+        return readContent(QString::fromUtf8(bytes), bounds, read, reason);
+    // What asUtf8() makes of the text QString::fromUtf8() gives: the same
+    // bytes, but a byte-order mark at the start, and the declaration then
+    // naming UTF-8 if it named an encoding. Each of the characters looked
+    // at for it takes at most four bytes.
+    QByteArray utf8 = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const QString start = QString::fromUtf8(utf8.left(4 * DeclarationLookedAt)).left(DeclarationLookedAt);
+    if (!declaredEncoding(start).isEmpty())
+        utf8 = CXmlTextEncoding::declaredAsUtf8(utf8);
+    return readUtf8Content(utf8, bounds, read, reason);
 }
 
 bool CXmlIntake::parse(const QString &text, Bounds bounds, QDomDocument &document, QString *reason)

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 
 class QDomDocument;
+class QXmlStreamReader;
 
 // The one way in for every XML document the console reads whole, whatever
 // its source: the documents the server's answers carry as text (a show, the
@@ -86,6 +88,25 @@ public:
     // refused.
     static bool parse(const QByteArray &bytes, Bounds bounds, QDomDocument &document, QString *reason);
 
+    // A reader of a document as a stream of XML tokens, for records built
+    // without a DOM: handed the reader before the document's first token,
+    // it reads as far as it needs.
+    using StreamRead = std::function<void(QXmlStreamReader &reader)>;
+    // Checks the document as parseContent() does, then has `read` read it
+    // in the very tokens parseContent() builds its DOM of (its comments and
+    // processing instructions left out the same way), and reads what `read`
+    // left of it to its end. False, with the reason parseContent() gives,
+    // when it was refused, is found not well-formed or its read was broken
+    // off. No DOM of it is written back: the escape-work bound is not
+    // looked at.
+    static bool readContent(const QString &text, Bounds bounds, const StreamRead &read, QString *reason);
+    // The same for bytes taken as the text QString::fromUtf8() makes of
+    // them (a byte-order mark at the start left out, a sequence that is not
+    // UTF-8 a replacement character): valid UTF-8 is checked and read as it
+    // stands, without being made a text and encoded again.
+    static bool readContentOfUtf8Text(const QByteArray &bytes, Bounds bounds, const StreamRead &read,
+                                      QString *reason);
+
 private:
     enum class Markup { Kept, ContentOnly };
     static bool parseText(const QString &text, Bounds bounds, Markup markup, QDomDocument &document,
@@ -99,4 +120,6 @@ private:
     // stop (QThread::requestInterruption) is broken off, and fails. A
     // document beyond the bound of its writing back is refused once parsed.
     static bool parseChecked(const QByteArray &utf8, Bounds bounds, QDomDocument &document, QString *reason);
+    // Checks the UTF-8, then reads it as readContent() does.
+    static bool readUtf8Content(const QByteArray &utf8, Bounds bounds, const StreamRead &read, QString *reason);
 };

@@ -5,6 +5,10 @@
 #include "CTextMatch.h"
 #include "TElementFieldReader.h"
 
+#include <QXmlStreamReader>
+
+#include <utility>
+
 namespace {
 
 template <typename Record>
@@ -71,10 +75,31 @@ const Fields<CCueItem>::Table &cueFieldReaders()
     return readers;
 }
 
+// Reads the child elements of the element whose start element the reader
+// stands at, to its end element: `child` reads each, the reader at its start
+// element, to its end element; all else is passed over.
+template <typename Child>
+void readChildren(QXmlStreamReader &reader, const Child &child)
+{
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            child();
+        else if (token == QXmlStreamReader::EndElement)
+            return;
+    }
+}
+
+bool isNamed(const QXmlStreamReader &reader, QLatin1String name)
+{
+    return reader.qualifiedName() == name;
+}
+
 } // namespace
 
 CShowParser::CShowParser(CShowDetailedInformation *show)
-    : CXmlDocumentParser(QStringLiteral("ShowPlaylist"), QStringLiteral("Error: Not a ShowPlaylist file"))
+    : CXmlDocumentParser(QStringLiteral("ShowPlaylist"), QStringLiteral("Error: Not a ShowPlaylist file"),
+                         Taking::Stream)
     , m_show(show)
 {
     // Whatever brings it: the console opens every show it saved.
@@ -102,53 +127,80 @@ QString CShowParser::interpretContentKind(const QString &text)
     return QString();
 }
 
-void CShowParser::parseShowPlaylistElement(const QDomElement &root)
+void CShowParser::readRootElement(QXmlStreamReader &reader)
 {
-    if (!m_show)
+    m_read = ShowRead();
+    readChildren(reader, [&] {
+        if (isNamed(reader, QLatin1String("ClipList")))
+            readClipList(reader);
+        else if (!m_read.fields.read(reader, showFieldReaders()))
+            reader.skipCurrentElement();
+    });
+}
+
+void CShowParser::readClipList(QXmlStreamReader &reader)
+{
+    QVector<ClipRead> &clips = m_read.clipLists.emplaceBack();
+    readChildren(reader, [&] {
+        if (isNamed(reader, QLatin1String("Clip")))
+            readClip(reader, clips.emplaceBack());
+        else
+            reader.skipCurrentElement();
+    });
+}
+
+void CShowParser::readClip(QXmlStreamReader &reader, ClipRead &clip)
+{
+    readChildren(reader, [&] {
+        if (!isNamed(reader, QLatin1String("CueList"))) {
+            if (!clip.fields.read(reader, clipFieldReaders()))
+                reader.skipCurrentElement();
+            return;
+        }
+        readChildren(reader, [&] {
+            if (!isNamed(reader, QLatin1String("Cue"))) {
+                reader.skipCurrentElement();
+                return;
+            }
+            TStreamedFields<CCueItem> &cue = clip.cues.emplaceBack();
+            readChildren(reader, [&] {
+                if (!cue.read(reader, cueFieldReaders()))
+                    reader.skipCurrentElement();
+            });
+        });
+    });
+}
+
+void CShowParser::storeRead(bool accepted)
+{
+    const ShowRead read = std::exchange(m_read, ShowRead());
+    if (!accepted || !m_show)
         return;
-    Fields<CShowDetailedInformation>::read(root, showFieldReaders(), *m_show);
-    for (QDomElement clipList = root.firstChildElement(QStringLiteral("ClipList")); !clipList.isNull();
-         clipList = clipList.nextSiblingElement(QStringLiteral("ClipList")))
-        parseClipListElement(clipList);
+    read.fields.store(*m_show);
+    for (const QVector<ClipRead> &clips : read.clipLists) {
+        unsigned int row = 0;
+        for (const ClipRead &clip : clips)
+            storeClip(clip, row++);
+    }
 }
 
-void CShowParser::parseClipListElement(const QDomElement &clipList)
+void CShowParser::storeClip(const ClipRead &read, unsigned int row)
 {
-    unsigned int row = 0;
-    for (QDomElement clip = clipList.firstChildElement(QStringLiteral("Clip")); !clip.isNull();
-         clip = clip.nextSiblingElement(QStringLiteral("Clip")))
-        parseClipElement(clip, row++);
-}
-
-void CShowParser::parseClipElement(const QDomElement &clipElement, unsigned int row)
-{
-    m_cues.clear();
     CClipItem clip;
     clip.setClipType(ClipType::NoClipType);
-    Fields<CClipItem>::read(clipElement, clipFieldReaders(), clip);
-    for (QDomElement cueList = clipElement.firstChildElement(QStringLiteral("CueList")); !cueList.isNull();
-         cueList = cueList.nextSiblingElement(QStringLiteral("CueList")))
-        parseCueListElement(cueList);
+    read.fields.store(clip);
+    QVector<CCueItem> cues;
+    cues.reserve(read.cues.size());
+    for (const TStreamedFields<CCueItem> &fields : read.cues) {
+        CCueItem cue;
+        fields.store(cue);
+        cues.append(cue);
+    }
 
     m_show->addClipItem(row, clip);
     // The clip files a cue before those already at its offset: filing from
     // the last to the first keeps cues that share an offset in document
     // order, so that reading and writing a show does not reorder them.
-    for (auto cue = m_cues.crbegin(); cue != m_cues.crend(); ++cue)
+    for (auto cue = cues.crbegin(); cue != cues.crend(); ++cue)
         m_show->addCueItem(row, *cue);
-    m_cues.clear();
-}
-
-void CShowParser::parseCueListElement(const QDomElement &cueList)
-{
-    for (QDomElement cue = cueList.firstChildElement(QStringLiteral("Cue")); !cue.isNull();
-         cue = cue.nextSiblingElement(QStringLiteral("Cue")))
-        parseCueElement(cue);
-}
-
-void CShowParser::parseCueElement(const QDomElement &cueElement)
-{
-    CCueItem cue;
-    Fields<CCueItem>::read(cueElement, cueFieldReaders(), cue);
-    m_cues.append(cue);
 }

@@ -3,6 +3,7 @@
 #include "CCueItem.h"
 #include "CXmlDocumentParser.h"
 #include "Enumerations.h"
+#include "TStreamedFields.h"
 
 #include <QVector>
 
@@ -20,6 +21,12 @@ class CShowDetailedInformation;
 // elements leave the record's defaults. A clip without "Type" has clip type
 // 0. Cues are kept in offset order, cues sharing an offset in document
 // order; a cue's status, id and expected duration are not kept.
+//
+// The document is read as a stream, without a DOM (a show of 8 MiB would
+// cost its DOM most of a second), to the same record a DOM of it gives: a
+// field's text is all the character data within its element
+// (CXmlElementText), the last of a repeated field wins, every "ClipList"
+// child of the root counts and stores its clips from row 0 on.
 class CShowParser : public CXmlDocumentParser
 {
 public:
@@ -34,15 +41,26 @@ public:
     static QString interpretContentKind(const QString &text);
 
 protected:
-    void parseRootElement(const QDomElement &root) override { parseShowPlaylistElement(root); }
+    void readRootElement(QXmlStreamReader &reader) override;
+    void storeRead(bool accepted) override;
 
 private:
-    void parseShowPlaylistElement(const QDomElement &root);
-    void parseClipListElement(const QDomElement &clipList);
-    void parseClipElement(const QDomElement &clipElement, unsigned int row);
-    void parseCueListElement(const QDomElement &cueList);
-    void parseCueElement(const QDomElement &cueElement);
+    // What the document holds, kept until it is accepted.
+    struct ClipRead
+    {
+        TStreamedFields<CClipItem> fields;
+        QVector<TStreamedFields<CCueItem>> cues; // of all its cue lists
+    };
+    struct ShowRead
+    {
+        TStreamedFields<CShowDetailedInformation> fields;
+        QVector<QVector<ClipRead>> clipLists;
+    };
+
+    void readClipList(QXmlStreamReader &reader);
+    void readClip(QXmlStreamReader &reader, ClipRead &clip);
+    void storeClip(const ClipRead &read, unsigned int row);
 
     CShowDetailedInformation *m_show;
-    QVector<CCueItem> m_cues; // of the clip being read
+    ShowRead m_read;
 };

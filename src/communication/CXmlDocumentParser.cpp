@@ -4,12 +4,14 @@
 #include "CRegularFile.h"
 
 #include <QDomDocument>
+#include <QXmlStreamReader>
 
 #include <utility>
 
-CXmlDocumentParser::CXmlDocumentParser(QString rootName, QString wrongRootMessage)
+CXmlDocumentParser::CXmlDocumentParser(QString rootName, QString wrongRootMessage, Taking taking)
     : m_rootName(std::move(rootName))
     , m_wrongRootMessage(std::move(wrongRootMessage))
+    , m_taking(taking)
 {
 }
 
@@ -18,8 +20,60 @@ bool CXmlDocumentParser::readXmlString(const QString &text)
     return readDocument(text, m_bounds);
 }
 
+bool CXmlDocumentParser::readUtf8Text(const QByteArray &bytes)
+{
+    if (m_taking == Taking::Dom)
+        return readDocument(QString::fromUtf8(bytes), m_bounds);
+    return readStream([&](const CXmlIntake::StreamRead &read) {
+        return CXmlIntake::readContentOfUtf8Text(bytes, m_bounds, read, &m_refusal);
+    });
+}
+
+bool CXmlDocumentParser::readRoot(QXmlStreamReader &reader)
+{
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            if (reader.qualifiedName() != m_rootName)
+                return false;
+            readRootElement(reader);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CXmlDocumentParser::refuseRoot()
+{
+    m_refusal = QStringLiteral("its root element is not %1").arg(m_rootName);
+    if (!m_wrongRootMessage.isEmpty())
+        reportError(m_wrongRootMessage);
+    return false;
+}
+
+bool CXmlDocumentParser::readStream(const std::function<bool(const CXmlIntake::StreamRead &)> &read)
+{
+    bool rootRead = false;
+    const bool wellFormed = read([&](QXmlStreamReader &reader) { rootRead = readRoot(reader); });
+    // As a DOM is built first: a document that is not well-formed is
+    // refused as such, whatever its root.
+    storeRead(wellFormed && rootRead);
+    if (!wellFormed) {
+        reportError(QStringLiteral("Error: ") + m_refusal);
+        return false;
+    }
+    if (!rootRead)
+        return refuseRoot();
+    m_refusal.clear();
+    return true;
+}
+
 bool CXmlDocumentParser::readDocument(const QString &text, CXmlIntake::Bounds bounds)
 {
+    if (m_taking == Taking::Stream) {
+        return readStream([&](const CXmlIntake::StreamRead &read) {
+            return CXmlIntake::readContent(text, bounds, read, &m_refusal);
+        });
+    }
     QDomDocument document;
     if (!CXmlIntake::parseContent(text, bounds, document, &m_refusal)) {
         reportError(QStringLiteral("Error: ") + m_refusal);
@@ -27,12 +81,8 @@ bool CXmlDocumentParser::readDocument(const QString &text, CXmlIntake::Bounds bo
     }
 
     const QDomElement root = document.documentElement();
-    if (root.tagName() != m_rootName) {
-        m_refusal = QStringLiteral("its root element is not %1").arg(m_rootName);
-        if (!m_wrongRootMessage.isEmpty())
-            reportError(m_wrongRootMessage);
-        return false;
-    }
+    if (root.tagName() != m_rootName)
+        return refuseRoot();
     m_refusal.clear();
     parseRootElement(root);
     return true;

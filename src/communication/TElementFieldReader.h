@@ -29,18 +29,24 @@ public:
         for (QDomElement child = element.firstChildElement(); !child.isNull();
              child = child.nextSiblingElement()) {
             const Reader store = table.value(child.tagName());
-            if (!store)
-                continue;
-            const QString text = child.text();
-            if (text.size() > AnswerTextLimit::FieldText) {
-                CLogger::Warning(QStringLiteral("TElementFieldReader::read() %1 of %2 characters left out: longer "
-                                                "than %3")
-                                     .arg(child.tagName().left(64))
-                                     .arg(text.size())
-                                     .arg(AnswerTextLimit::FieldText));
-                continue;
-            }
-            store(record, text);
+            if (store)
+                storeText(store, child.tagName(), child.text(), record);
         }
+    }
+
+    // Stores the text of a child element named `name` through its reader
+    // of the table, as read() does (a text that is too long is logged and
+    // left out).
+    static void storeText(Reader store, const QString &name, const QString &text, Record &record)
+    {
+        if (text.size() > AnswerTextLimit::FieldText) {
+            CLogger::Warning(QStringLiteral("TElementFieldReader::read() %1 of %2 characters left out: longer "
+                                            "than %3")
+                                 .arg(name.left(64))
+                                 .arg(text.size())
+                                 .arg(AnswerTextLimit::FieldText));
+            return;
+        }
+        store(record, text);
     }
 };

@@ -194,7 +194,9 @@ CKeptShowFile::Reading CKeptShowFile::readFile(const QString &path)
         CShowParser parser(&reading.show);
         parser.setSource(path);
         parser.setBounds(CXmlIntake::KeptShow);
-        if (!parser.readXmlString(QString::fromUtf8(file.bytes)))
+        // The bytes as the text of UTF-8 they are meant to be (a sequence
+        // that is not read as a replacement character).
+        if (!parser.readUtf8Text(file.bytes))
             why = QStringLiteral("it holds no show document the console reads - ") + parser.refusal();
     }
     if (!why.isEmpty()) {
