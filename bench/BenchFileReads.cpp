@@ -78,58 +78,55 @@ void printRow(const std::string &name, std::size_t bytes, bool read, double cpuM
     std::fflush(stdout);
 }
 
-bool accessFile(const std::vector<Shape> &shapes, const QString &path, double goalMs)
+namespace {
+
+// Writes each shape to the file at path and times `read` of it on this
+// thread, a row each; false when a file could not be written or a read took
+// longer than the goal. The file goes at the end.
+template <typename Read>
+bool readEach(const std::vector<Shape> &shapes, const QString &path, const std::string &file, double goalMs,
+    const Read &read)
 {
     bool within = true;
     for (const Shape &shape : shapes) {
         if (!writeFile(path, shape.document))
             return false;
-        CSettings settings;
-        QString error;
         const double start = threadCpuMs();
-        const bool read = settings.OpenFile(path, &error);
+        const bool wasRead = read();
         const double cpuMs = threadCpuMs() - start;
-        printRow("access file: " + shape.name, shape.document.size(), read, cpuMs);
+        printRow(file + ": " + shape.name, shape.document.size(), wasRead, cpuMs);
         within = within && cpuMs <= goalMs;
     }
     QFile::remove(path);
     return within;
+}
+
+} // namespace
+
+bool accessFile(const std::vector<Shape> &shapes, const QString &path, double goalMs)
+{
+    return readEach(shapes, path, "access file", goalMs, [&path] {
+        CSettings settings;
+        QString error;
+        return settings.OpenFile(path, &error);
+    });
 }
 
 bool keptShow(const std::vector<Shape> &shapes, const QString &server, double goalMs)
 {
-    bool within = true;
-    const QString path = CKeptShowFile::filePath(server);
-    for (const Shape &shape : shapes) {
-        if (!writeFile(path, shape.document))
-            return false;
+    return readEach(shapes, CKeptShowFile::filePath(server), "kept show", goalMs, [&server] {
         CShowDetailedInformation show;
-        const double start = threadCpuMs();
-        const bool read = CKeptShowFile::read(server, show) == CKeptShowFile::State::Kept;
-        const double cpuMs = threadCpuMs() - start;
-        printRow("kept show: " + shape.name, shape.document.size(), read, cpuMs);
-        within = within && cpuMs <= goalMs;
-        QFile::remove(path);
-    }
-    return within;
+        return CKeptShowFile::read(server, show) == CKeptShowFile::State::Kept;
+    });
 }
 
 bool diagnosticsFile(const std::vector<Shape> &shapes, const QString &path, double goalMs)
 {
-    bool within = true;
-    for (const Shape &shape : shapes) {
-        if (!writeFile(path, shape.document))
-            return false;
+    return readEach(shapes, path, "diagnostics file", goalMs, [&path] {
         CMonitoringInformation information;
         CMonitoringParser parser(information);
-        const double start = threadCpuMs();
-        const bool read = parser.readFile(path);
-        const double cpuMs = threadCpuMs() - start;
-        printRow("diagnostics file: " + shape.name, shape.document.size(), read, cpuMs);
-        within = within && cpuMs <= goalMs;
-    }
-    QFile::remove(path);
-    return within;
+        return parser.readFile(path);
+    });
 }
 
 bool settingsFile(const std::string &only, double goalMs)

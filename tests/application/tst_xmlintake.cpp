@@ -478,18 +478,17 @@ private slots:
         QByteArray deepest = HostileDocuments::nested("UserAccess", 62);
         deepest.replace("<a></a>", "<a><player Read=\"café ☕\"/></a>");
         QTest::newRow("64 nested") << deepest << QString::fromUtf8(deepest);
-        QByteArray show = "<ShowPlaylist><ClipList>";
-        for (int clip = 0; clip < 1000; ++clip)
-            show += "<Clip><Type>cpl</Type><Id>urn:uuid:1</Id><ContentTitleText>café ☕</ContentTitleText>"
-                    "<CueList><Cue><OffsetInMilliseconds>0</OffsetInMilliseconds></Cue></CueList></Clip>";
-        show += "</ClipList></ShowPlaylist>";
+        const auto showOf = [](int clips) {
+            QByteArray show = "<ShowPlaylist><ClipList>";
+            for (int clip = 0; clip < clips; ++clip)
+                show += "<Clip><Type>cpl</Type><Id>urn:uuid:1</Id><ContentTitleText>café ☕</ContentTitleText>"
+                        "<CueList><Cue><OffsetInMilliseconds>0</OffsetInMilliseconds></Cue></CueList></Clip>";
+            return show + "</ClipList></ShowPlaylist>";
+        };
+        const QByteArray show = showOf(1000);
         QTest::newRow("a show of 1000 clips") << show << QString::fromUtf8(show);
         // A show as large as a kept file holds (some 70 000 elements).
-        QByteArray large = "<ShowPlaylist><ClipList>";
-        for (int clip = 0; clip < 10000; ++clip)
-            large += "<Clip><Type>cpl</Type><Id>urn:uuid:1</Id><ContentTitleText>café ☕</ContentTitleText>"
-                     "<CueList><Cue><OffsetInMilliseconds>0</OffsetInMilliseconds></Cue></CueList></Clip>";
-        large += "</ClipList></ShowPlaylist>";
+        const QByteArray large = showOf(10000);
         QTest::newRow("a show of 10 000 clips") << large << QString::fromUtf8(large);
         // Namespaces declared on every item, and a few on the root, as
         // other libraries write them.
