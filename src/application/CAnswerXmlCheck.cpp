@@ -10,7 +10,7 @@
 namespace {
 // Up to this size the buffer of the scanned bytes is kept from one answer to
 // the next.
-constexpr qsizetype KeptScanBuffer = 64 * 1024;
+constexpr std::size_t KeptScanBuffer = 64 * 1024;
 // Up to this many names of a tag are compared with each other one by one;
 // beyond, by their hashes.
 constexpr qsizetype FewNames = 16;
@@ -52,9 +52,9 @@ void CAnswerXmlCheck::begin()
 {
     m_scan.begin();
     if (m_scanned.capacity() > KeptScanBuffer)
-        m_scanned = QByteArray();
+        m_scanned.release();
     else
-        m_scanned.resize(0);
+        m_scanned.truncate(0);
     m_outline.begin();
     m_unfinished = QByteArray();
     m_readerWork = 0;
@@ -82,7 +82,7 @@ void CAnswerXmlCheck::finish()
 {
     m_following = false;
     if (m_scanned.capacity() > KeptScanBuffer)
-        m_scanned = QByteArray();
+        m_scanned.release();
     m_unfinished = QByteArray();
 }
 
@@ -95,20 +95,20 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
     if (m_rootEnded)
         return readEpilogue(data, length);
     if (m_scanning) {
-        m_scanned.append(data, static_cast<qsizetype>(length));
-        const CAnswerXmlScan::State state = m_scan.read(m_scanned.constData(), std::size_t(m_scanned.size()));
+        m_scanned.append(data, length);
+        const CAnswerXmlScan::State state = m_scan.read(m_scanned.constData(), m_scanned.size());
         if (m_textSkipped.isEmpty() && !m_scan.textSkippedIn().empty())
             noteTextSkipped(QString::fromStdString(m_scan.textSkippedIn()), m_scan.textSkippedInCData());
         if (state == CAnswerXmlScan::State::Refused)
             return refuseBeyond(m_scan.exceeded());
         if (state == CAnswerXmlScan::State::Reading) {
             if (!m_scan.rootEnded()) {
-                m_scanned.truncate(qsizetype(m_scan.forget(m_scanned.data(), std::size_t(m_scanned.size()))));
+                m_scanned.truncate(m_scan.forget(m_scanned.data(), m_scanned.size()));
                 return true;
             }
             m_rootEnded = true;
             const std::size_t end = m_scan.rootEnd();
-            return readEpilogue(m_scanned.constData() + end, std::size_t(m_scanned.size()) - end);
+            return readEpilogue(m_scanned.constData() + end, m_scanned.size() - end);
         }
         // The reader takes over: what the scan kept reads to it as the
         // content from its start. It goes on counting from what the scan
@@ -124,9 +124,8 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
         m_outline.begin();
         m_rootEnded = false;
         m_depth = 0;
-        const QByteArray content = std::move(m_scanned);
-        m_scanned = QByteArray();
-        return readPiece(content.constData(), std::size_t(content.size()));
+        const CGrowingBytes content = std::move(m_scanned);
+        return readPiece(content.constData(), content.size());
     }
     return readPiece(data, length);
 }

@@ -3,6 +3,7 @@
 #include "CAnswerXmlEpilogue.h"
 #include "CAnswerXmlOutline.h"
 #include "CAnswerXmlScan.h"
+#include "CGrowingBytes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -118,7 +119,7 @@ public:
         return (m_scanning ? m_scan.tally().constructBytes() : m_tally.constructBytes()) + m_epilogue.constructBytes();
     }
     // The bytes held for the scan and the reader, the room kept included.
-    qsizetype heldBytes() const { return m_scanned.capacity() + m_unfinished.capacity(); }
+    qsizetype heldBytes() const { return qsizetype(m_scanned.capacity()) + m_unfinished.capacity(); }
 
 private:
     // The reader's verdict on the bytes it was given, as add()'s.
@@ -157,7 +158,7 @@ private:
     std::size_t m_counted = 0;
     // What the scan keeps of the content so far, and the piece after it,
     // while the scan reads it.
-    QByteArray m_scanned;
+    CGrowingBytes m_scanned;
     bool m_scanning = false;
     QXmlStreamReader m_reader;
     // The bytes of a comment, CDATA section or processing instruction cut
