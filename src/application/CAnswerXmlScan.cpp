@@ -76,6 +76,19 @@ bool skipPlain(const char *data, std::size_t end, std::size_t &at, char stop, st
     return next == last;
 }
 
+// The first colon of the bytes from `from` up to `to`, or null: names are
+// mostly short, and a call to memchr costs more than looking at a few bytes.
+const char *findColon(const char *from, const char *to)
+{
+    if (to - from > 32)
+        return static_cast<const char *>(std::memchr(from, ':', std::size_t(to - from)));
+    for (; from != to; ++from) {
+        if (*from == ':')
+            return from;
+    }
+    return nullptr;
+}
+
 // Of the white space before the root element (without an XML declaration)
 // this many bytes are kept for a full XML reader to take over with: a
 // declaration met after them is still none, and the reader, which waits for
@@ -111,6 +124,7 @@ void CAnswerXmlScan::begin()
     m_open.clear();
     m_declarations.clear();
     m_inScope.clear();
+    m_prefixFound.clear();
     forgetAttributes();
     m_construct = CAnswerXmlConstruct();
     m_prologMarkup = false;
@@ -273,7 +287,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, std::size_t start
         return Step::NeedMore;
     const std::size_t length = at - start;
     m_work += length;
-    const char *const colon = static_cast<const char *>(std::memchr(m_data + start, ':', length));
+    const char *const colon = findColon(m_data + start, next);
     name.whole = {start, length};
     if (!colon) {
         name.prefix = {start, 0};
@@ -282,7 +296,7 @@ CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, std::size_t start
     }
     // One colon at most, and a local part after it.
     const std::size_t local = std::size_t(colon - m_data) + 1;
-    if (local == at || !isNameStart(m_data[local]) || std::memchr(m_data + local, ':', at - local))
+    if (local == at || !isNameStart(m_data[local]) || findColon(m_data + local, next))
         return Step::GiveUp;
     name.prefix = {start, local - 1 - start};
     name.localPart = {local, at - local};
@@ -294,6 +308,9 @@ CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
     if (!m_tag.cut) {
         m_tag = Tag();
         m_tag.at = m_tag.start = m_at + 1;
+        Step step = Step::Done;
+        if (readBareTag(step))
+            return step;
     }
     m_tag.cut = false;
     std::size_t at = m_tag.at;
@@ -304,6 +321,50 @@ CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
         if (step == Step::GiveUp || step == Step::Refuse || m_at == at)
             return step; // the tag has ended: finishStartTag() moved m_at past it
     }
+}
+
+// A start tag of a name alone ("<name>", "<name/>"), as most are, read at
+// once; false, and nothing read, for any other or one cut short, which
+// readTagPart() reads part by part.
+bool CAnswerXmlScan::readBareTag(Step &step)
+{
+    const std::size_t start = m_at + 1;
+    const char *const first = m_data + start;
+    const char *const end = m_data + m_end;
+    if (first == end || !isNameStart(*first))
+        return false;
+    const char *next = first + 1;
+    const char *colon = nullptr;
+    for (; next != end && is(*next, NameChar); ++next) {
+        if (*next != ':')
+            continue;
+        if (colon)
+            return false;
+        colon = next;
+    }
+    if (next == end)
+        return false;
+    const bool empty = *next == '/';
+    const char *const close = empty ? next + 1 : next;
+    if (close == end || *close != '>')
+        return false;
+    if (colon && (colon + 1 == next || !isNameStart(colon[1])))
+        return false;
+    const std::size_t length = std::size_t(next - first);
+    Name &name = m_tag.name;
+    name.whole = {start, length};
+    if (colon) {
+        const std::size_t local = std::size_t(colon - m_data) + 1;
+        name.prefix = {start, local - 1 - start};
+        name.localPart = {local, start + length - local};
+    } else {
+        name.prefix = {start, 0};
+        name.localPart = name.whole;
+    }
+    // As readName() counts: each byte looked at, then the name's.
+    m_work += 2 * length;
+    step = finishStartTag(std::size_t(close - m_data) + 1, empty);
+    return true;
 }
 
 // One part of a start tag, from `at`: its name, white space, an attribute's
@@ -457,7 +518,8 @@ CAnswerXmlScan::Step CAnswerXmlScan::finishStartTag(std::size_t at, bool empty)
         if (!prefixDeclared(prefix))
             return Step::GiveUp;
     }
-    forgetAttributes();
+    if (m_attributeCount != 0)
+        forgetAttributes();
     if (m_skippedText.elementBegins(text(m_tag.name.localPart)))
         noteTextSkipped();
     if (empty) {
@@ -493,6 +555,7 @@ void CAnswerXmlScan::closeScope(std::size_t depth)
 {
     while (!m_declarations.empty() && m_declarations.back().depth == depth) {
         const Span prefix = m_declarations.back().prefix;
+        m_prefixFound.clear();
         m_work += prefix.length;
         --m_inScope(m_data, prefix.start, prefix.length);
         m_declarations.pop_back();
@@ -506,7 +569,13 @@ bool CAnswerXmlScan::prefixDeclared(Span prefix)
         return true;
     if (m_declarations.size() > FewDeclarations) {
         m_work += wanted.size();
-        return m_inScope.countOf(m_data, prefix.start, prefix.length) != 0;
+        // Elements use the same prefix again and again.
+        if (wanted == m_prefixFound)
+            return true;
+        if (m_inScope.countOf(m_data, prefix.start, prefix.length) == 0)
+            return false;
+        m_prefixFound.assign(wanted);
+        return true;
     }
     // The innermost declarations first: an answer's own prefix is declared
     // after those of the envelope.

@@ -153,6 +153,7 @@ private:
     Step beginConstruct();
     Step readConstruct();
     Step readStartTag();
+    bool readBareTag(Step &step);
     Step readTagPart(std::size_t &at);
     Step takeAttribute(Span value);
     bool attributeRepeated(const Name &attribute);
@@ -195,6 +196,9 @@ private:
     std::size_t m_openTagBytes = 0; // of their start tags
     std::vector<Declaration> m_declarations; // namespace prefixes in scope
     CAnswerXmlNameCounts m_inScope; // how often each prefix is declared in scope
+    // The prefix last found in scope by its hash, while the prefixes in
+    // scope stay as they were; empty when none.
+    std::string m_prefixFound;
     // The start tag being read: how many attributes it has, the local parts
     // of its first few (compared one by one) or of all (by their hashes),
     // the prefixes its attributes use and those it declares (kept here so
