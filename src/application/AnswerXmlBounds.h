@@ -18,6 +18,12 @@ namespace AnswerXmlBounds {
 constexpr std::size_t MaxAttributes = 64;
 constexpr std::size_t MaxDepth = 64;
 
+// The longest start tag, from its "<" to its ">": the longest of the
+// interface's is the envelope's, some hundreds of bytes. The check and gSOAP
+// hold a tag whole while they read it, its names and values byte by byte: a
+// tag of tens of megabytes costs them a second or more on a busy machine.
+constexpr std::size_t MaxTagBytes = std::size_t(1) << 20;
+
 // The most attribute names (as written, namespace declarations aside) one
 // answer may use: real answers use fewer than ten (xsi:type, xsi:nil).
 // gSOAP holds every one until the answer's end and passes over all of them
@@ -56,7 +62,16 @@ constexpr std::size_t MaxIdleMarkup = std::size_t(16) << 20;
 constexpr std::size_t FreeWhiteSpace = std::size_t(1) << 20;
 constexpr std::size_t WhiteSpacePerElement = 256;
 
+// The most references (character or entity) in the attribute values of one
+// answer. gSOAP decodes each reference of the attributes of an element it
+// reads with a number parse and copies, several times what the same bytes
+// cost it as text (an attribute value of 60 MB of them, about a second). The
+// server writes namespaces and type names in attributes, nothing that needs
+// a reference: a few at most.
+constexpr std::size_t MaxAttributeReferences = std::size_t(256) << 10;
+
 // Which bound an answer went beyond.
-enum class Exceeded { None, Attributes, Depth, AttributeNames, AttributeLookups, IdleMarkup, WhiteSpace };
+enum class Exceeded { None, Attributes, Depth, AttributeNames, AttributeLookups, IdleMarkup, WhiteSpace,
+    AttributeReferences, TagBytes };
 
 } // namespace AnswerXmlBounds

@@ -122,6 +122,7 @@ bool CAnswerXmlCheck::add(const char *data, std::size_t length)
         m_openNames.clear();
         m_reader.clear();
         m_outline.begin();
+        m_outline.continueCount(m_scan.countsBeforeKept().attributeReferences, m_scan.keptOpenElements());
         m_rootEnded = false;
         m_depth = 0;
         const CGrowingBytes content = std::move(m_scanned);
@@ -227,6 +228,11 @@ bool CAnswerXmlCheck::refuseBeyond(AnswerXmlBounds::Exceeded exceeded)
                                      "its elements")
                           .arg(FreeWhiteSpace >> 20)
                           .arg(WhiteSpacePerElement));
+    case Exceeded::TagBytes:
+        return refuse(QStringLiteral("has a start tag longer than %1 MiB").arg(MaxTagBytes >> 20));
+    case Exceeded::AttributeReferences:
+        return refuse(QStringLiteral("has more than %1 references in its attribute values")
+                          .arg(MaxAttributeReferences));
     case Exceeded::Depth:
     case Exceeded::None:
         break;

@@ -11,9 +11,34 @@ void CAnswerXmlOutline::begin()
     m_matched = 0;
     m_depth = 0;
     m_attributes = 0;
+    m_tagBytes = 0;
+    m_references = 0;
+    m_tagReferences = 0;
+    m_countedTags = 0;
     m_exceeded = AnswerXmlBounds::Exceeded::None;
     m_unfinished = 0;
     m_textHoldsCDataEnd = false;
+}
+
+void CAnswerXmlOutline::passBound(AnswerXmlBounds::Exceeded exceeded)
+{
+    m_exceeded = exceeded;
+    m_state = State::Beyond;
+}
+
+void CAnswerXmlOutline::continueCount(std::size_t attributeReferences, std::size_t countedTags)
+{
+    m_references = attributeReferences;
+    m_countedTags = countedTags;
+}
+
+void CAnswerXmlOutline::endStartTag()
+{
+    if (m_countedTags > 0)
+        --m_countedTags;
+    else
+        m_references += m_tagReferences;
+    m_tagReferences = 0;
 }
 
 void CAnswerXmlOutline::closeElement()
@@ -39,8 +64,7 @@ void CAnswerXmlOutline::endAfterDoubled(char c, char mark)
 bool CAnswerXmlOutline::openElement()
 {
     if (++m_depth > AnswerXmlBounds::MaxDepth) {
-        m_exceeded = AnswerXmlBounds::Exceeded::Depth;
-        m_state = State::Beyond;
+        passBound(AnswerXmlBounds::Exceeded::Depth);
         return false;
     }
     toText();
@@ -117,25 +141,30 @@ std::size_t CAnswerXmlOutline::follow(const char *data, std::size_t length)
             } else {
                 m_state = State::StartTag;
                 m_attributes = 0;
+                m_tagBytes = 2;
+                m_tagReferences = 0;
             }
             break;
         case State::StartTag:
         case State::Slash:
+            if (++m_tagBytes > AnswerXmlBounds::MaxTagBytes) {
+                passBound(AnswerXmlBounds::Exceeded::TagBytes);
+                return i;
+            }
             if (c == '"' || c == '\'') {
                 // Each attribute has one quoted value.
                 if (++m_attributes > AnswerXmlBounds::MaxAttributes) {
-                    m_exceeded = AnswerXmlBounds::Exceeded::Attributes;
-                    m_state = State::Beyond;
+                    passBound(AnswerXmlBounds::Exceeded::Attributes);
                     return i;
                 }
                 m_quote = c;
                 m_state = State::Quoted;
             } else if (c == '>') {
+                endStartTag();
                 if (m_state == State::Slash) {
                     // An empty element is as deep as one with content.
                     if (m_depth + 1 > AnswerXmlBounds::MaxDepth) {
-                        m_exceeded = AnswerXmlBounds::Exceeded::Depth;
-                        m_state = State::Beyond;
+                        passBound(AnswerXmlBounds::Exceeded::Depth);
                         return i;
                     }
                     closeElement();
@@ -147,8 +176,17 @@ std::size_t CAnswerXmlOutline::follow(const char *data, std::size_t length)
             }
             break;
         case State::Quoted:
-            if (c == m_quote)
+            if (++m_tagBytes > AnswerXmlBounds::MaxTagBytes) {
+                passBound(AnswerXmlBounds::Exceeded::TagBytes);
+                return i;
+            }
+            if (c == m_quote) {
                 m_state = State::StartTag;
+            } else if (c == '&' && m_countedTags == 0
+                       && m_references + ++m_tagReferences > AnswerXmlBounds::MaxAttributeReferences) {
+                passBound(AnswerXmlBounds::Exceeded::AttributeReferences);
+                return i;
+            }
             break;
         case State::EndTag:
             if (c == '>') {

@@ -18,6 +18,10 @@ class CAnswerXmlOutline
 {
 public:
     void begin();
+    // For content read again from bytes the scan kept: the references in
+    // attribute values counted before them, and how many start tags lead
+    // them that were counted too.
+    void continueCount(std::size_t attributeReferences, std::size_t countedTags);
     // Reads up to `length` bytes; returns how many of them belong to the
     // root element and what precedes it (all of them while it goes on).
     std::size_t read(const char *data, std::size_t length);
@@ -64,6 +68,10 @@ private:
     // An element opens (a start tag ends); false, and the outline stops,
     // when it is deeper than the bound.
     bool openElement();
+    // An element passed the bound: the outline follows nothing more.
+    void passBound(AnswerXmlBounds::Exceeded exceeded);
+    // A start tag ends: its references count.
+    void endStartTag();
 
     State m_state = State::Text;
     char m_quote = 0;
@@ -71,6 +79,12 @@ private:
     int m_matched = 0;
     std::size_t m_depth = 0;
     std::size_t m_attributes = 0; // of the start tag being read
+    std::size_t m_tagBytes = 0; // of the start tag being read, its "<" included
+    // References in attribute values: of the start tags ended, and of the
+    // one being read; the start tags still to come that were counted before.
+    std::size_t m_references = 0;
+    std::size_t m_tagReferences = 0;
+    std::size_t m_countedTags = 0;
     AnswerXmlBounds::Exceeded m_exceeded = AnswerXmlBounds::Exceeded::None;
     std::size_t m_unfinished = 0;
     std::size_t m_constructStart = 0; // where in the last piece the open construct began

@@ -305,6 +305,22 @@ CAnswerXmlScan::Step CAnswerXmlScan::readName(std::size_t &at, std::size_t start
 
 CAnswerXmlScan::Step CAnswerXmlScan::readStartTag()
 {
+    // Nothing beyond the longest start tag is looked at: a tag not ended
+    // there is refused (whether or not its last part could be read).
+    const std::size_t end = m_end;
+    const std::size_t beyond = m_at + AnswerXmlBounds::MaxTagBytes;
+    m_end = std::min(end, beyond);
+    const Step step = readStartTagUpTo();
+    m_end = end;
+    if (step == Step::NeedMore && end >= beyond) {
+        m_exceeded = AnswerXmlBounds::Exceeded::TagBytes;
+        return Step::Refuse;
+    }
+    return step;
+}
+
+CAnswerXmlScan::Step CAnswerXmlScan::readStartTagUpTo()
+{
     if (!m_tag.cut) {
         m_tag = Tag();
         m_tag.at = m_tag.start = m_at + 1;
@@ -349,6 +365,9 @@ bool CAnswerXmlScan::readBareTag(Step &step)
     if (close == end || *close != '>')
         return false;
     if (colon && (colon + 1 == next || !isNameStart(colon[1])))
+        return false;
+    // "<", the name, "/" and ">".
+    if (std::size_t(close - first) + 2 > AnswerXmlBounds::MaxTagBytes)
         return false;
     const std::size_t length = std::size_t(next - first);
     Name &name = m_tag.name;
@@ -792,6 +811,11 @@ CAnswerXmlScan::Step CAnswerXmlScan::readAttributeValue(std::size_t &at, char qu
             const Step step = c == '&' ? readReference(at) : readCharacter(at);
             if (step != Step::Done)
                 return step;
+            if (c == '&') {
+                m_exceeded = m_tally.addAttributeReference();
+                if (m_exceeded != AnswerXmlBounds::Exceeded::None)
+                    return Step::Refuse;
+            }
             continue;
         }
         ++at; // "]"

@@ -153,6 +153,8 @@ private:
     Step beginConstruct();
     Step readConstruct();
     Step readStartTag();
+    // readStartTag() with the content's end no further than the tag's bound.
+    Step readStartTagUpTo();
     bool readBareTag(Step &step);
     Step readTagPart(std::size_t &at);
     Step takeAttribute(Span value);

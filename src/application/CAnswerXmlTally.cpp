@@ -36,6 +36,14 @@ AnswerXmlBounds::Exceeded CAnswerXmlTally::addAttribute(std::string_view name)
     return m_names.count(std::string(name)) != 0 ? Exceeded::None : Exceeded::AttributeNames;
 }
 
+AnswerXmlBounds::Exceeded CAnswerXmlTally::addAttributeReference()
+{
+    ++m_tagReferences;
+    return m_counts.attributeReferences + m_tagReferences > AnswerXmlBounds::MaxAttributeReferences
+        ? AnswerXmlBounds::Exceeded::AttributeReferences
+        : AnswerXmlBounds::Exceeded::None;
+}
+
 AnswerXmlBounds::Exceeded CAnswerXmlTally::addElement()
 {
     using namespace AnswerXmlBounds;
@@ -43,6 +51,7 @@ AnswerXmlBounds::Exceeded CAnswerXmlTally::addElement()
     if (m_tagAttributes > 0)
         ++m_counts.attributedElements;
     m_counts.declarations += m_tagDeclarations;
+    m_counts.attributeReferences += m_tagReferences;
     // The reader passes over every name it holds, then looks each attribute
     // up among them.
     m_counts.lookups += (m_names.size() + m_tagDeclarations) * (1 + m_tagAttributes);
@@ -81,4 +90,5 @@ void CAnswerXmlTally::forgetTag()
 {
     m_tagAttributes = 0;
     m_tagDeclarations = 0;
+    m_tagReferences = 0;
 }

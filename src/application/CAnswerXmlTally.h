@@ -25,6 +25,9 @@ public:
     // An attribute (or namespace declaration) of the name, as written, of
     // an element not yet counted; the bound it passes, if any.
     AnswerXmlBounds::Exceeded addAttribute(std::string_view name);
+    // A reference in an attribute value of the start tag being read; the
+    // bound it passes, if any.
+    AnswerXmlBounds::Exceeded addAttributeReference();
     // An element (a start tag) ends: its attributes' work counts; the bound
     // it passes, if any.
     AnswerXmlBounds::Exceeded addElement();
@@ -60,6 +63,7 @@ public:
         std::size_t idleMarkup = 0;
         std::size_t whiteSpace = 0;
         std::size_t lookups = 0;
+        std::size_t attributeReferences = 0; // of the elements counted
     };
     const Counts &counts() const { return m_counts; }
     // Goes back to counts taken earlier, for a reader that reads what
@@ -87,4 +91,5 @@ private:
     // Of the start tag being read.
     std::size_t m_tagAttributes = 0;
     std::size_t m_tagDeclarations = 0;
+    std::size_t m_tagReferences = 0;
 };

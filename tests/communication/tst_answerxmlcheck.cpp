@@ -538,6 +538,17 @@ private slots:
                                                      "their names beyond %2 for each of its elements")
                                           .arg(FreeAttributeLookups)
                                           .arg(AttributeLookupsPerElement);
+        // A start tag as long as its bound, "<" and ">" included.
+        const QByteArray longestTag = "<n:t a='" + QByteArray(qsizetype(MaxTagBytes) - 11, 'v') + "'/>";
+        const QString tagReason = QStringLiteral("has a start tag longer than %1 MiB").arg(MaxTagBytes >> 20);
+        // As many references in attribute values as the bound, with the one
+        // of the element they stand in (a tag holds no more than a fifth of
+        // them).
+        const qsizetype fifth = qsizetype(MaxAttributeReferences) / 5;
+        const QByteArray references = ("<n:t a='" + QByteArray("&#65;").repeated(fifth) + "'/>").repeated(4) + "<n:t a='"
+            + QByteArray("&#65;").repeated(qsizetype(MaxAttributeReferences) - 4 * fifth - 1) + "'/>";
+        const QString referencesReason
+            = QStringLiteral("has more than %1 references in its attribute values").arg(MaxAttributeReferences);
         // With as many names as the bound held, each empty element costs the
         // reader 64 look-ups beyond its share.
         const int emptyElementsFree = int(FreeAttributeLookups / 64);
@@ -547,6 +558,15 @@ private slots:
         for (const auto &[name, before] : befores) {
             QTest::addRow("one attribute name too many, %s", name)
                 << before + names << QByteArray("<n:t y='1'/>") << namesReason;
+            QTest::addRow("a start tag one byte longer than its bound, %s", name)
+                << before + longestTag << QByteArray(longestTag).insert(5, 'v') << tagReason;
+            // The reference of an element open where the reader takes over
+            // counts once, though the reader reads its start tag again (the
+            // elements after it let the scan give up the bytes before).
+            QTest::addRow("references in attribute values beyond their bound, %s", name)
+                << "<n:o a='&amp;'>" + QByteArray("<n:f/>").repeated(100) + before + references + "</n:o>"
+                << QByteArray("<n:t a='&#65;'/>")
+                << referencesReason;
             QTest::addRow("attribute look-ups beyond the bound, %s", name)
                 << before + names + QByteArray("<n:e/>").repeated(emptyElementsFree / 2)
                 << QByteArray("<n:e/>").repeated(emptyElementsFree) << lookupsReason;

@@ -209,6 +209,34 @@ private slots:
         QTest::newRow("white space between elements beyond its bound")
             << envelope("<n:t/>" + QByteArray(qsizetype(AnswerXmlBounds::FreeWhiteSpace) + 8192, ' ') + tail)
             << E::WhiteSpace << qsizetype(AnswerXmlBounds::FreeWhiteSpace);
+        // A start tag longer than its bound, by its name, an attribute's name
+        // or value, or white space: refused as it passes the bound.
+        const qsizetype tagBytes = qsizetype(AnswerXmlBounds::MaxTagBytes);
+        QTest::newRow("an element's name beyond the tag's bound")
+            << envelope("<n:" + QByteArray(tagBytes, 'x') + "/>" + tail) << E::TagBytes << tagBytes;
+        QTest::newRow("an element of a name as long as 60 MB")
+            << envelope("<n:" + QByteArray(60 << 20, 'x') + "/>") << E::TagBytes << tagBytes;
+        QTest::newRow("an attribute's name beyond the tag's bound")
+            << envelope("<n:t " + QByteArray(tagBytes, 'a') + "='1'/>" + tail) << E::TagBytes << tagBytes;
+        QTest::newRow("an attribute value beyond the tag's bound")
+            << envelope("<n:t a='" + QByteArray(tagBytes, 'v') + "'/>" + tail) << E::TagBytes << tagBytes;
+        // The bound falls within a reference: the scan cannot read it whole
+        // there, and refuses all the same.
+        QTest::newRow("an attribute value of references beyond the tag's bound")
+            << envelope("<n:t a='" + QByteArray("&#65;").repeated(tagBytes / 5 + 1) + "'/>" + tail) << E::TagBytes
+            << tagBytes;
+        QTest::newRow("white space within a tag beyond its bound")
+            << envelope("<n:t" + QByteArray(tagBytes, ' ') + "a='1'/>" + tail) << E::TagBytes << tagBytes;
+        // References in attribute values, in one value or spread over many
+        // elements: refused at the one past the bound, however cut.
+        const qsizetype references = qsizetype(AnswerXmlBounds::MaxAttributeReferences);
+        QTest::newRow("two attribute values of references beyond their bound")
+            << envelope("<n:t a=\"" + QByteArray("&#65;").repeated(references / 2) + "\"/><n:t a=\""
+                        + QByteArray("&#65;").repeated(references / 2 + 1) + "\"/>" + tail)
+            << E::AttributeReferences << 5 * references;
+        QTest::newRow("references in the attribute values of many elements beyond their bound")
+            << envelope(QByteArray("<n:t a='&amp;&#x42;' b='&lt;'/>").repeated(references / 3 + 1) + tail)
+            << E::AttributeReferences << 10 * references;
         QTest::newRow("empty elements after as many attribute names as the bound")
             << envelope(namesAtTheBound + QByteArray("<n:e/>").repeated(4 * int(emptyElements))) << E::AttributeLookups
             << namesAtTheBound.size() + (emptyElements + 2) * 6;

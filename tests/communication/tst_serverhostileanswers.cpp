@@ -903,7 +903,8 @@ private slots:
     // reason in the warning, before the SOAP reader has read much of it:
     // more attribute names than any answer uses, attributes whose look-ups
     // cost the reader more than its share for each element (beyond the free
-    // ones), more elements the reader
+    // ones), more references in attribute values than any answer has, a
+    // start tag longer than any answer's, more elements the reader
     // does not know than one for each it reads (beyond the free ones), in a
     // record or in a list's item. Up to the bounds it is read.
     void answerBeyondTheShapeBoundsRefused_data()
@@ -938,6 +939,33 @@ private slots:
         // the free ones.
         QTest::newRow("status of elements of 64 attributes, within the free look-ups")
             << std::string("GetMainStatus") << statusWith(elements(200, 64)) << 0 << QString();
+        // References in attribute values cost the reader a number parse each:
+        // `count` of them, 50 000 to an element.
+        const auto referencesIn = [](std::size_t count) {
+            std::string xml;
+            for (std::size_t at = 0; at < count; at += 50000) {
+                xml += "<a b=\"";
+                for (std::size_t i = at; i < std::min(count, at + 50000); ++i)
+                    xml += "&#65;";
+                xml += "\"/>";
+            }
+            return xml;
+        };
+        const QString referencesReason
+            = QStringLiteral("has more than %1 references in its attribute values").arg(MaxAttributeReferences);
+        QTest::newRow("status of as many references in attribute values as the bound")
+            << std::string("GetMainStatus") << statusWith(referencesIn(MaxAttributeReferences)) << 0 << QString();
+        QTest::newRow("status of one reference more in attribute values")
+            << std::string("GetMainStatus") << statusWith(referencesIn(MaxAttributeReferences + 1)) << 1
+            << referencesReason;
+        // A start tag of megabytes costs the reader a second or more on a
+        // busy machine.
+        QTest::newRow("status of an element of a start tag as long as the bound")
+            << std::string("GetMainStatus") << statusWith("<a " + std::string(MaxTagBytes - 8, 'b') + "=\"\"/>")
+            << 0 << QString();
+        QTest::newRow("status of an element of an attribute name of 8 MB")
+            << std::string("GetMainStatus") << statusWith("<a " + std::string(8 << 20, 'b') + "=\"\"/>") << 1
+            << QStringLiteral("has a start tag longer than %1 MiB").arg(MaxTagBytes >> 20);
         // Whole items, `itemContent` before their fields.
         const auto list = [](const std::string &itemContent, int items) {
             return CSimCannedBody::hugeList("GetCplList", "list",
