@@ -903,22 +903,29 @@ std::size_t CAnswerXmlScan::forget(char *content, std::size_t length)
     m_keptOpenElements = m_open.size();
     // The start tags of the open elements after the prolog, one after the
     // other, and the prefixes they declare with them.
+    // Those moved to the front before stay where they are.
     std::size_t to = m_prologEnd;
     auto declaration = m_declarations.begin();
+    bool declarationsMoved = false;
     for (std::size_t depth = 1; depth <= m_open.size(); ++depth) {
         Span &tag = m_open[depth - 1].tag;
         const std::size_t by = tag.start - to;
-        std::memmove(content + to, content + tag.start, tag.length);
+        if (by != 0)
+            std::memmove(content + to, content + tag.start, tag.length);
         tag.start = to;
         to += tag.length;
-        for (; declaration != m_declarations.end() && declaration->depth == depth; ++declaration)
+        for (; declaration != m_declarations.end() && declaration->depth == depth; ++declaration) {
             declaration->prefix.start -= by;
+            declarationsMoved = declarationsMoved || by != 0;
+        }
     }
     // The prefixes in scope, found again at their new places.
-    m_inScope.clear(m_declarations.size());
-    for (const Declaration &declared : m_declarations) {
-        m_work += declared.prefix.length;
-        ++m_inScope(content, declared.prefix.start, declared.prefix.length);
+    if (declarationsMoved) {
+        m_inScope.clear(m_declarations.size());
+        for (const Declaration &declared : m_declarations) {
+            m_work += declared.prefix.length;
+            ++m_inScope(content, declared.prefix.start, declared.prefix.length);
+        }
     }
     // Then the bytes from the construct being read on.
     std::memmove(content + to, content + m_at, length - m_at);
