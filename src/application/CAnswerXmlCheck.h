@@ -30,10 +30,11 @@
 // what follows the root element is judged on its own (CAnswerXmlEpilogue),
 // so that the verdict is the same however the content was cut into pieces.
 // Names the reader lets through are held to the rules of XML names. An
-// element beyond the bounds of any answer (more attributes, or deeper, than
-// AnswerXmlBounds allows) is refused before any reader sees it, whichever of
-// the two reads it; so is an answer of more attribute names, or of
-// attributes costlier to look up, than the bounds of a whole answer allow
+// element beyond the bounds of any answer (more attributes, deeper, or of a
+// longer start tag than AnswerXmlBounds allows) is refused before any
+// reader sees it, whichever of the two reads it; so is an answer of more
+// attribute names, attributes costlier to look up, or references in
+// attribute values than the bounds of a whole answer allow
 // (CAnswerXmlTally), or of more comments, processing instructions and
 // CDATA sections of white space, before the SOAP reader sees the piece that
 // went beyond them.

@@ -12,8 +12,9 @@
 // whether the content is well-formed is the reader's to say. A document
 // type declaration is not followed (answers may declare none), nor is
 // anything after an element beyond the bounds of any answer (more
-// attributes, or deeper, than AnswerXmlBounds allows): the reader is never
-// given such an element.
+// attributes, deeper, or of a longer start tag than AnswerXmlBounds allows,
+// or past the references an answer's attribute values may hold): the reader
+// is never given such an element.
 class CAnswerXmlOutline
 {
 public:

@@ -22,10 +22,11 @@
 // control character, any malformed construct) makes it give up, and the caller then lets a full XML reader
 // judge the whole content instead. The one thing it refuses is content
 // beyond the bounds of any answer (AnswerXmlBounds.h): an element of more
-// attributes, or deeper, than any reader should be asked to take, or an
-// answer of more attribute names, or attributes costlier to look up, or
-// more markup that carries nothing it reads, than the reader should be
-// asked to take (CAnswerXmlTally).
+// attributes, deeper, or of a longer start tag than any reader should be
+// asked to take, or an answer of more attribute names, attributes costlier
+// to look up, references in attribute values, or markup that carries
+// nothing it reads, than the reader should be asked to take
+// (CAnswerXmlTally).
 //
 // The content may arrive in pieces cut anywhere; a tag cut short goes on
 // where it was cut once the next piece has arrived, so that every byte is

@@ -17,7 +17,8 @@ class QXmlStreamReader;
 // other local files. Before any DOM parse the document passes the linear
 // check that every answer passes (CAnswerXmlCheck): well-formed, no
 // document type, its elements within the bounds of AnswerXmlBounds (depth,
-// attributes, attribute names), and here its size and element count within
+// attributes, start tags' length, attribute names, references in attribute
+// values), and here its size and element count within
 // the bounds of its kind, and the namespace declarations in scope at its
 // elements (CXmlNamespaceScope). The DOM parse costs the square of the nesting
 // depth and about a microsecond per element: within these bounds a document
